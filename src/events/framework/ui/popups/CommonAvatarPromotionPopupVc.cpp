@@ -1,0 +1,207 @@
+#include "events/framework/ui/popups/CommonAvatarPromotionPopupVc.h"
+
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/image/Image.h"
+#include "engine/text/TextComponent.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "events/framework/ui/popups/CommonAvatarBadge.h"
+#include "events/framework/ui/popups/CommonAvatarLoading.h"
+#include "events/framework/ui/popups/CommonAvatarPopupScalers.h"
+#include "events/framework/ui/popups/CommonPopupSteps.h"
+#include "events/framework/ui/popups/CurvePathAnimation.h"
+#include "events/framework/ui/timer/CommonUiTimer.h"
+#include "ui/windows/IWindowsManager.h"
+
+namespace Corvane::Tallyrun::Events::Core {
+
+namespace S = CommonPopupSteps;
+
+void CommonAvatarPromotionPopupVc::DescribeCopy(Engine::CopyDescription<CommonAvatarPromotionPopupVc>& d) {
+    using T = CommonAvatarPromotionPopupVc;
+    d.Base<CommonEventCorePopupVcBase>()
+        .Reference(&T::_title)
+        .Reference(&T::_text)
+        .Reference(&T::_buttonText)
+        .Reference(&T::_button)
+        .Reference(&T::_avatarImage)
+        .Reference(&T::_avatarShadowImage)
+        .Reference(&T::_avatarGo)
+        .Reference(&T::_noInternet)
+        .Reference(&T::_defaultAvatar)
+        .Reference(&T::_spinner)
+        .Reference(&T::_timer)
+        .Reference(&T::_scaler)
+        .Reference(&T::_canvas)
+        .Field(&T::_avatarPromoShadow)
+        .Reference(&T::_avatarAnimationTransform)
+        .Reference(&T::_avatarAnimationCanvas)
+        .Reference(&T::_popupRt)
+        .Reference(&T::_popupCg)
+        .Reference(&T::_avatarShadow)
+        .Reference(&T::_avatarBackground)
+        .Reference(&T::_lockCg)
+        .Reference(&T::_overlayImg)
+        .Field(&T::_defaultAnimationSortingIndex);
+}
+
+std::string CommonAvatarPromotionPopupVc::ScreenId() const {
+    return CommonPopupFamily::WindowId(CommonPopupFamily::AvatarPromotion, _settings ? _settings->ScreenId : std::nullopt);
+}
+
+std::string CommonAvatarPromotionPopupVc::Screen() const {
+    return CommonPopupFamily::AnalyticsScreen(CommonPopupFamily::AvatarPromotion,
+                                              _settings ? _settings->ScreenId : std::nullopt);
+}
+
+const SubControllerAvatars* CommonAvatarPromotionPopupVc::Avatars() const {
+    return _avatars ? _avatars : CommonAvatarLoading::FrameworkAvatars();
+}
+
+void CommonAvatarPromotionPopupVc::Open(const CommonAvatarPromotionPopupSettings& settings) {
+    _settings = settings;
+    S::Open(settings, Screen(), _canvas.Get(), _scaler.Get(), dynamic_cast<Engine::RectTransform*>(transform()->parent()));
+    if (auto* canvas = _avatarAnimationCanvas.Get())
+        canvas->SetOverrideSorting(false);
+    if (auto* timer = _timer.Get())
+        timer->Initialize(settings.EventType, settings.AnalyticsEventMeta.EventId, settings.LocDKey, settings.LocHKey,
+                          settings.LocMKey, settings.LocSKey);
+}
+
+void CommonAvatarPromotionPopupVc::ShowLogic(std::function<void()> onComplete) {
+    CommonEventCorePopupVcBase::ShowLogic({});
+    if (_settings) {
+        const CommonAvatarPromotionPopupSettings& s = *_settings;
+        const float title = S::SetAndMeasure(_title.Get(), s.LocalizedTitle);
+        const float text = S::SetAndMeasure(_text.Get(), s.LocalizedText);
+        S::SetLabel(_buttonText.Get(), s.LocalizedButton);
+        if (auto* timer = _timer.Get())
+            timer->StartTimer(s.FinishDateTime, true);
+        LoadAvatar();
+        if (auto* scaler = _scaler.Get())
+            scaler->ConfigureHeight(title, text);
+        S::FixArabic(Localization(), {_title.Get(), _text.Get()});
+    }
+    if (onComplete)
+        onComplete();
+}
+
+void CommonAvatarPromotionPopupVc::LoadAvatar() {
+    if (auto* shadow = _avatarShadowImage.Get())
+        shadow->SetSprite(_avatarPromoShadow);
+    S::SetShown(_noInternet.Get(), true);
+    S::SetShown(_spinner.Get(), true);
+    S::SetShown(_avatarGo.Get(), false);
+    S::SetShown(_defaultAvatar.Get(), false);
+    CommonAvatarLoading::Request(Avatars(), _settings->AvatarId, this,
+                                 [this](bool success, const Corvane::Avatars::AvatarSpritePtr& picture) {
+                                     S::SetShown(_spinner.Get(), false);
+                                     if (!success) {
+                                         S::SetShown(_noInternet.Get(), true);
+                                         S::SetShown(_defaultAvatar.Get(), true);
+                                         return;
+                                     }
+                                     CommonAvatarLoading::Release(Avatars(), _avatarImage.Get(), _avatarSprite);
+                                     _avatarSprite = picture;
+                                     CommonAvatarLoading::Show(_avatarImage.Get(), picture);
+                                     S::SetShown(_noInternet.Get(), false);
+                                     S::SetShown(_avatarGo.Get(), true);
+                                 });
+}
+
+void CommonAvatarPromotionPopupVc::HideLogic(std::function<void()> onComplete) {
+    if (auto* timer = _timer.Get())
+        timer->StopTimer(false);
+    CommonEventCorePopupVcBase::HideLogic(std::move(onComplete));
+}
+
+void CommonAvatarPromotionPopupVc::OnHidden() {
+    if (auto* timer = _timer.Get())
+        timer->StopTimer(true);
+}
+
+void CommonAvatarPromotionPopupVc::OnRealClose() {
+    if (_settings && _settings->OnClosed)
+        _settings->OnClosed();
+    CommonAvatarLoading::Release(Avatars(), _avatarImage.Get(), _avatarSprite);
+}
+
+void CommonAvatarPromotionPopupVc::OnSubscribe() {
+    if (auto* button = _button.Get())
+        _click = button->onClick().Subscribe([this] { OnButton(); });
+    if (Manager())
+        Manager()->SetOnEscape([this] { OnButton(); });
+}
+
+void CommonAvatarPromotionPopupVc::OnUnsubscribe() {
+    _click = {};
+    if (Manager())
+        Manager()->SetOnEscape({});
+}
+
+void CommonAvatarPromotionPopupVc::OnButton() {
+    if (!_settings || IsFlying())
+        return;
+    const bool fly = _settings->WithBadgeAnimation;
+    S::Press(*_settings, Screen(), "continue", _settings->OnButtonClick);
+    if (!fly) {
+        if (Manager())
+            Manager()->Back();
+        return;
+    }
+    Unsubscribe();
+    Fly();
+}
+
+void CommonAvatarPromotionPopupVc::Fly() {
+    using Engine::Tweens::Alpha;
+    using Engine::Tweens::LocalScale;
+    const Engine::EaseCurve a = AvatarAnimationCurves::A();
+    const Engine::EaseCurve b = AvatarAnimationCurves::B();
+    const Engine::EaseCurve c = AvatarAnimationCurves::C();
+    const int badgeOrder = _settings->IsOverrideSorting ? _settings->SortingIndex + 1 : _defaultAnimationSortingIndex;
+    Engine::Handle<CommonAvatarBadge> badge = _settings->AvatarBadge;
+    auto* block = _avatarAnimationTransform.Get();
+
+    Engine::Sequence flight = Engine::Tweens::NewSequence();
+    if (auto* body = _popupRt.Get())
+        flight.Insert(0.1f, LocalScale(body, 0.5f, 0.2f).SetEase(a));
+    if (auto* group = _popupCg.Get())
+        flight.Insert(0.1f, Alpha(group, 0, 0.2f).SetEase(a));
+    if (auto* lock = _lockCg.Get())
+        flight.Insert(0.15f, Alpha(lock, 0, 0.05f).SetEase(b));
+    for (auto* image : {_avatarBackground.Get(), _avatarShadow.Get()})
+        if (image)
+            flight.Insert(0.15f, Alpha(image, 0, 0.05f).SetEase(b));
+    flight.InsertCallback(0.3f, [this, badge, badgeOrder] {
+        if (auto* canvas = _avatarAnimationCanvas.Get()) {
+            canvas->SetOverrideSorting(true);
+            canvas->SetSortingOrder(badgeOrder + 1);
+        }
+        if (auto* target = badge.Get())
+            target->DoPromoAnimation(badgeOrder);
+    });
+    if (block) {
+        // Flies above the body, which shrinks and fades under it.
+        block->SetParent(transform(), true);
+        const float scale = block->localScale().x;
+        if (auto* target = badge.Get(); target && target->AvatarRootRt())
+            flight.Insert(0.3f, CurvePathAnimation::GetPathTween(block, target->AvatarRootRt()->position(), 0.5f, c, 0.5f));
+        flight.Insert(0.3f, LocalScale(block, scale * 0.175f, 0.4f).SetEase(c));
+    }
+    if (auto* overlay = _overlayImg.Get())
+        flight.Insert(0.8f, Alpha(overlay, 0, 0.2f).SetEase(b));
+    flight.InsertCallback(FlightDuration, [this] {
+        if (auto* canvas = _avatarAnimationCanvas.Get())
+            canvas->SetOverrideSorting(false);
+        if (Manager())
+            Manager()->Close<CommonAvatarPromotionPopupVc>(true);
+    });
+    flight.SetLink(this);
+    _sequence = flight;
+}
+
+} // namespace Corvane::Tallyrun::Events::Core

@@ -1,0 +1,134 @@
+#include "events/framework/ui/popups/CommonAvatarRewardPopupVc.h"
+
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/image/Image.h"
+#include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
+#include "events/framework/ui/popups/CommonAvatarLoading.h"
+#include "events/framework/ui/popups/CommonAvatarPopupScalers.h"
+#include "events/framework/ui/popups/CommonPopupSteps.h"
+#include "ui/windows/IWindowsManager.h"
+
+namespace Corvane::Tallyrun::Events::Core {
+
+namespace S = CommonPopupSteps;
+
+void CommonAvatarRewardPopupVc::DescribeCopy(Engine::CopyDescription<CommonAvatarRewardPopupVc>& d) {
+    using T = CommonAvatarRewardPopupVc;
+    d.Base<CommonEventCorePopupVcBase>()
+        .Reference(&T::_title)
+        .Reference(&T::_text)
+        .Reference(&T::_buttonApplyText)
+        .Reference(&T::_buttonLaterText)
+        .Reference(&T::_avatarImage)
+        .Reference(&T::_avatarShadowImage)
+        .Reference(&T::_noWifiShadowImage)
+        .Reference(&T::_frameImage)
+        .Reference(&T::_avatarGo)
+        .Reference(&T::_noInternet)
+        .Reference(&T::_loaderGo)
+        .Reference(&T::_defaultAvatarGo)
+        .Reference(&T::_buttonApply)
+        .Reference(&T::_scaler)
+        .Reference(&T::_buttonLater)
+        .Reference(&T::_canvas)
+        .Field(&T::_avatarRewardFrame)
+        .Field(&T::_avatarRewardShadowSprite)
+        .Field(&T::_avatarRewardNoWiFiSprite);
+}
+
+std::string CommonAvatarRewardPopupVc::ScreenId() const {
+    return CommonPopupFamily::WindowId(CommonPopupFamily::AvatarReward, _settings ? _settings->ScreenId : std::nullopt);
+}
+
+std::string CommonAvatarRewardPopupVc::Screen() const {
+    return CommonPopupFamily::AnalyticsScreen(CommonPopupFamily::AvatarReward,
+                                              _settings ? _settings->ScreenId : std::nullopt);
+}
+
+const SubControllerAvatars* CommonAvatarRewardPopupVc::Avatars() const {
+    return _avatars ? _avatars : CommonAvatarLoading::FrameworkAvatars();
+}
+
+void CommonAvatarRewardPopupVc::Open(const CommonAvatarRewardPopupSettings& settings) {
+    _settings = settings;
+    S::Open(settings, Screen(), _canvas.Get(), _scaler.Get(), dynamic_cast<Engine::RectTransform*>(transform()->parent()));
+}
+
+void CommonAvatarRewardPopupVc::ShowLogic(std::function<void()> onComplete) {
+    CommonEventCorePopupVcBase::ShowLogic({});
+    if (_settings) {
+        const CommonAvatarRewardPopupSettings& s = *_settings;
+        const float title = S::SetAndMeasure(_title.Get(), s.LocalizedTitle);
+        const float text = S::SetAndMeasure(_text.Get(), s.LocalizedText);
+        S::SetLabel(_buttonLaterText.Get(), s.LocalizedLaterButton);
+        S::SetLabel(_buttonApplyText.Get(), s.LocalizedApplyButton);
+        LoadAvatar();
+        if (auto* scaler = _scaler.Get())
+            scaler->ConfigureHeight(title, text);
+        S::FixArabic(Localization(), {_title.Get(), _text.Get()});
+    }
+    if (onComplete)
+        onComplete();
+}
+
+void CommonAvatarRewardPopupVc::LoadAvatar() {
+    if (auto* frame = _frameImage.Get())
+        frame->SetSprite(_avatarRewardFrame);
+    if (auto* shadow = _noWifiShadowImage.Get())
+        shadow->SetSprite(_avatarRewardNoWiFiSprite);
+    S::SetShown(_noInternet.Get(), true);
+    S::SetShown(_loaderGo.Get(), true);
+    S::SetShown(_defaultAvatarGo.Get(), false);
+    S::SetShown(_avatarGo.Get(), false);
+    CommonAvatarLoading::Request(Avatars(), _settings->AvatarId, this,
+                                 [this](bool success, const Corvane::Avatars::AvatarSpritePtr& picture) {
+                                     S::SetShown(_loaderGo.Get(), false);
+                                     if (!success) {
+                                         // The no-connection look stays under the default picture.
+                                         S::SetShown(_defaultAvatarGo.Get(), true);
+                                         return;
+                                     }
+                                     CommonAvatarLoading::Release(Avatars(), _avatarImage.Get(), _avatarSprite);
+                                     _avatarSprite = picture;
+                                     CommonAvatarLoading::Show(_avatarImage.Get(), picture);
+                                     if (auto* shadow = _avatarShadowImage.Get())
+                                         shadow->SetSprite(_avatarRewardShadowSprite);
+                                     S::SetShown(_noInternet.Get(), false);
+                                     S::SetShown(_avatarGo.Get(), true);
+                                 });
+}
+
+void CommonAvatarRewardPopupVc::OnRealClose() {
+    if (_settings && _settings->OnClosed)
+        _settings->OnClosed();
+    CommonAvatarLoading::Release(Avatars(), _avatarImage.Get(), _avatarSprite);
+}
+
+void CommonAvatarRewardPopupVc::OnSubscribe() {
+    if (auto* apply = _buttonApply.Get())
+        _apply = apply->onClick().Subscribe([this] { Press("apply", _settings ? _settings->OnApply : nullptr); });
+    if (auto* later = _buttonLater.Get())
+        _later = later->onClick().Subscribe([this] { Press("later", _settings ? _settings->OnLater : nullptr); });
+    if (Manager())
+        Manager()->SetOnEscape([this] { Press("later", _settings ? _settings->OnLater : nullptr); });
+}
+
+void CommonAvatarRewardPopupVc::OnUnsubscribe() {
+    _apply = {};
+    _later = {};
+    if (Manager())
+        Manager()->SetOnEscape({});
+}
+
+void CommonAvatarRewardPopupVc::Press(const char* action, const std::function<void()>& buttonAction) {
+    if (!_settings)
+        return;
+    S::Press(*_settings, Screen(), action, buttonAction);
+    if (Manager())
+        Manager()->Back();
+}
+
+} // namespace Corvane::Tallyrun::Events::Core
