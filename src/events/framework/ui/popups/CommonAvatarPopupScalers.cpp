@@ -1,11 +1,11 @@
 #include "events/framework/ui/popups/CommonAvatarPopupScalers.h"
 
 #include "engine/RectTransform.h"
-#include "events/framework/ui/popups/CommonPopupSteps.h"
+#include "events/framework/ui/popups/CommonPopupShowSteps.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
-namespace S = CommonPopupSteps;
+namespace S = CommonPopupShowSteps;
 
 void CommonAvatarPromotionPopupScaler::DescribeCopy(Engine::CopyDescription<CommonAvatarPromotionPopupScaler>& d) {
     using T = CommonAvatarPromotionPopupScaler;

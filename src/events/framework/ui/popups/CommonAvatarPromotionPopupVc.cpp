@@ -11,14 +11,14 @@
 #include "events/framework/ui/popups/CommonAvatarBadge.h"
 #include "events/framework/ui/popups/CommonAvatarLoading.h"
 #include "events/framework/ui/popups/CommonAvatarPopupScalers.h"
-#include "events/framework/ui/popups/CommonPopupSteps.h"
+#include "events/framework/ui/popups/CommonPopupShowSteps.h"
 #include "events/framework/ui/popups/CurvePathAnimation.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
-namespace S = CommonPopupSteps;
+namespace S = CommonPopupShowSteps;
 
 void CommonAvatarPromotionPopupVc::DescribeCopy(Engine::CopyDescription<CommonAvatarPromotionPopupVc>& d) {
     using T = CommonAvatarPromotionPopupVc;

@@ -8,12 +8,12 @@
 #include "engine/ui/Button.h"
 #include "events/framework/ui/popups/CommonAvatarLoading.h"
 #include "events/framework/ui/popups/CommonAvatarPopupScalers.h"
-#include "events/framework/ui/popups/CommonPopupSteps.h"
+#include "events/framework/ui/popups/CommonPopupShowSteps.h"
 #include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
-namespace S = CommonPopupSteps;
+namespace S = CommonPopupShowSteps;
 
 void CommonAvatarRewardPopupVc::DescribeCopy(Engine::CopyDescription<CommonAvatarRewardPopupVc>& d) {
     using T = CommonAvatarRewardPopupVc;

@@ -1,11 +1,11 @@
 #include "events/framework/ui/popups/CommonGradualLaunchLockedPopupScaler.h"
 
 #include "engine/RectTransform.h"
-#include "events/framework/ui/popups/CommonPopupSteps.h"
+#include "events/framework/ui/popups/CommonPopupShowSteps.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
-namespace S = CommonPopupSteps;
+namespace S = CommonPopupShowSteps;
 
 void CommonGradualLaunchLockedPopupScaler::DescribeCopy(
     Engine::CopyDescription<CommonGradualLaunchLockedPopupScaler>& d) {

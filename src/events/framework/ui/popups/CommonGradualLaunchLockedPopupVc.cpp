@@ -9,13 +9,13 @@
 #include "events/framework/ui/popups/CommonEventsPopupBackgroundController.h"
 #include "events/framework/ui/popups/CommonGradualLaunchLockedPopupScaler.h"
 #include "events/framework/ui/popups/CommonPopupContentBase.h"
-#include "events/framework/ui/popups/CommonPopupSteps.h"
+#include "events/framework/ui/popups/CommonPopupShowSteps.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
-namespace S = CommonPopupSteps;
+namespace S = CommonPopupShowSteps;
 
 void CommonGradualLaunchLockedPopupVc::DescribeCopy(Engine::CopyDescription<CommonGradualLaunchLockedPopupVc>& d) {
     using T = CommonGradualLaunchLockedPopupVc;

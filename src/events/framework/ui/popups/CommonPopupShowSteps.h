@@ -24,7 +24,7 @@ class CommonPopupScaler;
 
 // The steps the locked and avatar popups share. Every template part may be
 // missing (null) and is then skipped.
-namespace CommonPopupSteps {
+namespace CommonPopupShowSteps {
 
 // Sets the text and answers the height it asks for; no field gives 0.
 float SetAndMeasure(Engine::TextComponent* field, const std::string& text);
@@ -69,6 +69,6 @@ void Open(const Settings& s, std::string_view screen, Engine::Canvas* canvas, Co
     ConfigureWidth(scaler, parent);
 }
 
-} // namespace CommonPopupSteps
+} // namespace CommonPopupShowSteps
 
 } // namespace Corvane::Tallyrun::Events::Core

@@ -1,4 +1,4 @@
-#include "events/framework/ui/popups/CommonPopupSteps.h"
+#include "events/framework/ui/popups/CommonPopupShowSteps.h"
 
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -8,7 +8,7 @@
 #include "l10n/TextComponentExt.h"
 #include "l10n/api/ILocalizationListener.h"
 
-namespace Corvane::Tallyrun::Events::Core::CommonPopupSteps {
+namespace Corvane::Tallyrun::Events::Core::CommonPopupShowSteps {
 
 float SetAndMeasure(Engine::TextComponent* field, const std::string& text) {
     if (!field)
@@ -67,4 +67,4 @@ void FixArabic(const std::shared_ptr<Localization::ILocalizationListener>& local
             Localization::TextComponentExt::FixArabicLines(*field, true);
 }
 
-} // namespace Corvane::Tallyrun::Events::Core::CommonPopupSteps
+} // namespace Corvane::Tallyrun::Events::Core::CommonPopupShowSteps
