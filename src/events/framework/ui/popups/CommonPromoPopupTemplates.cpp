@@ -1,0 +1,107 @@
+#include "events/framework/ui/popups/CommonPromoPopupTemplates.h"
+
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateReference.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/VerticalLayoutGroup.h"
+#include "engine/image/Image.h"
+#include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
+#include "events/framework/ui/popups/CommonPopupTemplateParts.h"
+#include "events/framework/ui/popups/CommonPromoPopupScaler.h"
+#include "events/framework/ui/popups/CommonPromoPopupVc.h"
+#include "events/framework/ui/timer/CommonUiTimer.h"
+#include "ui/windows/UiSceneSettings.h"
+
+namespace Corvane::Tallyrun::Events::Core::CommonPromoPopupTemplates {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::RectTransform;
+using Localization::ProjectFontStyle;
+namespace P = CommonPopupTemplateParts;
+
+Color Ink() { return P::Themed("um_ev_core_popup_title", Color::FromBytes(0x1E, 0x24, 0x33)); }
+Color Body() { return P::Themed("um_ev_core_popup_text", Color::FromBytes(0x4A, 0x50, 0x60)); }
+Color ButtonFill() { return P::Themed("um_ev_core_popup_btn_bg", Color::FromBytes(0x2F, 0x80, 0xED)); }
+Color ButtonText() { return P::Themed("um_ev_core_popup_btn_text", Color::white()); }
+
+// The countdown on a chip as wide as its text, centred in its block.
+CommonUiTimer* Countdown(RectTransform* block) {
+    GameObject* chip = GameObject::Create("Chip", block);
+    RectTransform* chipRt = chip->rectTransform();
+    chipRt->SetAnchorMin({0.5f, 0.5f});
+    chipRt->SetAnchorMax({0.5f, 0.5f});
+    chipRt->SetSizeDelta({120, 28});
+    chip->AddComponent<Engine::Image>()->SetColor(P::Themed("um_ev_core_popup_counter_bg", Color::FromBytes(0xD9, 0xE2, 0xF2)));
+    RectTransform* textRt = GameObject::Create("Text", chipRt)->rectTransform();
+    textRt->Stretch();
+    CommonTextTextFontPair text =
+        P::Text(textRt, 16, P::Themed("um_ev_core_popup_timer_text", Body()), ProjectFontStyle::FootnoteMedium);
+    text.Text->SetEnableWordWrapping(false);
+    auto* timer = block->gameObject()->AddComponent<CommonUiTimer>();
+    timer->_root = chipRt;
+    timer->_text = text;
+    timer->_textRt = textRt;
+    return timer;
+}
+
+GameObject* BuildPlain(Engine::Transform* parent) {
+    GameObject* root = P::Root("CommonPromoPopup", parent);
+    auto* popup = root->AddComponent<CommonPromoPopupVc>();
+    const P::Frame frame = P::MakeFrame(root, *popup);
+    popup->_canvas = frame.Canvas;
+    RectTransform* title = P::TopBlock("Title", frame.Body, 30);
+    popup->_title = P::Text(title, 22, Ink(), ProjectFontStyle::Title3Bold).Text;
+    RectTransform* content = P::TopBlock("Content", frame.Body, 0, 0);
+    RectTransform* countdown = P::TopBlock("Countdown", frame.Body, 28);
+    RectTransform* text = P::TopBlock("Text", frame.Body, 40);
+    popup->_text = P::Text(text, 16, Body(), ProjectFontStyle::BodyDefault).Text;
+    popup->_contentHolder = content;
+    popup->_timer = Countdown(countdown);
+
+    // The buttons stand at the bottom; the scaler sets the space below them.
+    RectTransform* buttons = GameObject::Create("Buttons", frame.Body)->rectTransform();
+    buttons->Stretch();
+    auto* column = buttons->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
+    column->SetChildAlignment(Engine::TextAnchor::LowerCenter);
+    column->SetSpacing(8);
+    column->SetChildControlWidth(false);
+    column->SetChildControlHeight(false);
+    column->SetChildForceExpandWidth(false);
+    column->SetChildForceExpandHeight(false);
+    const auto play = P::Button("Play", buttons, {279, 50}, {0, 0}, ButtonFill(), ButtonText());
+    popup->_buttonPlay = play.Button;
+    popup->_buttonPlayText = play.Label;
+    const auto ok = P::Button("Ok", buttons, {279, 50}, {0, 0}, P::Themed("um_ev_core_popup_btn_empty_bg", Color::FromBytes(0xD9, 0xE2, 0xF2)),
+                              ButtonFill());
+    popup->_buttonOk = ok.Button;
+    popup->_buttonOkText = ok.Label;
+    popup->_buttonClose = P::Cross(frame.Body);
+
+    auto* scaler = root->AddComponent<CommonPromoPopupScaler>();
+    scaler->_popupRt = frame.Body;
+    scaler->_titleRt = title;
+    scaler->_contentRt = content;
+    scaler->_timerRt = countdown;
+    scaler->_textRt = text;
+    scaler->_verticalLayoutGroup = column;
+    popup->_scaler = scaler;
+    return root;
+}
+
+} // namespace
+
+void AddTo(VaneUI::UiSceneSettings& settings) {
+    Engine::TemplateRegistry::Register<CommonPromoPopupVc>(Plain, BuildPlain);
+    for (const char* name : {Plain}) {
+        settings.Phone().AddViewController(Engine::TemplateReference::ByName(name));
+        settings.Tablet().AddViewController(Engine::TemplateReference::ByName(name));
+    }
+}
+
+} // namespace Corvane::Tallyrun::Events::Core::CommonPromoPopupTemplates

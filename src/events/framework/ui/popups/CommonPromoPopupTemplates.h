@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Corvane::VaneUI {
+class UiSceneSettings;
+}
+
+namespace Corvane::Tallyrun::Events::Core::CommonPromoPopupTemplates {
+
+// The plain promo's template, under its default window id.
+inline constexpr const char* Plain = "events_promo_common";
+
+// Registers the templates (again replaces them) and adds them to
+// `settings` for phones and tablets.
+void AddTo(VaneUI::UiSceneSettings& settings);
+
+} // namespace Corvane::Tallyrun::Events::Core::CommonPromoPopupTemplates
