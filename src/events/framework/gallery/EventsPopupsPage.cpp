@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "events/framework/controller/EventsController.h"
 #include "events/framework/gallery/EventsPopupSamples.h"
+#include "events/framework/gallery/EventsPopupsLockedAvatars.h"
 #include "events/framework/gallery/SampleEvent.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "ui/gallery/PageParts.h"
@@ -34,6 +35,9 @@ namespace {
 const EventsPopupEntry* const Entries[] = {
     &EventsPopupEntries::Promo,
     &EventsPopupEntries::PromoCross,
+    &EventsPopupEntries::Locked,
+    &EventsPopupEntries::AvatarPromotion,
+    &EventsPopupEntries::AvatarReward,
 };
 
 const EventsPopupEntry* FindEntry(const std::string& name) {
