@@ -7,6 +7,8 @@
 #include "engine/Gamehost.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
@@ -16,11 +18,13 @@
 #include "events/framework/ui/popups/CommonAvatarPopupScalers.h"
 #include "events/framework/ui/popups/CommonAvatarPromotionPopupVc.h"
 #include "events/framework/ui/popups/CommonAvatarRewardPopupVc.h"
+#include "events/framework/ui/popups/CommonEventsPopupBackgroundController.h"
 #include "events/framework/ui/popups/CommonGradualLaunchLockedPopupScaler.h"
 #include "events/framework/ui/popups/CommonGradualLaunchLockedPopupVc.h"
 #include "events/framework/ui/popups/CommonPopupContentBase.h"
 #include "events/framework/ui/popups/CurvePathAnimation.h"
 #include "ui/elements/AnimationUtils.h"
+#include "ui/elements/UIGradient.h"
 #include "fakes/FakeWindowsManager.h"
 #include "fakes/RecordingAnalytics.h"
 
@@ -415,6 +419,29 @@ TEST_F(LockedPopupTest, AMissingContentTemplateGivesAnEmptyContentBlock) {
     Show(popup, s);
     EXPECT_EQ(popup->Content(), nullptr);
     EXPECT_FLOAT_EQ(popup->_contentHolder->rect().height, 10) << "no scaler: the holder keeps its size";
+}
+
+TEST_F(PopupTest, EachOpeningRepaintsTheBackgroundInsteadOfAddingLayers) {
+    auto* root = GameObject::Create("Background");
+    auto* painter = root->AddComponent<CommonEventsPopupBackgroundController>();
+    painter->RootRt = root->rectTransform();
+    auto settings = std::make_shared<CommonBackgroundSettings>();
+    const auto texture = Engine::Texture2D::Create(4, 4, Engine::TextureFormat::RGBA32, 1, false);
+    settings->FullCircle = settings->HalfCircle = settings->PixelSprite = Engine::Sprite::Create(texture, {0, 0, 4, 4});
+    struct Case {
+        std::vector<GradientPoint> points;
+        std::size_t images, gradients;
+        int segments;
+    };
+    for (const Case& c : {Case{{{"a", 0}, {"b", 1}}, 1, 1, 0}, Case{{{"a", 0}, {"b", 1}}, 1, 1, 0},
+                          Case{{{"a", 0}, {"b", 0.5f}, {"c", 1}}, 0, 0, 2}, Case{{{"a", 0}}, 1, 0, 0}}) {
+        SCOPED_TRACE(c.points.size());
+        settings->Points = c.points;
+        painter->Initialize(settings, nullptr);
+        EXPECT_EQ(root->GetComponents<Engine::Image>().size(), c.images);
+        EXPECT_EQ(root->GetComponents<UiElements::UIGradient>().size(), c.gradients);
+        EXPECT_EQ(root->transform()->childCount(), c.segments);
+    }
 }
 
 // The promotion popup with its flight parts: a body with its group, the

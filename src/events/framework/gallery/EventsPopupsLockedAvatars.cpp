@@ -92,11 +92,14 @@ void OpenLocked(EventsPopupsContext& c) {
     c.Windows.Open<CommonGradualLaunchLockedPopupVc, CommonGradualLaunchLockedPopupSettings>(s, true);
 }
 
-// The event screen's badge the avatar flies into, at the page's top right.
+// The event screen's badge the avatar flies into, at the page's top right;
+// made at the first opening.
 CommonAvatarBadge* PageBadge(EventsPopupsContext& c) {
     Engine::Transform* page = c.Templates->parent();
     if (Engine::Transform* window = page->Find("EventsPopups"))
         page = window;
+    if (Engine::Transform* made = page->Find("AvatarBadge"))
+        return made->GetComponent<CommonAvatarBadge>();
     CommonAvatarBadge* badge = T::BuildBadge(page);
     badge->Init();
     badge->Show(SampleAvatar, 0.6f);

@@ -13,6 +13,7 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/Texture2D.h"
 #include "engine/image/Image.h"
+#include "engine/render/Mask.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/framework/ui/popups/BadgeProgressBar.h"
@@ -348,7 +349,8 @@ CommonAvatarBadge* BuildBadge(Engine::Transform* parent) {
 
     RectTransform* avatar = At("AvatarRoot", root, {68, 68});
     badge->_avatarRootRt = avatar;
-    badge->_avatarShadow = Paint(At("AvatarShadow", avatar, {68, 68}, {0.5f, 0.5f}, {0, -2}), Color(0, 0, 0, 0.18f));
+    // Opaque: the entrance fades it in to full alpha.
+    badge->_avatarShadow = Paint(At("AvatarShadow", avatar, {68, 68}, {0.5f, 0.5f}, {0, -2}), Color::FromBytes(0xC9, 0xCF, 0xDA));
     badge->_avatarBadgeAvatarShadow = disc;
     RectTransform* picture = At("Avatar", avatar, {64, 64});
     badge->_avatarImage = Paint(picture, Color::white(), disc);
@@ -362,7 +364,11 @@ CommonAvatarBadge* BuildBadge(Engine::Transform* parent) {
     badge->_noInternet = none->gameObject();
     badge->_noInternetCg = none->gameObject()->AddComponent<Engine::CanvasGroup>();
     badge->_lockerRt = Padlock("Lock", root, 28, {1, 0}, {-12, 12}, disc);
-    RectTransform* shine = At("Shine", root, {14, 120});
+    // The shine sweeps inside the badge's round only.
+    RectTransform* shineArea = At("ShineArea", root, {96, 96});
+    Paint(shineArea, Color::white(), disc);
+    shineArea->gameObject()->AddComponent<Engine::Mask>()->SetShowMaskGraphic(false);
+    RectTransform* shine = At("Shine", shineArea, {14, 120});
     shine->SetLocalEulerAngles({0, 0, -30});
     Paint(shine, Color(1, 1, 1, 0.35f));
     badge->_shineRt = shine;
