@@ -413,6 +413,17 @@ TEST_F(LockedPopupTest, OkAndTheBackKeySendOkCallTheActionAndGoBack) {
     }
 }
 
+TEST_F(LockedPopupTest, OpenedAgainItShowsOneContent) {
+    for (int opening = 0; opening < 2; ++opening) {
+        Show(popup, Settings(0.5f));
+        popup->Unsubscribe();
+        popup->Hide(false, false);
+    }
+    host.StepFrames(1, 0);
+    EXPECT_EQ(popup->_contentHolder->childCount(), 1);
+    EXPECT_EQ(popup->Content()->transform()->parent(), popup->_contentHolder.Get());
+}
+
 TEST_F(LockedPopupTest, AMissingContentTemplateGivesAnEmptyContentBlock) {
     auto s = Settings(0.5f);
     s.PopupContentTemplate = nullptr;

@@ -1,5 +1,6 @@
 #include "events/framework/ui/popups/CommonGradualLaunchLockedPopupVc.h"
 
+#include "core/log/Logging.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -93,15 +94,24 @@ float CommonGradualLaunchLockedPopupVc::ShowSliderText() {
 }
 
 float CommonGradualLaunchLockedPopupVc::ShowContent() {
+    // A popup opened again shows its new content only.
+    if (auto* previous = _content.Get())
+        Engine::Object::Destroy(previous->gameObject());
+    _content = {};
     const auto* contentTemplate = _settings->PopupContentTemplate;
-    if (!contentTemplate || !_contentHolder)
+    if (!contentTemplate) {
+        Log::Write(Log::LogType::Warning, "Events: the popup " + ScreenId() + " has no content template; its content stays empty.");
+        return 0;
+    }
+    if (!_contentHolder)
         return 0;
     auto* copy = Engine::Object::Instantiate(contentTemplate->gameObject(), _contentHolder.Get());
-    _content = copy->GetComponent<CommonPopupContentBase>();
-    if (!_content)
+    auto* content = copy->GetComponent<CommonPopupContentBase>();
+    _content = content;
+    if (!content)
         return 0;
-    _content->SetEventId(_settings->AnalyticsEventMeta.EventId);
-    return _content->ShowAndGetHeight();
+    content->SetEventId(_settings->AnalyticsEventMeta.EventId);
+    return content->ShowAndGetHeight();
 }
 
 void CommonGradualLaunchLockedPopupVc::ShowSlider() {
@@ -134,8 +144,8 @@ void CommonGradualLaunchLockedPopupVc::OnHidden() {
 void CommonGradualLaunchLockedPopupVc::OnRealClose() {
     if (_settings && _settings->OnClosed)
         _settings->OnClosed();
-    if (_content)
-        _content->AfterHide();
+    if (auto* content = _content.Get())
+        content->AfterHide();
 }
 
 void CommonGradualLaunchLockedPopupVc::OnSubscribe() {

@@ -49,7 +49,7 @@ public:
     std::string ScreenId() const override;
     void Open(const CommonGradualLaunchLockedPopupSettings& settings) override;
 
-    CommonPopupContentBase* Content() const { return _content; }
+    CommonPopupContentBase* Content() const { return _content.Get(); }
     const std::optional<CommonGradualLaunchLockedPopupSettings>& Settings() const { return _settings; }
 
 protected:
@@ -76,7 +76,7 @@ private:
     std::string Screen() const;
 
     std::optional<CommonGradualLaunchLockedPopupSettings> _settings;
-    CommonPopupContentBase* _content = nullptr;
+    Engine::Handle<CommonPopupContentBase> _content;
     Base::Subscription _ok;
 };
 
