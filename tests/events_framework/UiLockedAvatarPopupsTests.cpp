@@ -27,6 +27,9 @@
 #include "ui/elements/UIGradient.h"
 #include "fakes/FakeWindowsManager.h"
 #include "fakes/RecordingAnalytics.h"
+#include "support/GoldenImage.h"
+#include "support/Program.h"
+#include "support/TempFiles.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 namespace {
@@ -704,6 +707,49 @@ TEST_F(PopupTest, TheAvatarColumnsPlaceTheAvatarCountdownAndText) {
     EXPECT_FLOAT_EQ(-reward->_avatarRt->anchoredPosition().y, 32 + 30 + 42);
     EXPECT_FLOAT_EQ(-reward->_textRt->anchoredPosition().y, 104 + 160 + 24);
     EXPECT_FLOAT_EQ(rewardBody->rectTransform()->rect().height, 288 + 40 + 150);
+}
+
+// --- in the gallery ------------------------------------------------------
+
+// The events-popups page plays each popup's script through its real buttons
+// (tests/data/events_popups_*.script), on a phone and on a 1024 × 768
+// tablet, in English and in Arabic (mirrored), and its first frame is held
+// to a reviewed picture.
+TEST(LockedAndAvatarPopupsGallery, TheScriptsPressTheRealButtonsOnPhoneAndTabletInEnglishAndArabic) {
+    struct Popup {
+        const char* name;
+        const char* script;
+        const char* printed;
+        std::vector<const char*> frames;
+    };
+    struct Screen {
+        const char* name;
+        std::vector<std::string> arguments;
+    };
+    const Popup popups[] = {
+        {"locked", "events_popups_locked", "opened\naction ok\nclosed\nopened\naction ok\nclosed\n", {"events_popups_locked"}},
+        {"avatar-promotion", "events_popups_avatar_promotion", "action continue\nclosed\naction continue\nclosed\n",
+         {"events_popups_avatar_promotion", "events_popups_avatar_flight"}},
+        {"avatar-reward", "events_popups_avatar_reward", "action apply\nclosed\naction later\nclosed\naction later\nclosed\n",
+         {"events_popups_avatar_reward"}}};
+    const Screen screens[] = {{"phone_en", {}},
+                              {"phone_ar", {"--lang", "ar"}},
+                              {"tablet_en", {"--width", "1024", "--height", "768"}},
+                              {"tablet_ar", {"--width", "1024", "--height", "768", "--lang", "ar"}}};
+    for (const Popup& popup : popups)
+        for (const Screen& screen : screens) {
+            SCOPED_TRACE(std::string(popup.name) + " " + screen.name);
+            Tests::TempDirectory temp;
+            std::vector<std::string> arguments = {"--page", "events-popups", "--popup", popup.name, "--headless", "--script",
+                                                  std::string(TALLYRUN_TEST_DATA) + "/" + popup.script + ".script"};
+            arguments.insert(arguments.end(), screen.arguments.begin(), screen.arguments.end());
+            const auto run = Tests::RunProgram(TALLYRUN_UIGALLERY, arguments, temp.Path());
+            ASSERT_EQ(run.ExitCode, 0) << run.Err;
+            EXPECT_EQ(run.Out, popup.printed) << "a press during the flight does nothing; the back key is the popup's own button";
+            for (const char* frame : popup.frames)
+                Testing::ExpectPngMatchesGolden((temp / (std::string(frame) + ".png")).string(),
+                                                std::string(frame) + "_" + screen.name + ".png", 8, 150);
+        }
 }
 
 } // namespace

@@ -96,8 +96,6 @@ void OpenLocked(EventsPopupsContext& c) {
 // made at the first opening.
 CommonAvatarBadge* PageBadge(EventsPopupsContext& c) {
     Engine::Transform* page = c.Templates->parent();
-    if (Engine::Transform* window = page->Find("EventsPopups"))
-        page = window;
     if (Engine::Transform* made = page->Find("AvatarBadge"))
         return made->GetComponent<CommonAvatarBadge>();
     CommonAvatarBadge* badge = T::BuildBadge(page);

@@ -185,7 +185,10 @@ GameObject* BuildLocked(Engine::Transform* parent) {
     popup->_sliderFillArea = fillArea->gameObject();
     RectTransform* caption = At("Caption", block, {60, 28}, {1, 0.5f}, {-10, 0});
     caption->SetPivot({1, 0.5f});
-    CommonTextTextFontPair captionText = P::Text(caption, 16, Ink(), ProjectFontStyle::FootnoteMedium);
+    // The text fills its own rect, so that it mirrors in place in Arabic.
+    RectTransform* captionRt = GameObject::Create("Text", caption)->rectTransform();
+    captionRt->Stretch();
+    CommonTextTextFontPair captionText = P::Text(captionRt, 16, Ink(), ProjectFontStyle::FootnoteMedium);
     captionText.Text->SetEnableWordWrapping(false);
     popup->_sliderText = captionText.Text;
     RectTransform* countdown = At("Countdown", frame.Body, {279, 24}, {0.5f, 0}, {0, 90});
