@@ -577,6 +577,26 @@ TEST_F(PromotionPopupTest, WithoutItsOwnSortingTheFlightDrawsAtTheDefaultOrder) 
     EXPECT_EQ(popup->_avatarAnimationCanvas->sortingOrder(), 1001);
 }
 
+TEST_F(PromotionPopupTest, OpenedAgainAfterAFlightItShowsTheAvatarInItsPlace) {
+    auto* home = popup->_avatarAnimationTransform->parent();
+    const Vector3 position = popup->_avatarAnimationTransform->localPosition();
+    Show(popup, Settings(true));
+    popup->_button->onClick().Invoke();
+    host.StepFrames(1, 0);
+    Step(1.3f);
+    ASSERT_EQ(manager->Calls, std::vector<std::string>{"Close CommonAvatarPromotionPopupVc"});
+    popup->Hide(false, false);
+    Show(popup, Settings(true));
+    EXPECT_EQ(popup->_avatarAnimationTransform->parent(), home);
+    ExpectNear(popup->_avatarAnimationTransform->localPosition(), position);
+    EXPECT_FLOAT_EQ(popup->_avatarAnimationTransform->localScale().x, 1);
+    EXPECT_FLOAT_EQ(BodyScale(), 1);
+    EXPECT_FLOAT_EQ(popup->_popupCg->alpha(), 1);
+    EXPECT_FLOAT_EQ(popup->_lockCg->alpha(), 1);
+    EXPECT_FLOAT_EQ(popup->_overlayImg->color().a, 1);
+    EXPECT_FLOAT_EQ(popup->_avatarBackground->color().a, 1);
+}
+
 TEST_F(PromotionPopupTest, DestroyingThePopupKillsTheFlight) {
     Show(popup, Settings(true));
     popup->_button->onClick().Invoke();

@@ -62,6 +62,7 @@ const SubControllerAvatars* CommonAvatarPromotionPopupVc::Avatars() const {
 }
 
 void CommonAvatarPromotionPopupVc::Open(const CommonAvatarPromotionPopupSettings& settings) {
+    PutBackAfterFlight();
     _settings = settings;
     S::Open(settings, Screen(), _canvas.Get(), _scaler.Get(), dynamic_cast<Engine::RectTransform*>(transform()->parent()));
     if (auto* canvas = _avatarAnimationCanvas.Get())
@@ -156,7 +157,64 @@ void CommonAvatarPromotionPopupVc::OnButton() {
     Fly();
 }
 
+namespace {
+
+float AlphaOf(const Engine::Image* image) { return image ? image->color().a : 1.0f; }
+void SetAlphaOf(Engine::Image* image, float alpha) {
+    if (!image)
+        return;
+    Engine::Color colour = image->color();
+    colour.a = alpha;
+    image->SetColor(colour);
+}
+
+} // namespace
+
+void CommonAvatarPromotionPopupVc::PutBackAfterFlight() {
+    _sequence.Kill();
+    if (!_beforeFlight)
+        return;
+    const BeforeFlight& was = *_beforeFlight;
+    if (auto* block = _avatarAnimationTransform.Get()) {
+        if (auto* parent = was.Parent.Get()) {
+            block->SetParent(parent, false);
+            block->SetSiblingIndex(was.SiblingIndex);
+        }
+        block->SetLocalPosition(was.LocalPosition);
+        block->SetLocalScale(was.LocalScale);
+    }
+    if (auto* body = _popupRt.Get())
+        body->SetLocalScale(was.BodyScale);
+    if (auto* group = _popupCg.Get())
+        group->SetAlpha(was.BodyAlpha);
+    if (auto* lock = _lockCg.Get())
+        lock->SetAlpha(was.LockAlpha);
+    SetAlphaOf(_avatarBackground.Get(), was.BackgroundAlpha);
+    SetAlphaOf(_avatarShadow.Get(), was.ShadowAlpha);
+    SetAlphaOf(_overlayImg.Get(), was.OverlayAlpha);
+    _beforeFlight.reset();
+}
+
 void CommonAvatarPromotionPopupVc::Fly() {
+    {
+        BeforeFlight was;
+        if (auto* block = _avatarAnimationTransform.Get()) {
+            was.Parent = block->parent();
+            was.SiblingIndex = block->GetSiblingIndex();
+            was.LocalPosition = block->localPosition();
+            was.LocalScale = block->localScale();
+        }
+        if (auto* body = _popupRt.Get())
+            was.BodyScale = body->localScale();
+        if (auto* group = _popupCg.Get())
+            was.BodyAlpha = group->alpha();
+        if (auto* lock = _lockCg.Get())
+            was.LockAlpha = lock->alpha();
+        was.BackgroundAlpha = AlphaOf(_avatarBackground.Get());
+        was.ShadowAlpha = AlphaOf(_avatarShadow.Get());
+        was.OverlayAlpha = AlphaOf(_overlayImg.Get());
+        _beforeFlight = was;
+    }
     using Engine::Tweens::Alpha;
     using Engine::Tweens::LocalScale;
     const Engine::EaseCurve a = AvatarAnimationCurves::A();

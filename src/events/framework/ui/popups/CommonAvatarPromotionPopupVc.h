@@ -8,6 +8,8 @@
 #include "base/Subscription.h"
 #include "engine/CopyDescription.h"
 #include "engine/Sprite.h"
+#include "engine/Transform.h"
+#include "engine/Vector3.h"
 #include "engine/tween/Tween.h"
 #include "events/framework/ui/popups/CommonAvatarPromotionPopupSettings.h"
 #include "events/framework/ui/popups/CommonEventCorePopupVcBase.h"
@@ -34,7 +36,8 @@ class SubControllerAvatars;
 // a text and one button. The button and the back key send "continue"; then
 // either the popup goes back, or (WithBadgeAnimation) it takes no more input
 // while the avatar flies into the badge, and closes when the flight ends
-// (1.2 s). The flight dies with the popup.
+// (1.2 s). The flight dies with the popup. A popup opened again after a
+// flight puts what flew and faded back first.
 class CommonAvatarPromotionPopupVc final : public CommonEventCorePopupVcBase,
                                            public VaneUI::IOpen<CommonAvatarPromotionPopupSettings> {
 public:
@@ -81,6 +84,16 @@ private:
     void LoadAvatar();
     void OnButton();
     void Fly();
+    void PutBackAfterFlight();
+
+    // Where the flight found what it moves and fades.
+    struct BeforeFlight {
+        Engine::Handle<Engine::Transform> Parent;
+        int SiblingIndex = 0;
+        Engine::Vector3 LocalPosition, LocalScale, BodyScale;
+        float BodyAlpha = 1, LockAlpha = 1, BackgroundAlpha = 1, ShadowAlpha = 1, OverlayAlpha = 1;
+    };
+    std::optional<BeforeFlight> _beforeFlight;
 
     std::optional<CommonAvatarPromotionPopupSettings> _settings;
     const SubControllerAvatars* _avatars = nullptr;
