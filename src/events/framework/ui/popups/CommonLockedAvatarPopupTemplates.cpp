@@ -13,7 +13,7 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/Texture2D.h"
 #include "engine/image/Image.h"
-#include "engine/render/Mask.h"
+#include "engine/render/RectMask2D.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/framework/ui/popups/BadgeProgressBar.h"
@@ -367,10 +367,10 @@ CommonAvatarBadge* BuildBadge(Engine::Transform* parent) {
     badge->_noInternet = none->gameObject();
     badge->_noInternetCg = none->gameObject()->AddComponent<Engine::CanvasGroup>();
     badge->_lockerRt = Padlock("Lock", root, 28, {1, 0}, {-12, 12}, disc);
-    // The shine sweeps inside the badge's round only.
-    RectTransform* shineArea = At("ShineArea", root, {96, 96});
-    Paint(shineArea, Color::white(), disc);
-    shineArea->gameObject()->AddComponent<Engine::Mask>()->SetShowMaskGraphic(false);
+    // The shine sweeps inside the square that fits in the badge's round: a
+    // rect clip costs a frame next to nothing, a shaped mask doubled it.
+    RectTransform* shineArea = At("ShineArea", root, {66, 66});
+    shineArea->gameObject()->AddComponent<Engine::RectMask2D>();
     RectTransform* shine = At("Shine", shineArea, {14, 120});
     shine->SetLocalEulerAngles({0, 0, -30});
     Paint(shine, Color(1, 1, 1, 0.35f));
