@@ -70,9 +70,7 @@ void CommonAvatarBadge::Show(std::uint32_t avatarId, float avatarProgress) {
                                  [this](bool success, const Corvane::Avatars::AvatarSpritePtr& picture) {
                                      if (!success)
                                          return;
-                                     CommonAvatarLoading::Release(_subControllerAvatars, nullptr, _avatarSprite);
-                                     _avatarSprite = picture;
-                                     CommonAvatarLoading::Show(_avatarImage.Get(), picture);
+                                     CommonAvatarLoading::Keep(_subControllerAvatars, _avatarImage.Get(), _avatarSprite, picture);
                                      SetShown(_noInternet.Get(), false);
                                      SetShown(_avatarGo.Get(), true);
                                  });

@@ -43,4 +43,11 @@ void Release(const SubControllerAvatars* avatars, Engine::Image* image, Corvane:
     picture.reset();
 }
 
+void Keep(const SubControllerAvatars* avatars, Engine::Image* image, Corvane::Avatars::AvatarSpritePtr& kept,
+          const Corvane::Avatars::AvatarSpritePtr& picture) {
+    Release(avatars, nullptr, kept);
+    kept = picture;
+    Show(image, picture);
+}
+
 } // namespace Corvane::Tallyrun::Events::Core::CommonAvatarLoading

@@ -32,6 +32,11 @@ void Request(const SubControllerAvatars* avatars, std::uint32_t id, Engine::Hand
 // Puts the picture into `image` (skipped when null).
 void Show(Engine::Image* image, const Corvane::Avatars::AvatarSpritePtr& picture);
 
+// Gives back the picture `kept` held before, keeps `picture` instead and
+// shows it in `image`.
+void Keep(const SubControllerAvatars* avatars, Engine::Image* image, Corvane::Avatars::AvatarSpritePtr& kept,
+          const Corvane::Avatars::AvatarSpritePtr& picture);
+
 // Takes a kept picture out of `image` and gives it back; clears `picture`.
 void Release(const SubControllerAvatars* avatars, Engine::Image* image, Corvane::Avatars::AvatarSpritePtr& picture);
 

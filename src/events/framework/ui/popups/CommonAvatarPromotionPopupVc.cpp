@@ -105,9 +105,7 @@ void CommonAvatarPromotionPopupVc::LoadAvatar() {
                                          S::SetShown(_defaultAvatar.Get(), true);
                                          return;
                                      }
-                                     CommonAvatarLoading::Release(Avatars(), _avatarImage.Get(), _avatarSprite);
-                                     _avatarSprite = picture;
-                                     CommonAvatarLoading::Show(_avatarImage.Get(), picture);
+                                     CommonAvatarLoading::Keep(Avatars(), _avatarImage.Get(), _avatarSprite, picture);
                                      S::SetShown(_noInternet.Get(), false);
                                      S::SetShown(_avatarGo.Get(), true);
                                  });

@@ -91,9 +91,7 @@ void CommonAvatarRewardPopupVc::LoadAvatar() {
                                          S::SetShown(_defaultAvatarGo.Get(), true);
                                          return;
                                      }
-                                     CommonAvatarLoading::Release(Avatars(), _avatarImage.Get(), _avatarSprite);
-                                     _avatarSprite = picture;
-                                     CommonAvatarLoading::Show(_avatarImage.Get(), picture);
+                                     CommonAvatarLoading::Keep(Avatars(), _avatarImage.Get(), _avatarSprite, picture);
                                      if (auto* shadow = _avatarShadowImage.Get())
                                          shadow->SetSprite(_avatarRewardShadowSprite);
                                      S::SetShown(_noInternet.Get(), false);
