@@ -34,6 +34,7 @@ namespace {
 const EventsPopupEntry* const Entries[] = {
     &EventsPopupEntries::Promo,
     &EventsPopupEntries::PromoCross,
+    &EventsPopupEntries::PromoGradient,
 };
 
 const EventsPopupEntry* FindEntry(const std::string& name) {

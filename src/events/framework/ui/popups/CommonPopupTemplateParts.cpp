@@ -32,6 +32,10 @@ RectTransform* Node(const char* name, Engine::Transform* parent, Engine::Vector2
     return rect;
 }
 
+} // namespace
+
+Color Themed(std::string_view key, Color otherwise) { return Localization::ThemeManager::GetColorStatic(key).value_or(otherwise); }
+
 Engine::Image* Rounded(RectTransform* rect, Color color, bool raycast) {
     auto* image = rect->gameObject()->AddComponent<Engine::Image>();
     image->SetColor(color);
@@ -40,10 +44,6 @@ Engine::Image* Rounded(RectTransform* rect, Color color, bool raycast) {
     image->SetRaycastTarget(raycast);
     return image;
 }
-
-} // namespace
-
-Color Themed(std::string_view key, Color otherwise) { return Localization::ThemeManager::GetColorStatic(key).value_or(otherwise); }
 
 GameObject* Root(const char* name, Engine::Transform* parent) {
     GameObject* root = GameObject::Create(name, parent);
