@@ -85,6 +85,7 @@ inline constexpr Engine::Color SampleOrange = Engine::Color::FromBytes(0xF2, 0x9
 // The entries, each in its own file.
 namespace EventsPopupEntries {
 extern const EventsPopupEntry Promo, PromoCross, PromoGradient;
+extern const EventsPopupEntry Tutorial;
 } // namespace EventsPopupEntries
 
 } // namespace Corvane::Tallyrun::Events::Core::Gallery

@@ -56,7 +56,6 @@ Frame MakeFrame(GameObject* root, CommonEventCorePopupVcBase& popup) {
     frame.Root = root;
     frame.Canvas = root->AddComponent<Engine::Canvas>();
     root->AddComponent<Engine::GraphicRaycaster>()->SetEnabled(false);
-    root->AddComponent<Localization::TransformArabicFixer>();
     RectTransform* back = Node("Back", root->transform(), {0, 0}, {1, 1});
     auto* backImage = back->gameObject()->AddComponent<Engine::Image>();
     backImage->SetColor(Themed("um_ev_core_popup_out", Color(0, 0, 0, 0.6f)));

@@ -36,7 +36,7 @@ struct Frame {
     Engine::Canvas* Canvas = nullptr;
 };
 // Makes the frame under `parent` and gives `popup` (already on Root) its
-// animation. The root mirrors itself in a right-to-left language.
+// animation. (The window mirrors itself in a right-to-left language.)
 Frame MakeFrame(Engine::GameObject* root, CommonEventCorePopupVcBase& popup);
 // The root object for a popup of class `name` under `parent`.
 Engine::GameObject* Root(const char* name, Engine::Transform* parent);
