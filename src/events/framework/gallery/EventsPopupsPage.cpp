@@ -37,6 +37,7 @@ const EventsPopupEntry* const Entries[] = {
     &EventsPopupEntries::PromoCross,
     &EventsPopupEntries::PromoGradient,
     &EventsPopupEntries::Tutorial,
+    &EventsPopupEntries::Reward,
 };
 
 const EventsPopupEntry* FindEntry(const std::string& name) {
@@ -135,6 +136,7 @@ std::shared_ptr<EventsPopupsServices> BuildEventsPopupsPage(std::shared_ptr<Loca
     services->Controller.Localization().Initialize(localization);
     services->Controller.Themes().Initialize();
     services->Controller.Themes().AddThemesProvider(SampleEvent::Type, SampleEvent::Id, SampleEvent::Themes());
+    services->Controller.Awards().Initialize(std::make_shared<SampleAwards>(services->Context.Print));
     GameObject* templates = GameObject::Create("SampleTemplates", manager->transform());
     templates->SetActive(false);
     services->Context.Templates = templates->transform();

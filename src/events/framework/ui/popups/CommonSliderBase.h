@@ -71,6 +71,8 @@ public:
             Pages[static_cast<std::size_t>(index)] = page;
             if (!page)
                 continue;
+            // Shown even when its template is kept inactive.
+            page->gameObject()->SetActive(true);
             if (auto* rt = page->rectTransform()) {
                 rt->SetAnchorMin({0, 0});
                 rt->SetAnchorMax({0, 1});

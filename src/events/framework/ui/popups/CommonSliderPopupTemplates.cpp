@@ -14,6 +14,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/framework/ui/popups/CommonPopupTemplateParts.h"
+#include "events/framework/ui/popups/CommonRewardPopupVc.h"
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "events/framework/ui/widgets/CommonPaginator.h"
 #include "ui/elements/DragListener.h"
@@ -133,11 +134,24 @@ GameObject* BuildTutorial(Engine::Transform* parent) {
     return root;
 }
 
+GameObject* BuildReward(Engine::Transform* parent) {
+    GameObject* root = P::Root("CommonRewardPopup", parent);
+    auto* popup = root->AddComponent<CommonRewardPopupVc>();
+    auto* scaler = root->AddComponent<CommonRewardPopupScaler>();
+    const auto made = Build<CommonRewardPopupVc, CommonRewardSlider>(root, *popup, scaler->_offsetWithPaginator);
+    scaler->_popupRt = made.Frame.Body;
+    scaler->_titleRt = made.Title;
+    scaler->_viewerRt = made.Viewer;
+    popup->_scaler = scaler;
+    return root;
+}
+
 } // namespace
 
 void AddTo(VaneUI::UiSceneSettings& settings) {
     Engine::TemplateRegistry::Register<CommonTutorialPopupVc>(Tutorial, BuildTutorial);
-    for (const char* name : {Tutorial}) {
+    Engine::TemplateRegistry::Register<CommonRewardPopupVc>(Reward, BuildReward);
+    for (const char* name : {Tutorial, Reward}) {
         settings.Phone().AddViewController(Engine::TemplateReference::ByName(name));
         settings.Tablet().AddViewController(Engine::TemplateReference::ByName(name));
     }

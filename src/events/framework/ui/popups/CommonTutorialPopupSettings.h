@@ -41,5 +41,7 @@ struct CommonSliderPopupSettings {
 };
 
 using CommonTutorialPopupSettings = CommonSliderPopupSettings<CommonTutorialSliderPage>;
+class CommonRewardSliderPage;
+using CommonRewardPopupSettings = CommonSliderPopupSettings<CommonRewardSliderPage>;
 
 } // namespace Corvane::Tallyrun::Events::Core
