@@ -105,6 +105,7 @@ inline constexpr Engine::Color SampleOrange = Engine::Color::FromBytes(0xF2, 0x9
 namespace EventsPopupEntries {
 extern const EventsPopupEntry Promo, PromoCross, PromoGradient;
 extern const EventsPopupEntry Tutorial, Reward;
+extern const EventsPopupEntry Finish, FinishWin;
 } // namespace EventsPopupEntries
 
 } // namespace Corvane::Tallyrun::Events::Core::Gallery

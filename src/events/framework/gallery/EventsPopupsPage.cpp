@@ -38,6 +38,8 @@ const EventsPopupEntry* const Entries[] = {
     &EventsPopupEntries::PromoGradient,
     &EventsPopupEntries::Tutorial,
     &EventsPopupEntries::Reward,
+    &EventsPopupEntries::Finish,
+    &EventsPopupEntries::FinishWin,
 };
 
 const EventsPopupEntry* FindEntry(const std::string& name) {
