@@ -9,6 +9,7 @@
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
 #include "events/framework/analytics/AnalyticsEventMeta.h"
+#include "events/framework/bridges/SubControllerAwards.h"
 
 namespace Corvane::Localization {
 class LocalizationControllerBase;
@@ -36,6 +37,24 @@ struct EventsPopupsContext {
     std::function<void()> Printer(std::string line) const {
         return [print = Print, line = std::move(line)] { print(line); };
     }
+};
+
+// The sample event's awards: the cup (id 1) arrives two seconds after it is
+// asked for, any other id fails after the same time. Prints each picture
+// handed back (`released award`).
+class SampleAwards final : public IEventAwardsService {
+public:
+    static constexpr std::uint32_t CupId = 1;
+    explicit SampleAwards(std::function<void(const std::string&)> print) : _print(std::move(print)) {}
+    void ClaimAward(const Awards::ClaimAwardModel&) override {}
+    void CacheSprite(std::uint32_t, Awards::AwardResourceType) override {}
+    void ProvideSprite(std::uint32_t awardId, Awards::AwardResourceType type,
+                       std::function<void(const std::shared_ptr<Engine::Sprite>&)> onSprite, std::function<void()> onFailed) override;
+    void ReleaseSprite(const std::shared_ptr<Engine::Sprite>& sprite) override;
+
+private:
+    std::function<void(const std::string&)> _print;
+    std::shared_ptr<Engine::Sprite> _cup;
 };
 
 // An entry of the page: registers its popup's templates into `settings`,
@@ -84,7 +103,9 @@ inline constexpr Engine::Color SampleOrange = Engine::Color::FromBytes(0xF2, 0x9
 
 // The entries, each in its own file.
 namespace EventsPopupEntries {
-extern const EventsPopupEntry Promo, PromoCross;
+extern const EventsPopupEntry Promo, PromoCross, PromoGradient;
+extern const EventsPopupEntry Tutorial, Reward;
+extern const EventsPopupEntry Finish, FinishWin;
 } // namespace EventsPopupEntries
 
 } // namespace Corvane::Tallyrun::Events::Core::Gallery

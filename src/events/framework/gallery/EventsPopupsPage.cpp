@@ -16,6 +16,7 @@
 #include "events/framework/gallery/EventsPopupsLockedAvatars.h"
 #include "events/framework/gallery/SampleEvent.h"
 #include "l10n/LocalizationControllerBase.h"
+#include "l10n/LocalizationListener.h"
 #include "ui/gallery/PageParts.h"
 #include "ui/gallery/PopupsPage.h"
 #include "ui/gallery/ThemesPage.h"
@@ -35,6 +36,11 @@ namespace {
 const EventsPopupEntry* const Entries[] = {
     &EventsPopupEntries::Promo,
     &EventsPopupEntries::PromoCross,
+    &EventsPopupEntries::PromoGradient,
+    &EventsPopupEntries::Tutorial,
+    &EventsPopupEntries::Reward,
+    &EventsPopupEntries::Finish,
+    &EventsPopupEntries::FinishWin,
     &EventsPopupEntries::Locked,
     &EventsPopupEntries::AvatarPromotion,
     &EventsPopupEntries::AvatarReward,
@@ -99,7 +105,8 @@ private:
 };
 
 GameObject* BuildWindow(Transform* parent, const std::string& title, const std::string& reopen) {
-    auto* view = MirroredViewRootObject("EventsPopups", parent)->AddComponent<EventsPopupsView>();
+    // The manager mirrors its windows in a right-to-left language.
+    auto* view = ViewRootObject("EventsPopups", parent)->AddComponent<EventsPopupsView>();
     Fill(Stretched("Background", view->transform()), Color::FromBytes(0xF4, 0xF1, 0xEA));
     RectTransform* header = Box("Header", view->transform(), {0, 1}, {1, 1}, {0, -72}, {0, 0});
     Fill(header, SampleBlue);
@@ -126,7 +133,8 @@ std::shared_ptr<EventsPopupsServices> BuildEventsPopupsPage(std::shared_ptr<Loca
     const std::string reopen = PageText(*localization, "gallery_events_popups_open");
     TemplateRegistry::Register<EventsPopupsView>("gallery.events.Popups",
                                                  [title, reopen](Transform* parent) { return BuildWindow(parent, title, reopen); });
-    VaneUI::WindowsManager* manager = StartWindowsManager("EventsPopupsPage", {"gallery.events.Popups"});
+    VaneUI::WindowsManager* manager = StartWindowsManager("EventsPopupsPage", {"gallery.events.Popups"},
+                                                            std::make_shared<Localization::LocalizationListener>(localization));
     auto popups = std::make_shared<VaneUI::UiSceneSettings>();
     entry->Register(*popups);
     manager->AddUiSceneSettings(popups);
@@ -134,6 +142,7 @@ std::shared_ptr<EventsPopupsServices> BuildEventsPopupsPage(std::shared_ptr<Loca
     services->Controller.Localization().Initialize(localization);
     services->Controller.Themes().Initialize();
     services->Controller.Themes().AddThemesProvider(SampleEvent::Type, SampleEvent::Id, SampleEvent::Themes());
+    services->Controller.Awards().Initialize(std::make_shared<SampleAwards>(services->Context.Print));
     GameObject* templates = GameObject::Create("SampleTemplates", manager->transform());
     templates->SetActive(false);
     services->Context.Templates = templates->transform();

@@ -32,6 +32,10 @@ RectTransform* Node(const char* name, Engine::Transform* parent, Engine::Vector2
     return rect;
 }
 
+} // namespace
+
+Color Themed(std::string_view key, Color otherwise) { return Localization::ThemeManager::GetColorStatic(key).value_or(otherwise); }
+
 Engine::Image* Rounded(RectTransform* rect, Color color, bool raycast) {
     auto* image = rect->gameObject()->AddComponent<Engine::Image>();
     image->SetColor(color);
@@ -40,10 +44,6 @@ Engine::Image* Rounded(RectTransform* rect, Color color, bool raycast) {
     image->SetRaycastTarget(raycast);
     return image;
 }
-
-} // namespace
-
-Color Themed(std::string_view key, Color otherwise) { return Localization::ThemeManager::GetColorStatic(key).value_or(otherwise); }
 
 GameObject* Root(const char* name, Engine::Transform* parent) {
     GameObject* root = GameObject::Create(name, parent);
@@ -56,7 +56,6 @@ Frame MakeFrame(GameObject* root, CommonEventCorePopupVcBase& popup) {
     frame.Root = root;
     frame.Canvas = root->AddComponent<Engine::Canvas>();
     root->AddComponent<Engine::GraphicRaycaster>()->SetEnabled(false);
-    root->AddComponent<Localization::TransformArabicFixer>();
     RectTransform* back = Node("Back", root->transform(), {0, 0}, {1, 1});
     auto* backImage = back->gameObject()->AddComponent<Engine::Image>();
     backImage->SetColor(Themed("um_ev_core_popup_out", Color(0, 0, 0, 0.6f)));

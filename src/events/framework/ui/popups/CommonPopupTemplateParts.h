@@ -11,6 +11,7 @@ namespace Corvane::Engine {
 class Button;
 class Canvas;
 class GameObject;
+class Image;
 class RectTransform;
 class TextComponent;
 class Transform;
@@ -35,10 +36,13 @@ struct Frame {
     Engine::Canvas* Canvas = nullptr;
 };
 // Makes the frame under `parent` and gives `popup` (already on Root) its
-// animation. The root mirrors itself in a right-to-left language.
+// animation. (The window mirrors itself in a right-to-left language.)
 Frame MakeFrame(Engine::GameObject* root, CommonEventCorePopupVcBase& popup);
 // The root object for a popup of class `name` under `parent`.
 Engine::GameObject* Root(const char* name, Engine::Transform* parent);
+
+// An image of `color` in the theme's rounded shape over `rect`.
+Engine::Image* Rounded(Engine::RectTransform* rect, Engine::Color color, bool raycast = false);
 
 // A block across the body, anchored at its top (the scalers place it).
 Engine::RectTransform* TopBlock(const char* name, Engine::Transform* parent, float height, float sideInset = 24);
