@@ -355,7 +355,7 @@ protected:
         popup = window->AddComponent<CommonGradualLaunchLockedPopupVc>();
         auto* body = Child(window, "Body");
         popup->_contentHolder = Block(body, "Content");
-        popup->_title = Block(body, "Title")->gameObject()->AddComponent<Engine::TextComponent>();
+        popup->_title.Text = Block(body, "Title")->gameObject()->AddComponent<Engine::TextComponent>();
         popup->_buttonOk = Child(body, "Ok")->AddComponent<Engine::Button>();
         popup->_sliderFillArea = Child(body, "FillArea");
         popup->_sliderFill = Child(popup->_sliderFillArea.Get(), "Fill")->AddComponent<Engine::Image>();

@@ -1,11 +1,9 @@
 #include "events/framework/ui/popups/CommonAvatarPopupScalers.h"
 
 #include "engine/RectTransform.h"
-#include "events/framework/ui/popups/CommonPopupShowSteps.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
-namespace S = CommonPopupShowSteps;
 
 void CommonAvatarPromotionPopupScaler::DescribeCopy(Engine::CopyDescription<CommonAvatarPromotionPopupScaler>& d) {
     using T = CommonAvatarPromotionPopupScaler;
@@ -24,15 +22,15 @@ void CommonAvatarPromotionPopupScaler::DescribeCopy(Engine::CopyDescription<Comm
 }
 
 void CommonAvatarPromotionPopupScaler::ConfigureHeight(float title, float text) {
-    S::SetHeight(_titleRt.Get(), title);
-    S::SetHeight(_textRt.Get(), text);
+    SetHeight(_titleRt.Get(), title);
+    SetHeight(_textRt.Get(), text);
     const float avatarTop = _heightBeforeTitle + title + _heightBeforeAvatar;
-    S::PlaceAt(_avatarRt.Get(), avatarTop + _heightAvatar / 2);
+    PlaceAt(_avatarRt.Get(), avatarTop + _heightAvatar / 2);
     float y = avatarTop + _heightAvatar + _heightBeforeTimer;
-    S::PlaceAt(_timerRt.Get(), y);
+    PlaceAt(_timerRt.Get(), y);
     y += _heightOfTimer + _heightBeforeText;
-    S::PlaceAt(_textRt.Get(), y);
-    S::SetHeight(_popupRt.Get(), y + text + _heightAfterText);
+    PlaceAt(_textRt.Get(), y);
+    SetHeight(_popupRt.Get(), y + text + _heightAfterText);
 }
 
 void CommonAvatarRewardPopupScaler::DescribeCopy(Engine::CopyDescription<CommonAvatarRewardPopupScaler>& d) {
@@ -49,13 +47,13 @@ void CommonAvatarRewardPopupScaler::DescribeCopy(Engine::CopyDescription<CommonA
 }
 
 void CommonAvatarRewardPopupScaler::ConfigureHeight(float title, float text) {
-    S::SetHeight(_titleRt.Get(), title);
-    S::SetHeight(_textRt.Get(), text);
+    SetHeight(_titleRt.Get(), title);
+    SetHeight(_textRt.Get(), text);
     const float avatarTop = _heightBeforeTitle + title + _heightBeforeAvatar;
-    S::PlaceAt(_avatarRt.Get(), avatarTop);
+    PlaceAt(_avatarRt.Get(), avatarTop);
     const float textTop = avatarTop + _heightAvatar + _heightBeforeText;
-    S::PlaceAt(_textRt.Get(), textTop);
-    S::SetHeight(_popupRt.Get(), textTop + text + _heightAfterText);
+    PlaceAt(_textRt.Get(), textTop);
+    SetHeight(_popupRt.Get(), textTop + text + _heightAfterText);
 }
 
 } // namespace Corvane::Tallyrun::Events::Core

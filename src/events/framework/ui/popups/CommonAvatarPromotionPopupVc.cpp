@@ -12,6 +12,7 @@
 #include "events/framework/ui/popups/CommonAvatarLoading.h"
 #include "events/framework/ui/popups/CommonAvatarPopupScalers.h"
 #include "events/framework/ui/popups/CommonPopupShowSteps.h"
+#include "events/framework/ui/popups/CommonPopupSteps.h"
 #include "events/framework/ui/popups/CurvePathAnimation.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "ui/windows/IWindowsManager.h"
@@ -19,12 +20,13 @@
 namespace Corvane::Tallyrun::Events::Core {
 
 namespace S = CommonPopupShowSteps;
+using namespace CommonPopupSteps;
 
 void CommonAvatarPromotionPopupVc::DescribeCopy(Engine::CopyDescription<CommonAvatarPromotionPopupVc>& d) {
     using T = CommonAvatarPromotionPopupVc;
     d.Base<CommonEventCorePopupVcBase>()
-        .Reference(&T::_title)
-        .Reference(&T::_text)
+        .Mapped(&T::_title, RemapText)
+        .Mapped(&T::_text, RemapText)
         .Reference(&T::_buttonText)
         .Reference(&T::_button)
         .Reference(&T::_avatarImage)
@@ -76,15 +78,15 @@ void CommonAvatarPromotionPopupVc::ShowLogic(std::function<void()> onComplete) {
     CommonEventCorePopupVcBase::ShowLogic({});
     if (_settings) {
         const CommonAvatarPromotionPopupSettings& s = *_settings;
-        const float title = S::SetAndMeasure(_title.Get(), s.LocalizedTitle);
-        const float text = S::SetAndMeasure(_text.Get(), s.LocalizedText);
-        S::SetLabel(_buttonText.Get(), s.LocalizedButton);
+        const float title = ShowText(_title, s.LocalizedTitle);
+        const float text = ShowText(_text, s.LocalizedText);
+        SetLabel(_buttonText.Get(), s.LocalizedButton);
         if (auto* timer = _timer.Get())
             timer->StartTimer(s.FinishDateTime, true);
         LoadAvatar();
         if (auto* scaler = _scaler.Get())
             scaler->ConfigureHeight(title, text);
-        S::FixArabic(Localization(), {_title.Get(), _text.Get()});
+        FixArabic(Localization().get(), {_title, _text});
     }
     if (onComplete)
         onComplete();
@@ -144,13 +146,14 @@ void CommonAvatarPromotionPopupVc::OnUnsubscribe() {
 void CommonAvatarPromotionPopupVc::OnButton() {
     if (!_settings || IsFlying())
         return;
-    const bool fly = _settings->WithBadgeAnimation;
-    S::Press(*_settings, Screen(), "continue", _settings->OnButtonClick);
-    if (!fly) {
-        if (Manager())
-            Manager()->Back();
+    // A copy: the action may reopen the popup and replace the settings.
+    const CommonAvatarPromotionPopupSettings s = *_settings;
+    const std::string screen = Screen();
+    // With the flight the popup closes when the avatar lands, not now.
+    PressButton({s.AnalyticsEventMeta, screen, s.Segment, s.Additions, s.SoundClick}, "continue", s.OnButtonClick,
+                s.WithBadgeAnimation ? nullptr : Manager());
+    if (!s.WithBadgeAnimation)
         return;
-    }
     Unsubscribe();
     Fly();
 }

@@ -13,6 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "events/framework/ui/popups/CommonAvatarPromotionPopupSettings.h"
 #include "events/framework/ui/popups/CommonEventCorePopupVcBase.h"
+#include "events/framework/ui/widgets/CommonTextTextFontPair.h"
 #include "ui/windows/IWindowController.h"
 
 namespace Corvane::Engine {
@@ -45,7 +46,8 @@ public:
 
     static void DescribeCopy(Engine::CopyDescription<CommonAvatarPromotionPopupVc>& d);
 
-    Engine::Handle<Engine::TextComponent> _title, _text, _buttonText;
+    CommonTextTextFontPair _title, _text;
+    Engine::Handle<Engine::TextComponent> _buttonText;
     Engine::Handle<Engine::Button> _button;
     Engine::Handle<Engine::Image> _avatarImage, _avatarShadowImage;
     Engine::Handle<Engine::GameObject> _avatarGo, _noInternet, _defaultAvatar, _spinner;

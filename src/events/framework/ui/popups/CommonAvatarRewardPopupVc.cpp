@@ -9,17 +9,19 @@
 #include "events/framework/ui/popups/CommonAvatarLoading.h"
 #include "events/framework/ui/popups/CommonAvatarPopupScalers.h"
 #include "events/framework/ui/popups/CommonPopupShowSteps.h"
+#include "events/framework/ui/popups/CommonPopupSteps.h"
 #include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
 namespace S = CommonPopupShowSteps;
+using namespace CommonPopupSteps;
 
 void CommonAvatarRewardPopupVc::DescribeCopy(Engine::CopyDescription<CommonAvatarRewardPopupVc>& d) {
     using T = CommonAvatarRewardPopupVc;
     d.Base<CommonEventCorePopupVcBase>()
-        .Reference(&T::_title)
-        .Reference(&T::_text)
+        .Mapped(&T::_title, RemapText)
+        .Mapped(&T::_text, RemapText)
         .Reference(&T::_buttonApplyText)
         .Reference(&T::_buttonLaterText)
         .Reference(&T::_avatarImage)
@@ -61,14 +63,14 @@ void CommonAvatarRewardPopupVc::ShowLogic(std::function<void()> onComplete) {
     CommonEventCorePopupVcBase::ShowLogic({});
     if (_settings) {
         const CommonAvatarRewardPopupSettings& s = *_settings;
-        const float title = S::SetAndMeasure(_title.Get(), s.LocalizedTitle);
-        const float text = S::SetAndMeasure(_text.Get(), s.LocalizedText);
-        S::SetLabel(_buttonLaterText.Get(), s.LocalizedLaterButton);
-        S::SetLabel(_buttonApplyText.Get(), s.LocalizedApplyButton);
+        const float title = ShowText(_title, s.LocalizedTitle);
+        const float text = ShowText(_text, s.LocalizedText);
+        SetLabel(_buttonLaterText.Get(), s.LocalizedLaterButton);
+        SetLabel(_buttonApplyText.Get(), s.LocalizedApplyButton);
         LoadAvatar();
         if (auto* scaler = _scaler.Get())
             scaler->ConfigureHeight(title, text);
-        S::FixArabic(Localization(), {_title.Get(), _text.Get()});
+        FixArabic(Localization().get(), {_title, _text});
     }
     if (onComplete)
         onComplete();
@@ -124,9 +126,11 @@ void CommonAvatarRewardPopupVc::OnUnsubscribe() {
 void CommonAvatarRewardPopupVc::Press(const char* action, const std::function<void()>& buttonAction) {
     if (!_settings)
         return;
-    S::Press(*_settings, Screen(), action, buttonAction);
-    if (Manager())
-        Manager()->Back();
+    // Copies: the action may reopen the popup and replace the settings.
+    const CommonAvatarRewardPopupSettings s = *_settings;
+    const std::function<void()> pressed = buttonAction;
+    const std::string screen = Screen();
+    PressButton({s.AnalyticsEventMeta, screen, s.Segment, s.Additions, s.SoundClick}, action, pressed, Manager());
 }
 
 } // namespace Corvane::Tallyrun::Events::Core

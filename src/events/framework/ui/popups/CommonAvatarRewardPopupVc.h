@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "events/framework/ui/popups/CommonAvatarRewardPopupSettings.h"
 #include "events/framework/ui/popups/CommonEventCorePopupVcBase.h"
+#include "events/framework/ui/widgets/CommonTextTextFontPair.h"
 #include "ui/windows/IWindowController.h"
 
 namespace Corvane::Engine {
@@ -33,7 +34,8 @@ class CommonAvatarRewardPopupVc final : public CommonEventCorePopupVcBase,
 public:
     static void DescribeCopy(Engine::CopyDescription<CommonAvatarRewardPopupVc>& d);
 
-    Engine::Handle<Engine::TextComponent> _title, _text, _buttonApplyText, _buttonLaterText;
+    CommonTextTextFontPair _title, _text;
+    Engine::Handle<Engine::TextComponent> _buttonApplyText, _buttonLaterText;
     Engine::Handle<Engine::Image> _avatarImage, _avatarShadowImage, _noWifiShadowImage, _frameImage;
     Engine::Handle<Engine::GameObject> _avatarGo, _noInternet, _loaderGo, _defaultAvatarGo;
     Engine::Handle<Engine::Button> _buttonApply;

@@ -1,11 +1,20 @@
 #include "events/framework/ui/popups/CommonGradualLaunchLockedPopupScaler.h"
 
 #include "engine/RectTransform.h"
-#include "events/framework/ui/popups/CommonPopupShowSteps.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
-namespace S = CommonPopupShowSteps;
+namespace {
+
+float HeightOf(const Engine::RectTransform* rt) { return rt ? rt->rect().height : 0.0f; }
+float WidthOf(const Engine::RectTransform* rt) { return rt ? rt->rect().width : 0.0f; }
+void SetWidth(Engine::RectTransform* rt, float width) {
+    if (rt)
+        rt->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, width);
+}
+
+} // namespace
+
 
 void CommonGradualLaunchLockedPopupScaler::DescribeCopy(
     Engine::CopyDescription<CommonGradualLaunchLockedPopupScaler>& d) {
@@ -27,21 +36,21 @@ void CommonGradualLaunchLockedPopupScaler::DescribeCopy(
 }
 
 void CommonGradualLaunchLockedPopupScaler::ConfigureSlider(float captionWidth) {
-    S::SetWidth(_sliderBlockRt.Get(), S::WidthOf(_sliderRt.Get()) + _spacing + 2 * _offset + captionWidth);
-    S::SetWidth(_sliderTextRt.Get(), captionWidth);
+    SetWidth(_sliderBlockRt.Get(), WidthOf(_sliderRt.Get()) + _spacing + 2 * _offset + captionWidth);
+    SetWidth(_sliderTextRt.Get(), captionWidth);
 }
 
 void CommonGradualLaunchLockedPopupScaler::ConfigureHeight(float title, float content, float text) {
-    S::SetHeight(_titleRt.Get(), title);
-    S::SetHeight(_contentRt.Get(), content);
-    S::SetHeight(_textRt.Get(), text);
-    S::PlaceAt(_lockerRt.Get(), content);
-    float y = S::HeightOf(_lockerRt.Get()) + _heightBeforeTitle + content;
-    S::PlaceAt(_titleRt.Get(), y);
+    SetHeight(_titleRt.Get(), title);
+    SetHeight(_contentRt.Get(), content);
+    SetHeight(_textRt.Get(), text);
+    PlaceAt(_lockerRt.Get(), content);
+    float y = HeightOf(_lockerRt.Get()) + _heightBeforeTitle + content;
+    PlaceAt(_titleRt.Get(), y);
     y += _heightBeforeText + title;
-    S::PlaceAt(_textRt.Get(), y);
-    S::SetHeight(_popupRt.Get(),
-                 y + text + _heightBeforeSliderBlock + S::HeightOf(_sliderBlockRt.Get()) + _heightAfterSliderBlock);
+    PlaceAt(_textRt.Get(), y);
+    SetHeight(_popupRt.Get(),
+                 y + text + _heightBeforeSliderBlock + HeightOf(_sliderBlockRt.Get()) + _heightAfterSliderBlock);
 }
 
 } // namespace Corvane::Tallyrun::Events::Core

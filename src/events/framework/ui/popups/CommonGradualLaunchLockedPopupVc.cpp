@@ -1,6 +1,5 @@
 #include "events/framework/ui/popups/CommonGradualLaunchLockedPopupVc.h"
 
-#include "core/log/Logging.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -11,19 +10,21 @@
 #include "events/framework/ui/popups/CommonGradualLaunchLockedPopupScaler.h"
 #include "events/framework/ui/popups/CommonPopupContentBase.h"
 #include "events/framework/ui/popups/CommonPopupShowSteps.h"
+#include "events/framework/ui/popups/CommonPopupSteps.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
 namespace S = CommonPopupShowSteps;
+using namespace CommonPopupSteps;
 
 void CommonGradualLaunchLockedPopupVc::DescribeCopy(Engine::CopyDescription<CommonGradualLaunchLockedPopupVc>& d) {
     using T = CommonGradualLaunchLockedPopupVc;
     d.Base<CommonEventCorePopupVcBase>()
-        .Reference(&T::_title)
-        .Reference(&T::_text)
-        .Reference(&T::_sliderText)
+        .Mapped(&T::_title, RemapText)
+        .Mapped(&T::_text, RemapText)
+        .Mapped(&T::_sliderText, RemapText)
         .Reference(&T::_buttonOkText)
         .Reference(&T::_scaler)
         .Reference(&T::_contentHolder)
@@ -70,7 +71,7 @@ void CommonGradualLaunchLockedPopupVc::ShowLogic(std::function<void()> onComplet
             timer->StartTimer(_settings->FinishDateTime, true);
         ShowSlider();
         ShowBackground();
-        S::SetLabel(_buttonOkText.Get(), _settings->LocalizedOkButton);
+        SetLabel(_buttonOkText.Get(), _settings->LocalizedOkButton);
         if (auto* scaler = _scaler.Get()) {
             scaler->ConfigureSlider(caption);
             scaler->ConfigureHeight(title, content, text);
@@ -81,37 +82,26 @@ void CommonGradualLaunchLockedPopupVc::ShowLogic(std::function<void()> onComplet
         onComplete();
 }
 
-float CommonGradualLaunchLockedPopupVc::ShowTitle() { return S::SetAndMeasure(_title.Get(), _settings->LocalizedTitle); }
+float CommonGradualLaunchLockedPopupVc::ShowTitle() { return CommonPopupSteps::ShowText(_title, _settings->LocalizedTitle); }
 
-float CommonGradualLaunchLockedPopupVc::ShowText() { return S::SetAndMeasure(_text.Get(), _settings->LocalizedText); }
+float CommonGradualLaunchLockedPopupVc::ShowText() { return CommonPopupSteps::ShowText(_text, _settings->LocalizedText); }
 
 float CommonGradualLaunchLockedPopupVc::ShowSliderText() {
-    auto* caption = _sliderText.Get();
-    if (!caption)
-        return 0;
-    caption->SetText(_settings->LocalizedSliderText);
-    return caption->preferredWidth();
+    CommonPopupSteps::ShowText(_sliderText, _settings->LocalizedSliderText);
+    auto* caption = _sliderText.Text.Get();
+    return caption ? caption->preferredWidth() : 0.0f;
 }
 
 float CommonGradualLaunchLockedPopupVc::ShowContent() {
     // A popup opened again shows its new content only.
     if (auto* previous = _content.Get())
         Engine::Object::Destroy(previous->gameObject());
-    _content = {};
-    const auto* contentTemplate = _settings->PopupContentTemplate;
-    if (!contentTemplate) {
-        Log::Write(Log::LogType::Warning, "Events: the popup " + ScreenId() + " has no content template; its content stays empty.");
-        return 0;
-    }
-    if (!_contentHolder)
-        return 0;
-    auto* copy = Engine::Object::Instantiate(contentTemplate->gameObject(), _contentHolder.Get());
-    auto* content = copy->GetComponent<CommonPopupContentBase>();
-    _content = content;
-    if (!content)
-        return 0;
-    content->SetEventId(_settings->AnalyticsEventMeta.EventId);
-    return content->ShowAndGetHeight();
+    if (!_settings->PopupContentTemplate)
+        ReportMissingContent(ScreenId());
+    float height = 0;
+    _content = InstantiateContent<CommonPopupContentBase>(_settings->PopupContentTemplate, _contentHolder.Get(),
+                                                          _settings->AnalyticsEventMeta.EventId, height);
+    return height;
 }
 
 void CommonGradualLaunchLockedPopupVc::ShowSlider() {
@@ -127,7 +117,7 @@ void CommonGradualLaunchLockedPopupVc::ShowBackground() {
 }
 
 void CommonGradualLaunchLockedPopupVc::ConfigureArabic() {
-    S::FixArabic(Localization(), {_title.Get(), _text.Get(), _sliderText.Get()});
+    FixArabic(Localization().get(), {_title, _text, _sliderText});
 }
 
 void CommonGradualLaunchLockedPopupVc::HideLogic(std::function<void()> onComplete) {

@@ -7,6 +7,7 @@
 #include "engine/CopyDescription.h"
 #include "events/framework/ui/popups/CommonEventCorePopupVcBase.h"
 #include "events/framework/ui/popups/CommonGradualLaunchLockedPopupSettings.h"
+#include "events/framework/ui/widgets/CommonTextTextFontPair.h"
 #include "ui/windows/IWindowController.h"
 
 namespace Corvane::Engine {
@@ -36,7 +37,8 @@ class CommonGradualLaunchLockedPopupVc : public CommonEventCorePopupVcBase,
 public:
     static void DescribeCopy(Engine::CopyDescription<CommonGradualLaunchLockedPopupVc>& d);
 
-    Engine::Handle<Engine::TextComponent> _title, _text, _sliderText, _buttonOkText;
+    CommonTextTextFontPair _title, _text, _sliderText;
+    Engine::Handle<Engine::TextComponent> _buttonOkText;
     Engine::Handle<CommonGradualLaunchLockedPopupScaler> _scaler;
     Engine::Handle<Engine::RectTransform> _contentHolder;
     Engine::Handle<CommonUiTimer> _timer;

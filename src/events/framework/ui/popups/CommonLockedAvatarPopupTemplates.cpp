@@ -167,9 +167,9 @@ GameObject* BuildLocked(Engine::Transform* parent) {
     RectTransform* lock = Padlock("Padlock", frame.Body, 44, {0.5f, 1}, {0, 0}, disc);
     lock->SetPivot({0.5f, 1});
     RectTransform* title = P::TopBlock("Title", frame.Body, 30);
-    popup->_title = P::Text(title, 22, Ink(), ProjectFontStyle::Title3Bold).Text;
+    popup->_title = P::Text(title, 22, Ink(), ProjectFontStyle::Title3Bold);
     RectTransform* text = P::TopBlock("Text", frame.Body, 40);
-    popup->_text = P::Text(text, 16, Body(), ProjectFontStyle::BodyDefault).Text;
+    popup->_text = P::Text(text, 16, Body(), ProjectFontStyle::BodyDefault);
 
     // The bar with its caption to its right, above the countdown and OK.
     RectTransform* block = At("SliderBlock", frame.Body, {260, 28}, {0.5f, 0}, {0, 106});
@@ -190,7 +190,7 @@ GameObject* BuildLocked(Engine::Transform* parent) {
     captionRt->Stretch();
     CommonTextTextFontPair captionText = P::Text(captionRt, 16, Ink(), ProjectFontStyle::FootnoteMedium);
     captionText.Text->SetEnableWordWrapping(false);
-    popup->_sliderText = captionText.Text;
+    popup->_sliderText = captionText;
     RectTransform* countdown = At("Countdown", frame.Body, {279, 24}, {0.5f, 0}, {0, 90});
     popup->_timer = Countdown(countdown);
 
@@ -223,7 +223,7 @@ GameObject* BuildPromotion(Engine::Transform* parent) {
 
     RectTransform* title = P::TopBlock("Title", frame.Body, 30);
     title->SetAnchoredPosition({0, -32});
-    popup->_title = P::Text(title, 22, Ink(), ProjectFontStyle::Title3Bold).Text;
+    popup->_title = P::Text(title, 22, Ink(), ProjectFontStyle::Title3Bold);
 
     // The avatar flies on its own canvas, so it can draw above the badge's screen.
     RectTransform* avatar = At("AvatarBlock", frame.Body, {160, 160}, {0.5f, 1});
@@ -246,7 +246,7 @@ GameObject* BuildPromotion(Engine::Transform* parent) {
     RectTransform* countdown = P::TopBlock("Countdown", frame.Body, 30);
     popup->_timer = Countdown(countdown);
     RectTransform* text = P::TopBlock("Text", frame.Body, 40);
-    popup->_text = P::Text(text, 16, Body(), ProjectFontStyle::BodyDefault).Text;
+    popup->_text = P::Text(text, 16, Body(), ProjectFontStyle::BodyDefault);
     const auto button = P::Button("Continue", frame.Body, {279, 50}, {0, 24}, ButtonFill(), ButtonText());
     popup->_button = button.Button;
     popup->_buttonText = button.Label;
@@ -270,7 +270,7 @@ GameObject* BuildReward(Engine::Transform* parent) {
 
     RectTransform* title = P::TopBlock("Title", frame.Body, 30);
     title->SetAnchoredPosition({0, -32});
-    popup->_title = P::Text(title, 22, Ink(), ProjectFontStyle::Title3Bold).Text;
+    popup->_title = P::Text(title, 22, Ink(), ProjectFontStyle::Title3Bold);
     RectTransform* avatar = At("Avatar", frame.Body, {160, 160}, {0.5f, 1});
     avatar->SetPivot({0.5f, 1});
     // The frame ring behind the avatar, in the prize colour.
@@ -289,7 +289,7 @@ GameObject* BuildReward(Engine::Transform* parent) {
     popup->_loaderGo = looks.Spinner;
 
     RectTransform* text = P::TopBlock("Text", frame.Body, 40);
-    popup->_text = P::Text(text, 16, Body(), ProjectFontStyle::BodyDefault).Text;
+    popup->_text = P::Text(text, 16, Body(), ProjectFontStyle::BodyDefault);
     const auto apply = P::Button("Apply", frame.Body, {279, 50}, {0, 82}, ButtonFill(), ButtonText());
     popup->_buttonApply = apply.Button;
     popup->_buttonApplyText = apply.Label;
