@@ -693,14 +693,22 @@ TEST_F(RewardPopupTest, ApplyLaterAndTheBackKeyGoBackWithTheirActions) {
     }
 }
 
-TEST_F(RewardPopupTest, AFailedAnswerShowsTheDefaultPictureOverTheNoConnectionLook) {
-    Show(popup, Settings());
-    EXPECT_TRUE(popup->_loaderGo->activeSelf());
-    held.Answer(false);
-    EXPECT_FALSE(popup->_loaderGo->activeSelf());
-    EXPECT_TRUE(popup->_defaultAvatarGo->activeSelf());
-    EXPECT_TRUE(popup->_noInternet->activeSelf());
-    EXPECT_FALSE(popup->_avatarGo->activeSelf());
+TEST_F(RewardPopupTest, AFailureShowsTheDefaultPictureOverTheNoConnectionLookASuccessTheAvatarUntilTheClose) {
+    for (bool success : {false, true}) {
+        SCOPED_TRACE(success ? "success" : "failure");
+        held.Released.clear();
+        Show(popup, Settings());
+        EXPECT_TRUE(popup->_loaderGo->activeSelf());
+        EXPECT_TRUE(popup->_noInternet->activeSelf());
+        const auto picture = held.Answer(success);
+        EXPECT_FALSE(popup->_loaderGo->activeSelf());
+        EXPECT_EQ(popup->_defaultAvatarGo->activeSelf(), !success);
+        EXPECT_EQ(popup->_noInternet->activeSelf(), !success);
+        EXPECT_EQ(popup->_avatarGo->activeSelf(), success);
+        popup->Unsubscribe();
+        popup->Hide(false, false);
+        EXPECT_EQ(held.Released, success ? std::vector<Avatars::AvatarSpritePtr>{picture} : std::vector<Avatars::AvatarSpritePtr>{});
+    }
 }
 
 TEST_F(PopupTest, TheAvatarColumnsPlaceTheAvatarCountdownAndText) {
