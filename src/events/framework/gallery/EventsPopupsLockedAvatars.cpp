@@ -1,12 +1,7 @@
 #include "events/framework/gallery/EventsPopupsLockedAvatars.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "core/runtime/CTime.h"
 #include "engine/GameObject.h"
-#include "engine/Sprite.h"
-#include "engine/Texture2D.h"
 #include "events/framework/gallery/SampleEvent.h"
 #include "events/framework/ui/popups/CommonAvatarBadge.h"
 #include "events/framework/ui/popups/CommonAvatarPromotionPopupVc.h"
@@ -37,20 +32,6 @@ void SetCountdownKeys(Settings& s) {
     s.LocHKey = "gallery_events_widgets_h";
     s.LocMKey = "gallery_events_widgets_m";
     s.LocSKey = "gallery_events_widgets_s";
-}
-
-// A white disc sliced at its centre: the background painter's rounded card.
-std::shared_ptr<Engine::Sprite> RoundedCard() {
-    constexpr int size = 48;
-    constexpr float radius = size / 2.0f;
-    const auto texture = Engine::Texture2D::Create(size, size, Engine::TextureFormat::RGBA32, 1, false);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float dx = static_cast<float>(x) + 0.5f - radius, dy = static_cast<float>(y) + 0.5f - radius;
-            texture->SetPixel(x, y, {1, 1, 1, std::clamp(radius - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f)});
-        }
-    texture->Apply();
-    return Engine::Sprite::Create(texture, {0, 0, size, size}, {0.5f, 0.5f}, 100, {radius - 1, radius - 1, radius - 1, radius - 1});
 }
 
 // Holds the sample event's looks for the locked popup's background, as
@@ -84,7 +65,7 @@ void OpenLocked(EventsPopupsContext& c) {
     SetCountdownKeys(s);
     s.FastThemesAccess = SampleLooks(c);
     auto background = std::make_shared<CommonBackgroundSettings>();
-    background->FullCircle = background->HalfCircle = background->PixelSprite = RoundedCard();
+    background->FullCircle = background->HalfCircle = background->PixelSprite = T::DiscSprite(48, true);
     background->Ppu = 1;
     background->Points = {{"um_events_111_42_card", 0}, {"um_events_111_42_page", 1}};
     s.Background = background;

@@ -47,21 +47,6 @@ Color ButtonText() { return P::Themed("um_ev_core_popup_btn_text", Color::white(
 Color Pale() { return P::Themed("um_ev_core_popup_btn_empty_bg", Color::FromBytes(0xD9, 0xE2, 0xF2)); }
 Color Muted() { return P::Themed("um_ev_core_popup_dots_off", Color::FromBytes(0xB8, 0xBF, 0xCC)); }
 
-// A smooth white disc: the avatars are round, and so are their looks.
-std::shared_ptr<Engine::Sprite> DiscSprite() {
-    constexpr int size = 96;
-    constexpr float radius = size / 2.0f;
-    const auto texture = Engine::Texture2D::Create(size, size, Engine::TextureFormat::RGBA32, 1, false);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float dx = static_cast<float>(x) + 0.5f - radius, dy = static_cast<float>(y) + 0.5f - radius;
-            const float edge = radius - std::sqrt(dx * dx + dy * dy);
-            texture->SetPixel(x, y, {1, 1, 1, std::clamp(edge, 0.0f, 1.0f)});
-        }
-    texture->Apply();
-    return Engine::Sprite::Create(texture, {0, 0, size, size});
-}
-
 // A child of `parent` of `size`, centred on its anchor point `anchor`, moved by `offset`.
 RectTransform* At(const char* name, Engine::Transform* parent, Engine::Vector2 size, Engine::Vector2 anchor = {0.5f, 0.5f},
                   Engine::Vector2 offset = {0, 0}) {
@@ -307,6 +292,21 @@ GameObject* BuildReward(Engine::Transform* parent) {
 }
 
 } // namespace
+
+std::shared_ptr<Engine::Sprite> DiscSprite(int size, bool sliced) {
+    const float radius = static_cast<float>(size) / 2;
+    const auto texture = Engine::Texture2D::Create(size, size, Engine::TextureFormat::RGBA32, 1, false);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - radius, dy = static_cast<float>(y) + 0.5f - radius;
+            const float edge = radius - std::sqrt(dx * dx + dy * dy);
+            texture->SetPixel(x, y, {1, 1, 1, std::clamp(edge, 0.0f, 1.0f)});
+        }
+    texture->Apply();
+    const float border = sliced ? radius - 1 : 0;
+    const float side = static_cast<float>(size);
+    return Engine::Sprite::Create(texture, {0, 0, side, side}, {0.5f, 0.5f}, 100, {border, border, border, border});
+}
 
 void AddTo(VaneUI::UiSceneSettings& settings) {
     Engine::TemplateRegistry::Register<CommonGradualLaunchLockedPopupVc>(Locked, BuildLocked);

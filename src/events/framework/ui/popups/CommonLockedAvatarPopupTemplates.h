@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 namespace Corvane::Engine {
 class GameObject;
+class Sprite;
 class Transform;
 } // namespace Corvane::Engine
 namespace Corvane::VaneUI {
@@ -24,6 +27,10 @@ inline constexpr const char* AvatarReward = "events_avatar_reward";
 // Registers the three popups' templates (again replaces them) and adds
 // them to `settings` for phones and tablets.
 void AddTo(VaneUI::UiSceneSettings& settings);
+
+// A smooth white disc `size` pixels across; `sliced` cuts it at its centre
+// into nine parts, a rounded card's corners.
+std::shared_ptr<Engine::Sprite> DiscSprite(int size = 96, bool sliced = false);
 
 // A badge 96 wide under `parent`, anchored at its top right corner; not yet
 // initialised (Init, then Show).
