@@ -8,7 +8,9 @@
 
 namespace Corvane::Tallyrun::Events::Core::CommonAvatarLoading {
 
-const SubControllerAvatars* FrameworkAvatars() {
+const SubControllerAvatars* Bridge(const SubControllerAvatars* chosen) {
+    if (chosen)
+        return chosen;
     auto* controller = EventsController::Instance();
     return controller ? &controller->Avatars() : nullptr;
 }

@@ -19,8 +19,9 @@ class SubControllerAvatars;
 // asking the framework's avatars bridge for a special avatar.
 namespace CommonAvatarLoading {
 
-// The running framework's bridge; null when there is no framework.
-const SubControllerAvatars* FrameworkAvatars();
+// `chosen`, or without one the running framework's bridge (null when there
+// is no framework).
+const SubControllerAvatars* Bridge(const SubControllerAvatars* chosen);
 
 // Asks `avatars` (may be null: nothing is asked) for avatar `id`. The answer
 // reaches `onAnswer` only while `view` lives; a picture that arrives after

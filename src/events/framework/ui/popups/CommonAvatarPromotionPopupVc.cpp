@@ -60,7 +60,7 @@ std::string CommonAvatarPromotionPopupVc::Screen() const {
 }
 
 const SubControllerAvatars* CommonAvatarPromotionPopupVc::Avatars() const {
-    return _avatars ? _avatars : CommonAvatarLoading::FrameworkAvatars();
+    return CommonAvatarLoading::Bridge(_avatars);
 }
 
 void CommonAvatarPromotionPopupVc::Open(const CommonAvatarPromotionPopupSettings& settings) {

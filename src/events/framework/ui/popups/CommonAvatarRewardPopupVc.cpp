@@ -51,7 +51,7 @@ std::string CommonAvatarRewardPopupVc::Screen() const {
 }
 
 const SubControllerAvatars* CommonAvatarRewardPopupVc::Avatars() const {
-    return _avatars ? _avatars : CommonAvatarLoading::FrameworkAvatars();
+    return CommonAvatarLoading::Bridge(_avatars);
 }
 
 void CommonAvatarRewardPopupVc::Open(const CommonAvatarRewardPopupSettings& settings) {
