@@ -3,10 +3,6 @@
 // filled and measured, the row and the body laid out, and one frame drawn
 // offscreen. Page instantiation and layout grow with the pages.
 
-#include <benchmark/benchmark.h>
-
-#include <string>
-
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
@@ -17,6 +13,9 @@
 #include "events/framework/ui/popups/CommonSliderPopupTemplates.h"
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "ui/windows/UiSceneSettings.h"
+
+#include <benchmark/benchmark.h>
+#include <string>
 
 namespace {
 
@@ -30,7 +29,8 @@ CommonTutorialSliderPage* MakePage(Engine::Transform* templates) {
     page->_rt = object->rectTransform();
     page->_localizationKey = "page";
     page->_additionalHeight = 136;
-    auto* text = Engine::GameObject::Create("Description", object->transform())->AddComponent<Engine::TextComponent>();
+    auto* text =
+        Engine::GameObject::Create("Description", object->transform())->AddComponent<Engine::TextComponent>();
     text->SetFont(Engine::DefaultFonts::Sans());
     text->SetFontSize(16);
     text->SetEnableWordWrapping(true);
@@ -51,13 +51,16 @@ void BM_TutorialPopupOpenToFirstFrame(benchmark::State& state) {
     s.LocalizedTitle = "How to play";
     s.LocalizedButtonNext = "Next";
     s.LocalizedButtonDone = "Done";
-    s.Translator = [](const std::string&) { return std::pair<std::string, bool>{"Match equal digits or digits that sum to ten.", false}; };
+    s.Translator = [](const std::string&) {
+        return std::pair<std::string, bool>{"Match equal digits or digits that sum to ten.", false};
+    };
     const CommonTutorialSliderPage* page = MakePage(templates->transform());
     s.PagesTemplates.assign(static_cast<std::size_t>(state.range(0)), page);
     const auto tutorial = Engine::TemplateRegistry::Get(CommonSliderPopupTemplates::Tutorial);
     harness.Step(1);
     for (auto _ : state) {
-        auto* popup = tutorial->VariantFor({}).Build(canvas->transform())->GetComponent<CommonTutorialPopupVc>();
+        auto* popup =
+            tutorial->VariantFor({}).Build(canvas->transform())->GetComponent<CommonTutorialPopupVc>();
         popup->Init(nullptr, nullptr, nullptr);
         popup->Open(s);
         popup->Show(false);
