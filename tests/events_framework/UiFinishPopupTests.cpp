@@ -1,11 +1,9 @@
 // The finish popup over its real template: the column with and without the
 // time-over line, the line's centring and minimum height, the analytics
 // screens, and its one button (the back key runs it too).
-#include <gtest/gtest.h>
-
 #include "core/log/Logging.h"
-#include "engine/Gamehost.h"
 #include "engine/GameObject.h"
+#include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/text/DefaultFonts.h"
@@ -18,6 +16,8 @@
 #include "fakes/RecordingAnalytics.h"
 #include "ui/windows/UiSceneSettings.h"
 
+#include <gtest/gtest.h>
+
 namespace Corvane::Tallyrun::Events::Core {
 namespace {
 
@@ -26,7 +26,9 @@ using Engine::RectTransform;
 
 class SampleFinishContent final : public CommonFinishPopupContent {
 public:
-    static void DescribeCopy(Engine::CopyDescription<SampleFinishContent>& d) { d.Base<CommonFinishPopupContent>(); }
+    static void DescribeCopy(Engine::CopyDescription<SampleFinishContent>& d) {
+        d.Base<CommonFinishPopupContent>();
+    }
     float ShowAndGetHeight() override { return 100; }
 };
 
@@ -136,10 +138,11 @@ TEST_F(FinishPopupTest, AnEmptyScreenIdReportsTimeOverOrWinAndTheButtonAndBackKe
 
 TEST_F(FinishPopupTest, AMissingContentIsEmptyAndLogged) {
     std::vector<std::string> lines;
-    const auto listening = Log::LineWritten().Subscribe([&](Log::LogType level, const std::string& text, const std::string&) {
-        if (level == Log::LogType::Warning)
-            lines.push_back(text);
-    });
+    const auto listening =
+        Log::LineWritten().Subscribe([&](Log::LogType level, const std::string& text, const std::string&) {
+            if (level == Log::LogType::Warning)
+                lines.push_back(text);
+        });
     auto s = Settings(false);
     s.PopupContentTemplate = nullptr;
     OpenAndShow(s);

@@ -1,9 +1,7 @@
 // The reward popup over its real template: its body with and without dots,
 // and its award and counted pages against scripted awards.
-#include <gtest/gtest.h>
-
-#include "engine/Gamehost.h"
 #include "engine/GameObject.h"
+#include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
 #include "engine/TemplateRegistry.h"
@@ -19,6 +17,8 @@
 #include "fakes/FakeWindowsManager.h"
 #include "fakes/RecordingAnalytics.h"
 #include "ui/windows/UiSceneSettings.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::Events::Core {
 namespace {
@@ -36,7 +36,8 @@ public:
     void ClaimAward(const Awards::ClaimAwardModel&) override {}
     void CacheSprite(std::uint32_t, Awards::AwardResourceType) override {}
     void ProvideSprite(std::uint32_t awardId, Awards::AwardResourceType type,
-                       std::function<void(const std::shared_ptr<Engine::Sprite>&)> onSprite, std::function<void()> onFailed) override {
+                       std::function<void(const std::shared_ptr<Engine::Sprite>&)> onSprite,
+                       std::function<void()> onFailed) override {
         EXPECT_EQ(type, Awards::AwardResourceType::Thumbnail);
         Requests.push_back({awardId, std::move(onSprite), std::move(onFailed)});
     }
@@ -70,7 +71,9 @@ protected:
         return page;
     }
     Engine::Image* Image(CommonRewardSliderPageAward* page) const { return page->_awardImage.Get(); }
-    Engine::Vector2 Size(CommonRewardSliderPageAward* page) const { return Image(page)->rectTransform()->sizeDelta(); }
+    Engine::Vector2 Size(CommonRewardSliderPageAward* page) const {
+        return Image(page)->rectTransform()->sizeDelta();
+    }
 
     Engine::Gamehost host{Engine::DeviceProfile::ForWindow(400, 700, 160)};
     std::shared_ptr<ScriptedAwards> service = std::make_shared<ScriptedAwards>();
@@ -154,7 +157,9 @@ TEST_F(RewardPagesTest, ACountedPagesCounterIsAsWideAsItsTextPlusItsOffsetsAtLea
 // A reward page as tall as it is told.
 class SizedRewardPage final : public CommonRewardSliderPage {
 public:
-    static void DescribeCopy(Engine::CopyDescription<SizedRewardPage>& d) { d.Base<CommonRewardSliderPage>(); }
+    static void DescribeCopy(Engine::CopyDescription<SizedRewardPage>& d) {
+        d.Base<CommonRewardSliderPage>();
+    }
     using CommonRewardSliderPage::ShowAndGetHeight;
     float ShowAndGetHeight() override { return 200; }
 };
@@ -188,7 +193,8 @@ TEST_F(RewardPagesTest, TheBodysFixedPartAndViewerBottomFollowTheDots) {
         EXPECT_FLOAT_EQ(scaler->_popupRt->rect().height, c.fixed + title + 200);
         EXPECT_FLOAT_EQ(scaler->_viewerRt->offsetMin().y, c.bottom);
         EXPECT_FLOAT_EQ(-scaler->_viewerRt->offsetMax().y, 32 + title);
-        EXPECT_EQ(popup->_paginator->_activeDot->transform()->parent()->gameObject()->activeSelf(), c.pages > 1);
+        EXPECT_EQ(popup->_paginator->_activeDot->transform()->parent()->gameObject()->activeSelf(),
+                  c.pages > 1);
         EXPECT_EQ(popup->ScreenId(), "events_reward_common");
         popup->Hide(false, false);
     }

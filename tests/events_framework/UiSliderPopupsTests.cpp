@@ -1,12 +1,8 @@
 // The tutorial popup over its real template: paging by the button, the
 // dots, drags and the back key, its start page, its layout and its
 // analytics; the page row and the body's height rule with measured pages.
-#include <gtest/gtest.h>
-
-#include <climits>
-
-#include "engine/Gamehost.h"
 #include "engine/GameObject.h"
+#include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
@@ -19,6 +15,9 @@
 #include "fakes/RecordingAnalytics.h"
 #include "ui/windows/UiSceneSettings.h"
 
+#include <climits>
+#include <gtest/gtest.h>
+
 namespace Corvane::Tallyrun::Events::Core {
 namespace {
 
@@ -28,7 +27,9 @@ using Engine::RectTransform;
 // A page as tall as it is told, whatever its text.
 class SizedPage final : public CommonTutorialSliderPage {
 public:
-    static void DescribeCopy(Engine::CopyDescription<SizedPage>& d) { d.Base<CommonTutorialSliderPage>().Field(&SizedPage::Height); }
+    static void DescribeCopy(Engine::CopyDescription<SizedPage>& d) {
+        d.Base<CommonTutorialSliderPage>().Field(&SizedPage::Height);
+    }
     float Height = 100;
     using CommonTutorialSliderPage::ShowAndGetHeight;
     float ShowAndGetHeight() override { return Height; }
@@ -51,7 +52,9 @@ protected:
         CommonSliderPopupTemplates::AddTo(settings);
         auto* canvas = GameObject::Create("Canvas");
         canvas->rectTransform()->SetSizeDelta({400, 700});
-        GameObject* root = Engine::TemplateRegistry::Get(CommonSliderPopupTemplates::Tutorial)->VariantFor({}).Build(canvas->transform());
+        GameObject* root = Engine::TemplateRegistry::Get(CommonSliderPopupTemplates::Tutorial)
+                               ->VariantFor({})
+                               .Build(canvas->transform());
         popup = root->GetComponent<CommonTutorialPopupVc>();
         popup->Init(manager, nullptr, nullptr);
     }
@@ -98,7 +101,8 @@ TEST_F(TutorialPopupTest, TheStartPageIsBroughtIntoThePagesAndReportedOnce) {
         int start, page;
         const char* label;
     };
-    for (const Case& c : {Case{7, 2, "Done"}, Case{-1, 0, "Next"}, Case{INT_MAX, 2, "Done"}, Case{1, 1, "Next"}}) {
+    for (const Case& c :
+         {Case{7, 2, "Done"}, Case{-1, 0, "Next"}, Case{INT_MAX, 2, "Done"}, Case{1, 1, "Next"}}) {
         SCOPED_TRACE(c.start);
         log.clear();
         OpenAndShow(Settings(3, c.start));
@@ -202,7 +206,8 @@ TEST_F(TutorialPopupTest, OnePageOrNoneShowsTheDoneButtonWhosePressSendsOkAndClo
         manager->Calls.clear();
         OpenAndShow(Settings(pages));
         EXPECT_EQ(Label(), "Done");
-        EXPECT_FALSE(popup->_paginator->_activeDot->transform()->parent()->gameObject()->activeSelf()) << "no dots";
+        EXPECT_FALSE(popup->_paginator->_activeDot->transform()->parent()->gameObject()->activeSelf())
+            << "no dots";
         EXPECT_EQ(log, pages ? std::vector<std::string>{"page 0"} : std::vector<std::string>{});
         popup->_button->Button()->onClick().Invoke();
         EXPECT_EQ(Actions(), std::vector<std::string>{"ok"});

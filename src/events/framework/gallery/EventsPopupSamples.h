@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "engine/Color.h"
 #include "engine/CopyDescription.h"
 #include "engine/GameObject.h"
@@ -10,6 +7,9 @@
 #include "engine/image/Image.h"
 #include "events/framework/analytics/AnalyticsEventMeta.h"
 #include "events/framework/bridges/SubControllerAwards.h"
+
+#include <functional>
+#include <string>
 
 namespace Corvane::Localization {
 class LocalizationControllerBase;
@@ -49,7 +49,8 @@ public:
     void ClaimAward(const Awards::ClaimAwardModel&) override {}
     void CacheSprite(std::uint32_t, Awards::AwardResourceType) override {}
     void ProvideSprite(std::uint32_t awardId, Awards::AwardResourceType type,
-                       std::function<void(const std::shared_ptr<Engine::Sprite>&)> onSprite, std::function<void()> onFailed) override;
+                       std::function<void(const std::shared_ptr<Engine::Sprite>&)> onSprite,
+                       std::function<void()> onFailed) override;
     void ReleaseSprite(const std::shared_ptr<Engine::Sprite>& sprite) override;
 
 private:
@@ -67,8 +68,7 @@ struct EventsPopupEntry {
 
 // A module's content in the gallery: a rounded block of a given height in
 // the event's colour, for any content base.
-template <typename ContentBase>
-class SampleBlock final : public ContentBase {
+template <typename ContentBase> class SampleBlock final : public ContentBase {
 public:
     static void DescribeCopy(Engine::CopyDescription<SampleBlock>& d) {
         d.template Base<ContentBase>().Field(&SampleBlock::Height);
@@ -79,7 +79,8 @@ public:
 
 // Makes a SampleBlock<ContentBase> template of `height` under the page's templates.
 template <typename ContentBase>
-SampleBlock<ContentBase>* MakeSampleBlock(const EventsPopupsContext& context, float height, Engine::Color color) {
+SampleBlock<ContentBase>* MakeSampleBlock(const EventsPopupsContext& context, float height,
+                                          Engine::Color color) {
     auto* object = Engine::GameObject::Create("SampleContent", context.Templates);
     Engine::RectTransform* rt = object->rectTransform();
     rt->SetAnchorMin({0, 0});

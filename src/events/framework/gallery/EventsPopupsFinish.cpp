@@ -26,8 +26,10 @@ void OpenFinish(EventsPopupsContext& c, bool timeOver) {
 } // namespace
 
 namespace EventsPopupEntries {
-const EventsPopupEntry Finish{"finish", CommonFinishPopupTemplates::AddTo, [](EventsPopupsContext& c) { OpenFinish(c, true); }};
-const EventsPopupEntry FinishWin{"finish-win", CommonFinishPopupTemplates::AddTo, [](EventsPopupsContext& c) { OpenFinish(c, false); }};
+const EventsPopupEntry Finish{"finish", CommonFinishPopupTemplates::AddTo,
+                              [](EventsPopupsContext& c) { OpenFinish(c, true); }};
+const EventsPopupEntry FinishWin{"finish-win", CommonFinishPopupTemplates::AddTo,
+                                 [](EventsPopupsContext& c) { OpenFinish(c, false); }};
 } // namespace EventsPopupEntries
 
 } // namespace Corvane::Tallyrun::Events::Core::Gallery

@@ -1,7 +1,5 @@
 #include "events/framework/gallery/EventsPopupsPage.h"
 
-#include <algorithm>
-
 #include "base/Exceptions.h"
 #include "base/Subscription.h"
 #include "core/runtime/Runtime.h"
@@ -25,6 +23,8 @@
 #include "ui/windows/WindowControllerBase.h"
 #include "ui/windows/WindowsManager.h"
 
+#include <algorithm>
+
 namespace Corvane::Tallyrun::Events::Core::Gallery {
 
 using namespace Corvane::Engine;
@@ -34,12 +34,8 @@ namespace {
 
 // The page's popups by name; a new popup is one more line.
 const EventsPopupEntry* const Entries[] = {
-    &EventsPopupEntries::Promo,
-    &EventsPopupEntries::PromoCross,
-    &EventsPopupEntries::PromoGradient,
-    &EventsPopupEntries::Tutorial,
-    &EventsPopupEntries::Reward,
-    &EventsPopupEntries::Finish,
+    &EventsPopupEntries::Promo,     &EventsPopupEntries::PromoCross, &EventsPopupEntries::PromoGradient,
+    &EventsPopupEntries::Tutorial,  &EventsPopupEntries::Reward,     &EventsPopupEntries::Finish,
     &EventsPopupEntries::FinishWin,
     &EventsPopupEntries::Locked,
     &EventsPopupEntries::AvatarPromotion,
@@ -47,19 +43,23 @@ const EventsPopupEntry* const Entries[] = {
 };
 
 const EventsPopupEntry* FindEntry(const std::string& name) {
-    const auto found = std::ranges::find_if(Entries, [&](const EventsPopupEntry* e) { return name == e->Name; });
+    const auto found =
+        std::ranges::find_if(Entries, [&](const EventsPopupEntry* e) { return name == e->Name; });
     return found == std::end(Entries) ? nullptr : *found;
 }
 
 } // namespace
 
-std::string EventsPopupsContext::Text(const char* key) const { return PageText(Texts, key); }
+std::string EventsPopupsContext::Text(const char* key) const {
+    return PageText(Texts, key);
+}
 
 // What the page keeps alive: the framework the popups ask about their
 // animation, and the context the entries open them with.
 class EventsPopupsServices {
 public:
-    EventsPopupsServices(VaneUI::IWindowsManager& windows, const Localization::LocalizationControllerBase& texts,
+    EventsPopupsServices(VaneUI::IWindowsManager& windows,
+                         const Localization::LocalizationControllerBase& texts,
                          std::function<void(const std::string&)> print, const EventsPopupEntry& entry)
         : Context{windows, texts, std::move(print)}, Entry(entry) {}
     EventsController Controller;
@@ -74,11 +74,15 @@ namespace {
 struct PageServices {
     std::weak_ptr<EventsPopupsServices> Services;
 };
-std::weak_ptr<EventsPopupsServices>& Services() { return Corvane::Core::Runtime::Current().GetOrCreate<PageServices>().Services; }
+std::weak_ptr<EventsPopupsServices>& Services() {
+    return Corvane::Core::Runtime::Current().GetOrCreate<PageServices>().Services;
+}
 
 class EventsPopupsView final : public VaneUI::AbstractWindowView {
 public:
-    static void DescribeCopy(CopyDescription<EventsPopupsView>& d) { d.Base<VaneUI::AbstractWindowView>().Reference(&EventsPopupsView::Reopen); }
+    static void DescribeCopy(CopyDescription<EventsPopupsView>& d) {
+        d.Base<VaneUI::AbstractWindowView>().Reference(&EventsPopupsView::Reopen);
+    }
     Handle<Button> Reopen;
 
 protected:
@@ -124,24 +128,28 @@ std::vector<std::string> EventsPopupNames() {
     return names;
 }
 
-std::shared_ptr<EventsPopupsServices> BuildEventsPopupsPage(std::shared_ptr<Localization::LocalizationControllerBase> localization, const std::string& popup,
-                      std::function<void(const std::string&)> print) {
+std::shared_ptr<EventsPopupsServices>
+BuildEventsPopupsPage(std::shared_ptr<Localization::LocalizationControllerBase> localization,
+                      const std::string& popup, std::function<void(const std::string&)> print) {
     const EventsPopupEntry* entry = FindEntry(popup);
     if (!entry)
         throw Base::ArgumentException("No events popup is named \"" + popup + "\".", "popup");
     const std::string title = PageText(*localization, "gallery_events_popups_title");
     const std::string reopen = PageText(*localization, "gallery_events_popups_open");
-    TemplateRegistry::Register<EventsPopupsView>("gallery.events.Popups",
-                                                 [title, reopen](Transform* parent) { return BuildWindow(parent, title, reopen); });
-    VaneUI::WindowsManager* manager = StartWindowsManager("EventsPopupsPage", {"gallery.events.Popups"},
-                                                            std::make_shared<Localization::LocalizationListener>(localization));
+    TemplateRegistry::Register<EventsPopupsView>("gallery.events.Popups", [title, reopen](Transform* parent) {
+        return BuildWindow(parent, title, reopen);
+    });
+    VaneUI::WindowsManager* manager =
+        StartWindowsManager("EventsPopupsPage", {"gallery.events.Popups"},
+                            std::make_shared<Localization::LocalizationListener>(localization));
     auto popups = std::make_shared<VaneUI::UiSceneSettings>();
     entry->Register(*popups);
     manager->AddUiSceneSettings(popups);
     auto services = std::make_shared<EventsPopupsServices>(*manager, *localization, std::move(print), *entry);
     services->Controller.Localization().Initialize(localization);
     services->Controller.Themes().Initialize();
-    services->Controller.Themes().AddThemesProvider(SampleEvent::Type, SampleEvent::Id, SampleEvent::Themes());
+    services->Controller.Themes().AddThemesProvider(SampleEvent::Type, SampleEvent::Id,
+                                                    SampleEvent::Themes());
     services->Controller.Awards().Initialize(std::make_shared<SampleAwards>(services->Context.Print));
     GameObject* templates = GameObject::Create("SampleTemplates", manager->transform());
     templates->SetActive(false);

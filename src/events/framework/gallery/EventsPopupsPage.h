@@ -20,8 +20,9 @@ class EventsPopupsServices;
 // `closed`). Needs StartLocalization and StartThemes; the returned services
 // live while the page shows. A name not in EventsPopupNames is an
 // ArgumentException.
-std::shared_ptr<EventsPopupsServices> BuildEventsPopupsPage(std::shared_ptr<Localization::LocalizationControllerBase> localization, const std::string& popup,
-                      std::function<void(const std::string&)> print);
+std::shared_ptr<EventsPopupsServices>
+BuildEventsPopupsPage(std::shared_ptr<Localization::LocalizationControllerBase> localization,
+                      const std::string& popup, std::function<void(const std::string&)> print);
 
 // The names `popup` takes, in the page's order.
 std::vector<std::string> EventsPopupNames();

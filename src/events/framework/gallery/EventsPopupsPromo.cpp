@@ -26,7 +26,8 @@ void OpenPromo(EventsPopupsContext& c, bool cross) {
     s.PopupContentTemplate = MakeSampleBlock<CommonPromoPopupContent>(c, 160, SampleOrange);
     s.AnalyticsEventMeta = c.Meta;
     s.OpenPlacement = "gallery";
-    s.FinishDateTime = Corvane::Core::CTime::Now() + Corvane::Core::TimeSpan::FromMinutes((2 * 24 + 5) * 60 + 10.5);
+    s.FinishDateTime =
+        Corvane::Core::CTime::Now() + Corvane::Core::TimeSpan::FromMinutes((2 * 24 + 5) * 60 + 10.5);
     s.LocDKey = "gallery_events_widgets_d";
     s.LocHKey = "gallery_events_widgets_h";
     s.LocMKey = "gallery_events_widgets_m";
@@ -39,7 +40,9 @@ void OpenPromo(EventsPopupsContext& c, bool cross) {
 // picture.
 class SampleBackground final : public CommonPromoPopupWithGradientBackground {
 public:
-    static void DescribeCopy(Engine::CopyDescription<SampleBackground>& d) { d.Base<CommonPromoPopupWithGradientBackground>(); }
+    static void DescribeCopy(Engine::CopyDescription<SampleBackground>& d) {
+        d.Base<CommonPromoPopupWithGradientBackground>();
+    }
 };
 
 const CommonPromoPopupWithGradientBackground* MakeBackground(const EventsPopupsContext& c) {
@@ -64,7 +67,8 @@ void OpenGradient(EventsPopupsContext& c) {
     s.GradientColorTop = SampleBlue;
     s.GradientColorBottom = SampleGreen;
     s.ButtonShadowColor = Engine::Color::FromBytes(0x1B, 0x4F, 0x9A);
-    s.GradientPoints = {{0, SampleGreen}, {0.5f, SampleBlue}, {1, Engine::Color::FromBytes(0x9B, 0x51, 0xE0)}};
+    s.GradientPoints = {
+        {0, SampleGreen}, {0.5f, SampleBlue}, {1, Engine::Color::FromBytes(0x9B, 0x51, 0xE0)}};
     s.GradientAngle = 90;
     s.OnPlayPressed = c.Printer("action play");
     s.OnClosePressed = c.Printer("action close");
@@ -79,8 +83,10 @@ void OpenGradient(EventsPopupsContext& c) {
 } // namespace
 
 namespace EventsPopupEntries {
-const EventsPopupEntry Promo{"promo", CommonPromoPopupTemplates::AddTo, [](EventsPopupsContext& c) { OpenPromo(c, false); }};
-const EventsPopupEntry PromoCross{"promo-cross", CommonPromoPopupTemplates::AddTo, [](EventsPopupsContext& c) { OpenPromo(c, true); }};
+const EventsPopupEntry Promo{"promo", CommonPromoPopupTemplates::AddTo,
+                             [](EventsPopupsContext& c) { OpenPromo(c, false); }};
+const EventsPopupEntry PromoCross{"promo-cross", CommonPromoPopupTemplates::AddTo,
+                                  [](EventsPopupsContext& c) { OpenPromo(c, true); }};
 const EventsPopupEntry PromoGradient{"promo-gradient", CommonPromoPopupTemplates::AddTo, OpenGradient};
 } // namespace EventsPopupEntries
 

@@ -1,21 +1,21 @@
-#include <cmath>
-#include <cstdint>
-#include <string>
-
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Texture2D.h"
 #include "engine/image/Image.h"
-#include "engine/tween/Tweens.h"
 #include "engine/text/TextComponent.h"
+#include "engine/tween/Tweens.h"
 #include "events/framework/gallery/EventsPopupSamples.h"
 #include "events/framework/ui/popups/CommonPopupTemplateParts.h"
-#include "events/framework/ui/popups/CommonSliderPopupTemplates.h"
 #include "events/framework/ui/popups/CommonRewardPopupVc.h"
+#include "events/framework/ui/popups/CommonSliderPopupTemplates.h"
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "events/framework/ui/widgets/CommonEventsSpinner.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "ui/windows/IWindowsManager.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
 
 namespace Corvane::Tallyrun::Events::Core::Gallery {
 
@@ -42,8 +42,7 @@ Page* MakePage(const EventsPopupsContext& c, const char* key, float art, Color c
     P::Rounded(picture, color);
     RectTransform* text = P::TopBlock("Description", object->transform(), 40);
     text->SetAnchoredPosition({0, -(art + 16)});
-    page->_description = P::Text(text, 16, P::Themed("um_ev_core_popup_text", Color::FromBytes(0x4A, 0x50, 0x60)),
-                                 Localization::ProjectFontStyle::BodyDefault);
+    page->_description = P::Text(text, 16, P::TextColor(), Localization::ProjectFontStyle::BodyDefault);
     return page;
 }
 
@@ -53,8 +52,7 @@ GetTutorialSlideTranslation Translator(const EventsPopupsContext& c) {
     return [&c, arabic](const std::string& key) { return std::pair{c.Text(key.c_str()), arabic}; };
 }
 
-template <typename Settings>
-void Fill(Settings& s, EventsPopupsContext& c, const char* title) {
+template <typename Settings> void Fill(Settings& s, EventsPopupsContext& c, const char* title) {
     s.LocalizedTitle = c.Text(title);
     s.LocalizedButtonNext = c.Text("gallery_events_next");
     s.LocalizedButtonDone = c.Text("gallery_events_done");
@@ -68,9 +66,10 @@ void Fill(Settings& s, EventsPopupsContext& c, const char* title) {
 void OpenTutorial(EventsPopupsContext& c) {
     CommonTutorialPopupSettings s;
     Fill(s, c, "gallery_events_tutorial_title");
-    s.PagesTemplates = {MakePage<CommonTutorialSliderPage>(c, "gallery_events_tutorial_page_1", 120, SampleOrange),
-                        MakePage<CommonTutorialSliderPage>(c, "gallery_events_tutorial_page_2", 120, SampleGreen),
-                        MakePage<CommonTutorialSliderPage>(c, "gallery_events_tutorial_page_3", 120, SampleBlue)};
+    s.PagesTemplates = {
+        MakePage<CommonTutorialSliderPage>(c, "gallery_events_tutorial_page_1", 120, SampleOrange),
+        MakePage<CommonTutorialSliderPage>(c, "gallery_events_tutorial_page_2", 120, SampleGreen),
+        MakePage<CommonTutorialSliderPage>(c, "gallery_events_tutorial_page_3", 120, SampleBlue)};
     c.Windows.Open<CommonTutorialPopupVc, CommonTutorialPopupSettings>(s, true);
 }
 
@@ -81,7 +80,9 @@ std::shared_ptr<Engine::Sprite> Disc(int size, Color color) {
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const float d = std::hypot(static_cast<float>(x) + 0.5f - r, static_cast<float>(y) + 0.5f - r);
-            Color c = d <= r * 0.72f ? color : d <= r ? Color(color.r, color.g, color.b, 0.45f) : Color::clear();
+            Color c = d <= r * 0.72f ? color
+                      : d <= r       ? Color(color.r, color.g, color.b, 0.45f)
+                                     : Color::clear();
             texture->SetPixel(x, y, c);
         }
     }
@@ -134,8 +135,9 @@ CommonRewardSliderPageCounted* MakeCountedPage(const EventsPopupsContext& c, con
     P::Rounded(chip, P::Themed("um_ev_core_popup_counter_bg", Color::FromBytes(0xD9, 0xE2, 0xF2)));
     RectTransform* label = Engine::GameObject::Create("Text", chip)->rectTransform();
     label->Stretch();
-    CommonTextTextFontPair text = P::Text(label, 15, P::Themed("um_ev_core_popup_counter_text", Color::FromBytes(0x4A, 0x50, 0x60)),
-                                          Localization::ProjectFontStyle::FootnoteBold);
+    CommonTextTextFontPair text =
+        P::Text(label, 15, P::Themed("um_ev_core_popup_counter_text", Color::FromBytes(0x4A, 0x50, 0x60)),
+                Localization::ProjectFontStyle::FootnoteBold);
     text.Text->SetEnableWordWrapping(false);
     page->_counterRoot = chip;
     page->_counterText = text.Text;
@@ -146,28 +148,37 @@ CommonRewardSliderPageCounted* MakeCountedPage(const EventsPopupsContext& c, con
 void OpenReward(EventsPopupsContext& c) {
     CommonRewardPopupSettings s;
     Fill(s, c, "gallery_events_reward_title");
-    s.PagesTemplates = {MakeAwardPage(c, "gallery_events_reward_award"), MakeCountedPage(c, "gallery_events_reward_counted"),
+    s.PagesTemplates = {MakeAwardPage(c, "gallery_events_reward_award"),
+                        MakeCountedPage(c, "gallery_events_reward_counted"),
                         MakeAwardPage(c, "gallery_events_reward_award")};
     // The first award is the sample's cup; the last is unknown to the awards.
-    s.SpecificPagesObjects = {std::any(SampleAwards::CupId), std::any(std::string("25")), std::any(std::uint32_t{999})};
+    s.SpecificPagesObjects = {std::any(SampleAwards::CupId), std::any(std::string("25")),
+                              std::any(std::uint32_t{999})};
     c.Windows.Open<CommonRewardPopupVc, CommonRewardPopupSettings>(s, true);
 }
 
 } // namespace
 
-void SampleAwards::ProvideSprite(std::uint32_t awardId, Awards::AwardResourceType, std::function<void(const std::shared_ptr<Engine::Sprite>&)> onSprite,
+void SampleAwards::ProvideSprite(std::uint32_t awardId, Awards::AwardResourceType,
+                                 std::function<void(const std::shared_ptr<Engine::Sprite>&)> onSprite,
                                  std::function<void()> onFailed) {
     if (awardId == CupId && !_cup)
         _cup = Disc(120, Color::FromBytes(0xF2, 0xC9, 0x4C));
-    Engine::Tweens::DelayedCall(2, [cup = awardId == CupId ? _cup : nullptr, onSprite = std::move(onSprite), onFailed = std::move(onFailed)] {
-        if (cup)
-            onSprite(cup);
-        else
-            onFailed();
-    }, false);
+    Engine::Tweens::DelayedCall(
+        2,
+        [cup = awardId == CupId ? _cup : nullptr, onSprite = std::move(onSprite),
+         onFailed = std::move(onFailed)] {
+            if (cup)
+                onSprite(cup);
+            else
+                onFailed();
+        },
+        false);
 }
 
-void SampleAwards::ReleaseSprite(const std::shared_ptr<Engine::Sprite>&) { _print("released award"); }
+void SampleAwards::ReleaseSprite(const std::shared_ptr<Engine::Sprite>&) {
+    _print("released award");
+}
 
 namespace EventsPopupEntries {
 const EventsPopupEntry Tutorial{"tutorial", CommonSliderPopupTemplates::AddTo, OpenTutorial};

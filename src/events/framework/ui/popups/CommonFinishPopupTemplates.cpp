@@ -22,7 +22,9 @@ using Engine::RectTransform;
 using Localization::ProjectFontStyle;
 namespace P = CommonPopupTemplateParts;
 
-Color Muted() { return P::Themed("um_ev_core_popup_timer_text", Color::FromBytes(0x4A, 0x50, 0x60)); }
+Color Muted() {
+    return P::Themed("um_ev_core_popup_timer_text", Color::FromBytes(0x4A, 0x50, 0x60));
+}
 
 RectTransform* Centred(const char* name, Engine::Transform* parent, Engine::Vector2 size) {
     RectTransform* rt = GameObject::Create(name, parent)->rectTransform();
@@ -57,16 +59,15 @@ GameObject* BuildFinish(Engine::Transform* parent) {
     popup->_canvas = frame.Canvas;
     RectTransform* title = P::TopBlock("Title", frame.Body, 30);
     title->SetAnchoredPosition({0, -32});
-    popup->_title = P::Text(title, 22, P::Themed("um_ev_core_popup_title", Color::FromBytes(0x1E, 0x24, 0x33)), ProjectFontStyle::Title3Bold);
+    popup->_title = P::Text(title, 22, P::TitleColor(), ProjectFontStyle::Title3Bold);
     RectTransform* content = P::TopBlock("Content", frame.Body, 0, 0);
     RectTransform* timer = P::TopBlock("TimeOver", frame.Body, 24);
     RectTransform* text = P::TopBlock("Text", frame.Body, 40);
-    popup->_text = P::Text(text, 16, P::Themed("um_ev_core_popup_text", Color::FromBytes(0x4A, 0x50, 0x60)), ProjectFontStyle::BodyDefault);
+    popup->_text = P::Text(text, 16, P::TextColor(), ProjectFontStyle::BodyDefault);
     popup->_contentHolder = content;
     popup->_timerHolder = timer;
     popup->_timerTemplate = Engine::TemplateReference::ByName(TimeOverLine);
-    const auto button = P::Button("Button", frame.Body, {279, 50}, {0, 24}, P::Themed("um_ev_core_popup_btn_bg", Color::FromBytes(0x2F, 0x80, 0xED)),
-                                  P::Themed("um_ev_core_popup_btn_text", Color::white()));
+    const auto button = P::Button("Button", frame.Body, {279, 50}, {0, 24}, P::ButtonFill(), P::ButtonText());
     popup->_button = button.Button;
     popup->_buttonText = button.Label;
     auto* scaler = root->AddComponent<CommonFinishPopupScaler>();
@@ -84,8 +85,7 @@ GameObject* BuildFinish(Engine::Transform* parent) {
 void AddTo(VaneUI::UiSceneSettings& settings) {
     Engine::TemplateRegistry::Register<CommonFinishPopupTimer>(TimeOverLine, BuildTimeOverLine);
     Engine::TemplateRegistry::Register<CommonFinishPopupVc>(Finish, BuildFinish);
-    settings.Phone().AddViewController(Engine::TemplateReference::ByName(Finish));
-    settings.Tablet().AddViewController(Engine::TemplateReference::ByName(Finish));
+    P::AddPopup(settings, Finish);
 }
 
 } // namespace Corvane::Tallyrun::Events::Core::CommonFinishPopupTemplates

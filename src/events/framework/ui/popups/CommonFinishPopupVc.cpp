@@ -1,7 +1,5 @@
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
 
-#include <algorithm>
-
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -12,6 +10,8 @@
 #include "events/framework/ui/popups/CommonPopupSteps.h"
 #include "l10n/api/ILocalizationListener.h"
 #include "ui/windows/IWindowsManager.h"
+
+#include <algorithm>
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -56,7 +56,8 @@ void CommonFinishPopupScaler::DescribeCopy(Engine::CopyDescription<CommonFinishP
         .Field(&CommonFinishPopupScaler::_heightAfterText);
 }
 
-void CommonFinishPopupScaler::ConfigureHeight(float title, float content, float text, bool withTimer, float timer) {
+void CommonFinishPopupScaler::ConfigureHeight(float title, float content, float text, bool withTimer,
+                                              float timer) {
     SetHeight(_titleRt.Get(), title);
     SetHeight(_contentRt.Get(), content);
     SetHeight(_textRt.Get(), text);
@@ -88,22 +89,21 @@ void CommonFinishPopupVc::DescribeCopy(Engine::CopyDescription<CommonFinishPopup
 }
 
 std::string CommonFinishPopupVc::ScreenId() const {
-    return CommonPopupFamily::WindowId(CommonPopupFamily::Finish, _settings ? _settings->ScreenId : std::nullopt);
+    return CommonPopupFamily::WindowId(CommonPopupFamily::Finish,
+                                       _settings ? _settings->ScreenId : std::nullopt);
 }
 
 std::string CommonFinishPopupVc::AnalyticsScreen() const {
     const bool timeOver = _settings && _settings->AddTimerElapsed;
-    return CommonPopupFamily::AnalyticsScreen(timeOver ? CommonPopupFamily::FinishTimeOver : CommonPopupFamily::Finish,
+    return CommonPopupFamily::AnalyticsScreen(timeOver ? CommonPopupFamily::FinishTimeOver
+                                                       : CommonPopupFamily::Finish,
                                               _settings ? _settings->ScreenId : std::nullopt);
 }
 
 void CommonFinishPopupVc::Open(const CommonFinishPopupSettings& settings) {
     _settings = settings;
-    ApplySorting(_canvas.Get(), settings.IsOverrideSorting, settings.SortingIndex);
-    Analytics::EventsCoreAnalytics::Screen(settings.AnalyticsEventMeta, AnalyticsScreen(), settings.OpenPlacement, settings.Segment,
-                                           settings.Additions);
-    if (auto* scaler = _scaler.Get())
-        scaler->ConfigureWidth(dynamic_cast<Engine::RectTransform*>(transform()->parent()));
+    BeginOpening(*transform(), _canvas.Get(), _scaler.Get(), settings, AnalyticsScreen(),
+                 settings.OpenPlacement);
     if (settings.OnOpen)
         settings.OnOpen();
 }
@@ -117,7 +117,8 @@ void CommonFinishPopupVc::ShowLogic(std::function<void()> onComplete) {
         float content = 0;
         if (!s.PopupContentTemplate)
             ReportMissingContent(ScreenId());
-        _content = InstantiateContent<CommonPopupContentBase>(s.PopupContentTemplate, _contentHolder.Get(), s.AnalyticsEventMeta.EventId, content);
+        _content = InstantiateContent<CommonPopupContentBase>(s.PopupContentTemplate, _contentHolder.Get(),
+                                                              s.AnalyticsEventMeta.EventId, content);
         float timer = 0;
         if (s.AddTimerElapsed) {
             if (!_timer && _timerHolder)
@@ -163,7 +164,8 @@ void CommonFinishPopupVc::OnButton() {
     // A copy: the action may reopen the popup and replace the settings.
     const CommonFinishPopupSettings s = *_settings;
     const std::string screen = AnalyticsScreen();
-    PressButton({s.AnalyticsEventMeta, screen, s.Segment, s.Additions, s.SoundClick}, "ok", s.OnButtonPressed, Manager());
+    PressButton({s.AnalyticsEventMeta, screen, s.Segment, s.Additions, s.SoundClick}, "ok", s.OnButtonPressed,
+                Manager());
 }
 
 } // namespace Corvane::Tallyrun::Events::Core

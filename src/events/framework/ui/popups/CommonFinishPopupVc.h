@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
@@ -11,6 +9,8 @@
 #include "events/framework/ui/popups/CommonPopupScaler.h"
 #include "events/framework/ui/widgets/CommonTextTextFontPair.h"
 #include "ui/windows/IWindowController.h"
+
+#include <optional>
 
 namespace Corvane::Engine {
 class Button;
@@ -57,7 +57,8 @@ public:
 
 // The finish popup: an event ended (won, completed or out of time). Its
 // button and the back key send "ok" and close it.
-class CommonFinishPopupVc final : public CommonEventCorePopupVcBase, public VaneUI::IOpen<CommonFinishPopupSettings> {
+class CommonFinishPopupVc final : public CommonEventCorePopupVcBase,
+                                  public VaneUI::IOpen<CommonFinishPopupSettings> {
 public:
     static void DescribeCopy(Engine::CopyDescription<CommonFinishPopupVc>& d);
 

@@ -1,7 +1,5 @@
 #include "events/framework/ui/popups/CommonPagedPopupVcBase.h"
 
-#include <algorithm>
-
 #include "engine/Canvas.h"
 #include "engine/RectTransform.h"
 #include "engine/tween/Tweens.h"
@@ -9,6 +7,8 @@
 #include "events/framework/ui/widgets/CommonPaginator.h"
 #include "ui/elements/DragListener.h"
 #include "ui/windows/IWindowsManager.h"
+
+#include <algorithm>
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -52,7 +52,8 @@ void CommonPagedPopupVcBase::MoveTo(int index, bool animated) {
     _scrollAnimation = Engine::Tweens::Value(0, 1, PageMoveDuration, [moved, start, target](float value) {
         if (auto* r = moved.Get()) {
             const float share = std::clamp(value, 0.0f, 1.0f);
-            r->SetAnchoredPosition({start.x + (target.x - start.x) * share, start.y + (target.y - start.y) * share});
+            r->SetAnchoredPosition(
+                {start.x + (target.x - start.x) * share, start.y + (target.y - start.y) * share});
         }
     });
     _scrollAnimation.SetEase(Engine::Ease::OutQuad).SetIgnoreTimeScale().SetLink(row);
@@ -120,7 +121,8 @@ void CommonPagedPopupVcBase::SubscribePaging(Engine::Button* button) {
         _dragEnd = drag->DragEnded.Subscribe([this] { OnDragEnded(); });
     }
     if (auto* dots = _paginator.Get())
-        _dots = dots->OnPaginatorClick().Subscribe([this](bool forward) { forward ? MoveToNextSlide() : MoveToPreviousSlide(); });
+        _dots = dots->OnPaginatorClick().Subscribe(
+            [this](bool forward) { forward ? MoveToNextSlide() : MoveToPreviousSlide(); });
     if (Manager())
         Manager()->SetOnEscape([this] { MoveToPreviousSlide(); });
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string_view>
-
 #include "base/Subscription.h"
 #include "engine/CopyDescription.h"
 #include "engine/Vector2.h"
 #include "engine/tween/Tween.h"
 #include "events/framework/ui/popups/CommonEventCorePopupVcBase.h"
+
+#include <string_view>
 
 namespace Corvane::Engine {
 class Button;

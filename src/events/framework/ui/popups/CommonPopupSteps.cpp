@@ -5,6 +5,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
+#include "events/framework/ui/popups/CommonPopupScaler.h"
 #include "l10n/LocalizedTextComponent.h"
 #include "l10n/TextComponentExt.h"
 #include "l10n/api/ILocalizationListener.h"
@@ -23,6 +24,16 @@ void ApplySorting(Engine::Canvas* canvas, bool overrideSorting, int sortingIndex
     canvas->SetOverrideSorting(overrideSorting);
     if (overrideSorting)
         canvas->SetSortingOrder(sortingIndex);
+}
+
+void BeginOpening(Engine::Transform& popup, Engine::Canvas* canvas, CommonPopupScaler* scaler,
+                  bool overrideSorting, int sortingIndex, const Analytics::AnalyticsEventMeta& meta,
+                  std::string_view screen, std::string_view placement, std::uint32_t segment,
+                  const Analytics::AnalyticsParameters& additions) {
+    ApplySorting(canvas, overrideSorting, sortingIndex);
+    Analytics::EventsCoreAnalytics::Screen(meta, screen, placement, segment, additions);
+    if (scaler)
+        scaler->ConfigureWidth(dynamic_cast<Engine::RectTransform*>(popup.parent()));
 }
 
 float ShowText(const CommonTextTextFontPair& field, const std::string& text) {
@@ -46,7 +57,16 @@ void SetShown(Engine::Button* button, bool shown) {
         button->gameObject()->SetActive(shown);
 }
 
-void FixArabic(const Localization::ILocalizationListener* localization, std::initializer_list<CommonTextTextFontPair> fields) {
+void ShowPromoButtons(const PromoButtons& buttons, const std::string& play, const std::string& ok, bool needCloseButton) {
+    SetLabel(buttons.PlayText, play);
+    SetShown(buttons.Ok, !needCloseButton);
+    SetShown(buttons.Close, needCloseButton);
+    if (!needCloseButton)
+        SetLabel(buttons.OkText, ok);
+}
+
+void FixArabic(const Localization::ILocalizationListener* localization,
+               std::initializer_list<CommonTextTextFontPair> fields) {
     if (!localization || !localization->IsArabic())
         return;
     for (const CommonTextTextFontPair& field : fields)
@@ -55,12 +75,14 @@ void FixArabic(const Localization::ILocalizationListener* localization, std::ini
 }
 
 void ReportMissingContent(const std::string& windowId) {
-    Log::Write(Log::LogType::Warning, "Events: the popup " + windowId + " was opened without a content template; its content is empty.");
+    Log::Write(Log::LogType::Warning, "Events: the popup " + windowId +
+                                          " was opened without a content template; its content is empty.");
 }
 
 void PressButton(const Press& press, std::string_view action, const std::function<void()>& buttonAction,
                  VaneUI::IWindowsManager* manager) {
-    Analytics::EventsCoreAnalytics::ScreenAction(press.Meta, press.Screen, action, press.Segment, press.Additions);
+    Analytics::EventsCoreAnalytics::ScreenAction(press.Meta, press.Screen, action, press.Segment,
+                                                 press.Additions);
     if (press.SoundClick)
         press.SoundClick();
     if (buttonAction)

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/RectTransform.h"
+#include "engine/TemplateReference.h"
 #include "engine/image/Image.h"
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
@@ -13,6 +14,7 @@
 #include "l10n/ArabicFixers.h"
 #include "l10n/LocalizedTextComponent.h"
 #include "l10n/themes/ThemeManager.h"
+#include "ui/windows/UiSceneSettings.h"
 
 namespace Corvane::Tallyrun::Events::Core::CommonPopupTemplateParts {
 
@@ -22,8 +24,9 @@ using Engine::RectTransform;
 
 namespace {
 
-RectTransform* Node(const char* name, Engine::Transform* parent, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax,
-                    Engine::Vector2 size = {0, 0}, Engine::Vector2 position = {0, 0}) {
+RectTransform* Node(const char* name, Engine::Transform* parent, Engine::Vector2 anchorMin,
+                    Engine::Vector2 anchorMax, Engine::Vector2 size = {0, 0},
+                    Engine::Vector2 position = {0, 0}) {
     RectTransform* rect = GameObject::Create(name, parent)->rectTransform();
     rect->SetAnchorMin(anchorMin);
     rect->SetAnchorMax(anchorMax);
@@ -34,7 +37,9 @@ RectTransform* Node(const char* name, Engine::Transform* parent, Engine::Vector2
 
 } // namespace
 
-Color Themed(std::string_view key, Color otherwise) { return Localization::ThemeManager::GetColorStatic(key).value_or(otherwise); }
+Color Themed(std::string_view key, Color otherwise) {
+    return Localization::ThemeManager::GetColorStatic(key).value_or(otherwise);
+}
 
 Engine::Image* Rounded(RectTransform* rect, Color color, bool raycast) {
     auto* image = rect->gameObject()->AddComponent<Engine::Image>();
@@ -43,6 +48,27 @@ Engine::Image* Rounded(RectTransform* rect, Color color, bool raycast) {
     image->SetType(Engine::Image::Type::Sliced);
     image->SetRaycastTarget(raycast);
     return image;
+}
+
+Color TitleColor() {
+    return Themed("um_ev_core_popup_title", Color::FromBytes(0x1E, 0x24, 0x33));
+}
+Color TextColor() {
+    return Themed("um_ev_core_popup_text", Color::FromBytes(0x4A, 0x50, 0x60));
+}
+Color ButtonFill() {
+    return Themed("um_ev_core_popup_btn_bg", Color::FromBytes(0x2F, 0x80, 0xED));
+}
+Color ButtonText() {
+    return Themed("um_ev_core_popup_btn_text", Color::white());
+}
+Color EmptyButtonFill() {
+    return Themed("um_ev_core_popup_btn_empty_bg", Color::FromBytes(0xD9, 0xE2, 0xF2));
+}
+
+void AddPopup(VaneUI::UiSceneSettings& settings, const char* name) {
+    settings.Phone().AddViewController(Engine::TemplateReference::ByName(name));
+    settings.Tablet().AddViewController(Engine::TemplateReference::ByName(name));
 }
 
 GameObject* Root(const char* name, Engine::Transform* parent) {
@@ -76,7 +102,8 @@ RectTransform* TopBlock(const char* name, Engine::Transform* parent, float heigh
     return rect;
 }
 
-CommonTextTextFontPair Text(RectTransform* rect, float size, Color color, Localization::ProjectFontStyle style) {
+CommonTextTextFontPair Text(RectTransform* rect, float size, Color color,
+                            Localization::ProjectFontStyle style) {
     auto* text = rect->gameObject()->AddComponent<Engine::TextComponent>();
     text->SetFont(Engine::DefaultFonts::Sans());
     text->SetFontSize(size);
@@ -90,8 +117,8 @@ CommonTextTextFontPair Text(RectTransform* rect, float size, Color color, Locali
     return {text, font};
 }
 
-LabelledButton Button(const char* name, Engine::Transform* parent, Engine::Vector2 size, Engine::Vector2 position, Color fill,
-                      Color text, Engine::Vector2 anchor) {
+LabelledButton Button(const char* name, Engine::Transform* parent, Engine::Vector2 size,
+                      Engine::Vector2 position, Color fill, Color text, Engine::Vector2 anchor) {
     RectTransform* rect = Node(name, parent, anchor, anchor, size, position);
     rect->SetPivot({0.5f, anchor.y});
     Rounded(rect, fill, true);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/Color.h"
 #include "engine/Vector2.h"
 #include "events/framework/ui/widgets/CommonTextTextFontPair.h"
 #include "l10n/ProjectFontStyle.h"
+
+#include <string_view>
 
 namespace Corvane::Engine {
 class Button;
@@ -17,6 +17,10 @@ class TextComponent;
 class Transform;
 } // namespace Corvane::Engine
 
+namespace Corvane::VaneUI {
+class UiSceneSettings;
+}
+
 namespace Corvane::Tallyrun::Events::Core {
 
 class CommonEventCorePopupVcBase;
@@ -27,6 +31,18 @@ namespace CommonPopupTemplateParts {
 
 // The app theme's colour of `key`, or `otherwise` when the theme has none.
 Engine::Color Themed(std::string_view key, Engine::Color otherwise);
+
+// The popups' own colours of the app theme.
+Engine::Color TitleColor();
+Engine::Color TextColor();
+Engine::Color ButtonFill();
+Engine::Color ButtonText();
+// The second button's, pale with the accent for its label.
+Engine::Color EmptyButtonFill();
+
+// Adds the registered popup template `name` to `settings` for phones and
+// tablets.
+void AddPopup(VaneUI::UiSceneSettings& settings, const char* name);
 
 // A popup's frame: a full-screen root with its own canvas and raycaster, the
 // dimming backdrop, and the body (327 wide, centred) that fades and scales.
@@ -45,7 +61,8 @@ Engine::GameObject* Root(const char* name, Engine::Transform* parent);
 Engine::Image* Rounded(Engine::RectTransform* rect, Engine::Color color, bool raycast = false);
 
 // A block across the body, anchored at its top (the scalers place it).
-Engine::RectTransform* TopBlock(const char* name, Engine::Transform* parent, float height, float sideInset = 24);
+Engine::RectTransform* TopBlock(const char* name, Engine::Transform* parent, float height,
+                                float sideInset = 24);
 
 // A wrapping, centred text over `rect` with the language's font component
 // in `style`; its text is set in code, so it reads right in a mirrored
@@ -59,8 +76,9 @@ struct LabelledButton {
     Engine::Button* Button = nullptr;
     Engine::TextComponent* Label = nullptr;
 };
-LabelledButton Button(const char* name, Engine::Transform* parent, Engine::Vector2 size, Engine::Vector2 position,
-                      Engine::Color fill, Engine::Color text, Engine::Vector2 anchor = {0.5f, 0});
+LabelledButton Button(const char* name, Engine::Transform* parent, Engine::Vector2 size,
+                      Engine::Vector2 position, Engine::Color fill, Engine::Color text,
+                      Engine::Vector2 anchor = {0.5f, 0});
 // The close cross at the body's top right corner.
 Engine::Button* Cross(Engine::Transform* body);
 

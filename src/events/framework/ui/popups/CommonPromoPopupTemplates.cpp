@@ -28,10 +28,9 @@ using Engine::RectTransform;
 using Localization::ProjectFontStyle;
 namespace P = CommonPopupTemplateParts;
 
-Color Ink() { return P::Themed("um_ev_core_popup_title", Color::FromBytes(0x1E, 0x24, 0x33)); }
-Color Body() { return P::Themed("um_ev_core_popup_text", Color::FromBytes(0x4A, 0x50, 0x60)); }
-Color ButtonFill() { return P::Themed("um_ev_core_popup_btn_bg", Color::FromBytes(0x2F, 0x80, 0xED)); }
-Color ButtonText() { return P::Themed("um_ev_core_popup_btn_text", Color::white()); }
+using P::ButtonFill;
+using P::ButtonText;
+using P::EmptyButtonFill;
 
 // The buttons' column at the bottom of the body; the scaler sets the space
 // below it.
@@ -48,8 +47,6 @@ Engine::VerticalLayoutGroup* ButtonsColumn(RectTransform* body, RectTransform*& 
     return group;
 }
 
-Color EmptyButtonFill() { return P::Themed("um_ev_core_popup_btn_empty_bg", Color::FromBytes(0xD9, 0xE2, 0xF2)); }
-
 // The countdown on a chip as wide as its text, centred in its block.
 CommonUiTimer* Countdown(RectTransform* block) {
     GameObject* chip = GameObject::Create("Chip", block);
@@ -57,11 +54,13 @@ CommonUiTimer* Countdown(RectTransform* block) {
     chipRt->SetAnchorMin({0.5f, 0.5f});
     chipRt->SetAnchorMax({0.5f, 0.5f});
     chipRt->SetSizeDelta({120, 28});
-    chip->AddComponent<Engine::Image>()->SetColor(P::Themed("um_ev_core_popup_counter_bg", Color::FromBytes(0xD9, 0xE2, 0xF2)));
+    chip->AddComponent<Engine::Image>()->SetColor(
+        P::Themed("um_ev_core_popup_counter_bg", Color::FromBytes(0xD9, 0xE2, 0xF2)));
     RectTransform* textRt = GameObject::Create("Text", chipRt)->rectTransform();
     textRt->Stretch();
     CommonTextTextFontPair text =
-        P::Text(textRt, 16, P::Themed("um_ev_core_popup_timer_text", Body()), ProjectFontStyle::FootnoteMedium);
+        P::Text(textRt, 16, P::Themed("um_ev_core_popup_timer_text", P::TextColor()),
+                ProjectFontStyle::FootnoteMedium);
     text.Text->SetEnableWordWrapping(false);
     auto* timer = block->gameObject()->AddComponent<CommonUiTimer>();
     timer->_root = chipRt;
@@ -76,11 +75,11 @@ GameObject* BuildPlain(Engine::Transform* parent) {
     const P::Frame frame = P::MakeFrame(root, *popup);
     popup->_canvas = frame.Canvas;
     RectTransform* title = P::TopBlock("Title", frame.Body, 30);
-    popup->_title = P::Text(title, 22, Ink(), ProjectFontStyle::Title3Bold);
+    popup->_title = P::Text(title, 22, P::TitleColor(), ProjectFontStyle::Title3Bold);
     RectTransform* content = P::TopBlock("Content", frame.Body, 0, 0);
     RectTransform* countdown = P::TopBlock("Countdown", frame.Body, 28);
     RectTransform* text = P::TopBlock("Text", frame.Body, 40);
-    popup->_text = P::Text(text, 16, Body(), ProjectFontStyle::BodyDefault);
+    popup->_text = P::Text(text, 16, P::TextColor(), ProjectFontStyle::BodyDefault);
     popup->_contentHolder = content;
     popup->_timer = Countdown(countdown);
 
@@ -134,7 +133,8 @@ GameObject* BuildGradient(Engine::Transform* parent) {
     shadow->SetOffsetMin({0, 0});
     shadow->SetOffsetMax({0, -4});
     popup->_buttonShadow = P::Rounded(shadow, Color::black());
-    const auto play = P::Button("Play", playSlot->transform(), {279, 50}, {0, 0}, Color::white(), ButtonFill(), {0.5f, 1});
+    const auto play =
+        P::Button("Play", playSlot->transform(), {279, 50}, {0, 0}, Color::white(), ButtonFill(), {0.5f, 1});
     popup->_buttonPlay = play.Button;
     popup->_buttonPlayText = play.Label;
     const auto ok = P::Button("Ok", buttons, {279, 50}, {0, 0}, EmptyButtonFill(), ButtonFill());
@@ -157,10 +157,8 @@ GameObject* BuildGradient(Engine::Transform* parent) {
 void AddTo(VaneUI::UiSceneSettings& settings) {
     Engine::TemplateRegistry::Register<CommonPromoPopupVc>(Plain, BuildPlain);
     Engine::TemplateRegistry::Register<CommonPromoPopupWithGradientVc>(Gradient, BuildGradient);
-    for (const char* name : {Plain, Gradient}) {
-        settings.Phone().AddViewController(Engine::TemplateReference::ByName(name));
-        settings.Tablet().AddViewController(Engine::TemplateReference::ByName(name));
-    }
+    P::AddPopup(settings, Plain);
+    P::AddPopup(settings, Gradient);
 }
 
 } // namespace Corvane::Tallyrun::Events::Core::CommonPromoPopupTemplates

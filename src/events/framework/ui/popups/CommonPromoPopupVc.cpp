@@ -16,8 +16,6 @@
 
 namespace Corvane::Tallyrun::Events::Core {
 
-namespace A = Analytics::EventsCoreAnalytics;
-
 using namespace CommonPopupSteps;
 
 void CommonPromoPopupVc::DescribeCopy(Engine::CopyDescription<CommonPromoPopupVc>& d) {
@@ -41,11 +39,8 @@ std::string CommonPromoPopupVc::ScreenId() const {
 
 void CommonPromoPopupVc::Open(const CommonPromoPopupSettings& settings) {
     _settings = settings;
-    ApplySorting(_canvas.Get(), settings.IsOverrideSorting, settings.SortingIndex);
-    A::Screen(settings.AnalyticsEventMeta, CommonPopupFamily::AnalyticsScreen(CommonPopupFamily::Promo, settings.ScreenId),
-              settings.OpenPlacement, settings.Segment, settings.Additions);
-    if (auto* scaler = _scaler.Get())
-        scaler->ConfigureWidth(dynamic_cast<Engine::RectTransform*>(transform()->parent()));
+    BeginOpening(*transform(), _canvas.Get(), _scaler.Get(), settings,
+                 CommonPopupFamily::AnalyticsScreen(CommonPopupFamily::Promo, settings.ScreenId), settings.OpenPlacement);
     if (auto* timer = _timer.Get())
         timer->Initialize(settings.EventType, settings.AnalyticsEventMeta.EventId, settings.LocDKey, settings.LocHKey,
                           settings.LocMKey, settings.LocSKey);
@@ -69,11 +64,8 @@ void CommonPromoPopupVc::ShowLogic(std::function<void()> onComplete) {
     _content = InstantiateContent<CommonPopupContentBase>(s.PopupContentTemplate, _contentHolder.Get(), s.AnalyticsEventMeta.EventId, content);
     if (auto* timer = _timer.Get())
         timer->StartTimer(s.FinishDateTime, true);
-    SetLabel(_buttonPlayText.Get(), s.LocalizedPlayButton);
-    SetShown(_buttonOk.Get(), !s.NeedCloseButton);
-    SetShown(_buttonClose.Get(), s.NeedCloseButton);
-    if (!s.NeedCloseButton)
-        SetLabel(_buttonOkText.Get(), s.LocalizedOkButton);
+    ShowPromoButtons({_buttonPlayText.Get(), _buttonOk.Get(), _buttonOkText.Get(), _buttonClose.Get()}, s.LocalizedPlayButton,
+                     s.LocalizedOkButton, s.NeedCloseButton);
     if (auto* scaler = _scaler.Get())
         scaler->ConfigureHeight(title, content, text, !s.NeedCloseButton, s.NeedCloseButton);
     FixArabic(Localization().get(), {_title, _text});

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/CopyDescription.h"
 #include "events/framework/analytics/AnalyticsEventMeta.h"
 #include "events/framework/analytics/AnalyticsParameters.h"
 #include "ui/elements/gradients/VaneGradientPoint.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Corvane::Engine {
 class RectTransform;

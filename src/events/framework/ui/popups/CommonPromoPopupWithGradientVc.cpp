@@ -19,7 +19,8 @@ namespace Corvane::Tallyrun::Events::Core {
 
 using namespace CommonPopupSteps;
 
-void CommonPromoPopupWithGradientVc::DescribeCopy(Engine::CopyDescription<CommonPromoPopupWithGradientVc>& d) {
+void CommonPromoPopupWithGradientVc::DescribeCopy(
+    Engine::CopyDescription<CommonPromoPopupWithGradientVc>& d) {
     d.Base<CommonEventCorePopupVcBase>()
         .Reference(&CommonPromoPopupWithGradientVc::_popup)
         .Mapped(&CommonPromoPopupWithGradientVc::_title, RemapText)
@@ -38,17 +39,15 @@ void CommonPromoPopupWithGradientVc::DescribeCopy(Engine::CopyDescription<Common
 }
 
 std::string CommonPromoPopupWithGradientVc::ScreenId() const {
-    return CommonPopupFamily::WindowId(CommonPopupFamily::PromoWithGradient, _settings ? _settings->ScreenId : std::nullopt);
+    return CommonPopupFamily::WindowId(CommonPopupFamily::PromoWithGradient,
+                                       _settings ? _settings->ScreenId : std::nullopt);
 }
 
 void CommonPromoPopupWithGradientVc::Open(const CommonPromoPopupWithGradientSettings& settings) {
     _settings = settings;
-    ApplySorting(_canvas.Get(), settings.IsOverrideSorting, settings.SortingIndex);
-    Analytics::EventsCoreAnalytics::Screen(settings.AnalyticsEventMeta,
-                                           CommonPopupFamily::AnalyticsScreen(CommonPopupFamily::PromoWithGradient, settings.ScreenId),
-                                           settings.OpenPlacement, settings.Segment, settings.Additions);
-    if (auto* scaler = _scaler.Get())
-        scaler->ConfigureWidth(dynamic_cast<Engine::RectTransform*>(transform()->parent()));
+    BeginOpening(*transform(), _canvas.Get(), _scaler.Get(), settings,
+                 CommonPopupFamily::AnalyticsScreen(CommonPopupFamily::PromoWithGradient, settings.ScreenId),
+                 settings.OpenPlacement);
     if (settings.OnOpen)
         settings.OnOpen();
 }
@@ -57,13 +56,15 @@ void CommonPromoPopupWithGradientVc::ShowLogic(std::function<void()> onComplete)
     CommonEventCorePopupVcBase::ShowLogic({});
     if (_settings) {
         const CommonPromoPopupWithGradientSettings& s = *_settings;
-        CommonPromoPopupGradient::Apply({s.GradientColorTop, s.GradientColorBottom, s.ButtonShadowColor, s.GradientPoints, s.GradientAngle},
+        CommonPromoPopupGradient::Apply({s.GradientColorTop, s.GradientColorBottom, s.ButtonShadowColor,
+                                         s.GradientPoints, s.GradientAngle},
                                         _gradient.Get(), _linearGradient.Get(), _buttonShadow.Get());
         const float title = ShowText(_title, s.LocalizedTitle);
         const float text = ShowText(_text, s.LocalizedText);
         float content = ContentHeightWithoutTemplate;
         if (s.PopupContentTemplate)
-            _content = InstantiateContent(s.PopupContentTemplate, _contentHolder.Get(), s.AnalyticsEventMeta.EventId, content);
+            _content = InstantiateContent(s.PopupContentTemplate, _contentHolder.Get(),
+                                          s.AnalyticsEventMeta.EventId, content);
         if (auto* popup = _popup.Get(); popup && s.PopupBackgroundTemplate) {
             // Behind everything, as tall as the body, its own width kept.
             auto* copy = Engine::Object::Instantiate(s.PopupBackgroundTemplate->gameObject(), popup);
@@ -74,11 +75,8 @@ void CommonPromoPopupWithGradientVc::ShowLogic(std::function<void()> onComplete)
             rt->SetAnchorMax({0.5f, 1});
             rt->SetSizeDelta({width, 0});
         }
-        SetLabel(_buttonPlayText.Get(), s.LocalizedPlayButton);
-        SetShown(_buttonOk.Get(), !s.NeedCloseButton);
-        SetShown(_buttonClose.Get(), s.NeedCloseButton);
-        if (!s.NeedCloseButton)
-            SetLabel(_buttonOkText.Get(), s.LocalizedOkButton);
+        ShowPromoButtons({_buttonPlayText.Get(), _buttonOk.Get(), _buttonOkText.Get(), _buttonClose.Get()}, s.LocalizedPlayButton,
+                         s.LocalizedOkButton, s.NeedCloseButton);
         if (auto* scaler = _scaler.Get())
             scaler->ConfigureHeight(title, content, text, !s.NeedCloseButton, s.NeedCloseButton);
         FixArabic(Localization().get(), {_title, _text});
@@ -115,13 +113,16 @@ void CommonPromoPopupWithGradientVc::OnUnsubscribe() {
         Manager()->SetOnEscape({});
 }
 
-void CommonPromoPopupWithGradientVc::Press(const char* action, std::function<void()> CommonPromoPopupWithGradientSettings::*buttonAction) {
+void CommonPromoPopupWithGradientVc::Press(
+    const char* action, std::function<void()> CommonPromoPopupWithGradientSettings::*buttonAction) {
     if (!_settings)
         return;
     // A copy: the action may reopen the popup and replace the settings.
     const CommonPromoPopupWithGradientSettings s = *_settings;
-    const std::string screen = CommonPopupFamily::AnalyticsScreen(CommonPopupFamily::PromoWithGradient, s.ScreenId);
-    PressButton({s.AnalyticsEventMeta, screen, s.Segment, s.Additions, s.SoundClick}, action, s.*buttonAction, Manager());
+    const std::string screen =
+        CommonPopupFamily::AnalyticsScreen(CommonPopupFamily::PromoWithGradient, s.ScreenId);
+    PressButton({s.AnalyticsEventMeta, screen, s.Segment, s.Additions, s.SoundClick}, action, s.*buttonAction,
+                Manager());
 }
 
 } // namespace Corvane::Tallyrun::Events::Core

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <optional>
-
 #include "base/Subscription.h"
 #include "engine/CopyDescription.h"
 #include "events/framework/ui/popups/CommonEventCorePopupVcBase.h"
 #include "events/framework/ui/popups/CommonPromoPopupWithGradientSettings.h"
 #include "events/framework/ui/widgets/CommonTextTextFontPair.h"
 #include "ui/windows/IWindowController.h"
+
+#include <optional>
 
 namespace Corvane::Engine {
 class Button;

@@ -11,25 +11,18 @@ namespace Corvane::Tallyrun::Events::Core {
 // title keeps its measured height and the body's fixed part is smaller
 // without dots (one page or none).
 class CommonRewardPopupVc final
-    : public CommonSliderPopupVc<CommonRewardSliderPage, CommonRewardSlider, CommonRewardPopupButton, CommonRewardButtonStates> {
+    : public CommonSliderPopupVc<CommonRewardSliderPage, CommonRewardSlider, CommonRewardPopupButton,
+                                 CommonRewardButtonStates, CommonRewardPopupScaler> {
 public:
     static void DescribeCopy(Engine::CopyDescription<CommonRewardPopupVc>& d) {
-        d.Base<CommonSliderPopupVc<CommonRewardSliderPage, CommonRewardSlider, CommonRewardPopupButton, CommonRewardButtonStates>>()
-            .Reference(&CommonRewardPopupVc::_scaler);
+        d.Base<CommonSliderPopupVc<CommonRewardSliderPage, CommonRewardSlider, CommonRewardPopupButton,
+                                   CommonRewardButtonStates, CommonRewardPopupScaler>>();
     }
-
-    Engine::Handle<CommonRewardPopupScaler> _scaler;
 
 protected:
     const CommonPopupIdentity& Identity() const override { return CommonPopupFamily::Reward; }
-    float PageWidth() const override { return _scaler ? _scaler->Width() : 0.0f; }
-    void ConfigureWidth() override {
-        if (auto* scaler = _scaler.Get())
-            scaler->ConfigureWidth(dynamic_cast<Engine::RectTransform*>(transform()->parent()));
-    }
-    void ConfigureHeight(float title, float viewer) override {
-        if (auto* scaler = _scaler.Get())
-            scaler->ConfigureHeight(title, viewer, PagesCount() > 1);
+    void ConfigureHeight(CommonRewardPopupScaler& scaler, float title, float viewer) override {
+        scaler.ConfigureHeight(title, viewer, PagesCount() > 1);
     }
 };
 

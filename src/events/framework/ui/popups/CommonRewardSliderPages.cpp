@@ -1,8 +1,5 @@
 #include "events/framework/ui/popups/CommonRewardSliderPages.h"
 
-#include <algorithm>
-#include <cstdint>
-
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
@@ -11,6 +8,9 @@
 #include "events/framework/ui/widgets/CommonEventsSpinner.h"
 #include "l10n/LocalizedTextComponent.h"
 #include "l10n/themes/ThemeManager.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -43,7 +43,8 @@ Engine::Color CommonRewardSliderPageAward::GetNoWifiColor() const {
     return Localization::ThemeManager::GetColorStatic(_colorKeyNoWifi).value_or(Engine::Color::white());
 }
 
-void CommonRewardSliderPageAward::ShowLook(Engine::Vector2 size, std::shared_ptr<Engine::Sprite> sprite, Engine::Color color) {
+void CommonRewardSliderPageAward::ShowLook(Engine::Vector2 size, std::shared_ptr<Engine::Sprite> sprite,
+                                           Engine::Color color) {
     auto* image = _awardImage.Get();
     if (!image)
         return;
@@ -128,7 +129,8 @@ float CommonRewardSliderPageCounted::ShowAndGetHeight(const std::any& specificDa
     if (auto* font = _localizedTextFont.Get())
         font->StartUp();
     if (auto* root = _counterRoot.Get())
-        root->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, std::max(_minWidth, counter->preferredWidth() + _offsets));
+        root->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal,
+                                        std::max(_minWidth, counter->preferredWidth() + _offsets));
     return height;
 }
 

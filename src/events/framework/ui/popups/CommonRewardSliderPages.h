@@ -1,13 +1,13 @@
 #pragma once
 
-#include <any>
-#include <memory>
-#include <string>
-
 #include "engine/Color.h"
 #include "engine/Sprite.h"
 #include "engine/Vector2.h"
 #include "events/framework/ui/popups/CommonTextSlider.h"
+
+#include <any>
+#include <memory>
+#include <string>
 
 namespace Corvane::Engine {
 class Image;
@@ -26,7 +26,9 @@ class SubControllerAwards;
 // picture or a counter.
 class CommonRewardSliderPage : public CommonTextSliderPage {
 public:
-    static void DescribeCopy(Engine::CopyDescription<CommonRewardSliderPage>& d) { d.Base<CommonTextSliderPage>(); }
+    static void DescribeCopy(Engine::CopyDescription<CommonRewardSliderPage>& d) {
+        d.Base<CommonTextSliderPage>();
+    }
 };
 
 // A page with an award's thumbnail, asked of the events' awards door when
@@ -87,7 +89,9 @@ public:
 
 class CommonRewardSlider final : public CommonTextSlider<CommonRewardSliderPage> {
 public:
-    static void DescribeCopy(Engine::CopyDescription<CommonRewardSlider>& d) { d.Base<CommonTextSlider<CommonRewardSliderPage>>(); }
+    static void DescribeCopy(Engine::CopyDescription<CommonRewardSlider>& d) {
+        d.Base<CommonTextSlider<CommonRewardSliderPage>>();
+    }
 };
 
 } // namespace Corvane::Tallyrun::Events::Core

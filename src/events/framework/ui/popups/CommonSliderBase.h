@@ -1,14 +1,14 @@
 #pragma once
 
-#include <algorithm>
-#include <any>
-#include <cstdint>
-#include <vector>
-
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+
+#include <algorithm>
+#include <any>
+#include <cstdint>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -37,8 +37,7 @@ public:
 // A horizontal row of pages, each as wide as the viewer, made from the
 // templates a subclass names: page i sits at i × PageWidth, and Height is
 // the tallest page's. The row is its own object's rect.
-template <typename T>
-class CommonSliderBase : public Engine::Behaviour {
+template <typename T> class CommonSliderBase : public Engine::Behaviour {
 public:
     static void DescribeCopy(Engine::CopyDescription<CommonSliderBase>& d) {
         d.template Base<Engine::Behaviour>().Reference(&CommonSliderBase::_slidesParent);
@@ -67,7 +66,8 @@ public:
             const T* source = GetPageTemplate(index);
             if (!source || !_slidesParent)
                 continue;
-            auto* page = Engine::Object::Instantiate(source->gameObject(), _slidesParent.Get())->template GetComponent<T>();
+            auto* page = Engine::Object::Instantiate(source->gameObject(), _slidesParent.Get())
+                             ->template GetComponent<T>();
             Pages[static_cast<std::size_t>(index)] = page;
             if (!page)
                 continue;

@@ -1,8 +1,8 @@
 #include "events/framework/ui/popups/CommonSliderPopupScalers.h"
 
-#include <algorithm>
-
 #include "engine/RectTransform.h"
+
+#include <algorithm>
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -48,7 +48,8 @@ void CommonRewardPopupScaler::ConfigureHeight(float title, float viewer, bool us
     SetViewerTop(_viewerRt.Get(), _heightBeforeTitle + title);
     if (auto* rt = _viewerRt.Get())
         rt->SetOffsetMin({rt->offsetMin().x, usePaginator ? _offsetWithPaginator : _offsetWithoutPaginator});
-    SetHeight(_popupRt.Get(), (usePaginator ? _constHeightWithPaginator : _constHeightWithoutPaginator) + title + viewer);
+    SetHeight(_popupRt.Get(),
+              (usePaginator ? _constHeightWithPaginator : _constHeightWithoutPaginator) + title + viewer);
 }
 
 } // namespace Corvane::Tallyrun::Events::Core

@@ -1,7 +1,5 @@
 #include "events/framework/ui/popups/CommonSliderPopupTemplates.h"
 
-#include <type_traits>
-
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/HorizontalLayoutGroup.h"
@@ -20,6 +18,8 @@
 #include "ui/elements/DragListener.h"
 #include "ui/windows/UiSceneSettings.h"
 
+#include <type_traits>
+
 namespace Corvane::Tallyrun::Events::Core::CommonSliderPopupTemplates {
 
 namespace {
@@ -30,7 +30,9 @@ using Engine::RectTransform;
 using Localization::ProjectFontStyle;
 namespace P = CommonPopupTemplateParts;
 
-RectTransform* Child(const char* name, Engine::Transform* parent) { return GameObject::Create(name, parent)->rectTransform(); }
+RectTransform* Child(const char* name, Engine::Transform* parent) {
+    return GameObject::Create(name, parent)->rectTransform();
+}
 
 // The parts both popups have, made into a popup's template.
 struct SliderFrame {
@@ -41,15 +43,14 @@ struct SliderFrame {
 
 // The viewer over the pages (bottom edge `bottom` above the body's), the
 // row the finger drags, the dots above the button and the button itself.
-template <typename Popup, typename Slider>
-SliderFrame Build(GameObject* root, Popup& popup, float bottom) {
+template <typename Popup, typename Slider> SliderFrame Build(GameObject* root, Popup& popup, float bottom) {
     SliderFrame made;
     made.Frame = P::MakeFrame(root, popup);
     popup._canvas = made.Frame.Canvas;
     RectTransform* body = made.Frame.Body;
     made.Title = P::TopBlock("Title", body, 28);
     made.Title->SetAnchoredPosition({0, -32});
-    popup._title = P::Text(made.Title, 22, P::Themed("um_ev_core_popup_title", Color::FromBytes(0x1E, 0x24, 0x33)), ProjectFontStyle::Title3Bold);
+    popup._title = P::Text(made.Title, 22, P::TitleColor(), ProjectFontStyle::Title3Bold);
 
     RectTransform* viewer = Child("Viewer", body);
     viewer->SetAnchorMin({0, 0});
@@ -112,8 +113,7 @@ SliderFrame Build(GameObject* root, Popup& popup, float bottom) {
     popup._paginator = paginator;
     dotsArea->gameObject()->SetActive(true);
 
-    const auto next = P::Button("Next", body, {279, 50}, {0, 24}, P::Themed("um_ev_core_popup_btn_bg", Color::FromBytes(0x2F, 0x80, 0xED)),
-                                P::Themed("um_ev_core_popup_btn_text", Color::white()));
+    const auto next = P::Button("Next", body, {279, 50}, {0, 24}, P::ButtonFill(), P::ButtonText());
     using ButtonType = typename std::remove_pointer_t<decltype(popup._button.Get())>;
     auto* button = next.Button->gameObject()->template AddComponent<ButtonType>();
     button->_button = next.Button;
@@ -138,7 +138,8 @@ GameObject* BuildReward(Engine::Transform* parent) {
     GameObject* root = P::Root("CommonRewardPopup", parent);
     auto* popup = root->AddComponent<CommonRewardPopupVc>();
     auto* scaler = root->AddComponent<CommonRewardPopupScaler>();
-    const auto made = Build<CommonRewardPopupVc, CommonRewardSlider>(root, *popup, scaler->_offsetWithPaginator);
+    const auto made =
+        Build<CommonRewardPopupVc, CommonRewardSlider>(root, *popup, scaler->_offsetWithPaginator);
     scaler->_popupRt = made.Frame.Body;
     scaler->_titleRt = made.Title;
     scaler->_viewerRt = made.Viewer;
@@ -151,10 +152,8 @@ GameObject* BuildReward(Engine::Transform* parent) {
 void AddTo(VaneUI::UiSceneSettings& settings) {
     Engine::TemplateRegistry::Register<CommonTutorialPopupVc>(Tutorial, BuildTutorial);
     Engine::TemplateRegistry::Register<CommonRewardPopupVc>(Reward, BuildReward);
-    for (const char* name : {Tutorial, Reward}) {
-        settings.Phone().AddViewController(Engine::TemplateReference::ByName(name));
-        settings.Tablet().AddViewController(Engine::TemplateReference::ByName(name));
-    }
+    P::AddPopup(settings, Tutorial);
+    P::AddPopup(settings, Reward);
 }
 
 } // namespace Corvane::Tallyrun::Events::Core::CommonSliderPopupTemplates

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "engine/CopyDescription.h"
 #include "engine/RectTransform.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
@@ -12,14 +9,18 @@
 #include "events/framework/ui/widgets/CommonTextTextFontPair.h"
 #include "ui/windows/IWindowController.h"
 
+#include <optional>
+#include <string>
+
 namespace Corvane::Tallyrun::Events::Core {
 
 // The tutorial and reward popups: a title over a row of pages, the dots
 // and the next-or-done button (paging: CommonPagedPopupVcBase). The pages
 // are made when the popup shows and destroyed when it closes. A subclass
-// names its family entry and lays its body out.
-template <typename Page, typename Slider, typename NextDoneButton, typename States>
-class CommonSliderPopupVc : public CommonPagedPopupVcBase, public VaneUI::IOpen<CommonSliderPopupSettings<Page>> {
+// names its family entry and lays its body out with its scaler.
+template <typename Page, typename Slider, typename NextDoneButton, typename States, typename Scaler>
+class CommonSliderPopupVc : public CommonPagedPopupVcBase,
+                            public VaneUI::IOpen<CommonSliderPopupSettings<Page>> {
 public:
     using Settings = CommonSliderPopupSettings<Page>;
 
@@ -27,12 +28,14 @@ public:
         d.template Base<CommonPagedPopupVcBase>()
             .Mapped(&CommonSliderPopupVc::_title, CommonPopupSteps::RemapText)
             .Reference(&CommonSliderPopupVc::_slider)
-            .Reference(&CommonSliderPopupVc::_button);
+            .Reference(&CommonSliderPopupVc::_button)
+            .Reference(&CommonSliderPopupVc::_scaler);
     }
 
     CommonTextTextFontPair _title;
     Engine::Handle<Slider> _slider;
     Engine::Handle<NextDoneButton> _button;
+    Engine::Handle<Scaler> _scaler;
 
     std::string ScreenId() const override {
         return CommonPopupFamily::WindowId(Identity(), _settings ? _settings->ScreenId : std::nullopt);
@@ -40,20 +43,19 @@ public:
 
     void Open(const Settings& settings) override {
         _settings = settings;
-        CommonPopupSteps::ApplySorting(_canvas.Get(), settings.IsOverrideSorting, settings.SortingIndex);
-        Analytics::EventsCoreAnalytics::Screen(settings.AnalyticsEventMeta, ScreenId(), settings.OpenPlacement.value_or("ge_screen"),
-                                               settings.Segment, settings.Additions);
-        ConfigureWidth();
+        CommonPopupSteps::BeginOpening(*this->transform(), _canvas.Get(), _scaler.Get(), settings, ScreenId(),
+                                       settings.OpenPlacement.value_or("ge_screen"));
         if (auto* button = _button.Get())
-            button->Setup({{States::Next, settings.LocalizedButtonNext}, {States::Done, settings.LocalizedButtonDone}});
+            button->Setup(
+                {{States::Next, settings.LocalizedButtonNext}, {States::Done, settings.LocalizedButtonDone}});
         if (settings.OnOpen)
             settings.OnOpen();
     }
 
 protected:
     virtual const CommonPopupIdentity& Identity() const = 0;
-    virtual void ConfigureWidth() = 0;
-    virtual void ConfigureHeight(float title, float viewer) = 0;
+    virtual void ConfigureHeight(Scaler& scaler, float title, float viewer) = 0;
+    float PageWidth() const override { return _scaler ? _scaler->Width() : 0.0f; }
 
     void ShowLogic(std::function<void()> onComplete) override {
         CommonEventCorePopupVcBase::ShowLogic({});
@@ -61,10 +63,12 @@ protected:
             const Settings& s = *_settings;
             float viewer = 0;
             if (auto* slider = _slider.Get())
-                viewer = slider->ShowPages(s.PagesTemplates, s.Translator, s.AnalyticsEventMeta.EventId, PageWidth(), s.SpecificPagesObjects);
+                viewer = slider->ShowPages(s.PagesTemplates, s.Translator, s.AnalyticsEventMeta.EventId,
+                                           PageWidth(), s.SpecificPagesObjects);
             ShowPages(static_cast<int>(s.PagesTemplates.size()), s.StartIndex);
             const float title = CommonPopupSteps::ShowText(_title, s.LocalizedTitle);
-            ConfigureHeight(title, viewer);
+            if (auto* scaler = _scaler.Get())
+                ConfigureHeight(*scaler, title, viewer);
             CommonPopupSteps::FixArabic(this->Localization().get(), {_title});
         }
         if (onComplete)
@@ -96,8 +100,8 @@ protected:
     }
     void SendAction(std::string_view action) override {
         if (_settings)
-            Analytics::EventsCoreAnalytics::ScreenAction(_settings->AnalyticsEventMeta, ScreenId(), action, _settings->Segment,
-                                                         _settings->Additions);
+            Analytics::EventsCoreAnalytics::ScreenAction(_settings->AnalyticsEventMeta, ScreenId(), action,
+                                                         _settings->Segment, _settings->Additions);
     }
 
     std::optional<Settings> _settings;

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "events/framework/ui/popups/CommonSliderBase.h"
+#include "events/framework/ui/widgets/CommonTextTextFontPair.h"
+
 #include <any>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "events/framework/ui/popups/CommonSliderBase.h"
-#include "events/framework/ui/widgets/CommonTextTextFontPair.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -35,20 +35,23 @@ public:
 
 class CommonTutorialSliderPage : public CommonTextSliderPage {
 public:
-    static void DescribeCopy(Engine::CopyDescription<CommonTutorialSliderPage>& d) { d.Base<CommonTextSliderPage>(); }
+    static void DescribeCopy(Engine::CopyDescription<CommonTutorialSliderPage>& d) {
+        d.Base<CommonTextSliderPage>();
+    }
 };
 
 // The tutorial and reward popups' row: pages made from their templates in
 // order, each given its event, its text and, where given, its data.
-template <typename Page>
-class CommonTextSlider : public CommonSliderBase<Page> {
+template <typename Page> class CommonTextSlider : public CommonSliderBase<Page> {
 public:
-    static void DescribeCopy(Engine::CopyDescription<CommonTextSlider>& d) { d.template Base<CommonSliderBase<Page>>(); }
+    static void DescribeCopy(Engine::CopyDescription<CommonTextSlider>& d) {
+        d.template Base<CommonSliderBase<Page>>();
+    }
 
     // The templates are the module's and outlive the pages. Returns the
     // tallest page's height.
-    float ShowPages(std::vector<const Page*> pages, GetTutorialSlideTranslation translation, std::uint32_t eventId, float pageWidth,
-                    std::vector<std::any> specificObjects) {
+    float ShowPages(std::vector<const Page*> pages, GetTutorialSlideTranslation translation,
+                    std::uint32_t eventId, float pageWidth, std::vector<std::any> specificObjects) {
         _pages = std::move(pages);
         _translation = std::move(translation);
         _eventId = eventId;
@@ -80,7 +83,9 @@ private:
 
 class CommonTutorialSlider final : public CommonTextSlider<CommonTutorialSliderPage> {
 public:
-    static void DescribeCopy(Engine::CopyDescription<CommonTutorialSlider>& d) { d.Base<CommonTextSlider<CommonTutorialSliderPage>>(); }
+    static void DescribeCopy(Engine::CopyDescription<CommonTutorialSlider>& d) {
+        d.Base<CommonTextSlider<CommonTutorialSliderPage>>();
+    }
 };
 
 } // namespace Corvane::Tallyrun::Events::Core

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "events/framework/analytics/AnalyticsEventMeta.h"
+#include "events/framework/analytics/AnalyticsParameters.h"
+#include "events/framework/ui/popups/CommonTextSlider.h"
+
 #include <any>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "events/framework/analytics/AnalyticsEventMeta.h"
-#include "events/framework/analytics/AnalyticsParameters.h"
-#include "events/framework/ui/popups/CommonTextSlider.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -18,8 +18,7 @@ namespace Corvane::Tallyrun::Events::Core {
 // pages' keys, optional data for page i at index i, and the page it opens
 // on (brought into the pages). ScreenId: see CommonPopupFamily; the
 // placement reported is "ge_screen" when none is given.
-template <typename Page>
-struct CommonSliderPopupSettings {
+template <typename Page> struct CommonSliderPopupSettings {
     std::optional<std::string> ScreenId;
     std::string LocalizedTitle;
     std::string LocalizedButtonNext, LocalizedButtonDone;

@@ -9,25 +9,18 @@ namespace Corvane::Tallyrun::Events::Core {
 // The tutorial popup: the title at least 28 high, the tallest page sets
 // the viewer's height.
 class CommonTutorialPopupVc final
-    : public CommonSliderPopupVc<CommonTutorialSliderPage, CommonTutorialSlider, CommonTutorialPopupButton, CommonTutorialButtonStates> {
+    : public CommonSliderPopupVc<CommonTutorialSliderPage, CommonTutorialSlider, CommonTutorialPopupButton,
+                                 CommonTutorialButtonStates, CommonTutorialPopupScaler> {
 public:
     static void DescribeCopy(Engine::CopyDescription<CommonTutorialPopupVc>& d) {
-        d.Base<CommonSliderPopupVc<CommonTutorialSliderPage, CommonTutorialSlider, CommonTutorialPopupButton, CommonTutorialButtonStates>>()
-            .Reference(&CommonTutorialPopupVc::_scaler);
+        d.Base<CommonSliderPopupVc<CommonTutorialSliderPage, CommonTutorialSlider, CommonTutorialPopupButton,
+                                   CommonTutorialButtonStates, CommonTutorialPopupScaler>>();
     }
-
-    Engine::Handle<CommonTutorialPopupScaler> _scaler;
 
 protected:
     const CommonPopupIdentity& Identity() const override { return CommonPopupFamily::Tutorial; }
-    float PageWidth() const override { return _scaler ? _scaler->Width() : 0.0f; }
-    void ConfigureWidth() override {
-        if (auto* scaler = _scaler.Get())
-            scaler->ConfigureWidth(dynamic_cast<Engine::RectTransform*>(transform()->parent()));
-    }
-    void ConfigureHeight(float title, float viewer) override {
-        if (auto* scaler = _scaler.Get())
-            scaler->ConfigureHeight(title, viewer);
+    void ConfigureHeight(CommonTutorialPopupScaler& scaler, float title, float viewer) override {
+        scaler.ConfigureHeight(title, viewer);
     }
 };
 
