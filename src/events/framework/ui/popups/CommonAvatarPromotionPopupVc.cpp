@@ -66,7 +66,7 @@ const SubControllerAvatars* CommonAvatarPromotionPopupVc::Avatars() const {
 void CommonAvatarPromotionPopupVc::Open(const CommonAvatarPromotionPopupSettings& settings) {
     PutBackAfterFlight();
     _settings = settings;
-    S::Open(settings, Screen(), _canvas.Get(), _scaler.Get(), dynamic_cast<Engine::RectTransform*>(transform()->parent()));
+    BeginOpening(*transform(), _canvas.Get(), _scaler.Get(), settings, Screen(), settings.OpenPlacement);
     if (auto* canvas = _avatarAnimationCanvas.Get())
         canvas->SetOverrideSorting(false);
     if (auto* timer = _timer.Get())

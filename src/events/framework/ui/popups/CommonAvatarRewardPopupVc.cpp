@@ -56,7 +56,7 @@ const SubControllerAvatars* CommonAvatarRewardPopupVc::Avatars() const {
 
 void CommonAvatarRewardPopupVc::Open(const CommonAvatarRewardPopupSettings& settings) {
     _settings = settings;
-    S::Open(settings, Screen(), _canvas.Get(), _scaler.Get(), dynamic_cast<Engine::RectTransform*>(transform()->parent()));
+    BeginOpening(*transform(), _canvas.Get(), _scaler.Get(), settings, Screen(), settings.OpenPlacement);
 }
 
 void CommonAvatarRewardPopupVc::ShowLogic(std::function<void()> onComplete) {

@@ -6,6 +6,7 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/ui/popups/CommonEventsPopupBackgroundController.h"
 #include "events/framework/ui/popups/CommonGradualLaunchLockedPopupScaler.h"
 #include "events/framework/ui/popups/CommonPopupContentBase.h"
@@ -57,7 +58,7 @@ void CommonGradualLaunchLockedPopupVc::Open(const CommonGradualLaunchLockedPopup
 }
 
 void CommonGradualLaunchLockedPopupVc::AnalyticsOpen() {
-    S::Open(*_settings, Screen(), _canvas.Get(), _scaler.Get(), dynamic_cast<Engine::RectTransform*>(transform()->parent()));
+    BeginOpening(*transform(), _canvas.Get(), _scaler.Get(), *_settings, Screen(), _settings->OpenPlacement);
 }
 
 void CommonGradualLaunchLockedPopupVc::ShowLogic(std::function<void()> onComplete) {

@@ -9,7 +9,6 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
-#include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/Texture2D.h"
 #include "engine/image/Image.h"
@@ -27,7 +26,6 @@
 #include "events/framework/ui/popups/CommonPopupTemplateParts.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsSpinner.h"
-#include "ui/windows/UiSceneSettings.h"
 
 namespace Corvane::Tallyrun::Events::Core::CommonLockedAvatarPopupTemplates {
 
@@ -40,11 +38,6 @@ using Engine::RectTransform;
 using Localization::ProjectFontStyle;
 namespace P = CommonPopupTemplateParts;
 
-Color Ink() { return P::Themed("um_ev_core_popup_title", Color::FromBytes(0x1E, 0x24, 0x33)); }
-Color Body() { return P::Themed("um_ev_core_popup_text", Color::FromBytes(0x4A, 0x50, 0x60)); }
-Color ButtonFill() { return P::Themed("um_ev_core_popup_btn_bg", Color::FromBytes(0x2F, 0x80, 0xED)); }
-Color ButtonText() { return P::Themed("um_ev_core_popup_btn_text", Color::white()); }
-Color Pale() { return P::Themed("um_ev_core_popup_btn_empty_bg", Color::FromBytes(0xD9, 0xE2, 0xF2)); }
 Color Muted() { return P::Themed("um_ev_core_popup_dots_off", Color::FromBytes(0xB8, 0xBF, 0xCC)); }
 
 // A child of `parent` of `size`, centred on its anchor point `anchor`, moved by `offset`.
@@ -81,7 +74,7 @@ RectTransform* Padlock(const char* name, Engine::Transform* parent, float size, 
 CommonUiTimer* Countdown(RectTransform* block) {
     RectTransform* textRt = GameObject::Create("Text", block)->rectTransform();
     textRt->Stretch();
-    CommonTextTextFontPair text = P::Text(textRt, 16, P::Themed("um_ev_core_popup_timer_text", Body()), ProjectFontStyle::FootnoteMedium);
+    CommonTextTextFontPair text = P::Text(textRt, 16, P::Themed("um_ev_core_popup_timer_text", P::TextColor()), ProjectFontStyle::FootnoteMedium);
     text.Text->SetEnableWordWrapping(false);
     auto* timer = block->gameObject()->AddComponent<CommonUiTimer>();
     timer->_root = block;
@@ -101,7 +94,7 @@ AvatarLooks Avatar(RectTransform* block, const std::shared_ptr<Engine::Sprite>& 
     const float size = block->sizeDelta().x;
     AvatarLooks looks{};
     looks.Shadow = Paint(At("Shadow", block, {size, size}, {0.5f, 0.5f}, {0, -4}), Color(0, 0, 0, 0.18f), disc);
-    looks.Background = Paint(At("Background", block, {size, size}), Pale(), disc);
+    looks.Background = Paint(At("Background", block, {size, size}), P::EmptyButtonFill(), disc);
     RectTransform* loaded = At("Avatar", block, {size - 12, size - 12});
     looks.Picture = Paint(loaded, Color::white(), disc);
     looks.Loaded = loaded->gameObject();
@@ -123,11 +116,11 @@ AvatarLooks Avatar(RectTransform* block, const std::shared_ptr<Engine::Sprite>& 
     looks.Default = fallback->gameObject();
 
     RectTransform* spinner = At("Spinner", block, {44, 44});
-    Image* ring = Paint(At("Ring", spinner, {44, 44}), P::Themed("um_ev_core_popup_loader", ButtonFill()), disc);
+    Image* ring = Paint(At("Ring", spinner, {44, 44}), P::Themed("um_ev_core_popup_loader", P::ButtonFill()), disc);
     ring->SetType(Image::Type::Filled);
     ring->SetFillMethod(Image::FillMethod::Radial360);
     ring->SetFillAmount(0.75f);
-    Paint(At("Hole", spinner, {32, 32}), Pale(), disc);
+    Paint(At("Hole", spinner, {32, 32}), P::EmptyButtonFill(), disc);
     spinner->gameObject()->AddComponent<CommonEventsSpinner>();
     looks.Spinner = spinner->gameObject();
     return looks;
@@ -152,15 +145,15 @@ GameObject* BuildLocked(Engine::Transform* parent) {
     RectTransform* lock = Padlock("Padlock", frame.Body, 44, {0.5f, 1}, {0, 0}, disc);
     lock->SetPivot({0.5f, 1});
     RectTransform* title = P::TopBlock("Title", frame.Body, 30);
-    popup->_title = P::Text(title, 22, Ink(), ProjectFontStyle::Title3Bold);
+    popup->_title = P::Text(title, 22, P::TitleColor(), ProjectFontStyle::Title3Bold);
     RectTransform* text = P::TopBlock("Text", frame.Body, 40);
-    popup->_text = P::Text(text, 16, Body(), ProjectFontStyle::BodyDefault);
+    popup->_text = P::Text(text, 16, P::TextColor(), ProjectFontStyle::BodyDefault);
 
     // The bar with its caption to its right, above the countdown and OK.
     RectTransform* block = At("SliderBlock", frame.Body, {260, 28}, {0.5f, 0}, {0, 106});
     block->SetPivot({0.5f, 0});
     RectTransform* bar = At("Slider", block, {160, 14}, {0, 0.5f}, {10 + 80, 0});
-    Paint(bar, Pale());
+    Paint(bar, P::EmptyButtonFill());
     RectTransform* fillArea = GameObject::Create("FillArea", bar)->rectTransform();
     fillArea->Stretch();
     Image* fill = Paint(fillArea, P::Themed("um_ev_core_popup_progress", Color::FromBytes(0x27, 0xAE, 0x60)));
@@ -173,13 +166,13 @@ GameObject* BuildLocked(Engine::Transform* parent) {
     // The text fills its own rect, so that it mirrors in place in Arabic.
     RectTransform* captionRt = GameObject::Create("Text", caption)->rectTransform();
     captionRt->Stretch();
-    CommonTextTextFontPair captionText = P::Text(captionRt, 16, Ink(), ProjectFontStyle::FootnoteMedium);
+    CommonTextTextFontPair captionText = P::Text(captionRt, 16, P::TitleColor(), ProjectFontStyle::FootnoteMedium);
     captionText.Text->SetEnableWordWrapping(false);
     popup->_sliderText = captionText;
     RectTransform* countdown = At("Countdown", frame.Body, {279, 24}, {0.5f, 0}, {0, 90});
     popup->_timer = Countdown(countdown);
 
-    const auto ok = P::Button("Ok", frame.Body, {279, 50}, {0, 24}, ButtonFill(), ButtonText());
+    const auto ok = P::Button("Ok", frame.Body, {279, 50}, {0, 24}, P::ButtonFill(), P::ButtonText());
     popup->_buttonOk = ok.Button;
     popup->_buttonOkText = ok.Label;
 
@@ -208,7 +201,7 @@ GameObject* BuildPromotion(Engine::Transform* parent) {
 
     RectTransform* title = P::TopBlock("Title", frame.Body, 30);
     title->SetAnchoredPosition({0, -32});
-    popup->_title = P::Text(title, 22, Ink(), ProjectFontStyle::Title3Bold);
+    popup->_title = P::Text(title, 22, P::TitleColor(), ProjectFontStyle::Title3Bold);
 
     // The avatar flies on its own canvas, so it can draw above the badge's screen.
     RectTransform* avatar = At("AvatarBlock", frame.Body, {160, 160}, {0.5f, 1});
@@ -231,8 +224,8 @@ GameObject* BuildPromotion(Engine::Transform* parent) {
     RectTransform* countdown = P::TopBlock("Countdown", frame.Body, 30);
     popup->_timer = Countdown(countdown);
     RectTransform* text = P::TopBlock("Text", frame.Body, 40);
-    popup->_text = P::Text(text, 16, Body(), ProjectFontStyle::BodyDefault);
-    const auto button = P::Button("Continue", frame.Body, {279, 50}, {0, 24}, ButtonFill(), ButtonText());
+    popup->_text = P::Text(text, 16, P::TextColor(), ProjectFontStyle::BodyDefault);
+    const auto button = P::Button("Continue", frame.Body, {279, 50}, {0, 24}, P::ButtonFill(), P::ButtonText());
     popup->_button = button.Button;
     popup->_buttonText = button.Label;
 
@@ -255,7 +248,7 @@ GameObject* BuildReward(Engine::Transform* parent) {
 
     RectTransform* title = P::TopBlock("Title", frame.Body, 30);
     title->SetAnchoredPosition({0, -32});
-    popup->_title = P::Text(title, 22, Ink(), ProjectFontStyle::Title3Bold);
+    popup->_title = P::Text(title, 22, P::TitleColor(), ProjectFontStyle::Title3Bold);
     RectTransform* avatar = At("Avatar", frame.Body, {160, 160}, {0.5f, 1});
     avatar->SetPivot({0.5f, 1});
     // The frame ring behind the avatar, in the prize colour.
@@ -274,11 +267,11 @@ GameObject* BuildReward(Engine::Transform* parent) {
     popup->_loaderGo = looks.Spinner;
 
     RectTransform* text = P::TopBlock("Text", frame.Body, 40);
-    popup->_text = P::Text(text, 16, Body(), ProjectFontStyle::BodyDefault);
-    const auto apply = P::Button("Apply", frame.Body, {279, 50}, {0, 82}, ButtonFill(), ButtonText());
+    popup->_text = P::Text(text, 16, P::TextColor(), ProjectFontStyle::BodyDefault);
+    const auto apply = P::Button("Apply", frame.Body, {279, 50}, {0, 82}, P::ButtonFill(), P::ButtonText());
     popup->_buttonApply = apply.Button;
     popup->_buttonApplyText = apply.Label;
-    const auto later = P::Button("Later", frame.Body, {279, 50}, {0, 24}, Pale(), ButtonFill());
+    const auto later = P::Button("Later", frame.Body, {279, 50}, {0, 24}, P::EmptyButtonFill(), P::ButtonFill());
     popup->_buttonLater = later.Button;
     popup->_buttonLaterText = later.Label;
 
@@ -312,10 +305,8 @@ void AddTo(VaneUI::UiSceneSettings& settings) {
     Engine::TemplateRegistry::Register<CommonGradualLaunchLockedPopupVc>(Locked, BuildLocked);
     Engine::TemplateRegistry::Register<CommonAvatarPromotionPopupVc>(AvatarPromotion, BuildPromotion);
     Engine::TemplateRegistry::Register<CommonAvatarRewardPopupVc>(AvatarReward, BuildReward);
-    for (const char* name : {Locked, AvatarPromotion, AvatarReward}) {
-        settings.Phone().AddViewController(Engine::TemplateReference::ByName(name));
-        settings.Tablet().AddViewController(Engine::TemplateReference::ByName(name));
-    }
+    for (const char* name : {Locked, AvatarPromotion, AvatarReward})
+        P::AddPopup(settings, name);
 }
 
 CommonAvatarBadge* BuildBadge(Engine::Transform* parent) {
@@ -331,7 +322,7 @@ CommonAvatarBadge* BuildBadge(Engine::Transform* parent) {
 
     auto* ring = GameObject::Create("Ring", root)->AddComponent<BadgeProgressBar>();
     ring->rectTransform()->Stretch();
-    Image* back = Paint(At("Track", ring->rectTransform(), {88, 88}), Pale(), disc);
+    Image* back = Paint(At("Track", ring->rectTransform(), {88, 88}), P::EmptyButtonFill(), disc);
     Image* bar = Paint(At("Progress", ring->rectTransform(), {88, 88}), P::Themed("um_ev_core_popup_progress", Color::FromBytes(0x27, 0xAE, 0x60)), disc);
     bar->SetType(Image::Type::Filled);
     bar->SetFillMethod(Image::FillMethod::Radial360);
