@@ -11,7 +11,10 @@ the coins counter's coin, the loader's spinner and the sparkles' star (64 x
 splash screen's icon (256 x 256: the game's nine-cell mark on a rounded
 square, in its own colours). Into awards/: the ranked trophies' four crowns
 (64 x 64, gold, silver, bronze and white, outlined darker), the cells'
-no-connection icon, the cup and trophy placeholders (64 x 64, tinted). The same bytes on every run, so the PNGs are committed as drawn.
+no-connection icon, the cup and trophy placeholders (64 x 64, tinted). Into
+toast/: the toast card's no-network and weak-network icons, its close cross
+and the disc behind its icon (64 x 64, tinted). The same bytes on every run,
+so the PNGs are committed as drawn.
 
   python3 scripts/make-sprites.py [assets/sprites]
 """
@@ -165,6 +168,26 @@ def no_wifi(x, y):
     return min(max(min(arcs, dot), -(capsule(x, y, 24, 20, 104, 112, 14))), strike)
 
 
+def weak_network(x, y):
+    """The no-network arcs unstruck; only the inner arc is solid. The
+    returned pair is (distance, alpha) so the outer arcs draw faint."""
+    dot = circle(x, y, 64, 100, 9)
+    inner = max(abs(circle(x, y, 64, 100, 22)) - 6, y - 100 + abs(x - 64) * 0.9 - 4)
+    outer = 1e9
+    for r in (42, 62):
+        outer = min(outer, max(abs(circle(x, y, 64, 100, r)) - 6, y - 100 + abs(x - 64) * 0.9 - 4))
+    solid = min(dot, inner)
+    return (solid, 1.0) if solid <= outer else (outer, 0.3)
+
+
+def close_cross(x, y):
+    return min(capsule(x, y, 30, 30, 98, 98, 9), capsule(x, y, 98, 30, 30, 98, 9))
+
+
+def disc(x, y):
+    return circle(x, y, 64, 64, 63)
+
+
 def medal(x, y):
     # A round medal hanging from a two-strap ribbon.
     disc = circle(x, y, 64, 84, 34)
@@ -198,13 +221,18 @@ def app_icon(size):
 
 
 def icon(size, shape):
+    """White on transparent; a shape may return (distance, alpha) for a part
+    drawn faint."""
     scale = 128 / size
     rows = []
     for y in range(size):
         row = []
         for x in range(size):
-            d = shape((x + 0.5) * scale, (y + 0.5) * scale) / scale
-            alpha = max(0.0, min(1.0, 0.5 - d))
+            d, strength = shape((x + 0.5) * scale, (y + 0.5) * scale), 1.0
+            if isinstance(d, tuple):
+                d, strength = d
+            d /= scale
+            alpha = max(0.0, min(1.0, 0.5 - d)) * strength
             row += [255, 255, 255, int(round(alpha * 255))]
         rows.append(row)
     return rows
@@ -244,6 +272,10 @@ SPRITES = {
     "awards/no_wifi.png": lambda: icon(64, no_wifi),
     "awards/cup_placeholder.png": lambda: icon(64, trophy),
     "awards/trophy_placeholder.png": lambda: icon(64, medal),
+    "toast/no_network.png": lambda: icon(64, no_wifi),
+    "toast/weak_network.png": lambda: icon(64, weak_network),
+    "toast/close.png": lambda: icon(64, close_cross),
+    "toast/disc.png": lambda: icon(64, disc),
 }
 
 

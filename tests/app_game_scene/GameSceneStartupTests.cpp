@@ -14,6 +14,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "records/game/GameModelManager.h"
+#include "ui/elements/ToastContent.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,35 @@ TEST(GameSceneStartup, TheGameWindowsBackButtonPlaysItsClick) {
     ASSERT_TRUE(run.Harness().RunScript(script));
     EXPECT_EQ(std::ranges::count(played, "ui_game_button"), 1) << "played: " << ::testing::PrintToString(played);
     EXPECT_FALSE(run.InGameScene()) << "back leaves for the menu";
+}
+
+// The win screen's toast clicks as the awards screen's does: a tap on its
+// close button, pressed through the script, plays the click once.
+TEST(GameSceneStartup, ATapOnTheWinScreensToastPlaysItsClickOnce) {
+    GameSceneRun run(375, 667, "12955", {}, 0, {{"runtime_debug_menu", 1}});
+    ASSERT_TRUE(run.InGameScene());
+    const auto entries = Engine::SceneTree::Describe(run.Harness().host());
+    const auto win = std::ranges::find_if(
+        entries, [](const Engine::SceneTree::Entry& entry) { return entry.Path.ends_with("/WinButton"); });
+    ASSERT_NE(win, entries.end());
+    run.Harness().Tap(win->ScreenRect.center());
+    run.Frames(600);
+    UiElements::ToastContent* toasts = nullptr;
+    for (Engine::GameObject* root : run.Harness().host().GetRootGameObjects()) {
+        if (!toasts) {
+            toasts = root->GetComponentInChildren<UiElements::ToastContent>();
+        }
+    }
+    ASSERT_NE(toasts, nullptr) << "the win screen shows";
+    toasts->ShowToast("No internet", "Connect to the internet to see the avatar.");
+    run.Frames(30);
+    std::vector<std::string> played;
+    Engine::AudioBackend::Install(std::make_unique<RecordingAudio>(played));
+    std::istringstream script("press WindowsCanvas/WinScreen(Clone)/Toasts/Toast(Clone)/Close\nstep 30\n");
+    ASSERT_TRUE(run.Harness().RunScript(script));
+    EXPECT_EQ(played, std::vector<std::string>{"ui_main_button"});
+    ASSERT_NE(toasts->Toast(), nullptr);
+    EXPECT_FALSE(toasts->Toast()->gameObject()->activeSelf()) << "the tap hid it";
 }
 
 // The tutorial's and the board's windows keep the screen on: auto-lock is

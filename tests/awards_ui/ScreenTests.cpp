@@ -56,6 +56,10 @@
 #include "ui/elements/SegmentedControlsV2Item.h"
 #include "ui/elements/ToastController.h"
 #include "ui/elements/VaneTransition.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
+
+#include <map>
 
 namespace Corvane::Awards::UI::Testing {
 namespace {
@@ -150,6 +154,7 @@ struct Screen : ListsFixture {
         Manager.SetChallengeAwardValues({1, 30, 30});
         AwardsListHooks hooks;
         hooks.PlayClick = [this] { ++Clicks; };
+        hooks.LoadSprite = [this](const std::string& name, Engine::Vector4) { return NamedSprite(name); };
         hooks.OpenCalendar = [this](std::int32_t year, std::int32_t month) {
             return Calendar.OpenCalendar(year, month);
         };
@@ -235,6 +240,16 @@ struct Screen : ListsFixture {
     int Clicks = 0;
     int Backs = 0;
     int TabChanges = 0;
+    // One stand-in picture per shipped name, so a test can tell them apart.
+    std::map<std::string, std::shared_ptr<Engine::Sprite>> Sprites;
+    std::shared_ptr<Engine::Sprite> NamedSprite(const std::string& name) {
+        auto& sprite = Sprites[name];
+        if (!sprite) {
+            sprite = Engine::Sprite::Create(Engine::Texture2D::Create(4, 4, Engine::TextureFormat::RGBA32, 1, false),
+                                            {0, 0, 4, 4});
+        }
+        return sprite;
+    }
 };
 
 TEST(AwardsScreen, OpeningMarksTheCurrentTabWatchedAndTheOtherKeepsItsBadgeUntilSelected) {
@@ -504,6 +519,9 @@ TEST(AwardsScreen, APictureFailureOfAVisibleTabBringsOneToastThatSaysWhatTheNetw
         const auto* component = f.Body->_toastController.Get();
         EXPECT_TRUE(component->gameObject()->activeSelf());
         EXPECT_EQ(component->_title->text(), online ? "Weak connection" : "You're offline");
+        EXPECT_EQ(component->_iconOffline->sprite(),
+                  f.NamedSprite(online ? "toast/weak_network" : "toast/no_network").get());
+        EXPECT_EQ(component->_iconClose->sprite(), f.NamedSprite("toast/close").get());
         const auto shows = f.Analytics->EventsNamed("awards_toast_show");
         ASSERT_EQ(shows.size(), 1u);
         ASSERT_FALSE(shows[0].Params.empty());

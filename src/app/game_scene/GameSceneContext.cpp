@@ -555,9 +555,10 @@ void GameSceneContext::InitContainer() {
     const auto trophy = WindowSprite("best_score_trophy");
     GameWindowTemplate::Register({WindowSprite("onboarding_hand"), trophy, WindowSprite("coin")});
     RuntimeDebugMenuTemplate::Register();
-    WinScreenViewTemplate::Register(trophy);
+    WinScreenViewTemplate::Register(trophy, FindService<Sound::IPlaybackController>());
     // The win screen's toast page makes its card from this.
-    UI::ToastCardTemplate::Register();
+    UI::ToastCardTemplate::Register(
+        {WindowSprite("toast/no_network"), WindowSprite("toast/close"), WindowSprite("toast/disc")});
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
     GameWindowTemplate::AddTo(*settings);
     TutorialWindowTemplate::Register(WindowSprite("onboarding_hand"));

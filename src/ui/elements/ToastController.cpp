@@ -164,6 +164,9 @@ void ToastController::PlayShow(std::function<void()> onComplete, bool needAnimat
     ConfigureLayoutHeight();
     ConfigureTextArabic();
     ConfigureColors();
+    if (Engine::Image* icon = _iconOffline.Get(); icon && _settings.Icon) {
+        icon->SetSprite(_settings.Icon);
+    }
     KillSequences();
     if (!needAnimation) {
         if (Engine::RectTransform* rect = Rect()) rect->SetAnchoredPosition(_startAnchoredPosition);

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/Color.h"
+
+namespace Corvane::Engine {
+class Sprite;
+}
 
 namespace Corvane::UiElements {
 
@@ -21,6 +26,9 @@ struct ToastControllerSettings {
     Engine::Color CloseButtonCrossIconColor{0, 0, 0, 0};
     std::function<void()> OnClickEvent;
     bool OverrideColors = false;
+    // The type icon's picture (no network, weak network); null keeps the
+    // one the card shows.
+    std::shared_ptr<Engine::Sprite> Icon;
 
     ToastControllerSettings() = default;
     // Sets OverrideColors.

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/image/Image.h"
 #include "engine/ui/Button.h"
 #include "ui/elements/ToastController.h"
 #include "ui/helpers/TemplateParts.h"
@@ -19,7 +20,19 @@ using TemplateParts::Fill;
 using TemplateParts::Label;
 using TemplateParts::Node;
 
-UiElements::ToastController* Build(Engine::Transform* parent) {
+namespace {
+
+Engine::Image* Picture(Engine::Image* image, const std::shared_ptr<Engine::Sprite>& sprite) {
+    if (sprite) {
+        image->SetSprite(sprite);
+        image->SetPreserveAspect(true);
+    }
+    return image;
+}
+
+} // namespace
+
+UiElements::ToastController* Build(Engine::Transform* parent, const Sprites& sprites) {
     // The card keeps these unless its owner gives colours of its own.
     const UiElements::ToastControllerSettings theme({}, {}, {}, true);
     GameObject* object = Node("Toast", parent, {0, 1}, {1, 1}, {-24, 90}, {0, -8});
@@ -30,9 +43,10 @@ UiElements::ToastController* Build(Engine::Transform* parent) {
     toast->_group = object->AddComponent<Engine::CanvasGroup>();
     toast->_background = Fill(Node("Background", rect, {0, 0}, {1, 1}), theme.BackgroundColor, true);
     GameObject* iconBack = Node("IconBackground", rect, {0, 1}, {0, 1}, {40, 40}, {32, -32});
-    toast->_iconOfflineBackground = Fill(iconBack, theme.BackgroundIconColor, true);
-    toast->_iconOffline = Fill(Node("Icon", iconBack->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {18, 18}),
-                               theme.IconOfflineColor, true);
+    toast->_iconOfflineBackground = Picture(Fill(iconBack, theme.BackgroundIconColor, true), sprites.Disc);
+    toast->_iconOffline = Picture(
+        Fill(Node("Icon", iconBack->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {24, 24}), theme.IconOfflineColor, true),
+        sprites.NoNetwork);
     GameObject* title = Node("Title", rect, {0, 1}, {1, 1}, {-112, 22});
     title->rectTransform()->SetPivot({0.5f, 1});
     title->rectTransform()->SetAnchoredPosition({8, -12});
@@ -55,14 +69,17 @@ UiElements::ToastController* Build(Engine::Transform* parent) {
     block.fadeDuration = 0;
     closeButton->SetColors(block);
     toast->_closeButton = closeButton;
-    toast->_iconClose = Fill(Node("Cross", close->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {12, 12}), theme.CloseButtonCrossIconColor);
+    toast->_iconClose = Picture(
+        Fill(Node("Cross", close->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {14, 14}), theme.CloseButtonCrossIconColor),
+        sprites.Close);
     object->SetActive(false);
     return toast;
 }
 
-void Register() {
+void Register(Sprites sprites) {
     Engine::TemplateRegistry::Register<UiElements::ToastController>(
-        std::string(Name), [](Engine::Transform* parent) { return Build(parent)->gameObject(); });
+        std::string(Name),
+        [sprites = std::move(sprites)](Engine::Transform* parent) { return Build(parent, sprites)->gameObject(); });
 }
 
 } // namespace Corvane::Tallyrun::UI::ToastCardTemplate

@@ -183,6 +183,11 @@ AwardsTabsViewer* BuildPagingViewer(RectTransform* area, const AwardsScreenServi
     return viewer;
 }
 
+Tallyrun::UI::ToastCardTemplate::Sprites ToastSprites(const IAwardsListServices& services) {
+    return {services.NamedSprite("toast/no_network"), services.NamedSprite("toast/close"),
+            services.NamedSprite("toast/disc")};
+}
+
 GameObject* BuildScreenTree(Transform* parent, const AwardsScreenServices& services) {
     GameObject* root = GameObject::Create("AwardsScreen", parent);
     root->rectTransform()->Stretch();
@@ -208,7 +213,7 @@ GameObject* BuildScreenTree(Transform* parent, const AwardsScreenServices& servi
     const ContentParts parts = BuildContentParts(body->transform(), *content);
     const AwardsListTemplates templates = RowTemplates(body->transform(), *services.Lists);
     content->_viewer = BuildPagingViewer(parts.Viewer, services, templates);
-    content->_toastController = Tallyrun::UI::ToastCardTemplate::Build(body->transform());
+    content->_toastController = Tallyrun::UI::ToastCardTemplate::Build(body->transform(), ToastSprites(*services.Lists));
     screen->_awardsWindowContent = content;
     screen->Bind(*services.Manager, *services.Lists);
     return root;
@@ -240,7 +245,7 @@ GameObject* BuildMePageTree(Transform* parent, const AwardsScreenServices& servi
     viewer->_offsetWithSegmented = SelectorHeight;
     viewer->MakeTab = ListFactory(services.Lists, templates);
     page->_viewer = viewer;
-    page->_toastController = Tallyrun::UI::ToastCardTemplate::Build(root->transform());
+    page->_toastController = Tallyrun::UI::ToastCardTemplate::Build(root->transform(), ToastSprites(*services.Lists));
     page->Bind(*services.Manager, *services.Lists);
     return root;
 }

@@ -75,6 +75,8 @@ void AwardsToastController::Show() {
     }
     _toastSettings.TitleText = texts.Title;
     _toastSettings.DescriptionText = texts.Description;
+    _toastSettings.Icon = _services.NamedSprite(texts.Type == Analytics::ToastType::error ? "toast/weak_network"
+                                                                                          : "toast/no_network");
     toast->OnInit(_toastSettings);
     toast->PlayShow(nullptr, true);
     _isShown = true;

@@ -175,10 +175,13 @@ namespace WinScreenViewTemplate {
 
 // Registers the view's builder under WinScreenView::TemplateName (once);
 // `trophy` is the best score's picture (white, tinted gold), a plain square
-// without one.
-void Register(std::shared_ptr<Engine::Sprite> trophy = nullptr);
+// without one; `sounds` plays the click of a tap on the toast, silent when
+// null.
+void Register(std::shared_ptr<Engine::Sprite> trophy = nullptr,
+              std::shared_ptr<Sound::IPlaybackController> sounds = nullptr);
 // Builds the view's object tree under `parent`.
-Engine::GameObject* Build(Engine::Transform* parent, const std::shared_ptr<Engine::Sprite>& trophy = nullptr);
+Engine::GameObject* Build(Engine::Transform* parent, const std::shared_ptr<Engine::Sprite>& trophy = nullptr,
+                          std::shared_ptr<Sound::IPlaybackController> sounds = nullptr);
 
 } // namespace WinScreenViewTemplate
 

@@ -134,7 +134,8 @@ UiElements::ParticleSystemScaleSetter* BuildConfetti(Transform* parent, bool lan
 
 } // namespace
 
-GameObject* Build(Transform* parent, const std::shared_ptr<Engine::Sprite>& trophy) {
+GameObject* Build(Transform* parent, const std::shared_ptr<Engine::Sprite>& trophy,
+                  std::shared_ptr<Sound::IPlaybackController> sounds) {
     GameObject* root = GameObject::Create("WinScreen", parent);
     root->rectTransform()->Stretch();
     root->AddComponent<Engine::Canvas>();
@@ -302,14 +303,16 @@ GameObject* Build(Transform* parent, const std::shared_ptr<Engine::Sprite>& trop
     view->_toastContent = toasts->AddComponent<UiElements::ToastContent>();
     view->_toastContent.Get()->Setup(toasts->rectTransform(),
                                      Engine::TemplateReference::ByName(std::string(UI::ToastCardTemplate::Name)),
-                                     nullptr);
+                                     std::move(sounds));
     return root;
 }
 
-void Register(std::shared_ptr<Engine::Sprite> trophy) {
+void Register(std::shared_ptr<Engine::Sprite> trophy, std::shared_ptr<Sound::IPlaybackController> sounds) {
     Engine::TemplateRegistry::Register<WinScreenView>(
         std::string(WinScreenView::TemplateName),
-        [trophy = std::move(trophy)](Transform* parent) { return Build(parent, trophy); });
+        [trophy = std::move(trophy), sounds = std::move(sounds)](Transform* parent) {
+            return Build(parent, trophy, sounds);
+        });
 }
 
 } // namespace Corvane::Tallyrun::GameUi::WinScreenViewTemplate
