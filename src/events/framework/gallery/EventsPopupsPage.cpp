@@ -33,14 +33,20 @@ using namespace Corvane::Gallery;
 namespace {
 
 // The page's popups by name; a new popup is one more line.
+// clang-format off
 const EventsPopupEntry* const Entries[] = {
-    &EventsPopupEntries::Promo,     &EventsPopupEntries::PromoCross, &EventsPopupEntries::PromoGradient,
-    &EventsPopupEntries::Tutorial,  &EventsPopupEntries::Reward,     &EventsPopupEntries::Finish,
+    &EventsPopupEntries::Promo,
+    &EventsPopupEntries::PromoCross,
+    &EventsPopupEntries::PromoGradient,
+    &EventsPopupEntries::Tutorial,
+    &EventsPopupEntries::Reward,
+    &EventsPopupEntries::Finish,
     &EventsPopupEntries::FinishWin,
     &EventsPopupEntries::Locked,
     &EventsPopupEntries::AvatarPromotion,
     &EventsPopupEntries::AvatarReward,
 };
+// clang-format on
 
 const EventsPopupEntry* FindEntry(const std::string& name) {
     const auto found =
