@@ -311,7 +311,7 @@ TEST_F(Toast, OverriddenColoursComeFromTheThemeAndTheCloseButtonShowsOnlyWhenPre
 
 // The kit's bar with keyed labels, as the main menu has: a localised label
 // gets its text when it starts, after Show laid the bar out with it empty.
-TEST_F(TabBar, ATabletTabCentresItsGroupOnceItsLocalisedLabelHasItsText) {
+TEST_F(TabBar, ATabletTabCentresIconAndLabelSideBySideOnceTheLocalisedLabelHasItsText) {
     ShippedLanguage language("en");
     scene.Device(TypeOfMobileDevice::Tablet, 2048, 1536);
     GameObject* menu = scene.Root("Menu", {1000, 80});
@@ -330,6 +330,9 @@ TEST_F(TabBar, ATabletTabCentresItsGroupOnceItsLocalisedLabelHasItsText) {
         EXPECT_NEAR(label[2].x - label[0].x, button->Text->preferredWidth(), 0.5f) << "the label as wide as its text";
         const float textRight = label[0].x + button->Text->preferredWidth();
         EXPECT_NEAR((icon[0].x + textRight) / 2, (tab[0].x + tab[2].x) / 2, 0.5f) << "icon and text centred as one group";
+        const float middle = (tab[0].y + tab[1].y) / 2;
+        EXPECT_NEAR((icon[0].y + icon[1].y) / 2, middle, 0.5f) << "the icon on the bar's middle line";
+        EXPECT_NEAR((label[0].y + label[1].y) / 2, middle, 0.5f) << "the label beside it";
     }
 }
 
