@@ -408,7 +408,10 @@ Corvane::Tests::ProgramOutcome PlayOnePairGame(const fs::path& data, nlohmann::j
     remote["first_session_field"] = FirstSessionBoard();
     WriteRemoteConfig(data, remote);
     const fs::path script = data / "play.txt";
-    { std::ofstream(script) << StartFromMenu << "tap 22 517\nstep 2\ntap 63 517\nstep 360\n"; }
+    // Ten seconds after the last pair: the win screen's cards have played and
+    // an unlocked avatar's reward screen has opened within the run (an exit
+    // mid-animation no longer finishes them).
+    { std::ofstream(script) << StartFromMenu << "tap 22 517\nstep 2\ntap 63 517\nstep 600\n"; }
     std::vector<std::string> args{"--headless", "--frames", "60", "--data-dir", data.string(), "--script",
                                   script.string()};
     if (assets) {
@@ -499,7 +502,7 @@ TEST(Program, AGameFinishedAt620UnlocksTheFirstBasicAvatarAndCarries120ToTheNext
     ASSERT_EQ(SetSavedGameScore(data, 619), 1) << "the first pair was saved";
     const auto finished =
         run("press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/ContinueRestart/ContinueButton\nstep 2\n"
-            "tap 104 517\nstep 2\ntap 145 517\nstep 360\n");
+            "tap 104 517\nstep 2\ntap 145 517\nstep 600\n");
     ASSERT_EQ(finished.ExitCode, 0) << finished.Err;
     const auto saved = AvatarsData(data);
     ASSERT_TRUE(saved);
