@@ -400,9 +400,11 @@ std::function<Corvane::Tests::ProgramOutcome(const std::string&)> FiveCellGameAf
 }
 
 // One game of the one-pair board (score 1) played from the menu, with these
-// remote values and, when given, other shipped files.
+// remote values and, when given, other shipped files; `after` goes on on the
+// win screen.
 Corvane::Tests::ProgramOutcome PlayOnePairGame(const fs::path& data, nlohmann::json remote,
-                                               const std::optional<fs::path>& assets = std::nullopt) {
+                                               const std::optional<fs::path>& assets = std::nullopt,
+                                               const std::string& after = {}) {
     Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
     remote["first_session_enabled"] = 1;
     remote["first_session_field"] = FirstSessionBoard();
@@ -411,7 +413,7 @@ Corvane::Tests::ProgramOutcome PlayOnePairGame(const fs::path& data, nlohmann::j
     // Ten seconds after the last pair: the win screen's cards have played and
     // an unlocked avatar's reward screen has opened within the run (an exit
     // mid-animation no longer finishes them).
-    { std::ofstream(script) << StartFromMenu << "tap 22 517\nstep 2\ntap 63 517\nstep 600\n"; }
+    { std::ofstream(script) << StartFromMenu << "tap 22 517\nstep 2\ntap 63 517\nstep 600\n" << after; }
     std::vector<std::string> args{"--headless", "--frames", "60", "--data-dir", data.string(), "--script",
                                   script.string()};
     if (assets) {
@@ -594,6 +596,48 @@ TEST(Program, TheWinScreensAvatarCardFillsAndSwapsToTheNextAvatar) {
     ASSERT_NE(action, nullptr);
     EXPECT_NE((*action)["params"].dump().find("apply"), std::string::npos);
     EXPECT_NE(FindEvent(events, "avatar_change"), nullptr);
+}
+
+// The build that makes the game (and these tests) packs every basic
+// avatar's shipped picture where the first attempt reads it; a build of
+// only these lacked them, and every card showed "no connection".
+TEST(Program, TheBuildsAssetsHoldEveryShippedBasicAvatarPicture) {
+    const nlohmann::json catalog = ReadJson(fs::path(TALLYRUN_ASSETS) / "avatars" / "basic_catalog.json");
+    ASSERT_EQ(catalog.at("models").size(), 12u);
+    for (const auto& model : catalog.at("models")) {
+        const fs::path picture = fs::path(TALLYRUN_ASSETS) / "avatars" / model.at("res").get<std::string>() / "thumbnail";
+        EXPECT_GT(fs::exists(picture) ? fs::file_size(picture) : 0, 0u) << picture;
+    }
+}
+
+// The avatar card without its picture (not shipped, and no network) says so
+// and is a button: tapped offline, the win screen shows the no-connection
+// toast over itself.
+TEST(Program, TheWinScreensAvatarCardWithoutItsPictureShowsTheNoConnectionToastWhenTappedOffline) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path assets = dir.Path() / "assets";
+    fs::copy(TALLYRUN_ASSETS, assets, fs::copy_options::recursive);
+    ASSERT_TRUE(fs::remove(assets / "avatars" / "basic" / "01" / "thumbnail")) << "the first avatar's picture";
+    const fs::path data = dir.Path() / "d";
+    fs::create_directories(data / "native");
+    { std::ofstream(data / "native" / "host.json") << R"({"network_reachable": false})"; }
+    const std::string AvatarCard = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/AvatarsWidget(Clone)";
+    const std::string Toast = "WindowsCanvas/WinScreen(Clone)/Toasts/Toast(Clone)";
+    const fs::path before = dir.Path() / "before.json";
+    const fs::path after = dir.Path() / "after.json";
+    const fs::path shot = dir.Path() / "toast.png";
+    const auto outcome = PlayOnePairGame(data, {{"avatars_enabled", 1}}, assets,
+                                         "tree " + before.string() + "\npress " + AvatarCard + "\nstep 30\ntree " +
+                                             after.string() + "\nscreenshot " + shot.string() + "\n");
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json card = ReadJson(before);
+    EXPECT_EQ(TextAt(card, AvatarCard + "/Title"), "No connection: tap to retry");
+    EXPECT_EQ(TextAt(card, Toast + "/Title"), "") << "no toast before the tap";
+    const nlohmann::json tapped = ReadJson(after);
+    EXPECT_EQ(TextAt(tapped, Toast + "/Title"), "No internet");
+    EXPECT_EQ(TextAt(tapped, Toast + "/Description"), "Connect to the internet to see the avatar.");
+    EXPECT_EQ(TextAt(tapped, AvatarCard + "/Title"), "No connection: tap to retry") << "still no picture";
+    Corvane::Testing::ExpectPngMatchesGolden(shot.string(), "avatar_card_no_connection_toast.png", 8, 200);
 }
 
 // An avatar unlocked and waiting for its reward screen greets the player on

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/engine/IDeviceTypeDetector.h"
 #include "core/engine/IDeviceTypeProvider.h"
 
 namespace Corvane::Fakes {
@@ -12,6 +13,17 @@ public:
 
 private:
     bool _tablet;
+};
+
+// A detector that answers one device kind whatever the screen, for
+// ScreenUtils::SetDeviceTypeDetector.
+class FixedDeviceKind final : public Utils::IDeviceTypeDetector {
+public:
+    explicit FixedDeviceKind(Utils::TypeOfMobileDevice kind) : _kind(kind) {}
+    Utils::TypeOfMobileDevice GetDeviceType(float) override { return _kind; }
+
+private:
+    Utils::TypeOfMobileDevice _kind;
 };
 
 } // namespace Corvane::Fakes

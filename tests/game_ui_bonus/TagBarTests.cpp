@@ -8,6 +8,7 @@
 #include "engine/SceneTree.h"
 #include "engine/Time.h"
 #include "engine/text/TextComponent.h"
+#include "fakes/FixedDeviceType.h"
 #include "game_ui/window/bonus/BonusModificatorTagContainerView.h"
 #include "game_ui/window/bonus/BonusModificatorTagTooltipView.h"
 #include "game_ui/window/bonus/BonusModificatorTagView.h"
@@ -18,15 +19,6 @@
 
 namespace Corvane::Tallyrun::Gameplay::ChooseBonus::Testing {
 namespace {
-
-class FixedDevice final : public Utils::IDeviceTypeDetector {
-public:
-    explicit FixedDevice(Utils::TypeOfMobileDevice type) : _type(type) {}
-    Utils::TypeOfMobileDevice GetDeviceType(float) override { return _type; }
-
-private:
-    Utils::TypeOfMobileDevice _type;
-};
 
 BonusModificatorData Coins(std::int32_t variant, bool permanent = false) {
     return MakeBonus(BonusModificatorType::Coins, variant, permanent, true, true);
@@ -256,7 +248,7 @@ TEST_F(Tooltip, ATapWhosePressAndReleaseShareAFrameShowsIt) {
 TEST_F(Tooltip, LongTextWrapsOnAPhoneOnly) {
     l10n->SetText("FreeCoins", std::string(120, 'w'));
     for (const auto device : {Utils::TypeOfMobileDevice::Phone, Utils::TypeOfMobileDevice::Tablet}) {
-        Utils::ScreenUtils::SetDeviceTypeDetector(std::make_shared<FixedDevice>(device));
+        Utils::ScreenUtils::SetDeviceTypeDetector(std::make_shared<Fakes::FixedDeviceKind>(device));
         BonusModificatorTagTooltipView& tooltip = ShownTooltip();
         const bool phone = device == Utils::TypeOfMobileDevice::Phone;
         EXPECT_EQ(tooltip._textLayoutElement->preferredWidth() > 0, phone);

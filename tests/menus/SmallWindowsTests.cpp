@@ -7,9 +7,9 @@
 #include "engine/ui/Button.h"
 #include "menus/windows/SkipTutorialWindowController.h"
 #include "menus/windows/SplashWindowController.h"
-#include "menus/windows/ToastContent.h"
 #include "session/signals/SignalsToGameplay.h"
 #include "support/GoldenImage.h"
+#include "ui/elements/ToastContent.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +106,7 @@ protected:
     Toast() {
         RegisterToast();
         parent = Engine::GameObject::Create("Page");
-        page = parent->AddComponent<ToastContent>();
+        page = parent->AddComponent<UiElements::ToastContent>();
         page->Setup(parent->rectTransform(), Engine::TemplateReference::ByName(ToastTemplate), nullptr);
     }
     ~Toast() override { Engine::Object::DestroyImmediate(parent); }
@@ -115,7 +115,7 @@ protected:
 
     Engine::HeadlessHarness harness;
     Engine::GameObject* parent = nullptr;
-    ToastContent* page = nullptr;
+    UiElements::ToastContent* page = nullptr;
 };
 
 TEST_F(Toast, ShownAgainItTakesTheNewTextsAndHidesFiveSecondsAfterThat) {
@@ -146,7 +146,7 @@ TEST_F(Toast, ATapHidesItAtOnceAndItsTimerNeverHidesALaterToast) {
 TEST(ToastWithoutTemplate, MakesNoCardAndShowsNothing) {
     Engine::HeadlessHarness harness;
     Engine::GameObject* parent = Engine::GameObject::Create("Page");
-    auto* page = parent->AddComponent<ToastContent>();
+    auto* page = parent->AddComponent<UiElements::ToastContent>();
     page->Setup(parent->rectTransform(), Engine::TemplateReference::ByName("no.such.toast"), nullptr);
     page->ShowToast("Title", "text");
     page->OnSubscribe();

@@ -105,6 +105,7 @@
 #include "platform/api/IBannerAdverts.h"
 #include "platform/game_ads/AdsManagerTallyrun.h"
 #include "platform/game_ads/WinScreenInterstitialController.h"
+#include "ui/helpers/ToastCardTemplate.h"
 #include "ui/windows/wallet/VaneWalletsWidgetController.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
 #include "ui/windows/wallet/WalletTemplates.h"
@@ -555,6 +556,8 @@ void GameSceneContext::InitContainer() {
     GameWindowTemplate::Register({WindowSprite("onboarding_hand"), trophy, WindowSprite("coin")});
     RuntimeDebugMenuTemplate::Register();
     WinScreenViewTemplate::Register(trophy);
+    // The win screen's toast page makes its card from this.
+    UI::ToastCardTemplate::Register();
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
     GameWindowTemplate::AddTo(*settings);
     TutorialWindowTemplate::Register(WindowSprite("onboarding_hand"));

@@ -22,25 +22,15 @@ std::string AvatarsResourceController::GetContentRelativePath(const AvatarsCatal
 void AvatarsResourceController::RequestAvatarSprite(const AvatarsCatalogResponseAvatarModel& entry,
                                                     OnSprite callback) {
     const std::string path = GetContentRelativePath(entry);
-    if (const auto loaded = _loadedSprites.find(path); loaded != _loadedSprites.end()) {
-        if (const auto usage = _loadedSpritesUsages.find(loaded->second.get()); usage != _loadedSpritesUsages.end()) {
-            ++usage->second;
-            AvatarSpritePtr sprite = loaded->second;
-            if (callback) {
-                callback(std::move(sprite));
-            }
-            return;
+    if (AvatarSpritePtr sprite = _sprites.Acquire(path)) {
+        if (callback) {
+            callback(std::move(sprite));
         }
-        _loadedSprites.erase(loaded);
-    }
-    if (const auto loading = _loadingSprites.find(path); loading != _loadingSprites.end()) {
-        loading->second.Callbacks.push_back(std::move(callback));
-        ++loading->second.Subscribers;
         return;
     }
-    SpriteRequest& request = _loadingSprites[path];
-    request.Callbacks.push_back(std::move(callback));
-    request.Subscribers = 1;
+    if (!_sprites.Wait(path, std::move(callback))) {
+        return;
+    }
 
     // The shipped pictures and the file cache first, without network; then
     // the catalog's hosts.
@@ -80,11 +70,7 @@ void AvatarsResourceController::Request(const std::string& path, std::uint32_t c
 
 void AvatarsResourceController::CacheSprite(const AvatarsCatalogResponseAvatarModel& entry) {
     const std::string path = GetContentRelativePath(entry);
-    if (_loadingSprites.contains(path) || _content.ContentCached(path)) {
-        return;
-    }
-    if (const auto loaded = _loadedSprites.find(path);
-        loaded != _loadedSprites.end() && _loadedSpritesUsages.contains(loaded->second.get())) {
+    if (_sprites.IsLoading(path) || _content.ContentCached(path) || _sprites.IsLoaded(path)) {
         return;
     }
     AvatarsContentRequest request;
@@ -103,13 +89,7 @@ void AvatarsResourceController::CacheSprite(const AvatarsCatalogResponseAvatarMo
 }
 
 void AvatarsResourceController::Fail(const std::string& path) {
-    const auto found = _loadingSprites.find(path);
-    if (found == _loadingSprites.end()) {
-        return;
-    }
-    SpriteRequest request = std::move(found->second);
-    _loadingSprites.erase(found);
-    for (const OnSprite& callback : request.Callbacks) {
+    for (const OnSprite& callback : _sprites.Fail(path)) {
         if (callback) {
             callback(nullptr);
         }
@@ -118,17 +98,16 @@ void AvatarsResourceController::Fail(const std::string& path) {
 
 void AvatarsResourceController::OnSuccessRequestContent(const std::shared_ptr<IAvatarsPictureFile>& file,
                                                         const std::string& path) {
-    const auto found = _loadingSprites.find(path);
-    if (found == _loadingSprites.end() || !file) {
+    if (!_sprites.IsLoading(path) || !file) {
         if (file) {
             file->Unload(true);
         }
         Fail(path);
         return;
     }
-    if (found->second.Subscribers == 0 || found->second.Callbacks.empty()) {
+    if (_sprites.Waiting(path) == 0) {
         file->Unload(true);
-        _loadingSprites.erase(found);
+        _sprites.Fail(path);
         return;
     }
     AvatarSpritePtr sprite;
@@ -155,13 +134,7 @@ void AvatarsResourceController::OnSuccessRequestContent(const std::shared_ptr<IA
         Fail(path);
         return;
     }
-    SpriteRequest request = std::move(found->second);
-    _loadingSprites.erase(found);
-    _loadedSprites[path] = sprite;
-    // Counted before the callbacks, so one that gives the sprite back at
-    // once brings the count to 0 and the picture unloads.
-    _loadedSpritesUsages[sprite.get()] += request.Subscribers;
-    for (const OnSprite& callback : request.Callbacks) {
+    for (const OnSprite& callback : _sprites.Complete(path, sprite)) {
         if (callback) {
             callback(sprite);
         }
@@ -169,30 +142,17 @@ void AvatarsResourceController::OnSuccessRequestContent(const std::shared_ptr<IA
 }
 
 void AvatarsResourceController::ReleaseSprite(const AvatarSpritePtr& sprite) {
-    if (!sprite) {
-        return;
-    }
-    const auto usage = _loadedSpritesUsages.find(sprite.get());
-    if (usage == _loadedSpritesUsages.end()) {
-        return;
-    }
-    if (usage->second > 0) {
-        --usage->second;
-    }
-    if (usage->second == 0) {
-        _loadedSpritesUsages.erase(usage);
-        std::erase_if(_loadedSprites, [&sprite](const auto& entry) { return entry.second == sprite; });
+    if (_sprites.Release(sprite)) {
         _content.UnloadSprite(sprite);
     }
 }
 
 std::int32_t AvatarsResourceController::UseCount(const AvatarSpritePtr& sprite) const {
-    const auto usage = _loadedSpritesUsages.find(sprite.get());
-    return usage == _loadedSpritesUsages.end() ? 0 : usage->second;
+    return _sprites.UseCount(sprite);
 }
 
 bool AvatarsResourceController::IsLoading(const AvatarsCatalogResponseAvatarModel& entry) const {
-    return _loadingSprites.contains(GetContentRelativePath(entry));
+    return _sprites.IsLoading(GetContentRelativePath(entry));
 }
 
 } // namespace Corvane::Avatars

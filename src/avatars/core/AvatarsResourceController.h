@@ -9,6 +9,7 @@
 
 #include "avatars/api/AvatarType.h"
 #include "avatars/protocol/AvatarsCatalogModels.h"
+#include "core/utils/SharedLoads.h"
 
 namespace Corvane::Avatars {
 
@@ -47,11 +48,6 @@ public:
     bool IsLoading(const AvatarsCatalogResponseAvatarModel& entry) const;
 
 private:
-    struct SpriteRequest {
-        std::vector<OnSprite> Callbacks;
-        std::int32_t Subscribers = 0;
-    };
-
     void Request(const std::string& path, std::uint32_t crc, std::vector<std::string> hosts, bool internetCheck,
                  std::function<void()> onFailed);
     void OnSuccessRequestContent(const std::shared_ptr<IAvatarsPictureFile>& file, const std::string& path);
@@ -60,9 +56,7 @@ private:
     IAvatarsContent& _content;
     const AvatarsCatalogControllerBase& _catalog;
     float _timeOutSeconds;
-    std::map<std::string, AvatarSpritePtr> _loadedSprites;
-    std::map<const AvatarSprite*, std::int32_t> _loadedSpritesUsages;
-    std::map<std::string, SpriteRequest> _loadingSprites;
+    Utils::SharedLoads<AvatarSpritePtr, OnSprite> _sprites;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -3,9 +3,11 @@
 #include "avatars/ui/AvatarsRewardScreenVc.h"
 #include "avatars/ui/AvatarsScreen.h"
 #include "avatars/ui/AvatarsWindowTransitionWithBlackout.h"
+#include "ui/elements/ToastContent.h"
 #include "ui/elements/VaneTransition.h"
 
 #include "l10n/sound/PlaybackController.h"
+#include "engine/GameObject.h"
 #include "platform/api/IVaneUtils.h"
 #include "ui/helpers/WindowsManagerExtensions.h"
 #include "ui/runtime/BaseSceneController.h"
@@ -42,8 +44,18 @@ bool AvatarsAdapter::OpenRewardScreen(const Corvane::Avatars::AvatarsRewardScree
     return manager->Open<Corvane::Avatars::AvatarsRewardScreenVc>(data, false, std::move(transition)) != nullptr;
 }
 
-void AvatarsAdapter::ShowToast(const std::string&, const std::string&) {
-    // The win screens give no toast yet.
+void AvatarsAdapter::ShowToast(const std::string& title, const std::string& description) {
+    // The screen that asks (the win screen, for its avatar card) is on top
+    // and carries the toast page; a screen without one shows nothing.
+    VaneUI::IWindowsManager* manager = ActiveWindowsManager();
+    const VaneUI::WindowControllerPtr top = manager != nullptr ? manager->GetTop() : nullptr;
+    Engine::GameObject* view = top ? top->GetView() : nullptr;
+    if (view == nullptr) {
+        return;
+    }
+    if (auto* toasts = view->GetComponentInChildren<UiElements::ToastContent>(true)) {
+        toasts->ShowToast(title, description);
+    }
 }
 
 void AvatarsAdapter::ReturnToWinScreen() {

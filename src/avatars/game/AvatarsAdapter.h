@@ -12,9 +12,8 @@ class IVaneUtils;
 namespace Corvane::Tallyrun::ModulesImplementation::Avatars {
 
 // The game's side of the avatars module, in the active scene's windows
-// manager. The reward screen, the toast on the win screens and the avatars
-// screen come with the module's screens: until then OpenRewardScreen
-// answers false and the others show nothing.
+// manager. A toast shows on the top screen's toast page (the win screen
+// has one); on a screen without one it shows nothing.
 class AvatarsAdapter final : public Corvane::Avatars::IAvatarsAdapter {
 public:
     // The main menu's black fade to the reward screen, both halves.

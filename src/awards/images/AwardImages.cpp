@@ -51,42 +51,27 @@ void AwardImages::ProvideSprite(std::uint32_t awardId, const std::string& resour
         }
         return;
     }
-    if (const auto loaded = _loadedSprites.find(*path); loaded != _loadedSprites.end()) {
-        const auto usage = _loadedSpritesUsages.find(loaded->second.get());
-        if (usage != _loadedSpritesUsages.end()) {
-            ++usage->second;
-            if (callback) {
-                callback(loaded->second);
-            }
-            return;
+    if (const std::shared_ptr<Engine::Sprite> sprite = _sprites.Acquire(*path)) {
+        if (callback) {
+            callback(sprite);
         }
-        _loadedSprites.erase(loaded);
-    }
-    if (const auto loading = _loadingSprites.find(*path); loading != _loadingSprites.end()) {
-        loading->second.OnSuccess.push_back(std::move(callback));
-        loading->second.OnFailed.push_back(std::move(onFailed));
-        ++loading->second.Subscribers;
         return;
     }
-    SpriteRequest request;
-    request.OnSuccess.push_back(std::move(callback));
-    request.OnFailed.push_back(std::move(onFailed));
-    request.Subscribers = 1;
-    Load(*path, entry->GetCrc(crcIndex), std::move(request));
+    if (_sprites.Wait(*path, Waiter{std::move(callback), std::move(onFailed)})) {
+        Load(*path, entry->GetCrc(crcIndex));
+    }
 }
 
 void AwardImages::CacheSprite(std::uint32_t awardId, AwardResourceType type) {
     const std::optional<std::string> word = ResourceWord(type);
     const auto* entry = awardId == 0 || !word ? nullptr : _catalog.ProvideResponseAwardModel(awardId);
     const std::optional<std::string> path = entry ? GetContentRelativePath(*entry, *word) : std::nullopt;
-    if (!path || _loadingSprites.contains(*path)) {
-        return;
+    if (path && _sprites.StartUnwaited(*path)) {
+        Load(*path, entry->GetCrc(static_cast<std::size_t>(type)));
     }
-    Load(*path, entry->GetCrc(static_cast<std::size_t>(type)), SpriteRequest{});
 }
 
-void AwardImages::Load(const std::string& path, std::uint32_t crc, SpriteRequest request) {
-    _loadingSprites.emplace(path, std::move(request));
+void AwardImages::Load(const std::string& path, std::uint32_t crc) {
     std::weak_ptr<bool> alive = _alive;
     CVCS::ContentRequest content;
     content.ContentRelativePath = path;
@@ -108,15 +93,9 @@ void AwardImages::Load(const std::string& path, std::uint32_t crc, SpriteRequest
 }
 
 void AwardImages::Fail(const std::string& path) {
-    const auto found = _loadingSprites.find(path);
-    if (found == _loadingSprites.end()) {
-        return;
-    }
-    SpriteRequest request = std::move(found->second);
-    _loadingSprites.erase(found);
-    for (const auto& onFailed : request.OnFailed) {
-        if (onFailed) {
-            onFailed();
+    for (const Waiter& waiter : _sprites.Fail(path)) {
+        if (waiter.OnFailed) {
+            waiter.OnFailed();
         }
     }
 }
@@ -124,16 +103,15 @@ void AwardImages::Fail(const std::string& path) {
 void AwardImages::OnDownloadFailed(const std::string& path) { Fail(path); }
 
 void AwardImages::OnBundle(const std::string& path, const std::shared_ptr<Engine::AssetBundle>& bundle) {
-    const auto found = _loadingSprites.find(path);
-    if (found == _loadingSprites.end() || !bundle) {
+    if (!_sprites.IsLoading(path) || !bundle) {
         if (bundle) {
             bundle->Unload(true);
         }
         return;
     }
-    if (found->second.Subscribers == 0) {
+    if (_sprites.Waiting(path) == 0) {
         bundle->Unload(true);
-        _loadingSprites.erase(found);
+        _sprites.Fail(path);
         return;
     }
     std::shared_ptr<Engine::Sprite> sprite;
@@ -165,39 +143,21 @@ void AwardImages::OnBundle(const std::string& path, const std::shared_ptr<Engine
         return;
     }
     sprite->SetName(path);
-    SpriteRequest request = std::move(_loadingSprites.at(path));
-    _loadingSprites.erase(path);
-    _loadedSprites[path] = sprite;
-    // Counted before the callbacks run, so a requester that releases in its
-    // callback frees the sprite instead of leaving it counted forever.
-    _loadedSpritesUsages[sprite.get()] += request.Subscribers;
-    for (const auto& onSuccess : request.OnSuccess) {
-        if (onSuccess) {
-            onSuccess(sprite);
+    for (const Waiter& waiter : _sprites.Complete(path, sprite)) {
+        if (waiter.OnSuccess) {
+            waiter.OnSuccess(sprite);
         }
     }
 }
 
 void AwardImages::ReleaseSprite(const std::shared_ptr<Engine::Sprite>& sprite) {
-    if (!sprite) {
-        return;
-    }
-    const auto usage = _loadedSpritesUsages.find(sprite.get());
-    if (usage == _loadedSpritesUsages.end()) {
-        return;
-    }
-    if (usage->second > 0) {
-        --usage->second;
-    }
-    if (usage->second == 0) {
-        _loadedSpritesUsages.erase(usage);
+    if (_sprites.Release(sprite)) {
         Extensions::GamehostEngineSpriteExt::DestroyWithTexture(sprite.get());
     }
 }
 
 std::int32_t AwardImages::UseCount(const std::shared_ptr<Engine::Sprite>& sprite) const {
-    const auto usage = sprite ? _loadedSpritesUsages.find(sprite.get()) : _loadedSpritesUsages.end();
-    return usage == _loadedSpritesUsages.end() ? 0 : usage->second;
+    return _sprites.UseCount(sprite);
 }
 
 } // namespace Corvane::Awards

@@ -10,6 +10,7 @@
 
 #include "awards/AwardKinds.h"
 #include "awards/records/AwardsCatalogResponseModel.h"
+#include "core/utils/SharedLoads.h"
 #include "engine/Sprite.h"
 
 namespace Corvane::Engine {
@@ -53,22 +54,19 @@ public:
     std::int32_t UseCount(const std::shared_ptr<Engine::Sprite>& sprite) const;
 
 private:
-    struct SpriteRequest {
-        std::vector<OnSprite> OnSuccess;
-        std::vector<std::function<void()>> OnFailed;
-        std::int32_t Subscribers = 0;
+    struct Waiter {
+        OnSprite OnSuccess;
+        std::function<void()> OnFailed;
     };
 
-    void Load(const std::string& path, std::uint32_t crc, SpriteRequest request);
+    void Load(const std::string& path, std::uint32_t crc);
     void OnBundle(const std::string& path, const std::shared_ptr<Engine::AssetBundle>& bundle);
     void OnDownloadFailed(const std::string& path);
     void Fail(const std::string& path);
 
     IAwardsContentProvider& _content;
     const AwardsMetaManager& _catalog;
-    std::map<std::string, std::shared_ptr<Engine::Sprite>> _loadedSprites;
-    std::map<const Engine::Sprite*, std::int32_t> _loadedSpritesUsages;
-    std::map<std::string, SpriteRequest> _loadingSprites;
+    Utils::SharedLoads<std::shared_ptr<Engine::Sprite>, Waiter> _sprites;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -9,19 +9,11 @@
 #include "engine/LayoutElement.h"
 #include "ui/elements/BoundServices.h"
 #include "ui/elements/DeviceSpecificComponent.h"
+#include "fakes/FixedDeviceType.h"
 #include "fakes/OrientationWindowsManager.h"
 
 namespace Corvane::UiElements {
 namespace {
-
-class FixedDevice final : public Utils::IDeviceTypeDetector {
-public:
-    explicit FixedDevice(Utils::TypeOfMobileDevice type) : _type(type) {}
-    Utils::TypeOfMobileDevice GetDeviceType(float) override { return _type; }
-
-private:
-    Utils::TypeOfMobileDevice _type;
-};
 
 class DeviceValues : public ::testing::Test {
 protected:
@@ -29,7 +21,7 @@ protected:
     // same device turned.
     void Device(Utils::TypeOfMobileDevice type, int width, int height) {
         harness.ApplyDeviceProfile(Engine::DeviceProfile::ForWindow(width, height, 160));
-        Utils::ScreenUtils::SetDeviceTypeDetector(std::make_shared<FixedDevice>(type));
+        Utils::ScreenUtils::SetDeviceTypeDetector(std::make_shared<Fakes::FixedDeviceKind>(type));
     }
     Engine::HeadlessHarness harness;
 };
@@ -55,7 +47,7 @@ TEST_F(DeviceValues, TheVariantFollowsTheDeviceKindAndTheScreensShape) {
         // A device of its own: the kind is decided once per runtime.
         const Core::InstalledRuntime device;
         Engine::HeadlessHarness screen(Engine::DeviceProfile::ForWindow(c.width, c.height, 160));
-        Utils::ScreenUtils::SetDeviceTypeDetector(std::make_shared<FixedDevice>(c.type));
+        Utils::ScreenUtils::SetDeviceTypeDetector(std::make_shared<Fakes::FixedDeviceKind>(c.type));
         EXPECT_EQ(value.Value(), c.expected);
     }
 }

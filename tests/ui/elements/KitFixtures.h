@@ -10,18 +10,9 @@
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
+#include "fakes/FixedDeviceType.h"
 
 namespace Corvane::UiElements::Testing {
-
-// A detector that answers one device kind whatever the screen.
-class FixedDevice final : public Utils::IDeviceTypeDetector {
-public:
-    explicit FixedDevice(Utils::TypeOfMobileDevice type) : _type(type) {}
-    Utils::TypeOfMobileDevice GetDeviceType(float) override { return _type; }
-
-private:
-    Utils::TypeOfMobileDevice _type;
-};
 
 // The local z angle in (-180, 180].
 inline float ZAngle(const Engine::Transform* t) {
@@ -47,7 +38,7 @@ public:
 
     void Device(Utils::TypeOfMobileDevice type, int width = 1080, int height = 2400) {
         harness.ApplyDeviceProfile(Engine::DeviceProfile::ForWindow(width, height, 160));
-        Utils::ScreenUtils::SetDeviceTypeDetector(std::make_shared<FixedDevice>(type));
+        Utils::ScreenUtils::SetDeviceTypeDetector(std::make_shared<Fakes::FixedDeviceKind>(type));
     }
     // A root object of the given size, destroyed with the scene.
     Engine::GameObject* Root(const char* name, Engine::Vector2 size) {

@@ -119,7 +119,7 @@ class MeScene {
 public:
     MeScene(TypeOfMobileDevice device, int width, int height)
         : harness(Engine::DeviceProfile::ForWindow(width, height, 160)) {
-        Utils::ScreenUtils::SetDeviceTypeDetector(std::make_shared<Testing::FixedDevice>(device));
+        Utils::ScreenUtils::SetDeviceTypeDetector(std::make_shared<Fakes::FixedDeviceKind>(device));
         localization = Gallery::StartLocalization(TALLYRUN_BUILD_ASSETS, "en");
         auto started = Gallery::StartThemes(TALLYRUN_BUILD_ASSETS, 0);
         if (started) themes = std::move(started).Value();

@@ -33,6 +33,7 @@
 #include "ui/elements/ToastController.h"
 #include "ui/elements/UiElementsThemeColorKey.h"
 #include "ui/helpers/TemplateParts.h"
+#include "ui/helpers/ToastCardTemplate.h"
 #include "ui/windows/UiSceneSettings.h"
 
 namespace Corvane::Awards::UI::AwardsScreenTemplates {
@@ -106,36 +107,6 @@ UiElements::SegmentedControlsV2* BuildSelector(RectTransform* rect) {
     GameObject* separator = Node("Separator", templates->transform(), {0, 0.5f}, {0, 0.5f}, {1, 20});
     control->_separatorTemplate = Fill(separator, Color::white());
     return control;
-}
-
-// The kit's toast, resting 8 below the top of `parent`, hidden.
-UiElements::ToastController* BuildToast(Transform* parent) {
-    GameObject* object = Node("Toast", parent, {0, 1}, {1, 1}, {-24, 90}, {0, -8});
-    RectTransform* rect = object->rectTransform();
-    rect->SetPivot({0.5f, 1});
-    auto* toast = object->AddComponent<UiElements::ToastController>();
-    toast->_rectTransform = rect;
-    toast->_group = object->AddComponent<CanvasGroup>();
-    toast->_background = Fill(Node("Background", rect, {0, 0}, {1, 1}), Color::white(), true);
-    GameObject* iconBack = Node("IconBackground", rect, {0, 1}, {0, 1}, {40, 40}, {32, -32});
-    toast->_iconOfflineBackground = Fill(iconBack, Color::white(), true);
-    toast->_iconOffline = Fill(Node("Icon", iconBack->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {18, 18}),
-                               Color::white(), true);
-    GameObject* title = Node("Title", rect, {0, 1}, {1, 1}, {-112, 22});
-    title->rectTransform()->SetPivot({0.5f, 1});
-    title->rectTransform()->SetAnchoredPosition({8, -12});
-    toast->_title = Label(title, 16, Color::white(), TextAlignmentOptions::TopLeft);
-    GameObject* description = Node("Description", rect, {0, 1}, {1, 1}, {-112, 40});
-    description->rectTransform()->SetPivot({0.5f, 1});
-    description->rectTransform()->SetAnchoredPosition({8, -38});
-    toast->_description = Label(description, 13, Color::white(), TextAlignmentOptions::TopLeft);
-    toast->_description->SetEnableWordWrapping(true);
-    GameObject* close = Node("Close", rect, {1, 1}, {1, 1}, {32, 32}, {-24, -24});
-    toast->_buttonCloseBackground = Fill(close, Color::white(), true);
-    toast->_closeButton = close->AddComponent<Button>();
-    toast->_iconClose = Fill(Node("Cross", close->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {12, 12}), Color::white());
-    object->SetActive(false);
-    return toast;
 }
 
 // A tab's list, made on first use under the viewer's strip: an object of
@@ -237,7 +208,7 @@ GameObject* BuildScreenTree(Transform* parent, const AwardsScreenServices& servi
     const ContentParts parts = BuildContentParts(body->transform(), *content);
     const AwardsListTemplates templates = RowTemplates(body->transform(), *services.Lists);
     content->_viewer = BuildPagingViewer(parts.Viewer, services, templates);
-    content->_toastController = BuildToast(body->transform());
+    content->_toastController = Tallyrun::UI::ToastCardTemplate::Build(body->transform());
     screen->_awardsWindowContent = content;
     screen->Bind(*services.Manager, *services.Lists);
     return root;
@@ -269,7 +240,7 @@ GameObject* BuildMePageTree(Transform* parent, const AwardsScreenServices& servi
     viewer->_offsetWithSegmented = SelectorHeight;
     viewer->MakeTab = ListFactory(services.Lists, templates);
     page->_viewer = viewer;
-    page->_toastController = BuildToast(root->transform());
+    page->_toastController = Tallyrun::UI::ToastCardTemplate::Build(root->transform());
     page->Bind(*services.Manager, *services.Lists);
     return root;
 }

@@ -109,7 +109,12 @@ void AwardsTabsViewerInnerTablet::Select(int index) {
     // A switch still running ends at once (its kill sets both alphas).
     _sequence.Kill();
     AwardsTabView* old = CurrentTab();
+    Engine::Image* card = _background.Get();
+    const float shownHeight = card ? card->rectTransform()->sizeDelta().y : 0;
     AwardsTabsViewerBase::Select(index);
+    // Building the new list reports it as the current tab's, which snaps
+    // the card to its height; the switch animates from the height shown.
+    SetIslandHeight(shownHeight);
     AwardsTabView* next = CurrentTab();
     Engine::CanvasGroup* oldGroup = old && old != next ? Group(*old) : nullptr;
     Engine::CanvasGroup* newGroup = Group(*next);
@@ -122,7 +127,7 @@ void AwardsTabsViewerInnerTablet::Select(int index) {
         newGroup->SetBlocksRaycasts(true);
     }
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
-    if (Engine::Image* card = _background.Get()) {
+    if (card) {
         Engine::RectTransform* rect = card->rectTransform();
         sequence.Join(Engine::Tweens::SizeDelta(rect, {rect->sizeDelta().x, IslandHeight(*next)}, SwitchSeconds)
                           .SetEase(Engine::Ease::InOutCubic));

@@ -49,7 +49,8 @@ void WinScreenView::DescribeCopy(Engine::CopyDescription<WinScreenView>& d) {
         .Reference(&WinScreenView::_overlayBottomImage)
         .Reference(&WinScreenView::_overlayBottomBoarderImage)
         .Reference(&WinScreenView::_previewBoardImage)
-        .Reference(&WinScreenView::_winScreenBoardAnimation);
+        .Reference(&WinScreenView::_winScreenBoardAnimation)
+        .Reference(&WinScreenView::_toastContent);
 }
 
 namespace {
@@ -154,6 +155,8 @@ void WinScreenView::Subscribe(Action restart, Action main, std::function<void(En
     }
     if (WinScreenWidgets* widgets = _winScreenWidgets.Get())
         widgets->OnSubscribe();
+    if (UiElements::ToastContent* toasts = _toastContent.Get())
+        toasts->OnSubscribe();
 }
 
 void WinScreenView::OnUnsubscribe() {
@@ -169,6 +172,8 @@ void WinScreenView::OnUnsubscribe() {
     _scrollSubscriptions.clear();
     if (WinScreenWidgets* widgets = _winScreenWidgets.Get())
         widgets->OnUnsubscribe();
+    if (UiElements::ToastContent* toasts = _toastContent.Get())
+        toasts->OnUnsubscribe();
 }
 
 bool WinScreenView::ButtonsInteractable() const {
@@ -510,18 +515,24 @@ void WinScreenView::HideLogic(std::function<void()> onComplete) {
     ShowParticles(false);
     if (WinScreenWidgets* widgets = _winScreenWidgets.Get())
         widgets->HideLogic();
+    if (UiElements::ToastContent* toasts = _toastContent.Get())
+        toasts->HideLogic();
     VaneUI::AbstractWindowView::HideLogic(std::move(onComplete));
 }
 
 void WinScreenView::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
     ShowParticles(false);
     SetScrollEnabled(true);
+    if (UiElements::ToastContent* toasts = _toastContent.Get())
+        toasts->OnOrientationChanged();
     VaneUI::AbstractWindowView::OnOrientationChanged(orientation);
 }
 
 void WinScreenView::OnUnload() {
     if (WinScreenWidgets* widgets = _winScreenWidgets.Get())
         widgets->OnUnload();
+    if (UiElements::ToastContent* toasts = _toastContent.Get())
+        toasts->OnUnload();
 }
 
 void WinScreenView::OnDestroy() {

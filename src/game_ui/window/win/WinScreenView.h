@@ -11,6 +11,7 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tween.h"
+#include "ui/elements/ToastContent.h"
 #include "ui/elements/UIGradient.h"
 #include "game_ui/window/win/WinScreenBoardAnimation.h"
 #include "game_ui/window/win/WinScreenLayoutElements.h"
@@ -87,6 +88,9 @@ public:
     Engine::Handle<Engine::Image> _overlayBottomBoarderImage;
     Engine::Handle<Engine::Image> _previewBoardImage;
     Engine::Handle<WinScreenBoardAnimation> _winScreenBoardAnimation;
+    // The toasts the cards ask for (an avatar card tapped offline), over
+    // everything else.
+    Engine::Handle<UiElements::ToastContent> _toastContent;
 
     // Asked when the view shows for the first time: the current game mode
     // shows the finished board for this result.
@@ -136,6 +140,7 @@ public:
 
     WinScreenWidgets* Widgets() const { return _winScreenWidgets.Get(); }
     WinScreenBoardAnimation* BoardAnimation() const { return _winScreenBoardAnimation.Get(); }
+    UiElements::ToastContent* Toasts() const { return _toastContent.Get(); }
     Engine::RectTransform* Viewport() const;
     // The transparent button for a tutorial result, else the opaque one.
     UI::VaneButton* RestartButton() const;

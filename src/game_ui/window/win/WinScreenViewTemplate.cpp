@@ -12,6 +12,7 @@
 #include "ui/elements/effects/ParticleSystemScaleSetter.h"
 #include "ui/elements/effects/RendererMaterialFader.h"
 #include "ui/helpers/TemplateParts.h"
+#include "ui/helpers/ToastCardTemplate.h"
 #include "game_ui/window/win/WinScreenView.h"
 
 namespace Corvane::Tallyrun::GameUi::WinScreenViewTemplate {
@@ -301,6 +302,12 @@ GameObject* Build(Transform* parent, const std::shared_ptr<Engine::Sprite>& trop
     GameObject* fade = Node("PreviewOverlayFade", top, {0, 0}, {1, 1});
     animation->_previewOverlayBackgroundImage = Fill(fade, White);
     fade->SetActive(false);
+
+    GameObject* toasts = Node("Toasts", top, {0, 0}, {1, 1});
+    view->_toastContent = toasts->AddComponent<UiElements::ToastContent>();
+    view->_toastContent.Get()->Setup(toasts->rectTransform(),
+                                     Engine::TemplateReference::ByName(std::string(UI::ToastCardTemplate::Name)),
+                                     nullptr);
     return root;
 }
 

@@ -13,7 +13,7 @@ namespace Corvane::Tallyrun::Sound {
 class IPlaybackController;
 }
 
-namespace Corvane::Tallyrun::Menus {
+namespace Corvane::UiElements {
 
 // A content page that shows a toast card with a title and a description for
 // 5 seconds of real time; a tap hides it at once, and a new toast while one
@@ -28,11 +28,11 @@ public:
 
     // Authored in templates; `sounds` plays the tap's click and may be null.
     void Setup(Engine::RectTransform* parent, Engine::TemplateReference toastTemplate,
-               std::shared_ptr<Sound::IPlaybackController> sounds);
+               std::shared_ptr<Tallyrun::Sound::IPlaybackController> sounds);
 
     void ShowToast(const std::string& title, const std::string& description);
     // The card, once made; null before the first toast or without a template.
-    UiElements::ToastController* Toast() const { return _toastInstance.Get(); }
+    ToastController* Toast() const { return _toastInstance.Get(); }
 
     void OnInit(const std::any& data) override;
     void OnSubscribe() override;
@@ -46,14 +46,14 @@ protected:
     void OnDestroy() override;
 
 private:
-    UiElements::ToastController* EnsureInstance();
+    ToastController* EnsureInstance();
     void OnToastClick();
 
     Engine::Handle<Engine::RectTransform> _parent;
     Engine::TemplateReference _toastTemplate;
-    std::shared_ptr<Sound::IPlaybackController> _sounds;
-    Engine::Handle<UiElements::ToastController> _toastInstance;
+    std::shared_ptr<Tallyrun::Sound::IPlaybackController> _sounds;
+    Engine::Handle<ToastController> _toastInstance;
     Engine::Tween _tween;
 };
 
-} // namespace Corvane::Tallyrun::Menus
+} // namespace Corvane::UiElements

@@ -1,4 +1,4 @@
-#include "menus/windows/ToastContent.h"
+#include "ui/elements/ToastContent.h"
 
 #include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
@@ -6,7 +6,7 @@
 #include "l10n/api/IPlaybackController.h"
 #include "l10n/sound/SoundId.h"
 
-namespace Corvane::Tallyrun::Menus {
+namespace Corvane::UiElements {
 
 void ToastContent::DescribeCopy(Engine::CopyDescription<ToastContent>& d) {
     d.Base<Engine::Behaviour>()
@@ -16,14 +16,14 @@ void ToastContent::DescribeCopy(Engine::CopyDescription<ToastContent>& d) {
 }
 
 void ToastContent::Setup(Engine::RectTransform* parent, Engine::TemplateReference toastTemplate,
-                         std::shared_ptr<Sound::IPlaybackController> sounds) {
+                         std::shared_ptr<Tallyrun::Sound::IPlaybackController> sounds) {
     _parent = Engine::Handle<Engine::RectTransform>(parent);
     _toastTemplate = std::move(toastTemplate);
     _sounds = std::move(sounds);
 }
 
-UiElements::ToastController* ToastContent::EnsureInstance() {
-    if (UiElements::ToastController* toast = _toastInstance.Get()) {
+ToastController* ToastContent::EnsureInstance() {
+    if (ToastController* toast = _toastInstance.Get()) {
         return toast;
     }
     Engine::RectTransform* parent = _parent.Get();
@@ -33,21 +33,21 @@ UiElements::ToastController* ToastContent::EnsureInstance() {
     const Engine::TemplateTarget target{Utils::ScreenUtils::IsTablet() ? Engine::DeviceKind::Tablet
                                                                        : Engine::DeviceKind::Phone};
     Engine::GameObject* made = _toastTemplate.Instantiate(parent, target);
-    UiElements::ToastController* toast = made ? made->GetComponent<UiElements::ToastController>() : nullptr;
+    ToastController* toast = made ? made->GetComponent<ToastController>() : nullptr;
     if (!toast) {
         if (made) {
             Engine::Object::Destroy(made);
         }
         return nullptr;
     }
-    _toastInstance = Engine::Handle<UiElements::ToastController>(toast);
+    _toastInstance = Engine::Handle<ToastController>(toast);
     toast->PlayHide({}, false);
     toast->OnSubscribe();
     return toast;
 }
 
 void ToastContent::ShowToast(const std::string& title, const std::string& description) {
-    UiElements::ToastController* toast = EnsureInstance();
+    ToastController* toast = EnsureInstance();
     if (!toast) {
         return;
     }
@@ -55,12 +55,12 @@ void ToastContent::ShowToast(const std::string& title, const std::string& descri
     if (Engine::RectTransform* rect = toast->Rect()) {
         rect->SetAnchoredPosition({0, 0});
     }
-    toast->OnInit(UiElements::ToastControllerSettings(
+    toast->OnInit(ToastControllerSettings(
         title, description, [this] { OnToastClick(); }, false));
     toast->PlayShow({}, true);
     _tween = Engine::Tweens::DelayedCall(_ToastShowInterval, [this] {
         _tween = {};
-        if (UiElements::ToastController* shown = _toastInstance.Get()) {
+        if (ToastController* shown = _toastInstance.Get()) {
             shown->PlayHide({}, true);
         }
     });
@@ -70,9 +70,9 @@ void ToastContent::OnToastClick() {
     _tween.Kill();
     _tween = {};
     if (_sounds) {
-        _sounds->PlaySound(Sound::SoundId::UIMainButtonsPressed, 0);
+        _sounds->PlaySound(Tallyrun::Sound::SoundId::UIMainButtonsPressed, 0);
     }
-    if (UiElements::ToastController* toast = _toastInstance.Get()) {
+    if (ToastController* toast = _toastInstance.Get()) {
         toast->PlayHide({}, true);
     }
 }
@@ -80,31 +80,31 @@ void ToastContent::OnToastClick() {
 void ToastContent::OnInit(const std::any&) {}
 
 void ToastContent::OnSubscribe() {
-    if (UiElements::ToastController* toast = _toastInstance.Get()) {
+    if (ToastController* toast = _toastInstance.Get()) {
         toast->OnSubscribe();
     }
 }
 
 void ToastContent::OnUnsubscribe() {
-    if (UiElements::ToastController* toast = _toastInstance.Get()) {
+    if (ToastController* toast = _toastInstance.Get()) {
         toast->OnUnsubscribe();
     }
 }
 
 void ToastContent::HideLogic() {
-    if (UiElements::ToastController* toast = _toastInstance.Get()) {
+    if (ToastController* toast = _toastInstance.Get()) {
         toast->PlayHide({}, true);
     }
 }
 
 void ToastContent::OnUnload() {
-    if (UiElements::ToastController* toast = _toastInstance.Get()) {
+    if (ToastController* toast = _toastInstance.Get()) {
         toast->OnUnload();
     }
 }
 
 void ToastContent::OnOrientationChanged() {
-    if (UiElements::ToastController* toast = _toastInstance.Get()) {
+    if (ToastController* toast = _toastInstance.Get()) {
         toast->OnOrientationChanged();
     }
 }
@@ -113,4 +113,4 @@ void ToastContent::OnDestroy() {
     _tween.Kill();
 }
 
-} // namespace Corvane::Tallyrun::Menus
+} // namespace Corvane::UiElements
