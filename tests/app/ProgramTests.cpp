@@ -410,10 +410,7 @@ Corvane::Tests::ProgramOutcome PlayOnePairGame(const fs::path& data, nlohmann::j
     remote["first_session_field"] = FirstSessionBoard();
     WriteRemoteConfig(data, remote);
     const fs::path script = data / "play.txt";
-    // Ten seconds after the last pair: the win screen's cards have played and
-    // an unlocked avatar's reward screen has opened within the run (an exit
-    // mid-animation no longer finishes them).
-    { std::ofstream(script) << StartFromMenu << "tap 22 517\nstep 2\ntap 63 517\nstep 600\n" << after; }
+    { std::ofstream(script) << StartFromMenu << "tap 22 517\nstep 2\ntap 63 517\nstep 360\n" << after; }
     std::vector<std::string> args{"--headless", "--frames", "60", "--data-dir", data.string(), "--script",
                                   script.string()};
     if (assets) {
@@ -472,7 +469,10 @@ TEST(Program, AFinishedGameUnlocksABasicAvatar) {
         assets / "avatars" / "basic_catalog.bin",
         Corvane::Serialization::GeneratedContainer<Corvane::Avatars::AvatarsCatalogResponseBasicModel>::SerializeContainer(
             catalog));
-    const auto outcome = PlayOnePairGame(dir.Path() / "d", {{"avatars_enabled", 1}}, assets);
+    // Ten seconds after the last pair: the win screen's cards have played and
+    // the reward screen has opened within the run (an exit mid-animation does
+    // not finish them).
+    const auto outcome = PlayOnePairGame(dir.Path() / "d", {{"avatars_enabled", 1}}, assets, "step 240\n");
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const auto saved = AvatarsData(dir.Path() / "d");
     ASSERT_TRUE(saved);
