@@ -81,16 +81,21 @@ std::vector<PixelRect> Merge(std::vector<PixelRect> rects, int width, int height
         }
         rects = {all};
     }
+    // A rect that grew is checked again against the ones after it at once;
+    // another pass catches the ones before it. (Starting over from the first
+    // rect after every join made a moving list's frame cubic in its rects.)
     for (bool merged = true; merged;) {
         merged = false;
-        for (std::size_t i = 0; i < rects.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            for (std::size_t j = i + 1; j < rects.size();) {
                 const PixelRect u = Union(rects[i], rects[j]);
                 if (Intersect(rects[i], rects[j]) || Area(u) <= Area(rects[i]) + Area(rects[j])) {
                     rects[i] = u;
                     rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
                     merged = true;
-                    break;
+                    j = i + 1;
+                } else {
+                    ++j;
                 }
             }
         }

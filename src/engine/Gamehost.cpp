@@ -258,6 +258,9 @@ void Gamehost::RunLatePhase() {
     _phase = FramePhase::Late;
     _behaviours.RunLateUpdates();
     FlushDestroys();
+    // What the frame built after its start phase starts before it is drawn,
+    // so that its first drawn frame is already set up (a label's language).
+    _behaviours.RunStarts();
 }
 
 void Gamehost::RunRenderPhase() {

@@ -39,6 +39,14 @@ void LocalizedTextTextField::SetKeyProperty(std::string key) {
     UpdateTextValue();
 }
 
+bool LocalizedTextTextField::FixesLinesOrder() const {
+    return NeedFixLinesOrder || (_textField && _textField->enableWordWrapping());
+}
+
+bool LocalizedTextTextField::FixesLinesOrderDynamically() const {
+    return NeedFixLinesOrderDynamically || (_textField && _textField->enableWordWrapping());
+}
+
 void LocalizedTextTextField::UpdateFonts() {
     if (NeedUpdateFonts) {
         LocalizedTextComponent::UpdateFonts();
@@ -64,7 +72,7 @@ void LocalizedTextTextField::UpdateTextValue() {
             }
         }
         _textField->SetText(text);
-        if (NeedFixLinesOrder) {
+        if (FixesLinesOrder()) {
             _arabicTextWithoutBreaks = _textField->text();
             if (rectTransform()->rect().width > RectTransformSizeDelta) {
                 FixArabicLinesOrder();
@@ -94,7 +102,7 @@ void LocalizedTextTextField::FixArabicLinesOrder(const std::string& text) {
 }
 
 void LocalizedTextTextField::OnRectTransformDimensionsChange() {
-    if (!_isInitialized || !isActiveAndEnabled() || !NeedArabicFix || !NeedFixLinesOrder) {
+    if (!_isInitialized || !isActiveAndEnabled() || !NeedArabicFix || !FixesLinesOrder()) {
         return;
     }
     const float width = rectTransform()->rect().width;
@@ -105,7 +113,7 @@ void LocalizedTextTextField::OnRectTransformDimensionsChange() {
             return;
         }
     }
-    if (NeedFixLinesOrderDynamically && !_arabicTextWithoutBreaks.empty() && IsArabic() &&
+    if (FixesLinesOrderDynamically() && !_arabicTextWithoutBreaks.empty() && IsArabic() &&
         std::fabs(width - _previousTransformWidth) > RectTransformSizeDelta) {
         _previousTransformWidth = width;
         // Lines cut for the old width go: a text that now fits one line

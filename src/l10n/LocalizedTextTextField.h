@@ -22,6 +22,8 @@ public:
     bool NeedArabicFix = true;
     bool NeedArabicScaleInverse = true;
     bool NeedPreserveTags = false;
+    // A wrapping text component always has its lines re-ordered, following
+    // its width; these ask for it on a text that does not wrap.
     bool NeedFixLinesOrder = false;
     bool NeedFixLinesOrderDynamically = false;
     bool UseHinduIfPossible = true;
@@ -45,6 +47,10 @@ protected:
     void OnTextComponentsUpdate() override { UpdateTextValue(); }
 
 private:
+    // Shaped right-to-left lines come out last first once the text wraps.
+    bool FixesLinesOrder() const;
+    bool FixesLinesOrderDynamically() const;
+
     std::string _arabicTextWithoutBreaks;
     float _previousTransformWidth = 0;
     bool _hasDelayedLinesOrderFix = false;

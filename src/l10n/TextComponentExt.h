@@ -16,9 +16,11 @@ namespace Corvane::Localization {
 
 class ArabicTaggedString;
 
-// Line re-ordering of shaped (visual-order) texts: after wrapping, the
-// text's beginning sits on the last line, so the laid-out lines are cut
-// again in reverse order and the text reads from the top.
+// Line cutting of shaped (visual-order) texts: laid out from the left, a
+// wrapped right-to-left paragraph would put its end on the first line, so
+// each paragraph is cut again from where it starts (its right end) and the
+// lines are joined top to bottom in reading order: every line is then the
+// visual order of that line shaped on its own.
 namespace TextComponentExt {
 
 // False, touching nothing, unless isFixArabic; an empty text means the
@@ -30,8 +32,9 @@ bool FixArabicLinesTagged(Engine::TextComponent& textField, ArabicTaggedString* 
 // The re-cutting both of them do, for helpers that cut a line their own way:
 // lays `laidOut` out in the component with overflow allowed and, when it
 // takes two lines or more (and the first line is not as high as the whole
-// text), sets the component's text to `cut` of each line, last line first,
-// one break between lines. The overflow mode is restored. True when re-cut.
+// text), sets the component's text to `cut` of each line in reading order,
+// one break between lines (a line's range is consecutive characters of the
+// laid-out text). The overflow mode is restored. True when re-cut.
 bool ReorderLines(Engine::TextComponent& textField, const std::string& laidOut,
                   const std::function<std::string(const Engine::TextInfo&, const Engine::TextLineInfo&)>& cut);
 

@@ -26,7 +26,7 @@ using Corvane::Tallyrun::Testing::ReadJson;
 const std::string MeTab = "WindowsCanvas/MainMenuView(Clone)/Content/TabBar/Content/Buttons/Tab(Clone)[1]";
 const std::string AvatarsEntry = "WindowsCanvas/MeWindow(Clone)/Controls/Viewport/Content/DefaultButton(Clone)[0]";
 const std::string Collection = "WindowsCanvas/MeWindow(Clone)/Page/Inner/AvatarsContent(Clone)/";
-const std::string BasicRows = Collection + "Viewer/BasicTab/List/Content/";
+const std::string BasicRows = Collection + "Viewer/Pages/BasicTab/List/Content/";
 const std::string SpecialSegment = Collection + "Segments/SegmentsHolder/SegmentedControl/Panel/Items/Item(Clone)[1]";
 
 bool Shown(const nlohmann::json& tree, const std::string& path) {
@@ -131,11 +131,13 @@ TEST_F(AvatarsProgram, TheMeTabsAvatarsEntryOpensTheCollectionWhereATapPicksTheA
     EXPECT_EQ(screens[0]["params"], (nlohmann::json{{"screen", "avatars_basic"}, {"placement", "me_screen"}}));
     EXPECT_EQ(screens[1]["params"], (nlohmann::json{{"screen", "avatars_special"}, {"placement", "avatars_basic"}}));
     const nlohmann::json special = ReadJson(dir.Path() / "special.json");
-    EXPECT_EQ(TextAt(special, Collection + "Viewer/SpecialTab/List/Content/SpecialRow(Clone)/Cell(Clone)/Description/Title"),
+    EXPECT_EQ(TextAt(special, Collection + "Viewer/Pages/SpecialTab/List/Content/SpecialRow(Clone)/Cell(Clone)/Description/Title"),
               "Owl");
     Corvane::Testing::ExpectPngMatchesGolden(Picture("special.png"), "tallyrun_avatars_phone_special.png", 8, 200);
     const nlohmann::json back = ReadJson(dir.Path() / "back.json");
     EXPECT_TRUE(Shown(back, AvatarsEntry)) << "the back key shows the Me list again";
+    EXPECT_EQ(Events(Log(), "avatar_screen_action").back()["params"],
+              (nlohmann::json{{"type", "avatar_screen"}, {"action", "back"}}));
 }
 
 TEST_F(AvatarsProgram, OnATabletTheCollectionIsAPageOfTheMeScreen) {
@@ -149,7 +151,7 @@ TEST_F(AvatarsProgram, OfflineWithoutASavedSpecialCatalogTheSpecialTabIsTheRetry
     Run("step 10\npress " + MeTab + "\nstep 60\npress " + AvatarsEntry + "\nstep 120\npress " + SpecialSegment +
         "\nstep 60\n" + Tree("retry.json"));
     const nlohmann::json retry = ReadJson(dir.Path() / "retry.json");
-    const std::string row = Collection + "Viewer/SpecialTab/List/Content/RetryRow(Clone)/";
+    const std::string row = Collection + "Viewer/Pages/SpecialTab/List/Content/RetryRow(Clone)/";
     EXPECT_TRUE(Shown(retry, row + "Offline/Retry"));
     EXPECT_FALSE(Shown(retry, row + "Loading"));
 }

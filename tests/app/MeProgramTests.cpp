@@ -7,6 +7,7 @@
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -66,6 +67,27 @@ std::vector<nlohmann::json> Events(const fs::path& log) {
     }
     return events;
 }
+
+// The device's language is Arabic (the program takes it from LANG) while it lives.
+class ArabicDevice {
+public:
+    ArabicDevice() : _had(std::getenv("LANG") != nullptr), _previous(_had ? std::getenv("LANG") : "") {
+        ::setenv("LANG", "ar_EG.UTF-8", 1);
+    }
+    ~ArabicDevice() {
+        if (_had) {
+            ::setenv("LANG", _previous.c_str(), 1);
+        } else {
+            ::unsetenv("LANG");
+        }
+    }
+    ArabicDevice(const ArabicDevice&) = delete;
+    ArabicDevice& operator=(const ArabicDevice&) = delete;
+
+private:
+    bool _had;
+    std::string _previous;
+};
 
 // A player past the tutorial, who starts at the main menu.
 class MeProgram : public Corvane::Tallyrun::Testing::PlayerProgram {
@@ -136,13 +158,58 @@ std::vector<std::string> Tabs(const nlohmann::json& tree) {
     return tabs;
 }
 
-// The menu's first frame draws its tab bar laid out as the later ones do:
-// both tabs side by side (their labels come a frame later).
+// The menu's first frame draws its tab bar as the later ones do: both tabs
+// side by side, labelled.
 TEST_F(MeProgram, TheMenusFirstFrameDrawsTheTabBarLaidOut) {
     Run(Tree("first.json") + "step 30\n" + Tree("later.json"));
-    EXPECT_EQ(Tabs(Read("first.json")), (std::vector<std::string>{" x 0.0 width 187.5", " x 187.5 width 187.5"}));
-    EXPECT_EQ(Tabs(Read("later.json")),
-              (std::vector<std::string>{"Main x 0.0 width 187.5", "Me x 187.5 width 187.5"}));
+    const std::vector<std::string> laidOut{"Main x 0.0 width 187.5", "Me x 187.5 width 187.5"};
+    EXPECT_EQ(Tabs(Read("first.json")), laidOut);
+    EXPECT_EQ(Tabs(Read("later.json")), laidOut);
+}
+
+// In Arabic the window mirrors at once, so its labels must be shaped and
+// mirrored back on that same first frame, not one later.
+TEST_F(MeProgram, InArabicTheMenusFirstFrameShowsItsLabelsAsTheLaterOnes) {
+    {
+        const ArabicDevice arabic;
+        Run(Tree("first.json") + "step 30\n" + Tree("later.json"));
+    }
+    const nlohmann::json first = Read("first.json");
+    const nlohmann::json later = Read("later.json");
+    int compared = 0;
+    for (const auto& entry : later) {
+        const std::string path = entry.value("path", "");
+        const std::string text = entry.value("text", "");
+        if (path.starts_with("WindowsCanvas/MainMenuView(Clone)/") && !text.empty()) {
+            EXPECT_EQ(TextAt(first, path), text) << path;
+            ++compared;
+        }
+    }
+    EXPECT_GE(compared, 3) << "the start button and both tabs";
+}
+
+// The about page's version is set in code: in Arabic it is shaped, with the
+// language's digits, as the keyed labels around it are.
+TEST_F(MeProgram, InArabicTheAboutPagesVersionIsShaped) {
+    Run("step 10\npress " + MeTab + "\nstep 60\n" + Tree("list.json"));
+    const std::string about = EntryTitled(Read("list.json"), "About the game");
+    ASSERT_FALSE(about.empty());
+    {
+        const ArabicDevice arabic;
+        Run("step 10\npress " + MeTab + "\nstep 60\npress " + about + "\nstep 60\n" + Tree("about.json"));
+    }
+    const std::string version = TextAt(Read("about.json"), MeWindow + "Page/Inner/MeAboutPage(Clone)/Version");
+    std::string indic; // the version in Arabic-Indic digits (U+0660 to U+0669)
+    for (const char c : std::string(TALLYRUN_PROJECT_VERSION)) {
+        if (c >= '0' && c <= '9') {
+            indic += "\xD9";
+            indic += static_cast<char>(0xA0 + (c - '0'));
+        } else {
+            indic += c;
+        }
+    }
+    EXPECT_NE(version.find(indic), std::string::npos) << version;
+    EXPECT_EQ(version.find(TALLYRUN_PROJECT_VERSION), std::string::npos) << version;
 }
 
 TEST_F(MeProgram, TheMainTabClosesTheScreenAndOpensTheMainMenu) {

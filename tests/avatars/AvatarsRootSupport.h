@@ -137,7 +137,8 @@ protected:
             std::snprintf(text, sizeof text, pattern == "F1" ? "%.1f" : "%.0f", value);
             return std::string(text);
         };
-        setup.MakeBackend = [this](AvatarsDataController&, float) {
+        setup.MakeBackend = [this](AvatarsDataController& data, float timeOut) {
+            if (_makeBackend) return _makeBackend(data, timeOut);
             auto backend = std::make_unique<ScriptedAvatarsBackend>();
             _backend = backend.get();
             return std::unique_ptr<IAvatarsBackend>(std::move(backend));
@@ -151,6 +152,7 @@ protected:
     AvatarsController& Start(std::optional<std::vector<std::uint32_t>> amounts = std::vector<std::uint32_t>{500, 1000},
                              AvatarsModes modes = AvatarsModes::Basic | AvatarsModes::Special) {
         AvatarsSettings settings;
+        settings.EnabledSwipes = _enabledSwipes;
         if (amounts) {
             settings.DefaultCatalog = EncodeCatalog(BasicCatalog(*amounts));
         }
@@ -185,6 +187,10 @@ protected:
     ScriptedAvatarsBackend* _backend = nullptr;
     // The pictures' files; none when null.
     IAvatarsContent* _pictures = nullptr;
+    // A backend of the test's own instead of the scripted one.
+    std::function<std::unique_ptr<IAvatarsBackend>(AvatarsDataController&, float)> _makeBackend;
+    // The player's settings: swipes between the collection's tabs.
+    bool _enabledSwipes = false;
     std::unique_ptr<AvatarsController> _root;
 };
 

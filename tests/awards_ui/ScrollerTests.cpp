@@ -358,3 +358,88 @@ TEST_F(PooledList, TheContentsLayoutDrawsEveryLiveRowAtItsPosition) {
 
 } // namespace
 } // namespace Corvane::Awards::UI::Testing
+
+namespace Corvane::Awards::UI::Testing {
+namespace {
+
+// A fling toward either end: it never passes the end, and once there it
+// stays (no spring back).
+TEST_F(PooledList, AFlingStopsAtEitherEndWithoutPassingOrSpringingBack) {
+    F.Fill(Rows(50, 100));
+    const float end = 10 + 5000 + 20 - 400;
+    for (const float speed : {40000.0f, -40000.0f}) {
+        SCOPED_TRACE(speed);
+        F.List->SetVelocity({0, speed});
+        int framesAtTheEnd = 0;
+        for (int frame = 0; frame < 300; ++frame) {
+            F.Harness.Step(1, 1.0f / 60);
+            ASSERT_GE(Offset(), -0.001f) << frame;
+            ASSERT_LE(Offset(), std::min(end, F.List->GetContentHeight() - 400) + 0.001f) << frame;
+            const float target = speed > 0 ? end : 0;
+            if (std::fabs(Offset() - target) < 0.001f) {
+                ++framesAtTheEnd;
+            } else {
+                ASSERT_EQ(framesAtTheEnd, 0) << "left the end again at frame " << frame;
+            }
+        }
+        EXPECT_GT(framesAtTheEnd, 100);
+        EXPECT_TRUE(Invariants());
+    }
+}
+
+TEST_F(PooledList, AHorizontalDragClearsTheVerticalSpeedOnTheNextFrame) {
+    F.Fill(Rows(50, 100));
+    Scroll(1000);
+    const float offset = Offset();
+    F.List->SetVelocity({0, 800});
+    PointerEventData e;
+    e.pressPosition = {300, 400};
+    e.position = {240, 380};
+    F.List->OnBeginDrag(e);
+    F.List->OnEndDrag(e);
+    F.Harness.Step(1, 0.1f);
+    EXPECT_EQ(F.List->Velocity().y, 0);
+    EXPECT_FLOAT_EQ(Offset(), offset);
+}
+
+// At offset 10 row 4 (410 to 510) no longer reaches the band's end (510):
+// row 5 comes once the moves since the last fill add up to 0.01.
+TEST_F(PooledList, MovesUnderAHundredthAddUpUntilTheyReachIt) {
+    F.Fill(Rows(20, 100));
+    Move(9.995f);
+    ASSERT_EQ(F.List->CurrentBottomIndex(), 4);
+    Move(9.999f);
+    Move(10.003f);
+    EXPECT_EQ(F.List->CurrentBottomIndex(), 4) << "0.008 since the last fill";
+    Move(10.007f);
+    EXPECT_EQ(F.List->CurrentBottomIndex(), 5) << "0.012 since the last fill";
+    EXPECT_TRUE(Invariants());
+}
+
+TEST_F(PooledList, RowsComingBackAboveTakeSiblingPlaceOneAndShrinkTheTopSpacer) {
+    F.Fill({40, 120, 75, 200, 60, 90, 300, 50, 110, 80, 130, 70, 100, 95, 210, 45, 60, 100, 100, 100});
+    for (int i = 0; i < 14; ++i) {
+        Scroll(100);
+    }
+    ASSERT_GT(F.List->CurrentTopIndex(), 4);
+    int returned = 0;
+    while (Offset() > 0) {
+        const int top = F.List->CurrentTopIndex();
+        const float spacer = F.List->TopPadder()->rect().height;
+        // Every row is taller than a move: one row comes back at a time.
+        Scroll(-7);
+        ASSERT_GE(F.List->CurrentTopIndex(), top - 1);
+        if (F.List->CurrentTopIndex() == top - 1) {
+            ++returned;
+            AScrollerRowItem* row = F.List->LiveRow(top - 1);
+            EXPECT_EQ(row->transform()->GetSiblingIndex(), 1) << top - 1;
+            EXPECT_NEAR(F.List->TopPadder()->rect().height, spacer - F.Provider.Heights[static_cast<std::size_t>(top - 1)], 0.01f) << top - 1;
+        }
+        ASSERT_TRUE(Invariants());
+    }
+    EXPECT_EQ(F.List->CurrentTopIndex(), 0);
+    EXPECT_GT(returned, 4);
+}
+
+} // namespace
+} // namespace Corvane::Awards::UI::Testing

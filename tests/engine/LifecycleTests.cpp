@@ -24,6 +24,23 @@ TEST_F(LifecycleTest, ComponentOnAnActiveObjectWakesAtOnceAndStartsBeforeItsFirs
     EXPECT_EQ(Take(), (Log{"a:Update", "a:LateUpdate"}));
 }
 
+// A view built during the frame (by an update, a routine) is drawn in that
+// frame: its components start first, so that it is drawn set up.
+TEST_F(LifecycleTest, AComponentMadeDuringTheFrameStartsBeforeTheFrameIsDrawn) {
+    GameObject* go = GameObject::Create("A");
+    LogBehaviour* a = Add(go, "a");
+    Frames(1);
+    Take();
+    a->onUpdate = [this](LogBehaviour& self) {
+        Add(GameObject::Create("B"), "b");
+        self.onUpdate = nullptr;
+    };
+    Frames(1);
+    EXPECT_EQ(Take(), (Log{"a:Update", "b:Awake", "b:OnEnable", "a:LateUpdate", "b:Start"}));
+    Frames(1);
+    EXPECT_EQ(Take(), (Log{"a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, ActivationOfTheTreeDrivesAwakeEnableAndDisable) {
     GameObject* parent = GameObject::Create("P");
     parent->SetActive(false);

@@ -38,6 +38,7 @@ public:
             onSprite(nullptr);
         }
     }
+    void ReleaseSprite(const std::shared_ptr<Engine::Sprite>&) override {}
     bool Fail = false;
     std::vector<Awards::ClaimAwardModel> Claims;
     std::vector<std::uint32_t> Cached;

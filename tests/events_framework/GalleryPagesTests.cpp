@@ -4,13 +4,17 @@
 // alert, contact-us opens the desk's tickets a moment later, the loading
 // screen's own button closes it and its action runs once);
 // tests/data/events_widgets.script walks the slider's dots to the last page
-// and back and presses the themed states button.
+// and back and presses the themed states button;
+// tests/data/events_popups_tutorial.script pages the tutorial popup with its
+// button, a drag and the back key and closes it with done. Each common popup
+// is drawn on a phone and a 1024 x 768 tablet, in English and in Arabic.
 #include "support/GoldenImage.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -62,6 +66,72 @@ TEST(EventsWidgetsGallery, TheScriptTapsTheDotsAndPressesTheButtonLightAndDarkIn
         for (const char* look : {"page", "dots", "claimed"}) {
             Corvane::Testing::ExpectPngMatchesGolden((temp / (std::string("events_widgets_") + look + ".png")).string(),
                                                      std::string(c.Prefix) + "_" + look + ".png", 8, 150);
+        }
+    }
+}
+
+TEST(EventsPopupsGallery, TheTutorialScriptPagesByTheButtonADragAndTheBackKeyAndDoneCloses) {
+    // In English: a drag to the right pages back (in Arabic the row is
+    // mirrored, and so is the drag).
+    for (const char* language : {"en"}) {
+        Corvane::Tests::TempDirectory temp;
+        const auto run = Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY,
+                                                    {"--page", "events-popups", "--popup", "tutorial", "--lang", language, "--headless",
+                                                     "--script", TALLYRUN_EVENTS_POPUPS_TUTORIAL_SCRIPT},
+                                                    temp.Path());
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        // Opened on page 1; next twice; the drag and the back key page back;
+        // next twice more, and done closes it.
+        EXPECT_EQ(run.Out, "page 1\nsound click\npage 2\nsound click\npage 3\nsound click\npage 2\nsound click\npage 1\n"
+                           "sound click\npage 2\nsound click\npage 3\nsound click\nclosed\n");
+        for (const char* shot : {"page1", "page3", "dragged", "page2", "closed"}) {
+            Corvane::Testing::ExpectPngMatchesGolden((temp / (std::string("events_tutorial_") + shot + ".png")).string(),
+                                                     std::string("events_popups_tutorial_") + language + "_" + shot + ".png", 8, 150);
+        }
+    }
+}
+
+TEST(EventsPopupsGallery, EachPopupDrawsOnPhoneAndTabletInEnglishAndArabic) {
+    struct Popup {
+        const char* Name;
+        // After the popup has settled: what the script does before its
+        // second picture (none: one picture).
+        const char* Then;
+    };
+    const Popup popups[] = {{"promo", nullptr},
+                            {"promo-cross", nullptr},
+                            {"promo-gradient", nullptr},
+                            {"tutorial", "press EventsPopupsPage/CommonTutorialPopup(Clone)/Body/Next"},
+                            {"reward", "press EventsPopupsPage/CommonRewardPopup(Clone)/Body/Next"},
+                            {"finish", nullptr}};
+    struct Screen {
+        const char* Name;
+        const char* Width;
+        const char* Height;
+    };
+    for (const Popup& popup : popups) {
+        for (const Screen& screen : {Screen{"phone", "375", "667"}, Screen{"tablet", "1024", "768"}}) {
+            for (const char* language : {"en", "ar"}) {
+                const std::string name = std::string("events_popups_") + popup.Name + "_" + screen.Name + "_" + language;
+                SCOPED_TRACE(name);
+                Corvane::Tests::TempDirectory temp;
+                {
+                    // The award of the reward popup arrives two seconds in.
+                    std::ofstream script(temp / "shots.script");
+                    script << "step 120\nscreenshot shot1.png\n";
+                    if (popup.Then)
+                        script << popup.Then << "\nstep 30\nscreenshot shot2.png\n";
+                }
+                const auto run = Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY,
+                                                            {"--page", "events-popups", "--popup", popup.Name, "--lang", language, "--width",
+                                                             screen.Width, "--height", screen.Height, "--headless", "--script",
+                                                             (temp / "shots.script").string()},
+                                                            temp.Path());
+                ASSERT_EQ(run.ExitCode, 0) << run.Err;
+                Corvane::Testing::ExpectPngMatchesGolden((temp / "shot1.png").string(), name + ".png", 8, 150);
+                if (popup.Then)
+                    Corvane::Testing::ExpectPngMatchesGolden((temp / "shot2.png").string(), name + "_next.png", 8, 150);
+            }
         }
     }
 }

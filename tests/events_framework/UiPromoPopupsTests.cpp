@@ -9,6 +9,8 @@
 #include "events/framework/ui/popups/CommonPopupContentBase.h"
 #include "events/framework/ui/popups/CommonPromoPopupScaler.h"
 #include "events/framework/ui/popups/CommonPromoPopupVc.h"
+#include "events/framework/ui/popups/CommonPromoPopupWithGradientVc.h"
+#include "core/log/Logging.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "fakes/FakeWindowsManager.h"
@@ -179,7 +181,7 @@ protected:
         popup->_contentHolder = col.content;
         for (auto [button, name] : {std::pair{&popup->_buttonPlay, "Play"}, {&popup->_buttonOk, "Ok"}, {&popup->_buttonClose, "Close"}})
             *button = GameObject::Create(name, col.body->transform())->AddComponent<Engine::Button>();
-        popup->_title = col.title->gameObject()->AddComponent<Engine::TextComponent>();
+        popup->_title.Text = col.title->gameObject()->AddComponent<Engine::TextComponent>();
         contentTemplate = GameObject::Create("ContentTemplate")->AddComponent<SampleContent>();
         contentTemplate->Height = 100;
         popup->Init(manager, nullptr, nullptr);
@@ -297,6 +299,106 @@ TEST_F(PromoPopupTest, TheScreenIdNamesTheWindowAndTheScreenAndAMissingContentIs
         EXPECT_FLOAT_EQ(col.Height(col.content), 0);
         Close();
     }
+}
+
+TEST_F(PromoPopupTest, AMissingContentTemplateIsLoggedOncePerOpening) {
+    std::vector<std::string> lines;
+    const auto listening = Log::LineWritten().Subscribe([&](Log::LogType level, const std::string& text, const std::string&) {
+        if (level == Log::LogType::Warning)
+            lines.push_back(text);
+    });
+    auto s = Settings(false);
+    s.PopupContentTemplate = nullptr;
+    OpenAndShow(s);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("events_promo_common"), std::string::npos);
+    Close();
+    OpenAndShow(Settings(false));
+    EXPECT_EQ(lines.size(), 1u);
+    Close();
+}
+
+// The gradient promo over the same column, with a background template.
+class GradientPromoPopupTest : public PromoPopupTest {
+protected:
+    GradientPromoPopupTest() {
+        auto* window = GameObject::Create("GradientPromo", col.body->transform()->parent()->parent());
+        gradient = window->AddComponent<CommonPromoPopupWithGradientVc>();
+        col.body->transform()->SetParent(window->transform(), false);
+        auto* scaler = col.body->AddComponent<CommonPromoPopupWithGradientScaler>();
+        scaler->_popupRt = col.body->rectTransform();
+        scaler->_titleRt = col.title;
+        scaler->_contentRt = col.content;
+        scaler->_textRt = col.text;
+        scaler->_verticalLayoutGroup = col.group;
+        gradient->_scaler = scaler;
+        gradient->_popup = col.body->rectTransform();
+        gradient->_contentHolder = col.content;
+        gradient->_buttonPlay = popup->_buttonPlay;
+        gradient->_buttonClose = popup->_buttonClose;
+        gradient->_gradient = col.body->AddComponent<UiElements::UIGradient>();
+        backgroundTemplate = GameObject::Create("BackgroundTemplate")->AddComponent<SampleBackground>();
+        backgroundTemplate->rectTransform()->SetSizeDelta({300, 50});
+        gradient->Init(manager, nullptr, nullptr);
+    }
+    class SampleBackground final : public CommonPromoPopupWithGradientBackground {
+    public:
+        static void DescribeCopy(Engine::CopyDescription<SampleBackground>& d) { d.Base<CommonPromoPopupWithGradientBackground>(); }
+    };
+    CommonPromoPopupWithGradientSettings GradientSettings(bool cross) {
+        CommonPromoPopupWithGradientSettings s;
+        s.AnalyticsEventMeta = meta;
+        s.NeedCloseButton = cross;
+        s.GradientColorTop = {1, 0, 0, 1};
+        s.GradientColorBottom = {0, 0, 1, 1};
+        s.PopupBackgroundTemplate = backgroundTemplate;
+        s.OnClosePressed = [this] { log.push_back("close action"); };
+        s.OnClosed = [this] { log.push_back("closed"); };
+        return s;
+    }
+    CommonPromoPopupWithGradientVc* gradient;
+    SampleBackground* backgroundTemplate;
+};
+
+TEST_F(GradientPromoPopupTest, WithoutAContentTemplateTheContentIs220HighAndTheBackgroundGoesBehind) {
+    struct Case {
+        const char* name;
+        bool cross;
+        float content, title;
+    };
+    for (const Case& c : {Case{"close cross", true, 34, 34 + 220 + 22}, Case{"two buttons", false, 30, 30 + 220 + 30}}) {
+        SCOPED_TRACE(c.name);
+        gradient->Open(GradientSettings(c.cross));
+        gradient->Show(false);
+        EXPECT_FLOAT_EQ(col.Height(col.content), 220);
+        EXPECT_FLOAT_EQ(col.Top(col.content), c.content);
+        EXPECT_FLOAT_EQ(col.Top(col.title), c.title);
+        EXPECT_EQ(gradient->_gradient->m_color1, (Engine::Color{1, 0, 0, 1}));
+        auto* background = dynamic_cast<RectTransform*>(col.body->transform()->GetChild(0));
+        ASSERT_TRUE(background);
+        EXPECT_EQ(background->gameObject()->name().rfind("BackgroundTemplate", 0), 0u);
+        EXPECT_EQ(background->anchorMin(), (Engine::Vector2{0.5f, 0}));
+        EXPECT_EQ(background->anchorMax(), (Engine::Vector2{0.5f, 1}));
+        EXPECT_FLOAT_EQ(background->rect().height, col.Height(col.body->rectTransform()));
+        EXPECT_FLOAT_EQ(background->rect().width, 300);
+        gradient->Hide(false, false);
+        Engine::Object::DestroyImmediate(background->gameObject());
+    }
+}
+
+TEST_F(GradientPromoPopupTest, TheBackKeySendsCloseAndTheScreenDefaultsToThePromos) {
+    gradient->Open(GradientSettings(true));
+    gradient->Show(false);
+    gradient->Subscribe();
+    ASSERT_TRUE(manager->OnEscape());
+    manager->OnEscape()();
+    EXPECT_EQ(Actions(), std::vector<std::string>{"close"});
+    EXPECT_EQ(analytics->EventsNamed("lo_screen_action")[0].Param("type"), "g_promo_popup");
+    EXPECT_EQ(gradient->ScreenId(), "events_promo_common");
+    EXPECT_EQ(log, (std::vector<std::string>{"close action"}));
+    gradient->Unsubscribe();
+    gradient->Hide(false, false);
+    EXPECT_EQ(log, (std::vector<std::string>{"close action", "closed"}));
 }
 
 } // namespace

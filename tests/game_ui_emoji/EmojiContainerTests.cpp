@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "engine/Canvas.h"
 #include "engine/DeviceProfile.h"
 #include "engine/GameObject.h"
@@ -121,19 +124,31 @@ TEST_F(EmojiContainer, AViewDestroyedMidPlayLetsTheNextPopupPlay) {
     EXPECT_EQ(container->Shown(), EmojiPopupKind::RowToRow);
 }
 
-TEST_F(EmojiContainer, AnArabicTwoLineMessageReadsInOrderAFrameLater) {
+TEST_F(EmojiContainer, AWrappedArabicMessageReadsFromTheTopAFrameLater) {
     GameUi::EmojiPopupViewBase::SetIsArabic([] { return true; });
     auto* view = container->_highscorePopup;
     view->text->SetEnableWordWrapping(true);
-    const std::string message =
-        "\u0627\u0644\u0623\u0648\u0644 \u0627\u0644\u0633\u0637\u0631\n\u0627\u0644\u062B\u0627\u0646\u064A";
+    // One to ten in visual order: the sentence's first word at the right end.
+    const std::vector<std::string> words{"\u0648\u0627\u062D\u062F", "\u0627\u062B\u0646\u0627\u0646",
+                                         "\u062B\u0644\u0627\u062B\u0629", "\u0623\u0631\u0628\u0639\u0629",
+                                         "\u062E\u0645\u0633\u0629", "\u0633\u062A\u0629",
+                                         "\u0633\u0628\u0639\u0629", "\u062B\u0645\u0627\u0646\u064A\u0629",
+                                         "\u062A\u0633\u0639\u0629", "\u0639\u0634\u0631\u0629"};
+    std::string message;
+    for (auto word = words.rbegin(); word != words.rend(); ++word) {
+        message += (message.empty() ? "" : " ") + *word;
+    }
     signals->SendShowEmojiPopup(EmojiPopupKind::HighScore, message, {}, 0);
     Step();
     const std::string shown = view->text->text();
     Step();
     const std::string fixed = view->text->text();
-    EXPECT_NE(fixed, shown) << "the lines were put back in reading order";
-    EXPECT_EQ(fixed.substr(fixed.find('\n') + 1), message.substr(0, message.find('\n')));
+    ASSERT_NE(fixed.find('\n'), std::string::npos) << "the message wraps: " << fixed;
+    EXPECT_NE(fixed, shown) << "the lines were cut again in reading order";
+    const std::string top = fixed.substr(0, fixed.find('\n'));
+    const std::string bottom = fixed.substr(fixed.rfind('\n') + 1);
+    EXPECT_TRUE(top.ends_with(words.front())) << "the first word ends the top line: " << fixed;
+    EXPECT_TRUE(bottom.starts_with(words.back())) << "the last word starts the bottom line: " << fixed;
 }
 
 } // namespace

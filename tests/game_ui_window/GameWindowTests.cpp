@@ -7,6 +7,7 @@
 #include "game_ui/window/components/Popover.h"
 #include "game_ui/window/digits/DigitsPanelView.h"
 #include "game_ui/window/score/ScoreController.h"
+#include "l10n/ArabicSupport.h"
 #include "menus/kit/DesignConstants.h"
 #include "records/scores/HighScoresFacade.h"
 #include "records/game/MainWindowArgs.h"
@@ -162,6 +163,24 @@ TEST(GameWindowFieldClear, ShowsTheNextStageTitleForItsLength) {
         f.Seconds(0.1f);
         EXPECT_TRUE(task.IsCompletedSuccessfully());
     }
+}
+
+// Set in code, the stage titles are shaped as the window's keyed labels are.
+TEST(GameWindowFieldClear, InArabicTheStageTitlesAreShaped) {
+    WindowFixture f;
+    f.localization->SetLanguage("ar");
+    f.localization->SetText("game_screen_stage_title_center", "المرحلة {0}!");
+    f.localization->SetText("game_screen_stage_title_left", "المرحلة");
+    f.profile->Set(&Data::GameProfileData::Clears, 3);
+    auto window = f.Open();
+    f.harness.Step(1);
+    const auto& parts = f.View()->Parts();
+    EXPECT_EQ(parts.StageLeftTitle->text(), Localization::ArabicSupport::Fix("المرحلة", false, true));
+    Gameplay::FieldCleanedData data;
+    data.GetIsGameFinished = [] { return false; };
+    Core::Tasks::Task<> task = f.events->InvokeFieldCleaned({}, data);
+    EXPECT_EQ(parts.NewStageText->text(), Localization::ArabicSupport::Fix("المرحلة 4!", false, true));
+    f.Seconds(3);
 }
 
 TEST(GameWindowBack, LeavesForTheMenuWithTheGameToComeBackTo) {

@@ -153,17 +153,98 @@ private:
     std::shared_ptr<ILocalizationController> _previous;
 };
 
-TEST_F(LinesTest, ThreeLinesComeBackLastLineFirst) {
+TEST_F(LinesTest, ALatinParagraphIsCutFromItsLeft) {
     Engine::TextComponent* t = Paragraph("aaaa bbbb cccc", 70);
     ASSERT_EQ(t->GetTextInfo("aaaa bbbb cccc").lineCount, 3);
     EXPECT_TRUE(TextComponentExt::FixArabicLines(*t, true));
-    EXPECT_EQ(t->text(), "cccc\nbbbb \naaaa ");
+    EXPECT_EQ(t->text(), "aaaa\nbbbb\ncccc");
     EXPECT_EQ(t->overflowMode(), Engine::TextOverflowModes::Overflow);
 
     Engine::TextComponent* one = Paragraph("aaaa", 300);
     EXPECT_FALSE(TextComponentExt::FixArabicLines(*one, true));
     EXPECT_EQ(one->text(), "aaaa");
     EXPECT_FALSE(TextComponentExt::FixArabicLines(*t, false, "x"));
+}
+
+// The lines of a wrapped right-to-left paragraph, top to bottom: each one
+// shaped again in logical order, they must give back the paragraph.
+std::vector<std::string> LogicalLines(const std::string& shown) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = std::min(shown.find('\n', start), shown.size());
+        lines.push_back(ArabicSupport::FixCleanText(shown.substr(start, end - start), false, false));
+        if (end == shown.size()) {
+            break;
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines, const char* between) {
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        out += (i > 0 ? between : "") + lines[i];
+    }
+    return out;
+}
+
+TEST_F(LinesTest, AWrappedRightToLeftParagraphReadsFromTheTop) {
+    struct Case {
+        const char* Name;
+        std::vector<const char*> Paragraphs;
+        float Width;
+        const char* Whole; // a run that must stay on one line, or null
+    };
+    const Case cases[] = {
+        {"LongFirstLineShortLast", {"تعذر بدء الفعالية. يرجى المحاولة مرة أخرى بعد قليل."}, 200, nullptr},
+        {"ALatinNameStaysWhole", {"مرحبا بك في لعبة Tally Run الجديدة اليوم"}, 150, "Tally Run"},
+        {"ParagraphsKeepTheirOrder", {"السطر الأول من النص الطويل هنا", "والثاني بعده"}, 150, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<std::string> paragraphs;
+        for (const char* p : c.Paragraphs) {
+            paragraphs.push_back(p);
+        }
+        const std::string logical = Joined(paragraphs, "\n");
+        const std::string shaped = ArabicSupport::FixCleanText(logical, false, false);
+        Engine::TextComponent* t = Paragraph(shaped, c.Width);
+        ASSERT_GE(t->GetTextInfo(shaped).lineCount, 2);
+        EXPECT_TRUE(TextComponentExt::FixArabicLines(*t, true));
+        const std::vector<std::string> lines = LogicalLines(t->text());
+        ASSERT_GE(lines.size(), 2U) << t->text();
+        // Shaped letters in logical order: the paragraphs' words, in order, across the lines.
+        std::string expected;
+        for (const std::string& p : paragraphs) {
+            expected += (expected.empty() ? "" : " ") + ArabicSupport::FixCleanText(ArabicSupport::FixCleanText(p, false, false), false, false);
+        }
+        EXPECT_EQ(Joined(lines, " "), expected) << t->text();
+        // Filled from the paragraph's start: the first line takes every word
+        // that fits, so the next line's first word would not.
+        const std::string next = lines[1].substr(0, lines[1].find(' '));
+        const std::string longer = ArabicSupport::FixCleanText(lines[0] + " " + next, false, false);
+        EXPECT_GT(t->GetPreferredValues(longer, 100000, 0).x, c.Width) << t->text();
+        if (c.Whole != nullptr) {
+            EXPECT_NE(t->text().find(c.Whole), std::string::npos) << t->text();
+        }
+        EXPECT_EQ(t->GetTextInfo(t->text()).lineCount, static_cast<int>(lines.size())) << "re-wrapped: " << t->text();
+    }
+}
+
+TEST_F(LinesTest, AWrappingKeyedTextReadsFromTheTopUnasked) {
+    StartLocalization();
+    controller->SetLanguage("ar");
+    Engine::TextComponent* t = Paragraph("", 90);
+    t->SetEnableWordWrapping(true);
+    auto* field = t->gameObject()->AddComponent<LocalizedTextTextField>();
+    field->Key = "p";
+    field->StartUp();
+    const std::vector<std::string> lines = LogicalLines(t->text());
+    ASSERT_GE(lines.size(), 2U) << t->text();
+    const std::string first = ArabicSupport::FixCleanText(ArabicSupport::FixCleanText("واحد", false, false), false, false);
+    EXPECT_EQ(lines.front().substr(0, first.size()), first) << t->text();
 }
 
 TEST_F(LinesTest, ATaggedWordKeepsItsTagsAcrossLines) {

@@ -8,6 +8,7 @@
 #include "app/context/ProjectServices.h"
 #include "app/screens/ActionSheetTemplates.h"
 #include "avatars/api/IAvatarsController.h"
+#include "avatars/core/AvatarsAnalytics.h"
 #include "avatars/core/AvatarsController.h"
 #include "avatars/ui/AvatarsRewardScreenVc.h"
 #include "avatars/ui/AvatarsScreen.h"
@@ -38,6 +39,7 @@
 #include "engine/Application.h"
 #include "menus/me/MeSettingsFactory.h"
 #include "menus/me/MeTemplates.h"
+#include "ui/helpers/WindowsManagerExtensions.h"
 #include "menus/me/MeWindowAppStateSender.h"
 #include "menus/me/MeWindowWrapper.h"
 #include "menus/windows/SettingsServices.h"
@@ -183,6 +185,7 @@ std::shared_ptr<Menus::IMeWindowWrapper> MakeMeWindow(const std::filesystem::pat
         const auto avatars = FindService<Corvane::Avatars::AvatarsController>();
         return avatars && avatars->IsEnabled();
     };
+    services.OnAvatarsBack = [] { Corvane::Avatars::AvatarsAnalytics::Action("avatar_screen", "back", -1); };
     services.IsStoreReady = [] {
         const auto store = FindService<Economy::StoreRepository>();
         return store && store->IsStoreReady();
@@ -269,8 +272,18 @@ void MenuSceneContext::InitContainer() {
         Corvane::Avatars::AvatarsTemplates::RegisterRewardScreen(
             avatars.get(), Corvane::Avatars::AvatarsTemplates::LoadDefaultAvatar(_assets, avatars->Settings().DefaultAvatarPath));
         Corvane::Avatars::AvatarsTemplates::AddRewardScreenTo(*settings);
+        // The phone screen's bar is the Me window's; Main goes back to the menu.
+        Corvane::Avatars::AvatarsTabBarSetup tabBar;
+        tabBar.Template = Engine::TemplateReference::ByName(ModulesImplementation::MeTemplates::TabBar);
+        tabBar.Buttons = {UiElements::TabBarButtonType::Main, UiElements::TabBarButtonType::Me};
+        tabBar.Click = [handle = Engine::Handle<VaneUI::WindowsManager>(manager)](UiElements::TabBarButtonType type) {
+            if (VaneUI::WindowsManager* windows = handle.Get(); windows != nullptr && type == UiElements::TabBarButtonType::Main) {
+                UI::WindowsManagerExtensions::OpenMainMenu(*windows, nullptr);
+            }
+        };
         Corvane::Avatars::AvatarsTemplates::RegisterAvatarsScreen(
-            avatars.get(), Corvane::Avatars::AvatarsTemplates::LoadDefaultAvatar(_assets, avatars->Settings().DefaultAvatarPath));
+            avatars.get(), Corvane::Avatars::AvatarsTemplates::LoadDefaultAvatar(_assets, avatars->Settings().DefaultAvatarPath),
+            std::move(tabBar));
         Corvane::Avatars::AvatarsTemplates::AddAvatarsScreenTo(*settings);
     }
     // The awards screen, where the project has its module.

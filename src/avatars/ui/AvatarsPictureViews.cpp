@@ -203,6 +203,23 @@ void AvatarsSpriteContainer::Hide() {
     SetSkeleton(AvatarsStubCellState::None);
 }
 
+void AvatarsSpriteContainer::SetGray(bool isGray) {
+    Engine::Image* image = _image.Get();
+    if (image == nullptr) return;
+    if (isGray && !_grayMaterial) {
+        // Only vertex tints exist: a light grey at half opacity over the
+        // cell's pale backing reads as a greyed picture.
+        _grayMaterial = Engine::Material::Create();
+        _grayMaterial->SetColor(Engine::Color(0.78f, 0.78f, 0.78f, 0.55f));
+    }
+    image->SetMaterial(isGray ? _grayMaterial : nullptr);
+}
+
+bool AvatarsSpriteContainer::IsGray() const {
+    const Engine::Image* image = _image.Get();
+    return image != nullptr && image->material() != nullptr && image->material() == _grayMaterial;
+}
+
 void AvatarsSpriteContainer::SetBackground(bool isEnabled) {
     Engine::Image* background = _background.Get();
     if (background == nullptr) {

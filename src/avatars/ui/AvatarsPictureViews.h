@@ -11,6 +11,7 @@
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
 #include "engine/tween/Tween.h"
@@ -87,6 +88,9 @@ public:
     void Hide();
     // The background's colour: enabled or disabled look.
     void SetBackground(bool isEnabled);
+    // The picture drawn faded toward grey (an avatar still being earned).
+    void SetGray(bool isGray);
+    bool IsGray() const;
     bool IsLoading() const { return _isLoading; }
     // The picture shown now, or null.
     AvatarSpritePtr Shown() const { return _shown; }
@@ -110,6 +114,8 @@ private:
         std::make_shared<std::map<AvatarType, AvatarsResourceController*>>();
     AvatarsController* _root = nullptr;
     AvatarSpritePtr _shown;
+    // Made on the first grey picture; the renderer tints by its colour.
+    std::shared_ptr<Engine::Material> _grayMaterial;
     bool _isLoading = false;
     std::uint64_t _request = 0;
     Base::Event<AvatarRequestResult> _avatarLoaded;

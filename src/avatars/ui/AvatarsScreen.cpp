@@ -1,13 +1,17 @@
 #include "avatars/ui/AvatarsScreen.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "avatars/core/AvatarsAnalytics.h"
 #include "awards/ui/scroller/VaneScrollV2.h"
 #include "avatars/core/AvatarsCatalogController.h"
 #include "avatars/core/AvatarsController.h"
+#include "core/engine/ScreenUtils.h"
+#include "engine/ScrollRect.h"
 #include "l10n/themes/ThemeManager.h"
 #include "ui/elements/SegmentedControlsV2.h"
+#include "ui/elements/TabBarController.h"
 #include "ui/elements/VaneTransition.h"
 #include "ui/windows/IWindowsManager.h"
 
@@ -34,6 +38,10 @@ void AvatarsWindowContent::DescribeCopy(Engine::CopyDescription<AvatarsWindowCon
         .Reference(&AvatarsWindowContent::_segmentsParentRectTransform)
         .Reference(&AvatarsWindowContent::_lineUnderSegments)
         .Reference(&AvatarsWindowContent::_viewerRectTransform)
+        .Reference(&AvatarsWindowContent::_pagesViewer)
+        .Reference(&AvatarsWindowContent::_pagesScroll)
+        .Reference(&AvatarsWindowContent::_dragListener)
+        .Field(&AvatarsWindowContent::_isSwipesEnabled)
         .Reference(&AvatarsWindowContent::_basicList)
         .Reference(&AvatarsWindowContent::_specialList)
         .Reference(&AvatarsWindowContent::_tooltip)
@@ -114,21 +122,68 @@ void AvatarsWindowContent::ShowLogic() {
     }
     _root->PreloadBasicAvatars();
     _shown = true;
+    _useSwipes = _isSwipesEnabled && _root->Settings().EnabledSwipes;
+    if (Engine::ScrollRect* pages = _pagesScroll.Get()) pages->SetEnabled(_useSwipes);
+    if (Awards::UI::AwardsDragListener* listener = _dragListener.Get()) {
+        // Arabic turns the swipes round: a swipe to the left goes back.
+        listener->IsRightToLeft = [root = _root] {
+            return root->LocalizationController() != nullptr && root->LocalizationController()->IsArabic();
+        };
+    }
+    for (AvatarsTabType type : _tabs) {
+        VaneScrollV2* list = Tab(type) != nullptr ? Tab(type)->Scroller() : nullptr;
+        if (list == nullptr) continue;
+        // Horizontal drags of a list turn the pages.
+        if (_useSwipes) {
+            list->SetParentCompoments(_pagesScroll.Get(), _dragListener.Get());
+        } else {
+            list->SetParentCompomentsNull();
+        }
+    }
+    LayoutPages();
     ShowCurrent();
+    if (_subscribed) SubscribePager();
     if (Engine::GameObject* line = _lineUnderSegments.Get()) line->SetActive(_withSegments);
     AvatarsAnalytics::Screen(TabWord(_tabs[static_cast<std::size_t>(_currentIndex)]), "me_screen");
 }
 
+// The current tab shows its rows; the other tab of the pager stays a page
+// (empty until a swipe starts toward it).
 void AvatarsWindowContent::ShowCurrent() {
     for (AvatarsTabType type : {AvatarsTabType::Basic, AvatarsTabType::Special}) {
         AvatarsTab* tab = Tab(type);
         if (tab == nullptr) continue;
         const bool current = tab == Current();
+        const bool page = std::find(_tabs.begin(), _tabs.end(), type) != _tabs.end();
         if (!current) tab->OnHide();
-        tab->gameObject()->SetActive(current);
+        tab->gameObject()->SetActive(page);
         if (current) {
             tab->OnShow(_withSegments ? _topOffsetWithSegments : _topOffsetWithoutSegments, _bottomOffset);
         }
+    }
+}
+
+void AvatarsWindowContent::LayoutPages() {
+    Awards::UI::PagesViewer* pager = _pagesViewer.Get();
+    Engine::RectTransform* viewer = _viewerRectTransform.Get();
+    if (pager == nullptr || viewer == nullptr) return;
+    std::vector<Engine::RectTransform*> pages;
+    for (AvatarsTabType type : _tabs) {
+        // A tab sits on its page's list.
+        AvatarsTab* tab = Tab(type);
+        Engine::Transform* page = tab != nullptr ? tab->transform()->parent() : nullptr;
+        if (page != nullptr) pages.push_back(page->gameObject()->rectTransform());
+    }
+    pager->Show(pages, viewer->rect().width, _currentIndex);
+}
+
+// A drag toward a neighbour fills its rows, so the page arrives full.
+void AvatarsWindowContent::OnDragStarted() {
+    const float top = _withSegments ? _topOffsetWithSegments : _topOffsetWithoutSegments;
+    for (int index : {_currentIndex + 1, _currentIndex - 1}) {
+        if (index < 0 || index >= static_cast<int>(_tabs.size())) continue;
+        AvatarsTab* tab = Tab(_tabs[static_cast<std::size_t>(index)]);
+        if (tab != nullptr && !tab->IsShown()) tab->OnShow(top, _bottomOffset);
     }
 }
 
@@ -146,14 +201,32 @@ void AvatarsWindowContent::OnSubscribe() {
     if (UiElements::SegmentedControlsV2* control = _segmentedControls.Get(); control != nullptr && _withSegments) {
         control->Subscribe();
     }
+    SubscribePager();
+}
+
+void AvatarsWindowContent::SubscribePager() {
+    Awards::UI::PagesViewer* pager = _pagesViewer.Get();
+    Awards::UI::AwardsDragListener* listener = _dragListener.Get();
+    if (!_useSwipes || pager == nullptr || listener == nullptr) return;
+    pager->Unsubscribe();
+    pager->Subscribe();
+    _pageChanged = pager->PageChanged().Subscribe([this](int index) { OnSwiped(index); });
+    _dragStarted = listener->DragStarted().Subscribe([this](Engine::Vector2) { OnDragStarted(); });
 }
 
 void AvatarsWindowContent::OnUnsubscribe() {
     _subscribed = false;
     if (UiElements::SegmentedControlsV2* control = _segmentedControls.Get()) control->Unsubscribe();
+    if (Awards::UI::PagesViewer* pager = _pagesViewer.Get()) pager->Unsubscribe();
+    _pageChanged = {};
+    _dragStarted = {};
 }
 
 void AvatarsWindowContent::OnOrientationChanged() { _rebuildNextFrame = _shown; }
+
+void AvatarsWindowContent::OnSwiped(int index) {
+    if (index != _currentIndex && index >= 0 && index < static_cast<int>(_tabs.size())) ChangeTab(index);
+}
 
 void AvatarsWindowContent::OnTabClick(int index) {
     if (index == _currentIndex || index < 0 || index >= static_cast<int>(_tabs.size())) return;
@@ -163,14 +236,27 @@ void AvatarsWindowContent::OnTabClick(int index) {
         AvatarsAnalytics::Action("avatars_special", "basic_tab", -1);
     }
     Click(_root);
-    if (UiElements::SegmentedControlsV2* control = _segmentedControls.Get()) control->SelectControl(index, true);
+    const int previous = _currentIndex;
+    _currentIndex = index;
+    ShowCurrent();
+    _currentIndex = previous;
+    Awards::UI::PagesViewer* pager = _pagesViewer.Get();
+    if (pager != nullptr && _useSwipes) {
+        if (index > previous) {
+            pager->MoveToNextPage(true);
+        } else {
+            pager->MoveToPreviousPage(true);
+        }
+    }
     ChangeTab(index);
+    // Without swipes the strip jumps to the page.
+    if (!_useSwipes) LayoutPages();
 }
 
 void AvatarsWindowContent::ChangeTab(int index) {
     const AvatarsTabType previous = _tabs[static_cast<std::size_t>(_currentIndex)];
     _currentIndex = index;
-    ShowCurrent();
+    if (UiElements::SegmentedControlsV2* control = _segmentedControls.Get()) control->SelectControl(index, true);
     AvatarsAnalytics::Screen(TabWord(_tabs[static_cast<std::size_t>(index)]), TabWord(previous));
     _tabChanged.Invoke();
 }
@@ -178,7 +264,10 @@ void AvatarsWindowContent::ChangeTab(int index) {
 void AvatarsWindowContent::LateUpdate() {
     if (_rebuildNextFrame) {
         _rebuildNextFrame = false;
-        if (AvatarsTab* tab = Current()) tab->SetupScroller();
+        LayoutPages();
+        for (AvatarsTabType type : _tabs) {
+            if (AvatarsTab* tab = Tab(type); tab != nullptr && tab->IsShown()) tab->SetupScroller();
+        }
     }
     if (_withSegments || _tabs.size() != 1) return;
     AvatarsTab* tab = Current();
@@ -193,8 +282,11 @@ void AvatarsWindowContent::LateUpdate() {
 void AvatarsScreenVc::DescribeCopy(Engine::CopyDescription<AvatarsScreenVc>& d) {
     d.Base<VaneUI::AbstractWindowViewController>()
         .Reference(&AvatarsScreenVc::_avatarsContent)
+        .Reference(&AvatarsScreenVc::_bodyRectTransform)
         .Reference(&AvatarsScreenVc::_backButton)
-        .Field(&AvatarsScreenVc::_avatarsController);
+        .Field(&AvatarsScreenVc::_avatarsController)
+        .Field(&AvatarsScreenVc::_needTabBar)
+        .Field(&AvatarsScreenVc::_tabBarSetup);
 }
 
 void AvatarsScreenVc::Open(const AvatarsScreenData& data) {
@@ -207,11 +299,32 @@ void AvatarsScreenVc::Open(const AvatarsScreenData& data) {
 
 void AvatarsScreenVc::OnInit() {
     if (AvatarsWindowContent* content = _avatarsContent.Get()) content->OnInit({});
+    if (!_needTabBar || _tabBarSetup.Buttons.empty() || Utils::ScreenUtils::IsTablet()) return;
+    const Engine::TemplateTarget phone{Engine::DeviceKind::Phone, Utils::ScreenUtils::IsLandscape()
+                                                                      ? Engine::ScreenOrientation::LandscapeLeft
+                                                                      : Engine::ScreenOrientation::Portrait};
+    Engine::GameObject* copy = _tabBarSetup.Template.Instantiate(transform(), phone);
+    if (copy == nullptr) return;
+    _tabBar = copy->GetComponent<UiElements::TabBarController>();
+    if (!_tabBar) {
+        Engine::Object::DestroyImmediate(copy);
+        return;
+    }
+    copy->SetActive(false);
+    // The collection ends above the bar.
+    if (Engine::RectTransform* body = _bodyRectTransform.Get()) {
+        body->SetOffsetMin({body->offsetMin().x, _tabBar->GetPreferredHeight()});
+    }
 }
+
+UiElements::TabBarController* AvatarsScreenVc::TabBar() const { return _tabBar.Get(); }
 
 void AvatarsScreenVc::ShowLogic(std::function<void()> onComplete) {
     if (Engine::Button* back = _backButton.Get()) back->gameObject()->SetActive(_data.NeedBackButton);
     if (AvatarsWindowContent* content = _avatarsContent.Get()) content->ShowLogic();
+    if (UiElements::TabBarController* bar = _tabBar.Get()) {
+        bar->SetButtons(_tabBarSetup.Buttons, UiElements::TabBarButtonType::Me);
+    }
     if (_avatarsController != nullptr && _avatarsController->Setup().AvatarsAdapter != nullptr) {
         _avatarsController->Setup().AvatarsAdapter->SetStatusBarState(Localization::ThemeManager::ThemeStatic() == 0
                                                                           ? Core::StatusBarStyle::Dark
@@ -229,12 +342,21 @@ void AvatarsScreenVc::OnSubscribe() {
     if (AvatarsWindowContent* content = _avatarsContent.Get()) content->OnSubscribe();
     Manager()->SetOnEscape([this] { OnDone(); });
     if (Engine::Button* back = _backButton.Get()) _back = back->onClick().Subscribe([this] { OnBack(); });
+    if (UiElements::TabBarController* bar = _tabBar.Get()) {
+        bar->gameObject()->SetActive(true);
+        bar->Subscribe([this](UiElements::TabBarButtonType type) { OnTabBarClick(type); }, [this] { OnTabBarSound(); });
+        bar->Show();
+    }
 }
 
 void AvatarsScreenVc::OnUnsubscribe() {
     if (AvatarsWindowContent* content = _avatarsContent.Get()) content->OnUnsubscribe();
     Manager()->SetOnEscape(nullptr);
     _back = {};
+    if (UiElements::TabBarController* bar = _tabBar.Get()) {
+        bar->Unsubscribe();
+        bar->Hide();
+    }
 }
 
 void AvatarsScreenVc::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
@@ -249,5 +371,15 @@ void AvatarsScreenVc::OnBack() {
 }
 
 void AvatarsScreenVc::OnDone() { Manager()->Back(_data.CloseTransition); }
+
+void AvatarsScreenVc::OnTabBarClick(UiElements::TabBarButtonType type) {
+    // Me is this screen's own tab.
+    if (type == UiElements::TabBarButtonType::Me) return;
+    Hide(false, true, [click = _tabBarSetup.Click, type] {
+        if (click) click(type);
+    });
+}
+
+void AvatarsScreenVc::OnTabBarSound() { Click(_avatarsController); }
 
 } // namespace Corvane::Avatars

@@ -8,19 +8,27 @@
 #include <vector>
 
 #include "avatars/core/AvatarsLocalizationController.h"
+#include "awards/ui/viewers/AwardsDragListener.h"
+#include "awards/ui/viewers/PagesViewer.h"
 #include "avatars/ui/AvatarsTabViews.h"
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/TemplateReference.h"
 #include "engine/ui/Button.h"
+#include "ui/elements/TabBarButtonType.h"
 #include "ui/windows/AbstractWindowContent.h"
 #include "ui/windows/AbstractWindowViewController.h"
 #include "ui/windows/IWindowController.h"
 #include "ui/windows/IWindowTransition.h"
 
+namespace Corvane::Engine {
+class ScrollRect;
+}
 namespace Corvane::UiElements {
 class SegmentedControlsV2;
+class TabBarController;
 }
 namespace Corvane::VaneUI {
 class UiSceneSettings;
@@ -48,7 +56,11 @@ public:
     void OnOrientationChanged() override;
 
     void OnTabClick(int index);
+    // A swipe landed on another page.
+    void OnSwiped(int index);
     void ChangeTab(int index);
+    // Swipes turn the tabs: the settings allow them and so does the template.
+    bool UseSwipes() const { return _useSwipes; }
 
     const std::vector<AvatarsTabType>& Tabs() const { return _tabs; }
     int CurrentIndex() const { return _currentIndex; }
@@ -62,6 +74,12 @@ public:
     Engine::Handle<Engine::RectTransform> _segmentsParentRectTransform;
     Engine::Handle<Engine::GameObject> _lineUnderSegments;
     Engine::Handle<Engine::RectTransform> _viewerRectTransform;
+    // The tabs' pages side by side under the viewer, and what turns them
+    // (the awards module's pager, which it owns).
+    Engine::Handle<Awards::UI::PagesViewer> _pagesViewer;
+    Engine::Handle<Engine::ScrollRect> _pagesScroll;
+    Engine::Handle<Awards::UI::AwardsDragListener> _dragListener;
+    bool _isSwipesEnabled = true;
     Engine::Handle<VaneScrollV2> _basicList;
     Engine::Handle<VaneScrollV2> _specialList;
     Engine::Handle<AvatarsTooltip> _tooltip;
@@ -82,6 +100,9 @@ protected:
 private:
     AvatarsTab* Current() const;
     void ShowCurrent();
+    void LayoutPages();
+    void OnDragStarted();
+    void SubscribePager();
 
     AvatarsController* _root = nullptr;
     std::shared_ptr<Engine::Sprite> _defaultAvatar;
@@ -92,6 +113,9 @@ private:
     bool _withSegments = false;
     bool _shown = false;
     bool _subscribed = false;
+    bool _useSwipes = false;
+    Base::Subscription _pageChanged;
+    Base::Subscription _dragStarted;
     // Rows wait one frame after an orientation change, for the new layout.
     bool _rebuildNextFrame = false;
     Base::Event<> _tabChanged;
@@ -106,8 +130,18 @@ struct AvatarsScreenData {
     std::shared_ptr<VaneUI::IWindowTransition> CloseTransition;
 };
 
+// The game's bottom tab bar on the phone screen: its template, its buttons
+// and what a button other than Me does (after the screen has hidden).
+struct AvatarsTabBarSetup {
+    Engine::TemplateReference Template;
+    std::vector<UiElements::TabBarButtonType> Buttons;
+    std::function<void(UiElements::TabBarButtonType)> Click;
+};
+
 // The avatars screen ("avatars_screen"): the collection under a header
-// with a back button. Back (button or key) returns to the screen before.
+// with a back button, on phones above the game's tab bar (Me shown as the
+// current tab). The back button returns to the screen before with the
+// click sound and the back event; the back key returns without either.
 class AvatarsScreenVc final : public VaneUI::AbstractWindowViewController, public VaneUI::IOpen<AvatarsScreenData> {
 public:
     static constexpr const char* TemplateName = "avatars_screen";
@@ -117,11 +151,18 @@ public:
     void Open(const AvatarsScreenData& data) override;
     void OnBack();
     void OnDone();
+    void OnTabBarClick(UiElements::TabBarButtonType type);
+    void OnTabBarSound();
     AvatarsWindowContent* Content() const { return _avatarsContent.Get(); }
+    // Null without a tab bar (tablets, or none given).
+    UiElements::TabBarController* TabBar() const;
 
     Engine::Handle<AvatarsWindowContent> _avatarsContent;
+    Engine::Handle<Engine::RectTransform> _bodyRectTransform;
     Engine::Handle<Engine::Button> _backButton;
     AvatarsController* _avatarsController = nullptr;
+    bool _needTabBar = false;
+    AvatarsTabBarSetup _tabBarSetup;
 
 protected:
     void OnInit() override;
@@ -134,12 +175,15 @@ protected:
 private:
     AvatarsScreenData _data;
     Base::Subscription _back;
+    Engine::Handle<UiElements::TabBarController> _tabBar;
 };
 
 namespace AvatarsTemplates {
 // Registers the avatars screen and the Me page under their names, over
-// `root` (which must outlive them).
-void RegisterAvatarsScreen(AvatarsController* root, std::shared_ptr<Engine::Sprite> defaultAvatar);
+// `root` (which must outlive them). With a tab bar's buttons the phone
+// screen shows that bar.
+void RegisterAvatarsScreen(AvatarsController* root, std::shared_ptr<Engine::Sprite> defaultAvatar,
+                           AvatarsTabBarSetup tabBar = {});
 void AddAvatarsScreenTo(VaneUI::UiSceneSettings& settings);
 // The collection under `parent`, stretched over it.
 AvatarsWindowContent* BuildAvatarsContent(Engine::Transform* parent, AvatarsController* root,

@@ -8,7 +8,9 @@
 #include "engine/CanvasGroup.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/ScrollRect.h"
 #include "engine/image/Image.h"
+#include "engine/render/RectMask2D.h"
 #include "ui/elements/SegmentedControlsV2.h"
 #include "ui/elements/SegmentedControlsV2Item.h"
 #include "ui/helpers/TemplateParts.h"
@@ -155,11 +157,14 @@ AvatarsTooltip* BuildTooltip(Transform* parent) {
 }
 
 VaneScrollV2* BuildList(Transform* parent, const char* name) {
-    GameObject* page = Stretched(name, parent);
+    // The pager sets the page's width and place.
+    GameObject* page = Node(name, parent, {0, 0}, {0, 1});
+    page->rectTransform()->SetPivot({0, 0.5f});
     return Awards::UI::MakePooledList(page->transform()).List;
 }
 
-GameObject* BuildScreen(Transform* parent, AvatarsController* root, const std::shared_ptr<Engine::Sprite>& avatar) {
+GameObject* BuildScreen(Transform* parent, AvatarsController* root, const std::shared_ptr<Engine::Sprite>& avatar,
+                        const AvatarsTabBarSetup& tabBar) {
     constexpr float Header = 52;
     GameObject* window = GameObject::Create("AvatarsScreen", parent);
     window->rectTransform()->Stretch();
@@ -167,6 +172,8 @@ GameObject* BuildScreen(Transform* parent, AvatarsController* root, const std::s
     window->AddComponent<Engine::GraphicRaycaster>();
     auto* screen = window->AddComponent<AvatarsScreenVc>();
     screen->_avatarsController = root;
+    screen->_needTabBar = !tabBar.Buttons.empty();
+    screen->_tabBarSetup = tabBar;
     Fill(Stretched("Background", window->transform()), Themed("um_avatars_screen_bg", Palette::Paper), true);
     GameObject* header = Node("Header", window->transform(), {0, 1}, {1, 1}, {0, Header}, {0, -Header / 2});
     KeyedLabel(Stretched("Title", header->transform()), "me_avatars", 18, Palette::Ink)
@@ -177,6 +184,7 @@ GameObject* BuildScreen(Transform* parent, AvatarsController* root, const std::s
     screen->_backButton = back->AddComponent<Engine::Button>();
     GameObject* body = Node("Body", window->transform(), {0, 0}, {1, 1});
     body->rectTransform()->SetOffsetMax({0, -Header});
+    screen->_bodyRectTransform = body->rectTransform();
     screen->_avatarsContent = BuildAvatarsContent(body->transform(), root, avatar);
     return window;
 }
@@ -199,8 +207,22 @@ AvatarsWindowContent* BuildAvatarsContent(Transform* parent, AvatarsController* 
     content->_lineUnderSegments = line;
     GameObject* viewer = Stretched("Viewer", object->transform());
     content->_viewerRectTransform = viewer->rectTransform();
-    content->_basicList = BuildList(viewer->transform(), "BasicTab");
-    content->_specialList = BuildList(viewer->transform(), "SpecialTab");
+    viewer->AddComponent<Engine::RectMask2D>();
+    GameObject* pages = Node("Pages", viewer->transform(), {0, 0}, {0, 1});
+    pages->rectTransform()->SetPivot({0, 0.5f});
+    auto* pagesScroll = viewer->AddComponent<Engine::ScrollRect>();
+    pagesScroll->SetContent(pages->rectTransform());
+    pagesScroll->SetViewport(viewer->rectTransform());
+    pagesScroll->SetVertical(false);
+    pagesScroll->SetInertia(false);
+    pagesScroll->SetMovementType(Engine::ScrollRect::MovementType::Clamped);
+    content->_pagesScroll = pagesScroll;
+    content->_dragListener = viewer->AddComponent<Awards::UI::AwardsDragListener>();
+    content->_pagesViewer = viewer->AddComponent<Awards::UI::PagesViewer>();
+    content->_pagesViewer->_contentRoot = pages->rectTransform();
+    content->_pagesViewer->_dragListener = content->_dragListener;
+    content->_basicList = BuildList(pages->transform(), "BasicTab");
+    content->_specialList = BuildList(pages->transform(), "SpecialTab");
     content->_tooltip = BuildTooltip(viewer->transform());
 
     GameObject* templates = GameObject::Create("RowTemplates", object->transform());
@@ -213,10 +235,12 @@ AvatarsWindowContent* BuildAvatarsContent(Transform* parent, AvatarsController* 
     return content;
 }
 
-void RegisterAvatarsScreen(AvatarsController* root, std::shared_ptr<Engine::Sprite> defaultAvatar) {
+void RegisterAvatarsScreen(AvatarsController* root, std::shared_ptr<Engine::Sprite> defaultAvatar,
+                           AvatarsTabBarSetup tabBar) {
     Engine::TemplateRegistry::Register<AvatarsScreenVc>(
-        AvatarsScreenVc::TemplateName,
-        [root, defaultAvatar](Transform* parent) { return BuildScreen(parent, root, defaultAvatar); });
+        AvatarsScreenVc::TemplateName, [root, defaultAvatar, tabBar](Transform* parent) {
+            return BuildScreen(parent, root, defaultAvatar, tabBar);
+        });
     Engine::TemplateRegistry::Register<AvatarsWindowContent>(
         AvatarsWindowContent::MePageTemplateName, [root, defaultAvatar](Transform* parent) {
             return BuildAvatarsContent(parent, root, defaultAvatar)->gameObject();

@@ -13,6 +13,7 @@
 #include "core/engine/ScreenUtils.h"
 #include "engine/CanvasScaler.h"
 #include "engine/tween/Tweens.h"
+#include "ui/helpers/TextComponentExt.h"
 
 namespace Corvane::Avatars {
 
@@ -98,6 +99,7 @@ void AvatarsCellView::SetData(const AvatarsCellData& data, std::function<void(Av
     std::string line;
     bool background = false;
     bool locked = false;
+    bool inProgress = false;
     if (data.Type == AvatarType::Special) {
         const AvatarsSpecialController* special = _root->Special();
         const auto* meta = special != nullptr ? special->GetAvatarEntry(data.Id) : nullptr;
@@ -118,6 +120,7 @@ void AvatarsCellView::SetData(const AvatarsCellData& data, std::function<void(Av
         }
         background = true;
     } else if (basic != nullptr && basic->IsInProgress()) {
+        inProgress = true;
         const auto& progress = basic->Progress.EntryAt(0).second;
         if (texts != nullptr) line = texts->GetProgressTextLocalized(progress.Current, progress.Required);
         if (AvatarsProgressBar* bar = _progressBar.Get()) {
@@ -136,6 +139,7 @@ void AvatarsCellView::SetData(const AvatarsCellData& data, std::function<void(Av
     rectTransform()->SetSizeDelta({rectTransform()->sizeDelta().x, locked ? _avatarHeight : _avatarHeight + _descriptionHeight});
     if (container == nullptr) return;
     container->SetBackground(background);
+    container->SetGray(inProgress);
     if (locked) {
         container->Hide();
         return;
@@ -360,7 +364,7 @@ std::string AvatarsTooltip::Text() const {
     return text != nullptr ? text->text() : std::string{};
 }
 
-void AvatarsTooltip::ShowTooltip(const std::string& value, Engine::Vector3 position) {
+void AvatarsTooltip::ShowTooltip(const std::string& value, bool isArabic, Engine::Vector3 position) {
     Engine::TextComponent* text = _text.Get();
     Engine::RectTransform* content = _content.Get();
     Engine::CanvasGroup* group = _canvasGroup.Get();
@@ -389,6 +393,9 @@ void AvatarsTooltip::ShowTooltip(const std::string& value, Engine::Vector3 posit
     }
     rt->SetAnchoredPosition(rt->anchoredPosition() - Engine::Vector2{0, Rise});
     group->SetAlpha(0);
+    if (isArabic && value.find('\n') == std::string::npos) {
+        Tallyrun::UI::TextComponentExt::FixArabicLines(*text, false);
+    }
     _sequence.Kill();
     _sequence = Engine::Tweens::NewSequence();
     _sequence.Append(Engine::Tweens::Alpha(group, 1, 0.3f).SetEase(Engine::Ease::OutBack))
@@ -553,7 +560,7 @@ void AvatarsTab::OnCellClick(AvatarsCellView& cell) {
     }
     Engine::Transform* anchor = cell._avatarContentRectTransform ? cell._avatarContentRectTransform.Get()
                                                                   : cell.transform();
-    tooltip->ShowTooltip(text, anchor->position());
+    tooltip->ShowTooltip(text, texts->IsArabic(), anchor->position());
 }
 
 } // namespace Corvane::Avatars

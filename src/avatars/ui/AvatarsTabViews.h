@@ -144,8 +144,10 @@ public:
     static constexpr float OffsetFromParentSide = 8;
     static constexpr float Rise = 8;
 
-    // `position` is the world position of the cell's picture.
-    void ShowTooltip(const std::string& text, Engine::Vector3 position);
+    // `position` is the world position of the cell's picture. A shaped
+    // Arabic text of one paragraph gets its wrapped lines put back in
+    // reading order.
+    void ShowTooltip(const std::string& text, bool isArabic, Engine::Vector3 position);
     void HideTooltip();
     bool IsShown() const { return _isShown; }
     std::string Text() const;
@@ -186,6 +188,7 @@ public:
     void SetupScroller();
     void ResetScroller();
     bool IsInitialized() const { return _initialized; }
+    bool IsShown() const { return _shown; }
     AvatarsTabType Type() const { return _type; }
     VaneScrollV2* Scroller() const { return _scroller.Get(); }
     const std::vector<AvatarsRowData>& RowsData() const { return _rows; }

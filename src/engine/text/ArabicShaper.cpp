@@ -276,4 +276,6 @@ std::string Shape(std::string_view text, const Options& options) {
     return Base::Utf8::FromCodePoints(out);
 }
 
+bool IsRightToLeft(char32_t c) { return FRIBIDI_IS_RTL(fribidi_get_bidi_type(static_cast<FriBidiChar>(c))); }
+
 } // namespace Corvane::Engine::ArabicShaper

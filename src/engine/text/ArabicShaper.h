@@ -35,4 +35,8 @@ struct Options {
 // Invalid UTF-8 becomes U+FFFD; the result is valid UTF-8.
 std::string Shape(std::string_view text, const Options& options = {});
 
+// A character of a right-to-left script (Arabic, Hebrew and their
+// presentation forms): what makes a word read right to left.
+bool IsRightToLeft(char32_t c);
+
 } // namespace Corvane::Engine::ArabicShaper

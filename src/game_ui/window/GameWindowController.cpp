@@ -33,6 +33,7 @@
 #include "session/api/IGameEvents.h"
 #include "session/api/IGameModeInfo.h"
 #include "session/api/IGameUiLocker.h"
+#include "ui/helpers/StringExtensions.h"
 #include "ui/helpers/WindowsManagerExtensions.h"
 #include "ui/runtime/SceneHelper.h"
 #include "ui/windows/IWindowsManager.h"
@@ -589,7 +590,7 @@ void GameWindowController::SetStageIndex(std::int32_t clears) {
     }
     const auto gameData = _services->GameProfile->CurrentGameData();
     const bool show = !gameData || !gameData->BoardData();
-    view->SetStage(Localized(StageLocalizationKey), std::to_string(clears + 1), show);
+    view->SetStage(UI::StringExtensions::FixArabic(Localized(StageLocalizationKey), false), std::to_string(clears + 1), show);
 }
 
 void GameWindowController::UpdateMultiplier() {
@@ -604,7 +605,7 @@ Core::Tasks::Task<> GameWindowController::OnFieldCleaned(Core::Tasks::Cancellati
     }
     std::string title;
     try {
-        title = Base::Format(Localized(StageCenterLocalizationKey), Clears() + 1);
+        title = UI::StringExtensions::FixArabic(Base::Format(Localized(StageCenterLocalizationKey), Clears() + 1), false);
     } catch (const std::exception&) {
         // A broken text in a language file shows no title rather than stop
         // the stage change.

@@ -5,6 +5,7 @@
 #include "engine/text/TextComponent.h"
 #include "l10n/api/ILocalizationController.h"
 #include "menus/windows/AboutContent.h"
+#include "ui/helpers/StringExtensions.h"
 
 namespace Corvane::Tallyrun::ModulesImplementation {
 
@@ -40,7 +41,7 @@ void MeAboutWindowContent::ShowLogic() {
     // A language without the key still shows the number.
     std::string format = localization ? localization->GetValueByKey(VersionKey) : std::string();
     if (format.find("{0}") == std::string::npos) format = "{0}";
-    VersionText->SetText(Base::Format(format, _services ? _services->Version : std::string()));
+    VersionText->SetText(UI::StringExtensions::FixArabic(Base::Format(format, _services ? _services->Version : std::string()), false));
 }
 
 void MeAboutWindowContent::HideLogic() { gameObject()->SetActive(false); }

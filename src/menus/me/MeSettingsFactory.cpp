@@ -153,7 +153,10 @@ bool MeSettingsFactory::FillSettings(MeSettingsElement& element, std::size_t ind
         };
         break;
     case Type::Avatars:
-        settings.PressActionContentBack = sendBackAction;
+        settings.PressActionContentBack = [sendBackAction, back = s.OnAvatarsBack](Model& model) {
+            if (back) back();
+            sendBackAction(model);
+        };
         settings.GetControlAvailabilityFunc = ShownWhile(s.IsAvatarsEnabled);
         settings.ShowContentHeaderSeparator = tablet;
         break;

@@ -32,6 +32,8 @@ struct MeSettingsServices {
     // The user profile's flag: a support-desk reply has been seen once.
     std::function<bool()> HasReceivedZendeskMessages;
     std::function<bool()> IsAvatarsEnabled;
+    // Leaving the avatars page (its back button or the back key).
+    std::function<void()> OnAvatarsBack;
     std::function<bool()> IsStoreReady;
     std::function<void()> OpenHowToPlay;
     std::function<void()> StartMiniGame;

@@ -128,7 +128,8 @@ GameObject* BuildAboutPage(Transform* parent) {
     GameObject* root = PageRoot("MeAboutPage", parent);
     auto* page = root->AddComponent<MeAboutWindowContent>();
     const AboutBody body = BuildAboutBody(root->transform());
-    page->VersionText = body.Version;
+    // Set in code, so mirrored back to read forward in the mirrored Me window.
+    page->VersionText = UI::TemplateParts::MirroredBack(body.Version);
     page->Links = body.Links;
     return root;
 }

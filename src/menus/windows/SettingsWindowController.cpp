@@ -15,6 +15,7 @@
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/IVaneAppController.h"
 #include "platform/api/IVaneZendesk.h"
+#include "ui/helpers/StringExtensions.h"
 #include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Tallyrun::Menus {
@@ -183,7 +184,8 @@ void AboutWindowController::OnShow(bool playAnimation, std::function<void()> onC
         const auto localization = Localization::ILocalizationController::Instance();
         const auto services = SettingsServices::Find();
         const std::string format = localization ? localization->GetValueByKey(VersionKey) : std::string();
-        view->VersionText->SetText(Base::Format(format, services ? services->Version : std::string()));
+        view->VersionText->SetText(
+            UI::StringExtensions::FixArabic(Base::Format(format, services ? services->Version : std::string()), false));
     }
     AbstractWindowController::OnShow(playAnimation, std::move(onComplete));
 }

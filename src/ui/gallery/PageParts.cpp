@@ -94,7 +94,8 @@ GameObject* PageCanvas(const char* name) {
     return canvasObject;
 }
 
-VaneUI::WindowsManager* StartWindowsManager(const char* name, std::initializer_list<const char*> windows) {
+VaneUI::WindowsManager* StartWindowsManager(const char* name, std::initializer_list<const char*> windows,
+                                            std::shared_ptr<Localization::ILocalizationListener> localization) {
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
     for (const char* window : windows) settings->Phone().AddWindow(TemplateReference::ByName(window));
     GameObject* root = GameObject::Create(name);
@@ -107,7 +108,7 @@ VaneUI::WindowsManager* StartWindowsManager(const char* name, std::initializer_l
     // The reference resolution by device kind and orientation.
     root->AddComponent<VaneUI::CanvasScalerUtil>();
     manager->SetSettings({settings});
-    manager->Initialize(nullptr);
+    manager->Initialize(std::move(localization));
     return manager;
 }
 

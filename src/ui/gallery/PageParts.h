@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "engine/Behaviour.h"
@@ -20,6 +21,9 @@ class Transform;
 
 namespace Corvane::VaneUI {
 class WindowsManager;
+}
+namespace Corvane::Localization {
+class ILocalizationListener;
 }
 
 // Pieces the gallery's pages share.
@@ -71,7 +75,9 @@ Engine::GameObject* MirroredViewRootObject(const char* name, Engine::Transform* 
 
 // A scaled canvas named `name` with a windows manager (and the back key)
 // whose phone set holds the registered templates `windows`, initialised and
-// with nothing open yet.
-VaneUI::WindowsManager* StartWindowsManager(const char* name, std::initializer_list<const char*> windows);
+// with nothing open yet. With `localization` its windows follow the
+// language (and mirror themselves in a right-to-left one).
+VaneUI::WindowsManager* StartWindowsManager(const char* name, std::initializer_list<const char*> windows,
+                                            std::shared_ptr<Localization::ILocalizationListener> localization = nullptr);
 
 } // namespace Corvane::Gallery

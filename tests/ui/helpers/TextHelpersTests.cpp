@@ -50,17 +50,17 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FixArabicLines,
     testing::Values(
         LinesCase{"OneLineIsLeftAlone", "<color=#FF0000>one</color>", true, "<color=#FF0000>one</color>"},
-        LinesCase{"ThreeLinesComeBackLastFirst", "one\ntwo\nthree", false, "three\ntwo\none"},
+        LinesCase{"ParagraphsKeepTheirOrder", "one\ntwo\nthree", false, "one\ntwo\nthree"},
         LinesCase{"WithoutRestoringTheMarkupIsDropped", "<color=#FF0000>one</color>\ntwo\nthree", false,
-                  "three\ntwo\none"},
+                  "one\ntwo\nthree"},
         LinesCase{"ColourTagsAreRestored", "<color=#FF0000>one</color>\ntwo\nthree", true,
-                  "three\ntwo\n<color=#FF0000>one</color>"},
-        LinesCase{"ARunInsideALine", "a<color=#00ff80>bc</color>d\ne", true, "e\na<color=#00FF80>bc</color>d"},
+                  "<color=#FF0000>one</color>\ntwo\nthree"},
+        LinesCase{"ARunInsideALine", "a<color=#00ff80>bc</color>d\ne", true, "a<color=#00FF80>bc</color>d\ne"},
         LinesCase{"ATagOpenAcrossALineBreakIsClosedOnEachLine", "x<color=#0000FF>y\nz</color>", true,
-                  "<color=#0000FF>z</color>\nx<color=#0000FF>y</color>"},
+                  "x<color=#0000FF>y</color>\n<color=#0000FF>z</color>"},
         LinesCase{"TwoColoursInARowSwitchTags", "<color=#FF0000>a</color><color=#00FF00>b</color>\nc", true,
-                  "c\n<color=#FF0000>a</color><color=#00FF00>b</color>"},
-        LinesCase{"TheFieldsOwnColourNeedsNoTag", "<color=#FFFFFF>a</color>b\nc", true, "c\nab"}),
+                  "<color=#FF0000>a</color><color=#00FF00>b</color>\nc"},
+        LinesCase{"TheFieldsOwnColourNeedsNoTag", "<color=#FFFFFF>a</color>b\nc", true, "ab\nc"}),
     [](const testing::TestParamInfo<LinesCase>& p) { return std::string(p.param.Name); });
 
 class ArabicText : public Tallyrun::Testing::ScreensTest {

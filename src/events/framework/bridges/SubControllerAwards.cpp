@@ -21,6 +21,7 @@ public:
                        std::function<void()> onFailed) override {
         _manager->Images().ProvideSprite(awardId, type, std::move(onSprite), std::move(onFailed));
     }
+    void ReleaseSprite(const std::shared_ptr<Engine::Sprite>& sprite) override { _manager->Images().ReleaseSprite(sprite); }
 
 private:
     Awards::AwardsManager* _manager;
@@ -84,6 +85,12 @@ void SubControllerAwards::GetAwardSprite(std::uint32_t award, AwardSpriteRequest
         award, AwardResourceType::Thumbnail,
         [shared](const std::shared_ptr<Engine::Sprite>& sprite) { (*shared)(true, sprite); },
         [shared] { (*shared)(false, nullptr); });
+}
+
+void SubControllerAwards::ReleaseSprite(const std::shared_ptr<Engine::Sprite>& sprite) const {
+    if (_service && sprite) {
+        _service->ReleaseSprite(sprite);
+    }
 }
 
 } // namespace Corvane::Tallyrun::Events::Core

@@ -27,6 +27,8 @@ public:
     virtual void ProvideSprite(std::uint32_t awardId, Awards::AwardResourceType type,
                                std::function<void(const std::shared_ptr<Engine::Sprite>&)> onSprite,
                                std::function<void()> onFailed) = 0;
+    // Hands back one use of a sprite that ProvideSprite gave.
+    virtual void ReleaseSprite(const std::shared_ptr<Engine::Sprite>& sprite) = 0;
 };
 
 // The framework's door to event awards: every award is an Event award and
@@ -53,7 +55,9 @@ public:
     void ClaimAward(std::uint32_t award, bool isSyncRequired) const;
     void ClaimAward(std::uint32_t award, const std::optional<Awards::DataModels::AdditionalParamsMap>& additionalParams,
                     bool isSyncRequired) const;
+    // The award's thumbnail; each picture given is one ReleaseSprite owed.
     void GetAwardSprite(std::uint32_t award, AwardSpriteRequestCallback callback) const;
+    void ReleaseSprite(const std::shared_ptr<Engine::Sprite>& sprite) const;
 
 private:
     Awards::AwardsManager* _awardsManager = nullptr;

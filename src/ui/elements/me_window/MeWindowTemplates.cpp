@@ -81,17 +81,20 @@ GameObject* Chevron(Transform* parent, Color color) {
     RectTransform* rect = GameObject::Create("Chevron", parent)->rectTransform();
     rect->SetAnchorMin({1, 0.5f});
     rect->SetAnchorMax({1, 0.5f});
-    rect->SetPivot({1, 0.5f});
+    // Centred on its pivot, so that mirroring it back keeps its place.
+    rect->SetPivot({0.5f, 0.5f});
     rect->SetSizeDelta({14, 14});
-    rect->SetAnchoredPosition({-16, 0});
+    rect->SetAnchoredPosition({-23, 0});
     auto* label = rect->gameObject()->AddComponent<Engine::TextComponent>();
     label->SetFont(Engine::DefaultFonts::Sans());
     label->SetFontSize(18);
     label->SetAlignment(Engine::TextAlignmentOptions::Center);
     label->SetColor(color);
     label->SetRaycastTarget(false);
-    // Mirrored with the window: it points left in a right-to-left language.
     label->SetText(">");
+    // The window's right-to-left layout moves it to the left but leaves its
+    // glyph as drawn; mirroring the label itself turns it to point left.
+    label->gameObject()->AddComponent<Localization::TextArabicFixer>();
     return rect->gameObject();
 }
 

@@ -8,6 +8,7 @@
 #include "core/runtime/Runtime.h"
 #include "economy/views/extra_challenge/ExtraChallengeGalleryPage.h"
 #include "events/framework/gallery/EventsAlertsPage.h"
+#include "events/framework/gallery/EventsPopupsPage.h"
 #include "events/framework/gallery/EventsWidgetsPage.h"
 #include "game_ui/window/bonus/BonusGalleryPage.h"
 #include "awards/ui/gallery/AwardsListsPage.h"
@@ -93,6 +94,8 @@ struct GalleryScene final : Tools::ProgramScene {
     std::unique_ptr<Corvane::Tallyrun::ExtraChallenge::ExtraChallengeGalleryPage> CoinBet;
     std::shared_ptr<Corvane::Tallyrun::Events::Core::Gallery::EventsAlertsServices> EventsAlerts;
     std::shared_ptr<Corvane::Tallyrun::Events::Core::Gallery::EventsWidgetsServices> EventsWidgets;
+    std::shared_ptr<Corvane::Tallyrun::Events::Core::Gallery::EventsPopupsServices> EventsPopups;
+    std::string Popup = "promo";
     std::shared_ptr<void> Debug;
     std::shared_ptr<Awards::UI::Gallery::SampleListServices> AwardsLists;
 };
@@ -100,7 +103,7 @@ struct GalleryScene final : Tools::ProgramScene {
 const std::vector<std::string> Pages{"texts",  "windows", "themes",       "sounds",   "controls",     "popups",
                                      "widgets", "gradients", "emoji",     "action_sheet", "layout", "bonus",
                                      "me",     "banners", "wallet",       "rewarded", "awards-lists",
-                                     "events-alerts", "events-widgets", "coin_bet", "debug"};
+                                     "events-alerts", "events-widgets", "events-popups", "coin_bet", "debug"};
 
 // How a screenshot run ended: still running, its archive, or its failure.
 struct ScreencastOutcome {
@@ -175,6 +178,9 @@ Base::Result<void, Tools::ProgramFailure> BuildPage(const std::string& page, Gal
     } else if (page == "events-widgets") {
         scene.EventsWidgets = Corvane::Tallyrun::Events::Core::Gallery::BuildEventsWidgetsPage(
             scene.Localization.Services.Controller, [&out = run.Out](const std::string& line) { out << line << std::endl; });
+    } else if (page == "events-popups") {
+        scene.EventsPopups = Corvane::Tallyrun::Events::Core::Gallery::BuildEventsPopupsPage(
+            scene.Localization.Services.Controller, scene.Popup, [&out = run.Out](const std::string& line) { out << line << std::endl; });
     } else if (page == "debug") {
         scene.Debug = Corvane::Tallyrun::BuildSettingsDebugGalleryPage(
             scene.Localization.Services.Controller, run.Assets,
@@ -247,6 +253,7 @@ void StartScreencast(GalleryScene& scene, const Tools::ProgramRun& run, const nl
             retired->push_back(std::shared_ptr<void>(std::move(scene.CoinBet)));
             retired->push_back(std::move(scene.EventsAlerts));
             retired->push_back(std::move(scene.EventsWidgets));
+            retired->push_back(std::move(scene.EventsPopups));
             retired->push_back(std::move(scene.Debug));
             if (scene.Sounds) {
                 retired->push_back(std::make_shared<Gallery::GallerySounds>(std::move(*scene.Sounds)));
@@ -286,6 +293,7 @@ int main(int argc, char** argv) {
     std::optional<nlohmann::json> screencast;
     ScreencastOutcome outcome;
     std::string language = "en";
+    std::string popup = "promo";
     int theme = 0;
     Tools::WindowedProgram program;
     program.Name = "tallyrun-uigallery";
@@ -310,6 +318,7 @@ int main(int argc, char** argv) {
   tallyrun-uigallery --page coin_bet --headless --script tests/data/coin_bet.script
   tallyrun-uigallery --page events-alerts --theme 1 --lang ar
   tallyrun-uigallery --page events-widgets --headless --script tests/data/events_widgets.script
+  tallyrun-uigallery --page events-popups --popup tutorial --width 1024 --height 768
   tallyrun-uigallery --page debug --headless --script tests/data/settings_debug.script
   tallyrun-uigallery --headless --screencast '{"screencaster":"on","mode":"locale","localizations":"en,ar","screens":"all"}'
 
@@ -327,7 +336,10 @@ packed into Screencast_<dd-MM-yyyy-HH-mm>.zip; "screens" names the pages
             .With(Tools::OneOf(
                 {"texts", "windows", "themes", "sounds", "controls", "popups", "widgets", "gradients", "emoji",
                  "action_sheet", "layout", "bonus", "me", "banners", "wallet", "rewarded", "awards-lists",
-                 "events-alerts", "events-widgets", "coin_bet", "debug"}))
+                 "events-alerts", "events-widgets", "events-popups", "coin_bet", "debug"}))
+            .ShowDefault();
+        line.Add("--popup", popup, "The popup the events-popups page opens")
+            .With(Tools::OneOf(Corvane::Tallyrun::Events::Core::Gallery::EventsPopupNames()))
             .ShowDefault();
         line.Add("--theme", theme, "The colour theme's index (0 Light, 1 Dark)").With(Tools::AtLeast(0));
         line.Add("--lang", language, "The device's language (en, ar, pt-BR, ...)").ShowDefault();
@@ -361,6 +373,7 @@ packed into Screencast_<dd-MM-yyyy-HH-mm>.zip; "screens" names the pages
     program.BuildScene = [&](Engine::Gamehost&, const Tools::ProgramRun& run)
         -> Base::Result<std::unique_ptr<Tools::ProgramScene>, Tools::ProgramFailure> {
         auto scene = std::make_unique<GalleryScene>();
+        scene->Popup = popup;
         scene->Localization = Gallery::StartLocalization(run.Assets, language);
         const auto& texts = *scene->Localization.Services.Controller;
         if (const std::string shown = texts.GetActual(); !SameLanguage(shown, language)) {

@@ -9,6 +9,11 @@
 namespace Corvane::Tallyrun::Events::Core {
 
 void CommonEventsPopupBackgroundController::Initialize(std::shared_ptr<const CommonBackgroundSettings> settings, const IFastThemesAccess* themes) {
+    // A popup paints on every opening: what an earlier one painted goes first.
+    for (const auto& painted : _painted)
+        if (auto* object = painted.Get())
+            Engine::Object::DestroyImmediate(object);
+    _painted.clear();
     _settings = std::move(settings);
     _themes = themes;
     if (!_settings || !RootRt.Get())
@@ -24,6 +29,7 @@ void CommonEventsPopupBackgroundController::Initialize(std::shared_ptr<const Com
 
 Engine::Image* CommonEventsPopupBackgroundController::AddRoundImage() {
     auto* image = RootRt->gameObject()->AddComponent<Engine::Image>();
+    _painted.emplace_back(image);
     image->SetSprite(_settings->FullCircle);
     image->SetType(Engine::Image::Type::Sliced);
     image->SetPixelsPerUnitMultiplier(_settings->Ppu);
@@ -40,6 +46,7 @@ void CommonEventsPopupBackgroundController::DoSolidColor(const std::string& key)
 void CommonEventsPopupBackgroundController::DoSimpleGradient(const std::string& key1, const std::string& key2) {
     AddRoundImage();
     auto* gradient = RootRt->gameObject()->AddComponent<UiElements::UIGradient>();
+    _painted.emplace_back(gradient);
     if (!_themes)
         return;
     const auto first = _themes->GetColor(key1);
@@ -59,6 +66,7 @@ void CommonEventsPopupBackgroundController::DoComplicatedGradient(const std::vec
 void CommonEventsPopupBackgroundController::CreateGradientSegment(float start, float end, const std::string& keyStart, const std::string& keyEnd,
                                                                   std::shared_ptr<Engine::Sprite> sprite, bool mirror, float ppu) {
     auto* segment = Engine::GameObject::Create("Segment", RootRt.Get());
+    _painted.emplace_back(segment);
     auto* rect = segment->rectTransform();
     rect->SetAnchorMin({0, start});
     rect->SetAnchorMax({1, end});

@@ -37,7 +37,8 @@ struct CommonBackgroundSettings {
 // Paints a popup's background from its points once: one point a solid
 // colour, two a vertical gradient, three or more gradient segments between
 // consecutive points (rounded halves at the ends, the lower one mirrored).
-// A colour the theme lacks leaves the image or gradient with its own.
+// A colour the theme lacks leaves the image or gradient with its own. A
+// later Initialize first removes what the earlier one painted.
 class CommonEventsPopupBackgroundController : public Engine::Behaviour {
 public:
     static void DescribeCopy(Engine::CopyDescription<CommonEventsPopupBackgroundController>& d) {
@@ -61,6 +62,7 @@ private:
 
     std::shared_ptr<const CommonBackgroundSettings> _settings;
     const IFastThemesAccess* _themes = nullptr;
+    std::vector<Engine::Handle<Engine::Object>> _painted;
 };
 
 } // namespace Corvane::Tallyrun::Events::Core

@@ -30,8 +30,17 @@ public:
 };
 
 // The bases the modules derive their contents from, one per popup kind.
-class CommonPromoPopupContent : public CommonPopupContentBase {};
-class CommonFinishPopupContent : public CommonPopupContentBase {};
-class CommonGradualLaunchLockedPopupContent : public CommonPopupContentBase {};
+class CommonPromoPopupContent : public CommonPopupContentBase {
+public:
+    static void DescribeCopy(Engine::CopyDescription<CommonPromoPopupContent>& d) { d.Base<CommonPopupContentBase>(); }
+};
+class CommonFinishPopupContent : public CommonPopupContentBase {
+public:
+    static void DescribeCopy(Engine::CopyDescription<CommonFinishPopupContent>& d) { d.Base<CommonPopupContentBase>(); }
+};
+class CommonGradualLaunchLockedPopupContent : public CommonPopupContentBase {
+public:
+    static void DescribeCopy(Engine::CopyDescription<CommonGradualLaunchLockedPopupContent>& d) { d.Base<CommonPopupContentBase>(); }
+};
 
 } // namespace Corvane::Tallyrun::Events::Core

@@ -13,6 +13,16 @@ void CommonPopupScaler::DescribeCopy(Engine::CopyDescription<CommonPopupScaler>&
         .Field(&CommonPopupScaler::_maxWidth);
 }
 
+void CommonPopupScaler::SetHeight(Engine::RectTransform* rt, float height) {
+    if (rt)
+        rt->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, height);
+}
+
+void CommonPopupScaler::PlaceAt(Engine::RectTransform* rt, float y) {
+    if (rt)
+        rt->SetAnchoredPosition({rt->anchoredPosition().x, -y});
+}
+
 void CommonPopupScaler::ConfigureWidth(Engine::RectTransform* parent) {
     if (!parent) {
         _width = _maxWidth;

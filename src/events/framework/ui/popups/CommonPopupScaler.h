@@ -23,6 +23,12 @@ public:
     void ConfigureWidth(Engine::RectTransform* parent);
     float Width() const { return _width; }
 
+protected:
+    // The height rule's steps: a block takes its height, and sits `y` below
+    // the top of the body (it is top-anchored). A missing block is skipped.
+    static void SetHeight(Engine::RectTransform* rt, float height);
+    static void PlaceAt(Engine::RectTransform* rt, float y);
+
 private:
     float _width = 0;
 };

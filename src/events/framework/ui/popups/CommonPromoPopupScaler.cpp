@@ -7,18 +7,6 @@ namespace Corvane::Tallyrun::Events::Core {
 
 namespace {
 
-using Axis = Engine::RectTransform::Axis;
-
-void SetHeight(Engine::RectTransform* rt, float height) {
-    if (rt)
-        rt->SetSizeWithCurrentAnchors(Axis::Vertical, height);
-}
-
-void PlaceAt(Engine::RectTransform* rt, float y) {
-    if (rt)
-        rt->SetAnchoredPosition({rt->anchoredPosition().x, -y});
-}
-
 void SetBottomInset(Engine::VerticalLayoutGroup* group, int bottom) {
     if (!group)
         return;

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/ui/popups/CommonPopupContentBase.h"
+#include "events/framework/ui/popups/CommonPopupSteps.h"
 #include "events/framework/ui/popups/CommonPromoPopupScaler.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "l10n/api/ILocalizationListener.h"
@@ -15,34 +16,12 @@
 
 namespace Corvane::Tallyrun::Events::Core {
 
-namespace A = Analytics::EventsCoreAnalytics;
-
-namespace {
-
-// Sets the text and answers the height it asks for; no field gives 0.
-float SetAndMeasure(Engine::TextComponent* field, const std::string& text) {
-    if (!field)
-        return 0;
-    field->SetText(text);
-    return field->preferredHeight();
-}
-
-void SetLabel(Engine::TextComponent* field, const std::string& text) {
-    if (field)
-        field->SetText(text);
-}
-
-void SetShown(Engine::Button* button, bool shown) {
-    if (button)
-        button->gameObject()->SetActive(shown);
-}
-
-} // namespace
+using namespace CommonPopupSteps;
 
 void CommonPromoPopupVc::DescribeCopy(Engine::CopyDescription<CommonPromoPopupVc>& d) {
     d.Base<CommonEventCorePopupVcBase>()
-        .Reference(&CommonPromoPopupVc::_title)
-        .Reference(&CommonPromoPopupVc::_text)
+        .Mapped(&CommonPromoPopupVc::_title, RemapText)
+        .Mapped(&CommonPromoPopupVc::_text, RemapText)
         .Reference(&CommonPromoPopupVc::_buttonPlayText)
         .Reference(&CommonPromoPopupVc::_buttonOkText)
         .Reference(&CommonPromoPopupVc::_scaler)
@@ -60,15 +39,8 @@ std::string CommonPromoPopupVc::ScreenId() const {
 
 void CommonPromoPopupVc::Open(const CommonPromoPopupSettings& settings) {
     _settings = settings;
-    if (auto* canvas = _canvas.Get()) {
-        canvas->SetOverrideSorting(settings.IsOverrideSorting);
-        if (settings.IsOverrideSorting)
-            canvas->SetSortingOrder(settings.SortingIndex);
-    }
-    A::Screen(settings.AnalyticsEventMeta, CommonPopupFamily::AnalyticsScreen(CommonPopupFamily::Promo, settings.ScreenId),
-              settings.OpenPlacement, settings.Segment, settings.Additions);
-    if (auto* scaler = _scaler.Get())
-        scaler->ConfigureWidth(dynamic_cast<Engine::RectTransform*>(transform()->parent()));
+    BeginOpening(*transform(), _canvas.Get(), _scaler.Get(), settings,
+                 CommonPopupFamily::AnalyticsScreen(CommonPopupFamily::Promo, settings.ScreenId), settings.OpenPlacement);
     if (auto* timer = _timer.Get())
         timer->Initialize(settings.EventType, settings.AnalyticsEventMeta.EventId, settings.LocDKey, settings.LocHKey,
                           settings.LocMKey, settings.LocSKey);
@@ -84,31 +56,19 @@ void CommonPromoPopupVc::ShowLogic(std::function<void()> onComplete) {
         return;
     }
     const CommonPromoPopupSettings& s = *_settings;
-    const float title = SetAndMeasure(_title.Get(), s.LocalizedTitle);
-    const float text = SetAndMeasure(_text.Get(), s.LocalizedText);
+    const float title = ShowText(_title, s.LocalizedTitle);
+    const float text = ShowText(_text, s.LocalizedText);
     float content = 0;
-    if (s.PopupContentTemplate && _contentHolder) {
-        auto* copy = Engine::Object::Instantiate(s.PopupContentTemplate->gameObject(), _contentHolder.Get());
-        _content = copy->GetComponent<CommonPopupContentBase>();
-        if (_content) {
-            _content->SetEventId(s.AnalyticsEventMeta.EventId);
-            content = _content->ShowAndGetHeight();
-        }
-    }
+    if (!s.PopupContentTemplate)
+        ReportMissingContent(ScreenId());
+    _content = InstantiateContent<CommonPopupContentBase>(s.PopupContentTemplate, _contentHolder.Get(), s.AnalyticsEventMeta.EventId, content);
     if (auto* timer = _timer.Get())
         timer->StartTimer(s.FinishDateTime, true);
-    SetLabel(_buttonPlayText.Get(), s.LocalizedPlayButton);
-    SetShown(_buttonOk.Get(), !s.NeedCloseButton);
-    SetShown(_buttonClose.Get(), s.NeedCloseButton);
-    if (!s.NeedCloseButton)
-        SetLabel(_buttonOkText.Get(), s.LocalizedOkButton);
+    ShowPromoButtons({_buttonPlayText.Get(), _buttonOk.Get(), _buttonOkText.Get(), _buttonClose.Get()}, s.LocalizedPlayButton,
+                     s.LocalizedOkButton, s.NeedCloseButton);
     if (auto* scaler = _scaler.Get())
         scaler->ConfigureHeight(title, content, text, !s.NeedCloseButton, s.NeedCloseButton);
-    if (Localization() && Localization()->IsArabic()) {
-        for (auto* field : {_title.Get(), _text.Get()})
-            if (field)
-                Localization::TextComponentExt::FixArabicLines(*field, true);
-    }
+    FixArabic(Localization().get(), {_title, _text});
     if (onComplete)
         onComplete();
 }
@@ -156,14 +116,9 @@ void CommonPromoPopupVc::Press(const char* action, const std::function<void()>& 
         return;
     // A copy: the action may reopen the popup and replace the settings.
     const CommonPromoPopupSettings s = *_settings;
-    A::ScreenAction(s.AnalyticsEventMeta, CommonPopupFamily::AnalyticsScreen(CommonPopupFamily::Promo, s.ScreenId), action,
-                    s.Segment, s.Additions);
-    if (s.SoundClick)
-        s.SoundClick();
-    if (buttonAction)
-        buttonAction();
-    if (Manager())
-        Manager()->Back();
+    const std::function<void()> pressed = buttonAction;
+    const std::string screen = CommonPopupFamily::AnalyticsScreen(CommonPopupFamily::Promo, s.ScreenId);
+    PressButton({s.AnalyticsEventMeta, screen, s.Segment, s.Additions, s.SoundClick}, action, pressed, Manager());
 }
 
 void CommonPromoPopupVc::OnPlay() { Press("play", _settings ? _settings->OnPlayPressed : nullptr); }

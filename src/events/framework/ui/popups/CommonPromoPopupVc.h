@@ -6,6 +6,7 @@
 #include "engine/CopyDescription.h"
 #include "events/framework/ui/popups/CommonEventCorePopupVcBase.h"
 #include "events/framework/ui/popups/CommonPromoPopupSettings.h"
+#include "events/framework/ui/widgets/CommonTextTextFontPair.h"
 #include "ui/windows/IWindowController.h"
 
 namespace Corvane::Engine {
@@ -29,7 +30,8 @@ class CommonPromoPopupVc final : public CommonEventCorePopupVcBase, public VaneU
 public:
     static void DescribeCopy(Engine::CopyDescription<CommonPromoPopupVc>& d);
 
-    Engine::Handle<Engine::TextComponent> _title, _text, _buttonPlayText, _buttonOkText;
+    CommonTextTextFontPair _title, _text;
+    Engine::Handle<Engine::TextComponent> _buttonPlayText, _buttonOkText;
     Engine::Handle<CommonPromoPopupScaler> _scaler;
     Engine::Handle<Engine::Button> _buttonPlay, _buttonOk, _buttonClose;
     Engine::Handle<Engine::RectTransform> _contentHolder;

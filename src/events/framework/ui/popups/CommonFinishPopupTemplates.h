@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Corvane::VaneUI {
+class UiSceneSettings;
+}
+
+namespace Corvane::Tallyrun::Events::Core::CommonFinishPopupTemplates {
+
+// The finish popup's template, under its default window id, and its
+// time-over line's.
+inline constexpr const char* Finish = "events_finish_common";
+inline constexpr const char* TimeOverLine = "events_finish_common_time_over";
+
+// Registers the templates (again replaces them) and adds the popup to
+// `settings` for phones and tablets.
+void AddTo(VaneUI::UiSceneSettings& settings);
+
+} // namespace Corvane::Tallyrun::Events::Core::CommonFinishPopupTemplates

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Corvane::VaneUI {
+class UiSceneSettings;
+}
+
+namespace Corvane::Tallyrun::Events::Core::CommonPromoPopupTemplates {
+
+// The plain promo's template, under its default window id.
+inline constexpr const char* Plain = "events_promo_common";
+// The gradient promo's (the same default window id, its own template).
+inline constexpr const char* Gradient = "events_promo_common_gradient";
+
+// Registers the templates (again replaces them) and adds them to
+// `settings` for phones and tablets.
+void AddTo(VaneUI::UiSceneSettings& settings);
+
+} // namespace Corvane::Tallyrun::Events::Core::CommonPromoPopupTemplates

@@ -1,0 +1,38 @@
+#include "events/framework/ui/popups/CommonTextSlider.h"
+
+#include "engine/text/TextComponent.h"
+#include "events/framework/ui/popups/CommonPopupSteps.h"
+#include "l10n/LocalizedTextComponent.h"
+#include "l10n/TextComponentExt.h"
+
+namespace Corvane::Tallyrun::Events::Core {
+
+void CommonTextSliderPage::DescribeCopy(Engine::CopyDescription<CommonTextSliderPage>& d) {
+    d.Base<CommonSliderPageBase>()
+        .Field(&CommonTextSliderPage::_localizationKey)
+        .Mapped(&CommonTextSliderPage::_description, CommonPopupSteps::RemapText)
+        .Field(&CommonTextSliderPage::_additionalHeight);
+}
+
+void CommonTextSliderPage::SetText(const std::string& text, bool fixLinesOrder) {
+    auto* description = _description.Text.Get();
+    if (!description)
+        return;
+    description->SetText(text);
+    if (!fixLinesOrder)
+        return;
+    if (auto* font = _description.Font.Get())
+        font->StartUp();
+    Localization::TextComponentExt::FixArabicLines(*description, true);
+}
+
+float CommonTextSliderPage::ShowAndGetHeight() {
+    auto* description = _description.Text.Get();
+    if (!description)
+        return _additionalHeight;
+    if (auto* font = _description.Font.Get())
+        font->StartUp();
+    return description->preferredHeight() + _additionalHeight;
+}
+
+} // namespace Corvane::Tallyrun::Events::Core
