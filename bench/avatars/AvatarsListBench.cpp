@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "FlingPath.h"
 #include "avatars/AvatarsBenchSupport.h"
 #include "avatars/core/AvatarsController.h"
 #include "avatars/core/AvatarsDataController.h"
@@ -109,32 +110,14 @@ private:
     AvatarsWindowContent* _view = nullptr;
 };
 
-// The offsets of a fling from `start` down then back up: v decays by 0.135 a
-// second, as the list's inertia does.
-std::vector<float> Fling(float start) {
-    std::vector<float> path;
-    for (const float direction : {1.0f, -1.0f}) {
-        float v = FlingSpeed * direction;
-        float y = path.empty() ? start : path.back();
-        for (int frame = 0; frame < FlingFrames; ++frame) {
-            v *= std::pow(0.135f, 1.0f / 60);
-            y += v / 60;
-            path.push_back(y);
-        }
-    }
-    return path;
-}
-
 void BM_AvatarsListFlingListWork(benchmark::State& state) {
     Collection collection(static_cast<int>(state.range(0)));
-    const std::vector<float> path = Fling(collection.List().ScrollOffset());
-    std::size_t frame = 0;
+    Corvane::Bench::FlingPath fling(collection.List().ScrollOffset(), FlingSpeed, FlingFrames);
     int entered = 0;
     for (auto _ : state) {
         const int before = collection.List().CurrentBottomIndex();
-        collection.List().SetContentAnchoredPosition({0, path[frame]});
+        collection.List().SetContentAnchoredPosition({0, fling.Next()});
         entered += std::abs(collection.List().CurrentBottomIndex() - before);
-        frame = (frame + 1) % path.size();
     }
     state.counters["live_rows"] = collection.LiveRows();
     state.counters["rows_filled_per_frame"] = static_cast<double>(entered) / static_cast<double>(state.iterations());
@@ -142,12 +125,10 @@ void BM_AvatarsListFlingListWork(benchmark::State& state) {
 
 void BM_AvatarsListFlingWholeFrame(benchmark::State& state) {
     Collection collection(static_cast<int>(state.range(0)));
-    const std::vector<float> path = Fling(collection.List().ScrollOffset());
-    std::size_t frame = 0;
+    Corvane::Bench::FlingPath fling(collection.List().ScrollOffset(), FlingSpeed, FlingFrames);
     for (auto _ : state) {
-        collection.List().SetContentAnchoredPosition({0, path[frame]});
+        collection.List().SetContentAnchoredPosition({0, fling.Next()});
         collection.Harness().Step(1);
-        frame = (frame + 1) % path.size();
     }
     state.counters["live_rows"] = collection.LiveRows();
 }

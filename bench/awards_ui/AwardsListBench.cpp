@@ -4,6 +4,7 @@
 // and the whole frame with layout and drawing. Both should cost the same at
 // every size: they grow with the rows in the live band, not with the total.
 
+#include "FlingPath.h"
 #include "awards/ui/scroller/AScrollerRowItem.h"
 #include "awards/ui/scroller/AwardsRowsPoolFactory.h"
 #include "awards/ui/scroller/IScrollerDataProvider.h"
@@ -17,9 +18,6 @@
 #include "engine/RectTransform.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cmath>
-#include <vector>
 
 using namespace Corvane;
 using namespace Corvane::Awards::UI;
@@ -86,41 +84,21 @@ private:
     AwardsRowsPoolFactory _factory;
 };
 
-// The offsets of a 2 s fling from `start`, down then back up: v decays by
-// 0.135 a second, as the list's inertia does.
-std::vector<float> Fling(float start) {
-    std::vector<float> path;
-    for (const float direction : {1.0f, -1.0f}) {
-        float v = FlingSpeed * direction;
-        float y = path.empty() ? start : path.back();
-        for (int frame = 0; frame < FlingFrames; ++frame) {
-            v *= std::pow(0.135f, 1.0f / 60);
-            y += v / 60;
-            path.push_back(y);
-        }
-    }
-    return path;
-}
-
 void BM_AwardsListFlingListWork(benchmark::State& state) {
     List list(static_cast<int>(state.range(0)));
-    const std::vector<float> path = Fling(list.Scroller().ScrollOffset());
-    std::size_t frame = 0;
+    Corvane::Bench::FlingPath fling(list.Scroller().ScrollOffset(), FlingSpeed, FlingFrames);
     for (auto _ : state) {
-        list.Scroller().SetContentAnchoredPosition({0, path[frame]});
-        frame = (frame + 1) % path.size();
+        list.Scroller().SetContentAnchoredPosition({0, fling.Next()});
     }
     state.counters["live_rows"] = list.LiveRows();
 }
 
 void BM_AwardsListFlingWholeFrame(benchmark::State& state) {
     List list(static_cast<int>(state.range(0)));
-    const std::vector<float> path = Fling(list.Scroller().ScrollOffset());
-    std::size_t frame = 0;
+    Corvane::Bench::FlingPath fling(list.Scroller().ScrollOffset(), FlingSpeed, FlingFrames);
     for (auto _ : state) {
-        list.Scroller().SetContentAnchoredPosition({0, path[frame]});
+        list.Scroller().SetContentAnchoredPosition({0, fling.Next()});
         list.Harness().Step(1);
-        frame = (frame + 1) % path.size();
     }
     state.counters["live_rows"] = list.LiveRows();
 }

@@ -139,6 +139,7 @@ TEST_F(AwardsScreenProgram, TheMeTabsAwardsEntryOpensTheEventsTabAloneAndEscapeS
     const nlohmann::json* header = Find(closing, Screen + "/Header");
     ASSERT_NE(header, nullptr) << "still sliding";
     EXPECT_LT((*header)["rect"]["y"].get<double>(), 611.0);
+    EXPECT_EQ(TextAt(closing, EventsRetry + "Title"), "Weak connection") << "its rows slide away with it";
     const nlohmann::json closed = Read("closed.json");
     EXPECT_FALSE(AnyUnder(closed, Screen));
     EXPECT_TRUE(AnyUnder(closed, MeEntries)) << "the Me screen again";
@@ -149,9 +150,11 @@ TEST_F(AwardsScreenProgram, TheMeTabsAwardsEntryOpensTheEventsTabAloneAndEscapeS
 TEST_F(AwardsScreenProgram, OfflineTheRetryRowSaysThereIsNoNetworkAndTheDoneButtonClosesAlike) {
     WriteHost(R"({"network_reachable": false})");
     const std::string open = OpenAwards();
-    Run(open + Tree("screen.json") + "press " + Screen + "/Header/DoneButton\nstep 60\n" + Tree("closed.json"));
+    Run(open + Tree("screen.json") + "press " + Screen + "/Header/DoneButton\nstep 2\n" + Tree("closing.json") +
+        "step 60\n" + Tree("closed.json"));
     const nlohmann::json screen = Read("screen.json");
     EXPECT_EQ(TextAt(screen, EventsRetry + "Title"), "You're offline");
+    EXPECT_EQ(TextAt(Read("closing.json"), EventsRetry + "Title"), "You're offline") << "its rows slide away with it";
     EXPECT_FALSE(AnyUnder(Read("closed.json"), Screen));
     EXPECT_EQ(AwardsEvents(data / "native" / "analytics.log"),
               (std::vector<std::string>{"g_awards_open", "g_awards_action back"}));

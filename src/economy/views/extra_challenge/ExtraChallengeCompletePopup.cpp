@@ -61,9 +61,6 @@ ExtraChallengeCompletePopupController::~ExtraChallengeCompletePopupController() 
     if (_flight) {
         _flight->Kill();
     }
-    if (_coins) {
-        _coins->Dispose();
-    }
 }
 
 void ExtraChallengeCompletePopupController::OnInit() {
@@ -73,11 +70,7 @@ void ExtraChallengeCompletePopupController::OnInit() {
     }
     // The prize is in the balance already; the counter starts before it.
     _before = view->Coins->FindLastTransactionSafe(Coins::CoinsCountChangeType::ExtraChallenge).From;
-    _coins = std::make_shared<Coins::AnimatedCoinsValueProvider>(
-        std::make_shared<Coins::ActualCoinsValueProvider>(view->Coins), _before);
-    if (Coins::CoinsCounter* counter = view->CoinsCounter.Get()) {
-        counter->OnInit(std::any(Coins::CoinsCounterData{_coins}));
-    }
+    StartCounter(_before, false);
 }
 
 void ExtraChallengeCompletePopupController::Open(const ExtraChallengePopupData& data) {
@@ -122,9 +115,7 @@ void ExtraChallengeCompletePopupController::Apply() {
 void ExtraChallengeCompletePopupController::OnSubscribe() {
     if (ExtraChallengeCompletePopup* view = View()) {
         view->SetButton1Listener([this] { Collect(); });
-        if (Coins::CoinsCounter* counter = view->CoinsCounter.Get()) {
-            counter->OnSubscribe();
-        }
+        SubscribeCounter();
     }
     Manager()->SetOnEscape([] {});
 }

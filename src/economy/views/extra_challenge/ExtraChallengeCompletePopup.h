@@ -2,22 +2,12 @@
 
 #include "economy/extra_challenge/IExtraChallengeViews.h"
 #include "economy/views/extra_challenge/ExtraChallengeCounterPopupView.h"
+#include "economy/views/extra_challenge/ExtraChallengePopupController.h"
 #include "engine/tween/Tween.h"
-#include "ui/windows/WindowControllerBase.h"
 
-#include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
-
-namespace Corvane::Engine {
-class Coroutine;
-}
-namespace Corvane::Tallyrun::Coins {
-class AnimatedCoinsValueProvider;
-class ICoinsFacade;
-} // namespace Corvane::Tallyrun::Coins
 
 namespace Corvane::Tallyrun::ExtraChallenge {
 
@@ -46,27 +36,17 @@ public:
 // counts up to the balance after the prize, closes when on top and then runs
 // Agreed. The back key does nothing.
 class ExtraChallengeCompletePopupController final
-    : public VaneUI::AbstractWindowController<ExtraChallengeCompletePopup>,
-      public VaneUI::IOpen<ExtraChallengePopupData> {
+    : public ExtraChallengeCounterPopupController<ExtraChallengeCompletePopupController,
+                                                  ExtraChallengeCompletePopup> {
 public:
     static constexpr std::string_view ScreenID = "extra_challenge_complete_popup";
     static constexpr float CompleteDelaySeconds = 0.5f;
 
     ~ExtraChallengeCompletePopupController() override;
 
-    std::string ScreenId() const override { return std::string(ScreenID); }
     void Open(const ExtraChallengePopupData& data) override;
-    // See ExtraChallengeCounterPopupView::PlaceCounterAt.
-    void PlaceCounterAt(const Engine::RectTransform* parentCounter) {
-        if (auto* view = View()) {
-            view->PlaceCounterAt(parentCounter);
-        }
-    }
 
 protected:
-    // The coin bet's popups keep their layout in Arabic; their texts are
-    // shaped where they are set.
-    void ApplyLocalization(const std::string& languageCode) override { OnLanguageChanged(languageCode); }
     void OnInit() override;
     void OnSubscribe() override;
     void OnShow(bool playAnimation, std::function<void()> onComplete) override;
@@ -75,8 +55,6 @@ private:
     void Apply();
     void Collect();
 
-    ExtraChallengePopupData _data;
-    std::shared_ptr<Coins::AnimatedCoinsValueProvider> _coins;
     std::int32_t _before = 0;
     std::vector<std::int32_t> _steps;
     std::optional<Engine::Sequence> _flight;

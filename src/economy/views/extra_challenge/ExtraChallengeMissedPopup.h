@@ -1,10 +1,9 @@
 #pragma once
 
 #include "economy/extra_challenge/IExtraChallengeViews.h"
+#include "economy/views/extra_challenge/ExtraChallengePopupController.h"
 #include "ui/elements/popups/VanePopupView.h"
-#include "ui/windows/WindowControllerBase.h"
 
-#include <string>
 #include <string_view>
 
 namespace Corvane::Tallyrun::ExtraChallenge {
@@ -20,22 +19,18 @@ public:
 
 // Tells the player the bet's target was missed. Continue runs Agreed, then
 // closes. The back key does nothing.
-class ExtraChallengeMissedPopupController final : public VaneUI::AbstractWindowController<ExtraChallengeMissedPopup>,
-                                                  public VaneUI::IOpen<ExtraChallengePopupData> {
+class ExtraChallengeMissedPopupController final
+    : public ExtraChallengePopupController<ExtraChallengeMissedPopupController, ExtraChallengeMissedPopup,
+                                           ExtraChallengePopupData> {
 public:
     static constexpr std::string_view ScreenID = "extra_challenge_missed_popup";
 
-    std::string ScreenId() const override { return std::string(ScreenID); }
     void Open(const ExtraChallengePopupData& data) override;
 
 protected:
-    // The coin bet's popups keep their layout in Arabic; their texts are
-    // shaped where they are set.
-    void ApplyLocalization(const std::string& languageCode) override { OnLanguageChanged(languageCode); }
     void OnSubscribe() override;
 
 private:
-    ExtraChallengePopupData _data;
     bool _answered = false;
 };
 

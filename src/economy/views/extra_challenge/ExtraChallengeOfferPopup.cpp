@@ -34,22 +34,9 @@ void ExtraChallengeOfferPopup::SetButtonsInteractable(bool value) {
     }
 }
 
-ExtraChallengeOfferPopupController::~ExtraChallengeOfferPopupController() {
-    if (_coins) {
-        _coins->Dispose();
-    }
-}
-
 void ExtraChallengeOfferPopupController::OnInit() {
-    ExtraChallengeOfferPopup* view = View();
-    if (!view || !view->Coins) {
-        return;
-    }
-    _coins = std::make_shared<Coins::AnimatedCoinsValueProvider>(
-        std::make_shared<Coins::ActualCoinsValueProvider>(view->Coins), view->Coins->GetActualCount());
-    _coins->SetShowActualValue(true);
-    if (Coins::CoinsCounter* counter = view->CoinsCounter.Get()) {
-        counter->OnInit(std::any(Coins::CoinsCounterData{_coins}));
+    if (ExtraChallengeOfferPopup* view = View(); view && view->Coins) {
+        StartCounter(view->Coins->GetActualCount(), true);
     }
 }
 
@@ -93,9 +80,7 @@ void ExtraChallengeOfferPopupController::OnSubscribe() {
     if (ExtraChallengeOfferPopup* view = View()) {
         view->SetButton1Listener([this] { Accept(); });
         view->SetButton2Listener([this] { Refuse(); });
-        if (Coins::CoinsCounter* counter = view->CoinsCounter.Get()) {
-            counter->OnSubscribe();
-        }
+        SubscribeCounter();
     }
     // The player answers with a button; the back key neither accepts nor refuses.
     Manager()->SetOnEscape([] {});

@@ -2,17 +2,10 @@
 
 #include "economy/extra_challenge/IExtraChallengeViews.h"
 #include "economy/views/extra_challenge/ExtraChallengeCounterPopupView.h"
+#include "economy/views/extra_challenge/ExtraChallengePopupController.h"
 #include "engine/tween/Tween.h"
-#include "ui/windows/WindowControllerBase.h"
 
-#include <memory>
-#include <string>
 #include <string_view>
-
-namespace Corvane::Tallyrun::Coins {
-class AnimatedCoinsValueProvider;
-class ICoinsFacade;
-} // namespace Corvane::Tallyrun::Coins
 
 namespace Corvane::Tallyrun::ExtraChallenge {
 
@@ -33,29 +26,18 @@ public:
 // Shows one offered bet. Accept runs the data's Agreed (which pays the
 // price), counts the shown coins down to what is left over 0.5 s and then
 // closes; refuse runs Denied and closes. The back key does nothing.
-class ExtraChallengeOfferPopupController final : public VaneUI::AbstractWindowController<ExtraChallengeOfferPopup>,
-                                                 public VaneUI::IOpen<ExtraChallengePopupData> {
+class ExtraChallengeOfferPopupController final
+    : public ExtraChallengeCounterPopupController<ExtraChallengeOfferPopupController,
+                                                  ExtraChallengeOfferPopup> {
 public:
     static constexpr std::string_view ScreenID = "extra_challenge_offer_popup";
     static constexpr float AcceptCountSeconds = 0.5f;
 
-    ~ExtraChallengeOfferPopupController() override;
-
-    std::string ScreenId() const override { return std::string(ScreenID); }
     void Open(const ExtraChallengePopupData& data) override;
-    // See ExtraChallengeCounterPopupView::PlaceCounterAt.
-    void PlaceCounterAt(const Engine::RectTransform* parentCounter) {
-        if (auto* view = View()) {
-            view->PlaceCounterAt(parentCounter);
-        }
-    }
     // What the counter shows; 0 before OnInit.
     std::int32_t ShownCoins() const;
 
 protected:
-    // The coin bet's popups keep their layout in Arabic; their texts are
-    // shaped where they are set.
-    void ApplyLocalization(const std::string& languageCode) override { OnLanguageChanged(languageCode); }
     void OnInit() override;
     void OnSubscribe() override;
     void OnShow(bool playAnimation, std::function<void()> onComplete) override;
@@ -66,8 +48,6 @@ private:
     void Refuse();
     void Close();
 
-    ExtraChallengePopupData _data;
-    std::shared_ptr<Coins::AnimatedCoinsValueProvider> _coins;
     Engine::Tween _count;
     bool _answered = false;
 };

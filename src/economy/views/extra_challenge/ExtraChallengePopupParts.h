@@ -22,12 +22,12 @@ bool IsArabic();
 // Sets `value` shaped for right-to-left languages (tags kept); null does
 // nothing.
 void SetShaped(Engine::TextComponent* text, const std::string& value);
-// Goes back one window when the top one is `screenId`'s; a null manager does
-// nothing.
 // Arabic lines are cut from the laid-out text, so this waits a frame for the
 // layout, puts the lines in reading order (tags restored) and then appends
 // `appended` shaped on a line of its own (nothing when empty).
 Engine::Routine FixLinesNextFrame(Engine::Handle<Engine::TextComponent> text, std::string appended);
+// Goes back one window when the top one is `screenId`'s; a null manager does
+// nothing.
 void CloseIfOnTop(VaneUI::IWindowsManager* manager, std::string_view screenId);
 
 } // namespace Corvane::Tallyrun::ExtraChallenge::ExtraChallengePopupParts

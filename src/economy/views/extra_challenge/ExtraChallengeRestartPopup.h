@@ -1,10 +1,9 @@
 #pragma once
 
 #include "economy/extra_challenge/IExtraChallengeViews.h"
+#include "economy/views/extra_challenge/ExtraChallengePopupController.h"
 #include "ui/elements/popups/VanePopupView.h"
-#include "ui/windows/WindowControllerBase.h"
 
-#include <string>
 #include <string_view>
 
 namespace Corvane::Tallyrun::ExtraChallenge {
@@ -38,22 +37,17 @@ public:
 // and stays open (the advert decides); go to results closes the popup when
 // on top, then runs Deny. It sets no back-key action of its own.
 class ExtraChallengeRestartPopupController final
-    : public VaneUI::AbstractWindowController<ExtraChallengeRestartPopupView>,
-      public VaneUI::IOpen<ExtraChallengeRestartPopupData> {
+    : public ExtraChallengePopupController<ExtraChallengeRestartPopupController,
+                                           ExtraChallengeRestartPopupView, ExtraChallengeRestartPopupData> {
 public:
     static constexpr std::string_view ScreenID = "extra_challenge_restart_popup";
 
-    std::string ScreenId() const override { return std::string(ScreenID); }
     void Open(const ExtraChallengeRestartPopupData& data) override;
 
 protected:
-    // The coin bet's popups keep their layout in Arabic; their texts are
-    // shaped where they are set.
-    void ApplyLocalization(const std::string& languageCode) override { OnLanguageChanged(languageCode); }
     void OnSubscribe() override;
 
 private:
-    ExtraChallengeRestartPopupData _data;
 };
 
 } // namespace Corvane::Tallyrun::ExtraChallenge

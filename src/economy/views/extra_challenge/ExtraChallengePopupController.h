@@ -1,0 +1,86 @@
+#pragma once
+
+#include "economy/api/ICoinsFacade.h"
+#include "economy/extra_challenge/IExtraChallengeViews.h"
+#include "economy/views/coins/ActualCoinsValueProvider.h"
+#include "economy/views/coins/AnimatedCoinsValueProvider.h"
+#include "economy/views/coins/CoinsCounterData.h"
+#include "ui/windows/WindowControllerBase.h"
+
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Corvane::Engine {
+class RectTransform;
+}
+
+namespace Corvane::Tallyrun::ExtraChallenge {
+
+// What every coin bet popup's controller is: the window controller of its
+// `PopupView`, opened with `Data` and named by `Self::ScreenID`.
+template <class Self, class PopupView, class Data>
+class ExtraChallengePopupController : public VaneUI::AbstractWindowController<PopupView>,
+                                      public VaneUI::IOpen<Data> {
+public:
+    std::string ScreenId() const override { return std::string(Self::ScreenID); }
+
+protected:
+    // The coin bet's popups keep their layout in Arabic; their texts are
+    // shaped where they are set.
+    void ApplyLocalization(const std::string& languageCode) override {
+        this->OnLanguageChanged(languageCode);
+    }
+
+    Data _data;
+};
+
+// The popups that count coins (an ExtraChallengeCounterPopupView): the
+// counter shows `_coins`, which the controller disposes.
+template <class Self, class PopupView>
+class ExtraChallengeCounterPopupController
+    : public ExtraChallengePopupController<Self, PopupView, ExtraChallengePopupData> {
+public:
+    ~ExtraChallengeCounterPopupController() override {
+        if (_coins) {
+            _coins->Dispose();
+        }
+    }
+
+    // See ExtraChallengeCounterPopupView::PlaceCounterAt.
+    void PlaceCounterAt(const Engine::RectTransform* parentCounter) {
+        if (PopupView* view = this->View()) {
+            view->PlaceCounterAt(parentCounter);
+        }
+    }
+
+protected:
+    // The counter starts at `shown`; without the view's coins it stays
+    // hidden and `_coins` null.
+    void StartCounter(std::int32_t shown, bool showActualValue) {
+        PopupView* view = this->View();
+        if (!view || !view->Coins) {
+            return;
+        }
+        _coins = std::make_shared<Coins::AnimatedCoinsValueProvider>(
+            std::make_shared<Coins::ActualCoinsValueProvider>(view->Coins), shown);
+        if (showActualValue) {
+            _coins->SetShowActualValue(true);
+        }
+        if (auto* counter = view->CoinsCounter.Get()) {
+            counter->OnInit(std::any(Coins::CoinsCounterData{_coins}));
+        }
+    }
+    void SubscribeCounter() {
+        if (PopupView* view = this->View()) {
+            if (auto* counter = view->CoinsCounter.Get()) {
+                counter->OnSubscribe();
+            }
+        }
+    }
+
+    std::shared_ptr<Coins::AnimatedCoinsValueProvider> _coins;
+};
+
+} // namespace Corvane::Tallyrun::ExtraChallenge
