@@ -39,6 +39,7 @@ Gamehost::Gamehost(const DeviceProfile& profile)
 }
 
 Gamehost::~Gamehost() {
+    EndTweensForTeardown();
     // Every object goes with its callbacks, as at the end of a run.
     try {
         for (SceneData* scene : {&_scenes.active(), &_scenes.kept()}) {
@@ -51,11 +52,32 @@ Gamehost::~Gamehost() {
     } catch (...) {
         Log::Write(Log::LogType::Error, "error while closing the engine host");
     }
+    // Those that the objects' ends made. Their waiters resume in the
+    // runtime's last drains, or are freed there unrun.
+    _tweens->KillAll(false);
     // A runtime ended before its host has no slot to put the previous back in.
     if (Core::Runtime* runtime = Core::Runtime::TryCurrent()) {
         if (auto* slot = runtime->Find<CurrentHost>()) {
             Gamehost* self = this;
             slot->Host.compare_exchange_strong(self, _previous);
+        }
+    }
+}
+
+void Gamehost::EndTweensForTeardown() {
+    // A killed tween calls OnKill, never OnComplete. A coroutine awaiting
+    // the tween through OnKill is resumed by the drain that follows, while
+    // the objects it works on still live; one left waiting would stay
+    // suspended for good (its frame holds the completion source that would
+    // cancel it), and so would everything its frame holds. What the resumed
+    // code starts is ended in the next round.
+    constexpr int MaxRounds = 16;
+    for (int round = 0; round < MaxRounds && _tweens->ActiveCount() > 0; ++round) {
+        try {
+            _tweens->KillAll(false);
+            Core::GamehostMainThreadDispatcher::Drain();
+        } catch (...) {
+            ReportException(std::current_exception(), "closing the engine host");
         }
     }
 }

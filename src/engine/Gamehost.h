@@ -235,6 +235,8 @@ private:
     void RunEndOfFramePhase();
 
     void FlushDestroys();
+    // Kills the live tweens and lets what waits on them go on, until none is left.
+    void EndTweensForTeardown();
     void UnloadActiveScene();
     // Work that the next frame has whatever the last one did.
     bool HasWork() const;

@@ -469,7 +469,10 @@ TEST(Program, AFinishedGameUnlocksABasicAvatar) {
         assets / "avatars" / "basic_catalog.bin",
         Corvane::Serialization::GeneratedContainer<Corvane::Avatars::AvatarsCatalogResponseBasicModel>::SerializeContainer(
             catalog));
-    const auto outcome = PlayOnePairGame(dir.Path() / "d", {{"avatars_enabled", 1}}, assets);
+    // Ten seconds after the last pair: the win screen's cards have played and
+    // the reward screen has opened within the run (an exit mid-animation does
+    // not finish them).
+    const auto outcome = PlayOnePairGame(dir.Path() / "d", {{"avatars_enabled", 1}}, assets, "step 240\n");
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const auto saved = AvatarsData(dir.Path() / "d");
     ASSERT_TRUE(saved);
@@ -501,7 +504,7 @@ TEST(Program, AGameFinishedAt620UnlocksTheFirstBasicAvatarAndCarries120ToTheNext
     ASSERT_EQ(SetSavedGameScore(data, 619), 1) << "the first pair was saved";
     const auto finished =
         run("press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/ContinueRestart/ContinueButton\nstep 2\n"
-            "tap 104 517\nstep 2\ntap 145 517\nstep 360\n");
+            "tap 104 517\nstep 2\ntap 145 517\nstep 600\n");
     ASSERT_EQ(finished.ExitCode, 0) << finished.Err;
     const auto saved = AvatarsData(data);
     ASSERT_TRUE(saved);

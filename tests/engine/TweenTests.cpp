@@ -1,4 +1,6 @@
 #include "EngineTestSupport.h"
+#include "core/tasks/Task.h"
+#include "core/tasks/TaskCompletionSource.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Graphic.h"
 #include "engine/Mathf.h"
@@ -6,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -660,6 +663,45 @@ TEST_F(TweenTest, HandlesOutliveTheirHost) {
     EXPECT_FALSE(t.IsActive());
     t.Kill();
     t.SetEase(Ease::Linear);
+}
+
+// A coroutine that waits for its tween's end through OnKill, as a view's
+// reveal does, and then writes to the node the tween moves. The counts are
+// shared, so that a frame freed late (as it was) touches nothing freed.
+struct RevealCounts {
+    int live = 0;
+    int resumedWithHost = 0;
+};
+
+Core::Tasks::Task<> RevealThenPlace(RectTransform* node, bool linked, std::shared_ptr<RevealCounts> counts) {
+    ++counts->live;
+    const std::shared_ptr<void> release(nullptr, [counts](void*) { --counts->live; });
+    Core::Tasks::TaskCompletionSource<> done;
+    Tween reveal = linked ? Tweens::AnchoredPositionX(node, 100, 10) : Tweens::Value(0, 1, 10, [](float) {});
+    reveal.OnKill([done]() mutable { done.TrySetResult(); });
+    co_await done.GetTask();
+    if (Gamehost::CurrentOrNull() != nullptr) {
+        ++counts->resumedWithHost;
+        node->SetAnchoredPosition({7, 0});
+    }
+}
+
+TEST(TweenTeardownTest, ACoroutineAwaitingATweenGoesOnAndIsFreedWhenTheHostClosesMidTween) {
+    // Watched: the node's end kills it. Unwatched: nothing but the host could.
+    for (const bool linked : {true, false}) {
+        SCOPED_TRACE(linked ? "tween on a node" : "value tween");
+        const auto counts = std::make_shared<RevealCounts>();
+        {
+            Gamehost host(DeviceProfile::ForWindow(100, 100, 160));
+            RectTransform* node = GameObject::Create("Card")->rectTransform();
+            const Core::Tasks::Task<> reveal = RevealThenPlace(node, linked, counts);
+            host.StepFrames(3, 0.25f);
+            ASSERT_EQ(counts->live, 1) << "waits mid-tween";
+            ASSERT_FALSE(reveal.IsCompleted());
+        }
+        EXPECT_EQ(counts->live, 0) << "the frame was left suspended";
+        EXPECT_EQ(counts->resumedWithHost, 1) << "it must go on before the node is freed";
+    }
 }
 
 } // namespace

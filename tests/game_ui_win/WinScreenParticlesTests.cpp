@@ -1,5 +1,7 @@
 #include "WinScreenFixture.h"
 #include "engine/DeviceProfile.h"
+#include "engine/RenderTarget.h"
+#include "engine/image/Image.h"
 #include "engine/particles/ParticleSystem.h"
 #include "l10n/api/ILocalizationController.h"
 #include "support/GoldenImage.h"
@@ -48,6 +50,37 @@ TEST(WinScreenParticles, ANewBestScoreRainsConfettiFromTheTopEdge) {
         EXPECT_EQ(view->Particles(), effect) << "no second effect";
     }
     Localization::ILocalizationController::SetInstance(previous);
+}
+
+// The rate-us prompt may open over the result while confetti still falls:
+// the prompt draws in a layer of its own at sorting order 10 (its config's
+// default), and no confetti may show through it.
+TEST(WinScreenParticles, APopupInALayerOfItsOwnCoversTheConfetti) {
+    WinScreenScene scene;
+    scene.game->BeatenKey = "win_screen_title_best_score_all_time";
+    scene.Open(MakeSettings(true, GameType::Default));
+    ASSERT_TRUE(scene.View()->ParticlesShown());
+    scene.Seconds(1);
+    ASSERT_GT(LiveParticles(*scene.View()->Particles()), 40);
+
+    Engine::GameObject* popup = Engine::GameObject::Create("Popup", scene.canvas->transform());
+    popup->rectTransform()->Stretch();
+    auto* layer = popup->AddComponent<Engine::Canvas>();
+    layer->SetOverrideSorting(true);
+    layer->SetSortingOrder(10);
+    const Engine::Color sheet{0.2f, 0.6f, 0.4f, 1};
+    popup->AddComponent<Engine::Image>()->SetColor(sheet);
+    scene.Frames(1);
+
+    const Engine::RenderTarget& frame = scene.harness.target();
+    const Engine::Pixel expected{Engine::ColorByte(sheet.r), Engine::ColorByte(sheet.g), Engine::ColorByte(sheet.b), 255};
+    int showing = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            showing += frame.GetPixel(x, y) == expected ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(showing, 0) << "pixels of confetti over the popup";
 }
 
 TEST(WinScreenParticles, ALandscapeScreenGetsTheLandscapeEffectAndARotationSwitchesItOff) {

@@ -207,6 +207,26 @@ void TabBarController::UpdateLayout() {
     if (!tablet) {
         UpdatePhoneFontSize();
     }
+    _laidOutTexts.clear();
+    for (const auto& handle : _buttons) {
+        const TabBarButton* button = handle.Get();
+        const Engine::TextComponent* label = button ? button->Text.Get() : nullptr;
+        _laidOutTexts.push_back(label ? label->text() : std::string());
+    }
+}
+
+bool TabBarController::LabelsChanged() const {
+    if (_laidOutTexts.size() != _buttons.size()) {
+        return true;
+    }
+    for (std::size_t i = 0; i < _buttons.size(); ++i) {
+        const TabBarButton* button = _buttons[i].Get();
+        const Engine::TextComponent* label = button ? button->Text.Get() : nullptr;
+        if ((label ? label->text() : std::string()) != _laidOutTexts[i]) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void TabBarController::UpdatePhoneFontSize() {
@@ -233,7 +253,7 @@ void TabBarController::OnRectTransformDimensionsChange() { UpdateLayout(); }
 
 void TabBarController::LateUpdate() {
     const Engine::RectTransform* parent = _buttonsParent.Get();
-    if (parent && !_buttons.empty() && parent->rect().width != _laidOutWidth) UpdateLayout();
+    if (parent && !_buttons.empty() && (parent->rect().width != _laidOutWidth || LabelsChanged())) UpdateLayout();
 }
 
 void TabBarController::OnDestroy() {

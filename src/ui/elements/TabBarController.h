@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "base/Subscription.h"
@@ -58,6 +59,8 @@ protected:
     void OnRectTransformDimensionsChange() override;
     // The first size of a newly shown bar is not reported as a change, and
     // its parent's layout may set it after Show: the buttons follow then.
+    // So do they when a label's text changes after the layout (a localised
+    // label gets its text when it starts, after Show has laid it out empty).
     void LateUpdate() override;
     void OnDestroy() override;
 
@@ -65,6 +68,8 @@ private:
     void DestroyButtons();
     void CreateButtons(const std::vector<TabBarButtonType>& buttons, TabBarButtonType activeButton);
     void UpdatePhoneFontSize();
+    // The label texts differ from those of the last layout.
+    bool LabelsChanged() const;
 
     std::vector<Engine::Handle<TabBarButton>> _buttons;
     Engine::Handle<TabBarButton> _actualButton;
@@ -73,6 +78,7 @@ private:
     bool _isSubscribed = false;
     bool _isDestroyed = false;
     float _laidOutWidth = -1;
+    std::vector<std::string> _laidOutTexts;
     Base::Subscription _languageChange;
 };
 

@@ -65,6 +65,44 @@ Color Themed(Key key) {
     return KitButtonAnimations::Themed(key).value_or(Color::clear());
 }
 
+TabBarButton* BuildTab(Engine::Transform* templates, const TabBarLabel& label, bool tablet) {
+    RectTransform* tab = Placed("Tab", templates, {0, 0}, {0, 0.5f}, {100, Height});
+    Paint(tab, Color(1, 1, 1, 0), true);
+    auto* button = tab->gameObject()->AddComponent<TabBarButton>();
+    button->Type = label.Type;
+    button->_rectTransform = tab;
+    button->_button = tab->gameObject()->AddComponent<Engine::Button>();
+    button->_button->SetTransition(Engine::Selectable::Transition::None);
+    // Phones stack the icon over the label; tablets put them side by side
+    // (the bar places them across), both centred on the bar's middle line.
+    RectTransform* icon = tablet ? Rect("Icon", tab, {0.5f, 0.5f}, {0.5f, 0.5f}, {-12, -12}, {12, 12})
+                                 : Rect("Icon", tab, {0.5f, 1}, {0.5f, 1}, {-12, -31}, {12, -7});
+    button->_icon = Paint(icon, Color::white(), true);
+    button->_icon->SetSprite(Localization::ThemeManager::GetSpriteStatic("Background").value_or(nullptr));
+    button->_icon->SetType(Engine::Image::Type::Sliced);
+    RectTransform* text = tablet ? Rect("Label", tab, {0, 0.5f}, {1, 0.5f}, {4, -9}, {-4, 9})
+                                 : Rect("Label", tab, {0, 0}, {1, 0}, {4, 4}, {-4, 22});
+    auto* caption = text->gameObject()->AddComponent<Engine::TextComponent>();
+    caption->SetFont(Engine::DefaultFonts::Sans());
+    caption->SetFontSize(12);
+    caption->SetFontSizeMin(6);
+    caption->SetFontSizeMax(12);
+    caption->SetAlignment(Engine::TextAlignmentOptions::Center);
+    caption->SetEnableWordWrapping(false);
+    caption->SetColor(Color::white());
+    caption->SetText(label.Text);
+    // A keyed field mirrors itself back; a second fixer would flip it again.
+    if (label.Key.empty()) {
+        text->gameObject()->AddComponent<Localization::TextArabicFixer>();
+    } else {
+        text->gameObject()->AddComponent<Localization::LocalizedTextTextField>()->SetKeyProperty(
+            label.Key);
+    }
+    button->Text = caption;
+    button->_graphics = {button->_icon.Get(), caption};
+    return button;
+}
+
 } // namespace
 
 TabBarController* BuildTabBar(Engine::Transform* parent, const std::vector<TabBarLabel>& labels) {
@@ -79,38 +117,8 @@ TabBarController* BuildTabBar(Engine::Transform* parent, const std::vector<TabBa
     Engine::GameObject* templates = Engine::GameObject::Create("Templates", rect);
     templates->SetActive(false);
     for (const TabBarLabel& label : labels) {
-        RectTransform* tab = Placed("Tab", templates->transform(), {0, 0}, {0, 0.5f}, {100, Height});
-        Paint(tab, Color(1, 1, 1, 0), true);
-        auto* button = tab->gameObject()->AddComponent<TabBarButton>();
-        button->Type = label.Type;
-        button->_rectTransform = tab;
-        button->_button = tab->gameObject()->AddComponent<Engine::Button>();
-        button->_button->SetTransition(Engine::Selectable::Transition::None);
-        RectTransform* icon = Rect("Icon", tab, {0.5f, 1}, {0.5f, 1}, {-12, -31}, {12, -7});
-        button->_icon = Paint(icon, Color::white(), true);
-        button->_icon->SetSprite(Localization::ThemeManager::GetSpriteStatic("Background").value_or(nullptr));
-        button->_icon->SetType(Engine::Image::Type::Sliced);
-        RectTransform* text = Rect("Label", tab, {0, 0}, {1, 0}, {4, 4}, {-4, 22});
-        auto* caption = text->gameObject()->AddComponent<Engine::TextComponent>();
-        caption->SetFont(Engine::DefaultFonts::Sans());
-        caption->SetFontSize(12);
-        caption->SetFontSizeMin(6);
-        caption->SetFontSizeMax(12);
-        caption->SetAlignment(Engine::TextAlignmentOptions::Center);
-        caption->SetEnableWordWrapping(false);
-        caption->SetColor(Color::white());
-        caption->SetText(label.Text);
-        // A keyed field mirrors itself back; a second fixer would flip it again.
-        if (label.Key.empty()) {
-            text->gameObject()->AddComponent<Localization::TextArabicFixer>();
-        } else {
-            text->gameObject()->AddComponent<Localization::LocalizedTextTextField>()->SetKeyProperty(
-                label.Key);
-        }
-        button->Text = caption;
-        button->_graphics = {button->_icon.Get(), caption};
-        bar->_buttonsTemplatesPhone.emplace_back(button);
-        bar->_buttonsTemplatesTablet.emplace_back(button);
+        bar->_buttonsTemplatesPhone.emplace_back(BuildTab(templates->transform(), label, false));
+        bar->_buttonsTemplatesTablet.emplace_back(BuildTab(templates->transform(), label, true));
     }
     return bar;
 }

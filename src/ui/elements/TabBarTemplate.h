@@ -22,9 +22,9 @@ struct TabBarLabel {
 };
 
 // The kit's bottom tab bar under `parent`: the parent's full width, 56 high
-// against its bottom, in the theme's tab bar colours, with one button
-// template per label for phones and tablets alike. SetButtons makes the
-// buttons.
+// against its bottom, in the theme's tab bar colours, with two button
+// templates per label: for phones the icon over the label, for tablets the
+// two side by side on the bar's middle line. SetButtons makes the buttons.
 TabBarController* BuildTabBar(Engine::Transform* parent, const std::vector<TabBarLabel>& labels);
 
 } // namespace Corvane::UiElements

@@ -12,6 +12,7 @@
 #include "ui/elements/AmountFormatter.h"
 #include "ui/elements/KitFixtures.h"
 #include "ui/elements/TabBarController.h"
+#include "ui/elements/TabBarTemplate.h"
 #include "ui/elements/ToastController.h"
 #include "ui/gallery/TextsPage.h"
 
@@ -306,6 +307,33 @@ TEST_F(Toast, OverriddenColoursComeFromTheThemeAndTheCloseButtonShowsOnlyWhenPre
     toast->_closeButton->onClick().Invoke();
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(toast->gameObject()->activeSelf()) << "the toast does not hide itself";
+}
+
+// The kit's bar with keyed labels, as the main menu has: a localised label
+// gets its text when it starts, after Show laid the bar out with it empty.
+TEST_F(TabBar, ATabletTabCentresIconAndLabelSideBySideOnceTheLocalisedLabelHasItsText) {
+    ShippedLanguage language("en");
+    scene.Device(TypeOfMobileDevice::Tablet, 2048, 1536);
+    GameObject* menu = scene.Root("Menu", {1000, 80});
+    TabBarController* bar = BuildTabBar(menu->transform(), {{TabBarButtonType::Main, {}, "tab_bar_main"},
+                                                           {TabBarButtonType::Me, {}, "tab_bar_me"}});
+    bar->SetButtons({TabBarButtonType::Main, TabBarButtonType::Me}, TabBarButtonType::Main);
+    bar->Show();
+    scene.harness.Step(2);
+    ASSERT_EQ(bar->Buttons().size(), 2u);
+    for (const auto& button : bar->Buttons()) {
+        SCOPED_TRACE(button->Text->text());
+        ASSERT_FALSE(button->Text->text().empty());
+        const auto tab = button->_rectTransform->GetWorldCorners();
+        const auto icon = button->_icon->rectTransform()->GetWorldCorners();
+        const auto label = button->Text->rectTransform()->GetWorldCorners();
+        EXPECT_NEAR(label[2].x - label[0].x, button->Text->preferredWidth(), 0.5f) << "the label as wide as its text";
+        const float textRight = label[0].x + button->Text->preferredWidth();
+        EXPECT_NEAR((icon[0].x + textRight) / 2, (tab[0].x + tab[2].x) / 2, 0.5f) << "icon and text centred as one group";
+        const float middle = (tab[0].y + tab[1].y) / 2;
+        EXPECT_NEAR((icon[0].y + icon[1].y) / 2, middle, 0.5f) << "the icon on the bar's middle line";
+        EXPECT_NEAR((label[0].y + label[1].y) / 2, middle, 0.5f) << "the label beside it";
+    }
 }
 
 TEST_F(TabBar, ALanguageChangeLaysTheBarOutAgainWhileSubscribed) {

@@ -108,6 +108,44 @@ TEST_F(LayoutUtilsTest, ContentMarginsAndPlacementForEachIgnoredEdge) {
     }
 }
 
+// A content column narrower than the screen keeps its own shape: its margins
+// scale with its height, not with its longer side. Measured before a turn of
+// the screen, its sides follow the turn.
+TEST_F(LayoutUtilsTest, ContentNarrowerThanTheScreenScalesByItsHeight) {
+    const struct {
+        const char* name;
+        int screenWidth, screenHeight;
+        Rect area;          // screen pixels
+        Vector2 parent;     // canvas units
+        float columnWidth;  // share of the parent's width
+        bool turnAfterMeasuring;
+        float bottom, top;
+    } cases[] = {
+        {"column on a landscape tablet", 2048, 1536, {0, 60, 2048, 1396}, {1024, 768}, 0.4f, false, 30, 40},
+        {"column on a portrait phone", 1080, 2400, {0, 90, 1080, 2190}, {375, 833.33f}, 0.5f, false, 31.25f, 41.67f},
+        {"full width, then the phone turns", 1080, 2400, {0, 90, 2400, 960}, {375, 833.33f}, 1, true, 31.25f, 10.42f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.ApplyDeviceProfile(Engine::DeviceProfile::ForWindow(c.screenWidth, c.screenHeight, 160));
+        detector->area = c.area;
+        root->rectTransform()->SetSizeDelta(c.parent);
+        GameObject* go = Stretched(c.name, root);
+        go->rectTransform()->SetAnchorMin({0.5f - c.columnWidth / 2, 0});
+        go->rectTransform()->SetAnchorMax({0.5f + c.columnWidth / 2, 1});
+        auto* content = go->AddComponent<SafeAreaContent>();
+        content->SetManualApply(true);
+        content->Apply();
+        if (c.turnAfterMeasuring) {
+            host.ApplyDeviceProfile(Engine::DeviceProfile::ForWindow(c.screenHeight, c.screenWidth, 160));
+            content->ApplyForce();
+        }
+        EXPECT_NEAR(content->BottomSafeAreaSize(), c.bottom, 0.01f);
+        EXPECT_NEAR(content->TopSafeAreaSize(), c.top, 0.01f);
+        Engine::Object::DestroyImmediate(go);
+    }
+}
+
 TEST_F(LayoutUtilsTest, ContentFollowsTheDeviceAndAppliesOneFrameAfterANewOrientation) {
     GameObject* go = Stretched("Content", root);
     auto* content = go->AddComponent<SafeAreaContent>();

@@ -80,13 +80,18 @@ UI::VaneButton* ButtonWith(GameObject* object, Color fill, Color textColor, cons
 }
 
 // Confetti in three colours falling from a line across the top, over
-// every window, for about five seconds. Sized in pixels of a 667-pixel
-// high phone: the scaler grows it with the screen's half height (the
-// camera's orthographic size), and a landscape screen gets a wider line.
+// the windows canvas (sorting order 1) and the board's raised cells (2) but
+// under every popup drawn in a layer of its own, the rate-us prompt (10)
+// first among them: one may open while it still falls. For about five
+// seconds. Sized in pixels of a 667-pixel high phone: the scaler grows it
+// with the screen's half height (the camera's orthographic size), and a
+// landscape screen gets a wider line.
+constexpr int ConfettiSortingOrder = 5;
+
 UiElements::ParticleSystemScaleSetter* BuildConfetti(Transform* parent, bool landscape) {
     GameObject* root = GameObject::Create(landscape ? "CelebrationLandscape" : "CelebrationPortrait", parent);
     auto* canvas = root->AddComponent<Engine::Canvas>();
-    canvas->SetSortingOrder(100);
+    canvas->SetSortingOrder(ConfettiSortingOrder);
     // Placed over the screen now, as the canvas will be, so that the effect
     // can be moved in world units at once.
     const Vector2 screen{static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height())};

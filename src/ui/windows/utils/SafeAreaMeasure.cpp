@@ -1,16 +1,19 @@
 #include "ui/windows/utils/SafeAreaMeasure.h"
 
-#include <algorithm>
-
 #include "core/engine/ScreenUtils.h"
 #include "engine/Screen.h"
 
 namespace Corvane::VaneUI {
 
+namespace {
+bool ScreenIsPortrait() { return Engine::Screen::width() < Engine::Screen::height(); }
+} // namespace
+
 bool SafeAreaMeasure::Measure(Engine::Vector2 size) {
     if (_isInitialized) return true;
     _isInitialized = true;
     _size = size;
+    _measuredInPortrait = ScreenIsPortrait();
     if (static_cast<int>(size.x) == static_cast<int>(size.y) && _ratioCheckCount <= 1) {
         ++_ratioCheckCount;
         _isInitialized = false;
@@ -19,10 +22,9 @@ bool SafeAreaMeasure::Measure(Engine::Vector2 size) {
 }
 
 Engine::Vector2 SafeAreaMeasure::Oriented() {
-    const float small = std::min(_size.x, _size.y);
-    const float large = std::max(_size.x, _size.y);
-    const bool portrait = Engine::Screen::width() < Engine::Screen::height();
-    _size = portrait ? Engine::Vector2{small, large} : Engine::Vector2{large, small};
+    if (ScreenIsPortrait() != _measuredInPortrait) {
+        SwapSides();
+    }
     return _size;
 }
 

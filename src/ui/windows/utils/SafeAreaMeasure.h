@@ -16,10 +16,16 @@ public:
     bool Measure(Engine::Vector2 size);
     // Measures again at the next call.
     void Forget() { _isInitialized = false; }
-    // The measured size turned to the screen: the longer side along the
-    // screen's longer side.
+    // The measured size turned to the screen: its sides swapped when the
+    // screen has turned since (portrait to landscape or back), kept
+    // otherwise. A rectangle narrower or flatter than the screen keeps its
+    // own shape, which the screen's shape says nothing about.
     Engine::Vector2 Oriented();
-    void SwapSides() { _size = {_size.y, _size.x}; }
+    // The screen turned: the size is read as taken in the other orientation.
+    void SwapSides() {
+        _size = {_size.y, _size.x};
+        _measuredInPortrait = !_measuredInPortrait;
+    }
     // Takes the safe area in screen pixels (measured anew when forced) and
     // remembers it with the screen width.
     Engine::Rect TakeArea(bool force);
@@ -29,6 +35,7 @@ public:
 private:
     bool _isInitialized = false;
     Engine::Vector2 _size;
+    bool _measuredInPortrait = true;
     int _ratioCheckCount = 0;
     Engine::Rect _lastArea;
     int _width = 0;
