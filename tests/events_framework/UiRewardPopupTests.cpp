@@ -75,9 +75,11 @@ protected:
         return Image(page)->rectTransform()->sizeDelta();
     }
 
-    Engine::Gamehost host{Engine::DeviceProfile::ForWindow(400, 700, 160)};
+    // The awards bridge outlives the host: pages left in the scene give their
+    // pictures back to it when the host destroys them.
     std::shared_ptr<ScriptedAwards> service = std::make_shared<ScriptedAwards>();
     SubControllerAwards awards;
+    Engine::Gamehost host{Engine::DeviceProfile::ForWindow(400, 700, 160)};
     std::shared_ptr<Engine::Sprite> noWifi, spinnerSprite;
 };
 
