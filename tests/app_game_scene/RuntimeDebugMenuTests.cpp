@@ -11,7 +11,11 @@
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
+#include "engine/RenderTarget.h"
 #include "engine/SceneTree.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
+#include "engine/image/Image.h"
 #include "game_ui/window/GameWindowView.h"
 #include "game_ui/window/score/ScoreView.h"
 #include "records/game/GameModelManager.h"
@@ -165,6 +169,47 @@ TEST(RuntimeDebugMenu, WinEndsTheGameAsWon) {
     GameSceneRun run(375, 667, "12955", {}, 0, MenuOn);
     Press(run, Entry::Win, 600);
     EXPECT_TRUE(WinScreenShown(run));
+}
+
+// The menu's yellow captions, blended over anything: strong red, green
+// nearly as strong, little blue.
+bool MenuCaptionColour(int r, int g, int b) { return r > 160 && g > 130 && b < r - 60 && r - g < 70; }
+
+// The win screen's picture of the board shows the board only: the menu over
+// it stays on the screen but out of the picture.
+TEST(RuntimeDebugMenu, TheBoardPictureOfTheWinScreenLeavesTheMenuOut) {
+    GameSceneRun run(375, 667, "12955", {}, 0, MenuOn);
+    const Engine::RenderTarget& screen = run.Harness().target();
+    int onScreen = 0;
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            const Engine::Pixel p = screen.GetPixel(x, y);
+            onScreen += MenuCaptionColour(p.r, p.g, p.b);
+        }
+    }
+    EXPECT_GT(onScreen, 50) << "the menu is drawn over the game window";
+    Press(run, Entry::Win, 600);
+    ASSERT_TRUE(WinScreenShown(run));
+    const auto entries = Engine::SceneTree::Describe(run.Harness().host());
+    const auto board = std::ranges::find_if(
+        entries, [](const Engine::SceneTree::Entry& entry) { return entry.Path.ends_with("/BoardPicture/Board"); });
+    ASSERT_NE(board, entries.end());
+    const auto* image = board->Object->GetComponent<Engine::Image>();
+    ASSERT_TRUE(image && image->sprite() && image->sprite()->texture());
+    const Engine::Texture2D& picture = *image->sprite()->texture();
+    int inPicture = 0;
+    int digits = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const Engine::Color c = picture.GetPixel(x, y);
+            inPicture += MenuCaptionColour(Engine::ColorByte(c.r), Engine::ColorByte(c.g), Engine::ColorByte(c.b));
+            digits += c.r < 0.3f && c.g < 0.3f && c.b < 0.3f;
+        }
+    }
+    EXPECT_EQ(inPicture, 0);
+    ASSERT_NE(Menu(run), nullptr);
+    EXPECT_TRUE(Menu(run)->gameObject()->activeSelf()) << "the menu is back for the next game";
+    EXPECT_GT(digits, 20) << "the board's digits are in the picture";
 }
 
 // In Arabic the win screen mirrors itself, and what it shows mirrors back:
