@@ -173,20 +173,27 @@ TEST(RuntimeDebugMenu, WinEndsTheGameAsWon) {
 
 // The menu's yellow captions, blended over anything: strong red, green
 // nearly as strong, little blue.
-bool MenuCaptionColour(int r, int g, int b) { return r > 160 && g > 130 && b < r - 60 && r - g < 70; }
+bool MenuCaptionColour(Engine::Pixel p) { return p.r > 160 && p.g > 130 && p.b < p.r - 60 && p.r - p.g < 70; }
+
+// How many pixels of a width × height picture, read by `at(x, y)`, are `such`.
+template <typename At, typename Such>
+int CountPixels(int width, int height, At at, Such such) {
+    int count = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            count += such(at(x, y));
+        }
+    }
+    return count;
+}
 
 // The win screen's picture of the board shows the board only: the menu over
 // it stays on the screen but out of the picture.
 TEST(RuntimeDebugMenu, TheBoardPictureOfTheWinScreenLeavesTheMenuOut) {
     GameSceneRun run(375, 667, "12955", {}, 0, MenuOn);
     const Engine::RenderTarget& screen = run.Harness().target();
-    int onScreen = 0;
-    for (int y = 0; y < screen.height(); ++y) {
-        for (int x = 0; x < screen.width(); ++x) {
-            const Engine::Pixel p = screen.GetPixel(x, y);
-            onScreen += MenuCaptionColour(p.r, p.g, p.b);
-        }
-    }
+    const int onScreen = CountPixels(
+        screen.width(), screen.height(), [&](int x, int y) { return screen.GetPixel(x, y); }, MenuCaptionColour);
     EXPECT_GT(onScreen, 50) << "the menu is drawn over the game window";
     Press(run, Entry::Win, 600);
     ASSERT_TRUE(WinScreenShown(run));
@@ -197,18 +204,16 @@ TEST(RuntimeDebugMenu, TheBoardPictureOfTheWinScreenLeavesTheMenuOut) {
     const auto* image = board->Object->GetComponent<Engine::Image>();
     ASSERT_TRUE(image && image->sprite() && image->sprite()->texture());
     const Engine::Texture2D& picture = *image->sprite()->texture();
-    int inPicture = 0;
-    int digits = 0;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            const Engine::Color c = picture.GetPixel(x, y);
-            inPicture += MenuCaptionColour(Engine::ColorByte(c.r), Engine::ColorByte(c.g), Engine::ColorByte(c.b));
-            digits += c.r < 0.3f && c.g < 0.3f && c.b < 0.3f;
-        }
-    }
-    EXPECT_EQ(inPicture, 0);
+    const auto at = [&](int x, int y) {
+        const Engine::Color c = picture.GetPixel(x, y);
+        return Engine::Pixel{Engine::ColorByte(c.r), Engine::ColorByte(c.g), Engine::ColorByte(c.b),
+                             Engine::ColorByte(c.a)};
+    };
+    EXPECT_EQ(CountPixels(picture.width(), picture.height(), at, MenuCaptionColour), 0);
     ASSERT_NE(Menu(run), nullptr);
     EXPECT_TRUE(Menu(run)->gameObject()->activeSelf()) << "the menu is back for the next game";
+    const int digits = CountPixels(picture.width(), picture.height(), at,
+                                   [](Engine::Pixel p) { return p.r < 77 && p.g < 77 && p.b < 77; });
     EXPECT_GT(digits, 20) << "the board's digits are in the picture";
 }
 
