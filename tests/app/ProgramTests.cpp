@@ -640,6 +640,40 @@ TEST(Program, TheWinScreensAvatarCardWithoutItsPictureShowsTheNoConnectionToastW
     Corvane::Testing::ExpectPngMatchesGolden(shot.string(), "avatar_card_no_connection_toast.png", 8, 200);
 }
 
+// In Arabic the win screen mirrors as a whole; the toast's texts, set in
+// code, turn back so that they read right to left (the picture shows it).
+TEST(Program, InArabicTheWinScreensNoConnectionToastReadsRightToLeft) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path assets = dir.Path() / "assets";
+    fs::copy(TALLYRUN_ASSETS, assets, fs::copy_options::recursive);
+    ASSERT_TRUE(fs::remove(assets / "avatars" / "basic" / "01" / "thumbnail")) << "the first avatar's picture";
+    const fs::path data = dir.Path() / "d";
+    fs::create_directories(data / "native");
+    { std::ofstream(data / "native" / "host.json") << R"({"network_reachable": false})"; }
+    const std::string AvatarCard = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/AvatarsWidget(Clone)";
+    const std::string Toast = "WindowsCanvas/WinScreen(Clone)/Toasts/Toast(Clone)";
+    const fs::path after = dir.Path() / "after.json";
+    const fs::path shot = dir.Path() / "toast.png";
+    const char* lang = std::getenv("LANG");
+    const std::string previous = lang ? lang : "";
+    ::setenv("LANG", "ar_EG.UTF-8", 1);
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_MESSAGES");
+    const auto outcome = PlayOnePairGame(data, {{"avatars_enabled", 1}}, assets,
+                                         "press " + AvatarCard + "\nstep 30\ntree " + after.string() +
+                                             "\nscreenshot " + shot.string() + "\n");
+    if (lang) {
+        ::setenv("LANG", previous.c_str(), 1);
+    } else {
+        ::unsetenv("LANG");
+    }
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json tapped = ReadJson(after);
+    EXPECT_FALSE(TextAt(tapped, Toast + "/Title").empty()) << "the toast shows";
+    EXPECT_FALSE(TextAt(tapped, Toast + "/Description").empty());
+    Corvane::Testing::ExpectPngMatchesGolden(shot.string(), "avatar_card_no_connection_toast_ar.png", 8, 200);
+}
+
 // An avatar unlocked and waiting for its reward screen greets the player on
 // the main menu; later returns to the menu and sends its action.
 TEST(Program, TheMainMenuOpensTheRewardScreenOfAnUnlockedAvatarAndLaterReturns) {
