@@ -19,7 +19,8 @@ class RectTransform;
 namespace Corvane::Tallyrun::ExtraChallenge {
 
 // What every coin bet popup's controller is: the window controller of its
-// `PopupView`, opened with `Data` and named by `Self::ScreenID`.
+// `PopupView`, opened with `Data` and named by `Self::ScreenID`. In Arabic the
+// popup mirrors as every window does; its texts, set in code, mirror back.
 template <class Self, class PopupView, class Data>
 class ExtraChallengePopupController : public VaneUI::AbstractWindowController<PopupView>,
                                       public VaneUI::IOpen<Data> {
@@ -27,12 +28,6 @@ public:
     std::string ScreenId() const override { return std::string(Self::ScreenID); }
 
 protected:
-    // The coin bet's popups keep their layout in Arabic; their texts are
-    // shaped where they are set.
-    void ApplyLocalization(const std::string& languageCode) override {
-        this->OnLanguageChanged(languageCode);
-    }
-
     Data _data;
 };
 
