@@ -11,7 +11,11 @@
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
+#include "engine/RenderTarget.h"
 #include "engine/SceneTree.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
+#include "engine/image/Image.h"
 #include "game_ui/window/GameWindowView.h"
 #include "game_ui/window/score/ScoreView.h"
 #include "records/game/GameModelManager.h"
@@ -165,6 +169,52 @@ TEST(RuntimeDebugMenu, WinEndsTheGameAsWon) {
     GameSceneRun run(375, 667, "12955", {}, 0, MenuOn);
     Press(run, Entry::Win, 600);
     EXPECT_TRUE(WinScreenShown(run));
+}
+
+// The menu's yellow captions, blended over anything: strong red, green
+// nearly as strong, little blue.
+bool MenuCaptionColour(Engine::Pixel p) { return p.r > 160 && p.g > 130 && p.b < p.r - 60 && p.r - p.g < 70; }
+
+// How many pixels of a width × height picture, read by `at(x, y)`, are `such`.
+template <typename At, typename Such>
+int CountPixels(int width, int height, At at, Such such) {
+    int count = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            count += such(at(x, y));
+        }
+    }
+    return count;
+}
+
+// The win screen's picture of the board shows the board only: the menu over
+// it stays on the screen but out of the picture.
+TEST(RuntimeDebugMenu, TheBoardPictureOfTheWinScreenLeavesTheMenuOut) {
+    GameSceneRun run(375, 667, "12955", {}, 0, MenuOn);
+    const Engine::RenderTarget& screen = run.Harness().target();
+    const int onScreen = CountPixels(
+        screen.width(), screen.height(), [&](int x, int y) { return screen.GetPixel(x, y); }, MenuCaptionColour);
+    EXPECT_GT(onScreen, 50) << "the menu is drawn over the game window";
+    Press(run, Entry::Win, 600);
+    ASSERT_TRUE(WinScreenShown(run));
+    const auto entries = Engine::SceneTree::Describe(run.Harness().host());
+    const auto board = std::ranges::find_if(
+        entries, [](const Engine::SceneTree::Entry& entry) { return entry.Path.ends_with("/BoardPicture/Board"); });
+    ASSERT_NE(board, entries.end());
+    const auto* image = board->Object->GetComponent<Engine::Image>();
+    ASSERT_TRUE(image && image->sprite() && image->sprite()->texture());
+    const Engine::Texture2D& picture = *image->sprite()->texture();
+    const auto at = [&](int x, int y) {
+        const Engine::Color c = picture.GetPixel(x, y);
+        return Engine::Pixel{Engine::ColorByte(c.r), Engine::ColorByte(c.g), Engine::ColorByte(c.b),
+                             Engine::ColorByte(c.a)};
+    };
+    EXPECT_EQ(CountPixels(picture.width(), picture.height(), at, MenuCaptionColour), 0);
+    ASSERT_NE(Menu(run), nullptr);
+    EXPECT_TRUE(Menu(run)->gameObject()->activeSelf()) << "the menu is back for the next game";
+    const int digits = CountPixels(picture.width(), picture.height(), at,
+                                   [](Engine::Pixel p) { return p.r < 77 && p.g < 77 && p.b < 77; });
+    EXPECT_GT(digits, 20) << "the board's digits are in the picture";
 }
 
 // In Arabic the win screen mirrors itself, and what it shows mirrors back:

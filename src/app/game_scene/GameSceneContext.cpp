@@ -557,8 +557,7 @@ void GameSceneContext::InitContainer() {
     RuntimeDebugMenuTemplate::Register();
     WinScreenViewTemplate::Register(trophy, FindService<Sound::IPlaybackController>());
     // The win screen's toast page makes its card from this.
-    UI::ToastCardTemplate::Register(
-        {WindowSprite("toast/no_network"), WindowSprite("toast/close"), WindowSprite("toast/disc")});
+    UI::ToastCardTemplate::Register(UI::ToastCardTemplate::LoadSprites(Assets()));
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
     GameWindowTemplate::AddTo(*settings);
     TutorialWindowTemplate::Register(WindowSprite("onboarding_hand"));

@@ -1,5 +1,6 @@
 #include "app/game_scene/GameSceneController.h"
 
+#include "app/debug/RuntimeDebugMenuView.h"
 #include "avatars/api/IAvatarsController.h"
 #include "base/Exceptions.h"
 #include "base/NullObject.h"
@@ -373,7 +374,17 @@ void GameSceneController::OnGameOverDefault(bool isWin) {
             }
             data.MainCamera->SetClearFlags(Engine::CameraClearFlags::Depth);
         }
+        // The developer menu stands over the board; the picture shows the
+        // board only.
+        Engine::GameObject* menu = _debugMenu && _debugMenu->View() ? _debugMenu->View()->gameObject() : nullptr;
+        const bool menuShown = menu && menu->activeSelf();
+        if (menuShown) {
+            menu->SetActive(false);
+        }
         boardSprite = SeedsUtils::GetAreaScreenshot(*data.CellsContainerAreaWithoutBorders, copy);
+        if (menuShown) {
+            menu->SetActive(true);
+        }
         if (copy) {
             copy->gameObject()->SetActive(false);
             data.MainCamera->SetClearFlags(Engine::CameraClearFlags::SolidColor);

@@ -1,5 +1,6 @@
 #include "ui/gallery/ControlsPage.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +30,7 @@
 #include "ui/elements/VaneTransition.h"
 #include "ui/gallery/PageParts.h"
 #include "ui/gallery/ThemesPage.h"
+#include "ui/helpers/ToastCardTemplate.h"
 #include "ui/windows/AbstractWindowView.h"
 #include "ui/windows/WindowControllerBase.h"
 #include "ui/windows/WindowsManager.h"
@@ -41,6 +43,7 @@ using namespace Corvane::Engine;
 using namespace Corvane::UiElements;
 using namespace Corvane::VaneUI;
 using Key = UiElementsThemeColorKey;
+namespace ToastCardTemplate = Tallyrun::UI::ToastCardTemplate;
 
 // The page's texts, shaped for the current language when the page is built.
 struct PageTexts {
@@ -351,39 +354,7 @@ void BuildToggle(Transform* parent, float x, float y, const std::string& caption
     };
 }
 
-// The card under the header; it rests 64 below the top and slides in from
-// above.
-ToastController* BuildToast(Transform* parent) {
-    RectTransform* rect = Box("Toast", parent, {0, 1}, {1, 1}, {12, -154}, {-12, -64});
-    rect->SetPivot({0.5f, 1});
-    rect->SetAnchoredPosition({0, -64});
-    auto* toast = rect->gameObject()->AddComponent<ToastController>();
-    toast->_rectTransform = rect;
-    toast->_group = rect->gameObject()->AddComponent<CanvasGroup>();
-    toast->_background = Fill(Stretched("Background", rect), Color::white(), true);
-    RectTransform* iconBack = Placed("IconBackground", rect, {0, 1}, {0, 1}, {12, -12}, {40, 40});
-    toast->_iconOfflineBackground = Fill(iconBack, Color::white(), true);
-    toast->_iconOffline = Fill(Placed("Icon", iconBack, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {18, 18}), Color::white(), true);
-    RectTransform* title = Placed("Title", rect, {0, 1}, {0.5f, 1}, {0, -12}, {0, 22});
-    title->SetAnchorMax({1, 1});
-    title->SetSizeDelta({-112, 22});
-    title->SetAnchoredPosition({8, -12});
-    toast->_title = Label(title, "", 16, Color::white(), TextAlignmentOptions::TopLeft);
-    RectTransform* description = Placed("Description", rect, {0, 1}, {0.5f, 1}, {0, -38}, {0, 40});
-    description->SetAnchorMax({1, 1});
-    description->SetSizeDelta({-112, 40});
-    description->SetAnchoredPosition({8, -38});
-    toast->_description = Label(description, "", 13, Color::white(), TextAlignmentOptions::TopLeft);
-    toast->_description->SetEnableWordWrapping(true);
-    RectTransform* close = Placed("Close", rect, {1, 1}, {1, 1}, {-8, -8}, {32, 32});
-    toast->_buttonCloseBackground = Fill(close, Color::white(), true);
-    toast->_closeButton = close->gameObject()->AddComponent<Button>();
-    toast->_iconClose = Fill(Placed("Cross", close, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {12, 12}), Color::white());
-    rect->gameObject()->SetActive(false);
-    return toast;
-}
-
-GameObject* BuildControls(Transform* parent) {
+GameObject* BuildControls(Transform* parent, const ToastCardTemplate::Sprites& toastSprites) {
     auto* view = ViewRoot<ControlsView>("Controls", parent);
     RectTransform* content = Stretched("Content", view->transform());
     Fill(content, CommonColor("Background"));
@@ -404,7 +375,12 @@ GameObject* BuildControls(Transform* parent) {
                                          {TabBarButtonType::DailyChallenge, Texts().Daily, {}},
                                          {TabBarButtonType::Statistic, Texts().Statistic, {}},
                                          {TabBarButtonType::Me, Texts().Me, {}}});
-    view->Toast = BuildToast(content);
+    // The kit's card, resting under the header.
+    view->Toast = ToastCardTemplate::Build(content, toastSprites);
+    view->Toast->gameObject()->rectTransform()->SetAnchoredPosition({0, -64});
+    // The page mirrors as a whole; its texts turn back to read.
+    for (TextComponent* text : {view->Toast->_title.Get(), view->Toast->_description.Get()})
+        text->gameObject()->AddComponent<Localization::TextArabicFixer>();
     // Darkened while another window slides over it.
     auto* behaviour = view->gameObject()->AddComponent<TransitionWindowBehaviour>();
     behaviour->_contentRect = content;
@@ -453,7 +429,8 @@ GameObject* BuildPushed(Transform* parent) {
 
 } // namespace
 
-ControlsPage BuildControlsPage(const Localization::LocalizationControllerBase& localization) {
+ControlsPage BuildControlsPage(const Localization::LocalizationControllerBase& localization,
+                               const std::filesystem::path& assets) {
     const auto text = [&](const char* key) { return PageText(localization, key); };
     Texts() = {text("gallery_controls_title"), text("gallery_segment_day"), text("gallery_segment_week"),
              text("gallery_segment_all"),    text("gallery_booster_hint"), text("gallery_booster_undo"),
@@ -463,7 +440,11 @@ ControlsPage BuildControlsPage(const Localization::LocalizationControllerBase& l
              text("gallery_sheet_title"),    text("gallery_close"),       text("gallery_pushed_title"),
              text("gallery_back"),           text("gallery_tab_main"),    text("gallery_tab_daily"),
              text("gallery_tab_statistic"),  text("gallery_tab_me")};
-    TemplateRegistry::Register<ControlsView>("gallery.controls.Controls", BuildControls);
+    TemplateRegistry::Register<ControlsView>(
+        "gallery.controls.Controls",
+        [toastSprites = ToastCardTemplate::LoadSprites(assets)](Transform* parent) {
+            return BuildControls(parent, toastSprites);
+        });
     TemplateRegistry::Register<SheetView>("gallery.controls.Sheet", BuildSheet);
     TemplateRegistry::Register<CloseView>("gallery.controls.Pushed", BuildPushed);
     WindowsManager* manager = StartWindowsManager(

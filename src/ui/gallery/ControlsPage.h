@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <vector>
 
 namespace Corvane::Engine {
@@ -33,7 +34,8 @@ namespace Corvane::Gallery {
 // or a tab is selected, a booster counts down (and back up from the
 // advert), a toggle switches, the toast's cross hides it and a tap on the
 // title shows it again. Mirrored in a right-to-left language. Needs
-// StartLocalization and StartThemes; registers the page's templates (again).
+// StartLocalization and StartThemes; the toast's pictures come from
+// `assets`/sprites/toast/. Registers the page's templates (again).
 struct ControlsPage {
     Engine::GameObject* Root = nullptr;
     VaneUI::WindowsManager* Manager = nullptr;
@@ -43,6 +45,7 @@ struct ControlsPage {
     std::vector<UiElements::VaneBoosterButton*> Boosters;
     std::vector<UiElements::VaneToggleButton*> Toggles;
 };
-ControlsPage BuildControlsPage(const Localization::LocalizationControllerBase& localization);
+ControlsPage BuildControlsPage(const Localization::LocalizationControllerBase& localization,
+                               const std::filesystem::path& assets);
 
 } // namespace Corvane::Gallery

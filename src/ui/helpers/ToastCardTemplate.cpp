@@ -7,6 +7,7 @@
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
+#include "engine/image/TextureLoader.h"
 #include "engine/ui/Button.h"
 #include "ui/elements/ToastController.h"
 #include "ui/helpers/TemplateParts.h"
@@ -31,6 +32,15 @@ Engine::Image* Picture(Engine::Image* image, const std::shared_ptr<Engine::Sprit
 }
 
 } // namespace
+
+Sprites LoadSprites(const std::filesystem::path& assets) {
+    const auto load = [&](const char* name) {
+        const std::string what = std::string("toast/") + name;
+        return Engine::TextureLoader::SpriteOrPlaceholder(
+            Engine::TextureLoader::FromPngFile((assets / "sprites" / (what + ".png")).string()), what);
+    };
+    return {load("no_network"), load("close"), load("disc")};
+}
 
 UiElements::ToastController* Build(Engine::Transform* parent, const Sprites& sprites) {
     // The card keeps these unless its owner gives colours of its own.

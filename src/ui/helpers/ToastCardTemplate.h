@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -25,6 +26,9 @@ struct Sprites {
     // Behind the type icon.
     std::shared_ptr<Engine::Sprite> Disc;
 };
+// The pictures of `assets`/sprites/toast/; a missing or broken one is logged
+// and shows the placeholder.
+Sprites LoadSprites(const std::filesystem::path& assets);
 
 // The kit's toast card under `parent`: its full width less 24, 90 high,
 // resting 8 below its top; hidden. Its type icon shows no network until an

@@ -453,7 +453,7 @@ TEST(GalleryControls, EveryControlAnswersATap) {
         const Gallery::GalleryLocalization localization = Gallery::StartLocalization(TALLYRUN_BUILD_ASSETS, "en");
         auto themes = Gallery::StartThemes(TALLYRUN_BUILD_ASSETS, 0);
         ASSERT_TRUE(themes) << themes.Error().message;
-        const Gallery::ControlsPage page = Gallery::BuildControlsPage(*localization.Services.Controller);
+        const Gallery::ControlsPage page = Gallery::BuildControlsPage(*localization.Services.Controller, TALLYRUN_BUILD_ASSETS);
         harness.Step(30);
         const auto tap = [&](float x, float fromTop) {
             harness.Tap({x, 667 - fromTop});

@@ -153,7 +153,7 @@ Base::Result<void, Tools::ProgramFailure> BuildPage(const std::string& page, Gal
         Corvane::Tallyrun::Gameplay::ChooseBonus::BuildBonusGalleryPage(*scene.Bonus, ShippedBonusCatalog(run.Assets),
                                                                       run.Assets, texts, run.Out);
     } else if (page == "controls") {
-        Gallery::BuildControlsPage(texts);
+        Gallery::BuildControlsPage(texts, run.Assets);
     } else if (page == "me") {
         Gallery::BuildMePage([&out = run.Out](const std::string& line) { out << line << std::endl; });
     } else if (page == "popups") {
