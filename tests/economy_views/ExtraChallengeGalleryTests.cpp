@@ -145,4 +145,24 @@ TEST(CoinBetGallery, EveryPopupShowsTheBetAndItsButtonsAnswer) {
     }
 }
 
+// A popup opened again is filled while its view is still hidden: in Arabic
+// its wrapped text still gets its lines in order, and the complete popup its
+// second line.
+TEST(CoinBetGallery, InArabicAReopenedPopupKeepsItsLines) {
+    Corvane::Tests::TempDirectory temp;
+    std::ofstream(temp / "again.script") << "step 30\n"
+                                            "press CoinBetPage/Page/gallery_complete\nstep 30\n"
+                                            "press CoinBetPage/ExtraChallengeCompletePopup(Clone)/Card/Collect\nstep 120\n"
+                                            "press CoinBetPage/Page/gallery_complete\nstep 30\n"
+                                            "tree again.json\n";
+    const auto run = Corvane::Tests::RunProgram(
+        TALLYRUN_UIGALLERY, {"--page", "coin_bet", "--lang", "ar", "--headless", "--script", "again.script"},
+        temp.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Err.find("inactive"), std::string::npos) << run.Err;
+    const std::string text =
+        ReadTexts(temp / "again.json").at("CoinBetPage/ExtraChallengeCompletePopup(Clone)/Card/Text");
+    EXPECT_NE(text.find('\n'), std::string::npos) << "the second line: " << text;
+}
+
 } // namespace

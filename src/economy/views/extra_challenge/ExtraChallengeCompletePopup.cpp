@@ -82,7 +82,7 @@ void ExtraChallengeCompletePopupController::Open(const ExtraChallengePopupData& 
 }
 
 void ExtraChallengeCompletePopupController::OnShow(bool playAnimation, std::function<void()> onComplete) {
-    WindowControllerBase::OnShow(playAnimation, std::move(onComplete));
+    ExtraChallengeCounterPopupController::OnShow(playAnimation, std::move(onComplete));
     if (ExtraChallengeCompletePopup* view = View()) {
         view->PlayOpening(!_data.DisableCoinsCounterAnimation);
     }
@@ -102,7 +102,7 @@ void ExtraChallengeCompletePopupController::Apply() {
     if (Engine::TextComponent* text = view->Text.Get()) {
         if (IsArabic()) {
             SetShaped(text, line1);
-            view->StartCoroutine(FixLinesNextFrame(Engine::Handle<Engine::TextComponent>(text), line2));
+            FixLinesWhenShown(text, line2);
         } else {
             text->SetText(line1 + "\n" + line2);
         }

@@ -61,9 +61,6 @@ void ExtraChallengeRestartPopupView::Setup(std::int32_t stage, std::int32_t targ
     }
     SetShaped(Title.Get(), Localized("extra_challenge_no_moves_left_popup_title"));
     SetShaped(Text.Get(), Localized("extra_challenge_no_moves_left_popup_description"));
-    if (IsArabic() && Text.Get()) {
-        StartCoroutine(FixLinesNextFrame(Text, {}));
-    }
     if (Engine::TextComponent* button = Button1Text()) {
         button->SetText(UI::StringExtensions::FixArabic(
             Base::Format(Localized("extra_challenge_no_moves_left_popup_restart"), stage), false));
@@ -75,6 +72,9 @@ void ExtraChallengeRestartPopupController::Open(const ExtraChallengeRestartPopup
     _data = data;
     if (ExtraChallengeRestartPopupView* view = View()) {
         view->Setup(data.Clears + 1, data.Target, data.Reward);
+        if (IsArabic() && view->Text.Get()) {
+            FixLinesWhenShown(view->Text.Get());
+        }
     }
 }
 
