@@ -110,11 +110,27 @@ std::string ArabicTaggedString::ConstructLtr() const {
     if (!_constructedLtr.empty()) {
         return _constructedLtr;
     }
+    // The parts are reversed within each paragraph only: paragraphs keep
+    // their order, as the shaper keeps the order of its lines. A part that
+    // runs across a "\n" is cut there, and each piece keeps the part's tags.
     std::string built;
+    std::string paragraph;
     for (const ArabicTaggedStringPart& part : _parts) {
-        built = part.OpenTag + Shaped(part.Value, true) + part.CloseTag + built;
+        std::u32string_view rest = part.Value;
+        for (std::size_t end = rest.find(U'\n');; end = rest.find(U'\n')) {
+            const std::u32string piece(rest.substr(0, end));
+            if (!piece.empty()) {
+                paragraph = part.OpenTag + Shaped(piece, true) + part.CloseTag + paragraph;
+            }
+            if (end == std::u32string_view::npos) {
+                break;
+            }
+            built += paragraph + "\n";
+            paragraph.clear();
+            rest.remove_prefix(end + 1);
+        }
     }
-    return built;
+    return built + paragraph;
 }
 
 std::string ArabicTaggedString::ConstructRtl() const {

@@ -39,7 +39,8 @@ public:
     // text as displayed.
     void ApplyAndSplitLtr();
     void ApplyAndSplitRtl();
-    // The parts in reverse order, each shaped for a left-to-right renderer.
+    // Each paragraph's parts in reverse order, each shaped for a
+    // left-to-right renderer; the paragraphs (split at "\n") stay in order.
     std::string ConstructLtr() const;
     // The parts in order, shaped in logical order.
     std::string ConstructRtl() const;

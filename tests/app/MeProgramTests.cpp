@@ -212,6 +212,68 @@ TEST_F(MeProgram, InArabicTheAboutPagesVersionIsShaped) {
     EXPECT_EQ(version.find(TALLYRUN_PROJECT_VERSION), std::string::npos) << version;
 }
 
+// A tab bar as the tree shows it: its strip's place across the window, then
+// each tab (by its rank in the bar) with its centre and width.
+std::vector<std::string> BarAcross(const nlohmann::json& tree, const std::string& strip) {
+    std::vector<std::string> shown;
+    for (const auto& entry : tree) {
+        const std::string path = entry.value("path", "");
+        const auto& rect = entry["rect"];
+        const float x = rect.value("x", 0.0f);
+        const float width = rect.value("width", 0.0f);
+        const float y = rect.value("y", -1.0f);
+        if (path == strip) {
+            // Standing on the bottom edge or on the safe inset above it.
+            const bool bottom = y >= 0 && y <= 16;
+            shown.insert(shown.begin(), "bar x " + std::to_string(static_cast<int>(x)) + " width " +
+                                            std::to_string(static_cast<int>(width)) +
+                                            (bottom ? " at the bottom" : " above the bottom"));
+        } else if (path.starts_with(strip + "/Buttons/Tab(Clone)[") && path.ends_with("]")) {
+            shown.push_back(path.substr(path.rfind('/') + 1) + " centre " +
+                            std::to_string(static_cast<int>(x + width / 2)) + " width " +
+                            std::to_string(static_cast<int>(width)));
+        }
+    }
+    return shown;
+}
+
+// On a tablet the main menu's tab bar is the Me screen's: the window's full
+// width, its tabs 200 wide and centred as a group (mirrored in Arabic), before
+// and after the Me tab has been opened through the real tabs.
+TEST_F(MeProgram, OnATabletTheMainMenusTabBarSpansTheWindowAsTheMeScreensDoes) {
+    const std::string menuBar = "WindowsCanvas/MainMenuView(Clone)/Content/TabBar/Content";
+    const std::string meBar = MeWindow + "TabBar/TabBar(Clone)/Content";
+    const struct {
+        const char* name;
+        bool arabic;
+        std::vector<std::string> bar;
+    } cases[] = {
+        {"english",
+         false,
+         {"bar x 0 width 1024 at the bottom", "Tab(Clone)[0] centre 412 width 200",
+          "Tab(Clone)[1] centre 612 width 200"}},
+        {"arabic",
+         true,
+         {"bar x 0 width 1024 at the bottom", "Tab(Clone)[0] centre 612 width 200",
+          "Tab(Clone)[1] centre 412 width 200"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string script = "step 30\n" + Tree("menu.json") + "press " + MeTab + "\nstep 60\n" +
+                                   Tree("me.json") + "press " + meBar + "/Buttons/Tab(Clone)[0]\nstep 60\n" +
+                                   Tree("back.json");
+        if (c.arabic) {
+            const ArabicDevice arabic;
+            Run(script, 1024, 768);
+        } else {
+            Run(script, 1024, 768);
+        }
+        EXPECT_EQ(BarAcross(Read("menu.json"), menuBar), c.bar) << "the menu after 30 frames";
+        EXPECT_EQ(BarAcross(Read("me.json"), meBar), c.bar) << "the Me screen";
+        EXPECT_EQ(BarAcross(Read("back.json"), menuBar), c.bar) << "the menu again";
+    }
+}
+
 TEST_F(MeProgram, TheMainTabClosesTheScreenAndOpensTheMainMenu) {
     Run("step 10\npress " + MeTab + "\nstep 60\npress " + MeWindow +
         "TabBar/TabBar(Clone)/Content/Buttons/Tab(Clone)[0]\nstep 60\n" + Tree("menu.json"));

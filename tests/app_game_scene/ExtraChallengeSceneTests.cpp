@@ -7,6 +7,7 @@
 
 #include "app/context/ProjectServices.h"
 #include "economy/api/ICoinsFacade.h"
+#include "economy/views/coins/CoinsCounter.h"
 #include "economy/extra_challenge/ExtraChallengeController.h"
 #include "economy/extra_challenge/ExtraChallengeDataManager.h"
 #include "economy/views/extra_challenge/ExtraChallengeOfferPopup.h"
@@ -14,6 +15,7 @@
 #include "economy/views/extra_challenge/ExtraChallengeGameWindowContent.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/SceneTree.h"
 #include "game_ui/window/GameWindowView.h"
 #include "game_ui/window/win/WinScreenServices.h"
@@ -355,9 +357,16 @@ TEST(ExtraChallengeScene, AsapPaysInPlayAndOpensThePopupOnTheDrivenClock) {
     }
 }
 
-// In Arabic the popup keeps its layout over the game window, which keeps the
-// board's, and every text shown reads forward.
-TEST(ExtraChallengeScene, InArabicTheOfferKeepsItsLayoutAndEveryTextReadsForward) {
+Engine::Vector3 Centre(const Engine::GameObject& object) {
+    const auto corners = object.rectTransform()->GetWorldCorners();
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
+// In Arabic the popup mirrors as every window does, over the game window,
+// which keeps the board's layout: the coin stands right of the prize, every
+// text shown reads forward, and the popup's counter lies over the game
+// window's, reading forward as it does.
+TEST(ExtraChallengeScene, InArabicTheOfferMirrorsAndEveryTextReadsForward) {
     const DeviceLanguage arabic("ar_EG.UTF-8");
     GameSceneRun run(375, 667, Board, [](TallyrunProjectContext::Setup& s) { s.ExtraChallengeEnabled = true; }, 0,
                      BetOn);
@@ -365,8 +374,21 @@ TEST(ExtraChallengeScene, InArabicTheOfferKeepsItsLayoutAndEveryTextReadsForward
     const std::string popup = PathEndingIn(run, "ExtraChallengeOfferPopup(Clone)");
     ASSERT_FALSE(popup.empty()) << "no offer popup";
     const auto entries = Engine::SceneTree::Describe(run.Harness().host());
-    EXPECT_EQ(Engine::SceneTree::Find(entries, popup)->Object->transform()->localScale().x, 1);
+    EXPECT_EQ(Engine::SceneTree::Find(entries, popup)->Object->transform()->localScale().x, -1);
     EXPECT_EQ(run.Window()->transform()->localScale().x, 1) << "the game window keeps the board's layout";
+    const auto* coin = Engine::SceneTree::Find(entries, popup + "/Card/Prize/Coin");
+    const auto* prize = Engine::SceneTree::Find(entries, popup + "/Card/Prize/PrizeText");
+    ASSERT_TRUE(coin && prize);
+    EXPECT_GT(Centre(*coin->Object).x, Centre(*prize->Object).x);
+
+    const auto* counter = Engine::SceneTree::Find(entries, popup + "/CoinsCounter");
+    ASSERT_NE(counter, nullptr);
+    ASSERT_NE(run.Window()->GetCoinsCounter(), nullptr);
+    const Engine::GameObject* below = run.Window()->GetCoinsCounter()->gameObject();
+    EXPECT_GT(counter->Object->transform()->lossyScale().x, 0);
+    EXPECT_NEAR(Centre(*counter->Object).x, Centre(*below).x, 0.01f);
+    EXPECT_NEAR(Centre(*counter->Object).y, Centre(*below).y, 0.01f);
+
     const MirroredTexts texts = FindMirroredTexts(run);
     EXPECT_EQ(texts.Paths, std::vector<std::string>{});
     EXPECT_GT(texts.Shown, 8);

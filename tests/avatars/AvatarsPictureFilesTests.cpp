@@ -3,7 +3,6 @@
 // no single decodable PNG.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,8 +28,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes ShippedPng() {
-    const char* source = std::getenv("TALLYRUN_SOURCE_DIR");
-    return source ? Tests::ReadFileBytes(std::filesystem::path(source) / "assets/avatars/default.png") : Bytes{};
+    return Tests::ReadFileBytes(std::filesystem::path(TALLYRUN_ASSETS) / "avatars/default.png");
 }
 
 // A package as the pack tool writes it: the listing and these resources.

@@ -149,9 +149,7 @@ TEST_F(AvatarsRoot, ResetRewardScreenQueueClearsAllWithOneSave) {
 
 TEST(AvatarsSettingsFile, TheShippedFileAndTextsThatAreNoSettings) {
     Fakes::ScopedRecordingAnalytics analytics;
-    const char* source = std::getenv("TALLYRUN_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    const AvatarsSettings shipped = AvatarsSettings::Read(std::filesystem::path(source) / "assets");
+    const AvatarsSettings shipped = AvatarsSettings::Read(TALLYRUN_ASSETS);
     EXPECT_EQ(shipped.PreloadedBasicAvatarsCount, 0u);
     EXPECT_FALSE(shipped.EnabledSwipes);
     EXPECT_TRUE(shipped.EnabledFocusToWidget);

@@ -1339,9 +1339,7 @@ TEST_F(AwardsManagerTest, LegacyTrophiesFromAnotherDeviceJoinTheLegacyRecordOnce
 
 TEST(AwardsManagerSettingsTest, TheShippedFileAndTextsThatAreNoSettings) {
     Fakes::ScopedRecordingAnalytics analytics;
-    const char* source = std::getenv("TALLYRUN_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    const auto shipped = AwardsManagerSettings::Read(std::filesystem::path(source) / "assets/settings/AwardsManagerSettings.json");
+    const auto shipped = AwardsManagerSettings::Read(std::filesystem::path(TALLYRUN_ASSETS) / "settings/AwardsManagerSettings.json");
     EXPECT_EQ(shipped.Options, ActiveOptions::Events);
     EXPECT_TRUE(shipped.EnabledSwipes && shipped.ShowProgressOnZero && shipped.ShowNewAwardsBadges);
     EXPECT_TRUE(analytics->EventsNamed("game_handled_exception").empty());
@@ -1362,9 +1360,7 @@ TEST(AwardsManagerSettingsTest, TheShippedFileAndTextsThatAreNoSettings) {
 }
 
 TEST(AwardsManagerSettingsTest, CrownsByTheLow16BitsOfTheMedalTypeFirstMatchFirst) {
-    const char* source = std::getenv("TALLYRUN_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    const auto shipped = AwardsManagerSettings::Read(std::filesystem::path(source) / "assets/settings/AwardsManagerSettings.json");
+    const auto shipped = AwardsManagerSettings::Read(std::filesystem::path(TALLYRUN_ASSETS) / "settings/AwardsManagerSettings.json");
     for (const MedalSubType type : {MedalSubType::Gold, MedalSubType::Silver, MedalSubType::Bronze, MedalSubType::White}) {
         EXPECT_TRUE(shipped.CrownAwards.TryGetSettingsByMedalType(static_cast<std::uint32_t>(type))) << static_cast<int>(type);
     }

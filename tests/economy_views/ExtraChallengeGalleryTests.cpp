@@ -38,6 +38,18 @@ std::map<std::string, std::string> ReadPaths(const std::filesystem::path& file) 
     return paths;
 }
 
+// The horizontal centre of `path`'s rect on the screen.
+float CentreX(const std::filesystem::path& file, const std::string& path) {
+    for (const auto& entry : nlohmann::json::parse(std::ifstream(file))) {
+        if (entry["path"] == path) {
+            const auto& rect = entry["rect"];
+            return rect["x"].get<float>() + rect["width"].get<float>() / 2;
+        }
+    }
+    ADD_FAILURE() << "no " << path;
+    return 0;
+}
+
 TEST(CoinBetGallery, EveryPopupShowsTheBetAndItsButtonsAnswer) {
     struct Case {
         const char* Language;
@@ -69,6 +81,13 @@ TEST(CoinBetGallery, EveryPopupShowsTheBetAndItsButtonsAnswer) {
             EXPECT_EQ(offer.at(offerCard + "Accept/Label"), "Bet 10");
             EXPECT_EQ(offer.at(offerCard + "Refuse/Label"), "No, thanks");
         }
+        // In Arabic the popup mirrors: the coin stands right of the prize and
+        // the counter (mirrored back whole, so it reads forward) at the left.
+        const auto offerTree = temp.Path() / "coin_bet_offer.json";
+        EXPECT_EQ(CentreX(offerTree, offerCard + "Prize/Coin") > CentreX(offerTree, offerCard + "Prize/PrizeText"),
+                  !english);
+        EXPECT_EQ(CentreX(offerTree, "CoinBetPage/ExtraChallengeOfferPopup(Clone)/CoinsCounter") < 375.0f / 2,
+                  !english);
         // Both answers close the popup.
         for (const char* after : {"coin_bet_refused.json", "coin_bet_accepted.json"}) {
             for (const auto& [path, text] : ReadTexts(temp.Path() / after)) {
@@ -124,6 +143,26 @@ TEST(CoinBetGallery, EveryPopupShowsTheBetAndItsButtonsAnswer) {
         EXPECT_FALSE(HasPath(seven, row + "Reward/Coin"));
         EXPECT_TRUE(HasPath(seven, row + "Reward/Completed"));
     }
+}
+
+// A popup opened again is filled while its view is still hidden: in Arabic
+// its wrapped text still gets its lines in order, and the complete popup its
+// second line.
+TEST(CoinBetGallery, InArabicAReopenedPopupKeepsItsLines) {
+    Corvane::Tests::TempDirectory temp;
+    std::ofstream(temp / "again.script") << "step 30\n"
+                                            "press CoinBetPage/Page/gallery_complete\nstep 30\n"
+                                            "press CoinBetPage/ExtraChallengeCompletePopup(Clone)/Card/Collect\nstep 120\n"
+                                            "press CoinBetPage/Page/gallery_complete\nstep 30\n"
+                                            "tree again.json\n";
+    const auto run = Corvane::Tests::RunProgram(
+        TALLYRUN_UIGALLERY, {"--page", "coin_bet", "--lang", "ar", "--headless", "--script", "again.script"},
+        temp.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Err.find("inactive"), std::string::npos) << run.Err;
+    const std::string text =
+        ReadTexts(temp / "again.json").at("CoinBetPage/ExtraChallengeCompletePopup(Clone)/Card/Text");
+    EXPECT_NE(text.find('\n'), std::string::npos) << "the second line: " << text;
 }
 
 } // namespace

@@ -7,14 +7,17 @@
 // and back and presses the themed states button;
 // tests/data/events_popups_tutorial.script pages the tutorial popup with its
 // button, a drag and the back key and closes it with done. Each common popup
-// is drawn on a phone and a 1024 x 768 tablet, in English and in Arabic.
+// is drawn on a phone and a 1024 x 768 tablet, in English and in Arabic, and
+// the page's "Open again" button lies under its backdrop, clear of the popup.
 #include "support/GoldenImage.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -132,6 +135,56 @@ TEST(EventsPopupsGallery, EachPopupDrawsOnPhoneAndTabletInEnglishAndArabic) {
                 if (popup.Then)
                     Corvane::Testing::ExpectPngMatchesGolden((temp / "shot2.png").string(), name + "_next.png", 8, 150);
             }
+        }
+    }
+}
+
+TEST(EventsPopupsGallery, TheOpenAgainButtonLiesUnderTheBackdropClearOfEveryPopup) {
+    struct Rect {
+        float X, Y, Width, Height;
+        bool Contains(const Rect& o) const {
+            return o.X >= X && o.Y >= Y && o.X + o.Width <= X + Width && o.Y + o.Height <= Y + Height;
+        }
+        bool Overlaps(const Rect& o) const {
+            return o.X < X + Width && X < o.X + o.Width && o.Y < Y + Height && Y < o.Y + o.Height;
+        }
+    };
+    const std::string page = "EventsPopupsPage/";
+    const std::string button = page + "EventsPopups(Clone)/Button";
+    struct Popup {
+        const char* Name;
+        const char* Root;
+    };
+    const Popup popups[] = {{"promo", "CommonPromoPopup(Clone)"},
+                            {"promo-cross", "CommonPromoPopup(Clone)"},
+                            {"promo-gradient", "CommonPromoPopupWithGradient(Clone)"},
+                            {"tutorial", "CommonTutorialPopup(Clone)"},
+                            {"reward", "CommonRewardPopup(Clone)"},
+                            {"finish", "CommonFinishPopup(Clone)"},
+                            {"finish-win", "CommonFinishPopup(Clone)"},
+                            {"locked", "CommonGradualLaunchLockedPopup(Clone)"},
+                            {"avatar-promotion", "CommonAvatarPromotionPopup(Clone)"},
+                            {"avatar-reward", "CommonAvatarRewardPopup(Clone)"}};
+    for (const Popup& popup : popups) {
+        for (const auto& [width, height] : {std::pair{"375", "667"}, {"1024", "768"}}) {
+            SCOPED_TRACE(std::string(popup.Name) + " " + width);
+            Corvane::Tests::TempDirectory temp;
+            std::ofstream(temp / "tree.script") << "step 120\ntree tree.json\n";
+            const auto run = Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY,
+                                                        {"--page", "events-popups", "--popup", popup.Name, "--width", width,
+                                                         "--height", height, "--headless", "--script",
+                                                         (temp / "tree.script").string()},
+                                                        temp.Path());
+            ASSERT_EQ(run.ExitCode, 0) << run.Err;
+            std::map<std::string, Rect> rects;
+            for (const auto& node : nlohmann::json::parse(std::ifstream(temp / "tree.json"))) {
+                const auto& r = node.at("rect");
+                rects[node.at("path").get<std::string>()] = {r.at("x"), r.at("y"), r.at("width"), r.at("height")};
+            }
+            const std::string root = page + popup.Root;
+            ASSERT_TRUE(rects.contains(button) && rects.contains(root + "/Back") && rects.contains(root + "/Body"));
+            EXPECT_TRUE(rects[root + "/Back"].Contains(rects[button])) << "the dimmed backdrop covers the button";
+            EXPECT_FALSE(rects[root + "/Body"].Overlaps(rects[button])) << "no part of it shows by or behind the popup";
         }
     }
 }

@@ -151,6 +151,15 @@ TEST_F(FinishPopupTest, AMissingContentIsEmptyAndLogged) {
     EXPECT_NE(lines[0].find("events_finish_common"), std::string::npos);
 }
 
+TEST_F(FinishPopupTest, OpenedAgainItShowsOneContent) {
+    for (int opening = 0; opening < 2; ++opening) {
+        OpenAndShow(Settings(false));
+        Close();
+    }
+    host.StepFrames(1, 0);
+    EXPECT_EQ(popup->_contentHolder->childCount(), 1);
+}
+
 class FinishTimerLineTest : public ::testing::Test {
 protected:
     Engine::Gamehost host{Engine::DeviceProfile::ForWindow(400, 700, 160)};

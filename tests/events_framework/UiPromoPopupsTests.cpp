@@ -301,6 +301,16 @@ TEST_F(PromoPopupTest, TheScreenIdNamesTheWindowAndTheScreenAndAMissingContentIs
     }
 }
 
+TEST_F(PromoPopupTest, OpenedAgainItShowsOneContent) {
+    for (int opening = 0; opening < 2; ++opening) {
+        OpenAndShow(Settings(false));
+        Close();
+    }
+    EXPECT_FLOAT_EQ(col.Height(col.content), 100);
+    host.StepFrames(1, 0);
+    EXPECT_EQ(col.content->childCount(), 1);
+}
+
 TEST_F(PromoPopupTest, AMissingContentTemplateIsLoggedOncePerOpening) {
     std::vector<std::string> lines;
     const auto listening = Log::LineWritten().Subscribe([&](Log::LogType level, const std::string& text, const std::string&) {
@@ -345,6 +355,13 @@ protected:
     public:
         static void DescribeCopy(Engine::CopyDescription<SampleBackground>& d) { d.Base<CommonPromoPopupWithGradientBackground>(); }
     };
+    class SampleGradientContent final : public CommonPromoPopupWithGradientContent {
+    public:
+        static void DescribeCopy(Engine::CopyDescription<SampleGradientContent>& d) {
+            d.Base<CommonPromoPopupWithGradientContent>();
+        }
+        float ShowAndGetHeight() override { return 100; }
+    };
     CommonPromoPopupWithGradientSettings GradientSettings(bool cross) {
         CommonPromoPopupWithGradientSettings s;
         s.AnalyticsEventMeta = meta;
@@ -382,8 +399,37 @@ TEST_F(GradientPromoPopupTest, WithoutAContentTemplateTheContentIs220HighAndTheB
         EXPECT_FLOAT_EQ(background->rect().height, col.Height(col.body->rectTransform()));
         EXPECT_FLOAT_EQ(background->rect().width, 300);
         gradient->Hide(false, false);
-        Engine::Object::DestroyImmediate(background->gameObject());
     }
+}
+
+TEST_F(GradientPromoPopupTest, OpenedAgainItShowsOneContentAndOneBackground) {
+    auto* content = GameObject::Create("GradientContent")->AddComponent<SampleGradientContent>();
+    auto backgrounds = [&] {
+        int count = 0;
+        for (int i = 0; i < col.body->transform()->childCount(); ++i)
+            count += col.body->transform()->GetChild(i)->gameObject()->name().rfind("BackgroundTemplate", 0) == 0;
+        return count;
+    };
+    for (int opening = 0; opening < 2; ++opening) {
+        auto s = GradientSettings(false);
+        s.PopupContentTemplate = content;
+        gradient->Open(s);
+        gradient->Show(false);
+        gradient->Hide(false, false);
+    }
+    EXPECT_FLOAT_EQ(col.Height(col.content), 100);
+    host.StepFrames(1, 0);
+    EXPECT_EQ(col.content->childCount(), 1);
+    EXPECT_EQ(backgrounds(), 1);
+
+    auto bare = GradientSettings(false);
+    bare.PopupBackgroundTemplate = nullptr;
+    gradient->Open(bare);
+    gradient->Show(false);
+    EXPECT_FLOAT_EQ(col.Height(col.content), 220);
+    host.StepFrames(1, 0);
+    EXPECT_EQ(col.content->childCount(), 0) << "the last opening's content is not shown without a template";
+    EXPECT_EQ(backgrounds(), 0);
 }
 
 TEST_F(GradientPromoPopupTest, TheBackKeySendsCloseAndTheScreenDefaultsToThePromos) {

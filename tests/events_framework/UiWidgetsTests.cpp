@@ -46,17 +46,18 @@ protected:
 };
 
 // Dots in a row with one inactive dot in the template, the row's button,
-// and a slider that moves to each page the dots ask for.
+// and a slider that moves to each page the dots ask for. Built on an active
+// object, as a template may be: the button is set after the paginator is
+// enabled, and taken when it starts.
 struct Dots {
-    explicit Dots(GameObject* root) {
+    Dots(GameObject* root, Engine::Gamehost& host) {
         paginator = root->AddComponent<CommonPaginator>();
         auto* row = GameObject::Create("Row", root->transform());
         paginator->_activeDot = GameObject::Create("Active", row->transform())->AddComponent<Engine::Image>();
         paginator->_inactiveDots.emplace_back(GameObject::Create("Dot", row->transform())->AddComponent<Engine::Image>());
         button = GameObject::Create("RowButton", root->transform())->AddComponent<Engine::Button>();
         paginator->_paginatorButton = button;
-        root->SetActive(false);
-        root->SetActive(true);
+        host.StepFrames(1, 0);
         subscription = paginator->OnPaginatorClick().Subscribe([this](bool forward) {
             page += forward ? 1 : -1;
             visited.push_back(page);
@@ -77,7 +78,7 @@ struct Dots {
 };
 
 TEST_F(EventWidgetsTest, DotsShowOneLessThanThePagesAndWalkForwardThenBack) {
-    Dots dots(GameObject::Create("Dots"));
+    Dots dots(GameObject::Create("Dots"), host);
     dots.paginator->Configure(1);
     EXPECT_FALSE(dots.paginator->_activeDot->transform()->parent()->gameObject()->activeSelf()) << "one page hides the row";
 
@@ -102,6 +103,10 @@ TEST_F(EventWidgetsTest, DotsShowOneLessThanThePagesAndWalkForwardThenBack) {
     dots.visited.clear();
     dots.button->onClick().Invoke();
     EXPECT_EQ(dots.visited.size(), 1u);
+
+    dots.paginator->SetEnabled(false);
+    dots.button->onClick().Invoke();
+    EXPECT_EQ(dots.visited.size(), 1u) << "disabled, the dots do not listen";
 }
 
 TEST_F(EventWidgetsTest, TheSpinnerTurnsHalfACycleAtATimeOnRealTime) {

@@ -228,15 +228,12 @@ struct LogCapture {
     ~LogCapture() { Log::SetSink(Previous); }
 };
 
-std::filesystem::path SourceDir() {
-    const char* dir = std::getenv("TALLYRUN_SOURCE_DIR");
-    return dir ? std::filesystem::path(dir) : std::filesystem::current_path();
-}
+std::filesystem::path Assets() { return TALLYRUN_ASSETS; }
 
 TEST(BoardStyleFile, ShippedStyleHasEveryKeyAndNineNamedDigits) {
     const LogCapture log;
-    const auto style = ScriptableBoardStyle::Load(SourceDir() / "assets/settings/board_style.json",
-                                                  SourceDir() / "assets/board");
+    const auto style = ScriptableBoardStyle::Load(Assets() / "settings/board_style.json",
+                                                  Assets() / "board");
     for (const auto& entry : EnumNames(BoardStyleColorKey{})) {
         EXPECT_NE(style->GetColor(entry.Value), Magenta) << entry.Name;
     }
@@ -258,7 +255,7 @@ TEST(BoardStyleFile, BadFilesDrawMagentaAndLog) {
             dir.Write("partial.json",
                       R"({"colors": {"DefaultTextColor": "#102030", "GridColor": "#GGG", "NoSuchKey": "#fff"},
                           "numbers": ["num_1", "num_missing"]})"),
-            SourceDir() / "assets/board");
+            Assets() / "board");
         EXPECT_EQ(style->GetColor(K::DefaultTextColor), Rgb(0x10, 0x20, 0x30));
         EXPECT_EQ(style->GetColor(K::GridColor), Magenta);
         EXPECT_EQ(style->GetColor(K::BordersColor), Magenta);

@@ -7,15 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <filesystem>
 
 namespace Corvane::Tallyrun::GameUi {
 namespace {
 
-std::filesystem::path Assets() {
-    const char* dir = std::getenv("TALLYRUN_SOURCE_DIR");
-    return (dir ? std::filesystem::path(dir) : std::filesystem::current_path()) / "assets";
-}
+std::filesystem::path Assets() { return TALLYRUN_ASSETS; }
 
 // Every resting state and each animation at its moment, drawn offscreen.
 TEST(CellGallery, MatchesItsReviewedPicture) {

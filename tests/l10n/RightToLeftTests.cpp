@@ -100,6 +100,35 @@ TEST(ArabicTaggedText, AdjacentTagsAndALoneGreaterSignDoNotShiftIndexes) {
     EXPECT_EQ(parts[2].StartIndex, 6);
 }
 
+TEST(ArabicTaggedText, LeftToRightKeepsParagraphsInOrderAndTagsOnTheirWords) {
+    // Each piece shaped alone, as the construction shapes it.
+    const std::string one = ArabicSupport::FixCleanText("واحد", false, false);
+    const std::string two = ArabicSupport::FixCleanText("اثنان", false, false);
+    const std::string three = ArabicSupport::FixCleanText("ثلاثة", false, false);
+    struct Case {
+        const char* Name;
+        std::string Text;
+        std::string Expected;
+    };
+    const Case cases[] = {
+        {"one paragraph", "واحد<b>اثنان</b>", "<b>" + two + "</b>" + one},
+        {"a tag in the first paragraph", "واحد<b>اثنان</b>\nثلاثة", "<b>" + two + "</b>" + one + "\n" + three},
+        {"a tag in the second paragraph", "واحد\n<b>اثنان</b>ثلاثة", one + "\n" + three + "<b>" + two + "</b>"},
+        {"a tag across the break", "<b>واحد\nاثنان</b>ثلاثة",
+         "<b>" + one + "</b>\n" + three + "<b>" + two + "</b>"},
+        {"an empty paragraph between", "واحد\n\n<i>اثنان</i>", one + "\n\n<i>" + two + "</i>"},
+        {"a closing break", "واحد<b>اثنان</b>\n", "<b>" + two + "</b>" + one + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ArabicTaggedString tagged(c.Text);
+        EXPECT_EQ(tagged.ConstructLtr(), c.Expected);
+        // Split anew, the parts give back the same text with its tags.
+        tagged.ApplyAndSplitLtr();
+        EXPECT_EQ(tagged.Substring(0, static_cast<int>(Base::Utf8::ToCodePoints(c.Expected).size()), true), c.Expected);
+    }
+}
+
 TEST(TextDirectionTables, MirrorAlignmentsAndAnchors) {
     const std::pair<TextAlignmentOptions, TextAlignmentOptions> swapped[] = {
         {TextAlignmentOptions::TopLeft, TextAlignmentOptions::TopRight},

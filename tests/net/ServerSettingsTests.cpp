@@ -59,9 +59,7 @@ TEST_F(ServerSettingsTest, BadSettingsAreAReasonNotACrash) {
 }
 
 TEST_F(ServerSettingsTest, TheShippedSettingsHaveNoLinksAndTheDesignedLimits) {
-    const char* source = std::getenv("TALLYRUN_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    auto settings = ServerSettingsScrObj::Load(std::filesystem::path(source) / "assets/settings" / ServerSettingsScrObj::AssetName);
+    auto settings = ServerSettingsScrObj::Load(std::filesystem::path(TALLYRUN_ASSETS) / "settings" / ServerSettingsScrObj::AssetName);
     ASSERT_TRUE(settings) << settings.Error().message;
     EXPECT_TRUE((*settings)->links().empty());
     EXPECT_EQ((*settings)->RetryBackoffSeconds(), (std::vector<float>{0.5f, 1, 2, 4, 8}));

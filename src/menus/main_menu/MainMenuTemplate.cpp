@@ -204,14 +204,14 @@ GameObject* Build(Transform* parent, const Sprites& sprites, VaneUI::VaneScreenO
     m.Banners = banners->AddComponent<BannersController>();
     Row("BottomSpace", rows, 24);
 
+    // The rows keep the tab bar's room; the bar itself spans the whole
+    // width under them, as the other screens' bars do on a tablet.
+    Row("TabBarSpace", rows, 56);
     m.TabBar =
         UiElements::BuildTabBar(rows, {{UiElements::TabBarButtonType::Main, {}, "tab_bar_main"},
                                        {UiElements::TabBarButtonType::DailyChallenge, {}, "tab_bar_daily"},
                                        {UiElements::TabBarButtonType::Me, {}, "tab_bar_me"}});
-    m.TabBar->rectTransform()->SetSizeDelta({ColumnWidth, 56});
-    auto* tabRow = m.TabBar->gameObject()->AddComponent<Engine::LayoutElement>();
-    tabRow->SetMinHeight(56);
-    tabRow->SetPreferredHeight(56);
+    m.TabBar->gameObject()->AddComponent<Engine::LayoutElement>()->SetIgnoreLayout(true);
     m.TabBar->gameObject()->SetActive(false);
 
     view->SetMembers(m);

@@ -43,11 +43,8 @@ using ToolsTests::TempDirectory;
 using RunResults = GeneratorTestsRunner::RunResults;
 namespace PlayTest = Corvane::Tallyrun::Tools::PlayTest;
 
-// The repository, where the shipped board style is (ctest names it).
-std::filesystem::path SourceDir() {
-    const char* dir = std::getenv("TALLYRUN_SOURCE_DIR");
-    return dir ? std::filesystem::path(dir) : std::filesystem::current_path();
-}
+// The repository's assets, where the shipped board style is.
+std::filesystem::path Assets() { return TALLYRUN_ASSETS; }
 
 constexpr int ScreenWidth = 1280;
 constexpr int ScreenHeight = 720;
@@ -79,7 +76,7 @@ Vector2 Centre(const Engine::Component& part) {
 struct ToolFixture : ::testing::Test {
     TempDirectory Dir;
     Engine::HeadlessHarness Harness{Engine::DeviceProfile::ForWindow(ScreenWidth, ScreenHeight, 96)};
-    std::shared_ptr<const GeneratorCellStyle> Style = LoadBoardCellStyle(SourceDir() / "assets");
+    std::shared_ptr<const GeneratorCellStyle> Style = LoadBoardCellStyle(Assets());
     std::unique_ptr<GeneratorTool> Tool;
 
     ToolFixture() {
@@ -370,7 +367,7 @@ TEST(LevelGenUiProgram, RunsAScriptHeadless) {
     const char* argv[] = {"tallyrun-levelgen-ui", "--dir", levels.c_str(), "--headless",
                           "--script", scriptText.c_str(), "--screenshot", shotText.c_str()};
     std::ostringstream out, err;
-    const std::string assets = (SourceDir() / "assets").string();
+    const std::string assets = (Assets()).string();
     EXPECT_EQ(RunLevelGenUiProgram(8, argv, out, err, assets, WinningBot(50)), 0) << err.str();
     EXPECT_TRUE(std::filesystem::exists(shot));
     EXPECT_TRUE(std::filesystem::is_directory(levels));

@@ -43,6 +43,10 @@ CoinsCounter* BuildCoinsCounter(Engine::Transform* parent, const std::shared_ptr
     if (arabic == CounterInArabic::MirroredWithWindow) {
         MirroredBack(text);
     } else if (arabic == CounterInArabic::MirroredBack) {
+        // Turned about its centre, the pill stays where its window's mirror
+        // puts it.
+        root->rectTransform()->SetPivot({0.5f, 1});
+        root->rectTransform()->SetAnchoredPosition({-52, 0});
         root->AddComponent<Localization::TransformArabicFixer>();
     }
     auto* counter = root->AddComponent<CoinsCounter>();

@@ -19,7 +19,8 @@ enum class CounterInArabic {
     // Its window keeps its layout: nothing mirrors.
     KeptLayout,
     // Its window mirrors, but it is drawn over a counter of a window that
-    // keeps its layout: it mirrors back whole.
+    // keeps its layout: it mirrors back whole, about its centre (its pivot
+    // is the middle of its top edge).
     MirroredBack,
 };
 

@@ -44,8 +44,10 @@ void ExtraChallengeCompletePopup::PlayOpening(bool animateCounter) {
     Coins::CoinsCounter* counter = CoinsCounter.Get();
     if (animateCounter && counter) {
         Engine::Transform* transform = counter->gameObject()->transform();
-        transform->SetLocalScale(Engine::Vector3::one() * ConfettiStartScale);
-        Engine::Tweens::LocalScale(transform, 1.0f, 0.3f).SetEase(Engine::Ease::OutCubic);
+        // In Arabic the counter is mirrored back: it grows in keeping that.
+        const Engine::Vector3 rest{transform->localScale().x < 0 ? -1.0f : 1.0f, 1, 1};
+        transform->SetLocalScale(rest * ConfettiStartScale);
+        Engine::Tweens::LocalScale(transform, rest, 0.3f).SetEase(Engine::Ease::OutCubic);
     }
     Engine::RectTransform* confetti = Confetti.Get();
     if (!confetti) {
@@ -80,7 +82,7 @@ void ExtraChallengeCompletePopupController::Open(const ExtraChallengePopupData& 
 }
 
 void ExtraChallengeCompletePopupController::OnShow(bool playAnimation, std::function<void()> onComplete) {
-    WindowControllerBase::OnShow(playAnimation, std::move(onComplete));
+    ExtraChallengeCounterPopupController::OnShow(playAnimation, std::move(onComplete));
     if (ExtraChallengeCompletePopup* view = View()) {
         view->PlayOpening(!_data.DisableCoinsCounterAnimation);
     }
@@ -100,7 +102,7 @@ void ExtraChallengeCompletePopupController::Apply() {
     if (Engine::TextComponent* text = view->Text.Get()) {
         if (IsArabic()) {
             SetShaped(text, line1);
-            view->StartCoroutine(FixLinesNextFrame(Engine::Handle<Engine::TextComponent>(text), line2));
+            FixLinesWhenShown(text, line2);
         } else {
             text->SetText(line1 + "\n" + line2);
         }

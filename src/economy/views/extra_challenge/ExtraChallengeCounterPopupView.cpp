@@ -12,9 +12,21 @@ void ExtraChallengeCounterPopupView::DescribeCopy(Engine::CopyDescription<ExtraC
         .Field(&ExtraChallengeCounterPopupView::Coins);
 }
 
+namespace {
+
+Engine::Vector3 Centre(const Engine::RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners();
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
+} // namespace
+
 void ExtraChallengeCounterPopupView::PlaceCounterAt(const Engine::RectTransform* parentCounter) {
     if (Coins::CoinsCounter* counter = CoinsCounter.Get(); counter && parentCounter) {
-        counter->gameObject()->transform()->SetPosition(parentCounter->position());
+        // Centre on centre: the two counters' pivots differ, and in Arabic
+        // one of them is mirrored.
+        Engine::RectTransform* rect = counter->gameObject()->rectTransform();
+        rect->SetPosition(rect->position() + (Centre(*parentCounter) - Centre(*rect)));
     }
 }
 

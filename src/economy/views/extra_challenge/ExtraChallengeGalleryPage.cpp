@@ -13,6 +13,7 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "l10n/LocalizationListener.h"
 #include "ui/helpers/TemplateParts.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
@@ -103,7 +104,8 @@ ExtraChallengeGalleryPage::ExtraChallengeGalleryPage(std::function<void(const st
     ExtraChallengeTemplates::AddTo(*settings);
     VaneUI::WindowsManager* windows = VaneUI::CreateWindowsCanvas("CoinBetPage", {375, 667}, 0);
     windows->SetSettings({settings});
-    windows->Initialize(nullptr);
+    // The popups follow the language as in the game: in Arabic they mirror.
+    windows->Initialize(std::make_shared<Localization::LocalizationListener>());
     const Engine::Handle<VaneUI::WindowsManager> handle(windows);
     const std::weak_ptr<Coins::ICoinsFacade> coins = _coins;
 

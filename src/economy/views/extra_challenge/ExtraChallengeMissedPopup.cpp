@@ -27,7 +27,7 @@ void ExtraChallengeMissedPopupController::Open(const ExtraChallengePopupData& da
     SetShaped(view->Text.Get(), Base::Format(Localized(ExtraChallengeProgress::MissedDescriptionKey(target)),
                                              SeedsUtils::ScoreFormat(target)));
     if (IsArabic() && view->Text.Get()) {
-        view->StartCoroutine(FixLinesNextFrame(view->Text, {}));
+        FixLinesWhenShown(view->Text.Get());
     }
     SetShaped(view->Button1Text(), Localized("extra_challenge_popup_continue"));
 }

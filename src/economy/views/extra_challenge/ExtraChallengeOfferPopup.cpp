@@ -47,7 +47,7 @@ void ExtraChallengeOfferPopupController::Open(const ExtraChallengePopupData& dat
 }
 
 void ExtraChallengeOfferPopupController::OnShow(bool playAnimation, std::function<void()> onComplete) {
-    WindowControllerBase::OnShow(playAnimation, std::move(onComplete));
+    ExtraChallengeCounterPopupController::OnShow(playAnimation, std::move(onComplete));
     Apply();
 }
 

@@ -5,12 +5,16 @@
 #include "economy/views/coins/ActualCoinsValueProvider.h"
 #include "economy/views/coins/AnimatedCoinsValueProvider.h"
 #include "economy/views/coins/CoinsCounterData.h"
+#include "economy/views/extra_challenge/ExtraChallengePopupParts.h"
+#include "engine/GameObject.h"
 #include "ui/windows/WindowControllerBase.h"
 
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace Corvane::Engine {
 class RectTransform;
@@ -19,7 +23,8 @@ class RectTransform;
 namespace Corvane::Tallyrun::ExtraChallenge {
 
 // What every coin bet popup's controller is: the window controller of its
-// `PopupView`, opened with `Data` and named by `Self::ScreenID`.
+// `PopupView`, opened with `Data` and named by `Self::ScreenID`. In Arabic the
+// popup mirrors as every window does; its texts, set in code, mirror back.
 template <class Self, class PopupView, class Data>
 class ExtraChallengePopupController : public VaneUI::AbstractWindowController<PopupView>,
                                       public VaneUI::IOpen<Data> {
@@ -27,13 +32,30 @@ public:
     std::string ScreenId() const override { return std::string(Self::ScreenID); }
 
 protected:
-    // The coin bet's popups keep their layout in Arabic; their texts are
-    // shaped where they are set.
-    void ApplyLocalization(const std::string& languageCode) override {
-        this->OnLanguageChanged(languageCode);
+    // Puts `text`'s Arabic lines in order, then appends `appended` (see
+    // ExtraChallengePopupParts::FixLinesNextFrame), once the view shows: a
+    // reopened popup is filled while its view is still hidden.
+    void FixLinesWhenShown(Engine::TextComponent* text, std::string appended = {}) {
+        _linesFix.emplace(Engine::Handle<Engine::TextComponent>(text), std::move(appended));
+        StartLinesFix();
+    }
+    void OnShow(bool playAnimation, std::function<void()> onComplete) override {
+        VaneUI::WindowControllerBase::OnShow(playAnimation, std::move(onComplete));
+        StartLinesFix();
     }
 
     Data _data;
+
+private:
+    void StartLinesFix() {
+        PopupView* view = this->View();
+        if (_linesFix && view && view->gameObject()->activeInHierarchy()) {
+            view->StartCoroutine(ExtraChallengePopupParts::FixLinesNextFrame(_linesFix->first, _linesFix->second));
+            _linesFix.reset();
+        }
+    }
+
+    std::optional<std::pair<Engine::Handle<Engine::TextComponent>, std::string>> _linesFix;
 };
 
 // The popups that count coins (an ExtraChallengeCounterPopupView): the

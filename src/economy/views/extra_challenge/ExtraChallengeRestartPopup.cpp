@@ -4,13 +4,10 @@
 #include "economy/views/extra_challenge/ExtraChallengePopupParts.h"
 #include "economy/views/extra_challenge/ExtraChallengeProgress.h"
 #include "engine/GameObject.h"
-#include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
 #include "ui/helpers/SeedsUtils.h"
 #include "ui/helpers/StringExtensions.h"
 #include "ui/windows/IWindowsManager.h"
-
-#include <cmath>
 
 namespace Corvane::Tallyrun::ExtraChallenge {
 
@@ -27,15 +24,6 @@ void SetActive(const Engine::Handle<Engine::GameObject>& object, bool active) {
 void SetText(const Engine::Handle<Engine::TextComponent>& text, const std::string& value) {
     if (Engine::TextComponent* t = text.Get()) {
         t->SetText(value);
-    }
-}
-
-// Places the object left (side -1) or right (side 1) of its parent's centre.
-void SetSide(Engine::GameObject* object, float side) {
-    if (object) {
-        Engine::RectTransform* rect = object->rectTransform();
-        const Engine::Vector2 position = rect->anchoredPosition();
-        rect->SetAnchoredPosition({side * std::abs(position.x), position.y});
     }
 }
 
@@ -62,13 +50,7 @@ void ExtraChallengeRestartPopupView::Setup(std::int32_t stage, std::int32_t targ
     SetActive(MultiStageGroup, !groups.SingleStage);
     SetText(groups.SingleStage ? SingleRewardText : MultiRewardText, SeedsUtils::ScoreFormat(reward));
     if (!groups.SingleStage) {
-        // Right to left the first stage stands on the right.
-        const float first = IsArabic() ? 1.0f : -1.0f;
-        SetSide(Stage1Circle.Get(), first);
-        SetSide(Stage1CompletedCircle.Get(), first);
-        if (Engine::TextComponent* last = Stage2Text.Get()) {
-            SetSide(last->transform()->parent()->gameObject(), -first);
-        }
+        // Right to left the first stage stands on the right: the popup mirrors.
         SetText(Stage1Text, groups.Stage1Text);
         SetText(Stage1CompletedText, groups.Stage1Text);
         SetText(Stage2Text, groups.Stage2Text);
@@ -79,9 +61,6 @@ void ExtraChallengeRestartPopupView::Setup(std::int32_t stage, std::int32_t targ
     }
     SetShaped(Title.Get(), Localized("extra_challenge_no_moves_left_popup_title"));
     SetShaped(Text.Get(), Localized("extra_challenge_no_moves_left_popup_description"));
-    if (IsArabic() && Text.Get()) {
-        StartCoroutine(FixLinesNextFrame(Text, {}));
-    }
     if (Engine::TextComponent* button = Button1Text()) {
         button->SetText(UI::StringExtensions::FixArabic(
             Base::Format(Localized("extra_challenge_no_moves_left_popup_restart"), stage), false));
@@ -93,6 +72,9 @@ void ExtraChallengeRestartPopupController::Open(const ExtraChallengeRestartPopup
     _data = data;
     if (ExtraChallengeRestartPopupView* view = View()) {
         view->Setup(data.Clears + 1, data.Target, data.Reward);
+        if (IsArabic() && view->Text.Get()) {
+            FixLinesWhenShown(view->Text.Get());
+        }
     }
 }
 

@@ -33,6 +33,7 @@ using Engine::TextAlignmentOptions;
 using Engine::Transform;
 using UI::TemplateParts::Fill;
 using UI::TemplateParts::Label;
+using UI::TemplateParts::MirroredBack;
 using UI::TemplateParts::Node;
 using UI::TemplateParts::Panel;
 using UI::TemplateParts::Palette::Ink;
@@ -54,7 +55,8 @@ Engine::Image* Coin(GameObject* object, const Sprites& sprites) {
 }
 
 // The parts every popup of the bet has: a dimmed screen, the card, its
-// title and text, and the kit's popup animation.
+// title and text, and the kit's popup animation. The popup mirrors in Arabic
+// as every window does; each text it sets in code mirrors back.
 struct Card {
     GameObject* Root = nullptr;
     GameObject* Object = nullptr;
@@ -78,10 +80,10 @@ template <class View> Card BuildCard(const char* name, Transform* parent, const 
     view->ContentRect = card.Object->rectTransform();
 
     GameObject* title = Node("Title", card.Object->transform(), {0, 1}, {1, 1}, {-32, 28}, {0, -34});
-    view->Title = Label(title, 20, Ink, TextAlignmentOptions::Center);
+    view->Title = MirroredBack(Label(title, 20, Ink, TextAlignmentOptions::Center));
     view->Title->SetFontStyle(Engine::FontStyles::Bold);
     GameObject* text = Node("Text", card.Object->transform(), {0, 1}, {1, 1}, {-40, textHeight}, {0, textTop});
-    view->Text = Label(text, 15, Muted, TextAlignmentOptions::Center);
+    view->Text = MirroredBack(Label(text, 15, Muted, TextAlignmentOptions::Center));
     view->Text->SetEnableWordWrapping(true);
 
     auto* animation = card.Root->AddComponent<UiElements::VanePopupAnimation>();
@@ -94,8 +96,8 @@ template <class View> Card BuildCard(const char* name, Transform* parent, const 
 void MainButton(Card& card, UiElements::VanePopupView* view, const Sprites& sprites, const char* name, float y) {
     GameObject* button = Node(name, card.Object->transform(), {0.5f, 0}, {0.5f, 0}, {247, 48}, {0, y});
     Engine::Image* background = Panel(button, Blue, sprites.Panel);
-    Engine::TextComponent* text =
-        Label(Node("Label", button->transform(), {0, 0}, {1, 1}), 18, Color::white(), TextAlignmentOptions::Center);
+    Engine::TextComponent* text = MirroredBack(
+        Label(Node("Label", button->transform(), {0, 0}, {1, 1}), 18, Color::white(), TextAlignmentOptions::Center));
     view->_button1 = UiElements::AddAnimatedButton(button, background, text);
 }
 
@@ -103,20 +105,20 @@ void MainButton(Card& card, UiElements::VanePopupView* view, const Sprites& spri
 void SecondButton(Card& card, UiElements::VanePopupView* view, const char* name) {
     GameObject* button = Node(name, card.Object->transform(), {0.5f, 0}, {0.5f, 0}, {247, 40}, {0, 36});
     Engine::Image* background = Fill(button, Color(1, 1, 1, 0), true);
-    Engine::TextComponent* text =
-        Label(Node("Label", button->transform(), {0, 0}, {1, 1}), 17, Blue, TextAlignmentOptions::Center);
+    Engine::TextComponent* text = MirroredBack(
+        Label(Node("Label", button->transform(), {0, 0}, {1, 1}), 17, Blue, TextAlignmentOptions::Center));
     view->_button2 = UiElements::AddAnimatedButton(button, background, text);
     view->Button2Container = button;
 }
 
-// The coin and an amount beside it.
+// The coin and an amount beside it (the coin on the right in Arabic).
 Engine::TextComponent* PrizeRow(Transform* parent, const Sprites& sprites, float y) {
     GameObject* prize = Node("Prize", parent, {0.5f, 1}, {0.5f, 1}, {160, 44}, {0, y});
     Coin(Node("Coin", prize->transform(), {0, 0.5f}, {0, 0.5f}, {34, 34}, {24, 0}), sprites);
     Engine::TextComponent* text = Label(Node("PrizeText", prize->transform(), {0, 0}, {1, 1}, {-48, 0}, {24, 0}),
                                         30, Ink, TextAlignmentOptions::Center);
     text->SetFontStyle(Engine::FontStyles::Bold);
-    return text;
+    return MirroredBack(text);
 }
 
 // A round stage bubble with its number; `fill` is the bubble's colour.
@@ -127,7 +129,7 @@ Engine::TextComponent* StageBubble(const char* name, Transform* parent, const Sp
     Engine::TextComponent* text =
         Label(Node("StageText", stage->transform(), {0, 0}, {1, 1}), size * 0.47f, ink, TextAlignmentOptions::Center);
     text->SetFontStyle(Engine::FontStyles::Bold);
-    return text;
+    return MirroredBack(text);
 }
 
 GameObject* BuildOffer(Transform* parent, const Sprites& sprites, const std::shared_ptr<Coins::ICoinsFacade>& coins) {
@@ -141,7 +143,7 @@ GameObject* BuildOffer(Transform* parent, const Sprites& sprites, const std::sha
     SecondButton(card, view, "Refuse");
     if (coins) {
         view->CoinsCounter = Coins::BuildCoinsCounter(card.Root->transform(), sprites.Coin, sprites.Panel,
-                                                      Coins::CounterInArabic::KeptLayout);
+                                                      Coins::CounterInArabic::MirroredBack);
     }
     return card.Root;
 }
@@ -167,7 +169,7 @@ GameObject* BuildComplete(Transform* parent, const Sprites& sprites,
     MainButton(card, view, sprites, "Collect", 44);
     if (coins) {
         view->CoinsCounter = Coins::BuildCoinsCounter(card.Root->transform(), sprites.Coin, sprites.Panel,
-                                                      Coins::CounterInArabic::KeptLayout);
+                                                      Coins::CounterInArabic::MirroredBack);
     }
     // The coins start at the prize and fly to the counter; hidden until then.
     for (int i = 0; i < MaxFlyingCoins; ++i) {
@@ -205,12 +207,12 @@ GameObject* BuildRestart(Transform* parent, const Sprites& sprites) {
     Fill(doneLine, Blue);
     GameObject* circle = Node("Stage1", line, {0.5f, 1}, {0.5f, 1}, {52, 52}, {-70, -32});
     Panel(circle, Bubble, sprites.Panel);
-    view->Stage1Text = Label(Node("StageText", circle->transform(), {0, 0}, {1, 1}), 24, Blue,
-                             TextAlignmentOptions::Center);
+    view->Stage1Text = MirroredBack(
+        Label(Node("StageText", circle->transform(), {0, 0}, {1, 1}), 24, Blue, TextAlignmentOptions::Center));
     GameObject* doneCircle = Node("Stage1Completed", line, {0.5f, 1}, {0.5f, 1}, {52, 52}, {-70, -32});
     Panel(doneCircle, Blue, sprites.Panel);
-    view->Stage1CompletedText = Label(Node("StageText", doneCircle->transform(), {0, 0}, {1, 1}), 24,
-                                      Color::white(), TextAlignmentOptions::Center);
+    view->Stage1CompletedText = MirroredBack(Label(Node("StageText", doneCircle->transform(), {0, 0}, {1, 1}), 24,
+                                                   Color::white(), TextAlignmentOptions::Center));
     view->Stage2Text = StageBubble("Stage2", line, sprites, {0.5f, 1}, {70, -32}, Bubble, Blue, 52);
     view->MultiRewardText = PrizeRow(line, sprites, -100);
     view->MultiStageGroup = multi;

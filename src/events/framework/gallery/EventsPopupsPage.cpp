@@ -121,7 +121,12 @@ GameObject* BuildWindow(Transform* parent, const std::string& title, const std::
     RectTransform* header = Box("Header", view->transform(), {0, 1}, {1, 1}, {0, -72}, {0, 0});
     Fill(header, SampleBlue);
     Label(Stretched("Title", header), title, 26, Color::white());
-    view->Reopen = PlainButton(view->transform(), reopen, {0, -120}, {260, 52}, SampleGreen);
+    view->Reopen = PlainButton(view->transform(), reopen, {0, 16}, {260, 52}, SampleGreen);
+    // At the page's foot, below every popup, so the backdrop alone covers it.
+    auto* reopenRt = view->Reopen->gameObject()->rectTransform();
+    reopenRt->SetAnchorMin({0.5f, 0});
+    reopenRt->SetAnchorMax({0.5f, 0});
+    reopenRt->SetPivot({0.5f, 0});
     return view->gameObject();
 }
 

@@ -114,11 +114,10 @@ void CommonFinishPopupVc::ShowLogic(std::function<void()> onComplete) {
         const CommonFinishPopupSettings& s = *_settings;
         const float title = ShowText(_title, s.LocalizedTitle);
         const float text = ShowText(_text, s.LocalizedText);
-        float content = 0;
         if (!s.PopupContentTemplate)
             ReportMissingContent(ScreenId());
-        _content = InstantiateContent<CommonPopupContentBase>(s.PopupContentTemplate, _contentHolder.Get(),
-                                                              s.AnalyticsEventMeta.EventId, content);
+        const float content =
+            ReplaceContent(_content, s.PopupContentTemplate, _contentHolder.Get(), s.AnalyticsEventMeta.EventId);
         float timer = 0;
         if (s.AddTimerElapsed) {
             if (!_timer && _timerHolder)
@@ -141,8 +140,8 @@ void CommonFinishPopupVc::ShowLogic(std::function<void()> onComplete) {
 void CommonFinishPopupVc::OnRealClose() {
     if (_settings && _settings->OnClosed)
         _settings->OnClosed();
-    if (_content)
-        _content->AfterHide();
+    if (auto* content = _content.Get())
+        content->AfterHide();
 }
 
 void CommonFinishPopupVc::OnSubscribe() {

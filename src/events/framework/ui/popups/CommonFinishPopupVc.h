@@ -85,7 +85,7 @@ private:
     void OnButton();
 
     std::optional<CommonFinishPopupSettings> _settings;
-    CommonPopupContentBase* _content = nullptr;
+    Engine::Handle<CommonPopupContentBase> _content;
     Engine::Handle<CommonFinishPopupTimer> _timer;
     Base::Subscription _press;
 };

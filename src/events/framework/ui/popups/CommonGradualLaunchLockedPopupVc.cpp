@@ -94,15 +94,10 @@ float CommonGradualLaunchLockedPopupVc::ShowSliderText() {
 }
 
 float CommonGradualLaunchLockedPopupVc::ShowContent() {
-    // A popup opened again shows its new content only.
-    if (auto* previous = _content.Get())
-        Engine::Object::Destroy(previous->gameObject());
     if (!_settings->PopupContentTemplate)
         ReportMissingContent(ScreenId());
-    float height = 0;
-    _content = InstantiateContent<CommonPopupContentBase>(_settings->PopupContentTemplate, _contentHolder.Get(),
-                                                          _settings->AnalyticsEventMeta.EventId, height);
-    return height;
+    return ReplaceContent(_content, _settings->PopupContentTemplate, _contentHolder.Get(),
+                          _settings->AnalyticsEventMeta.EventId);
 }
 
 void CommonGradualLaunchLockedPopupVc::ShowSlider() {

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace Corvane::Engine {
 class Button;
@@ -74,21 +75,31 @@ void ShowPromoButtons(const PromoButtons& buttons, const std::string& play, cons
 void FixArabic(const Localization::ILocalizationListener* localization,
                std::initializer_list<CommonTextTextFontPair> fields);
 
-// A copy of `source` under `holder`, told its event, and its height; a
-// missing template, holder or content gives none (height 0).
+// Puts a copy of `source` under `parent` in place of the copy `shown` holds:
+// windows are reused, so a popup opened again would otherwise stack copies.
+// The old copy is destroyed (at the frame's end), giving its pictures back.
+// A missing template or parent leaves none.
+template <typename T>
+T* ReplaceCopy(Engine::Handle<T>& shown, std::type_identity_t<const T*> source, Engine::Transform* parent) {
+    if (auto* previous = shown.Get())
+        Engine::Object::Destroy(previous->gameObject());
+    shown = {};
+    if (!source || !parent)
+        return nullptr;
+    shown = Engine::Object::Instantiate(source->gameObject(), parent)->template GetComponent<T>();
+    return shown.Get();
+}
+
+// The module's content as ReplaceCopy puts it under `holder`, told its event;
+// answers its height (0 without a content).
 template <typename Content>
-Content* InstantiateContent(const Content* source, Engine::RectTransform* holder, std::uint32_t eventId,
-                            float& height) {
-    height = 0;
-    if (!source || !holder)
-        return nullptr;
-    auto* copy = Engine::Object::Instantiate(source->gameObject(), holder);
-    auto* content = copy->template GetComponent<Content>();
+float ReplaceContent(Engine::Handle<Content>& shown, std::type_identity_t<const Content*> source,
+                     Engine::RectTransform* holder, std::uint32_t eventId) {
+    auto* content = ReplaceCopy(shown, source, holder);
     if (!content)
-        return nullptr;
+        return 0;
     content->SetEventId(eventId);
-    height = content->ShowAndGetHeight();
-    return content;
+    return content->ShowAndGetHeight();
 }
 
 // Logs that the popup `windowId` was opened without its module's content

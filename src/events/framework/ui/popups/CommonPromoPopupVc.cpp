@@ -58,10 +58,9 @@ void CommonPromoPopupVc::ShowLogic(std::function<void()> onComplete) {
     const CommonPromoPopupSettings& s = *_settings;
     const float title = ShowText(_title, s.LocalizedTitle);
     const float text = ShowText(_text, s.LocalizedText);
-    float content = 0;
     if (!s.PopupContentTemplate)
         ReportMissingContent(ScreenId());
-    _content = InstantiateContent<CommonPopupContentBase>(s.PopupContentTemplate, _contentHolder.Get(), s.AnalyticsEventMeta.EventId, content);
+    const float content = ReplaceContent(_content, s.PopupContentTemplate, _contentHolder.Get(), s.AnalyticsEventMeta.EventId);
     if (auto* timer = _timer.Get())
         timer->StartTimer(s.FinishDateTime, true);
     ShowPromoButtons({_buttonPlayText.Get(), _buttonOk.Get(), _buttonOkText.Get(), _buttonClose.Get()}, s.LocalizedPlayButton,
@@ -87,8 +86,8 @@ void CommonPromoPopupVc::OnHidden() {
 void CommonPromoPopupVc::OnRealClose() {
     if (_settings && _settings->OnClosed)
         _settings->OnClosed();
-    if (_content)
-        _content->AfterHide();
+    if (auto* content = _content.Get())
+        content->AfterHide();
 }
 
 void CommonPromoPopupVc::OnSubscribe() {

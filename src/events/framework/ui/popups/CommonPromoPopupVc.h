@@ -56,7 +56,7 @@ private:
     void OnClose();
 
     std::optional<CommonPromoPopupSettings> _settings;
-    CommonPopupContentBase* _content = nullptr;
+    Engine::Handle<CommonPopupContentBase> _content;
     Base::Subscription _play, _ok, _close;
 };
 

@@ -61,15 +61,14 @@ void CommonPromoPopupWithGradientVc::ShowLogic(std::function<void()> onComplete)
                                         _gradient.Get(), _linearGradient.Get(), _buttonShadow.Get());
         const float title = ShowText(_title, s.LocalizedTitle);
         const float text = ShowText(_text, s.LocalizedText);
-        float content = ContentHeightWithoutTemplate;
-        if (s.PopupContentTemplate)
-            _content = InstantiateContent(s.PopupContentTemplate, _contentHolder.Get(),
-                                          s.AnalyticsEventMeta.EventId, content);
-        if (auto* popup = _popup.Get(); popup && s.PopupBackgroundTemplate) {
+        float content =
+            ReplaceContent(_content, s.PopupContentTemplate, _contentHolder.Get(), s.AnalyticsEventMeta.EventId);
+        if (!s.PopupContentTemplate)
+            content = ContentHeightWithoutTemplate;
+        if (auto* background = ReplaceCopy(_background, s.PopupBackgroundTemplate, _popup.Get())) {
             // Behind everything, as tall as the body, its own width kept.
-            auto* copy = Engine::Object::Instantiate(s.PopupBackgroundTemplate->gameObject(), popup);
-            copy->transform()->SetAsFirstSibling();
-            auto* rt = copy->rectTransform();
+            background->transform()->SetAsFirstSibling();
+            auto* rt = background->rectTransform();
             const float width = rt->sizeDelta().x;
             rt->SetAnchorMin({0.5f, 0});
             rt->SetAnchorMax({0.5f, 1});
@@ -88,8 +87,8 @@ void CommonPromoPopupWithGradientVc::ShowLogic(std::function<void()> onComplete)
 void CommonPromoPopupWithGradientVc::OnRealClose() {
     if (_settings && _settings->OnClosed)
         _settings->OnClosed();
-    if (_content)
-        _content->AfterHide();
+    if (auto* content = _content.Get())
+        content->AfterHide();
 }
 
 void CommonPromoPopupWithGradientVc::OnSubscribe() {

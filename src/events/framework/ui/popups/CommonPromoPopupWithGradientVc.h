@@ -60,7 +60,8 @@ private:
     void Press(const char* action, std::function<void()> CommonPromoPopupWithGradientSettings::*buttonAction);
 
     std::optional<CommonPromoPopupWithGradientSettings> _settings;
-    CommonPromoPopupWithGradientContent* _content = nullptr;
+    Engine::Handle<CommonPromoPopupWithGradientContent> _content;
+    Engine::Handle<CommonPromoPopupWithGradientBackground> _background;
     Base::Subscription _play, _ok, _close;
 };
 

@@ -81,8 +81,6 @@ template <typename Popup, typename Slider> SliderFrame Build(GameObject* root, P
 
     // The dots: the active one takes the current page's place in the row.
     RectTransform* dotsArea = Child("Dots", body);
-    // Made inactive: the dots take their button when they are enabled.
-    dotsArea->gameObject()->SetActive(false);
     dotsArea->SetAnchorMin({0.5f, 0});
     dotsArea->SetAnchorMax({0.5f, 0});
     dotsArea->SetSizeDelta({200, 28});
@@ -111,7 +109,6 @@ template <typename Popup, typename Slider> SliderFrame Build(GameObject* root, P
     dotsButton->gameObject()->AddComponent<Engine::Image>()->SetColor(Color(1, 1, 1, 0));
     paginator->_paginatorButton = dotsButton->gameObject()->AddComponent<Engine::Button>();
     popup._paginator = paginator;
-    dotsArea->gameObject()->SetActive(true);
 
     const auto next = P::Button("Next", body, {279, 50}, {0, 24}, P::ButtonFill(), P::ButtonText());
     using ButtonType = typename std::remove_pointer_t<decltype(popup._button.Get())>;

@@ -64,9 +64,10 @@ void CommonPaginator::SetInactiveColor(Engine::Color color) {
             image->SetColor(color);
 }
 
-void CommonPaginator::OnEnable() {
-    if (auto* button = _paginatorButton.Get())
-        _click = button->onClick().Subscribe([this] { _onPaginatorClick.Invoke(_isForwardMove); });
+void CommonPaginator::Listen() {
+    auto* button = _paginatorButton.Get();
+    _click = button ? button->onClick().Subscribe([this] { _onPaginatorClick.Invoke(_isForwardMove); })
+                    : Base::Subscription{};
 }
 
 } // namespace Corvane::Tallyrun::Events::Core

@@ -17,7 +17,10 @@ namespace Corvane::Tallyrun::Events::Core {
 
 // A slider's page dots: one active dot drawn in place of the current page's,
 // the others inactive, and one button over the row whose click asks for the
-// next page, forward to the last and then back to the first.
+// next page, forward to the last and then back to the first. It listens to
+// the button while enabled; a button set after the paginator was enabled (a
+// template built on an active object) is taken when it starts, before any
+// click can reach it.
 class CommonPaginator : public Engine::Behaviour {
 public:
     static void DescribeCopy(Engine::CopyDescription<CommonPaginator>& d);
@@ -42,10 +45,13 @@ public:
     void SetInactiveColor(Engine::Color color);
 
 protected:
-    void OnEnable() override;
+    void OnEnable() override { Listen(); }
+    void Start() override { Listen(); }
     void OnDisable() override { _click = {}; }
 
 private:
+    void Listen();
+
     int _currentCount = 0;
     bool _isForwardMove = true;
     Base::Event<bool> _onPaginatorClick;
