@@ -13,6 +13,9 @@ struct ObjectFacts {
     std::optional<bool> Interactable;
     // Set by a text component: the text it shows.
     std::optional<std::string> Text;
+    // Set by a text component: the size it draws its text at (after any
+    // auto-sizing to its rect).
+    std::optional<float> FontSize;
 };
 
 } // namespace Corvane::Engine

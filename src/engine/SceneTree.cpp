@@ -86,6 +86,9 @@ std::string ToJson(const std::vector<Entry>& entries) {
         if (entry.Facts.Text) {
             item["text"] = *entry.Facts.Text;
         }
+        if (entry.Facts.FontSize) {
+            item["fontSize"] = *entry.Facts.FontSize;
+        }
         list.push_back(std::move(item));
     }
     // Invalid UTF-8 in a text becomes U+FFFD rather than failing the dump.

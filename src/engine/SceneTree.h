@@ -37,7 +37,8 @@ struct Entry {
 std::vector<Entry> Describe(const Gamehost& host);
 
 // A JSON array with an object per entry: "path", "rect" {"x", "y", "width",
-// "height"}, and "interactable" and "text" where the entry has them.
+// "height"}, and "interactable", "text" and "fontSize" where the entry has
+// them.
 std::string ToJson(const std::vector<Entry>& entries);
 
 // The entry of that path, or null.

@@ -188,6 +188,47 @@ TEST_F(MeProgram, InArabicTheMenusFirstFrameShowsItsLabelsAsTheLaterOnes) {
     EXPECT_GE(compared, 3) << "the start button and both tabs";
 }
 
+// The labels of the tabs the menu shows, each with the size it is drawn at.
+std::vector<std::pair<std::string, double>> TabLabelSizes(const nlohmann::json& tree) {
+    const std::string bar = "WindowsCanvas/MainMenuView(Clone)/Content/TabBar/Content/Buttons/Tab(Clone)";
+    std::vector<std::pair<std::string, double>> labels;
+    for (const auto& entry : tree) {
+        const std::string path = entry.value("path", "");
+        if (path.starts_with(bar) && path.ends_with("/Label")) {
+            labels.emplace_back(entry.value("text", ""), entry.value("fontSize", 0.0));
+        }
+    }
+    return labels;
+}
+
+// On a phone the tabs share one label size, the one the shown labels fit at:
+// the Arabic labels, as short as the English ones, are drawn as large.
+TEST_F(MeProgram, OnAPhoneTheTabLabelsAreDrawnAtTheSameSizeInEnglishAndArabic) {
+    const struct {
+        const char* name;
+        bool arabic;
+    } cases[] = {{"english", false}, {"arabic", true}};
+    std::vector<double> sizes;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.arabic) {
+            const ArabicDevice arabic;
+            Run("step 30\n" + Tree("menu.json"));
+        } else {
+            Run("step 30\n" + Tree("menu.json"));
+        }
+        const auto labels = TabLabelSizes(Read("menu.json"));
+        ASSERT_EQ(labels.size(), 2u) << "Main and Me";
+        for (const auto& [text, size] : labels) {
+            EXPECT_FALSE(text.empty());
+            EXPECT_EQ(size, labels[0].second) << text << ": one size for the bar";
+        }
+        sizes.push_back(labels[0].second);
+    }
+    EXPECT_GE(sizes[0], 12.0) << "the English labels fill their line";
+    EXPECT_NEAR(sizes[1], sizes[0], 1.0) << "the Arabic labels as large as the English ones";
+}
+
 // The about page's version is set in code: in Arabic it is shaped, with the
 // language's digits, as the keyed labels around it are.
 TEST_F(MeProgram, InArabicTheAboutPagesVersionIsShaped) {

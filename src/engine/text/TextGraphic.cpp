@@ -15,7 +15,10 @@ namespace {
 constexpr float Unbounded = 1e7f;
 }
 
-void TextGraphic::DescribeFacts(ObjectFacts& facts) const { facts.Text = text(); }
+void TextGraphic::DescribeFacts(ObjectFacts& facts) const {
+    facts.Text = text();
+    facts.FontSize = settings().enableAutoSizing ? FontSizeUsed() : settings().fontSize;
+}
 
 void TextGraphic::SetText(std::string value) {
     if (_generator.SetText(std::move(value))) {

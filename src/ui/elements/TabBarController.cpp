@@ -1,6 +1,7 @@
 #include "ui/elements/TabBarController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "core/engine/ScreenUtils.h"
@@ -230,21 +231,26 @@ bool TabBarController::LabelsChanged() const {
 }
 
 void TabBarController::UpdatePhoneFontSize() {
+    // The size comes from the shown labels' widths alone: a font's line box
+    // (the Arabic one's is nearly twice the Latin one's) would shrink its
+    // short labels far below what their drawn letters need.
     float smallest = std::numeric_limits<float>::max();
     std::vector<Engine::TextComponent*> labels;
     for (const auto& handle : _buttons) {
         TabBarButton* button = handle.Get();
         Engine::TextComponent* label = button ? button->Text.Get() : nullptr;
-        if (!label) {
+        if (!label || !button->gameObject()->activeSelf() || !label->gameObject()->activeSelf()) {
             continue;
         }
         labels.push_back(label);
-        label->SetEnableAutoSizing(true);
-        label->ForceMeshUpdate();
-        smallest = std::min(smallest, label->fontSize());
+        label->SetEnableAutoSizing(false);
+        label->SetFontSize(label->fontSizeMax());
+        const float width = label->preferredWidth();
+        const float room = label->rectTransform()->rect().width;
+        const float fit = width > room ? std::floor(label->fontSizeMax() * room / width * 4) / 4 : label->fontSizeMax();
+        smallest = std::min(smallest, std::max(label->fontSizeMin(), fit));
     }
     for (Engine::TextComponent* label : labels) {
-        label->SetEnableAutoSizing(false);
         label->SetFontSize(smallest);
     }
 }

@@ -52,7 +52,7 @@ public:
     virtual void OnButtonClick(TabBarButtonType type);
     float GetPreferredHeight() const;
     // Lays the buttons out in the buttons parent's width (phones: one shared
-    // font size, the smallest the labels auto-size to).
+    // font size, the largest at which every shown label fits its width).
     void UpdateLayout();
 
 protected:
