@@ -244,11 +244,20 @@ void TabBarController::UpdatePhoneFontSize() {
         }
         labels.push_back(label);
         label->SetEnableAutoSizing(false);
-        label->SetFontSize(label->fontSizeMax());
-        const float width = label->preferredWidth();
-        const float room = label->rectTransform()->rect().width;
-        const float fit = width > room ? std::floor(label->fontSizeMax() * room / width * 4) / 4 : label->fontSizeMax();
-        smallest = std::min(smallest, std::max(label->fontSizeMin(), fit));
+        // The largest quarter point size whose drawn line fits the width.
+        const float room = label->rectTransform()->rect().width + 0.01f;
+        int lo = static_cast<int>(std::ceil(label->fontSizeMin() * 4));
+        int hi = std::max(lo, static_cast<int>(std::floor(label->fontSizeMax() * 4)));
+        while (lo < hi) {
+            const int mid = (lo + hi + 1) / 2;
+            label->SetFontSize(static_cast<float>(mid) / 4);
+            if (label->preferredWidth() <= room) {
+                lo = mid;
+            } else {
+                hi = mid - 1;
+            }
+        }
+        smallest = std::min(smallest, static_cast<float>(lo) / 4);
     }
     for (Engine::TextComponent* label : labels) {
         label->SetFontSize(smallest);
