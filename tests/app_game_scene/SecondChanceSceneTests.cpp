@@ -2,10 +2,12 @@
 // played runs out of moves and offers extra adds over the game window.
 #include "app_game_scene/GameSceneRun.h"
 
+#include "core/di/TypeKey.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneTree.h"
 #include "engine/text/TextComponent.h"
+#include "menus/windows/SettingsWindowController.h"
 #include "support/GoldenImage.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +36,9 @@ const Engine::SceneTree::Entry* EntryEndingIn(const std::vector<Engine::SceneTre
 // mirrors back: the stage, the adds count, the description and the continue
 // label set in code read forward as the keyed title and cancel do.
 TEST(SecondChanceScene, InArabicTheOfferMirrorsAndEveryTextReadsForward) {
+    // The game window shows its settings button once the settings window's
+    // type is known, as in the game; known here whichever test ran first.
+    (void)Core::TypeKey::Of<Menus::SettingsWindowController>();
     const DeviceLanguage arabic("ar_EG.UTF-8");
     GameSceneRun run(375, 667, Board, {}, 0, SecondChanceOn);
     ASSERT_TRUE(run.InGameScene());
