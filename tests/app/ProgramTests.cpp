@@ -610,34 +610,70 @@ TEST(Program, TheBuildsAssetsHoldEveryShippedBasicAvatarPicture) {
     }
 }
 
+const std::string AvatarCard = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/AvatarsWidget(Clone)";
+const std::string Toast = "WindowsCanvas/WinScreen(Clone)/Toasts/Toast(Clone)";
+
+// Shipped files without the first basic avatar's picture, and a data folder
+// whose host has no network.
+struct OfflineWithoutTheFirstAvatarsPicture {
+    OfflineWithoutTheFirstAvatarsPicture() {
+        fs::copy(TALLYRUN_ASSETS, Assets, fs::copy_options::recursive);
+        EXPECT_TRUE(fs::remove(Assets / "avatars" / "basic" / "01" / "thumbnail")) << "the first avatar's picture";
+        fs::create_directories(Data / "native");
+        std::ofstream(Data / "native" / "host.json") << R"({"network_reachable": false})";
+    }
+    // One game won, then `first` on the win screen, the card tapped, and the
+    // tree and picture 30 frames later.
+    Corvane::Tests::ProgramOutcome TapTheCard(const std::string& first = {}) const {
+        return PlayOnePairGame(Data, {{"avatars_enabled", 1}}, Assets,
+                               first + "press " + AvatarCard + "\nstep 30\ntree " + After.string() + "\nscreenshot " +
+                                   Shot.string() + "\n");
+    }
+    Corvane::Tests::TempDirectory Dir;
+    fs::path Assets = Dir.Path() / "assets";
+    fs::path Data = Dir.Path() / "d";
+    fs::path After = Dir.Path() / "after.json";
+    fs::path Shot = Dir.Path() / "toast.png";
+};
+
 // The avatar card without its picture (not shipped, and no network) says so
 // and is a button: tapped offline, the win screen shows the no-connection
 // toast over itself.
 TEST(Program, TheWinScreensAvatarCardWithoutItsPictureShowsTheNoConnectionToastWhenTappedOffline) {
-    const Corvane::Tests::TempDirectory dir;
-    const fs::path assets = dir.Path() / "assets";
-    fs::copy(TALLYRUN_ASSETS, assets, fs::copy_options::recursive);
-    ASSERT_TRUE(fs::remove(assets / "avatars" / "basic" / "01" / "thumbnail")) << "the first avatar's picture";
-    const fs::path data = dir.Path() / "d";
-    fs::create_directories(data / "native");
-    { std::ofstream(data / "native" / "host.json") << R"({"network_reachable": false})"; }
-    const std::string AvatarCard = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/AvatarsWidget(Clone)";
-    const std::string Toast = "WindowsCanvas/WinScreen(Clone)/Toasts/Toast(Clone)";
-    const fs::path before = dir.Path() / "before.json";
-    const fs::path after = dir.Path() / "after.json";
-    const fs::path shot = dir.Path() / "toast.png";
-    const auto outcome = PlayOnePairGame(data, {{"avatars_enabled", 1}}, assets,
-                                         "tree " + before.string() + "\npress " + AvatarCard + "\nstep 30\ntree " +
-                                             after.string() + "\nscreenshot " + shot.string() + "\n");
+    const OfflineWithoutTheFirstAvatarsPicture offline;
+    const fs::path before = offline.Dir.Path() / "before.json";
+    const auto outcome = offline.TapTheCard("tree " + before.string() + "\n");
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json card = ReadJson(before);
     EXPECT_EQ(TextAt(card, AvatarCard + "/Title"), "No connection: tap to retry");
     EXPECT_EQ(TextAt(card, Toast + "/Title"), "") << "no toast before the tap";
-    const nlohmann::json tapped = ReadJson(after);
+    const nlohmann::json tapped = ReadJson(offline.After);
     EXPECT_EQ(TextAt(tapped, Toast + "/Title"), "No internet");
     EXPECT_EQ(TextAt(tapped, Toast + "/Description"), "Connect to the internet to see the avatar.");
     EXPECT_EQ(TextAt(tapped, AvatarCard + "/Title"), "No connection: tap to retry") << "still no picture";
-    Corvane::Testing::ExpectPngMatchesGolden(shot.string(), "avatar_card_no_connection_toast.png", 8, 200);
+    Corvane::Testing::ExpectPngMatchesGolden(offline.Shot.string(), "avatar_card_no_connection_toast.png", 8, 200);
+}
+
+// In Arabic the win screen mirrors as a whole; the toast's texts, set in
+// code, turn back so that they read right to left (the picture shows it).
+TEST(Program, InArabicTheWinScreensNoConnectionToastReadsRightToLeft) {
+    const OfflineWithoutTheFirstAvatarsPicture offline;
+    const char* lang = std::getenv("LANG");
+    const std::string previous = lang ? lang : "";
+    ::setenv("LANG", "ar_EG.UTF-8", 1);
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_MESSAGES");
+    const auto outcome = offline.TapTheCard();
+    if (lang) {
+        ::setenv("LANG", previous.c_str(), 1);
+    } else {
+        ::unsetenv("LANG");
+    }
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json tapped = ReadJson(offline.After);
+    EXPECT_FALSE(TextAt(tapped, Toast + "/Title").empty()) << "the toast shows";
+    EXPECT_FALSE(TextAt(tapped, Toast + "/Description").empty());
+    Corvane::Testing::ExpectPngMatchesGolden(offline.Shot.string(), "avatar_card_no_connection_toast_ar.png", 8, 200);
 }
 
 // An avatar unlocked and waiting for its reward screen greets the player on

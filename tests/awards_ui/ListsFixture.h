@@ -24,12 +24,12 @@
 namespace Corvane::Awards::UI::Testing {
 
 // A window `width` wide (one unit a pixel) with the awards lists' templates
-// over the sample services, in English and the Light theme; pictures come
+// over the sample services, in English (or `language`) and the Light theme; pictures come
 // one tick after they are asked for.
 struct ListsFixture {
-    explicit ListsFixture(int width = 360, int height = 667)
+    explicit ListsFixture(int width = 360, int height = 667, const char* language = "en")
         : Harness(Engine::DeviceProfile::ForWindow(width, height, 160)),
-          Texts(Corvane::Gallery::StartLocalization(TALLYRUN_BUILD_ASSETS, "en")),
+          Texts(Corvane::Gallery::StartLocalization(TALLYRUN_BUILD_ASSETS, language)),
           Themes(Corvane::Gallery::StartThemes(TALLYRUN_BUILD_ASSETS, 0)),
           Services(*Texts.Services.Controller, TALLYRUN_BUILD_ASSETS) {
         EXPECT_TRUE(Themes) << Themes.Error().message;

@@ -54,6 +54,7 @@
 #include "support/TempFiles.h"
 #include "ui/elements/SegmentedControlsV2.h"
 #include "ui/elements/SegmentedControlsV2Item.h"
+#include "support/GoldenImage.h"
 #include "ui/elements/ToastController.h"
 #include "ui/elements/VaneTransition.h"
 #include "engine/Sprite.h"
@@ -112,13 +113,14 @@ struct ScreenSetup {
     bool FetchCatalog = true;
     // The catalog service's answers; none: the catalog above.
     std::vector<Reply> CatalogReplies = {};
+    const char* Language = "en";
 };
 
 // The screen's tree over a manager with an unwatched cup (Challenges) and
 // an unwatched trophy (Events), its catalog and pictures served on
 // loopback by the content host and the catalog service.
 struct Screen : ListsFixture {
-    explicit Screen(ScreenSetup setup = {}) : ListsFixture(setup.Width, setup.Height) {
+    explicit Screen(ScreenSetup setup = {}) : ListsFixture(setup.Width, setup.Height, setup.Language) {
         Utils::ApplicationUtils::SetPersistentDirectory((Folder.Path() / "persistent").string());
         const std::string package = OnePixelPackage();
         const std::uint32_t crc = DataManagement::CrcCalculator::GetCrc(
@@ -532,6 +534,28 @@ TEST(AwardsScreen, APictureFailureOfAVisibleTabBringsOneToastThatSaysWhatTheNetw
         EXPECT_EQ(f.Analytics->EventsNamed("awards_toast_show").size(), 1u);
         f.Close();
     }
+}
+
+// In Arabic the windows manager mirrors the whole screen; the toast's texts,
+// set in code, turn back so that they read right to left, from the right.
+TEST(AwardsScreen, InArabicTheToastsTextsTurnBackInTheMirroredScreen) {
+    Screen f({.Height = 200, .Language = "ar"});
+    f.Root->transform()->SetLocalScale({-1, 1, 1});
+    f.Server.Route(CupPicture, {Answer(404)});
+    f.Online = false;
+    f.Open();
+    ASSERT_TRUE(f.Body->Toast()->IsShown());
+    f.Harness.Step();
+    const auto* component = f.Body->_toastController.Get();
+    for (const Engine::TextComponent* text : {component->_title.Get(), component->_description.Get()}) {
+        SCOPED_TRACE(text->gameObject()->name());
+        EXPECT_FALSE(text->text().empty());
+        EXPECT_GT(text->transform()->lossyScale().x, 0) << "turned back inside the mirrored screen";
+        EXPECT_EQ(text->alignment(), Engine::TextAlignmentOptions::TopRight) << "from the reading side";
+    }
+    f.Harness.Step(30);
+    Corvane::Testing::ExpectMatchesGolden(f.Harness.target(), "awards_toast_ar.png", 8, 200);
+    f.Close();
 }
 
 TEST(AwardsScreen, APictureThatFailedBeforeTheContentSubscribedBringsTheToastAtTheSubscription) {

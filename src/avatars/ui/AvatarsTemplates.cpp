@@ -24,6 +24,7 @@ using Engine::Color;
 using Engine::GameObject;
 using Tallyrun::UI::TemplateParts::Fill;
 using Tallyrun::UI::TemplateParts::Label;
+using Tallyrun::UI::TemplateParts::MirroredBack;
 using Tallyrun::UI::TemplateParts::Node;
 
 GameObject* Centered(const char* name, Engine::Transform* parent, Engine::Vector2 size, Engine::Vector2 position = {}) {
@@ -106,13 +107,14 @@ AvatarsWidget* BuildWidget(Engine::Transform* parent) {
 
     const Color ink = Themed("um_avatars_widget_title", Tallyrun::UI::TemplateParts::Palette::Ink);
     const Color muted = Themed("um_avatars_widget_text", Tallyrun::UI::TemplateParts::Palette::Muted);
-    widget->_title = Label(Node("Title", root->transform(), {0, 1}, {1, 1}, {-120, 26}, {52, -20}), 16, ink,
-                           Engine::TextAlignmentOptions::Left);
-    widget->_rule = Label(Node("Rule", root->transform(), {0, 1}, {1, 1}, {-120, 22}, {52, -44}), 13, muted,
-                          Engine::TextAlignmentOptions::Left);
+    // The card's screen mirrors for Arabic; its texts, set in code, turn back.
+    widget->_title = MirroredBack(Label(Node("Title", root->transform(), {0, 1}, {1, 1}, {-120, 26}, {52, -20}), 16,
+                                        ink, Engine::TextAlignmentOptions::Left));
+    widget->_rule = MirroredBack(Label(Node("Rule", root->transform(), {0, 1}, {1, 1}, {-120, 22}, {52, -44}), 13,
+                                       muted, Engine::TextAlignmentOptions::Left));
     widget->_progressBar = BuildProgressBar(Node("Track", root->transform(), {0, 0}, {1, 0}, {-180, 10}, {22, 30}));
-    widget->_progress = Label(Node("Progress", root->transform(), {1, 0}, {1, 0}, {56, 20}, {-34, 30}), 13, ink,
-                              Engine::TextAlignmentOptions::Right);
+    widget->_progress = MirroredBack(Label(Node("Progress", root->transform(), {1, 0}, {1, 0}, {56, 20}, {-34, 30}),
+                                           13, ink, Engine::TextAlignmentOptions::Right));
     root->SetActive(false);
     return widget;
 }

@@ -15,7 +15,6 @@
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
-#include "l10n/ArabicFixers.h"
 #include "l10n/themes/ThemeManager.h"
 #include "ui/elements/KitButtonAnimations.h"
 #include "ui/elements/ModalWindowBehaviour.h"
@@ -378,9 +377,6 @@ GameObject* BuildControls(Transform* parent, const ToastCardTemplate::Sprites& t
     // The kit's card, resting under the header.
     view->Toast = ToastCardTemplate::Build(content, toastSprites);
     view->Toast->gameObject()->rectTransform()->SetAnchoredPosition({0, -64});
-    // The page mirrors as a whole; its texts turn back to read.
-    for (TextComponent* text : {view->Toast->_title.Get(), view->Toast->_description.Get()})
-        text->gameObject()->AddComponent<Localization::TextArabicFixer>();
     // Darkened while another window slides over it.
     auto* behaviour = view->gameObject()->AddComponent<TransitionWindowBehaviour>();
     behaviour->_contentRect = content;

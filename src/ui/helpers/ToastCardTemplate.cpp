@@ -19,6 +19,7 @@ using Engine::GameObject;
 using Engine::TextAlignmentOptions;
 using TemplateParts::Fill;
 using TemplateParts::Label;
+using TemplateParts::MirroredBack;
 using TemplateParts::Node;
 
 namespace {
@@ -60,11 +61,13 @@ UiElements::ToastController* Build(Engine::Transform* parent, const Sprites& spr
     GameObject* title = Node("Title", rect, {0, 1}, {1, 1}, {-112, 22});
     title->rectTransform()->SetPivot({0.5f, 1});
     title->rectTransform()->SetAnchoredPosition({8, -12});
-    toast->_title = Label(title, 16, theme.TitleColor, TextAlignmentOptions::TopLeft);
+    // Its owners' windows mirror for Arabic; the texts, set in code, turn
+    // back to read.
+    toast->_title = MirroredBack(Label(title, 16, theme.TitleColor, TextAlignmentOptions::TopLeft));
     GameObject* description = Node("Description", rect, {0, 1}, {1, 1}, {-112, 40});
     description->rectTransform()->SetPivot({0.5f, 1});
     description->rectTransform()->SetAnchoredPosition({8, -38});
-    toast->_description = Label(description, 13, theme.DescriptionColor, TextAlignmentOptions::TopLeft);
+    toast->_description = MirroredBack(Label(description, 13, theme.DescriptionColor, TextAlignmentOptions::TopLeft));
     toast->_description->SetEnableWordWrapping(true);
     GameObject* close = Node("Close", rect, {1, 1}, {1, 1}, {32, 32}, {-24, -24});
     toast->_buttonCloseBackground = Fill(close, theme.CloseButtonBackgroundColor, true);
