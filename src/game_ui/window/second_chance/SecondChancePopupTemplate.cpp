@@ -28,14 +28,15 @@ using Engine::Transform;
 using UI::TemplateParts::Fill;
 using UI::TemplateParts::KeyedLabel;
 using UI::TemplateParts::Label;
+using UI::TemplateParts::MirroredBack;
 using UI::TemplateParts::Node;
 using UI::TemplateParts::Panel;
 using UI::TemplateParts::Palette::Ink;
 using UI::TemplateParts::Palette::Muted;
 using UI::TemplateParts::Palette::Blue;
 
-
-
+// The popup mirrors in Arabic as every window does; each text it sets in code
+// mirrors back (the keyed title and cancel mirror back by their fields).
 GameObject* Build(Transform* parent, const Sprites& sprites) {
     GameObject* root = GameObject::Create("SecondChancePopup", parent);
     root->rectTransform()->Stretch();
@@ -57,7 +58,7 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     view->Title = title->GetComponent<Engine::TextComponent>();
 
     GameObject* stage = Node("Stage", card->transform(), {0, 1}, {1, 1}, {-32, 22}, {0, -64});
-    view->_stageText = Label(stage, 15, Muted, TextAlignmentOptions::Center);
+    view->_stageText = MirroredBack(Label(stage, 15, Muted, TextAlignmentOptions::Center));
 
     // The adds offered: the booster's icon and the count beside it.
     GameObject* adds = Node("Adds", card->transform(), {0.5f, 1}, {0.5f, 1}, {160, 64}, {0, -118});
@@ -69,11 +70,12 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
         iconImage->SetPreserveAspect(true);
     }
     GameObject* count = Node("Count", adds->transform(), {0, 0}, {1, 1}, {-70, 0}, {35, 0});
-    view->_addsCountText = Label(count, 40, Blue, TextAlignmentOptions::Center);
+    view->_addsCountText = MirroredBack(Label(count, 40, Blue, TextAlignmentOptions::Center));
     view->_addsCountText->SetFontStyle(Engine::FontStyles::Bold);
 
     GameObject* description = Node("Description", card->transform(), {0, 1}, {1, 1}, {-40, 56}, {0, -186});
-    Engine::TextComponent* descriptionText = Label(description, 15, Muted, TextAlignmentOptions::Center);
+    Engine::TextComponent* descriptionText =
+        MirroredBack(Label(description, 15, Muted, TextAlignmentOptions::Center));
     descriptionText->SetEnableWordWrapping(true);
     view->_descriptionText = descriptionText;
     view->Text = descriptionText;
@@ -81,11 +83,13 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     GameObject* continueObject = Node("Continue", card->transform(), {0.5f, 0}, {0.5f, 0}, {247, 48}, {0, 88});
     Engine::Image* continueBackground = Panel(continueObject, Blue, sprites.Panel);
     GameObject* continueLabel = Node("Label", continueObject->transform(), {0, 0}, {1, 1}, {-56, 0}, {16, 0});
-    Engine::TextComponent* continueText = Label(continueLabel, 18, Color::white(), TextAlignmentOptions::Center);
+    Engine::TextComponent* continueText =
+        MirroredBack(Label(continueLabel, 18, Color::white(), TextAlignmentOptions::Center));
     // The advert's mark: a play sign on a small white tag.
     GameObject* reward = Node("RewardIcon", continueObject->transform(), {0, 0.5f}, {0, 0.5f}, {32, 22}, {28, 0});
     Fill(reward, Color::white());
-    Label(Node("Play", reward->transform(), {0, 0}, {1, 1}), 13, Blue, TextAlignmentOptions::Center, "AD");
+    MirroredBack(
+        Label(Node("Play", reward->transform(), {0, 0}, {1, 1}), 13, Blue, TextAlignmentOptions::Center, "AD"));
     view->_continueButtonBackground = continueBackground;
     view->_continueButtonText = continueText;
     view->_rewardIcon = reward;
