@@ -126,7 +126,7 @@ void ControlsPageFrame(benchmark::State& state) {
         state.SkipWithError(themes.Error().message.c_str());
         return;
     }
-    const Gallery::ControlsPage page = Gallery::BuildControlsPage(*localization.Services.Controller);
+    const Gallery::ControlsPage page = Gallery::BuildControlsPage(*localization.Services.Controller, TALLYRUN_BUILD_ASSETS);
     harness.Step(60);
     int frame = 0;
     int round = 0;
