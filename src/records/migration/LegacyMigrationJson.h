@@ -1,0 +1,23 @@
+#pragma once
+// The pieces both legacy state migrators share: the legacy preference keys
+// they read and the tolerant integer read of an old document.
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+
+namespace Corvane::Tallyrun::Data::LegacyMigration {
+
+inline constexpr const char* GameProfileKey = "TemplateProject.GameData.GameProfileManager";
+inline constexpr const char* LevelProgressKey = "TemplateProject.UserData.LevelProgress";
+inline constexpr const char* UserProfileKey = "TemplateProject.UserData.UserProfileManager";
+
+// 0 for a missing member or one that is no integer, as the old reader did.
+inline std::int32_t IntMember(const nlohmann::json& object, const char* name) {
+    if (object.is_object() && object.contains(name) && object[name].is_number_integer()) {
+        return object[name].get<std::int32_t>();
+    }
+    return 0;
+}
+
+} // namespace Corvane::Tallyrun::Data::LegacyMigration
