@@ -172,5 +172,26 @@ TEST(RuntimeTeardown, WorkQueuedOnWorkersFinishesAndResumesInItsOwnRuntime) {
     EXPECT_EQ(outcome, "7");
 }
 
+// Holds a place in the queue as a pending resume does; dropping the last
+// copy queues another action, as a cancelled task's continuation does.
+struct QueuesWhenDropped {
+    ~QueuesWhenDropped() { Dispatcher::EnqueueStatic([] {}); }
+};
+
+// Keeps itself queued through every teardown drain: each drain runs it once.
+void KeepQueued(std::shared_ptr<QueuesWhenDropped> held) {
+    Dispatcher::EnqueueNextDrain([held] { KeepQueued(held); });
+}
+
+TEST(RuntimeTeardown, AnActionThatQueuesAnotherWhenDroppedDoesNotHangTheTeardown) {
+    {
+        Runtime runtime;
+        Runtime::Scope scope(runtime);
+        KeepQueued(std::make_shared<QueuesWhenDropped>());
+        EXPECT_EQ(Dispatcher::PendingCount(), 1u);
+    }
+    SUCCEED() << "the runtime ended with an action still queued";
+}
+
 } // namespace
 } // namespace Corvane::Core
