@@ -20,6 +20,24 @@ std::atomic<std::size_t> g_nextSlotIndex{0};
 // A teardown that keeps queueing work must still end.
 constexpr int MaxTeardownDrains = 64;
 
+void DropPendingActions(Detail::DispatcherQueues& queues) {
+    // Dropping an action can cancel the task it would have resumed, and the
+    // cancellation queues another action: the queues are emptied outside
+    // their lock, round by round, or the teardown would wait on itself.
+    for (int round = 0; round < MaxTeardownDrains; ++round) {
+        std::deque<std::function<void()>> actions;
+        std::deque<std::function<void()>> nextDrain;
+        {
+            std::lock_guard lock(queues.Lock);
+            actions.swap(queues.Actions);
+            nextDrain.swap(queues.NextDrain);
+        }
+        if (actions.empty() && nextDrain.empty()) {
+            return;
+        }
+    }
+}
+
 } // namespace
 
 namespace Detail {
@@ -73,28 +91,10 @@ Runtime::~Runtime() {
     }
     _global.reset();
     DrainForTeardown();
-    DropPendingActions();
+    DropPendingActions(*_dispatcher);
     Runtime* expected = this;
     Detail::CurrentlyInstalled.compare_exchange_strong(expected, nullptr);
     Detail::BoundToThread = previous;
-}
-
-void Runtime::DropPendingActions() {
-    // Dropping an action can cancel the task it would have resumed, and the
-    // cancellation queues another action: the queues are emptied outside
-    // their lock, round by round, or the teardown would wait on itself.
-    for (int round = 0; round < MaxTeardownDrains; ++round) {
-        std::deque<std::function<void()>> actions;
-        std::deque<std::function<void()>> nextDrain;
-        {
-            std::lock_guard lock(_dispatcher->Lock);
-            actions.swap(_dispatcher->Actions);
-            nextDrain.swap(_dispatcher->NextDrain);
-        }
-        if (actions.empty() && nextDrain.empty()) {
-            return;
-        }
-    }
 }
 
 void Runtime::DrainForTeardown() {

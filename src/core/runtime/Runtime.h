@@ -141,7 +141,6 @@ private:
     void* FindSlot(std::type_index type) const;
     void* StoreSlot(std::type_index type, std::size_t index, std::shared_ptr<void> service, bool replace);
     void DrainForTeardown();
-    void DropPendingActions();
 
     struct Slot {
         std::type_index Type;
