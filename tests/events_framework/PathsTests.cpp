@@ -103,6 +103,24 @@ TEST_F(EventsPaths, ArgumentAndMissingFileErrors) {
     EXPECT_FALSE(PathFilesUtils::IsFileExistsDownloadable("../com.corvane.events.core/x"));
 }
 
+// A cached config grown huge, or something that is no file, is refused
+// without being read whole (the file here is sparse: it takes no disk).
+TEST_F(EventsPaths, AHugeOrSpecialCachedFileIsRefusedUnread) {
+    ASSERT_TRUE(PathFilesUtils::TrySaveFileDownloadable(PackagesUtils::MasterConfigFile, ToBytes("x")));
+    const fs::path config = Root() / PackagesUtils::MasterConfigFile;
+    fs::resize_file(config, std::uintmax_t{1} << 30);
+    const auto huge = PathFilesUtils::TryGetFileBytesDownloadable(PackagesUtils::MasterConfigFile);
+    ASSERT_FALSE(huge);
+    EXPECT_EQ(huge.Error().reason, PathFilesUtils::PathFailureReason::IoError);
+    EXPECT_NE(huge.Error().message.find(config.string()), std::string::npos) << huge.Error().message;
+
+    fs::remove(config);
+    fs::create_symlink("/dev/zero", config);
+    const auto link = PathFilesUtils::TryGetFileBytesDownloadable(PackagesUtils::MasterConfigFile);
+    ASSERT_FALSE(link);
+    EXPECT_EQ(link.Error().message, "File not exists");
+}
+
 TEST_F(EventsPaths, KilledWriteLeavesTheOldFile) {
     ASSERT_TRUE(PathFilesUtils::TrySaveFileDownloadable("master_config", ToBytes("old config")));
     DataManagement::AtomicFile::WriteOptions killed;

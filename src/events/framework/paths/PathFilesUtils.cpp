@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/data/ContainedPath.h"
+#include "core/data/RegularFile.h"
 #include "core/utils/ApplicationUtils.h"
 
 namespace Corvane::Tallyrun::Events::Core {
@@ -56,20 +57,19 @@ PathResult<PathFilesUtils::Bytes> Read(Root root, std::string_view submodule, st
     if (!path) {
         return path.Error();
     }
-    std::error_code error;
-    if (!fs::is_regular_file(*path, error)) {
-        return Fail(PathFailureReason::NotFound, "File not exists");
+    // Bounded: a cached config or registry grown to gigabytes is refused as
+    // damaged before it is held in memory, not read whole.
+    namespace RegularFile = DataManagement::RegularFile;
+    auto bytes = RegularFile::TryReadAll(*path, RegularFile::Limits::Package);
+    if (bytes) {
+        return std::move(*bytes);
     }
-    std::ifstream file(*path, std::ios::binary);
-    try {
-        // The file buffer throws on a failed read (EIO) whatever the stream's mask.
-        PathFilesUtils::Bytes bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        if (!file && !file.eof()) {
-            return Fail(PathFailureReason::IoError, "Can't read file '" + path->string() + "'");
-        }
-        return bytes;
-    } catch (const std::exception& e) {
-        return Fail(PathFailureReason::IoError, "Can't read file '" + path->string() + "': " + e.what());
+    switch (bytes.Error().reason) {
+    case RegularFile::ReadFailure::Missing:
+    case RegularFile::ReadFailure::NotRegularFile:
+        return Fail(PathFailureReason::NotFound, "File not exists");
+    default:
+        return Fail(PathFailureReason::IoError, "Can't read file '" + path->string() + "': " + bytes.Error().message);
     }
 }
 
