@@ -35,7 +35,8 @@ struct Outcome {
     std::string Err;
 };
 
-Outcome Levelgen(const TempDirectory& dir, std::vector<std::string> args) {
+Outcome Levelgen(const TempDirectory& dir, std::vector<std::string> args,
+                 const LevelGenEnvironment& environment = Immediate()) {
     args.insert(args.begin(), {"tallyrun-levelgen", "--dir", dir.Path().string()});
     std::vector<const char*> argv;
     for (const auto& a : args) {
@@ -43,7 +44,7 @@ Outcome Levelgen(const TempDirectory& dir, std::vector<std::string> args) {
     }
     std::ostringstream out;
     std::ostringstream err;
-    const int code = RunLevelGenProgram(static_cast<int>(argv.size()), argv.data(), out, err, Immediate());
+    const int code = RunLevelGenProgram(static_cast<int>(argv.size()), argv.data(), out, err, environment);
     return {code, out.str(), err.str()};
 }
 
@@ -116,23 +117,16 @@ TEST(LevelGenProgram, KeepsALevelOnlyAtOrBelowTheTargetItPrints) {
                                                  ToolsTests::Game(false), ToolsTests::Game(false),
                                                  ToolsTests::Game(false)});
         };
-        const std::vector<std::string> args{"tallyrun-levelgen", "--dir", dir.Path().string(), "--level", "1",
-                                            "paint", "--cells", "0-26", "set", "--target-wins", c.Target,
-                                            "generate", "show"};
-        std::vector<const char*> argv;
-        for (const auto& a : args) {
-            argv.push_back(a.c_str());
-        }
-        std::ostringstream out;
-        std::ostringstream err;
-        ASSERT_EQ(RunLevelGenProgram(static_cast<int>(argv.size()), argv.data(), out, err, environment),
-                  LevelGenExitOk)
-            << err.str();
-        EXPECT_NE(out.str().find(c.Said), std::string::npos) << out.str();
-        EXPECT_NE(out.str().find(std::string("kept at a win rate up to ") + c.Target + " %, win rate " +
-                                 (c.Kept ? "40.0 %" : "0.0 %")),
+        const auto result = Levelgen(dir,
+                                     {"--level", "1", "paint", "--cells", "0-26", "set", "--target-wins", c.Target,
+                                      "generate", "show"},
+                                     environment);
+        ASSERT_EQ(result.Code, LevelGenExitOk) << result.Err;
+        EXPECT_NE(result.Out.find(c.Said), std::string::npos) << result.Out;
+        EXPECT_NE(result.Out.find(std::string("kept at a win rate up to ") + c.Target + " %, win rate " +
+                                  (c.Kept ? "40.0 %" : "0.0 %")),
                   std::string::npos)
-            << out.str();
+            << result.Out;
         EXPECT_EQ(std::filesystem::exists(dir / "Levels" / "1"), c.Kept) << c.Target;
     }
 }
@@ -252,23 +246,14 @@ TEST(LevelGenProgram, BatchDrawsAProgressBarWhereAsked) {
     for (const bool draw : {false, true}) {
         auto environment = Immediate();
         environment.DrawProgress = draw;
-        std::vector<std::string> args{"tallyrun-levelgen", "--dir", dir.Path().string(), "--level", "3", "batch",
-                                      "--yes"};
-        std::vector<const char*> argv;
-        for (const auto& a : args) {
-            argv.push_back(a.c_str());
-        }
-        std::ostringstream out;
-        std::ostringstream err;
-        ASSERT_EQ(RunLevelGenProgram(static_cast<int>(argv.size()), argv.data(), out, err, environment),
-                  LevelGenExitOk)
-            << err.str();
+        const auto result = Levelgen(dir, {"--level", "3", "batch", "--yes"}, environment);
+        ASSERT_EQ(result.Code, LevelGenExitOk) << result.Err;
         if (draw) {
-            EXPECT_EQ(err.str().rfind("\r[##########--------------------] 1/3 levels", 0), 0u) << err.str();
-            EXPECT_NE(err.str().find("\r[##############################] 3/3 levels\n"), std::string::npos)
-                << err.str();
+            EXPECT_EQ(result.Err.rfind("\r[##########--------------------] 1/3 levels", 0), 0u) << result.Err;
+            EXPECT_NE(result.Err.find("\r[##############################] 3/3 levels\n"), std::string::npos)
+                << result.Err;
         } else {
-            EXPECT_EQ(err.str(), "");
+            EXPECT_EQ(result.Err, "");
         }
     }
 }
