@@ -89,7 +89,8 @@ TEST(AvatarsTool, ExitCodesAndMessagesForAUser) {
         {{"encode", "set-avatar", broken.string(), (dir / "out").string()}, 2, "is not valid JSON"},
         {{"encode", "avatar", good.string(), (dir / "out").string()}, 2, "unknown kind \"avatar\""},
         {{"encode", "set-avatar", good.string(), (dir / "no" / "out").string()}, 1, ""},
-        {{"show", damaged.string()}, 1, "is a damaged module file"},
+        // A file to read that is damaged is bad input, said without the reader's words.
+        {{"show", damaged.string()}, 2, "is a damaged module file: its bytes do not read as one"},
         {{"show", (dir / "missing").string()}, 2, ""},
         {{}, 2, ""},
     };

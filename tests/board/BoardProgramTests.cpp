@@ -33,11 +33,29 @@ TEST(BoardProgram, ExitCodesAndMessages) {
         {"unknown option", {"pairs", "--nope", "1 2"}, 2, "",
          "tallyrun-board: Unknown option or argument: '--nope'. Run 'tallyrun-board --help' for usage.\n"},
         {"range error without the long number", {"play", "--width", std::string(300, '9'), "1 2"}, 2, "",
-         "tallyrun-board: --width: must be between 1 and 64. Run 'tallyrun-board --help' for usage.\n"},
+         "tallyrun-board: --width: must be between 1 and 255. Run 'tallyrun-board --help' for usage.\n"},
+        // One width range everywhere: the board format's, one byte.
+        {"play takes the widest board the format holds", {"play", "--adds", "0", "--width", "255", "1 2"}, 0,
+         "Start, 2 cells:\n1 2\n", ""},
+        {"pairs takes the same range", {"pairs", "--width", "256", "1 2"}, 2, "",
+         "tallyrun-board: --width: must be between 1 and 255. Run 'tallyrun-board --help' for usage.\n"},
         {"bad board", {"decode", "3", "5", "x"}, 2, "",
-         "A board is one Base64 text or digits 1 to 9 with '*' for a closed cell and '.' for a placeholder\n"},
+         "tallyrun-board: A board is one Base64 text or digits 1 to 9 with '*' for a closed cell and '.' for a "
+         "placeholder\n"},
+        {"a board text of an unknown format version", {"decode", "CQAAAA=="}, 2, "",
+         "tallyrun-board: The Base64 text is no board: its format version is 9, and boards have versions 1 to "
+         "7\n"},
+        {"a board text cut short", {"decode", "BwACAAAACQ=="}, 2, "",
+         "tallyrun-board: The Base64 text is no board of the board format: the board data ends early: 4 more bytes "
+         "needed at offset 7, 0 left\n"},
         {"a board over the documented size", {"pairs", std::string(100'001, '1')}, 2, "",
-         "A board has at most 100,000 cells\n"},
+         "tallyrun-board: A board has at most 100,000 cells\n"},
+        // The classic add copies the open digits; a count is for the re-dealing adds.
+        {"add refuses a count it would ignore", {"add", "--count", "5", "1 2 3"}, 2, "",
+         "tallyrun-board: --count applies to --type random or savepairs; the classic add copies every open "
+         "digit\n"},
+        {"add honours its count", {"add", "--type", "random", "--count", "2", "1 2 3 4"}, 0,
+         "before\n1 2 3 4\nafter, 2 new cells\n", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

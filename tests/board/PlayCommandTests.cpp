@@ -71,7 +71,7 @@ TEST(PlayCommand, PlaysToAnEndAndPrintsEveryStep) {
         }
         EXPECT_EQ(CountOf(out.str(), "Step "), c.Steps);
         if (c.ExitCode == 2) {
-            EXPECT_EQ(err.str().rfind("Neither digits 1 to 9 nor a Base64 text of a board: '1x'.", 0), 0u)
+            EXPECT_EQ(err.str().rfind("tallyrun-board: Neither digits 1 to 9 nor a Base64 text of a board: '1x'.", 0), 0u)
                 << err.str();
             EXPECT_EQ(out.str(), "");
         }

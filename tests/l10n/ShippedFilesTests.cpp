@@ -97,8 +97,11 @@ TEST(L10nTool, RefusesBadInputWithTheRightExitCodes) {
     const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const auto truncated = temp.Write("truncated.bytes", whole.substr(0, whole.size() / 2));
     int code = -1;
-    EXPECT_EQ(RunTool({"dump", truncated.string()}, code), "Can't deserialize bytes with vane serializer\n");
-    EXPECT_EQ(code, 1);
+    // A damaged compiled file is bad input, named in words of the tool.
+    EXPECT_EQ(RunTool({"dump", truncated.string()}, code),
+              "tallyrun-l10n: " + truncated.string() +
+                  " is not a compiled language file (damaged, cut short, or another kind of file)\n");
+    EXPECT_EQ(code, 2);
 
     const auto good = temp.Write("good.json", R"({"LocalizationList":[{"Key":"a","Value":null}]})");
     const auto repeated = temp.Write("repeated.json", R"({"LocalizationList":[{"Key":"a","Value":"1"},{"Key":"a","Value":"2"}]})");

@@ -472,6 +472,18 @@ TEST(SessionTool, PlaysFromAGivenBoard) {
     EXPECT_EQ(run.Out.substr(0, run.Out.find('\n')), "1 match 0,7 0,8 +161 score 161 stage 2 adds 5 coins 0 hints 3 hammers 0");
 }
 
+// A one-cell field is cleared by every stage with an add and a match; a
+// default game without the stage bonus has no end of its own then, so the
+// terminal game stops where the bonus game ends, at the 100th clear.
+TEST(SessionTool, AGameEveryStageClearsStopsAtTheHundredthClear) {
+    const auto run = Tests::RunProgram(TALLYRUN_SESSION_TOOL, {"play", "00000000001"});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Err, "tallyrun-session: the game did not end in 100 stages: without the stage bonus a default "
+                       "game ends only when no move is left, and every stage was cleared\n");
+    EXPECT_NE(run.Out.find("\n200 match 0,0 0,1 "), std::string::npos);
+    EXPECT_EQ(run.Out.find("\n201 "), std::string::npos);
+}
+
 TEST(SessionTool, RefusesABadSeedOrBoardInOneLine) {
     for (const auto& args : {std::vector<std::string>{"play", "XYZ"}, std::vector<std::string>{"play", "--board", "!!"},
                              std::vector<std::string>{"play"}}) {

@@ -130,7 +130,9 @@ Kind KindOf(std::string_view name, std::string_view what) {
         [](std::span<const std::uint8_t> bytes) -> Base::Result<nlohmann::ordered_json, int> {
             auto read = Container::DeserializeContainerSafe(bytes);
             if (!read) {
-                return Base::Fail(Common::ExitFailed, read.Error().message);
+                // The reader's account is about its buffer, not for a user.
+                return Base::Fail(Common::ExitUsage, std::string("its bytes do not read as one (cut short, or "
+                                                                 "not written by the game)"));
             }
             return ToJson(*read);
         },
@@ -184,7 +186,7 @@ int Show(const std::string& file) {
     if (bytes.size() < 3) {
         std::cerr << "tallyrun-avatars: " << file << " is too short to be an avatars file (" << bytes.size()
                   << " bytes)\n";
-        return Common::ExitFailed;
+        return Common::ExitUsage;
     }
     const auto payload = static_cast<std::uint16_t>(bytes[1] | (bytes[2] << 8));
     for (const Kind& kind : Kinds()) {
@@ -193,14 +195,15 @@ int Show(const std::string& file) {
             if (!json) {
                 std::cerr << "tallyrun-avatars: " << file << " is a damaged " << kind.Name
                           << " file: " << json.Error().message << "\n";
-                return Common::ExitFailed;
+                return Common::ExitUsage;
             }
             std::cout << json->dump(2) << "\n";
             return Common::ExitOk;
         }
     }
-    std::cerr << "tallyrun-avatars: " << file << " is no avatars file (payload type " << payload << ")\n";
-    return Common::ExitFailed;
+    std::cerr << "tallyrun-avatars: " << file << " is no avatars file: its type " << payload
+              << " is none of the kinds that 'tallyrun-avatars --help' lists\n";
+    return Common::ExitUsage;
 }
 
 int Encode(const std::string& kindName, const std::string& source, const std::string& output) {
@@ -262,8 +265,8 @@ int main(int argc, char** argv) {
                    "Example:\n"
                    "  tallyrun-avatars show DATA/persistent/save/ops/com.corvane.avatars/ModuleData > module.json\n"
                    "  tallyrun-avatars encode module module.json ModuleData\n"
-                   "Exit codes: 0 done, 1 the work failed (a damaged file, an output that could not be written),\n"
-                   "2 usage or bad input (a missing file, JSON that does not fit the kind).");
+                   "Exit codes: 0 done, 1 the work failed (an output that could not be written),\n"
+                   "2 usage or bad input (a missing or damaged file, JSON that does not fit the kind).");
     line.RequireSubcommands(1, 1);
     std::string file;
     std::string kind;

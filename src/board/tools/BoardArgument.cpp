@@ -65,6 +65,11 @@ const char* const BoardNotationHelp =
     "  Or one Base64 text of the board format, as the commands print it on their last line\n"
     "  (it holds its own width). Rows and columns count from 0. A board has at most 100,000 cells.";
 
+void AddWidthOption(Tools::CommandLine& command, std::optional<int>& width) {
+    command.Add("-w,--width", width, "Cells per row of a board given as digits (default 9)")
+        .With(Tools::Between(1, MaxBoardWidth));
+}
+
 BoardArgument ParseBoardArgument(const std::vector<std::string>& args, std::optional<int> width) {
     std::string joined;
     for (const auto& arg : args) {
@@ -101,7 +106,23 @@ BoardArgument ParseBoardArgument(const std::vector<std::string>& args, std::opti
         throw Base::FormatException(Base::Format(
             "Neither digits 1 to 9 nor a Base64 text of a board: '{0}'. {1}", args.front(), e.Message()));
     }
-    auto read = Gameplay::BoardDataSerializer::DeserializeWithAddsCount(bytes);
+    using Gameplay::BoardDataSerializer;
+    BoardDataSerializer::Result read;
+    try {
+        read = BoardDataSerializer::DeserializeWithAddsCount(bytes);
+    } catch (const Base::InvalidOperationException&) {
+        // The reader's "Unknown version [N]", said for a person; the version is
+    // the first two bytes, little-endian.
+        throw Base::FormatException(Base::Format(
+            "The Base64 text is no board: its format version is {0}, and boards have versions 1 to {1}",
+            bytes[0] | (bytes[1] << 8), BoardDataSerializer::Version));
+    } catch (const Base::Exception& e) {
+        std::string why = e.Message();
+        if (!why.empty() && why[0] >= 'A' && why[0] <= 'Z') {
+            why[0] = static_cast<char>(why[0] - 'A' + 'a');
+        }
+        throw Base::FormatException("The Base64 text is no board of the board format: " + why);
+    }
     if (read.Data && read.Data->Cells().size() > MaxBoardCells) {
         throw Base::ArgumentException(Base::Format("A board has at most {0:N0} cells", MaxBoardCells), "board");
     }

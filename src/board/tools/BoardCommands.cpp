@@ -27,13 +27,13 @@ using Gameplay::BoardDataSerializer;
 using Gameplay::BoardExtensions;
 using Gameplay::BoardModel;
 
-// Runs a command; an error of the input is reported in one line. The
-// command returns its exit code.
+// Runs a command; an error of the input is reported in one line that
+// names the program. The command returns its exit code.
 int Guarded(std::ostream& err, const std::function<int()>& command) {
     try {
         return command();
     } catch (const Base::Exception& e) {
-        err << e.Message() << '\n';
+        err << ProgramName << ": " << e.Message() << '\n';
         return Tools::ExitUsage;
     }
 }
@@ -103,8 +103,7 @@ std::string PatternText(const Gameplay::BoardData& data) {
 // The board options every board command shares.
 void AddBoardOption(Tools::CommandLine& command, BoardOptions& options, const std::string& what) {
     command.Add("board", options.Board, what).Required();
-    command.Add("-w,--width", options.Width, "Cells per row of a board given as digits (default 9)")
-        .With(Tools::Between(1, 255));
+    AddWidthOption(command, options.Width);
     command.SetFooter(BoardNotationHelp);
 }
 
@@ -161,6 +160,12 @@ int RunDecode(const BoardOptions& options, std::ostream& out, std::ostream& err)
 
 int RunAdd(const AddOptions& options, std::ostream& out, std::ostream& err) {
     return Guarded(err, [&] {
+        // The classic add copies the open digits: it has no count to honour.
+        if (options.Count && options.Type == Gameplay::CellsGeneratorEnum::Classic) {
+            throw Base::ArgumentException("--count applies to --type random or savepairs; the classic add "
+                                          "copies every open digit",
+                                          "count");
+        }
         const auto input = ParseBoardArgument(options.Board, options.Width);
         const auto board = ModelOf(input.Data);
         out << "before\n";
@@ -217,7 +222,7 @@ void AddBoardCommands(Tools::CommandLine& line, std::ostream& out, std::ostream&
                "Seed text: 8 hex digits of the seed, a pairs digit, optionally 2 hex digits of the count")
             .Required();
         gen.Add("-w,--width", options->Width, "Cells per row")
-            .With(Tools::Between(1, 255))
+            .With(Tools::Between(1, MaxBoardWidth))
             .ShowDefault();
         gen.OnGiven([options, &out, &err, &exitCode] { exitCode = RunGen(*options, out, err); });
     }
@@ -247,7 +252,8 @@ void AddBoardCommands(Tools::CommandLine& line, std::ostream& out, std::ostream&
                       "classic: copy the open digits; random: re-deal them; savepairs: keep pairs")
             .ShowDefault("classic");
         add.Add("-c,--count", options->Count,
-                        "Append this many digits by frequency instead of a copy (random and savepairs)")
+                "Append this many digits (at most one per open cell) by frequency instead of a copy (--type "
+                "random or savepairs only)")
             .With(Tools::Between(0, std::numeric_limits<int>::max()));
         add.OnGiven([options, &out, &err, &exitCode] { exitCode = RunAdd(*options, out, err); });
     }
@@ -259,9 +265,7 @@ void AddBoardCommands(Tools::CommandLine& line, std::ostream& out, std::ostream&
             .Add("board r1 c1 r2 c2", *args,
                          std::string(BoardHelp) + ", then the row and column of each cell")
             .Required();
-        match
-            .Add("-w,--width", options->Width, "Cells per row of a board given as digits (default 9)")
-            .With(Tools::Between(1, 255));
+        AddWidthOption(match, options->Width);
         match.SetFooter(std::string("Prints \"match: \" and the pair, then the board after it, or one line "
                                   "\"no match: \" and why\n(exit code 1).\n") +
                       BoardNotationHelp);

@@ -29,7 +29,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
             data = ParseBoardArgument(options.Digits, options.Width).Data;
         }
     } catch (const Base::Exception& e) {
-        err << e.Message() << '\n';
+        err << ProgramName << ": " << e.Message() << '\n';
         return Tools::ExitUsage;
     }
     BoardModel board(std::move(data), BoardModel::Settings::Default());
@@ -80,8 +80,7 @@ void AddPlayCommand(Tools::CommandLine& line, std::ostream& out, std::ostream& e
         "at the start and, when pairs are left, at the end; --every-step prints it after each step too.\n") +
         BoardNotationHelp);
     play.Add("board", options->Digits, "The board (see BOARDS below); none plays a built-in one");
-    play.Add("-w,--width", options->Width, "Cells per row of a board given as digits (default 9)")
-        .With(Tools::Between(1, 64));
+    AddWidthOption(play, options->Width);
     play.Add("-a,--adds", options->MaxAdds, "Add steps allowed when no pair is left")
         .With(Tools::Between(0, 10))
         .ShowDefault();

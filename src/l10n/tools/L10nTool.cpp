@@ -60,8 +60,8 @@ Corvane::Base::Result<void, JsonSyntax> CheckJsonSyntax(const std::string& text)
     }
 }
 
-// A source file that is wrong is bad input (2); a file that cannot be
-// written is work that failed (1).
+// A file to read that is wrong (a source, a compiled file) is bad input
+// (2); a file that cannot be written is work that failed (1).
 int Compile(const fs::path& source, const fs::path& output) {
     const auto text = Tools::ReadSourceText(source, Corvane::DataManagement::RegularFile::Limits::ToolSource);
     if (!text) {
@@ -99,8 +99,10 @@ int Dump(const fs::path& file) {
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content->data()), content->size());
     LanguageFileResult parsed = LocalizationTextFileUtils::TryParse(bytes, false, false);
     if (!parsed) {
-        std::cerr << parsed.Error().message << "\n";
-        return Tools::ExitFailed;
+        // The reader's own words name its container format, not the file.
+        std::cerr << "tallyrun-l10n: " << file.string()
+                  << " is not a compiled language file (damaged, cut short, or another kind of file)\n";
+        return Tools::ExitUsage;
     }
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const LocalizationItem& item : parsed->LocalizationList) {
@@ -120,8 +122,8 @@ int main(int argc, char** argv) {
     line.SetFooter("Example:\n"
                    "  tallyrun-l10n compile assets/l10n/texts/en.json en.bytes\n"
                    "  tallyrun-l10n dump en.bytes\n"
-                   "Exit codes: 0 done, 1 the work failed (a damaged compiled file, an output that could not be "
-                   "written),\n2 usage or bad input (a source that is no language file).");
+                   "Exit codes: 0 done, 1 the work failed (an output that could not be written),\n"
+                   "2 usage or bad input (a source or a compiled file that is no language file).");
     line.RequireSubcommands(1, 1);
     std::string source;
     std::string output;

@@ -22,11 +22,15 @@ Base::Result<Data::SeedsSequenceConfig, Failure> SequenceFromJson(const std::str
     }
     Data::SeedsSequenceConfig config;
     const auto sequences = json.find("Sequences");
+    // A record without sequences would ship a package that seeds nothing.
     if (sequences == json.end()) {
-        return config;
+        return Invalid("it has no \"Sequences\" list of seed-text lists");
     }
     if (!sequences->is_array()) {
         return Invalid("\"Sequences\" is not an array");
+    }
+    if (sequences->empty()) {
+        return Invalid("\"Sequences\" holds no sequence");
     }
     for (const auto& sequence : *sequences) {
         if (!sequence.is_array()) {

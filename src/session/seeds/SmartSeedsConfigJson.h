@@ -13,7 +13,8 @@
 namespace Corvane::Tallyrun::Gameplay::SmartSeeds::ConfigJson {
 
 enum class Failure {
-    // Not JSON, or a field of the wrong type or range; the message names it.
+    // Not JSON, no sequence at all, or a field of the wrong type or range;
+    // the message names it.
     Invalid,
 };
 

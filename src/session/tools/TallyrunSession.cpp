@@ -44,6 +44,12 @@ using namespace Corvane::Tallyrun::Gameplay;
 // The later stages of a game started from a board alone.
 constexpr const char* DefaultSeedText = "00000000323";
 
+// A default game ends when no move is left, or at its 100th clear when the
+// stage bonus is on. Without the bonus, a field that every stage clears
+// with the adds it gives (a one-cell field: add, match) would play on for
+// ever, so the terminal game stops there too.
+constexpr std::int32_t MostClears = 100;
+
 struct PlayOptions {
     std::string SeedText;
     std::optional<std::string> Board;
@@ -219,6 +225,13 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     }
     int step = 0;
     while (!controller.IsGameOver()) {
+        if (profile.Data().Clears >= MostClears) {
+            err << "tallyrun-session: the game did not end in " << MostClears
+                << " stages: without the stage bonus a default game ends only when no move is left, "
+                   "and every stage was cleared\n";
+            game.FlushSaves();
+            return Tools::ExitFailed;
+        }
         const auto board = controller.Data()->GetBoardModel();
         const auto pair = board->Matches().TryFindFirstPair(false);
         const std::size_t cellsBefore = board->Cells().size();
@@ -263,7 +276,11 @@ int main(int argc, char** argv) {
     PlayOptions options;
     auto& play =
         line.Subcommand("play", "Play a default game to its end: always the first pair, add when no pair is left");
-    play.SetFooter("Example:\n  tallyrun-session play 00000000323\n  tallyrun-session play 00000000323 --show-board");
+    play.SetFooter("A seed text is 8 hex digits of the seed, a pairs digit (0-9, A-F) and optionally 2 hex digits\n"
+                   "of the cell count, in upper case (00000000323: seed 0, 3 pairs, 35 cells).\n"
+                   "The game ends when no move is left (at its 100th clear with the stage bonus on); a game still\n"
+                   "going after 100 stages is stopped (exit code 1).\n"
+                   "Example:\n  tallyrun-session play 00000000323\n  tallyrun-session play 00000000323 --show-board");
     play.Add("SEEDTEXT", options.SeedText, "The seed text of the first field (and the later ones)");
     play.Add("--board", options.Board, "Start from this board (Base64, the board format) instead");
     play.Flag("--show-board", options.ShowBoard, "Print the board after each step");

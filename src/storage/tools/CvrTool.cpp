@@ -21,12 +21,14 @@
 #include "storage/packages/PackageReading.h"
 #include "tools/common/ToolCli.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -160,6 +162,43 @@ int List(const fs::path& path) {
     return ExitOk;
 }
 
+// Edits (insert, remove, replace a character) that turn `a` into `b`.
+std::size_t EditDistance(const std::string& a, const std::string& b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) {
+        row[j] = j;
+    }
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// "the closest listed name is 'x'; " for a name a package's listing comes
+// near to, else nothing: a hash, or a package without a listing.
+std::string NameHint(CVRPackageParser& parser, const std::string& name, bool byHash) {
+    const auto listing = parser.FindContent();
+    if (byHash || !listing || listing->resources.empty()) {
+        return {};
+    }
+    const CvrContentResource* closest = nullptr;
+    std::size_t best = 0;
+    for (const auto& resource : listing->resources) {
+        const std::size_t distance = EditDistance(name, resource.name);
+        if (closest == nullptr || distance < best) {
+            closest = &resource;
+            best = distance;
+        }
+    }
+    return "the closest listed name is '" + closest->name + "'; ";
+}
+
 int Get(const fs::path& path, const std::string& name, bool byHash) {
     std::uint32_t hash = 0;
     if (byHash) {
@@ -180,7 +219,8 @@ int Get(const fs::path& path, const std::string& name, bool byHash) {
     OpenPackage(path, parser);
     if (!parser.ContainsHash(hash)) {
         throw ToolError("resource '" + name + "' (hash " + std::to_string(hash) + ") is not in " +
-                        path.string());
+                        path.string() + "; " + NameHint(parser, name, byHash) + "'tallyrun-cvr list " +
+                        path.string() + "' lists what it holds");
     }
     const auto bytes = parser.TryGetResourceBytes(hash);
     if (!bytes) {

@@ -147,12 +147,14 @@ Core::Tasks::Task<bool> GeneratorTestsRunner::RunTestsCurrentBoard(float lowerBo
         _storage.RemoveData(level);
     }
     _lastTestPassed = passed;
+    _lastWinRate = average.Wins;
     LogRunFinished(passed, average);
     co_return passed;
 }
 
 Core::Tasks::Task<> GeneratorTestsRunner::Generate() {
     _lastTestPassed.reset();
+    _lastWinRate = 0;
     _controlsModel->SetHasUnsavedChanges(true);
     _controlsModel->SetIsInProgress(true);
     try {

@@ -63,6 +63,8 @@ public:
 
     // Whether the last Generate kept its board; none when it made no board.
     std::optional<bool> LastTestPassed() const { return _lastTestPassed; }
+    // The bot's win rate (0 to 1) in that Generate's tests, kept or removed.
+    float LastWinRate() const { return _lastWinRate; }
 
     // Builds a board of `width` from numbered cells (ids from 0, generation
     // 0, no rules, no pattern) with default model settings.
@@ -85,6 +87,7 @@ private:
     BatchProgress _batchProgress;
     std::optional<Core::Tasks::CancellationTokenSource> _cancellation;
     std::optional<bool> _lastTestPassed;
+    float _lastWinRate = 0;
     Base::Subscription _generateClicked;
     Base::Subscription _batchGenerateClicked;
 };

@@ -133,13 +133,25 @@ void PrintGrid(GeneratorBoardModel& grid, std::ostream& out) {
     }
 }
 
+// A win rate of 0 to 1 as the tool prints it: "39.8 %".
+std::string PercentText(float rate) {
+    return Base::Format("{0:P1}", static_cast<double>(rate));
+}
+
+// The highest win rate a level is kept with: "95 %".
+std::string TargetText(const GeneratorControlsModel& controls) {
+    return Base::Format("{0} %", controls.TargetWins());
+}
+
 void PrintLevel(GeneratorModel& model, std::ostream& out) {
     auto& controls = model.Controls();
-    out << Base::Format("Level {0} in {1}: pairs {2}, adds {3}, tries {4}, target wins {5}%, win rate {6}, "
-                        "{7} painted cells\n",
-                        controls.LevelNumber(), controls.SelectedDirectory(), controls.PairsCount(),
-                        controls.AddsCount(), controls.TriesCount(), controls.TargetWins(),
-                        controls.WinRate(), model.Board().ActiveCellsCount());
+    // The folder by its whole path: the panel's short "/name/" reads as a
+    // folder at the root.
+    out << Base::Format("Level {0} in {1}: pairs {2}, adds {3}, tries {4}, kept at a win rate up to {5}, "
+                        "win rate {6}, {7} painted cells\n",
+                        controls.LevelNumber(), model.Storage().BaseDirectory(), controls.PairsCount(),
+                        controls.AddsCount(), controls.TriesCount(), TargetText(controls),
+                        PercentText(controls.WinRate()), model.Board().ActiveCellsCount());
     PrintGrid(model.Board(), out);
 }
 
@@ -274,8 +286,11 @@ private:
             _out << Base::Format("Level {0}: no board was generated\n", level);
             return LevelGenExitFailed;
         }
-        _out << Base::Format("Level {0} {1} with win rate {2}\n", level, *passed ? "kept" : "removed",
-                             controls.WinRate());
+        // A level is kept when the bot wins it at most as often as the
+        // target: the target is the highest win rate, not one to reach.
+        _out << Base::Format("Level {0} {1}: win rate {2} is {3} {4}\n", level, *passed ? "kept" : "removed",
+                             PercentText(_model.TestsRunner().LastWinRate()), *passed ? "at most" : "above",
+                             TargetText(controls));
         return LevelGenExitOk;
     }
 
@@ -325,7 +340,8 @@ int RunLevelGenProgram(int argc, const char* const* argv, std::ostream& out, std
         std::string(WorkingLevelFile) +
         " in the folder after every call and taken up by the next,\n"
         "so a shape painted in one call is generated in the next. Boards, results and pairs counts\n"
-        "are saved by set, generate and clear.\n"
+        "are saved by set, generate and clear. generate keeps a level when the bot's win rate is at most\n"
+        "--target-wins (a level won more often is too easy and removed).\n"
         "Example: tallyrun-levelgen --dir levels --level 3 paint --cells 0-34 set --pairs 4 generate\n"
         "Exit codes: 0 done, 1 the work failed (no board generated, batch not confirmed), 2 usage or bad "
         "input.");

@@ -178,10 +178,6 @@ PlayTestRunner::AvgRunResult PlayTestRunnerUtils::RunResultFromCsvLine(std::stri
     return result;
 }
 
-std::string PlayTestRunnerUtils::FixSeed(std::string_view text) {
-    return Generators::GeneratorParameters::FillLeadingZeroes(text);
-}
-
 std::filesystem::path PlayTestRunnerUtils::ResultPath(const std::filesystem::path& testsPath) {
     auto name = testsPath.stem();
     name += "_result";
@@ -208,7 +204,9 @@ PlayTestRunnerUtils::CreateSettingsFromCsv(const std::filesystem::path& path,
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const auto fields = Utils::StringUtils::SplitCsvLine(lines[i]);
         PlayTestRunner::TestSettings::Entry entry;
-        entry.Seed = FixSeed(Field(fields, seedColumn, i, "seed"));
+        // Read as every tool reads a seed text: "000000001" is seed 0 with
+        // 1 pair and 35 cells here as in a game, never padded to another.
+        entry.Seed = Field(fields, seedColumn, i, "seed");
         entry.Adds =
             ParseInt(Field(fields, plusesColumn, i, "pluses"), Base::Format("Line {0}: pluses", i + 1));
         // As --adds: the board format keeps the adds count in one byte, and

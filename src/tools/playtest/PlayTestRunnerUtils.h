@@ -52,13 +52,12 @@ public:
     // to the engine's error log and gives settings without tests. A field
     // that is not an integer, an adds count outside 0 to 255, or a line too short for
     // a required column throws FormatException naming the line; a missing or
-    // empty pattern is no pattern. Tests with tries below 1 or an invalid
-    // seed text are skipped, each named in the settings' Skipped lines. A file
+    // empty pattern is no pattern. Tests with tries below 1 or a seed that
+    // is not a seed text as GeneratorParameters reads it (taken as written)
+    // are skipped, each named in the settings' Skipped lines. A file
     // that cannot be read throws IOException.
     static PlayTestRunner::TestSettings CreateSettingsFromCsv(const std::filesystem::path& path,
                                                               const PlayTestRunner::RunSettings& runSettings);
-    // Leading zeroes up to 11 characters.
-    static std::string FixSeed(std::string_view text);
     // The result file of a test file: tests.csv gives tests_result.csv beside it.
     static std::filesystem::path ResultPath(const std::filesystem::path& testsPath);
 

@@ -23,6 +23,7 @@ namespace Corvane::Tallyrun::Tools::PlayTest {
 namespace {
 
 constexpr std::uint8_t DefaultAdds = 5;
+constexpr const char* ProgramName = "tallyrun-playtest";
 constexpr const char* BoardResultId = "board";
 
 // Sends the engine's console to `err` while a command runs, so that the
@@ -40,6 +41,23 @@ private:
     Log::EngineConsole::Sink _previous;
 };
 
+// Keeps what is written to the engine's console while it lives.
+class ConsoleLines {
+public:
+    ConsoleLines()
+        : _previous(Log::EngineConsole::SetSink(
+              [this](Log::ConsoleLevel, const std::string& text) { _lines.push_back(text); })) {}
+    ~ConsoleLines() { Log::EngineConsole::SetSink(std::move(_previous)); }
+    ConsoleLines(const ConsoleLines&) = delete;
+    ConsoleLines& operator=(const ConsoleLines&) = delete;
+
+    const std::vector<std::string>& Lines() const { return _lines; }
+
+private:
+    Log::EngineConsole::Sink _previous;
+    std::vector<std::string> _lines;
+};
+
 std::unique_ptr<IPlayTestResultFormatter> FormatterOf(ResultFormat format) {
     switch (format) {
     case ResultFormat::Average:
@@ -55,30 +73,42 @@ std::unique_ptr<IPlayTestResultFormatter> FormatterOf(ResultFormat format) {
 } // namespace
 
 int RunTestsCommand(const RunCommandOptions& options, std::ostream& out, std::ostream& err) {
+    const std::filesystem::path path = options.TestsPath;
+    // Bad input is named with the program and the file, and nothing is played.
+    const auto badInput = [&](const std::string& what) {
+        err << ProgramName << ": " << options.TestsPath << ": " << what << '\n';
+        return ExitUsage;
+    };
+    std::error_code error;
+    if (path.empty() || !std::filesystem::is_regular_file(path, error)) {
+        return badInput("no such tests file");
+    }
+    PlayTestRunner::RunSettings runSettings;
+    runSettings.Width = options.Width;
+    runSettings.UseParallel = options.Parallel;
+    runSettings.RngSeed = options.RngSeed;
+    PlayTestRunner::TestSettings settings;
+    {
+        // The reader names a bad header on the engine's console: it is said
+        // here as this program's line about the file.
+        const ConsoleLines logged;
+        try {
+            settings = PlayTestRunnerUtils::CreateSettingsFromCsv(path, runSettings);
+        } catch (const Base::Exception& e) {
+            return badInput(e.Message());
+        }
+        if (!settings.Tests) {
+            return badInput(logged.Lines().empty() ? std::string("not a tests file") : logged.Lines().front());
+        }
+    }
+    for (const auto& skipped : settings.Skipped) {
+        err << ProgramName << ": " << options.TestsPath << ": " << skipped << '\n';
+    }
+    if (settings.Tests->empty()) {
+        return badInput("no test left to run");
+    }
     const ConsoleToStream console(err);
     try {
-        const std::filesystem::path path = options.TestsPath;
-        std::error_code error;
-        if (path.empty() || !std::filesystem::is_regular_file(path, error)) {
-            err << "No tests file at " << options.TestsPath << '\n';
-            return ExitFailed;
-        }
-        PlayTestRunner::RunSettings runSettings;
-        runSettings.Width = options.Width;
-        runSettings.UseParallel = options.Parallel;
-        runSettings.RngSeed = options.RngSeed;
-        const auto settings = PlayTestRunnerUtils::CreateSettingsFromCsv(path, runSettings);
-        if (!settings.Tests) {
-            // The reader has said why on the console.
-            return ExitFailed;
-        }
-        for (const auto& skipped : settings.Skipped) {
-            err << skipped << '\n';
-        }
-        if (settings.Tests->empty()) {
-            err << "No test left to run in " << options.TestsPath << '\n';
-            return ExitFailed;
-        }
         // Games finished before each test, for the games-per-second figure.
         std::vector<std::int64_t> gamesBefore(settings.Tests->size() + 1, 0);
         for (std::size_t i = 0; i < settings.Tests->size(); ++i) {
@@ -103,7 +133,7 @@ int RunTestsCommand(const RunCommandOptions& options, std::ostream& out, std::os
         out << "Wrote " << output.string() << '\n';
         return ExitOk;
     } catch (const std::exception& e) {
-        err << "Play test failed: " << e.what() << '\n';
+        err << ProgramName << ": play test of " << options.TestsPath << " failed: " << e.what() << '\n';
         return ExitFailed;
     }
 }
@@ -114,7 +144,7 @@ int RunBoardCommand(const BoardCommandOptions& options, std::ostream& out, std::
     try {
         decoded = BoardTools::ParseBoardArgument({options.Base64}, std::nullopt);
     } catch (const Base::Exception& e) {
-        err << e.Message() << '\n';
+        err << ProgramName << ": " << e.Message() << '\n';
         return ExitUsage;
     }
     try {
@@ -138,7 +168,7 @@ int RunBoardCommand(const BoardCommandOptions& options, std::ostream& out, std::
             << '\n';
         return ExitOk;
     } catch (const std::exception& e) {
-        err << "Play test failed: " << e.what() << '\n';
+        err << ProgramName << ": play test failed: " << e.what() << '\n';
         return ExitFailed;
     }
 }
@@ -154,8 +184,11 @@ int RunPlaytestProgram(int argc, const char* const* argv, std::ostream& out, std
     auto& runCommand =
         line.Subcommand("run", "Play every test of a tests file (columns seed, pluses, tries and "
                                "optionally pattern) and write NAME_result.csv beside it.");
-    runCommand.SetFooter("Lines that give no test (tries below 1, a seed that is not a seed text) are named with "
-                         "their line\nnumber and skipped; with no test left the run fails (exit code 1).\n"
+    runCommand.SetFooter("A seed text is 8 hex digits of the seed, a pairs digit (0-9, A-F) and optionally 2 hex "
+                         "digits of\nthe cell count, in upper case, read as written (00000000323: seed 0, 3 pairs, "
+                         "35 cells).\nLines that give no test (tries below 1, a seed that is not a seed text) are "
+                         "named with their line\nnumber and skipped; with no test left nothing is played (exit code "
+                         "2).\n"
                          "Example: tallyrun-playtest run tests.csv --format average --rng-seed 1");
     runCommand.Add("tests", run.TestsPath, "The tests file (CSV)").Required();
     runCommand.AddChoice("--format", run.Format,

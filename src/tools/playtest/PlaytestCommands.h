@@ -38,10 +38,12 @@ using Tools::ExitFailed;
 using Tools::ExitOk;
 using Tools::ExitUsage;
 
-// Plays a test file and writes <name>_result.csv beside it. Errors (a
+// Plays a test file and writes <name>_result.csv beside it. Bad input (a
 // missing file, a bad header or field, no test left after the skipped
-// lines) go to `err` with ExitFailed, and no result file is written. Each
-// skipped line is named on `err`. The progress bar goes to `err`.
+// lines) is one line "tallyrun-playtest: FILE: ..." on `err` and
+// ExitUsage, and nothing is played; a run that fails is ExitFailed. No
+// result file is written then. Each skipped line is named on `err`. The
+// progress bar goes to `err`.
 int RunTestsCommand(const RunCommandOptions& options, std::ostream& out, std::ostream& err);
 
 // Plays a board given in the board notation (digits or Base64 text) and

@@ -45,6 +45,11 @@ std::string LastLine(const std::string& text) {
                        end - (start == std::string::npos ? 0 : start + 1));
 }
 
+// A message of the tool as it reaches standard error, naming the program.
+std::string Said(const std::string& message) {
+    return message.empty() ? message : "tallyrun-board: " + message;
+}
+
 const char* const ThreeCellBase64 = "BwADAAAACQMAAABRQAECAAAAAAEAAAACAAAABQAAAAAAAA==";
 const char* const SeedZeroBoard =
     "3 5 7 5 1 8 1 8 9\n6 1 8 6 9 7 4 7 5\n2 7 5 7 2 5 1 8 4\n2 9 6 9 4 3 2 5\n";
@@ -68,7 +73,7 @@ TEST(BoardCommands, GenPrintsTheSeededBoard) {
     const auto lowerCase = RunTool("gen 0000000a1");
     EXPECT_EQ(lowerCase.ExitCode, 2);
     EXPECT_EQ(lowerCase.Out, "");
-    EXPECT_EQ(lowerCase.Err.rfind("Not a seed text: '0000000a1'.", 0), 0u) << lowerCase.Err;
+    EXPECT_EQ(lowerCase.Err.rfind(Said("Not a seed text: '0000000a1'."), 0), 0u) << lowerCase.Err;
 }
 
 TEST(BoardCommands, EncodeAndDecode) {
@@ -106,24 +111,29 @@ TEST(BoardCommands, RefusesBadBoardsWithAClearMessage) {
         const char* Err;
     };
     const Case cases[] = {
-        {"version 8", Base64OfHex("08 00 | 03 00 00 00 | 09"), "Unknown version [8]\n"},
+        {"version 8", Base64OfHex("08 00 | 03 00 00 00 | 09"),
+         "The Base64 text is no board: its format version is 8, and boards have versions 1 to 7\n"},
         {"cut short", Base64OfHex("07 00 | 03 00 00 00 | 09 | 03 00"),
-         "The board data ends early: 4 more bytes needed at offset 7, 2 left\n"},
+         "The Base64 text is no board of the board format: "
+         "the board data ends early: 4 more bytes needed at offset 7, 2 left\n"},
         {"count 0x7FFFFFFF in 20 bytes",
          Base64OfHex("07 00 | 00 00 00 00 | 09 | FF FF FF 7F | 00 00 00 00 00 00 00 00 00"),
-         "The board claims 2147483647 cells, more than the 9 bytes left hold\n"},
+         "The Base64 text is no board of the board format: "
+         "the board claims 2147483647 cells, more than the 9 bytes left hold\n"},
         {"width 0", Base64OfHex("07 00 | 00 00 00 00 | 00 | 00 00 00 00 | 00 | FF | 00 00 00 00 | 00 | 00"),
-         "The board's width is 0\n"},
+         "The Base64 text is no board of the board format: the board's width is 0\n"},
         {"digit nibble 12", Base64OfHex("04 00 | 09 | 03 00 00 00 | 51 C0 | 00 | 05"),
-         "Cell 2 holds 12, not a digit 0 to 9\n"},
+         "The Base64 text is no board of the board format: cell 2 holds 12, not a digit 0 to 9\n"},
         {"unsorted ids",
          Base64OfHex("07 00 | 03 00 00 00 | 09 | 02 00 00 00 | 51 | 00 | 01 00 00 00 00 00 00 00 | 05 | 00 "
                      "00 00 00 | "
                      "00 | 00"),
-         "Cell ids are not strictly ascending: cell 1 has id 0 after id 1\n"},
+         "The Base64 text is no board of the board format: "
+         "cell ids are not strictly ascending: cell 1 has id 0 after id 1\n"},
         {"next pattern index past the pattern",
          Base64OfHex("07 00 | 00 00 00 00 | 09 | 00 00 00 00 | 00 | FF | 00 00 00 00 | 05 | 03 | 07"),
-         "The next pattern index 5 is not below the pattern length 3\n"},
+         "The Base64 text is no board of the board format: "
+         "the next pattern index 5 is not below the pattern length 3\n"},
         {"not Base64", "BwAD!AAA",
          "Neither digits 1 to 9 nor a Base64 text of a board: 'BwAD!AAA'. The input is not a valid Base-64 "
          "string as "
@@ -139,13 +149,13 @@ TEST(BoardCommands, RefusesBadBoardsWithAClearMessage) {
         for (const char* command : {"decode ", "pairs ", "add "}) {
             const auto outcome = RunTool(command + c.Board);
             EXPECT_EQ(outcome.ExitCode, 2) << command;
-            EXPECT_EQ(outcome.Err, c.Err) << command;
+            EXPECT_EQ(outcome.Err, Said(c.Err)) << command;
             EXPECT_EQ(outcome.Out, "") << command;
         }
     }
     const auto widthWithText = RunTool(std::string("decode --width 5 ") + ThreeCellBase64);
     EXPECT_EQ(widthWithText.ExitCode, 2);
-    EXPECT_EQ(widthWithText.Err, "--width applies to a board given as digits; a Base64 text holds its own\n");
+    EXPECT_EQ(widthWithText.Err, Said("--width applies to a board given as digits; a Base64 text holds its own\n"));
     EXPECT_NE(RunTool("decode --width 0 1 2").ExitCode, 0);
     EXPECT_NE(RunTool("add --type bogus 1 2").ExitCode, 0);
     const auto negativeCount = RunTool("add --count -5 1 2");
@@ -162,7 +172,6 @@ TEST(BoardCommands, AddMakesOneAddStep) {
     };
     const Case cases[] = {
         {"add 1 2 *3 4", "before\n1 2 * 4\nafter, 3 new cells\n1 2 * 4 1 2 4\n", 3},
-        {"add --type classic --count 1 1 2 *3 4", "after, 3 new cells\n1 2 * 4 1 2 4\n", 3},
         {"add --type random 1 2 *3 4", "before\n1 2 * 4\nafter, 3 new cells\n1 2 * 4 ", 3},
         {"add --type SavePairs --count 2 1 2 *3 4", "after, 2 new cells\n1 2 * 4 ", 2},
     };
@@ -219,7 +228,7 @@ TEST(BoardCommands, MatchAppliesAMatch) {
         const auto outcome = RunTool(c.Line);
         EXPECT_EQ(outcome.ExitCode, c.ExitCode);
         EXPECT_EQ(outcome.Out, c.Out);
-        EXPECT_EQ(outcome.Err, c.Err);
+        EXPECT_EQ(outcome.Err, Said(c.Err));
     }
 }
 

@@ -199,10 +199,14 @@ TEST(PackageTool, ExitsNonZeroWithAClearMessageOnBadInput) {
     const Bytes escaping =
         PackageWithListing(R"({"resources":[{"name":"a","path":"/../escape"}]})", {{"a", "x"}});
 
+    const Bytes listed = PackageWithListing(
+        R"({"resources":[{"name":"levels/day1","path":"/levels/day1.bin"},{"name":"levels/night","path":"/levels/night.bin"}]})",
+        {{"levels/day1", "1"}, {"levels/night", "2"}});
+
     struct Case {
         const char* Name;
         std::vector<std::string> Arguments;
-        const char* Message;
+        std::string Message;
         int ExitCode = 1;
     };
     const std::string out = (folder.Path() / "out").string();
@@ -226,7 +230,14 @@ TEST(PackageTool, ExitsNonZeroWithAClearMessageOnBadInput) {
         {"listing path leaves the destination",
          {"unpack", file("escape.cvr", escaping), out},
          "the listed path '/../escape' of resource 'a' leaves the destination folder"},
-        {"unknown resource", {"get", file("worked.cvr", WorkedPackage()), "abd"}, "resource 'abd'"},
+        // A name that is not in the package points at the listing.
+        {"unknown resource",
+         {"get", file("worked.cvr", WorkedPackage()), "abd"},
+         "worked.cvr; 'tallyrun-cvr list "},
+        {"unknown resource, the closest listed name",
+         {"get", file("listed.cvr", listed), "levels/dya1"},
+         "listed.cvr; the closest listed name is 'levels/day1'; 'tallyrun-cvr list " +
+             (folder.Path() / "listed.cvr").string() + "' lists what it holds"},
         // Input that names nothing to work on is refused as a usage error.
         {"missing package", {"list", (folder.Path() / "none.cvr").string()}, "No such file or directory", 2},
         {"not a folder", {"pack", (folder.Path() / "none").string(), out}, "is not a folder", 2},

@@ -35,7 +35,8 @@ struct Outcome {
     std::string Err;
 };
 
-Outcome Levelgen(const TempDirectory& dir, std::vector<std::string> args) {
+Outcome Levelgen(const TempDirectory& dir, std::vector<std::string> args,
+                 const LevelGenEnvironment& environment = Immediate()) {
     args.insert(args.begin(), {"tallyrun-levelgen", "--dir", dir.Path().string()});
     std::vector<const char*> argv;
     for (const auto& a : args) {
@@ -43,7 +44,7 @@ Outcome Levelgen(const TempDirectory& dir, std::vector<std::string> args) {
     }
     std::ostringstream out;
     std::ostringstream err;
-    const int code = RunLevelGenProgram(static_cast<int>(argv.size()), argv.data(), out, err, Immediate());
+    const int code = RunLevelGenProgram(static_cast<int>(argv.size()), argv.data(), out, err, environment);
     return {code, out.str(), err.str()};
 }
 
@@ -88,10 +89,46 @@ TEST(LevelGenProgram, GenerateWritesTheWholeLevel) {
     // The stored level shows its board again.
     const auto shown = Levelgen(dir, {"--level", "1", "show"});
     EXPECT_EQ(shown.Code, LevelGenExitOk);
-    EXPECT_NE(shown.Out.find("Level 1 in /" + dir.Path().filename().string() + "/: pairs 4, adds 5"),
+    EXPECT_NE(shown.Out.find("Level 1 in " + dir.Path().string() + ": pairs 4, adds 5"),
               std::string::npos)
         << shown.Out;
     EXPECT_NE(shown.Out.find("35 painted cells"), std::string::npos) << shown.Out;
+}
+
+// The target is the highest win rate a level is kept with, and the tool
+// says so: a level the bot wins more often is removed.
+TEST(LevelGenProgram, KeepsALevelOnlyAtOrBelowTheTargetItPrints) {
+    const struct {
+        const char* Target;
+        bool Kept;
+        const char* Said;
+    } cases[] = {
+        {"40", true, "Level 1 kept: win rate 40.0 % is at most 40 %\n"},
+        {"39", false, "Level 1 removed: win rate 40.0 % is above 39 %\n"},
+    };
+    for (const auto& c : cases) {
+        const TempDirectory dir;
+        auto environment = Immediate();
+        // Two games won of five.
+        environment.Bot = [](const Gameplay::BoardModel&, int, int, PlayTest::PlayTestRunner::GamesProgress,
+                             Corvane::Core::Tasks::CancellationToken) {
+            return Corvane::Core::Tasks::Task<GeneratorTestsRunner::RunResults>::FromResult(
+                GeneratorTestsRunner::RunResults{ToolsTests::Game(true), ToolsTests::Game(true),
+                                                 ToolsTests::Game(false), ToolsTests::Game(false),
+                                                 ToolsTests::Game(false)});
+        };
+        const auto result = Levelgen(dir,
+                                     {"--level", "1", "paint", "--cells", "0-26", "set", "--target-wins", c.Target,
+                                      "generate", "show"},
+                                     environment);
+        ASSERT_EQ(result.Code, LevelGenExitOk) << result.Err;
+        EXPECT_NE(result.Out.find(c.Said), std::string::npos) << result.Out;
+        EXPECT_NE(result.Out.find(std::string("kept at a win rate up to ") + c.Target + " %, win rate " +
+                                  (c.Kept ? "40.0 %" : "0.0 %")),
+                  std::string::npos)
+            << result.Out;
+        EXPECT_EQ(std::filesystem::exists(dir / "Levels" / "1"), c.Kept) << c.Target;
+    }
 }
 
 TEST(LevelGenProgram, BatchSkipsAMissingLevel) {
@@ -134,8 +171,8 @@ TEST(LevelGenProgram, GarbageLevelFilesAreLoggedAndReadAsDefaults) {
     EXPECT_NE(result.Out.find("[Error] Error reading " + (dir.Path() / "Meta" / "2.meta").string() + ": "),
               std::string::npos)
         << result.Out;
-    EXPECT_NE(result.Out.find("Level 2 in /" + dir.Path().filename().string() +
-                              "/: pairs 5, adds 5, tries 1000, target wins 95%, win rate 0, 0 painted cells"),
+    EXPECT_NE(result.Out.find("Level 2 in " + dir.Path().string() +
+                              ": pairs 5, adds 5, tries 1000, kept at a win rate up to 95 %, win rate 0.0 %, 0 painted cells"),
               std::string::npos)
         << result.Out;
 }
@@ -173,8 +210,8 @@ TEST(LevelGenProgram, KeepsTheWorkingLevelInTheFolderBetweenCalls) {
               LevelGenExitOk);
     EXPECT_TRUE(std::filesystem::exists(dir / WorkingLevelFile));
     const auto shown = Levelgen(dir, {"show"});
-    EXPECT_NE(shown.Out.find("Level 3 in /" + dir.Path().filename().string() +
-                             "/: pairs 5, adds 2, tries 7, target wins 100%, win rate 0, 27 painted cells"),
+    EXPECT_NE(shown.Out.find("Level 3 in " + dir.Path().string() +
+                             ": pairs 5, adds 2, tries 7, kept at a win rate up to 100 %, win rate 0.0 %, 27 painted cells"),
               std::string::npos)
         << shown.Out;
     const auto generated = Levelgen(dir, {"generate"});
@@ -188,8 +225,8 @@ TEST(LevelGenProgram, KeepsTheWorkingLevelInTheFolderBetweenCalls) {
 
     // Another level starts from its own shape and adds; the test settings stay.
     const auto other = Levelgen(dir, {"--level", "4", "show"});
-    EXPECT_NE(other.Out.find("Level 4 in /" + dir.Path().filename().string() +
-                             "/: pairs 5, adds 5, tries 7, target wins 100%, win rate 0, 0 painted cells"),
+    EXPECT_NE(other.Out.find("Level 4 in " + dir.Path().string() +
+                             ": pairs 5, adds 5, tries 7, kept at a win rate up to 100 %, win rate 0.0 %, 0 painted cells"),
               std::string::npos)
         << other.Out;
     // A damaged working level file is read as none and replaced.
@@ -209,23 +246,14 @@ TEST(LevelGenProgram, BatchDrawsAProgressBarWhereAsked) {
     for (const bool draw : {false, true}) {
         auto environment = Immediate();
         environment.DrawProgress = draw;
-        std::vector<std::string> args{"tallyrun-levelgen", "--dir", dir.Path().string(), "--level", "3", "batch",
-                                      "--yes"};
-        std::vector<const char*> argv;
-        for (const auto& a : args) {
-            argv.push_back(a.c_str());
-        }
-        std::ostringstream out;
-        std::ostringstream err;
-        ASSERT_EQ(RunLevelGenProgram(static_cast<int>(argv.size()), argv.data(), out, err, environment),
-                  LevelGenExitOk)
-            << err.str();
+        const auto result = Levelgen(dir, {"--level", "3", "batch", "--yes"}, environment);
+        ASSERT_EQ(result.Code, LevelGenExitOk) << result.Err;
         if (draw) {
-            EXPECT_EQ(err.str().rfind("\r[##########--------------------] 1/3 levels", 0), 0u) << err.str();
-            EXPECT_NE(err.str().find("\r[##############################] 3/3 levels\n"), std::string::npos)
-                << err.str();
+            EXPECT_EQ(result.Err.rfind("\r[##########--------------------] 1/3 levels", 0), 0u) << result.Err;
+            EXPECT_NE(result.Err.find("\r[##############################] 3/3 levels\n"), std::string::npos)
+                << result.Err;
         } else {
-            EXPECT_EQ(err.str(), "");
+            EXPECT_EQ(result.Err, "");
         }
     }
 }

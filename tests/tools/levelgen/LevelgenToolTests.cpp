@@ -53,7 +53,8 @@ TEST(LevelgenTool, PaintedCellsReachTheNextCall) {
               0);
     const auto shown = RunProgram(TALLYRUN_LEVELGEN_TOOL, {"--dir", folder, "show"});
     EXPECT_EQ(shown.ExitCode, 0);
-    EXPECT_NE(shown.Out.find("Level 2 in /"), std::string::npos) << shown.Out;
+    // The folder by its whole path, never a short "/name/".
+    EXPECT_NE(shown.Out.find("Level 2 in " + folder + ": "), std::string::npos) << shown.Out;
     EXPECT_NE(shown.Out.find("5 painted cells\no o o o . . . . .\no . . . . . . . .\n"), std::string::npos)
         << shown.Out;
 }

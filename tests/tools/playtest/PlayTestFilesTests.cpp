@@ -63,14 +63,21 @@ TEST(TestFile, NamesEverySkippedLine) {
 TEST(TestFile, ReadsTestsAndSkipsTheUnplayable) {
     const TempDirectory dir;
     const auto settings = Read(dir, "name,seed,tries,pluses,pattern\r\n"
-                                    "a,12345678,10,3,\"0 0 1,1\"\r\n"
+                                    "a,000000001,10,3,\"0 0 1,1\"\r\n"
                                     "b,00000000323,0,5,0\r\n"
                                     "c,0000000G323,4,5,\r\n"
-                                    "d,0000000A523,2,4,\r\n");
+                                    "d,0000000A523,2,4,\r\n"
+                                    "e,12345678,2,4,\r\n");
     ASSERT_TRUE(settings.Tests);
     ASSERT_EQ(settings.Tests->size(), 2u);
+    // A seed text is read as written, as the game reads it: 000000001 is
+    // seed 0 with 1 pair and 35 cells, never padded into a one-cell board,
+    // and a text too short for a seed is none.
     EXPECT_EQ((*settings.Tests)[0],
-              (Entry{"00012345678", 3, 10, Gameplay::BitArray{true, true, false, false}}));
+              (Entry{"000000001", 3, 10, Gameplay::BitArray{true, true, false, false}}));
+    EXPECT_EQ(settings.Skipped.back(),
+              "Line 6 skipped: '12345678' is not a seed text (8 hex digits of the seed, a pairs digit and "
+              "optionally 2 hex digits of the cell count, in upper case)");
     // An empty last field is dropped by the splitter: no pattern.
     EXPECT_EQ((*settings.Tests)[1], (Entry{"0000000A523", 4, 2, std::nullopt}));
     // Without the column there is no pattern at all.
@@ -105,12 +112,6 @@ TEST(TestFile, BadFieldsFailNamingTheLine) {
         const TempDirectory dir;
         BoardTests::ExpectThrows<Corvane::Base::FormatException>([&] { Read(dir, c.Text); }, c.Message);
     }
-}
-
-TEST(TestFile, FixSeedPadsShortSeeds) {
-    EXPECT_EQ(PlayTestRunnerUtils::FixSeed("12345678"), "00012345678");
-    EXPECT_EQ(PlayTestRunnerUtils::FixSeed(""), "00000000000");
-    EXPECT_EQ(PlayTestRunnerUtils::FixSeed("123456789ABC"), "123456789ABC");
 }
 
 TEST(TestFile, ResultFileLiesBesideTheTests) {
@@ -213,26 +214,27 @@ TEST(PlaytestProgram, SeededRunsGiveIdenticalFilesSeriallyAndInParallel) {
     }
 }
 
+// Bad input is exit code 2 and one line that names the program and the file.
 TEST(PlaytestProgram, BadInputFailsWithoutAResultFile) {
     const struct {
         const char* Name;
         const char* Tests;
         const char* Error;
     } cases[] = {{"WrongHeader", "Seed,Pluses,Tries\n00000000323,5,1\n", InvalidHeader},
-                 {"NonIntegerTries", "seed,pluses,tries\n00000000323,5,x\n",
-                  "Play test failed: Line 2: tries is not an integer: 'x'"}};
+                 {"NonIntegerTries", "seed,pluses,tries\n00000000323,5,x\n", "Line 2: tries is not an integer: 'x'"}};
     for (const auto& c : cases) {
         const TempDirectory dir;
-        WriteFileText(dir / "tests.csv", c.Tests);
+        const std::string path = (dir / "tests.csv").string();
+        WriteFileText(path, c.Tests);
         std::string err;
-        EXPECT_EQ(RunProgram({"run", (dir / "tests.csv").string()}, nullptr, &err), ExitFailed) << c.Name;
-        EXPECT_EQ(err, std::string(c.Error) + "\n") << c.Name;
+        EXPECT_EQ(RunProgram({"run", path}, nullptr, &err), ExitUsage) << c.Name;
+        EXPECT_EQ(err, "tallyrun-playtest: " + path + ": " + c.Error + "\n") << c.Name;
         EXPECT_FALSE(std::filesystem::exists(dir / "tests_result.csv")) << c.Name;
     }
     const TempDirectory dir;
     std::string err;
-    EXPECT_EQ(RunProgram({"run", (dir / "none.csv").string()}, nullptr, &err), ExitFailed);
-    EXPECT_EQ(err, "No tests file at " + (dir / "none.csv").string() + "\n");
+    EXPECT_EQ(RunProgram({"run", (dir / "none.csv").string()}, nullptr, &err), ExitUsage);
+    EXPECT_EQ(err, "tallyrun-playtest: " + (dir / "none.csv").string() + ": no such tests file\n");
     EXPECT_EQ(RunProgram({"run", (dir / "none.csv").string(), "--format", "fancy"}), ExitUsage);
     EXPECT_EQ(RunProgram({}), ExitUsage);
 }
@@ -259,7 +261,9 @@ TEST(PlaytestProgram, PlaysAGivenBoard) {
 
     std::string err;
     EXPECT_EQ(RunProgram({"board", "not base64!"}, nullptr, &err), ExitUsage);
-    EXPECT_EQ(err.rfind("Neither digits 1 to 9 nor a Base64 text of a board: 'not base64!'.", 0), 0u) << err;
+    EXPECT_EQ(err.rfind("tallyrun-playtest: Neither digits 1 to 9 nor a Base64 text of a board: 'not base64!'.", 0),
+              0u)
+        << err;
     // The board notation of tallyrun-board serves here too.
     std::string digits;
     ASSERT_EQ(RunProgram({"board", "1 9 *5", "--tries", "2"}, &digits), ExitOk);

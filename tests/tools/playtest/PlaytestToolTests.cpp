@@ -19,16 +19,17 @@ TEST(PlaytestTool, NamesSkippedLinesAndFailsWithNoTestLeft) {
     EXPECT_EQ(ran.ExitCode, 0);
     EXPECT_EQ(ran.Out, "Wrote " + (dir / "some_result.csv").string() + "\n");
     // Standard error is a file here: the skipped line and no progress bar.
-    EXPECT_EQ(ran.Err, "Line 2 skipped: tries is 0, not from 1 to 100000\n");
+    EXPECT_EQ(ran.Err, "tallyrun-playtest: " + some.string() + ": Line 2 skipped: tries is 0, not from 1 to 100000\n");
 
+    // A file with no playable line is bad input: nothing is played.
     const auto failed = RunProgram(TALLYRUN_PLAYTEST_TOOL, {"run", none.string()});
-    EXPECT_EQ(failed.ExitCode, 1);
+    EXPECT_EQ(failed.ExitCode, 2);
     EXPECT_EQ(failed.Out, "");
-    EXPECT_EQ(failed.Err, "Line 2 skipped: tries is 0, not from 1 to 100000\n"
-                          "Line 3 skipped: '00000000XYZ' is not a seed text (8 hex digits of the seed, a pairs "
-                          "digit and optionally 2 hex digits of the cell count, in upper case)\n"
-                          "No test left to run in " +
-                              none.string() + "\n");
+    const std::string prefix = "tallyrun-playtest: " + none.string() + ": ";
+    EXPECT_EQ(failed.Err, prefix + "Line 2 skipped: tries is 0, not from 1 to 100000\n" + prefix +
+                              "Line 3 skipped: 'XYZ' is not a seed text (8 hex digits of the seed, a pairs "
+                              "digit and optionally 2 hex digits of the cell count, in upper case)\n" +
+                              prefix + "no test left to run\n");
     EXPECT_FALSE(std::filesystem::exists(dir / "none_result.csv"));
 }
 
