@@ -20,150 +20,27 @@
 
 #include <nlohmann/json.hpp>
 
-#include "avatars/protocol/AvatarsCatalogModels.h"
-#include "avatars/protocol/AvatarsDataModel.h"
-#include "avatars/protocol/AvatarsSyncModels.h"
-#include "avatars/protocol/UserProfileModels.h"
-#include "avatars/tools/RecordJson.h"
+#include "avatars/tools/AvatarsToolKinds.h"
 #include "core/data/RegularFile.h"
 #include "core/json/LimitedJson.h"
 #include "core/runtime/Runtime.h"
-#include "storage/serialization/GeneratedContainer.h"
 #include "tools/common/ToolCli.h"
 #include "tools/common/ToolFiles.h"
 
 namespace Corvane::Avatars::Tools {
 
-// Member names of every record, in trait-table order.
-template <> struct FieldNames<AvatarModel> {
-    static constexpr std::array Names = {"Id", "Type", "ReceivedTimestamp", "Flags"};
-};
-template <> struct FieldNames<AvatarBasicModelProgress> {
-    static constexpr std::array Names = {"Current", "Required", "CurrentOnWidget"};
-};
-template <> struct FieldNames<AvatarBasicModel> {
-    static constexpr std::array Names = {"Progress"};
-};
-template <> struct FieldNames<AvatarSpecialModel> {
-    static constexpr std::array<const char*, 0> Names = {};
-};
-template <> struct FieldNames<AvatarsDataModel> {
-    static constexpr std::array Names = {"Version",          "UserAvatarId",       "CachedSpecialIds",
-                                         "CachedGeneralIds", "BasicModels",        "SpecialModels",
-                                         "BasicSyncModels",  "BasicCatalogEtag",   "SpecialCatalogEtag",
-                                         "GeneralCatalogEtag", "UserAvatarsRequestTimestamp", "Flags"};
-};
-template <> struct FieldNames<AvatarsBasicSyncModel> {
-    static constexpr std::array Names = {"Id", "ReceivedTimestamp", "IsUnlocked", "Progress"};
-};
-template <> struct FieldNames<AvatarsSpecialSyncModel> {
-    static constexpr std::array Names = {"Id", "ReceivedTimestamp"};
-};
-template <> struct FieldNames<AvatarsSyncModels> {
-    static constexpr std::array Names = {"BasicAvatars", "SpecialAvatars"};
-};
-template <> struct FieldNames<AvatarsCatalogRequestModel> {
-    static constexpr std::array Names = {"ids"};
-};
-template <> struct FieldNames<AvatarsCatalogResponseAvatarModel> {
-    static constexpr std::array Names = {"avatar_id", "res", "crc"};
-};
-template <> struct FieldNames<AvatarsCatalogResponseBasicAvatarModel> {
-    static constexpr std::array Names = {"order", "rules"};
-};
-template <> struct FieldNames<AvatarsCatalogResponseSpecialAvatarModel> {
-    static constexpr std::array Names = {"localization"};
-};
-template <> struct FieldNames<AvatarsCatalogResponseGeneralAvatarModel> {
-    static constexpr std::array<const char*, 0> Names = {};
-};
-template <class T> struct FieldNames<AvatarsCatalogResponseModel<T>> {
-    static constexpr std::array Names = {"cdn", "models"};
-};
-template <> struct FieldNames<AvatarsCatalogResponseBasicModel> {
-    static constexpr std::array<const char*, 0> Names = {};
-};
-template <> struct FieldNames<AvatarsCatalogResponseSpecialModel> {
-    static constexpr std::array<const char*, 0> Names = {};
-};
-template <> struct FieldNames<AvatarsCatalogResponseGeneralModel> {
-    static constexpr std::array<const char*, 0> Names = {};
-};
-template <> struct FieldNames<UserAvatarsResponseAvatarModel> {
-    static constexpr std::array Names = {"id", "type", "obtained_at"};
-};
-template <> struct FieldNames<UserAvatarsResponseModel> {
-    static constexpr std::array Names = {"avatars", "timestamp"};
-};
-template <> struct FieldNames<UserClaimedAvatarModel> {
-    static constexpr std::array Names = {"id", "obtained_at"};
-};
-template <> struct FieldNames<UserClaimedAvatarsModel> {
-    static constexpr std::array Names = {"avatars"};
-};
-template <> struct FieldNames<UserSetAvatarModel> {
-    static constexpr std::array Names = {"id"};
-};
-
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
 namespace Common = Corvane::Tallyrun::Tools;
 
-// One container kind: its name on the command line, its payload type and
-// its two conversions. Both report failures as a message.
-struct Kind {
-    std::string_view Name;
-    std::uint16_t PayloadType;
-    std::string_view What;
-    std::function<Base::Result<nlohmann::ordered_json, int>(std::span<const std::uint8_t>)> Show;
-    std::function<Base::Result<Bytes, int>(const nlohmann::ordered_json&)> Encode;
-};
-
-template <class T>
-Kind KindOf(std::string_view name, std::string_view what) {
-    using Container = Serialization::GeneratedContainer<T>;
-    return Kind{
-        name,
-        Serialization::ContainerTraits<T>::ContainerId,
-        what,
-        [](std::span<const std::uint8_t> bytes) -> Base::Result<nlohmann::ordered_json, int> {
-            auto read = Container::DeserializeContainerSafe(bytes);
-            if (!read) {
-                // The reader's account is about its buffer, not for a user.
-                return Base::Fail(Common::ExitUsage, std::string("its bytes do not read as one (cut short, or "
-                                                                 "not written by the game)"));
-            }
-            return ToJson(*read);
-        },
-        [](const nlohmann::ordered_json& json) -> Base::Result<Bytes, int> {
-            T record;
-            try {
-                record = FromJson<T>(json);
-            } catch (const JsonShapeError& e) {
-                return Base::Fail(Common::ExitUsage, e.what());
-            }
-            auto bytes = Container::SerializeContainerSafe(record);
-            if (!bytes) {
-                return Base::Fail(Common::ExitUsage, bytes.Error().message);
-            }
-            return std::move(*bytes);
-        },
-    };
-}
-
 const std::vector<Kind>& Kinds() {
-    static const std::vector<Kind> kinds = {
-        KindOf<AvatarsCatalogRequestModel>("request", "catalog and avatar-id request body"),
-        KindOf<AvatarsCatalogResponseBasicModel>("basic", "basic catalog (\"BasicCatalog\")"),
-        KindOf<AvatarsCatalogResponseSpecialModel>("special", "special catalog (\"SpecialCatalog\")"),
-        KindOf<AvatarsCatalogResponseGeneralModel>("general", "general catalog (\"GeneralCatalog\")"),
-        KindOf<UserAvatarsResponseModel>("user-avatars", "the player's avatars, as the user profile replies"),
-        KindOf<UserClaimedAvatarsModel>("claimed", "post of obtained avatars"),
-        KindOf<UserSetAvatarModel>("set-avatar", "post of the selected avatar"),
-        KindOf<AvatarsDataModel>("module", "the saved module data (\"ModuleData\")"),
-        KindOf<AvatarsSyncModels>("sync", "the avatars' part of a cloud save"),
-    };
+    static const std::vector<Kind> kinds = [] {
+        std::vector<Kind> all = CatalogKinds();
+        for (Kind& kind : ModuleKinds()) {
+            all.push_back(std::move(kind));
+        }
+        return all;
+    }();
     return kinds;
 }
 

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "avatars/protocol/AvatarsCatalogModels.h"
+#include "avatars/protocol/AvatarsDataModel.h"
+#include "avatars/protocol/AvatarsSyncModels.h"
+#include "avatars/protocol/UserProfileModels.h"
+#include "avatars/tools/RecordJson.h"
+#include "base/Result.h"
+#include "storage/serialization/GeneratedContainer.h"
+#include "tools/common/ToolCli.h"
+
+// The container kinds tallyrun-avatars reads and writes. Each kind's
+// conversions are instantiated in one of two units (the catalogs and
+// bodies; the module's own files), so that neither compiles for long.
+namespace Corvane::Avatars::Tools {
+
+// Member names of every record, in trait-table order.
+template <> struct FieldNames<AvatarModel> {
+    static constexpr std::array Names = {"Id", "Type", "ReceivedTimestamp", "Flags"};
+};
+template <> struct FieldNames<AvatarBasicModelProgress> {
+    static constexpr std::array Names = {"Current", "Required", "CurrentOnWidget"};
+};
+template <> struct FieldNames<AvatarBasicModel> {
+    static constexpr std::array Names = {"Progress"};
+};
+template <> struct FieldNames<AvatarSpecialModel> {
+    static constexpr std::array<const char*, 0> Names = {};
+};
+template <> struct FieldNames<AvatarsDataModel> {
+    static constexpr std::array Names = {"Version",          "UserAvatarId",       "CachedSpecialIds",
+                                         "CachedGeneralIds", "BasicModels",        "SpecialModels",
+                                         "BasicSyncModels",  "BasicCatalogEtag",   "SpecialCatalogEtag",
+                                         "GeneralCatalogEtag", "UserAvatarsRequestTimestamp", "Flags"};
+};
+template <> struct FieldNames<AvatarsBasicSyncModel> {
+    static constexpr std::array Names = {"Id", "ReceivedTimestamp", "IsUnlocked", "Progress"};
+};
+template <> struct FieldNames<AvatarsSpecialSyncModel> {
+    static constexpr std::array Names = {"Id", "ReceivedTimestamp"};
+};
+template <> struct FieldNames<AvatarsSyncModels> {
+    static constexpr std::array Names = {"BasicAvatars", "SpecialAvatars"};
+};
+template <> struct FieldNames<AvatarsCatalogRequestModel> {
+    static constexpr std::array Names = {"ids"};
+};
+template <> struct FieldNames<AvatarsCatalogResponseAvatarModel> {
+    static constexpr std::array Names = {"avatar_id", "res", "crc"};
+};
+template <> struct FieldNames<AvatarsCatalogResponseBasicAvatarModel> {
+    static constexpr std::array Names = {"order", "rules"};
+};
+template <> struct FieldNames<AvatarsCatalogResponseSpecialAvatarModel> {
+    static constexpr std::array Names = {"localization"};
+};
+template <> struct FieldNames<AvatarsCatalogResponseGeneralAvatarModel> {
+    static constexpr std::array<const char*, 0> Names = {};
+};
+template <class T> struct FieldNames<AvatarsCatalogResponseModel<T>> {
+    static constexpr std::array Names = {"cdn", "models"};
+};
+template <> struct FieldNames<AvatarsCatalogResponseBasicModel> {
+    static constexpr std::array<const char*, 0> Names = {};
+};
+template <> struct FieldNames<AvatarsCatalogResponseSpecialModel> {
+    static constexpr std::array<const char*, 0> Names = {};
+};
+template <> struct FieldNames<AvatarsCatalogResponseGeneralModel> {
+    static constexpr std::array<const char*, 0> Names = {};
+};
+template <> struct FieldNames<UserAvatarsResponseAvatarModel> {
+    static constexpr std::array Names = {"id", "type", "obtained_at"};
+};
+template <> struct FieldNames<UserAvatarsResponseModel> {
+    static constexpr std::array Names = {"avatars", "timestamp"};
+};
+template <> struct FieldNames<UserClaimedAvatarModel> {
+    static constexpr std::array Names = {"id", "obtained_at"};
+};
+template <> struct FieldNames<UserClaimedAvatarsModel> {
+    static constexpr std::array Names = {"avatars"};
+};
+template <> struct FieldNames<UserSetAvatarModel> {
+    static constexpr std::array Names = {"id"};
+};
+
+using Bytes = std::vector<std::uint8_t>;
+
+// One container kind: its name on the command line, its payload type and
+// its two conversions. Both report failures as a message.
+struct Kind {
+    std::string_view Name;
+    std::uint16_t PayloadType;
+    std::string_view What;
+    std::function<Base::Result<nlohmann::ordered_json, int>(std::span<const std::uint8_t>)> Show;
+    std::function<Base::Result<Bytes, int>(const nlohmann::ordered_json&)> Encode;
+};
+
+template <class T>
+Kind KindOf(std::string_view name, std::string_view what) {
+    using Container = Serialization::GeneratedContainer<T>;
+    return Kind{
+        name,
+        Serialization::ContainerTraits<T>::ContainerId,
+        what,
+        [](std::span<const std::uint8_t> bytes) -> Base::Result<nlohmann::ordered_json, int> {
+            auto read = Container::DeserializeContainerSafe(bytes);
+            if (!read) {
+                // The reader's account is about its buffer, not for a user.
+                return Base::Fail(Corvane::Tallyrun::Tools::ExitUsage, std::string("its bytes do not read as one (cut short, or "
+                                                                 "not written by the game)"));
+            }
+            return ToJson(*read);
+        },
+        [](const nlohmann::ordered_json& json) -> Base::Result<Bytes, int> {
+            T record;
+            try {
+                record = FromJson<T>(json);
+            } catch (const JsonShapeError& e) {
+                return Base::Fail(Corvane::Tallyrun::Tools::ExitUsage, e.what());
+            }
+            auto bytes = Container::SerializeContainerSafe(record);
+            if (!bytes) {
+                return Base::Fail(Corvane::Tallyrun::Tools::ExitUsage, bytes.Error().message);
+            }
+            return std::move(*bytes);
+        },
+    };
+}
+
+// The services' bodies and the saved catalogs, in the order --help lists them.
+std::vector<Kind> CatalogKinds();
+// The module's saved data and its cloud-save part.
+std::vector<Kind> ModuleKinds();
+
+} // namespace Corvane::Avatars::Tools
