@@ -23,7 +23,7 @@ ChooseBonusHooks::ChooseBonusHooks(Services services) : _services(std::move(serv
     }
     // "choose_bonus_enabled" is the controller's to read at each field
     // clear: a game started with it off still shows the bonuses saved before.
-    _enabled = _services.Controller && _services.Windows && _services.Params;
+    _enabled = IsEnabled(_services.Controller.get(), _services.Windows, _services.Params.get());
     if (HasBonus()) {
         _visuals = Bonus::LoadBonusModificatorVisuals(_services.Assets.string());
     }

@@ -59,6 +59,12 @@ public:
     ChooseBonusHooks& operator=(const ChooseBonusHooks&) = delete;
 
     bool HasBonus() const { return _enabled; }
+    // Whether hooks made over these would have the bonus: the board's
+    // controller is made before the hooks and takes the offer only then.
+    static bool IsEnabled(const Gameplay::ChooseBonus::ChooseBonusController* controller,
+                          const VaneUI::IWindowsManager* windows, const Economy::IExtendedParamsProvider* params) {
+        return controller && windows && params;
+    }
     // The start's step 10: the saved bonuses, the tag bar and the hooks.
     // `stageClearCount` answers the running game's field clears.
     void Wire(GameWindowView* window, std::function<std::int32_t()> stageClearCount);

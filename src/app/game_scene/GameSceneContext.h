@@ -1,18 +1,18 @@
 #pragma once
 
-#include "app/game_scene/IGameSceneParts.h"
 #include "core/engine/SceneContextComponent.h"
-#include "game_ui/window/api/ISecondChanceController.h"
 
 #include <filesystem>
 #include <memory>
 
 namespace Corvane::Tallyrun::GameUi {
 
+class GameScene;
 class GameSceneController;
 
-// The game scene's own context: binds the scene's services in the order the
-// scene's objects look them up, and takes them down when the scene goes.
+// The game scene's own context: finds the project's services once, builds
+// the scene's parts in the order of their list (parts/GameSceneParts.h) and
+// takes them down when the scene goes.
 class GameSceneContext final : public Core::DI::SceneContextComponent {
 public:
     // Before the object is made (its Awake binds).
@@ -25,9 +25,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct Scene;
-    SecondChanceControllerFactory MakeSecondChanceFactory();
-    std::shared_ptr<Scene> _scene;
+    std::shared_ptr<GameScene> _scene;
 };
 
 } // namespace Corvane::Tallyrun::GameUi

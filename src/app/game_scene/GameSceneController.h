@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/debug/RuntimeDebugMenuController.h"
-#include "app/game_scene/GameSceneServices.h"
+#include "app/game_scene/GameSceneControllerServices.h"
 #include "app/game_scene/GameSceneUiController.h"
 #include "app/game_scene/IGameSceneParts.h"
 #include "base/Subscription.h"
@@ -27,7 +27,7 @@ namespace Corvane::Tallyrun::GameUi {
 class GameSceneController final : public BaseSceneController {
 public:
     struct Setup {
-        GameSceneServices Services;
+        GameSceneControllerServices Services;
         std::shared_ptr<IGameSceneParts> Parts;
         std::shared_ptr<GameSceneUiController> UiController;
     };
@@ -68,7 +68,7 @@ private:
     bool IsDraggingSelect() const;
     Gameplay::GameType GameType() const;
 
-    GameSceneServices _services;
+    GameSceneControllerServices _services;
     std::shared_ptr<IGameSceneParts> _parts;
     std::shared_ptr<GameSceneUiController> _ui;
     std::shared_ptr<Gameplay::BoardAllowance> _allowance;

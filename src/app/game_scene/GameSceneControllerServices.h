@@ -23,7 +23,7 @@ namespace Corvane::Tallyrun::GameUi {
 // as GameControllerServices says); the rest may be empty, with the meaning
 // given beside it; Configure puts a null object or a callback with that
 // meaning in the place of each empty one it calls.
-struct GameSceneServices {
+struct GameSceneControllerServices {
     Gameplay::GameControllerServices Game;
     // The scene's view-to-gameplay bus and board lock; both required.
     std::shared_ptr<Gameplay::SignalsToGameplay> Gameplay;

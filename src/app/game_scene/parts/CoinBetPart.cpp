@@ -1,0 +1,49 @@
+#include "app/game_scene/ExtraChallengeSceneViews.h"
+#include "app/game_scene/parts/GameSceneParts.h"
+#include "app/game_scene/parts/GameSceneServices.h"
+
+#include "economy/api/ICoinsFacade.h"
+#include "economy/extra_challenge/ExtraChallengeController.h"
+#include "economy/views/extra_challenge/ExtraChallengeTemplates.h"
+#include "engine/CanvasGroup.h"
+#include "session/input/GameUiLocker.h"
+#include "session/preparation/GameManager.h"
+#include "ui/runtime/SceneHelper.h"
+#include "ui/windows/WindowsManager.h"
+
+namespace Corvane::Tallyrun::GameUi {
+
+namespace {
+
+// Over the coin box's pictures (CoinsBoxPart).
+void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
+    ExtraChallenge::ExtraChallengeTemplates::Register({s.CoinsBoxCoin, s.CoinsBoxPanel}, s.Coins);
+    ExtraChallenge::ExtraChallengeTemplates::AddTo(windows);
+}
+
+// The bet's screens of this scene, handed to its controller, which outlives
+// the scene (the context takes them back at unload).
+void Bind(GameSceneServices& s) {
+    if (!s.Bet) {
+        return;
+    }
+    ExtraChallengeSceneViews::Parts views;
+    views.Windows = Engine::Handle<VaneUI::WindowsManager>(s.Windows);
+    views.Locker = s.Locker;
+    views.IsGameScene = [] { return SceneHelper::IsGameScene(); };
+    views.Rewarded = s.Rewarded;
+    views.WhiteCover = Engine::Handle<Engine::CanvasGroup>(s.Tree.WinWhite);
+    views.RestartStage = [games = std::weak_ptr(s.Games)] {
+        if (const auto manager = games.lock()) {
+            manager->RestartCurrentStage();
+        }
+    };
+    s.BetViews = std::make_shared<ExtraChallengeSceneViews>(std::move(views));
+    s.Bet->SetViews(s.BetViews);
+}
+
+} // namespace
+
+const GameScenePart CoinBetPart{AddWindows, Bind};
+
+} // namespace Corvane::Tallyrun::GameUi

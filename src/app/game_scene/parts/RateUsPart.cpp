@@ -1,0 +1,27 @@
+#include "app/game_scene/parts/GameSceneParts.h"
+#include "app/game_scene/parts/GameSceneServices.h"
+#include "app/game_scene/parts/SceneSprites.h"
+
+#include "platform/rateus/ui/RateUsTemplates.h"
+#include "platform/rateus/ui/RateUsUiAdapter.h"
+#include "ui/windows/WindowsManager.h"
+
+namespace Corvane::Tallyrun::GameUi {
+
+namespace {
+
+// The rate-us prompt, where the project has the module.
+void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
+    if (!s.RateUsUi) {
+        return;
+    }
+    Platform::RateUsTemplates::Register({ScenePanelSprite(s.Assets), SceneSprite(s.Assets, "star")});
+    Platform::RateUsTemplates::AddTo(windows);
+    s.RateUsUi->SetWindowsManager(s.Windows);
+}
+
+} // namespace
+
+const GameScenePart RateUsPart{AddWindows, nullptr};
+
+} // namespace Corvane::Tallyrun::GameUi

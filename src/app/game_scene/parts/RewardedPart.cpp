@@ -1,0 +1,33 @@
+#include "app/game_scene/parts/GameSceneParts.h"
+#include "app/game_scene/parts/GameSceneServices.h"
+
+#include "platform/rewarded/ui/RewardedPopupTemplate.h"
+#include "platform/rewarded/ui/RewardedUiAdapter.h"
+#include "platform/rewarded/ui/RewardedWrapper.h"
+#include "ui/windows/WindowsManager.h"
+
+namespace Corvane::Tallyrun::GameUi {
+
+namespace {
+
+void AddWindows(GameSceneServices&, VaneUI::UiSceneSettings& windows) {
+    Platform::RewardedPopupTemplate::Register();
+    Platform::RewardedPopupTemplate::AddTo(windows);
+}
+
+// The game's one rewarded flow shows its popups over this scene's windows
+// (the context takes them back at unload).
+void Bind(GameSceneServices& s) {
+    if (s.RewardedFlow) {
+        s.RewardedFlow->UiAdapter().SetWindows(
+            [windows = Engine::Handle<VaneUI::WindowsManager>(s.Windows)]() -> VaneUI::IWindowsManager* {
+                return windows.Get();
+            });
+    }
+}
+
+} // namespace
+
+const GameScenePart RewardedPart{AddWindows, Bind};
+
+} // namespace Corvane::Tallyrun::GameUi

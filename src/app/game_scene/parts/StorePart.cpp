@@ -1,0 +1,24 @@
+#include "app/game_scene/parts/GameSceneParts.h"
+#include "app/game_scene/parts/GameSceneServices.h"
+#include "app/game_scene/parts/SceneSprites.h"
+
+#include "app/context/StoreComposition.h"
+#include "ui/windows/WindowsManager.h"
+
+namespace Corvane::Tallyrun::GameUi {
+
+namespace {
+
+// The theme store and its purchase popup, while a store is bound.
+void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
+    AddStoreWindows(windows,
+                    MakeStoreServices(s.Assets, [handle = Engine::Handle<VaneUI::WindowsManager>(s.Windows)]()
+                                                    -> VaneUI::IWindowsManager* { return handle.Get(); }),
+                    {SceneSprite(s.Assets, "coin"), ScenePanelSprite(s.Assets)});
+}
+
+} // namespace
+
+const GameScenePart StorePart{AddWindows, nullptr};
+
+} // namespace Corvane::Tallyrun::GameUi
