@@ -14,6 +14,7 @@
 #include "ui/gallery/TextsPage.h"
 #include "ui/gallery/ThemesPage.h"
 #include "ui/gallery/main/GalleryPages.h"
+#include "ui/gallery/registry/GalleryPageRegistry.h"
 
 #include <nlohmann/json.hpp>
 
