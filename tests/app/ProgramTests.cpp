@@ -1,5 +1,6 @@
 // tallyrun run headless as a script or a maintainer runs it: exit codes,
 // messages, the data folder and the scene lines.
+#include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
 #include "avatars/protocol/AvatarsCatalogModels.h"
 #include "avatars/protocol/AvatarsDataModel.h"
@@ -34,6 +35,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Corvane::Tallyrun::Testing::FlowLines;
 using Corvane::Tests::RunProgram;
 
 std::vector<std::string> LinesStartingWith(const std::string& text, const std::string& prefix) {
@@ -135,18 +137,6 @@ TEST(Program, AScriptRunsDeviceMessagesAndSavesAFrame) {
 const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
 const std::string StartButton = MainMenu + "Content/Buttons/Start/StartButton";
 const std::string StartFromMenu = "press " + StartButton + "\nstep 2\n";
-
-// The lines of the run that tell where the game is: the scenes and the
-// start-up steps.
-std::vector<std::string> FlowLines(const std::string& out) {
-    std::vector<std::string> lines;
-    for (const std::string& line : LinesStartingWith(out, "s")) {
-        if (line.rfind("scene ", 0) == 0 || line.rfind("startup ", 0) == 0) {
-            lines.push_back(line);
-        }
-    }
-    return lines;
-}
 
 const std::vector<std::string> StartupLines{"startup 0", "startup 1", "startup 2",
                                             "startup 3", "startup 4", "startup done"};
