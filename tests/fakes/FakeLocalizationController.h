@@ -47,6 +47,8 @@ public:
     ScopedFakeLocalization& operator=(const ScopedFakeLocalization&) = delete;
 
     FakeLocalizationController* operator->() const { return _controller.get(); }
+    // For what takes the controller as a service.
+    const std::shared_ptr<FakeLocalizationController>& Controller() const { return _controller; }
 
 private:
     std::shared_ptr<FakeLocalizationController> _controller;

@@ -96,6 +96,7 @@
 #include "platform/rateus/RateUsController.h"
 #include "platform/rateus/ui/RateUsTemplates.h"
 #include "platform/rateus/ui/RateUsUiAdapter.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "l10n/api/ILocalizationController.h"
 #include "l10n/api/ILocalizationListener.h"
 #include "l10n/api/IPlaybackController.h"
@@ -308,6 +309,7 @@ struct GameSceneContext::Scene final : IGameSceneParts {
         services.Analytics = FindService<Platform::ITutorialAnalyticsSender>();
         services.Improvements = Improvements;
         services.Sounds = FindService<Sound::IPlaybackController>();
+        services.Localization = FindService<Localization::LocalizationController>();
         Tutorial = std::make_unique<TutorialController>(game, allowance, *Update, Gameplay, std::move(services));
         Tutorial->Initialize();
     }
@@ -719,6 +721,7 @@ void GameSceneContext::InitContainer() {
     bonus.Windows = s.Windows;
     bonus.Rewarded = FindService<Platform::IRewardedWrapper>();
     bonus.Assets = Assets();
+    bonus.Localization = FindService<Localization::LocalizationController>();
     s.Bonus = std::make_unique<ChooseBonusHooks>(std::move(bonus));
     if (s.Bonus->HasBonus()) {
         controllerServices.ChooseBonusController = FindService<Gameplay::ChooseBonus::ChooseBonusController>();
@@ -748,6 +751,7 @@ void GameSceneContext::InitContainer() {
     auto window = std::make_shared<GameWindowServices>();
     window->GameProfile = FindService<Data::GameProfileManager>();
     window->GameModel = models;
+    window->Localization = FindService<Localization::LocalizationController>();
     window->GameMode = FindService<Gameplay::GameStrategyManager>();
     window->Analytics = FindService<Platform::IGameAnalyticsSender>();
     window->HighScores = FindService<Data::HighScoresFacade>();
@@ -811,6 +815,7 @@ void GameSceneContext::InitContainer() {
 
     auto tutorialWindow = std::make_shared<TutorialWindowServices>();
     tutorialWindow->Params = s.Params;
+    tutorialWindow->Localization = window->Localization;
     tutorialWindow->BoardViewController = s.Controller;
     tutorialWindow->Tutorial = s.TutorialPlacements();
     tutorialWindow->SignalsReceiver = viewReceiver;
@@ -992,7 +997,7 @@ SecondChanceControllerFactory GameSceneContext::MakeSecondChanceFactory() {
     services.IsGameScene = [] { return SceneHelper::IsGameScene(); };
     return [services](std::function<void(bool, float)> onEndGame) -> std::shared_ptr<ISecondChanceController> {
         SecondChanceServices made = services;
-        made.Localization = Localization::ILocalizationController::Instance();
+        made.Localization = FindService<Localization::LocalizationController>();
         return std::make_shared<SecondChanceController>(std::move(onEndGame), std::move(made));
     };
 }

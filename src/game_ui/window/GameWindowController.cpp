@@ -59,9 +59,7 @@ GameWindowController::GameWindowController() : _services(GameWindowServices::Fin
 GameWindowController::~GameWindowController() = default;
 
 std::string GameWindowController::Localized(const std::string& key) const {
-    const auto localization =
-        _services->Localization ? _services->Localization : Localization::ILocalizationController::Instance();
-    return localization ? localization->GetValueByKey(key) : std::string();
+    return _services->Localization->GetValueByKey(key);
 }
 
 Gameplay::GameType GameWindowController::CurrentGameType() const {
@@ -155,9 +153,7 @@ void GameWindowController::OnInit() {
         }
     }
     if (ExtraChallenge::ExtraChallengeGameWindowContent* bet = view->BetProgress()) {
-        const auto texts = _services->Localization ? _services->Localization
-                                                   : Localization::ILocalizationController::Instance();
-        bet->RightToLeft = texts && texts->IsArabic();
+        bet->RightToLeft = _services->Localization->IsArabic();
         bet->OnInit(_services->BetProgress);
         parts.push_back(std::shared_ptr<IWindowContentController>(std::shared_ptr<void>(), bet));
     }
