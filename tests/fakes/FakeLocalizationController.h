@@ -47,6 +47,7 @@ public:
     ScopedFakeLocalization& operator=(const ScopedFakeLocalization&) = delete;
 
     FakeLocalizationController* operator->() const { return _controller.get(); }
+    FakeLocalizationController& operator*() const { return *_controller; }
     // For what takes the controller as a service.
     const std::shared_ptr<FakeLocalizationController>& Controller() const { return _controller; }
 

@@ -772,6 +772,7 @@ void TallyrunProjectContext::CreateLocalization() {
     BindService<Localization::LocalizationController>(context, s.Localization.Controller);
     BindService<Localization::ILocalizationListener>(context, s.Localization.Listener);
     BindService<Localization::TextFontsControllerBase>(context, s.Localization.Fonts);
+    _gameModes->Localization = s.Localization.Controller;
     // The support desk shows agents the player's language.
     const auto tellSupportDesk = [desk = s.SupportDesk, controller = std::weak_ptr(s.Localization.Controller)] {
         if (const auto localization = controller.lock()) {
@@ -1020,7 +1021,7 @@ void TallyrunProjectContext::CreateExtraChallenge() {
         return (Core::CTime::Now().Date() - app->InstallDate().ToLocalTime().Date()).Days();
     };
     bet.EmojiMessage = [texts = s.Localization.Controller] {
-        return texts ? UI::StringExtensions::FixArabic(texts->GetValueByKey("extra_challenge_complete_popup_title"),
+        return texts ? UI::StringExtensions::FixArabic(*texts, texts->GetValueByKey("extra_challenge_complete_popup_title"),
                                                        false)
                      : std::string();
     };

@@ -429,6 +429,7 @@ struct GameSceneContext::Scene final : IGameSceneParts {
                         Coins::CoinsBoxTemplates::BuildCard(Tree.Canvas->transform(), CoinsBoxSprites);
                     CoinsBoxCard->SetCoinsFacade(FindService<Coins::ICoinsFacade>());
                     CoinsBoxCard->_windowsManager = Windows;
+                    CoinsBoxCard->Localization = FindService<Localization::LocalizationController>();
                 }
                 entries.emplace_back(
                     CoinsBoxCard,
@@ -591,6 +592,7 @@ void GameSceneContext::InitContainer() {
         }
         popup.Sounds = FindService<Sound::IPlaybackController>();
         popup.IsGameScene = [] { return SceneHelper::IsGameScene(); };
+        popup.Localization = FindService<Localization::LocalizationController>();
         Coins::CoinsBoxTemplates::RegisterPopup(s.CoinsBoxSprites, std::move(popup));
         Coins::CoinsBoxTemplates::AddPopupTo(*settings);
     }
@@ -872,8 +874,10 @@ void GameSceneContext::InitContainer() {
     if (auto eventsCore = FindService<Events::Binding::EventsCoreWrapper>()) {
         winEvents = std::make_shared<EventsWinScreen>(std::move(eventsCore));
     }
-    context.Bind<WinScreenServices>(std::make_shared<WinScreenServices>(std::make_shared<WinScreenGame>(std::move(winGame)),
-                                                                        winShell, std::move(winEvents)));
+    auto winServices = std::make_shared<WinScreenServices>(std::make_shared<WinScreenGame>(std::move(winGame)),
+                                                           winShell, std::move(winEvents));
+    winServices->Localization = window->Localization;
+    context.Bind<WinScreenServices>(winServices);
 }
 
 void GameSceneContext::ConfigureController(GameSceneController& controller) {

@@ -109,6 +109,7 @@ void BindMeScreen(Core::ContextBase& context, const std::filesystem::path& asset
     parts.Analytics = FindService<Platform::IGameAnalyticsSender>();
     parts.App = FindService<Platform::IVaneAppController>();
     parts.SupportDesk = FindService<Platform::IVaneZendesk>();
+    parts.Localization = FindService<Localization::LocalizationController>();
     parts.Version = Engine::Application::version();
     parts.Links = AboutLinks(assets);
     auto settings = Menus::MakeSettingsServices(parts);

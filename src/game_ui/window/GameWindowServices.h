@@ -109,7 +109,7 @@ public:
     // stays hidden.
     std::shared_ptr<Economy::IStoreRepository> Store;
     // Empty (Find keeps it so): texts read as their keys.
-    std::shared_ptr<const Localization::ILocalizationController> Localization;
+    std::shared_ptr<Localization::ILocalizationController> Localization;
     // Empty: SceneHelper's menu load and active-scene test, and never
     // quitting.
     std::function<void()> LoadMenuScene;

@@ -51,10 +51,8 @@ void BoxWidgetBase::Initialize(const std::any& data) {
     }
     _data = *box;
     if (Engine::TextComponent* text = _gamesCountText.Get()) {
-        const auto localization = Localization::ILocalizationController::Instance();
-        const std::string format =
-            localization ? localization->GetValueByKey("win_screen_games_progress") : std::string("{0}/{1}");
-        text->SetText(UI::StringExtensions::FixArabic(
+        const std::string format = Localization->GetValueByKey("win_screen_games_progress");
+        text->SetText(UI::StringExtensions::FixArabic(*Localization,
             Base::Format(format, _data->Progress->Current(), _data->Progress->Target()), false));
     }
     SetBar(_data->Progress->GetPreviousProgress());
