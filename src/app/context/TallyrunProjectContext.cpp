@@ -898,6 +898,7 @@ void TallyrunProjectContext::CreateEvents() {
         StandIns::Skipped("event modules");
     }
     managers.Settings = std::move(settings);
+    managers.Localization = s.Localization.Controller;
     managers.AppController = _vaneAppController;
     managers.ConfigController = s.ConfigController;
     managers.AbController = s.AbController;
@@ -939,6 +940,7 @@ void TallyrunProjectContext::CreateEvents() {
     auto sources = std::make_shared<UI::Banners::BannerSources>();
     sources->EventsArea = _eventsBanners.get();
     sources->Ads = s.Ads;
+    sources->Localization = s.Localization.Controller;
     context.Bind<UI::Banners::BannerSources>(std::move(sources));
     StandIns::Done("events framework");
 }

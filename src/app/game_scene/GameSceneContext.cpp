@@ -597,7 +597,8 @@ void GameSceneContext::InitContainer() {
         Coins::CoinsBoxTemplates::AddPopupTo(*settings);
     }
     ExtraChallenge::ExtraChallengeTemplates::Register({s.CoinsBoxSprites.Coin, s.CoinsBoxSprites.Panel},
-                                                      FindService<Coins::ICoinsFacade>());
+                                                      FindService<Coins::ICoinsFacade>(),
+                                                      FindService<Localization::LocalizationController>());
     ExtraChallenge::ExtraChallengeTemplates::AddTo(*settings);
     settings->Phone().AddWindow(Engine::TemplateReference::ByName(std::string(WinScreenView::TemplateName)));
     Gameplay::ChooseBonus::RegisterChooseBonusWindowTemplate();

@@ -87,6 +87,7 @@ TEST_F(ArabicText, TheFixerShapesItsTextFromAKey) {
     auto* field = go->AddComponent<Engine::TextComponent>();
     field->SetFont(Engine::DefaultFonts::Sans());
     auto* fixer = go->AddComponent<Tallyrun::UI::TextWithArabicFixer>();
+    fixer->SetLocalizationController(localization.Controller());
     EXPECT_EQ(fixer->Text, field);
 
     fixer->SetTextFromKey("greeting");

@@ -31,7 +31,8 @@ void BoxWidgetBase::DescribeCopy(Engine::CopyDescription<BoxWidgetBase>& d) {
         .Reference(&BoxWidgetBase::_progressBar)
         .Reference(&BoxWidgetBase::_gamesCountText)
         .Reference(&BoxWidgetBase::_boxImageTransform)
-        .Field(&BoxWidgetBase::_windowsManager);
+        .Field(&BoxWidgetBase::_windowsManager)
+        .Field(&BoxWidgetBase::Localization);
 }
 
 void BoxWidgetBase::Show() {

@@ -169,7 +169,7 @@ Base::Result<void, Tools::ProgramFailure> BuildPage(const std::string& page, Gal
             [&out = run.Out](const std::string& line) { out << line << std::endl; });
     } else if (page == "coin_bet") {
         scene.CoinBet = std::make_unique<Corvane::Tallyrun::ExtraChallenge::ExtraChallengeGalleryPage>(
-            [&out = run.Out](const std::string& line) { out << line << std::endl; });
+            scene.Localization.Services.Controller, [&out = run.Out](const std::string& line) { out << line << std::endl; });
     } else if (page == "wallet") {
         Gallery::BuildWalletPage(texts, [&out = run.Out](const std::string& line) { out << line << std::endl; });
     } else if (page == "events-alerts") {
