@@ -851,7 +851,7 @@ void TallyrunProjectContext::CreateRewarded() {
     auto wrapper = std::make_shared<Platform::RewardedWrapper>(
         ads, Platform::RewardedManagerSettings::Load(_setup.Assets / "settings" / "rewarded_settings.json"),
         _startup->ConfigController, utils);
-    wrapper->InitializeRewardedManager();
+    wrapper->InitializeRewardedManager(_startup->Localization.Controller);
     wrapper->SetSounds(FindService<Sound::IPlaybackController>());
     auto& context = *InternalContext();
     BindService<Platform::RewardedWrapper>(context, wrapper);

@@ -166,7 +166,7 @@ Base::Result<void, Tools::ProgramFailure> BuildPage(const std::string& page, Gal
         Gallery::BuildThemesPage(texts);
     } else if (page == "rewarded") {
         scene.Rewarded = std::make_unique<Corvane::Platform::RewardedGalleryPage>(
-            [&out = run.Out](const std::string& line) { out << line << std::endl; });
+            scene.Localization.Services.Controller, [&out = run.Out](const std::string& line) { out << line << std::endl; });
     } else if (page == "coin_bet") {
         scene.CoinBet = std::make_unique<Corvane::Tallyrun::ExtraChallenge::ExtraChallengeGalleryPage>(
             scene.Localization.Services.Controller, [&out = run.Out](const std::string& line) { out << line << std::endl; });
