@@ -97,6 +97,7 @@ public:
         services->Tutorial = tutorial;
         services->SignalsReceiver = signals;
         services->GameProfile = profile;
+        services->Localization = localization.Controller();
         services->HideSceneCanvas = [this] { ++canvasHides; };
         adds = gameplay->SubscribeAddPointsClick([this] { ++addClicks; });
         skips = gameplay->SubscribeTutorialForceComplete([this] { ++forceCompletes; });

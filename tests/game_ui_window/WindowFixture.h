@@ -203,6 +203,7 @@ public:
         services->BoardScroll = scroll;
         services->LoadMenuScene = [this] { ++menuLoads; };
         services->IsGameScene = [] { return true; };
+        services->Localization = localization.Controller();
         // The canvas's first size is recorded, not reported.
         harness.Step(1);
     }

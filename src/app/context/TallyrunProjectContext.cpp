@@ -772,6 +772,7 @@ void TallyrunProjectContext::CreateLocalization() {
     BindService<Localization::LocalizationController>(context, s.Localization.Controller);
     BindService<Localization::ILocalizationListener>(context, s.Localization.Listener);
     BindService<Localization::TextFontsControllerBase>(context, s.Localization.Fonts);
+    _gameModes->Localization = s.Localization.Controller;
     // The support desk shows agents the player's language.
     const auto tellSupportDesk = [desk = s.SupportDesk, controller = std::weak_ptr(s.Localization.Controller)] {
         if (const auto localization = controller.lock()) {
@@ -850,7 +851,7 @@ void TallyrunProjectContext::CreateRewarded() {
     auto wrapper = std::make_shared<Platform::RewardedWrapper>(
         ads, Platform::RewardedManagerSettings::Load(_setup.Assets / "settings" / "rewarded_settings.json"),
         _startup->ConfigController, utils);
-    wrapper->InitializeRewardedManager();
+    wrapper->InitializeRewardedManager(_startup->Localization.Controller);
     wrapper->SetSounds(FindService<Sound::IPlaybackController>());
     auto& context = *InternalContext();
     BindService<Platform::RewardedWrapper>(context, wrapper);
@@ -897,6 +898,7 @@ void TallyrunProjectContext::CreateEvents() {
         StandIns::Skipped("event modules");
     }
     managers.Settings = std::move(settings);
+    managers.Localization = s.Localization.Controller;
     managers.AppController = _vaneAppController;
     managers.ConfigController = s.ConfigController;
     managers.AbController = s.AbController;
@@ -938,6 +940,7 @@ void TallyrunProjectContext::CreateEvents() {
     auto sources = std::make_shared<UI::Banners::BannerSources>();
     sources->EventsArea = _eventsBanners.get();
     sources->Ads = s.Ads;
+    sources->Localization = s.Localization.Controller;
     context.Bind<UI::Banners::BannerSources>(std::move(sources));
     StandIns::Done("events framework");
 }
@@ -1020,7 +1023,7 @@ void TallyrunProjectContext::CreateExtraChallenge() {
         return (Core::CTime::Now().Date() - app->InstallDate().ToLocalTime().Date()).Days();
     };
     bet.EmojiMessage = [texts = s.Localization.Controller] {
-        return texts ? UI::StringExtensions::FixArabic(texts->GetValueByKey("extra_challenge_complete_popup_title"),
+        return texts ? UI::StringExtensions::FixArabic(*texts, texts->GetValueByKey("extra_challenge_complete_popup_title"),
                                                        false)
                      : std::string();
     };

@@ -23,6 +23,7 @@
 #include "engine/image/TextureLoader.h"
 #include "events/framework/api/IEventsCoreWrapper.h"
 #include "events/framework/api/IEventsPublicApiUi.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "l10n/api/ILocalizationListener.h"
 #include "l10n/api/IPlaybackController.h"
 #include "menus/api/IMeWindowWrapper.h"
@@ -228,6 +229,7 @@ std::shared_ptr<Menus::MenuServices> MakeServices(VaneUI::WindowsManager& manage
                                            FindService<Sound::IPlaybackController>()));
     services->WindowsManager = [handle = Engine::Handle<VaneUI::WindowsManager>(
                                     &manager)]() -> VaneUI::IWindowsManager* { return handle.Get(); };
+    services->Localization = FindService<Localization::LocalizationController>();
     if (const auto coins = FindService<Coins::ICoinsFacade>()) {
         services->Coins = std::make_shared<Coins::ActualCoinsValueProvider>(coins);
     }

@@ -323,7 +323,7 @@ std::string StoreRepository::PopupTitleKey(const Category& category, const Item&
 }
 
 std::string StoreRepository::GetPopupTitleLocale(const Category& category, const Item& item) const {
-    return UI::StringExtensions::FixArabic(
+    return UI::StringExtensions::FixArabic(*_services.Localization,
         _services.Localization->GetValueByKey(PopupTitleKey(category, item)), false);
 }
 

@@ -88,8 +88,7 @@ void GameWindowHandAnimations::ShowTooltip(const std::string& key) {
         return;
     }
     if (_tooltipText) {
-        const auto localization = Localization::ILocalizationController::Instance();
-        _tooltipText->SetText(localization ? localization->GetValueByKey(key) : std::string());
+        _tooltipText->SetText(Localization->GetValueByKey(key));
     }
     if (_tooltip) {
         _tooltip->SetActive(true);

@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "game_ui/window/api/IWindowContentController.h"
 #include "game_ui/window/WindowContentPage.h"
+#include "l10n/api/NoLocalization.h"
 
 #include <memory>
 #include <string>
@@ -51,6 +52,9 @@ public:
         _hintButton = std::move(hint);
     }
 
+    // The tooltip's text when there is no hint button; given by the window.
+    std::shared_ptr<const Localization::ILocalizationController> Localization =
+        std::make_shared<Localization::NoLocalization>();
     bool IsNeedRotateAddHand = false;
     bool IsNeedRotateHintHand = false;
 

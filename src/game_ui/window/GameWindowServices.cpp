@@ -17,6 +17,7 @@
 #include "platform/api/NoGameAnalytics.h"
 #include "platform/api/NoRewardedAdverts.h"
 #include "platform/api/NoSupportDesk.h"
+#include "l10n/api/NoLocalization.h"
 #include "session/api/NoGameMode.h"
 #include "ui/runtime/SceneHelper.h"
 
@@ -56,6 +57,7 @@ std::shared_ptr<const GameWindowServices> GameWindowServices::Find() {
     DefaultTo<NoBoardScroll>(services->BoardScroll);
     DefaultTo<Platform::NoSupportDesk>(services->SupportDesk);
     DefaultTo<Economy::NoStoreRepository>(services->Store);
+    DefaultTo<Localization::NoLocalization>(services->Localization);
     DefaultTo(services->LoadMenuScene, [] { SceneHelper::LoadScene(ProjectScenes::Menu); });
     DefaultTo(services->IsGameScene, [] { return SceneHelper::IsGameScene(); });
     DefaultTo(services->IsQuitting, [] { return false; });

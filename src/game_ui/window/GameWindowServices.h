@@ -108,8 +108,8 @@ public:
     // The theme store behind the store button; empty: no store, the button
     // stays hidden.
     std::shared_ptr<Economy::IStoreRepository> Store;
-    // Empty: ILocalizationController::Instance() at each text.
-    std::shared_ptr<const Localization::ILocalizationController> Localization;
+    // Empty (Find keeps it so): texts read as their keys.
+    std::shared_ptr<Localization::ILocalizationController> Localization;
     // Empty: SceneHelper's menu load and active-scene test, and never
     // quitting.
     std::function<void()> LoadMenuScene;

@@ -3,6 +3,7 @@
 #include "daily_challenge/api/IDailyChallengeAppStateSender.h"
 #include "economy/api/IExtendedParamsProvider.h"
 #include "events/framework/api/IEventsCoreWrapper.h"
+#include "l10n/api/NoLocalization.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "records/api/IGameProfileManager.h"
 #include "records/api/IGameTimeManager.h"
@@ -20,6 +21,9 @@ struct GameModeServices {
     std::shared_ptr<Platform::IGameAnalyticsSender> GameAnalyticsSender;
     std::shared_ptr<Economy::IExtendedParamsProvider> ExtendedParams;
     std::shared_ptr<Events::IEventsCoreWrapper> EventsCoreWrapper;
+    // The modes' titles; by default they read as their keys.
+    std::shared_ptr<const Localization::ILocalizationController> Localization =
+        std::make_shared<Localization::NoLocalization>();
 };
 
 } // namespace Corvane::Tallyrun::Gameplay

@@ -117,11 +117,7 @@ void GameModeStrategy::ReportStageStart() {
 void GameModeStrategy::OnStartGameInterstitialStateChanged(const std::shared_ptr<IGameData>&, bool) {}
 
 std::string GameModeStrategy::GetGameTitleLocalization() {
-    const auto localization = Localization::ILocalizationController::Instance();
-    if (!localization) {
-        return {};
-    }
-    return localization->GetValueByKey("notification_settings_name");
+    return Services().Localization->GetValueByKey("notification_settings_name");
 }
 
 ScoreMode GameModeStrategy::GetScoreMode() const {
@@ -244,7 +240,7 @@ void GameModeStrategyDailyChallenges::OnStartGameInterstitialStateChanged(
 }
 
 std::string GameModeStrategyDailyChallenges::GetGameTitleLocalization() {
-    return _gameData ? Utils::TimeProvider::GetMonthWithDayLocalized(_gameData->DateTime()) : std::string();
+    return _gameData ? Utils::TimeProvider::GetMonthWithDayLocalized(*Services().Localization, _gameData->DateTime()) : std::string();
 }
 
 // -- Event level -------------------------------------------------------------

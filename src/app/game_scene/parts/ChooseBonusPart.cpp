@@ -39,6 +39,7 @@ void Bind(GameSceneServices& s) {
     bonus.Windows = s.Windows;
     bonus.Rewarded = s.Rewarded;
     bonus.Assets = s.Assets;
+    bonus.Localization = s.Localization;
     s.Bonus = std::make_shared<ChooseBonusHooks>(std::move(bonus));
 }
 

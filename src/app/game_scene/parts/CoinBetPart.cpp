@@ -17,7 +17,7 @@ namespace {
 
 // Over the coin box's pictures (CoinsBoxPart).
 void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
-    ExtraChallenge::ExtraChallengeTemplates::Register({s.CoinsBoxCoin, s.CoinsBoxPanel}, s.Coins);
+    ExtraChallenge::ExtraChallengeTemplates::Register({s.CoinsBoxCoin, s.CoinsBoxPanel}, s.Coins, s.Localization);
     ExtraChallenge::ExtraChallengeTemplates::AddTo(windows);
 }
 

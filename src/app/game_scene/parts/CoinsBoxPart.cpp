@@ -23,6 +23,7 @@ void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
     }
     popup.Sounds = s.Sounds;
     popup.IsGameScene = [] { return SceneHelper::IsGameScene(); };
+    popup.Localization = s.Localization;
     Coins::CoinsBoxTemplates::RegisterPopup({s.CoinsBoxCoin, s.CoinsBoxPanel}, std::move(popup));
     Coins::CoinsBoxTemplates::AddPopupTo(windows);
 }

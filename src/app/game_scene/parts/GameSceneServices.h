@@ -18,6 +18,7 @@ class AvatarsController;
 }
 namespace Corvane::Localization {
 class ILocalizationListener;
+class LocalizationController;
 }
 namespace Corvane::Platform {
 class AdsManagerTallyrun;
@@ -184,6 +185,7 @@ struct GameSceneServices {
     std::shared_ptr<Haptic::IHapticProvider> Haptics;
     std::shared_ptr<Queue::VaneQueueManager> Queues;
     std::shared_ptr<Localization::ILocalizationListener> LocalizationListener;
+    std::shared_ptr<Localization::LocalizationController> Localization;
     std::shared_ptr<IEmojiDataProvider> EmojiData;
     std::shared_ptr<IEmojiPopupEventsReceiver> EmojiEvents;
     // The project's touch kind, else the scene's own.

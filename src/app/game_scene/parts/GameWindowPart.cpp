@@ -68,6 +68,7 @@ void Bind(GameSceneServices& s) {
     auto window = std::make_shared<GameWindowServices>();
     window->GameProfile = s.GameProfile;
     window->GameModel = s.Models;
+    window->Localization = s.Localization;
     window->GameMode = s.GameMode;
     window->Analytics = s.Analytics;
     window->HighScores = s.HighScores;

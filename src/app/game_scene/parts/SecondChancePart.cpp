@@ -50,9 +50,9 @@ SecondChanceControllerFactory MakeSecondChanceFactory(GameSceneServices& s) {
         boosters->Add().Animate(from, to);
     };
     services.IsGameScene = [] { return SceneHelper::IsGameScene(); };
+    services.Localization = s.Localization;
     return [services](std::function<void(bool, float)> onEndGame) -> std::shared_ptr<ISecondChanceController> {
         SecondChanceServices made = services;
-        made.Localization = Localization::ILocalizationController::Instance();
         return std::make_shared<SecondChanceController>(std::move(onEndGame), std::move(made));
     };
 }

@@ -47,6 +47,7 @@ void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
 void Bind(GameSceneServices& s) {
     auto window = std::make_shared<TutorialWindowServices>();
     window->Params = s.Params;
+    window->Localization = s.Localization;
     window->BoardViewController = s.Controller;
     window->Tutorial = s.Tutorials;
     window->SignalsReceiver = s.ViewReceiver;
@@ -74,6 +75,7 @@ void GameScene::InitializeTutorial(const std::shared_ptr<Gameplay::GameControlle
     services.Analytics = s.TutorialAnalytics;
     services.Improvements = s.Improvements;
     services.Sounds = s.Sounds;
+    services.Localization = s.Localization;
     _tutorial = std::make_unique<TutorialController>(game, allowance, *s.Update, s.Gameplay, std::move(services));
     _tutorial->Initialize();
 }

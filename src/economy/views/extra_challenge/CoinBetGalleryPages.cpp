@@ -9,7 +9,7 @@ void RegisterCoinBetGalleryPages(Gallery::GalleryPageRegistry& pages) {
     pages.Register(Gallery::MakeGalleryPage(
         "coin_bet",
         [](const Gallery::GalleryPageRun& run) -> Gallery::GalleryPageState {
-            return std::make_shared<ExtraChallengeGalleryPage>(run.Printer());
+            return std::make_shared<ExtraChallengeGalleryPage>(run.Texts, run.Printer());
         },
         "--headless --script tests/data/coin_bet.script"));
 }

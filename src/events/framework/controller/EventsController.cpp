@@ -172,7 +172,7 @@ void EventsController::InitializeSubControllers(const EventsControllerInitializa
     done("BannersAdapter");
     _ui->Initialize(settings.Scene(), settings.Ui(), *m.AdapterUi, *m.Zendesk, m.UiWindows.get());
     done("Ui");
-    _localization->Initialize();
+    _localization->Initialize(m.Localization);
     done("Localization");
     _themes->Initialize();
     done("Themes");

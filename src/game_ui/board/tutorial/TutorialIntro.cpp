@@ -13,6 +13,7 @@
 #include "game_ui/board/api/NoScreenImprovements.h"
 #include "game_ui/board/tutorial/TutorialManager.h"
 #include "l10n/api/ILocalizationController.h"
+#include "l10n/api/NoLocalization.h"
 #include "l10n/api/IPlaybackController.h"
 #include "l10n/api/NoSounds.h"
 #include "platform/api/ITutorialAnalyticsSender.h"
@@ -69,6 +70,7 @@ TutorialIntro::TutorialIntro(std::shared_ptr<Gameplay::IGameStartSetup> gameCont
     Base::DefaultTo<Platform::NoTutorialAnalytics>(_services.Analytics);
     Base::DefaultTo<NoScreenImprovements>(_services.Improvements);
     Base::DefaultTo<Sound::NoSounds>(_services.Sounds);
+    Base::DefaultTo<Localization::NoLocalization>(_services.Localization);
     Base::DefaultTo(_services.LoadScene, [](ProjectScenes scene, std::optional<GameStartPlacement> placement) {
         SceneHelper::LoadScene(scene, placement);
     });
@@ -222,11 +224,7 @@ void TutorialIntro::StartStage(std::int32_t stage) {
 }
 
 void TutorialIntro::ShowTexts(std::int32_t stepNumber) {
-    const auto localization =
-        _services.Localization ? _services.Localization : Localization::ILocalizationController::Instance();
-    const auto text = [&localization](const std::string& key) {
-        return localization ? localization->GetValueByKey(key) : std::string();
-    };
+    const auto text = [this](const std::string& key) { return _services.Localization->GetValueByKey(key); };
     _services.SignalsToView->SendShowBottomText(text(_textKeyProvider->GetStepTitleTextKey(stepNumber)),
                                                 text(_textKeyProvider->GetStepDescriptionTextKey(stepNumber)),
                                                 text(_textKeyProvider->GetStepNumberTextKey(stepNumber)));

@@ -46,7 +46,7 @@ struct TutorialServices {
     std::shared_ptr<Gameplay::ISignalsToViewSender> SignalsToView;
     std::shared_ptr<Gameplay::IGamePreparation> Games;
     std::shared_ptr<TutorialManager> Manager;
-    // Null: the installed controller (ILocalizationController::Instance).
+    // Null: texts read as their keys.
     std::shared_ptr<const Localization::ILocalizationController> Localization;
     // Null: no tutorial analytics.
     std::shared_ptr<Platform::ITutorialAnalyticsSender> Analytics;

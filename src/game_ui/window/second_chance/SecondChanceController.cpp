@@ -91,6 +91,7 @@ SecondChancePopupData SecondChanceController::MakePopupData(bool isWin, std::int
     data.ContinueButtonColor = ContinueButtonColor;
     data.ContinueButtonTextColor = Engine::Color(1, 1, 1, 1);
     data.UseRewardIcon = true;
+    data.RightToLeft = texts.IsArabic();
     const std::weak_ptr<SecondChanceController> weak = weak_from_this();
     data.Continue = [weak, adds] {
         if (const auto self = weak.lock()) {

@@ -6,6 +6,7 @@
 #include "core/di/ProjectContext.h"
 #include "economy/ui/BoosterButtonBuilder.h"
 #include "game_ui/board/api/NoBoardViewController.h"
+#include "l10n/api/NoLocalization.h"
 
 namespace Corvane::Tallyrun::GameUi {
 
@@ -28,6 +29,7 @@ std::shared_ptr<const TutorialWindowServices> TutorialWindowServices::Find() {
     DefaultTo<NoBoardViewController>(services->BoardViewController);
     DefaultTo<Boosters::Views::BoosterButtonBuilder::BoosterIcons>(services->BoosterIcons);
     DefaultTo(services->HideSceneCanvas, [] {});
+    DefaultTo<Localization::NoLocalization>(services->Localization);
     return services;
 }
 

@@ -44,7 +44,7 @@ public:
     std::shared_ptr<IBoardViewController> BoardViewController;
     // Empty: the add buttons show a plain square for their icon.
     std::shared_ptr<const Boosters::Views::BoosterButtonBuilder::BoosterIcons> BoosterIcons;
-    // Empty: ILocalizationController::Instance() at each text.
+    // Empty (Find keeps it so): texts read as their keys.
     std::shared_ptr<const Localization::ILocalizationController> Localization;
     // Switches the game scene's canvas off when the result window opens.
     std::function<void()> HideSceneCanvas;

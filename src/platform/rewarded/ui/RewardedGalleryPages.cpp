@@ -9,7 +9,7 @@ void RegisterRewardedGalleryPages(Gallery::GalleryPageRegistry& pages) {
     Gallery::GalleryPage page = Gallery::MakeGalleryPage(
         "rewarded",
         [](const Gallery::GalleryPageRun& run) -> Gallery::GalleryPageState {
-            return std::make_shared<RewardedGalleryPage>(run.Printer());
+            return std::make_shared<RewardedGalleryPage>(run.Texts, run.Printer());
         },
         "--lang ar");
     // Its adverts module binds the device's adverts once.
