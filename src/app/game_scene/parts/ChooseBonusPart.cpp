@@ -1,4 +1,5 @@
 #include "economy/params/ExtendedParamsProvider.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "session/input/GameUiLocker.h"
 #include "app/game_scene/ChooseBonusHooks.h"
 #include "app/game_scene/parts/GameScene.h"

@@ -6,6 +6,7 @@
 #include "economy/extra_challenge/ExtraChallengeController.h"
 #include "economy/views/extra_challenge/ExtraChallengeTemplates.h"
 #include "engine/CanvasGroup.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "session/input/GameUiLocker.h"
 #include "session/preparation/GameManager.h"
 #include "ui/runtime/SceneHelper.h"

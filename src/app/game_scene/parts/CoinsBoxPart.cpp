@@ -3,6 +3,7 @@
 #include "app/game_scene/parts/SceneSprites.h"
 
 #include "economy/views/coins/CoinsBoxTemplates.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "platform/api/NoRewardedAdverts.h"
 #include "ui/runtime/SceneHelper.h"
 

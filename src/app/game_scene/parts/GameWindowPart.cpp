@@ -1,5 +1,6 @@
 #include "session/modes/GameStrategyManager.h"
 #include "economy/boosters/BoosterFacade.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "session/input/GameUiLocker.h"
 #include "session/signals/SignalsToGameplay.h"
 #include "app/game_scene/parts/GameScene.h"

@@ -1,4 +1,5 @@
 #include "records/game/GameProfileManager.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "records/game/GameModelManager.h"
 #include "ui/runtime/UpdateProvider.h"
 #include "app/game_scene/parts/SecondChancePart.h"

@@ -1,4 +1,5 @@
 #include "core/di/ContextBase.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "session/signals/SignalsToGameplay.h"
 #include "app/game_scene/parts/GameScene.h"
 #include "app/game_scene/parts/GameSceneParts.h"

@@ -1,4 +1,5 @@
 #include "game_ui/board/ScreenImprovementsWrapper.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "session/preparation/GameManager.h"
 #include "session/modes/GameStrategyManager.h"
 #include "platform/rateus/ui/RateUsUiAdapter.h"

@@ -1,5 +1,6 @@
 #include "platform/rewarded/ui/RewardedGalleryPages.h"
 
+#include "l10n/LocalizationControllerBase.h"
 #include "platform/rewarded/ui/RewardedGalleryPage.h"
 #include "ui/gallery/registry/GalleryPageRegistry.h"
 
