@@ -1,10 +1,6 @@
 #include "app/context/ProjectStartup.h"
 
-#include "app/api/IGlobalParametersController.h"
 #include "app/context/ChooseBonusComposition.h"
-#include "app/context/EventModuleInstallers.h"
-#include "app/context/EventsPublicUi.h"
-#include "app/context/EventsScreens.h"
 #include "app/context/ProjectServices.h"
 #include "app/context/standins/SkippedStep.h"
 #include "avatars/install/AvatarsInstall.h"
@@ -21,8 +17,6 @@
 #include "economy/params/ExtendedParamsProvider.h"
 #include "economy/store/install/StoreInstall.h"
 #include "engine/Gamehost.h"
-#include "events/framework/binding/EventsCoreWrapper.h"
-#include "events/framework/controller/EventsController.h"
 #include "l10n/api/IPlaybackController.h"
 #include "l10n/themes/install/ThemesInstall.h"
 #include "net/content/WebResourceProvider.h"
@@ -32,7 +26,6 @@
 #include "platform/rewarded/install/RewardedInstall.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
-#include "records/game/GameTimeManager.h"
 #include "records/save/BackupDataProvider.h"
 #include "records/save/DataProvider.h"
 #include "records/save/JsonProviderTallyrun.h"
@@ -40,15 +33,12 @@
 #include "records/scores/HighScoresFacade.h"
 #include "records/user/UserProfileManager.h"
 #include "session/events/GameEvents.h"
-#include "session/modes/GameModeServices.h"
 #include "session/modes/GameStrategyManager.h"
-#include "session/preparation/GameManager.h"
 #include "session/preparation/RestartManager.h"
 #include "session/seeds/install/SeedsInstall.h"
 #include "ui/elements/ThemeSettingsUiElements.h"
 #include "ui/helpers/SeedsUtils.h"
 #include "ui/helpers/StringExtensions.h"
-#include "ui/runtime/SceneHelper.h"
 
 // Step 4 of start-up: the rest of the services, in one frame.
 namespace Corvane::Tallyrun {
@@ -63,69 +53,6 @@ namespace {
 
 namespace AppUtils = Corvane::Utils::ApplicationUtils;
 using StartupSteps::Errors;
-using StartupSteps::IsMainMenuOnTop;
-
-// Where the coins are in the events' binding: the bound facade, or none.
-std::shared_ptr<Coins::ICoinsFacade> CoinsOrDummy() {
-    auto coins = FindService<Coins::ICoinsFacade>();
-    return coins ? coins : std::make_shared<Coins::CoinsFacadeDummy>();
-}
-
-// The ways to start a game that the shell knows, for the events' binding.
-// Weak: the game manager's modes hold the wrapper that holds these.
-Events::Binding::EventsLevelStart EventsLevelStart(const ProjectStartup& s) {
-    Events::Binding::EventsLevelStart start;
-    const std::weak_ptr<Gameplay::GameManager> games = FindService<Gameplay::GameManager>();
-    start.PrepareGame = [games](Gameplay::GameType type, const std::shared_ptr<Gameplay::IGameData>& data) {
-        if (const auto manager = games.lock()) {
-            manager->PrepareGame(type, data, false);
-        }
-    };
-    start.DeleteSavedGame = [games](bool keepStages) {
-        if (const auto manager = games.lock()) {
-            manager->DeleteData(keepStages);
-        }
-    };
-    start.LoadGameScene = [](GameStartPlacement placement) { SceneHelper::LoadScene(ProjectScenes::Game, placement); };
-    // No game-start interstitial shows on the desktop host: the game scene
-    // opens at once.
-    start.StartGameWithInterstitial = [](Gameplay::GameType, GameStartPlacement placement,
-                                         const std::shared_ptr<Gameplay::IGameData>&, bool, bool) {
-        SceneHelper::LoadScene(ProjectScenes::Game, placement);
-    };
-    if (const auto parameters = FindService<IGlobalParametersController>()) {
-        start.SetGameId = [parameters](Gameplay::GameType type, const std::optional<std::string>& levelId) {
-            parameters->SetGameId(type, levelId.value_or(""));
-        };
-    }
-    start.SendRestartAnalytics = [analytics = s.Analytics.Sender, models = s.Records.GameModel](Gameplay::GameType type) {
-        const auto board = models->Model();
-        analytics->SendStageFinish(static_cast<std::int32_t>(type), false, board ? board->OpenCellsCount() : 0);
-        analytics->SendGameFinish(Platform::GameFinishStatus::level_restarted, static_cast<std::int32_t>(type), false);
-    };
-    start.PlayTimesInCurrentSession = [profile = s.Records.GameProfile] { return profile->PlayTimesInCurrentSession; };
-    return start;
-}
-
-// What the events' binding works on: the game's records, coins and adverts,
-// the screens, and the ways to start a game.
-Events::Binding::EventsBindingServices EventsBinding(const ProjectStartup& s) {
-    Events::Binding::EventsBindingServices services;
-    services.UserProfile = s.UserProfile;
-    services.GameProfile = s.Records.GameProfile;
-    services.GameModel = s.Records.GameModel;
-    services.GameTime = FindService<Data::GameTimeManager>();
-    services.LevelStats = s.LevelStats;
-    services.Params = s.Params.Provider;
-    services.Coins = CoinsOrDummy();
-    services.Ads = s.Ads;
-    services.BannerType = FindService<Platform::IBannerTypeProvider>();
-    services.PersistentDirectory = AppUtils::PersistentDirectory();
-    services.MainMenuMayShowPopup = IsMainMenuOnTop;
-    AddEventsScreens(services, s.Ads);
-    services.LevelStart = EventsLevelStart(s);
-    return services;
-}
 
 } // namespace
 
@@ -141,11 +68,11 @@ void SupportDeskParameters(ProjectStartup& s) {
 
 // Not awaited: games use the default balance until it has run.
 void BalanceUpdate(ProjectStartup& s) {
-    s.Balance = [](Core::Tasks::Task<> update) -> Core::Tasks::Task<> {
-        co_await update;
-        StandIns::Done("balance update");
-    }(Data::UpdateBalance({s.Content.Web, AppUtils::GameResources(), s.Setup.Assets, AppUtils::PersistentDirectory(),
-                           s.Data.Text, s.ConfigController, s.Params.Provider, s.Records.GameProfile}));
+    const Data::BalanceUpdateDeps deps{s.Content.Web,      AppUtils::GameResources(), s.Setup.Assets,
+                                       AppUtils::PersistentDirectory(), s.Data.Text, s.ConfigController,
+                                       s.Params.Provider, s.Records.GameProfile,
+                                       [] { StandIns::Done("balance update"); }};
+    s.Balance = Data::UpdateBalance(deps);
     Core::Tasks::Forget(s.Balance);
 }
 
@@ -230,15 +157,12 @@ void CoinBet(ProjectStartup& s) {
 }
 
 void Scores(ProjectStartup& s) {
-    Data::ScoresInstallDeps deps;
-    deps.BackupBinary = s.Data.BackupBinary;
-    deps.Text = s.Data.Text;
-    deps.GameProfile = s.Records.GameProfile;
-    deps.GameModel = s.Records.GameModel;
-    deps.Localization = s.Localization.Controller;
-    deps.FormatScore = [](std::int32_t score) { return SeedsUtils::ScoreFormat(score); };
-    deps.SendScore = [analytics = s.Analytics.Sender](std::int32_t score) { analytics->SendScore(score); };
-    s.Scores = Data::Install(s.Context, deps);
+    // The best-score titles are localisation keys: the facade's view data
+    // show them through the program's one localisation controller.
+    s.Scores.HighScores = Data::Install(s.Context, Data::HighScoresInstallDeps{
+                                                       s.Data.BackupBinary, s.Records.GameProfile, s.Records.GameModel,
+                                                       s.Localization.Controller,
+                                                       [](std::int32_t score) { return SeedsUtils::ScoreFormat(score); }});
     s.Analytics.Sender->SetHighScores(s.Scores.HighScores);
     if (auto* host = Engine::Gamehost::CurrentOrNull()) {
         // The daily, weekly and monthly bests roll over at a scene change.
@@ -249,6 +173,9 @@ void Scores(ProjectStartup& s) {
                 }
             });
     }
+    s.Scores.ScoreSender = Data::MakeScoreSender(
+        {s.Data.Text, s.Records.GameProfile, s.Scores.HighScores,
+         [analytics = s.Analytics.Sender](std::int32_t score) { analytics->SendScore(score); }});
 }
 
 void LevelStats(ProjectStartup& s) {
@@ -314,40 +241,6 @@ void Avatars(ProjectStartup& s) {
     deps.Services.Utils = s.VaneUtils;
     ModulesImplementation::Avatars::Install(s.Context, deps);
     StandIns::Done("avatars");
-}
-
-// The events framework through the game's binding, with the event modules
-// of EventModuleInstallers.h; its public objects answer the deep links, the
-// notifications, the menu's popup chance and the win screen.
-void Events(ProjectStartup& s) {
-    Events::EventsFrameworkInstallDeps deps;
-    deps.Assets = s.Setup.Assets;
-    deps.Types = InstallEventModules(s.Context, {s.Setup.Assets, s.Data.Text, s.Data.Binary});
-    deps.Types.insert(deps.Types.end(), s.Setup.EventTypes.begin(), s.Setup.EventTypes.end());
-    if (deps.Types.empty()) {
-        StandIns::Skipped("event modules");
-    }
-    deps.Binding = EventsBinding(s);
-    deps.App = s.App;
-    deps.Config = s.ConfigController;
-    deps.Ab = s.AbController;
-    deps.Utils = s.VaneUtils;
-    deps.Network = s.Network.Requests;
-    deps.SupportDesk = s.SupportDesk;
-    deps.Awards = s.Awards.Manager;
-    deps.GameEvents = s.GameEvents;
-    deps.GameModel = s.Records.GameModel;
-    deps.GameProfile = s.Records.GameProfile;
-    deps.QueueManager = s.QueueManager;
-    deps.Params = s.Params.Provider;
-    deps.HasGameWindow = [] { return SceneHelper::IsGameScene(); };
-    deps.Ads = s.Ads;
-    s.Events = Events::Install(s.Context, std::move(deps));
-    s.EventsStatusBar = WatchEventsStatusBar(s.Events.Wrapper);
-    BindService<Events::IEventsPublicApiUi>(
-        s.Context, std::make_shared<EventsPublicUi>(s.Events.Wrapper->Controller().PublicApi().Ui()));
-    s.Records.Modes->EventsCoreWrapper = s.Events.Wrapper;
-    StandIns::Done("events framework");
 }
 
 void MeScreen(ProjectStartup& s) {

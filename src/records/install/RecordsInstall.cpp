@@ -30,21 +30,40 @@ std::shared_ptr<GameStagesDbManager> Install(Core::ContextBase& context, const S
     return stages;
 }
 
-Core::Tasks::Task<> UpdateBalance(BalanceUpdateDeps deps) {
-    co_await GameBalanceUpdater::UpdateGameBalance(std::move(deps.Web), deps.Text, deps.Config, deps.ExtendedParams,
-                                                   GameBalanceFolders{deps.GameResources, deps.Assets, deps.Persistent});
-    deps.GameProfile->LoadGameBalance(deps.Text->GetValue<std::string>(
-        GameBalanceConstants::GameBalanceVersionKey, std::string(GameBalanceConstants::DefaultGameBalanceCvr)));
+namespace {
+
+// Separate parameters, each copied into the frame: the coroutine holds what
+// it uses.
+Core::Tasks::Task<> RunBalanceUpdate(std::shared_ptr<Net::IResourceProvider> web, GameBalanceFolders folders,
+                                     std::shared_ptr<DataManagement::IDataProvider> text,
+                                     std::shared_ptr<Platform::IConfigController> config,
+                                     std::shared_ptr<const Economy::IExtendedParamsProvider> params,
+                                     std::shared_ptr<GameProfileManager> profile, std::function<void()> done) {
+    co_await GameBalanceUpdater::UpdateGameBalance(std::move(web), text, config, params, folders);
+    profile->LoadGameBalance(text->GetValue<std::string>(GameBalanceConstants::GameBalanceVersionKey,
+                                                         std::string(GameBalanceConstants::DefaultGameBalanceCvr)));
+    if (done) {
+        done();
+    }
 }
 
-Scores Install(Core::ContextBase& context, const ScoresInstallDeps& deps) {
-    Scores made;
-    made.HighScores = std::make_shared<HighScoresFacade>(deps.BackupBinary, deps.GameProfile, deps.GameModel,
+} // namespace
+
+Core::Tasks::Task<> UpdateBalance(const BalanceUpdateDeps& deps) {
+    return RunBalanceUpdate(deps.Web, GameBalanceFolders{deps.GameResources, deps.Assets, deps.Persistent}, deps.Text,
+                            deps.Config, deps.ExtendedParams, deps.GameProfile, deps.Done);
+}
+
+std::shared_ptr<HighScoresFacade> Install(Core::ContextBase& context, const HighScoresInstallDeps& deps) {
+    auto highScores = std::make_shared<HighScoresFacade>(deps.BackupBinary, deps.GameProfile, deps.GameModel,
                                                          deps.Localization, deps.FormatScore);
-    BindService<HighScoresFacade>(context, made.HighScores);
-    made.ScoreSender = std::make_unique<AnalyticsScoreSender>(deps.SendScore, deps.Text, deps.GameProfile,
-                                                              made.HighScores->GetAllTimeHighScore());
-    return made;
+    BindService<HighScoresFacade>(context, highScores);
+    return highScores;
+}
+
+std::unique_ptr<AnalyticsScoreSender> MakeScoreSender(const ScoreSenderDeps& deps) {
+    return std::make_unique<AnalyticsScoreSender>(deps.SendScore, deps.Text, deps.GameProfile,
+                                                  deps.HighScores->GetAllTimeHighScore());
 }
 
 std::shared_ptr<LevelStatsManager> Install(Core::ContextBase& context, const LevelStatsInstallDeps& deps) {

@@ -76,33 +76,45 @@ struct BalanceUpdateDeps {
     std::shared_ptr<Platform::IConfigController> Config;
     std::shared_ptr<const Economy::IExtendedParamsProvider> ExtendedParams;
     std::shared_ptr<GameProfileManager> GameProfile;
+    // Told once the installed balance is the games'; may be empty.
+    std::function<void()> Done;
 };
 
 // Installs the balance package the remote configuration names (downloaded
 // when a content server is set), then makes the installed one the games'
 // balance. Holds what it uses, so it may outlive the context; games use the
 // default balance until it has run.
-Core::Tasks::Task<> UpdateBalance(BalanceUpdateDeps deps);
+Core::Tasks::Task<> UpdateBalance(const BalanceUpdateDeps& deps);
 
-struct ScoresInstallDeps {
+struct HighScoresInstallDeps {
     std::shared_ptr<DataManagement::IDataProvider> BackupBinary;
-    std::shared_ptr<DataManagement::IDataProvider> Text;
     std::shared_ptr<GameProfileManager> GameProfile;
     std::shared_ptr<GameModelManager> GameModel;
     // The best-score titles are localisation keys, shown through it.
     std::shared_ptr<const Localization::ILocalizationController> Localization;
     std::function<std::string(std::int32_t)> FormatScore;
+};
+
+// Binds the best scores' facade.
+std::shared_ptr<HighScoresFacade> Install(Core::ContextBase& context, const HighScoresInstallDeps& deps);
+
+struct ScoreSenderDeps {
+    std::shared_ptr<DataManagement::IDataProvider> Text;
+    std::shared_ptr<GameProfileManager> GameProfile;
+    std::shared_ptr<HighScoresFacade> HighScores;
     // Sends a new best score's milestone.
     std::function<void(std::int32_t)> SendScore;
 };
 
+// The sender of the best score's milestones, from the all-time best on;
+// kept and disposed by the caller.
+std::unique_ptr<AnalyticsScoreSender> MakeScoreSender(const ScoreSenderDeps& deps);
+
+// The best scores and their milestones' sender, as the caller keeps them.
 struct Scores {
     std::shared_ptr<HighScoresFacade> HighScores;
     std::unique_ptr<AnalyticsScoreSender> ScoreSender;
 };
-
-// Binds the best scores' facade and makes the sender of their milestones.
-Scores Install(Core::ContextBase& context, const ScoresInstallDeps& deps);
 
 struct LevelStatsInstallDeps {
     std::shared_ptr<DataManagement::IDataProvider> Text;
