@@ -1,6 +1,5 @@
 #include "app/context/ProjectStartup.h"
 
-#include "app/context/ChooseBonusComposition.h"
 #include "app/context/ProjectServices.h"
 #include "app/context/standins/SkippedStep.h"
 #include "avatars/install/AvatarsInstall.h"
@@ -35,6 +34,8 @@
 #include "session/events/GameEvents.h"
 #include "session/modes/GameStrategyManager.h"
 #include "session/preparation/RestartManager.h"
+#include "session/api/IBoardDigitCounter.h"
+#include "session/bonus/install/ChooseBonusInstall.h"
 #include "session/seeds/install/SeedsInstall.h"
 #include "ui/elements/ThemeSettingsUiElements.h"
 #include "ui/helpers/SeedsUtils.h"
@@ -221,8 +222,16 @@ void ChooseBonus(ProjectStartup& s) {
         Generators::ThreadRandom() = Base::Random(*s.Setup.Seed);
     }
     std::shared_ptr<Base::Random> random(std::shared_ptr<void>(), &Generators::ThreadRandom());
-    BindChooseBonus(s.Context, s.Setup.Assets, s.Data.BackupBinary, FindService<Net::IResourceProviderFacade>(),
-                    std::move(random), std::move(bonus));
+    // The emoji popups' parts are bound before this line.
+    bonus.BoardDigitCounter = FindService<Gameplay::CountingDigits::IBoardDigitCounter>();
+    const bool installed = Gameplay::ChooseBonus::Install(
+        s.Context, {s.Setup.Assets, s.Data.BackupBinary, FindService<Net::IResourceProviderFacade>(), std::move(random),
+                    std::move(bonus)});
+    if (installed) {
+        StandIns::Done("choose-bonus controller");
+    } else {
+        StandIns::Skipped("choose-bonus controller");
+    }
 }
 
 void RestartManager(ProjectStartup& s) {
