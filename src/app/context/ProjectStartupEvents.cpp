@@ -36,10 +36,10 @@ std::shared_ptr<Coins::ICoinsFacade> CoinsOrDummy() {
     return coins ? coins : std::make_shared<Coins::CoinsFacadeDummy>();
 }
 
-// The ways to start a game that the shell knows, for the events' binding.
-// Weak: the game manager's modes hold the wrapper that holds these.
-Events::Binding::EventsLevelStart EventsLevelStart(const ProjectStartup& s) {
-    Events::Binding::EventsLevelStart start;
+// The ways to start a game that the shell knows, for the events' binding,
+// beside what the screens set in `start`. Weak: the game manager's modes
+// hold the wrapper that holds these.
+void AddLevelStart(Events::Binding::EventsLevelStart& start, const ProjectStartup& s) {
     const std::weak_ptr<Gameplay::GameManager> games = FindService<Gameplay::GameManager>();
     start.PrepareGame = [games](Gameplay::GameType type, const std::shared_ptr<Gameplay::IGameData>& data) {
         if (const auto manager = games.lock()) {
@@ -69,7 +69,6 @@ Events::Binding::EventsLevelStart EventsLevelStart(const ProjectStartup& s) {
         analytics->SendGameFinish(Platform::GameFinishStatus::level_restarted, static_cast<std::int32_t>(type), false);
     };
     start.PlayTimesInCurrentSession = [profile = s.Records.GameProfile] { return profile->PlayTimesInCurrentSession; };
-    return start;
 }
 
 // What the events' binding works on: the game's records, coins and adverts,
@@ -88,7 +87,7 @@ Events::Binding::EventsBindingServices EventsBinding(const ProjectStartup& s) {
     services.PersistentDirectory = AppUtils::PersistentDirectory();
     services.MainMenuMayShowPopup = IsMainMenuOnTop;
     AddEventsScreens(services, s.Ads);
-    services.LevelStart = EventsLevelStart(s);
+    AddLevelStart(services.LevelStart, s);
     return services;
 }
 
