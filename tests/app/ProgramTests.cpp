@@ -1437,6 +1437,28 @@ TEST(Program, BrokenServerSettingsAreReportedAndTheGameRunsWithoutServers) {
     EXPECT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Game") << "a new player's tutorial";
 }
 
+// A file of the device's folder nested 75,000 deep crashed every start; each
+// is now refused by name and the game starts on its defaults.
+TEST(Program, DeeplyNestedDeviceFilesAreReportedAndTheGameStartsOnDefaults) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    fs::create_directories(data / "native");
+    const std::string nested = std::string(75'000, '[') + std::string(75'000, ']');
+    const std::vector<std::string> files{"server_settings.json", "remote_config.json", "host.json", "ids.json"};
+    for (const std::string& name : files) {
+        std::ofstream(data / "native" / name) << nested;
+    }
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    for (const std::string& name : files) {
+        EXPECT_NE(outcome.Err.find((data / "native" / name).string()), std::string::npos) << name << "\n" << outcome.Err;
+    }
+    EXPECT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Game") << "a new player's tutorial";
+    const std::string analytics = ReadText(data / "native" / "analytics.log");
+    EXPECT_NE(analytics.find(R"("object":"server_settings.json")"), std::string::npos);
+    EXPECT_NE(analytics.find("nested deeper than 512 levels"), std::string::npos);
+}
+
 // A board picture replaced by a folder crashed the game scene; now it is one
 // line naming the file, the board draws a plain shape in its place and the
 // game plays.

@@ -165,6 +165,32 @@ TEST(GameBalanceUpdater, AFailedDownloadStoresTheShippedNameAndTheNextOnlineStar
     EXPECT_EQ(f.Load()->SettingsName, "three");
 }
 
+// A reply that is no package used to be installed, and every later start
+// played on the built-in defaults; now the installed balance stays.
+TEST(GameBalanceUpdater, ADownloadThatIsNoPackageIsDroppedAndTheInstalledBalanceStays) {
+    BalanceFixture f;
+    f.Web->Resources["game_balance/3.cvr"] = PackageOf("GameSettingsRes", BalanceJson("three", "[1]"));
+    f.Online(3);
+    f.Update();
+    ASSERT_EQ(f.Load()->SettingsName, "three");
+    const Bytes cut = PackageOf("GameSettingsRes", BalanceJson("four", "[1]"));
+    for (const Bytes& junk : {Bytes(64, 'j'), Bytes(cut.begin(), cut.end() - 2)}) {
+        f.Web->Resources["game_balance/4.cvr"] = junk;
+        f.Online(4);
+        const std::size_t before = f.Stacks.Errors->Reports().size();
+        f.Update();
+        EXPECT_EQ(f.Stored(), "3.cvr");
+        EXPECT_EQ(f.Load()->SettingsName, "three");
+        EXPECT_FALSE(std::filesystem::exists(f.Folders.FolderSavePath() / "4.cvr"));
+        ASSERT_EQ(f.Stacks.Errors->Reports().size(), before + 1);
+        EXPECT_EQ(f.Stacks.Errors->Reports().back().Object, "4.cvr");
+    }
+    f.Web->Resources["game_balance/4.cvr"] = cut;
+    f.Update();
+    EXPECT_EQ(f.Stored(), "4.cvr");
+    EXPECT_EQ(f.Load()->SettingsName, "four");
+}
+
 TEST(GameBalanceUpdater, AStoredNameWhoseFileIsGoneIsFetchedAgain) {
     BalanceFixture f;
     f.Stacks.Text->SetValue<std::string>(VersionKey, "3.cvr");

@@ -4,6 +4,7 @@
 #include "core/json/JsonForm.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/settings/PlainName.h"
+#include "storage/packages/PackageCheck.h"
 
 #include <optional>
 #include <string>
@@ -89,6 +90,13 @@ Core::Tasks::Task<> UpdateGameBalance(std::shared_ptr<Net::IResourceProvider> we
         // The provider has reported the failure; the next load uses the
         // shipped package.
         dataProvider->SetValue<std::string>(GameBalanceVersionKey, DefaultGameBalanceCvr);
+        co_return;
+    }
+    // A reply that is no package would replace the installed balance with
+    // the built-in defaults at every start; the installed one (or the
+    // shipped one) stays, and the next online start asks again.
+    if (const std::optional<std::string> fault = CVR::FindPackageFault(result->Data)) {
+        ReportException("The downloaded balance is dropped: " + *fault, *target);
         co_return;
     }
     EmptyFolder(folders.FolderSavePath());
