@@ -417,3 +417,160 @@ def structure(toks):
     while i < len(toks):
         i = scope(i, "namespace", [])  # a stray closing brace ends the top scope; go on
     return functions, declarations
+
+
+class StaticVariable:
+    """A variable of static or thread storage: at namespace scope, a static
+    data member of a class, or a static or thread_local one in a function."""
+
+    def __init__(self, name, line, where, words):
+        self.name, self.line, self.where, self.words = name, line, where, words
+
+    def is_thread_local(self):
+        return "thread_local" in self.words
+
+    def is_const(self):
+        """Constant once initialised: constexpr, or const on the variable
+        itself (after the last * of a pointer). A reference cannot be
+        reseated and counts as constant."""
+        words = _without_template_arguments(self.words)
+        if "constexpr" in words:
+            return True
+        stars = [i for i, w in enumerate(words) if w in ("*", "&", "&&")]
+        if stars:
+            return words[stars[-1]] in ("&", "&&") or "const" in words[stars[-1] + 1:]
+        return "const" in words
+
+
+def _without_template_arguments(words):
+    out, depth = [], 0
+    for w in words:
+        if w == "<":
+            depth += 1
+        elif w == ">" and depth:
+            depth -= 1
+        elif depth == 0:
+            out.append(w)
+    return out
+
+
+NOT_VARIABLES = {"using", "typedef", "friend", "static_assert", "template", "namespace", "extern",
+                 "concept", "operator", "return", "goto", "break", "continue", "case", "default"}
+
+
+def _declarators(head):
+    """(name, line, decl-specifier words) of each variable a declaration
+    statement defines; nothing for a function, type or alias declaration."""
+    words = [t for t, _ in head]
+    if not words or NOT_VARIABLES & set(words):
+        return []
+    if words[0] == "template":
+        return []
+    if "{}" in words and set(CLASS_KEYS) & set(words[:words.index("{}")]):
+        # A class defined in the statement: the variables, if any, follow its body.
+        body = words.index("{}")
+        rest = head[body + 1:]
+        names = [(t, line) for t, line in rest if re.match(r"[A-Za-z_]\w*$", t) and t not in KEYWORDS]
+        if not names or "=" in [t for t, _ in rest[:1]]:
+            return []
+        before = words[:body]
+        specifiers = before[:min(before.index(k) for k in CLASS_KEYS if k in before)]
+        eq = [t for t, _ in rest].index("=") if "=" in [t for t, _ in rest] else len(rest)
+        return [(names[-1][0] if eq == len(rest) else declared_name(rest), names[0][1],
+                 specifiers + ["(class)"] + [t for t, _ in rest[:eq]][:-1])]
+    # The part before the initializer of the first declarator.
+    depth, angles, end = 0, 0, len(head)
+    for i, t in enumerate(words):
+        if t == "<":
+            angles += 1
+        elif t == ">" and angles:
+            angles -= 1
+        elif t in "([":
+            if t == "(" and depth == 0 and angles == 0 and i and words[i - 1] not in NOT_NAMES \
+                    and re.match(r"[A-Za-z_]\w*$", words[i - 1]) and "=" not in words[:i]:
+                # name( after a type: a function declaration unless the
+                # parentheses hold an initializer (a literal or a nested call
+                # is beyond this check; those are written with = or {} here).
+                if _is_parameter_list(head, i):
+                    return []
+                end = i
+                break
+            depth += 1
+        elif t in ")]":
+            depth -= 1
+        elif depth == 0 and t in ("=", "{}"):
+            end = i
+            break
+    decl = [(t, line) for t, line in head[:end]]
+    decl = [x for x in decl if x[0] not in ("[[", "]]")]
+    names = [(i, t, line) for i, (t, line) in enumerate(decl)
+             if re.match(r"[A-Za-z_]\w*$", t) and t not in KEYWORDS]
+    if not names or (len(names) == 1 and not any(w in ("*", "&") for w, _ in decl)
+                     and not any(w in BUILTIN_TYPES or w == "auto" for w, _ in decl)
+                     and not any(w in STORAGE for w, _ in decl)):
+        return []  # a lone name: a macro call or an expression, not a declaration
+    i, name, line = names[-1]
+    if i + 1 < len(decl) and decl[i + 1][0] == "::":
+        return []
+    if any(t in CLASS_KEYS for t, _ in decl):
+        return []  # a type declared alone: struct X; enum class E : int;
+    words = [t for t, _ in decl[:i]]
+    if not words:
+        return []
+    return [(name, line, words)]
+
+
+def _is_parameter_list(head, i):
+    """Whether head[i], a '(', opens a parameter list rather than an
+    initializer: empty, or starting with a type-looking word."""
+    nxt = head[i + 1][0] if i + 1 < len(head) else ")"
+    if nxt == ")":
+        return True
+    if nxt in KEYWORDS or nxt in BUILTIN_TYPES or nxt in ("const", "std", "::"):
+        return nxt not in ("true", "false", "nullptr", "this", "sizeof")
+    return bool(re.match(r"[A-Z_]\w*$|[a-z]\w*$", nxt)) and not re.match(r'""|\d', nxt) \
+        and i + 2 < len(head) and head[i + 2][0] not in (",", ")")
+
+
+STORAGE = {"static", "thread_local", "inline", "constinit", "mutable", "extern"}
+BUILTIN_TYPES = {"int", "bool", "char", "float", "double", "long", "short", "unsigned", "signed",
+                 "void", "auto", "size_t", "wchar_t", "char8_t", "char16_t", "char32_t"}
+KEYWORDS = STORAGE | BUILTIN_TYPES | {"const", "constexpr", "volatile", "struct", "class", "union",
+                                     "enum", "typename", "true", "false", "nullptr", "this", "sizeof",
+                                     "new", "delete", "decltype", "noexcept", "alignas", "final",
+                                     "override", "virtual", "explicit", "register"}
+
+
+def static_variables(toks):
+    """Every variable of static or thread storage a token list defines or
+    declares: at namespace scope (extern declarations left out), static data
+    members in class bodies, and static or thread_local ones in function
+    bodies."""
+    functions, declarations = structure(toks)
+    found = []
+    for d in declarations:
+        words = [t for t, _ in d.head]
+        if d.kind == "class" and not ({"static", "thread_local"} & set(words)):
+            continue  # an ordinary data member
+        for name, line, specifiers in _declarators(d.head):
+            found.append(StaticVariable(name, line, d.kind, specifiers))
+    for f in functions:
+        i = f.first + 1
+        while i < f.last:
+            t = toks[i][0]
+            if t in ("static", "thread_local") and toks[i - 1][0] in ("{", ";", "}", ":", ")"):
+                head, depth, j = [], 0, i
+                while j < f.last:
+                    x = toks[j][0]
+                    if depth == 0 and x in (";", "{"):
+                        break
+                    depth += {"(": 1, ")": -1}.get(x, 0)
+                    head.append(toks[j])
+                    j += 1
+                if j < f.last and toks[j][0] == "{":
+                    head.append(("{}", toks[j][1]))
+                for name, line, specifiers in _declarators(head):
+                    found.append(StaticVariable(name, line, "function", specifiers))
+                i = j
+            i += 1
+    return found
