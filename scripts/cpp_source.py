@@ -22,16 +22,16 @@ STRIPPED = re.compile(r"""
 """, re.X | re.S | re.M)
 
 
-def strip(text, keep_literals=False):
+def strip(text):
     """Blanks out comments, literals and preprocessor lines, keeping line
     breaks so that line numbers stay right. A literal becomes the token ""
-    (so that extern "C" can still be seen) unless `keep_literals`. Numbers are
+    (so that extern "C" can still be seen). Numbers are
     matched only so that a digit separator (1'000) is not taken for a
     character literal."""
     def blank(m):
         kind = m.lastgroup if m.lastgroup != "delim" else "raw"
         text = m.group(0)
-        if kind == "number" or (keep_literals and kind in ("raw", "literal")):
+        if kind == "number":
             return text
         breaks = "\n" * text.count("\n")
         return '""' + breaks if kind in ("raw", "literal") else " " + breaks
