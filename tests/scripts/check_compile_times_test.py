@@ -2,39 +2,20 @@
 """Runs scripts/check-compile-times.py on the recorded log in
 tests/data/compile_times: two units of src/ over 15 s, one that was slow
 and then rebuilt fast, and a test object and a program that do not count."""
-import contextlib
-import importlib.util
-import io
 import os
+import sys
 import tempfile
 import unittest
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-DATA = os.path.join(ROOT, "tests", "data", "compile_times")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import script_checks  # noqa: E402
 
-
-def load_check():
-    spec = importlib.util.spec_from_file_location("check_compile_times",
-                                                  os.path.join(ROOT, "scripts", "check-compile-times.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-CHECK = load_check()
+DATA = script_checks.data("compile_times")
+CHECK = script_checks.load("check-compile-times.py")
 
 
 def run(allow_text=None, limit=15.0, build=DATA):
-    out = io.StringIO()
-    with tempfile.TemporaryDirectory() as folder:
-        allow = None
-        if allow_text is not None:
-            allow = os.path.join(folder, "allowed.txt")
-            with open(allow, "w", encoding="utf-8") as f:
-                f.write(allow_text)
-        with contextlib.redirect_stdout(out):
-            code = CHECK.main(build, limit, allow)
-    return code, out.getvalue().splitlines()
+    return script_checks.run(lambda allow: CHECK.main(build, limit, allow), allow_text)[:2]
 
 
 class CheckCompileTimes(unittest.TestCase):

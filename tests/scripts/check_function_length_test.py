@@ -2,37 +2,20 @@
 """Runs scripts/check-function-length.py on tests/data/function_length with
 a limit of 5 lines: the tree holds one function of each kind the check
 measures, and class, enum and initializer bodies it must not."""
-import contextlib
-import importlib.util
-import io
 import os
-import tempfile
+import sys
 import unittest
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-DATA = os.path.join(ROOT, "tests", "data", "function_length")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import script_checks  # noqa: E402
 
-
-def load(name, file):
-    spec = importlib.util.spec_from_file_location(name, os.path.join(ROOT, "scripts", file))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-CHECK = load("check_function_length", "check-function-length.py")
+DATA = script_checks.data("function_length")
+CHECK = script_checks.load("check-function-length.py")
 
 
 def run(allow_text):
     """The exit code and the printed lines of one run with a limit of 5."""
-    out = io.StringIO()
-    with tempfile.TemporaryDirectory() as folder:
-        allow = os.path.join(folder, "allowed.txt")
-        with open(allow, "w", encoding="utf-8") as f:
-            f.write(allow_text)
-        with contextlib.redirect_stdout(out):
-            code = CHECK.main(DATA, allow, limit=5)
-    return code, out.getvalue().splitlines()
+    return script_checks.run(lambda allow: CHECK.main(DATA, allow, limit=5), allow_text)[:2]
 
 
 ALL = ("src/demo/Shapes.cpp:Widget::Long: a\n"

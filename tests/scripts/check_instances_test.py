@@ -3,27 +3,17 @@
 accessors on two code lines (and names one in comments and a literal), `b/`
 calls one and keeps two static std::function variables beside a static
 function that returns one."""
-import contextlib
-import importlib.util
-import io
 import os
 import shutil
+import sys
 import tempfile
 import unittest
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-DATA = os.path.join(ROOT, "tests", "data", "instances")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import script_checks  # noqa: E402
 
-
-def load_check():
-    spec = importlib.util.spec_from_file_location("check_instances",
-                                                  os.path.join(ROOT, "scripts", "check-instances.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-CHECK = load_check()
+DATA = script_checks.data("instances")
+CHECK = script_checks.load("check-instances.py")
 LISTED = "src/a/Uses.cpp x2: shows texts\nsrc/b/Hooks.h x1: the hook's edge\n"
 FUNCTIONS = ["src/b/Hooks.h:11: _hook is a static std::function; hand the function to its owner instead",
              "src/b/Hooks.h:15: installed is a static std::function; hand the function to its owner instead"]
@@ -31,16 +21,7 @@ FUNCTIONS = ["src/b/Hooks.h:11: _hook is a static std::function; hand the functi
 
 def run(allow_text, root=DATA, rewrite=False):
     """The exit code, the printed lines and the list after the run."""
-    out = io.StringIO()
-    with tempfile.TemporaryDirectory() as folder:
-        allow = os.path.join(folder, "allowed.txt")
-        with open(allow, "w", encoding="utf-8") as f:
-            f.write(allow_text)
-        with contextlib.redirect_stdout(out):
-            code = CHECK.main(root, allow, rewrite)
-        with open(allow, encoding="utf-8") as f:
-            after = f.read()
-    return code, out.getvalue().splitlines(), after
+    return script_checks.run(lambda allow: CHECK.main(root, allow, rewrite), allow_text)
 
 
 class CheckInstances(unittest.TestCase):

@@ -2,25 +2,15 @@
 """Runs scripts/check-statics.py on tests/data/statics: its files hold each
 kind of mutable static state the check reports, then constants and
 declarations it must not report."""
-import contextlib
-import importlib.util
-import io
 import os
-import tempfile
+import sys
 import unittest
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-DATA = os.path.join(ROOT, "tests", "data", "statics")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import script_checks  # noqa: E402
 
-
-def load_check():
-    spec = importlib.util.spec_from_file_location("check_statics", os.path.join(ROOT, "scripts", "check-statics.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-CHECK = load_check()
+DATA = script_checks.data("statics")
+CHECK = script_checks.load("check-statics.py")
 
 MUTABLE = {
     ("src/demo/State.cpp", 8, "Counter", "at namespace scope"),
@@ -39,14 +29,7 @@ ALLOWED = "".join(f"{path}:{name}: meant\n" for path, _, name, _ in sorted(MUTAB
 
 
 def run(allow_text):
-    out = io.StringIO()
-    with tempfile.TemporaryDirectory() as folder:
-        allow = os.path.join(folder, "allowed.txt")
-        with open(allow, "w", encoding="utf-8") as f:
-            f.write(allow_text)
-        with contextlib.redirect_stdout(out):
-            code = CHECK.main(DATA, allow)
-    return code, out.getvalue().splitlines()
+    return script_checks.run(lambda allow: CHECK.main(DATA, allow), allow_text)[:2]
 
 
 class CheckStatics(unittest.TestCase):
