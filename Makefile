@@ -20,7 +20,7 @@ FUZZ_SECONDS ?= 20
 RUN_ARGS ?=
 TERMINAL_ARGS ?= play 00000000323 --show-board
 
-.PHONY: deps run run-terminal test build build-test bench fuzz tsan clean format layer-table
+.PHONY: deps run run-terminal test build build-test bench fuzz tsan clean format layer-table compile-times
 
 deps:
 	@scripts/install-deps.sh
@@ -92,6 +92,15 @@ tsan: deps
 LAYERING ?= $(TEST_DIR)/layering.txt
 layer-table:
 	python3 scripts/check-layering.py $(LAYERING) src README.md --write
+
+# Fails when a unit of src/ took over COMPILE_LIMIT seconds in the last build
+# of BUILD_DIR (scripts/check-compile-times.py reads its .ninja_log) and lists
+# the ten slowest. The times are wall times: measure after a build with few
+# jobs on an idle machine and without ccache hits.
+COMPILE_LIMIT ?= 15
+compile-times:
+	python3 scripts/check-compile-times.py $(BUILD_DIR) --limit $(COMPILE_LIMIT) \
+	  --allowed scripts/compile-time-allowed.txt
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

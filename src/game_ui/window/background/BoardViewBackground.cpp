@@ -1,5 +1,6 @@
 #include "game_ui/window/background/BoardViewBackground.h"
 
+#include "core/runtime/Runtime.h"
 #include "engine/RectTransform.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "platform/api/IVaneCrashlytics.h"
@@ -31,9 +32,9 @@ using Gameplay::CellPos;
 using BorderType = BoardViewBackground::BorderType;
 using BorderInfo = BoardViewBackground::BorderInfo;
 
-// Classification buffers shared by every background, so a rebuild allocates
-// no per-position storage once the largest board was seen. A lease gives its
-// buffer back even when a callback throws.
+// Classification buffers shared by every background of a runtime, so a
+// rebuild allocates no per-position storage once the largest board was seen.
+// A lease gives its buffer back even when a callback throws.
 class BufferLease {
 public:
     explicit BufferLease(std::size_t size) {
@@ -53,9 +54,11 @@ public:
     BorderInfo& operator[](std::size_t i) { return _buffer[i]; }
 
 private:
+    struct Buffers {
+        std::vector<std::vector<BorderInfo>> Free;
+    };
     static std::vector<std::vector<BorderInfo>>& Pool() {
-        static std::vector<std::vector<BorderInfo>> pool;
-        return pool;
+        return Core::Runtime::Current().GetOrCreate<Buffers>().Free;
     }
     std::vector<BorderInfo> _buffer;
 };
