@@ -125,7 +125,8 @@ struct ChoiceRig {
                     signals, events, _data,
                     std::make_shared<Data::HighScoresFacade>(
                         std::make_shared<Fakes::DiscardingDataProvider>(), profile, models),
-                    models, goal, digits, analytics});
+                    models, goal, digits, analytics, Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()});
+
         }
         return *_controller;
     }

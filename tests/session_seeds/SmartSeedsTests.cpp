@@ -76,6 +76,8 @@ protected:
         services.SeedsParams = Params;
         services.DataProvider = Provider();
         services.AutoBalance = {StagesDb, Profile, Model, Events, Stages, Random};
+        services.Errors = Errors.Shared();
+
         Controller = std::make_unique<SmartSeedsController>(std::move(services));
         return *Controller;
     }

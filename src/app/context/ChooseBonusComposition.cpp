@@ -65,13 +65,15 @@ void BindChooseBonus(Core::ContextBase& context, const std::filesystem::path& as
         return;
     }
     auto catalog = std::make_shared<Bonus::BonusModificatorCatalog>(ShippedCatalog(assets));
+    const auto errors = FindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>();
     std::shared_ptr<const Bonus::IBonusBalance> balance;
     if (resources && services.ExtendedParamsProvider) {
         balance = std::make_shared<Bonus::BonusModificatorBalanceProvider>(
-            resources, services.ExtendedParamsProvider->GetChooseBonusBalance());
+            resources, services.ExtendedParamsProvider->GetChooseBonusBalance(), errors);
     }
     auto manager = std::make_shared<Bonus::BonusModificatorManager>(
-        Bonus::BonusModificatorManager::Services{std::move(saves), catalog, balance, std::move(random)});
+        Bonus::BonusModificatorManager::Services{std::move(saves), catalog, balance, std::move(random), errors});
+
     services.Manager = manager;
     services.Catalog = catalog;
     // The emoji popups' parts are bound before this step.

@@ -80,6 +80,8 @@
 #include "platform/api/IAdsManager.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "platform/api/IRewardedWrapper.h"
+#include "platform/api/IVaneCrashlytics.h"
+
 #include "platform/app/VaneAppController.h"
 #include "platform/config/VaneConfig.h"
 #include "platform/crash/VaneCrashlytics.h"
@@ -509,6 +511,10 @@ void TallyrunProjectContext::Step2() {
     if (const auto errors = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
         BindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>(context, errors);
     }
+    if (const auto crashes = Platform::IVaneCrashlytics::Instance()) {
+        BindService<Platform::IVaneCrashlytics>(context, crashes);
+    }
+
     _startup->Network = std::make_shared<Net::CNetwork>(std::uint8_t{7});
     BindService<Net::CNetwork>(context, _startup->Network);
     Engine::GameObject* requestHelper = Engine::GameObject::Create("RequestHelper");
@@ -635,7 +641,9 @@ void TallyrunProjectContext::Step3() {
     services.MatchesAnalyticsManager = matches;
     services.ExtraChallengeDataManager = s.ExtraChallengeData;
     services.UserProfileManager = s.UserProfileManager;
-    services.ReloadGameScene = [] { SceneHelper::LoadScene(ProjectScenes::Game); };
+    services.Errors = FindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>();
+    services.ReloadGameScene
+ = [] { SceneHelper::LoadScene(ProjectScenes::Game); };
     BindService<Gameplay::GameManager>(context, std::make_shared<Gameplay::GameManager>(std::move(services)));
     BindService<Sound::IPlaybackController>(context, s.Sounds);
 
@@ -1013,6 +1021,8 @@ void TallyrunProjectContext::CreateExtraChallenge() {
     bet.Analytics = s.GameAnalytics;
     bet.GameModel = s.GameModelManager;
     bet.GameProfile = s.GameProfileManager;
+    bet.Errors = FindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>();
+
     bet.FinishedDefaultGames = [profile = s.UserProfileManager] {
         return profile->Profile().TotalFinishedLevelsDefault;
     };
@@ -1222,7 +1232,9 @@ void TallyrunProjectContext::RegisterSeedSources() {
     services.GameModelManager = s.GameModelManager;
     services.GameEvents = s.GameEvents;
     services.StagesDataManager = FindService<Data::StagesDataManager>();
-    const Generators::SeedSources sources = Generators::RegisterSeedSources(services);
+    services.Errors = FindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>();
+    const Generators::SeedSources
+ sources = Generators::RegisterSeedSources(services);
     BindService<Generators::GeneratorWrapper>(context, sources.Wrapper);
     BindService<Generators::IGeneratorWrapper>(context, sources.Wrapper);
     BindService<Generators::FirstSessionProvider>(context, sources.FirstSession);

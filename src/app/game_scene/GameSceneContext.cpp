@@ -113,11 +113,13 @@
 #include "events/framework/api/IEventsCoreWrapper.h"
 #include "events/framework/api/IEventsPublicApiUi.h"
 #include "platform/api/IGameAnalyticsSender.h"
+#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "platform/api/NoGameAnalytics.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IOnboardingAnalyticsWrapper.h"
 #include "platform/api/IRewardedWrapper.h"
 #include "platform/api/ITutorialAnalyticsSender.h"
+#include "platform/api/IVaneCrashlytics.h"
 #include "platform/api/IVaneZendesk.h"
 #include "platform/api/NoInterstitialAdverts.h"
 #include "platform/api/NoRewardedAdverts.h"
@@ -906,6 +908,8 @@ void GameSceneContext::ConfigureController(GameSceneController& controller) {
     game.ExtraChallengeController = FindService<Economy::IExtraChallengeController>();
     game.ScreenImprovements = s.Improvements;
     game.GameAnalyticsSender = FindService<Platform::IGameAnalyticsSender>();
+    game.Errors = FindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>();
+
     game.OnboardingAnalytics = FindService<Platform::IOnboardingAnalyticsWrapper>();
     game.Haptics = FindService<Haptic::IHapticProvider>();
     game.Sounds = FindService<Sound::IPlaybackController>();
@@ -990,6 +994,8 @@ SecondChanceControllerFactory GameSceneContext::MakeSecondChanceFactory() {
         boosters->Add().Animate(from, to);
     };
     services.IsGameScene = [] { return SceneHelper::IsGameScene(); };
+    services.Crashlytics = FindService<Platform::IVaneCrashlytics>();
+
     return [services](std::function<void(bool, float)> onEndGame) -> std::shared_ptr<ISecondChanceController> {
         SecondChanceServices made = services;
         made.Localization = Localization::ILocalizationController::Instance();

@@ -2,7 +2,8 @@
 
 #include "base/Exceptions.h"
 #include "core/async/AsyncOperationManager.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "platform/api/NoGameErrors.h"
+
 #include "storage/packages/ContentFileReader.h"
 #include "storage/serialization/GeneratedContainer.h"
 
@@ -15,8 +16,9 @@ constexpr const char* OperationId = "BonusModificatorBalanceProvider";
 } // namespace
 
 BonusModificatorBalanceProvider::BonusModificatorBalanceProvider(
-    std::shared_ptr<Net::IResourceProviderFacade> resourceProvider, std::string configUrl)
-    : _resourceProvider(std::move(resourceProvider)),
+    std::shared_ptr<Net::IResourceProviderFacade> resourceProvider, std::string configUrl,
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors)
+    : _resourceProvider(std::move(resourceProvider)), _errors(Platform::NoGameErrors::Or(std::move(errors))),
       _self(std::make_shared<BonusModificatorBalanceProvider*>(this)) {
     if (!_resourceProvider) {
         throw Base::ArgumentNullException("IResourceProviderFacade");
@@ -96,10 +98,7 @@ void BonusModificatorBalanceProvider::Apply(std::span<const std::uint8_t> packag
         _config = std::make_shared<const BonusBalanceConfig>(std::move(parsed).Value());
         return;
     }
-    const auto sender = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance();
-    if (!sender) {
-        return;
-    }
+    const auto& sender = _errors;
     const auto& error = parsed.Error();
     if (error.reason == BalanceParseFailure::NoResource) {
         sender->SendGameDataError("game_config", 1, Platform::ExceptionReason::no_data, ResourceId,

@@ -1,7 +1,9 @@
 #include "session/seeds/SmartSeedsController.h"
 
 #include "core/data/RequiredArgument.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "base/NullObject.h"
+#include "platform/api/NoGameErrors.h"
+
 #include "session/seeds/ResourceNames.h"
 
 #include <fmt/format.h>
@@ -12,6 +14,7 @@ SmartSeedsController::SmartSeedsController(Services services) : _services(std::m
     DataManagement::RequiredArgument(_services.ResourceProvider, "IResourceProviderFacade");
     DataManagement::RequiredArgument(_services.SeedsParams, "ExtendedParamsProvider");
     DataManagement::RequiredArgument(_services.DataProvider, "dataProvider");
+    Base::DefaultTo<Platform::NoGameErrors>(_services.Errors);
     CreateProvider();
 }
 
@@ -33,10 +36,8 @@ void SmartSeedsController::CreateProvider() {
     }
     const auto type = params.GetSmartSeedsType();
     if (type != 0 && type != 1) {
-        if (const auto sender = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
-            sender->SendGameDataError("api_params", 1, Platform::ExceptionReason::invalid_value,
-                                      "SmartSeedsType", fmt::format("Invalid value: {}", type));
-        }
+        _services.Errors->SendGameDataError("api_params", 1, Platform::ExceptionReason::invalid_value,
+                                            "SmartSeedsType", fmt::format("Invalid value: {}", type));
         return;
     }
     auto balanceId =

@@ -3,7 +3,8 @@
 #include "base/NullObject.h"
 #include "core/async/AsyncOperationManager.h"
 #include "core/data/RequiredArgument.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "platform/api/NoGameErrors.h"
+
 #include "session/seeds/ResourceNames.h"
 #include "storage/packages/ContentFileReader.h"
 
@@ -92,6 +93,7 @@ StartConditionsManager::StartConditionsManager(Services services)
     RequiredArgument(_services.ExtendedParams, "ExtendedParamsProvider");
     RequiredArgument(_services.SeedsParams, "ExtendedParamsProvider");
     Base::DefaultTo<Utils::RandomExtended>(_services.Random);
+    Base::DefaultTo<Platform::NoGameErrors>(_services.Errors);
     _configUpdated = _services.Config->ConfigUpdated().Subscribe([this] {
         if (IsPatternEnabled()) {
             RequestConfigIfIdChanged(false);
@@ -141,8 +143,8 @@ void StartConditionsManager::RequestConfigIfIdChanged(bool force) {
     descriptor.Id = ResourceId;
     descriptor.RemotePath = std::move(remotePath);
     descriptor.ShippedPath = BuiltInPath;
-    descriptor.Validator = [](std::span<const std::uint8_t> bytes) {
-        return TryToParseConfig(bytes).has_value();
+    descriptor.Validator = [errors = _services.Errors](std::span<const std::uint8_t> bytes) {
+        return TryToParseConfig(bytes, *errors).has_value();
     };
     _services.ResourceProvider->RegisterResource(std::move(descriptor));
 }
@@ -165,7 +167,7 @@ Core::Tasks::Task<> StartConditionsManager::Update(std::shared_ptr<StartConditio
         co_return;
     }
     auto& manager = **self;
-    manager._data = TryToParseConfig(loaded->Data);
+    manager._data = TryToParseConfig(loaded->Data, *manager._services.Errors);
     manager._configName = Generators::ResourceNames::NameAfterFolder(loaded->Name);
 }
 
@@ -187,16 +189,16 @@ StartConditionsManager::Parse(std::span<const std::uint8_t> package) {
 }
 
 std::optional<StartConditionsData>
-StartConditionsManager::TryToParseConfig(std::span<const std::uint8_t> package) {
+StartConditionsManager::TryToParseConfig(std::span<const std::uint8_t> package,
+                                         Platform::IGameErrorsAndExceptionsAnalyticsSender& errors) {
     auto parsed = Parse(package);
     if (parsed) {
         return std::move(parsed).Value();
     }
-    if (const auto sender = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
-        sender->SendGameHandledException(ReportSource, Platform::ExceptionReason::invalid_value,
-                                         DataResourceName, parsed.Error().message);
-    }
+    errors.SendGameHandledException(ReportSource, Platform::ExceptionReason::invalid_value, DataResourceName,
+                                    parsed.Error().message);
     return std::nullopt;
+
 }
 
 StagePattern StartConditionsManager::GetPatternInfo(GameType gameType) {

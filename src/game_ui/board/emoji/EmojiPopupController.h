@@ -6,7 +6,9 @@
 
 namespace Corvane::Platform {
 class IGameAnalyticsSender;
+class IGameErrorsAndExceptionsAnalyticsSender;
 }
+
 namespace Corvane::Tallyrun::Data {
 class HighScoresFacade;
 class IGameModelManager;
@@ -44,7 +46,10 @@ public:
         std::shared_ptr<const Economy::IExtraChallengeController> ExtraChallengeController;
         std::shared_ptr<const Gameplay::CountingDigits::IBoardDigitCounter> BoardDigitCounter;
         std::shared_ptr<Platform::IGameAnalyticsSender> AnalyticsSender;
+        // Optional: without one, handled errors go unreported.
+        std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
     };
+
 
     // Every service is required (ArgumentNullException naming its field,
     // "_extraChallengeController" for the extra challenge).
