@@ -336,7 +336,9 @@ void TallyrunProjectContext::InitContainer() {
     }
     if (!_setup.MakeExtendedParams) {
         _setup.MakeExtendedParams = [](const auto& config, const auto& cached) {
-            return std::make_shared<Economy::ExtendedParamsProvider>(config, cached, nullptr);
+            return std::make_shared<Economy::ExtendedParamsProvider>(
+                config, cached, FindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>());
+
         };
     }
     _startup = std::make_unique<Startup>();
@@ -528,6 +530,8 @@ void TallyrunProjectContext::Step2() {
     migration.Text = _textProvider;
     migration.Binary = _binaryProvider;
     migration.StorageInfo = _storageInfo;
+    migration.Errors = FindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>();
+
     _setup.MigrateFilesBeforeInitialization(migration);
     // After the migration, so that tags it converts count from this start on.
     CreateResourceProvider();

@@ -19,6 +19,7 @@
 #include "app/game_scene/GameSceneSetup.h"
 #include "base/NullObject.h"
 #include "base/Random.h"
+#include "core/engine/RoutineManager.h"
 #include "core/async/VaneQueueManager.h"
 #include "core/di/TypeKey.h"
 #include "core/engine/ScreenUtils.h"
@@ -758,6 +759,7 @@ void GameSceneContext::InitContainer() {
     window->Sounds = FindService<Sound::IPlaybackController>();
     window->Improvements = s.Improvements;
     window->GameEvents = events;
+    window->Routines = ::Corvane::Utils::RoutineManager::Instance();
     window->SignalsReceiver = viewReceiver;
     window->SignalsSender = viewSender;
     if (auto supportDesk = FindService<Platform::IVaneZendesk>()) {
@@ -819,6 +821,8 @@ void GameSceneContext::InitContainer() {
     tutorialWindow->GameProfile = FindService<Data::GameProfileManager>();
     tutorialWindow->BoosterIcons = window->BoosterIcons;
     tutorialWindow->HideSceneCanvas = [canvas = s.Tree.Canvas] { canvas->SetActive(false); };
+    tutorialWindow->Routines = window->Routines;
+
     context.Bind<TutorialWindowServices>(tutorialWindow);
 
     WinScreenGame::Parts winGame;

@@ -11,7 +11,11 @@
 #include <memory>
 #include <string>
 
+namespace Corvane::Utils {
+class RoutineManager;
+}
 namespace Corvane::Tallyrun::Boosters {
+
 class IBoosterViewController;
 }
 
@@ -50,6 +54,9 @@ public:
     void SetHintButton(std::shared_ptr<Boosters::IBoosterViewController> hint) {
         _hintButton = std::move(hint);
     }
+    // The kept host that shows the hands again after a turn; set by the
+    // view before the first turn.
+    void SetRoutines(::Corvane::Utils::RoutineManager& routines) { _routines = &routines; }
 
     bool IsNeedRotateAddHand = false;
     bool IsNeedRotateHintHand = false;
@@ -96,6 +103,8 @@ private:
     Engine::GameObject* _tooltip = nullptr;
     Engine::TextComponent* _tooltipText = nullptr;
     std::shared_ptr<Boosters::IBoosterViewController> _hintButton;
+    ::Corvane::Utils::RoutineManager* _routines = nullptr;
+
     std::string _tooltipKey;
     bool _tooltipShown = false;
     Engine::Sequence _sequence;

@@ -23,6 +23,10 @@ std::shared_ptr<const TutorialWindowServices> TutorialWindowServices::Find() {
     RequiredArgument(services->Tutorial, "Tutorial");
     RequiredArgument(services->SignalsReceiver, "SignalsReceiver");
     RequiredArgument(services->GameProfile, "GameProfile");
+    if (!services->Routines) {
+        throw Base::ArgumentNullException("Routines");
+    }
+
 
     using Base::DefaultTo;
     DefaultTo<NoBoardViewController>(services->BoardViewController);
