@@ -126,7 +126,6 @@ struct ChoiceRig {
                     std::make_shared<Data::HighScoresFacade>(
                         std::make_shared<Fakes::DiscardingDataProvider>(), profile, models),
                     models, goal, digits, analytics, Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()});
-
         }
         return *_controller;
     }

@@ -100,7 +100,6 @@ public:
         services->GameProfile = profile;
         services->HideSceneCanvas = [this] { ++canvasHides; };
         services->Routines = ::Corvane::Utils::RoutineManager::Instance();
-
         adds = gameplay->SubscribeAddPointsClick([this] { ++addClicks; });
         skips = gameplay->SubscribeTutorialForceComplete([this] { ++forceCompletes; });
         harness.Step(1);

@@ -84,7 +84,6 @@ struct SecondChanceFixture {
         };
         services.IsGameScene = [this] { return gameScene; };
         services.Crashlytics = Platform::IVaneCrashlytics::Instance();
-
         return std::make_shared<SecondChanceController>(
             [this](bool isWin, float delay) { ended.push_back({isWin, delay}); }, std::move(services));
     }

@@ -84,7 +84,6 @@ struct Migration {
         services.Binary = Stacks.Binary;
         services.Errors = Stacks.Errors.Shared();
         services.Preferences =
-
             std::make_shared<DataManagement::PreferencesStore>(PreferencesFile.Path() / "preferences.json");
         VersionMigrationController controller(services);
         return controller.MigrateFilesBeforeInitialization();

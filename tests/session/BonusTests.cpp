@@ -186,7 +186,6 @@ protected:
     std::shared_ptr<BonusModificatorBalanceProvider> LoadBalance() {
         Resources->Resources["bonus_balance"] = ReadFile(TALLYRUN_BONUS_BALANCE_PACKAGE);
         auto provider = std::make_shared<BonusModificatorBalanceProvider>(Resources, "", Errors.Shared());
-
         Dispatcher::Drain();
         return provider;
     }

@@ -102,7 +102,6 @@ protected:
         Manager = std::make_shared<BonusModificatorManager>(BonusModificatorManager::Services{
             std::make_shared<Corvane::Fakes::FakeFolderDataProvider>(Dir.Path()), TheCatalog,
             std::move(balance), std::make_shared<Corvane::Base::Random>(1), Errors.Shared()});
-
         ChooseBonusController::Services services;
         services.Manager = Manager;
         services.Catalog = TheCatalog;
@@ -291,7 +290,6 @@ TEST_F(ChooseBonusFlow, AnOfferOfThreeIsSavedAndShownAgainAfterAnInterruption) {
     resources->Resources["bonus_balance"] = {std::istreambuf_iterator<char>(in),
                                              std::istreambuf_iterator<char>()};
     const auto balance = std::make_shared<BonusModificatorBalanceProvider>(resources, "", Errors.Shared());
-
     Dispatcher::Drain();
     Make(balance);
     const auto settings = Controller->TryShowChooseBonusWindow(2);

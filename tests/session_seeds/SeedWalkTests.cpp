@@ -23,7 +23,6 @@ struct Walk {
     GeneratorWrapper Wrapper{Params, Errors.Shared()};
     GameSettings Settings;
 
-
     std::shared_ptr<FakeSeedSource> Add(int priority, SeedInfo answer) {
         auto source = std::make_shared<FakeSeedSource>(std::move(answer));
         Wrapper.RegisterSeedSource(priority, source);

@@ -77,7 +77,6 @@ protected:
         services.DataProvider = Provider();
         services.AutoBalance = {StagesDb, Profile, Model, Events, Stages, Random};
         services.Errors = Errors.Shared();
-
         Controller = std::make_unique<SmartSeedsController>(std::move(services));
         return *Controller;
     }

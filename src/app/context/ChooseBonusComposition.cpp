@@ -73,7 +73,6 @@ void BindChooseBonus(Core::ContextBase& context, const std::filesystem::path& as
     }
     auto manager = std::make_shared<Bonus::BonusModificatorManager>(
         Bonus::BonusModificatorManager::Services{std::move(saves), catalog, balance, std::move(random), errors});
-
     services.Manager = manager;
     services.Catalog = catalog;
     // The emoji popups' parts are bound before this step.

@@ -81,7 +81,6 @@
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "platform/api/IRewardedWrapper.h"
 #include "platform/api/IVaneCrashlytics.h"
-
 #include "platform/app/VaneAppController.h"
 #include "platform/config/VaneConfig.h"
 #include "platform/crash/VaneCrashlytics.h"
@@ -338,7 +337,6 @@ void TallyrunProjectContext::InitContainer() {
         _setup.MakeExtendedParams = [](const auto& config, const auto& cached) {
             return std::make_shared<Economy::ExtendedParamsProvider>(
                 config, cached, FindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>());
-
         };
     }
     _startup = std::make_unique<Startup>();
@@ -516,7 +514,6 @@ void TallyrunProjectContext::Step2() {
     if (const auto crashes = Platform::IVaneCrashlytics::Instance()) {
         BindService<Platform::IVaneCrashlytics>(context, crashes);
     }
-
     _startup->Network = std::make_shared<Net::CNetwork>(std::uint8_t{7});
     BindService<Net::CNetwork>(context, _startup->Network);
     Engine::GameObject* requestHelper = Engine::GameObject::Create("RequestHelper");
@@ -531,7 +528,6 @@ void TallyrunProjectContext::Step2() {
     migration.Binary = _binaryProvider;
     migration.StorageInfo = _storageInfo;
     migration.Errors = FindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>();
-
     _setup.MigrateFilesBeforeInitialization(migration);
     // After the migration, so that tags it converts count from this start on.
     CreateResourceProvider();
@@ -646,8 +642,7 @@ void TallyrunProjectContext::Step3() {
     services.ExtraChallengeDataManager = s.ExtraChallengeData;
     services.UserProfileManager = s.UserProfileManager;
     services.Errors = FindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>();
-    services.ReloadGameScene
- = [] { SceneHelper::LoadScene(ProjectScenes::Game); };
+    services.ReloadGameScene = [] { SceneHelper::LoadScene(ProjectScenes::Game); };
     BindService<Gameplay::GameManager>(context, std::make_shared<Gameplay::GameManager>(std::move(services)));
     BindService<Sound::IPlaybackController>(context, s.Sounds);
 
@@ -1026,7 +1021,6 @@ void TallyrunProjectContext::CreateExtraChallenge() {
     bet.GameModel = s.GameModelManager;
     bet.GameProfile = s.GameProfileManager;
     bet.Errors = FindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>();
-
     bet.FinishedDefaultGames = [profile = s.UserProfileManager] {
         return profile->Profile().TotalFinishedLevelsDefault;
     };
@@ -1237,8 +1231,7 @@ void TallyrunProjectContext::RegisterSeedSources() {
     services.GameEvents = s.GameEvents;
     services.StagesDataManager = FindService<Data::StagesDataManager>();
     services.Errors = FindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>();
-    const Generators::SeedSources
- sources = Generators::RegisterSeedSources(services);
+    const Generators::SeedSources sources = Generators::RegisterSeedSources(services);
     BindService<Generators::GeneratorWrapper>(context, sources.Wrapper);
     BindService<Generators::IGeneratorWrapper>(context, sources.Wrapper);
     BindService<Generators::FirstSessionProvider>(context, sources.FirstSession);

@@ -12,7 +12,6 @@
 #include "game_ui/window/digits/DigitsPanelController.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
-
 #include "platform/api/NoGameAnalytics.h"
 #include "records/game/DigitCountingDataManager.h"
 #include "records/game/GameModelManager.h"
@@ -82,7 +81,6 @@ std::shared_ptr<IEmojiPopupController> MakeController() {
         FindService<Data::HighScoresFacade>(), FindService<Data::GameModelManager>(), extraChallenge,
         FindService<IBoardDigitCounter>(), Analytics(),
         FindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>()});
-
 }
 
 } // namespace Corvane::Tallyrun::GameUi::EmojiSetup

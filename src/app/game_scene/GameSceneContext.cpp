@@ -822,7 +822,6 @@ void GameSceneContext::InitContainer() {
     tutorialWindow->BoosterIcons = window->BoosterIcons;
     tutorialWindow->HideSceneCanvas = [canvas = s.Tree.Canvas] { canvas->SetActive(false); };
     tutorialWindow->Routines = window->Routines;
-
     context.Bind<TutorialWindowServices>(tutorialWindow);
 
     WinScreenGame::Parts winGame;
@@ -913,7 +912,6 @@ void GameSceneContext::ConfigureController(GameSceneController& controller) {
     game.ScreenImprovements = s.Improvements;
     game.GameAnalyticsSender = FindService<Platform::IGameAnalyticsSender>();
     game.Errors = FindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>();
-
     game.OnboardingAnalytics = FindService<Platform::IOnboardingAnalyticsWrapper>();
     game.Haptics = FindService<Haptic::IHapticProvider>();
     game.Sounds = FindService<Sound::IPlaybackController>();
@@ -999,7 +997,6 @@ SecondChanceControllerFactory GameSceneContext::MakeSecondChanceFactory() {
     };
     services.IsGameScene = [] { return SceneHelper::IsGameScene(); };
     services.Crashlytics = FindService<Platform::IVaneCrashlytics>();
-
     return [services](std::function<void(bool, float)> onEndGame) -> std::shared_ptr<ISecondChanceController> {
         SecondChanceServices made = services;
         made.Localization = Localization::ILocalizationController::Instance();

@@ -3,7 +3,6 @@
 #include "base/Exceptions.h"
 #include "economy/extra_challenge/ExtraChallengeBetProviders.h"
 #include "platform/api/NoGameErrors.h"
-
 #include "session/api/GameType.h"
 
 #include <algorithm>

@@ -47,7 +47,6 @@ public:
         std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
     };
 
-
     // Every service except Views, Random, EmojiMessage and DaysSinceInstall is
     // required (ArgumentNullException naming it).
     explicit ExtraChallengeController(Services services);

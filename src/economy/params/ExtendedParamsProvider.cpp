@@ -4,7 +4,6 @@
 #include "core/data/RequiredArgument.h"
 #include "platform/api/NoGameErrors.h"
 
-
 #include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Economy {

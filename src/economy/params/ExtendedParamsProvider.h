@@ -30,7 +30,6 @@ public:
     // `configController` and `configControllerCached` are required (the
     // cached one serves the CachedInt keys); without `errorsSender`, bad
     // values go unreported.
-
     ExtendedParamsProvider(std::shared_ptr<Platform::IConfigController> configController,
                            std::shared_ptr<Platform::IConfigController> configControllerCached,
                            std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errorsSender);

@@ -253,7 +253,6 @@ void GameWindowHandAnimations::OnOrientationChanged() {
     StopSecondHandAnimation();
     Engine::Handle<GameWindowHandAnimations> self(this);
     _routines->StartCor(WindowRoutines::AfterFrames(2, [self, remembered] {
-
         if (GameWindowHandAnimations* hands = self.Get())
             hands->ShowAgain(remembered);
     }));

@@ -15,7 +15,6 @@ namespace Corvane::Utils {
 class RoutineManager;
 }
 namespace Corvane::Tallyrun::Boosters {
-
 class IBoosterViewController;
 }
 
@@ -104,7 +103,6 @@ private:
     Engine::TextComponent* _tooltipText = nullptr;
     std::shared_ptr<Boosters::IBoosterViewController> _hintButton;
     ::Corvane::Utils::RoutineManager* _routines = nullptr;
-
     std::string _tooltipKey;
     bool _tooltipShown = false;
     Engine::Sequence _sequence;

@@ -44,7 +44,6 @@ std::shared_ptr<const GameWindowServices> GameWindowServices::Find() {
         throw Base::ArgumentNullException("Routines");
     }
 
-
     using Base::DefaultTo;
     DefaultTo<Gameplay::NoGameMode>(services->GameMode);
     DefaultTo<Platform::NoGameAnalytics>(services->Analytics);

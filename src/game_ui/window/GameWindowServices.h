@@ -124,7 +124,6 @@ public:
     // view. Required.
     ::Corvane::Utils::RoutineManager* Routines = nullptr;
 
-
     // A copy of the bound instance with every optional member filled. None
     // bound throws InvalidOperationException; a missing required member
     // ArgumentNullException naming it.

@@ -157,7 +157,6 @@ void GameWindowView::Init() {
     if (_m.Hands) {
         _m.Hands->SetRoutines(*_services->Routines);
         _m.Hands->OnInit({});
-
     }
     CreateHintAndAdd();
 }

@@ -30,5 +30,4 @@ struct MigrationServices {
     std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
 };
 
-
 } // namespace Corvane::Tallyrun::Data

@@ -3,7 +3,6 @@
 #include "base/Exceptions.h"
 #include "core/json/JsonForm.h"
 #include "platform/api/NoGameErrors.h"
-
 #include "records/migration/MigrationContext.h"
 
 #include <filesystem>

@@ -3,7 +3,6 @@
 #include "base/Exceptions.h"
 #include "core/async/AsyncOperationManager.h"
 #include "platform/api/NoGameErrors.h"
-
 #include "storage/packages/ContentFileReader.h"
 #include "storage/serialization/GeneratedContainer.h"
 

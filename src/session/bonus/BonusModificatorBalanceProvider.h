@@ -4,7 +4,6 @@
 #include "base/Subscription.h"
 #include "net/api/IResourceProviderFacade.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
-
 #include "session/bonus/IBonusBalance.h"
 #include "session/api/BonusRecords.h"
 

@@ -4,7 +4,6 @@
 #include "base/NullObject.h"
 #include "core/json/JsonForm.h"
 #include "platform/api/NoGameErrors.h"
-
 #include "session/api/StageMatchScoreInfo.h"
 #include "session/api/BonusModificator.h"
 #include "session/bonus/NoBonusBalance.h"

@@ -4,7 +4,6 @@
 #include "base/Random.h"
 #include "core/data/IDataProvider.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
-
 #include "session/bonus/BonusModificatorBalanceProvider.h"
 #include "session/api/BonusModificatorCatalog.h"
 #include "session/api/BonusRecords.h"
@@ -44,7 +43,6 @@ public:
         // Optional: without one, unreadable saved state goes unreported.
         std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
     };
-
 
     // A missing provider or catalog throws ArgumentNullException naming it.
     // Loads the saved state at once.

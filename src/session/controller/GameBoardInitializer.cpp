@@ -147,7 +147,6 @@ GameBoardInitializer::CreateBoardData(int width, const std::shared_ptr<IGameData
             _services.Errors->SendGameDataError(
                 "content_file", daily ? 2 : 1, Platform::ExceptionReason::converting_exception,
                 key ? std::optional<std::string_view>(*key) : std::nullopt, error.what());
-
         }
     }
     const Data::StageProfileData record =

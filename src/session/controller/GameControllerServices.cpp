@@ -17,7 +17,6 @@
 #include "l10n/api/NoSounds.h"
 #include "platform/api/NoGameAnalytics.h"
 #include "platform/api/NoGameErrors.h"
-
 #include "platform/api/NoOnboardingAnalytics.h"
 #include "platform/api/NoRemoteConfig.h"
 #include "session/bonus/NoChooseBonusOffer.h"

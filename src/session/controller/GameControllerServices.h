@@ -146,8 +146,7 @@ struct GameControllerServices {
     std::shared_ptr<const GameUi::IScreenImprovementsWrapper> ScreenImprovements;
     std::shared_ptr<Platform::IGameAnalyticsSender> GameAnalyticsSender;
     std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
-    // The bests
- are updated before a new game replaces the finished one.
+    // The bests are updated before a new game replaces the finished one.
     std::shared_ptr<Data::HighScoresFacade> HighScoresFacade;
     // Where the game scene was opened from ("g_game_start" goes out only
     // with one); null or none: no placement.

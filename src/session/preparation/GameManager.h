@@ -45,7 +45,6 @@ public:
 
     // Every manager is required: a missing one throws ArgumentNullException
     // naming it. The senders and the scene reload may be missing.
-
     explicit GameManager(Services services);
 
     void PrepareGame(GameType gameType) { PrepareGame(gameType, nullptr, false); }

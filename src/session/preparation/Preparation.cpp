@@ -5,7 +5,6 @@
 #include "board/generators/Generator.h"
 #include "board/generators/GeneratorParameters.h"
 #include "platform/api/NoGameErrors.h"
-
 #include "platform/api/NoGameAnalytics.h"
 #include "session/preparation/GameManager.h"
 #include "session/preparation/RestartManager.h"

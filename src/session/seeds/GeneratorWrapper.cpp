@@ -3,7 +3,6 @@
 #include "core/data/RequiredArgument.h"
 #include "platform/api/NoGameErrors.h"
 
-
 #include <algorithm>
 
 namespace Corvane::Tallyrun::Generators {

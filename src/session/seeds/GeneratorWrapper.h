@@ -27,7 +27,6 @@ public:
     explicit GeneratorWrapper(std::shared_ptr<const Economy::IExtendedParamsProvider> extendedParamsProvider,
                               std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors = {});
 
-
     // A second source at a priority already taken is ignored. The wrapper
     // keeps the source alive.
     void RegisterSeedSource(int priority, std::shared_ptr<ISeedSource> source);

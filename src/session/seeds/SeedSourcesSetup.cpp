@@ -60,7 +60,6 @@ SeedSources RegisterSeedSources(const SeedSourcesServices& services) {
     startConditions.ExtendedParams = services.ExtendedParams;
     startConditions.SeedsParams = services.SeedsParams;
     startConditions.Errors = services.Errors;
-
     sources.StartConditions = std::make_shared<Gameplay::StartConditionsManager>(std::move(startConditions));
     return sources;
 }

@@ -2,7 +2,6 @@
 
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "platform/api/IVaneAppController.h"
-
 #include "records/user/UserProfileManager.h"
 #include "session/seeds/FirstSessionProvider.h"
 #include "session/seeds/GeneratorWrapper.h"

@@ -3,7 +3,6 @@
 #include "core/data/RequiredArgument.h"
 #include "base/NullObject.h"
 #include "platform/api/NoGameErrors.h"
-
 #include "session/seeds/ResourceNames.h"
 
 #include <fmt/format.h>

@@ -3,7 +3,6 @@
 #include "core/data/IDataProvider.h"
 #include "economy/api/ISeedsParamsProvider.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
-
 #include "session/seeds/SmartSeedsProviders.h"
 
 #include <memory>

@@ -4,7 +4,6 @@
 #include "core/async/AsyncOperationManager.h"
 #include "core/data/RequiredArgument.h"
 #include "platform/api/NoGameErrors.h"
-
 #include "session/seeds/ResourceNames.h"
 #include "storage/packages/ContentFileReader.h"
 
@@ -198,7 +197,6 @@ StartConditionsManager::TryToParseConfig(std::span<const std::uint8_t> package,
     errors.SendGameHandledException(ReportSource, Platform::ExceptionReason::invalid_value, DataResourceName,
                                     parsed.Error().message);
     return std::nullopt;
-
 }
 
 StagePattern StartConditionsManager::GetPatternInfo(GameType gameType) {

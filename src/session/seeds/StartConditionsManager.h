@@ -10,7 +10,6 @@
 #include "net/api/IResourceProviderFacade.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
-
 #include "session/controller/IStartConditionsManager.h"
 #include "session/seeds/api/StartConditionsPatternParser.h"
 
@@ -100,7 +99,6 @@ public:
     // "StartConditionsManager", object "data").
     static std::optional<StartConditionsData>
     TryToParseConfig(std::span<const std::uint8_t> package, Platform::IGameErrorsAndExceptionsAnalyticsSender& errors);
-
 
 private:
     void RequestConfigIfIdChanged(bool force);

@@ -7,7 +7,6 @@
 #include "game_ui/board/api/IEmojiPopupEvents.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/NoGameErrors.h"
-
 #include "records/api/IGameModelManager.h"
 #include "records/scores/HighScoresFacade.h"
 #include "session/api/IBoardDigitCounter.h"

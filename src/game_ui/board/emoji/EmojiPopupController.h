@@ -8,7 +8,6 @@ namespace Corvane::Platform {
 class IGameAnalyticsSender;
 class IGameErrorsAndExceptionsAnalyticsSender;
 }
-
 namespace Corvane::Tallyrun::Data {
 class HighScoresFacade;
 class IGameModelManager;
@@ -49,7 +48,6 @@ public:
         // Optional: without one, handled errors go unreported.
         std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
     };
-
 
     // Every service is required (ArgumentNullException naming its field,
     // "_extraChallengeController" for the extra challenge).

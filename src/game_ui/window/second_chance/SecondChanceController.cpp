@@ -57,7 +57,6 @@ bool SecondChanceController::TryToShowSecondChance(bool isWin) {
         return TryToShowEndGameSecondChance(isWin);
     } catch (const std::exception& error) {
         _services.Crashlytics->LogException(error.what(), {});
-
         return false;
     }
 }

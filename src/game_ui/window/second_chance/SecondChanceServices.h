@@ -11,7 +11,6 @@ namespace Corvane::Platform {
 class IGameAnalyticsSender;
 class IRewardedWrapper;
 class IVaneCrashlytics;
-
 } // namespace Corvane::Platform
 namespace Corvane::VaneUI {
 class IWindowsManager;

@@ -27,7 +27,6 @@ std::shared_ptr<const TutorialWindowServices> TutorialWindowServices::Find() {
         throw Base::ArgumentNullException("Routines");
     }
 
-
     using Base::DefaultTo;
     DefaultTo<NoBoardViewController>(services->BoardViewController);
     DefaultTo<Boosters::Views::BoosterButtonBuilder::BoosterIcons>(services->BoosterIcons);

@@ -54,7 +54,6 @@ public:
     // The kept host of the window's delayed steps. Required.
     ::Corvane::Utils::RoutineManager* Routines = nullptr;
 
-
     // A copy of the bound instance with every optional member filled. None
     // bound throws InvalidOperationException; a missing required member
     // ArgumentNullException naming it.
