@@ -671,6 +671,7 @@ void TallyrunProjectContext::Step3() {
         analytics.IsHintEmotionEnabled = [typedParams] { return typedParams->GetHintEmotionEnabled(); };
     }
     analytics.Metrics = FindService<Platform::IVaneMetrics>();
+    analytics.Errors = FindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>();
     analytics.EngineTime = [] { return Engine::Time::unscaledTime(); };
     // One touch kind for every game scene, so that a second cell reached by a
     // drag is reported as one.
@@ -1085,6 +1086,7 @@ void TallyrunProjectContext::Step4() {
         store.Records = _backupBinaryProvider;
         store.Resources = s.ResourceFacade;
         store.Localization = s.Localization.Controller;
+        store.Errors = FindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>();
         auto repository = std::make_shared<Economy::StoreRepository>(std::move(store));
         BindService<Economy::StoreRepository>(context, repository);
         BindService<Economy::IStoreRepository>(context, repository);

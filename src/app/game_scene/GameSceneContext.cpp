@@ -633,6 +633,7 @@ void GameSceneContext::InitContainer() {
         views.IsGameScene = [] { return SceneHelper::IsGameScene(); };
         views.Rewarded = FindService<Platform::IRewardedWrapper>();
         views.WhiteCover = Engine::Handle<Engine::CanvasGroup>(s.Tree.WinWhite);
+        views.Routines = ::Corvane::Utils::RoutineManager::Instance();
         views.RestartStage = [games = std::weak_ptr(FindService<Gameplay::GameManager>())] {
             if (const auto manager = games.lock()) {
                 manager->RestartCurrentStage();
@@ -737,6 +738,7 @@ void GameSceneContext::InitContainer() {
     boosters.Coins = FindService<Coins::ICoinsFacade>();
     boosters.Store = FindService<Economy::StoreRepository>();
     boosters.Analytics = FindService<Platform::IGameAnalyticsSender>();
+    boosters.Errors = FindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>();
     boosters.GameEvents = events;
     boosters.GameEventsInvoker = FindService<Gameplay::IGameEventsInvoker>();
     boosters.ViewSender = viewSender;
