@@ -53,9 +53,11 @@ std::shared_ptr<DataSave::BackupDataProvider<Bytes>>
 ProfileProvider(const std::filesystem::path& folder, std::shared_ptr<DataSave::SaveWriteQueue> queue) {
     using namespace DataSave;
     auto files = std::make_shared<FileDiskOperationsBinary>(folder, nullptr);
+    // The test's recorder, when it installed one.
+    const auto errors = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance();
     auto disk = std::make_shared<QueuedDiskOperations<Bytes>>(
-        std::make_shared<DiskOperationsSafeDecorator<Bytes>>(files), std::move(queue));
-    return std::make_shared<BackupDataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk);
+        std::make_shared<DiskOperationsSafeDecorator<Bytes>>(files, errors), std::move(queue));
+    return std::make_shared<BackupDataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk, errors);
 }
 
 // Continues from the profile on disk. The first save is flushed before it is
@@ -80,9 +82,10 @@ std::shared_ptr<DataSave::DataProvider<Bytes>> PairProvider(const std::filesyste
                                                             DataManagement::AtomicFile::WriteOptions options = {}) {
     using namespace DataSave;
     auto files = std::make_shared<FileDiskOperationsBinary>(folder, nullptr, std::move(options));
-    auto disk = std::make_shared<QueuedDiskOperations<Bytes>>(std::make_shared<DiskOperationsSafeDecorator<Bytes>>(files),
-                                                              std::make_shared<SaveWriteQueue>());
-    return std::make_shared<DataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk);
+    const auto errors = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance();
+    auto disk = std::make_shared<QueuedDiskOperations<Bytes>>(
+        std::make_shared<DiskOperationsSafeDecorator<Bytes>>(files, errors), std::make_shared<SaveWriteQueue>());
+    return std::make_shared<DataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk, errors);
 }
 
 // Saves the two records of a game step twice, each pair held together as

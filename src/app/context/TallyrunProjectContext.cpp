@@ -383,16 +383,18 @@ void TallyrunProjectContext::BindDataProviders() {
     auto& context = *InternalContext();
     _storageInfo = std::make_shared<DataSave::TallyrunStorageInfoProvider>(_startup->VaneUtils);
     BindService<DataSave::IStorageInfoProvider>(context, _storageInfo);
-    auto json = std::make_shared<DataSave::JsonProviderTallyrun>();
+    // The save layer reports through the sender installed at the start of the container.
+    const auto errors = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance();
+    auto json = std::make_shared<DataSave::JsonProviderTallyrun>(errors);
     const std::filesystem::path basePath = Corvane::Utils::ApplicationUtils::PersistentDirectory();
     // Saves reach the disk on the writer thread; ForceSave waits for them.
     _saveQueue = std::make_shared<DataSave::SaveWriteQueue>();
     auto textDisk = std::make_shared<DataSave::QueuedDiskOperations<std::string>>(
         std::make_shared<DataSave::DiskOperationsSafeDecorator<std::string>>(
-            std::make_shared<DataSave::FileDiskOperationsString>(basePath, _storageInfo)),
+            std::make_shared<DataSave::FileDiskOperationsString>(basePath, _storageInfo), errors),
         _saveQueue);
-    _textProvider = std::make_shared<DataSave::DataProvider<std::string>>(json, textDisk);
-    auto textBackup = std::make_shared<DataSave::BackupDataProvider<std::string>>(json, textDisk);
+    _textProvider = std::make_shared<DataSave::DataProvider<std::string>>(json, textDisk, errors);
+    auto textBackup = std::make_shared<DataSave::BackupDataProvider<std::string>>(json, textDisk, errors);
     context.Bind<DataSave::JsonProviderTallyrun>(json);
     BindService<DataManagement::IDataProvider>(context, _textProvider);
     BindService<DataSave::DataProvider<std::string>>(context, _textProvider);
@@ -401,12 +403,12 @@ void TallyrunProjectContext::BindDataProviders() {
 
     auto binaryDisk = std::make_shared<DataSave::QueuedDiskOperations<Bytes>>(
         std::make_shared<DataSave::DiskOperationsSafeDecorator<Bytes>>(
-            std::make_shared<DataSave::FileDiskOperationsBinary>(basePath, _storageInfo)),
+            std::make_shared<DataSave::FileDiskOperationsBinary>(basePath, _storageInfo), errors),
         _saveQueue);
-    _binaryProvider =
-        std::make_shared<DataSave::DataProvider<Bytes>>(std::make_shared<DataSave::BinarySerializerTallyrun>(), binaryDisk);
+    _binaryProvider = std::make_shared<DataSave::DataProvider<Bytes>>(
+        std::make_shared<DataSave::BinarySerializerTallyrun>(), binaryDisk, errors);
     _backupBinaryProvider = std::make_shared<DataSave::BackupDataProvider<Bytes>>(
-        std::make_shared<DataSave::BinarySerializerTallyrun>(), binaryDisk);
+        std::make_shared<DataSave::BinarySerializerTallyrun>(), binaryDisk, errors);
     BindService<DataSave::DataProvider<Bytes>>(context, _binaryProvider);
     BindService<DataSave::BackupDataProvider<Bytes>>(context, _backupBinaryProvider);
     BindService<DataSave::IDiskOperations<Bytes>>(context, binaryDisk);
@@ -583,7 +585,8 @@ void TallyrunProjectContext::Step3() {
         BindService<Economy::ExtendedParamsValidator>(context, s.ParamsValidator);
     }
     BindService<UI::Banners::IBannerHistory>(context,
-                                             std::make_shared<UI::Banners::BannersHistoryManager>(_binaryProvider));
+                                             std::make_shared<UI::Banners::BannersHistoryManager>(
+                                                 _binaryProvider, FindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>()));
     StandIns::Done("banners history");
     auto globalParameters = std::make_shared<GlobalParametersController>(_binaryProvider);
     globalParameters->Initialize();
@@ -616,7 +619,8 @@ void TallyrunProjectContext::Step3() {
     auto times = std::make_shared<Data::GameTimeManager>(_binaryProvider, notifications);
     modes->GameTimeManager = times;
     BindService<Data::GameTimeManager>(context, times);
-    auto models = std::make_shared<Data::GameModelManager>(_binaryProvider);
+    auto models = std::make_shared<Data::GameModelManager>(
+        _binaryProvider, FindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>());
     s.GameModelManager = models;
     BindService<Data::GameModelManager>(context, models);
     auto matches = std::make_shared<Gameplay::GameMatchesAnalyticsManager>(_binaryProvider);
@@ -759,7 +763,9 @@ TallyrunProjectContext::CreateCgas(const std::shared_ptr<Localization::ILocaliza
     CGAS::ResourcesProvider::Environment environment;
     environment.PersistentFolder = Corvane::Utils::ApplicationUtils::PersistentDirectory();
     auto provider = std::make_shared<CGAS::ResourcesProvider>(
-        *s.ConfigController, std::move(link), std::make_shared<DataSave::JsonProviderTallyrun>(), std::move(headers),
+        *s.ConfigController, std::move(link),
+        std::make_shared<DataSave::JsonProviderTallyrun>(FindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>()),
+        std::move(headers),
         s.Network, CGAS::ResourcesProvider::_DefaultRequestsQueueSize, std::move(environment));
     BindService<CGAS::ResourcesProvider>(context, provider);
     BindService<Net::IResourcesProvider>(context, provider);
