@@ -249,7 +249,8 @@ Core::Tasks::Task<> UpdateBalance(std::shared_ptr<Net::IResourceProvider> web, G
                                   std::shared_ptr<Platform::IConfigController> config,
                                   std::shared_ptr<const Economy::IExtendedParamsProvider> params,
                                   std::shared_ptr<Data::GameProfileManager> profile) {
-    co_await GameBalanceUpdater::UpdateGameBalance(std::move(web), text, config, params, folders);
+    co_await GameBalanceUpdater::UpdateGameBalance(std::move(web), text, config, params, folders,
+                                                   FindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>());
     profile->LoadGameBalance(text->GetValue<std::string>(GameBalanceConstants::GameBalanceVersionKey,
                                                          std::string(GameBalanceConstants::DefaultGameBalanceCvr)));
     StandIns::Done("balance update");
@@ -597,8 +598,10 @@ void TallyrunProjectContext::Step3() {
         StandIns::Skipped("tutorial manager");
     }
 
-    auto balanceLoader = std::make_shared<GameBalanceLoader>(GameBalanceFolders{
-        Corvane::Utils::ApplicationUtils::GameResources(), _setup.Assets, Corvane::Utils::ApplicationUtils::PersistentDirectory()});
+    auto balanceLoader = std::make_shared<GameBalanceLoader>(
+        GameBalanceFolders{Corvane::Utils::ApplicationUtils::GameResources(), _setup.Assets,
+                           Corvane::Utils::ApplicationUtils::PersistentDirectory()},
+        FindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>());
     s.GameProfileManager = std::make_shared<Data::GameProfileManager>(_binaryProvider, balanceLoader);
     s.GameProfileManager->SetGameSettings(std::make_shared<GameSettings>());
     BindService<Data::GameProfileManager>(context, s.GameProfileManager);
