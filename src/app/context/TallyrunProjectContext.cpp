@@ -977,6 +977,8 @@ Events::Binding::EventsBindingServices TallyrunProjectContext::EventsBindingServ
     services.Ads = s.Ads;
     services.BannerType = FindService<Platform::IBannerTypeProvider>();
     services.PersistentDirectory = Corvane::Utils::ApplicationUtils::PersistentDirectory();
+    services.Errors = FindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>();
+    services.Crashlytics = FindService<Platform::IVaneCrashlytics>();
     services.MainMenuMayShowPopup = IsMainMenuOnTop;
     AddEventsScreens(services, s.Ads);
     Events::Binding::EventsLevelStart& start = services.LevelStart;
