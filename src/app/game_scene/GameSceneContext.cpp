@@ -233,6 +233,8 @@ struct GameSceneContext::Scene final : IGameSceneParts {
     std::unique_ptr<ChooseBonusHooks> Bonus;
     std::shared_ptr<GameSceneUiController> Ui;
     std::shared_ptr<Economy::ExtendedParamsProvider> Params;
+    // The kept host of the scene's delayed steps, which outlive its views.
+    ::Corvane::Utils::RoutineManager* Routines = ::Corvane::Utils::RoutineManager::Instance();
     std::shared_ptr<ScreenImprovementsWrapper> Improvements;
     std::shared_ptr<BoardStyleProviderCreator> Styles;
     std::unique_ptr<BoardScrollController> Scroll;
@@ -311,6 +313,7 @@ struct GameSceneContext::Scene final : IGameSceneParts {
         services.Analytics = FindService<Platform::ITutorialAnalyticsSender>();
         services.Improvements = Improvements;
         services.Sounds = FindService<Sound::IPlaybackController>();
+        services.Routines = Routines;
         Tutorial = std::make_unique<TutorialController>(game, allowance, *Update, Gameplay, std::move(services));
         Tutorial->Initialize();
     }
@@ -633,7 +636,7 @@ void GameSceneContext::InitContainer() {
         views.IsGameScene = [] { return SceneHelper::IsGameScene(); };
         views.Rewarded = FindService<Platform::IRewardedWrapper>();
         views.WhiteCover = Engine::Handle<Engine::CanvasGroup>(s.Tree.WinWhite);
-        views.Routines = ::Corvane::Utils::RoutineManager::Instance();
+        views.Routines = s.Routines;
         views.RestartStage = [games = std::weak_ptr(FindService<Gameplay::GameManager>())] {
             if (const auto manager = games.lock()) {
                 manager->RestartCurrentStage();
@@ -761,7 +764,7 @@ void GameSceneContext::InitContainer() {
     window->Sounds = FindService<Sound::IPlaybackController>();
     window->Improvements = s.Improvements;
     window->GameEvents = events;
-    window->Routines = ::Corvane::Utils::RoutineManager::Instance();
+    window->Routines = s.Routines;
     window->SignalsReceiver = viewReceiver;
     window->SignalsSender = viewSender;
     if (auto supportDesk = FindService<Platform::IVaneZendesk>()) {
