@@ -24,6 +24,7 @@
 #include "core/async/VaneQueueManager.h"
 #include "core/async/VaneQueueManager.h"
 #include "core/engine/DeviceTypeProvider.h"
+#include "core/engine/RoutineManager.h"
 #include "core/engine/ScreenUtils.h"
 #include "core/json/JsonForm.h"
 #include "core/log/CLog.h"
@@ -653,7 +654,9 @@ void TallyrunProjectContext::Step3() {
     BindService<Gameplay::GameManager>(context, std::make_shared<Gameplay::GameManager>(std::move(services)));
     BindService<Sound::IPlaybackController>(context, s.Sounds);
 
-    context.Bind<DeepLinkController>(std::make_shared<DeepLinkController>(_vaneAppController, &s.Ads->InterstitialStateChanged()));
+    context.Bind<DeepLinkController>(
+        std::make_shared<DeepLinkController>(_vaneAppController, &s.Ads->InterstitialStateChanged(),
+                                             *::Corvane::Utils::RoutineManager::Instance()));
     BindService<Data::UserProfileManager>(context, s.UserProfileManager);
     if (typedParams) {
         s.CoinsParams = std::make_shared<Coins::CoinsParamsWrapper>(typedParams);
