@@ -133,9 +133,14 @@ void EventsController::Initialize(std::optional<EventsControllerInitializationMa
     if (!_isEnabled) {
         return;
     }
-    _timerSessionState = m.AppController->SessionStateChanged().Subscribe(
-        [](Platform::VaneSessionState state) { EventsTimerBehaviour::Instance().OnSessionStateChanged(state); });
-    EventsTimerBehaviour::Instance();
+    // The timers' host, made now.
+    const Engine::Handle<EventsTimerBehaviour> timers(&EventsTimerBehaviour::Instance());
+    _timerSessionState =
+        m.AppController->SessionStateChanged().Subscribe([timers](Platform::VaneSessionState state) {
+            if (EventsTimerBehaviour* timer = timers.Get()) {
+                timer->OnSessionStateChanged(state);
+            }
+        });
     _eventInitializationData = EventInitializationData{
         _packages.get(), _ui.get(),     _localization.get(), _themes.get(), _startConditions.get(),
         _avatars.get(),  _awards.get(), _rewards.get(),      _client.get(), _gradualLaunch.get(),
