@@ -203,7 +203,8 @@ TEST(StartConditionsBuiltIn, TheShippedPackageParses) {
     std::ifstream in(std::string(TALLYRUN_BUILD_ASSETS) + "/start_conditions/default.cvr", std::ios::binary);
     ASSERT_TRUE(in);
     const std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
-    const auto data = StartConditionsManager::Parse(bytes);
+    Fakes::ScopedRecordingGameErrors errors;
+    const auto data = StartConditionsManager::Parse(bytes, *errors.Shared());
     ASSERT_TRUE(data);
     ASSERT_TRUE(data->Patterns);
     EXPECT_FALSE(data->Patterns->empty());

@@ -567,7 +567,8 @@ void TallyrunProjectContext::CreateResourceProvider() {
     auto facade = std::make_shared<Net::Content::FallbackWebResourceProviderV2>(cache, shipped, cache, _binaryProvider);
     s.ResourceFacade = facade;
     BindService<Net::IResourceProviderFacade>(context, facade);
-    BindService<Net::ICvrReader>(context, std::make_shared<Net::Content::CvrReader>());
+    BindService<Net::ICvrReader>(
+        context, std::make_shared<Net::Content::CvrReader>(FindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>()));
 }
 
 void TallyrunProjectContext::Step3() {

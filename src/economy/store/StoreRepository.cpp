@@ -160,8 +160,8 @@ void StoreRepository::Initialize() {
     descriptor.Id = ResourceId;
     descriptor.RemotePath = RemoteConfigPath();
     descriptor.ShippedPath = ShippedPath;
-    descriptor.Validator = [](std::span<const std::uint8_t> bytes) {
-        const auto config = StoreConfigReader::ReadPackage(bytes);
+    descriptor.Validator = [errors = _services.Errors](std::span<const std::uint8_t> bytes) {
+        const auto config = StoreConfigReader::ReadPackage(bytes, *errors);
         return config && !StoreConfigValidator::ValidateConfig(&*config);
     };
     _services.Resources->RegisterResource(std::move(descriptor));
@@ -183,7 +183,7 @@ void StoreRepository::Report(const std::string& message) const {
 
 void StoreRepository::ApplyPackage(std::span<const std::uint8_t> package, const std::string& loadedName,
                                    bool overwriteExisting) {
-    auto config = StoreConfigReader::ReadPackage(package);
+    auto config = StoreConfigReader::ReadPackage(package, *_services.Errors);
     if (!config) {
         Report(config.Error().message);
         return;

@@ -79,8 +79,10 @@ BonusModificatorBalanceProvider::Update(std::shared_ptr<BonusModificatorBalanceP
 }
 
 Base::Result<BonusBalanceConfig, BalanceParseFailure>
-BonusModificatorBalanceProvider::Parse(std::span<const std::uint8_t> package) {
-    const std::optional<std::vector<std::uint8_t>> resource = CVR::ContentFileReader::Read(package, ResourceName);
+BonusModificatorBalanceProvider::Parse(std::span<const std::uint8_t> package,
+                                       Platform::IGameErrorsAndExceptionsAnalyticsSender& errors) {
+    const std::optional<std::vector<std::uint8_t>> resource =
+        CVR::ContentFileReader::Read(package, ResourceName, errors);
     if (!resource) {
         return Base::Fail(BalanceParseFailure::NoResource, "File does not contain resource");
     }
@@ -92,7 +94,7 @@ BonusModificatorBalanceProvider::Parse(std::span<const std::uint8_t> package) {
 }
 
 void BonusModificatorBalanceProvider::Apply(std::span<const std::uint8_t> package) {
-    auto parsed = Parse(package);
+    auto parsed = Parse(package, *_errors);
     if (parsed) {
         _config = std::make_shared<const BonusBalanceConfig>(std::move(parsed).Value());
         return;

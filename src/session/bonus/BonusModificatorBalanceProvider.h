@@ -46,8 +46,10 @@ public:
     // Stops following resource updates and cancels a running update.
     void Dispose();
 
-    // The balance in a package's bytes.
-    static Base::Result<BonusBalanceConfig, BalanceParseFailure> Parse(std::span<const std::uint8_t> package);
+    // The balance in a package's bytes; a package that does not open is
+    // reported to `errors`.
+    static Base::Result<BonusBalanceConfig, BalanceParseFailure>
+    Parse(std::span<const std::uint8_t> package, Platform::IGameErrorsAndExceptionsAnalyticsSender& errors);
 
 private:
     void StartUpdate();

@@ -43,10 +43,10 @@ void SmartSeedsController::CreateProvider() {
         Generators::ResourceNames::CheckedRemoteName(params.GetSmartSeedsBalance(), "smart_seeds_balance");
     if (type == 0) {
         _seedsProvider = std::make_unique<SeedsSequenceProvider>(_services.ResourceProvider, _dataManager,
-                                                                 std::move(balanceId));
+                                                                 std::move(balanceId), _services.Errors);
     } else {
         _seedsProvider = std::make_unique<AutoBalanceSeedsProvider>(
-            _services.ResourceProvider, _dataManager, std::move(balanceId), _services.AutoBalance);
+            _services.ResourceProvider, _dataManager, std::move(balanceId), _services.AutoBalance, _services.Errors);
     }
 }
 

@@ -171,8 +171,8 @@ Core::Tasks::Task<> StartConditionsManager::Update(std::shared_ptr<StartConditio
 }
 
 Base::Result<StartConditionsData, StartConditionsParseFailure>
-StartConditionsManager::Parse(std::span<const std::uint8_t> package) {
-    const std::optional<std::string> text = CVR::ContentFileReader::ReadString(package, DataResourceName);
+StartConditionsManager::Parse(std::span<const std::uint8_t> package, Platform::IGameErrorsAndExceptionsAnalyticsSender& errors) {
+    const std::optional<std::string> text = CVR::ContentFileReader::ReadString(package, DataResourceName, errors);
     if (!text) {
         return Base::Fail(Failure::NoResource, "File does not contain resource");
     }
@@ -190,7 +190,7 @@ StartConditionsManager::Parse(std::span<const std::uint8_t> package) {
 std::optional<StartConditionsData>
 StartConditionsManager::TryToParseConfig(std::span<const std::uint8_t> package,
                                          Platform::IGameErrorsAndExceptionsAnalyticsSender& errors) {
-    auto parsed = Parse(package);
+    auto parsed = Parse(package, errors);
     if (parsed) {
         return std::move(parsed).Value();
     }

@@ -94,7 +94,7 @@ public:
     // The patterns in a package's bytes; a failure carries the message that
     // TryToParseConfig reports.
     static Base::Result<StartConditionsData, StartConditionsParseFailure>
-    Parse(std::span<const std::uint8_t> package);
+    Parse(std::span<const std::uint8_t> package, Platform::IGameErrorsAndExceptionsAnalyticsSender& errors);
     // Parse, with a failure reported as a handled exception (source
     // "StartConditionsManager", object "data").
     static std::optional<StartConditionsData>
