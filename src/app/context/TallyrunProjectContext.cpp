@@ -80,6 +80,7 @@
 #include "platform/api/CorvaneAnalytics.h"
 #include "platform/api/IAdsManager.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "platform/api/NoGameErrors.h"
 #include "platform/api/IRewardedWrapper.h"
 #include "platform/api/IVaneCrashlytics.h"
 #include "platform/app/VaneAppController.h"
@@ -612,6 +613,7 @@ void TallyrunProjectContext::Step3() {
     auto modes = _gameModes = std::make_shared<Gameplay::GameModeServices>();
     modes->GameProfileManager = s.GameProfileManager;
     modes->ExtendedParams = s.ExtendedParams;
+    modes->Errors = Platform::NoGameErrors::Or(FindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>());
     auto strategies = std::make_shared<Gameplay::GameStrategyManager>(modes);
     BindService<Gameplay::GameStrategyManager>(context, strategies);
     Data::GameTimeManager::Notifications notifications;

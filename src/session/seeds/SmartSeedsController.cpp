@@ -40,7 +40,8 @@ void SmartSeedsController::CreateProvider() {
         return;
     }
     auto balanceId =
-        Generators::ResourceNames::CheckedRemoteName(params.GetSmartSeedsBalance(), "smart_seeds_balance");
+        Generators::ResourceNames::CheckedRemoteName(params.GetSmartSeedsBalance(), "smart_seeds_balance",
+                                                     *_services.Errors);
     if (type == 0) {
         _seedsProvider = std::make_unique<SeedsSequenceProvider>(_services.ResourceProvider, _dataManager,
                                                                  std::move(balanceId), _services.Errors);

@@ -129,7 +129,8 @@ bool StartConditionsManager::IsPatternEnabled() const {
 
 void StartConditionsManager::RequestConfigIfIdChanged(bool force) {
     const auto name =
-        Generators::ResourceNames::CheckedRemoteName(_services.SeedsParams->GetVscConfig(), "vsc_config");
+        Generators::ResourceNames::CheckedRemoteName(_services.SeedsParams->GetVscConfig(), "vsc_config",
+                                                     *_services.Errors);
     std::optional<std::string> remotePath;
     if (name) {
         remotePath = std::string(ResourceId) + "/" + *name + ".cvr";
