@@ -716,7 +716,9 @@ void TallyrunProjectContext::Step3() {
     s.GameEvents = gameEvents;
     BindService<Gameplay::IGameEvents>(context, gameEvents);
     BindService<Gameplay::IGameEventsInvoker>(context, gameEvents);
-    s.StagesDbManager = std::make_shared<GameStagesDbManager>(Corvane::Utils::ApplicationUtils::GameResources(), _setup.Assets);
+    s.StagesDbManager = std::make_shared<GameStagesDbManager>(
+        Corvane::Utils::ApplicationUtils::GameResources(), _setup.Assets,
+        FindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>());
     s.StagesDbManager->Initialize(s.WebResources, s.ExtendedParams, s.ConfigController);
     BindService<GameStagesDbManager>(context, s.StagesDbManager);
     CreateLocalization();
