@@ -205,8 +205,7 @@ public:
         services->LoadMenuScene = [this] { ++menuLoads; };
         services->IsGameScene = [] { return true; };
         services->Routines = ::Corvane::Utils::RoutineManager::Instance();
-        // The canvas's first size
- is recorded, not reported.
+        // The canvas's first size is recorded, not reported.
         harness.Step(1);
     }
     ~WindowFixture() { Engine::Object::DestroyImmediate(canvas); }
