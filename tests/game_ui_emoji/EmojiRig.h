@@ -112,7 +112,9 @@ struct ChoiceRig {
     GameUi::EmojiDataProvider& Data() {
         if (!_data) {
             config->Load();
-            params = std::make_shared<Economy::ExtendedParamsProvider>(config, config, nullptr);
+            // The test's recorder, when it installed one.
+            params = std::make_shared<Economy::ExtendedParamsProvider>(
+                config, config, Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance());
             _data = std::make_shared<GameUi::EmojiDataProvider>(params, queues);
         }
         return *_data;

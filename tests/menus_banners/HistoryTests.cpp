@@ -133,7 +133,7 @@ TEST_F(BannersHistory, FullHistoryIsEmptiedWhenOldAndRefusesOneMore) {
         recentData.History.Add(hash, recent);
     }
     Stacks.Binary->SetValue("save/banners.bin", recentData);
-    BannersHistoryManager full(Stacks.Binary);
+    BannersHistoryManager full(Stacks.Binary, Stacks.Errors.Shared());
     full.SetShown(70000);
     EXPECT_FALSE(full.WasShown(70000));
     ASSERT_EQ(Stacks.Errors->Reports().size(), 1u);
