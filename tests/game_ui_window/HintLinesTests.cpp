@@ -74,6 +74,8 @@ struct HintFixture {
         };
         services.ScreenRightInParent = [] { return Width + 200; };
         services.IsTabletLandscape = [this] { return tablet; };
+        // The test's crash recorder, when it installed one.
+        services.Crashlytics = Platform::IVaneCrashlytics::Instance();
         lines = canvas->AddComponent<HintLineUIView>();
         lineTemplate = HintLineView::CreateTemplate(canvas->transform(), Color(0, 0, 1, 0.8f), 4);
         lines->Initialize(std::move(services), content, lineTemplate);
@@ -234,8 +236,8 @@ TEST(HintLines, WithTheFlagOffNoLineIsMade) {
 }
 
 TEST(HintLines, AHintOfACellNotOnTheBoardDrawsNothing) {
-    HintFixture f(Plain);
     Fakes::ScopedRecordingCrashlytics crashes;
+    HintFixture f(Plain);
     f.signals->SendHintHighlight(CellId(0), CellId(40), false, 0);
     f.Seconds(1);
     EXPECT_EQ(f.lines->LineA(), nullptr);

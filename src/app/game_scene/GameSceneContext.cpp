@@ -336,6 +336,7 @@ struct GameSceneContext::Scene final : IGameSceneParts {
         services.GameModel = FindService<Data::GameModelManager>();
         services.SignalsReceiver = FindService<Gameplay::ISignalsToViewReceiver>();
         services.GameEvents = FindService<Gameplay::IGameEvents>();
+        services.Crashlytics = FindService<Platform::IVaneCrashlytics>();
         services.FindCellView = [controller = std::weak_ptr(Controller)](Gameplay::CellId id) -> Engine::RectTransform* {
             const auto board = controller.lock();
             CellController* cell = board ? board->GetView(id) : nullptr;
@@ -693,7 +694,8 @@ void GameSceneContext::InitContainer() {
     s.Styles = std::make_shared<BoardStyleProviderCreator>(
         std::make_shared<AbScriptableBoardStyle>(std::move(style)), s.Params,
         ThemedStyleStore(),
-        [models] { return models && models->GameType() == Gameplay::GameType::Tutorial; });
+        [models] { return models && models->GameType() == Gameplay::GameType::Tutorial; },
+        FindService<Platform::IVaneCrashlytics>());
     s.Improvements = std::make_shared<ScreenImprovementsWrapper>(s.Params);
     s.View = std::make_shared<BoardView>(s.Factory, *s.Styles, *s.Improvements, s.Params, models);
     BoardViewControllerViews views;
