@@ -74,8 +74,7 @@ struct HintFixture {
         };
         services.ScreenRightInParent = [] { return Width + 200; };
         services.IsTabletLandscape = [this] { return tablet; };
-        // The test's crash recorder, when it installed one.
-        services.Crashlytics = Platform::IVaneCrashlytics::Instance();
+        services.Crashlytics = crashes.Shared();
         lines = canvas->AddComponent<HintLineUIView>();
         lineTemplate = HintLineView::CreateTemplate(canvas->transform(), Color(0, 0, 1, 0.8f), 4);
         lines->Initialize(std::move(services), content, lineTemplate);
@@ -96,6 +95,7 @@ struct HintFixture {
     static Vector2 CentreOf(const HintLineView* line) { return line->gameObject()->rectTransform()->anchoredPosition(); }
 
     Core::InstalledRuntime runtime;
+    Fakes::ScopedRecordingCrashlytics crashes;
     HeadlessHarness harness{DeviceProfile::ForWindow(375, 667, 160)};
     bool flag = true;
     bool tablet = false;
@@ -236,13 +236,12 @@ TEST(HintLines, WithTheFlagOffNoLineIsMade) {
 }
 
 TEST(HintLines, AHintOfACellNotOnTheBoardDrawsNothing) {
-    Fakes::ScopedRecordingCrashlytics crashes;
     HintFixture f(Plain);
     f.signals->SendHintHighlight(CellId(0), CellId(40), false, 0);
     f.Seconds(1);
     EXPECT_EQ(f.lines->LineA(), nullptr);
     EXPECT_EQ(f.lines->CurrentState(), State::Hidden);
-    EXPECT_EQ(crashes.Messages().size(), 1u);
+    EXPECT_EQ(f.crashes.Messages().size(), 1u);
     // The next hint draws as usual.
     f.signals->SendHintHighlight(CellId(0), CellId(2), false, 0);
     f.Seconds(1);
