@@ -71,6 +71,7 @@
 #include "game_ui/board/view/BoardView.h"
 #include "game_ui/board/view/CellViewFactory.h"
 #include "app/game_scene/ChooseBonusHooks.h"
+#include "game_ui/window/background/BoardViewBackground.h"
 #include "game_ui/window/EndGameAnimation.h"
 #include "game_ui/window/bonus/ChooseBonusWindowView.h"
 #include "game_ui/window/GameWindowController.h"
@@ -706,6 +707,10 @@ void GameSceneContext::InitContainer() {
     views.Background = s.Tree.Background;
     views.Grid = s.Tree.Grid;
     views.CustomBackground = s.Tree.CustomBackground;
+    if (s.Tree.CustomBackground) {
+        s.Tree.CustomBackground->SetReports(FindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>(),
+                                            FindService<Platform::IVaneCrashlytics>());
+    }
     views.WinWhite = s.Tree.WinWhite;
     views.WinRays = s.Tree.WinRays;
     BoardViewControllerServices controllerServices;
