@@ -142,9 +142,9 @@ protected:
         using namespace Tallyrun::DataSave;
         auto disk = std::make_shared<QueuedDiskOperations<Bytes>>(
             std::make_shared<DiskOperationsSafeDecorator<Bytes>>(
-                std::make_shared<FileDiskOperationsBinary>(folder.Path() / "data", nullptr)),
+                std::make_shared<FileDiskOperationsBinary>(folder.Path() / "data", nullptr), errors.Shared()),
             queue);
-        return std::make_shared<DataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk);
+        return std::make_shared<DataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk, errors.Shared());
     }
     // Registers `remote` and lets a valid download of it finish.
     void Download(const std::string& remote, const std::string& body) {

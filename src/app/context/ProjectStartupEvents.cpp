@@ -11,6 +11,7 @@
 #include "economy/params/ExtendedParamsProvider.h"
 #include "events/framework/binding/EventsCoreWrapper.h"
 #include "events/framework/controller/EventsController.h"
+#include "platform/api/IVaneCrashlytics.h"
 #include "platform/game_ads/AdsManagerTallyrun.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
@@ -86,6 +87,8 @@ Events::Binding::EventsBindingServices EventsBinding(const ProjectStartup& s) {
     services.BannerType = FindService<Platform::IBannerTypeProvider>();
     services.PersistentDirectory = AppUtils::PersistentDirectory();
     services.MainMenuMayShowPopup = IsMainMenuOnTop;
+    services.Errors = StartupSteps::Errors();
+    services.Crashlytics = FindService<Platform::IVaneCrashlytics>();
     AddEventsScreens(services, s.Ads);
     AddLevelStart(services.LevelStart, s);
     return services;

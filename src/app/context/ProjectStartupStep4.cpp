@@ -72,7 +72,7 @@ void BalanceUpdate(ProjectStartup& s) {
     const Data::BalanceUpdateDeps deps{s.Content.Web,      AppUtils::GameResources(), s.Setup.Assets,
                                        AppUtils::PersistentDirectory(), s.Data.Text, s.ConfigController,
                                        s.Params.Provider, s.Records.GameProfile,
-                                       [] { StandIns::Done("balance update"); }};
+                                       [] { StandIns::Done("balance update"); }, Errors()};
     s.Balance = Data::UpdateBalance(deps);
     Core::Tasks::Forget(s.Balance);
 }
@@ -135,7 +135,7 @@ void Awards(ProjectStartup& s) {
 void Store(ProjectStartup& s) {
     s.Coins = Economy::Install(s.Context, {s.CoinsParams, s.Params.Provider, s.ConfigController, s.UserProfile,
                                            s.Records.GameModel, s.Analytics.Coins, s.Data.BackupBinary,
-                                           s.Content.Facade, s.Localization.Controller});
+                                           s.Content.Facade, s.Localization.Controller, Errors()});
 }
 
 void CoinBet(ProjectStartup& s) {
@@ -147,6 +147,7 @@ void CoinBet(ProjectStartup& s) {
     bet.Analytics = s.Analytics.Sender;
     bet.GameModel = s.Records.GameModel;
     bet.GameProfile = s.Records.GameProfile;
+    bet.Errors = Errors();
     bet.FinishedDefaultGames = [profile = s.UserProfile] { return profile->Profile().TotalFinishedLevelsDefault; };
     bet.DaysSinceInstall = [app = s.App] {
         return (Core::CTime::Now().Date() - app->InstallDate().ToLocalTime().Date()).Days();
@@ -203,6 +204,7 @@ void Seeds(ProjectStartup& s) {
     services.GameProfileManager = s.Records.GameProfile;
     services.GameModelManager = s.Records.GameModel;
     services.GameEvents = s.GameEvents;
+    services.Errors = Errors();
     services.StagesDataManager = FindService<Data::StagesDataManager>();
     Generators::Install(s.Context, services);
 }
@@ -227,7 +229,7 @@ void ChooseBonus(ProjectStartup& s) {
     bonus.BoardDigitCounter = FindService<Gameplay::CountingDigits::IBoardDigitCounter>();
     const bool installed = Gameplay::ChooseBonus::Install(
         s.Context, {s.Setup.Assets, s.Data.BackupBinary, FindService<Net::IResourceProviderFacade>(), std::move(random),
-                    std::move(bonus)});
+                    std::move(bonus), Errors()});
     if (installed) {
         StandIns::Done("choose-bonus controller");
     } else {

@@ -12,6 +12,7 @@
 #include "base/TypeName.h"
 #include "core/async/TimeProvider.h"
 #include "core/async/VaneQueueManager.h"
+#include "core/engine/RoutineManager.h"
 #include "core/engine/DeviceTypeProvider.h"
 #include "core/log/CLog.h"
 #include "core/utils/ApplicationUtils.h"
@@ -27,6 +28,7 @@
 #include "l10n/sound/PlaybackServices.h"
 #include "l10n/sound/install/SoundInstall.h"
 #include "menus/banners/history/BannersHistoryManager.h"
+#include "platform/api/IVaneCrashlytics.h"
 #include "platform/api/IVaneAbController.h"
 #include "platform/api/StartupReport.h"
 #include "net/content/WebResourceProvider.h"
@@ -90,7 +92,7 @@ void PlatformModules(ProjectStartup& s) {
     s.VaneUtils = modules.Utils;
 }
 
-void DataProviders(ProjectStartup& s) { s.Data = DataSave::Install(s.Context, {s.VaneUtils, AppUtils::PersistentDirectory()}); }
+void DataProviders(ProjectStartup& s) { s.Data = DataSave::Install(s.Context, {s.VaneUtils, AppUtils::PersistentDirectory(), Errors()}); }
 
 void TimeAndConfig(ProjectStartup& s) {
     // Popup conditions come with the menus.
@@ -143,6 +145,9 @@ void ErrorsSender(ProjectStartup& s) {
     if (const auto errors = Errors()) {
         BindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>(s.Context, errors);
     }
+    if (const auto crashes = Platform::IVaneCrashlytics::Instance()) {
+        BindService<Platform::IVaneCrashlytics>(s.Context, crashes);
+    }
 }
 
 void Network(ProjectStartup& s) { s.Network = Net::InstallNetwork(s.Context); }
@@ -157,12 +162,13 @@ void MigrateFiles(ProjectStartup& s) {
     migration.Text = s.Data.Text;
     migration.Binary = s.Data.Binary;
     migration.StorageInfo = s.Data.StorageInfo;
+    migration.Errors = Errors();
     Data::VersionMigrationController(migration).MigrateFilesBeforeInitialization();
 }
 
 void Content(ProjectStartup& s) {
     s.Content = Net::Install(s.Context, Net::ContentInstallDeps{s.Network.Requests, s.Setup.Assets,
-                                                                AppUtils::GameResources(), s.Data.Binary});
+                                                                AppUtils::GameResources(), s.Data.Binary, Errors()});
 }
 
 void FindConfig(ProjectStartup& s) {
@@ -173,11 +179,11 @@ void FindConfig(ProjectStartup& s) {
 }
 
 void Params(ProjectStartup& s) {
-    s.Params = Economy::Install(s.Context, {s.ConfigController, std::make_shared<ConfigControllerCached>(s.ConfigController)});
+    s.Params = Economy::Install(s.Context, {s.ConfigController, std::make_shared<ConfigControllerCached>(s.ConfigController), Errors()});
 }
 
 void BannersHistory(ProjectStartup& s) {
-    BindService<UI::Banners::IBannerHistory>(s.Context, std::make_shared<UI::Banners::BannersHistoryManager>(s.Data.Binary));
+    BindService<UI::Banners::IBannerHistory>(s.Context, std::make_shared<UI::Banners::BannersHistoryManager>(s.Data.Binary, Errors()));
     StandIns::Done("banners history");
 }
 
@@ -202,6 +208,7 @@ void GameRecords(ProjectStartup& s) {
     deps.GameResources = AppUtils::GameResources();
     deps.Assets = s.Setup.Assets;
     deps.Persistent = AppUtils::PersistentDirectory();
+    deps.Errors = Errors();
     if (auto* host = Engine::Gamehost::CurrentOrNull()) {
         deps.ApplicationQuitting = &host->quitting();
         deps.FocusChanged = &host->focusChanged();
@@ -229,11 +236,12 @@ void CoinBetData(ProjectStartup& s) { s.ExtraChallengeData = ExtraChallenge::Ins
 
 void GameManager(ProjectStartup& s) {
     Gameplay::Install(s.Context, Gameplay::GameManagerInstallDeps{s.Records, s.ExtraChallengeData, s.UserProfile,
-                                                                  [] { SceneHelper::LoadScene(ProjectScenes::Game); }});
+                                                                  [] { SceneHelper::LoadScene(ProjectScenes::Game); }, Errors()});
 }
 
 void DeepLinks(ProjectStartup& s) {
-    s.Context.Bind<DeepLinkController>(std::make_shared<DeepLinkController>(s.App, &s.Ads->InterstitialStateChanged()));
+    s.Context.Bind<DeepLinkController>(std::make_shared<DeepLinkController>(s.App, &s.Ads->InterstitialStateChanged(),
+                                                                         *::Corvane::Utils::RoutineManager::Instance()));
 }
 
 void CoinsParams(ProjectStartup& s) { s.CoinsParams = Economy::InstallCoinsParams(s.Context, s.Params.Provider); }
@@ -262,6 +270,7 @@ void Analytics(ProjectStartup& s) {
     analytics.UserProfile = s.UserProfile;
     analytics.Matches = s.Records.Matches;
     analytics.GameModel = s.Records.GameModel;
+    analytics.Errors = Errors();
     analytics.IsHintEmotionEnabled = [params = s.Params.Provider] { return params->GetHintEmotionEnabled(); };
     analytics.Metrics = FindService<Platform::IVaneMetrics>();
     analytics.EngineTime = [] { return Engine::Time::unscaledTime(); };
@@ -285,7 +294,7 @@ void GameEvents(ProjectStartup& s) { s.GameEvents = Gameplay::InstallGameEvents(
 void StagesDb(ProjectStartup& s) {
     s.StagesDb = Data::Install(s.Context, Data::StagesDbInstallDeps{AppUtils::GameResources(), s.Setup.Assets,
                                                                      s.Content.Web, s.Params.Provider,
-                                                                     s.ConfigController});
+                                                                     s.ConfigController, Errors()});
 }
 
 // The program's one localisation controller and its fonts, whose bundles the
@@ -297,7 +306,7 @@ void Localization(ProjectStartup& s) {
     deps.Utils = s.VaneUtils;
     deps.MakeContentService = [&s](const std::shared_ptr<Localization::LocalizationListener>& listener) {
         return Net::Install(s.Context, Net::CgasInstallDeps{s.ConfigController, s.App, s.Network.Requests,
-                                                            std::make_shared<DataSave::JsonProviderTallyrun>(),
+                                                            std::make_shared<DataSave::JsonProviderTallyrun>(Errors()),
                                                             AppUtils::PersistentDirectory(), listener});
     };
     s.Localization = Localization::Install(s.Context, deps);

@@ -11,7 +11,7 @@ using Core::DI::BindService;
 
 Params Install(Core::ContextBase& context, const ParamsInstallDeps& deps) {
     Params made;
-    made.Provider = std::make_shared<ExtendedParamsProvider>(deps.Config, deps.CachedConfig, nullptr);
+    made.Provider = std::make_shared<ExtendedParamsProvider>(deps.Config, deps.CachedConfig, deps.Errors);
     BindService<IExtendedParamsProvider>(context, made.Provider);
     made.Validator = std::make_shared<ExtendedParamsValidator>(made.Provider);
     BindService<ExtendedParamsProvider>(context, made.Provider);

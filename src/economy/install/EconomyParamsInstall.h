@@ -6,6 +6,7 @@
 
 namespace Corvane::Platform {
 class IConfigController;
+class IGameErrorsAndExceptionsAnalyticsSender;
 }
 namespace Corvane::Tallyrun::Coins {
 class CoinsParamsWrapper;
@@ -22,6 +23,8 @@ struct ParamsInstallDeps {
     std::shared_ptr<Platform::IConfigController> Config;
     // Serves the parameters the game reads once per start.
     std::shared_ptr<Platform::IConfigController> CachedConfig;
+    // Where unreadable parameters are reported.
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
 };
 
 struct Params {

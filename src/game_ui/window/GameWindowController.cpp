@@ -429,7 +429,7 @@ void GameWindowController::OnHide(bool playAnimation, std::function<void()> onCo
 
 void GameWindowController::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
     std::weak_ptr<int> alive = _alive;
-    ::Corvane::Utils::RoutineManager::Instance()->StartCor(WindowRoutines::AfterFrames(1, [this, alive] {
+    _services->Routines->StartCor(WindowRoutines::AfterFrames(1, [this, alive] {
         if (alive.expired())
             return;
         GameWindowView* view = View();
@@ -652,7 +652,7 @@ void GameWindowController::ShowAddHandWithScroll(const std::string& key, float d
                 *started = true;
                 if (locker) {
                     locker->Lock(this);
-                    ::Corvane::Utils::RoutineManager::Instance()->StartCor(
+                    _services->Routines->StartCor(
                         WindowRoutines::AfterSeconds(delay, [this, alive, locker] {
                             if (!alive.expired())
                                 locker->Unlock(this);

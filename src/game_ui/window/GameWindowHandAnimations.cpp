@@ -251,7 +251,7 @@ void GameWindowHandAnimations::OnOrientationChanged() {
     StopFirstHandAnimation();
     StopSecondHandAnimation();
     Engine::Handle<GameWindowHandAnimations> self(this);
-    ::Corvane::Utils::RoutineManager::Instance()->StartCor(WindowRoutines::AfterFrames(2, [self, remembered] {
+    _routines->StartCor(WindowRoutines::AfterFrames(2, [self, remembered] {
         if (GameWindowHandAnimations* hands = self.Get())
             hands->ShowAgain(remembered);
     }));

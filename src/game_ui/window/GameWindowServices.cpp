@@ -41,6 +41,9 @@ std::shared_ptr<const GameWindowServices> GameWindowServices::Find() {
     RequiredArgument(services->SignalsSender, "SignalsSender");
     RequiredArgument(services->UiLocker, "UiLocker");
     RequiredArgument(services->Params, "Params");
+    if (!services->Routines) {
+        throw Base::ArgumentNullException("Routines");
+    }
 
     using Base::DefaultTo;
     DefaultTo<Gameplay::NoGameMode>(services->GameMode);

@@ -9,6 +9,9 @@
 namespace Corvane::Engine {
 class RectTransform;
 }
+namespace Corvane::Utils {
+class RoutineManager;
+}
 namespace Corvane::Localization {
 class ILocalizationController;
 }
@@ -117,6 +120,9 @@ public:
     std::function<bool()> IsQuitting;
     // The game screen's "adaptive_ui" flag; empty is off.
     std::function<bool()> UseAdaptiveUi;
+    // The kept host of the window's delayed steps, which outlive a hidden
+    // view. Required.
+    ::Corvane::Utils::RoutineManager* Routines = nullptr;
 
     // A copy of the bound instance with every optional member filled. None
     // bound throws InvalidOperationException; a missing required member

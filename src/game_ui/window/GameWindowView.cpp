@@ -155,6 +155,7 @@ void GameWindowView::Init() {
         _boardAreaLayoutHeight = -_m.BoardSize->offsetMin().y;
     }
     if (_m.Hands) {
+        _m.Hands->SetRoutines(*_services->Routines);
         _m.Hands->OnInit({});
     }
     CreateHintAndAdd();

@@ -94,7 +94,7 @@ ContentChain Install(Core::ContextBase& context, const ContentInstallDeps& deps)
     auto facade = std::make_shared<Content::FallbackWebResourceProviderV2>(cache, shipped, cache, deps.Binary);
     made.Facade = facade;
     BindService<IResourceProviderFacade>(context, facade);
-    BindService<ICvrReader>(context, std::make_shared<Content::CvrReader>());
+    BindService<ICvrReader>(context, std::make_shared<Content::CvrReader>(deps.Errors));
     return made;
 }
 

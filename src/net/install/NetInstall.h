@@ -61,6 +61,7 @@ struct ContentInstallDeps {
     std::filesystem::path GameResources;
     // The records of what was downloaded.
     std::shared_ptr<DataManagement::IDataProvider> Binary;
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
 };
 
 struct ContentChain {

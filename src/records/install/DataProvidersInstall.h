@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace Corvane::Platform {
+class IGameErrorsAndExceptionsAnalyticsSender;
 class IVaneUtils;
 }
 namespace Corvane::Tallyrun::DataSave {
@@ -25,6 +26,8 @@ struct DataProvidersInstallDeps {
     std::shared_ptr<Platform::IVaneUtils> VaneUtils;
     // The game's persistent folder, every saved file's base.
     std::filesystem::path Persistent;
+    // Where the save layer reports failed reads and writes.
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
 };
 
 // The save stacks the root keeps for its forced saves and hands down.

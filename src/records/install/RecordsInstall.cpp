@@ -24,7 +24,7 @@ std::shared_ptr<UserProfileManager> Install(Core::ContextBase& context, const Us
 }
 
 std::shared_ptr<GameStagesDbManager> Install(Core::ContextBase& context, const StagesDbInstallDeps& deps) {
-    auto stages = std::make_shared<GameStagesDbManager>(deps.GameResources, deps.Assets);
+    auto stages = std::make_shared<GameStagesDbManager>(deps.GameResources, deps.Assets, deps.Errors);
     stages->Initialize(deps.Web, deps.ExtendedParams, deps.Config);
     BindService<GameStagesDbManager>(context, stages);
     return stages;
@@ -38,8 +38,9 @@ Core::Tasks::Task<> RunBalanceUpdate(std::shared_ptr<Net::IResourceProvider> web
                                      std::shared_ptr<DataManagement::IDataProvider> text,
                                      std::shared_ptr<Platform::IConfigController> config,
                                      std::shared_ptr<const Economy::IExtendedParamsProvider> params,
-                                     std::shared_ptr<GameProfileManager> profile, std::function<void()> done) {
-    co_await GameBalanceUpdater::UpdateGameBalance(std::move(web), text, config, params, folders);
+                                     std::shared_ptr<GameProfileManager> profile, std::function<void()> done,
+                                     std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors) {
+    co_await GameBalanceUpdater::UpdateGameBalance(std::move(web), text, config, params, folders, std::move(errors));
     profile->LoadGameBalance(text->GetValue<std::string>(GameBalanceConstants::GameBalanceVersionKey,
                                                          std::string(GameBalanceConstants::DefaultGameBalanceCvr)));
     if (done) {
@@ -51,7 +52,7 @@ Core::Tasks::Task<> RunBalanceUpdate(std::shared_ptr<Net::IResourceProvider> web
 
 Core::Tasks::Task<> UpdateBalance(const BalanceUpdateDeps& deps) {
     return RunBalanceUpdate(deps.Web, GameBalanceFolders{deps.GameResources, deps.Assets, deps.Persistent}, deps.Text,
-                            deps.Config, deps.ExtendedParams, deps.GameProfile, deps.Done);
+                            deps.Config, deps.ExtendedParams, deps.GameProfile, deps.Done, deps.Errors);
 }
 
 std::shared_ptr<HighScoresFacade> Install(Core::ContextBase& context, const HighScoresInstallDeps& deps) {

@@ -21,6 +21,7 @@ class IResourceProvider;
 }
 namespace Corvane::Platform {
 class IConfigController;
+class IGameErrorsAndExceptionsAnalyticsSender;
 }
 namespace Corvane::Tallyrun::Economy {
 class IExtendedParamsProvider;
@@ -62,6 +63,7 @@ struct StagesDbInstallDeps {
     std::shared_ptr<Net::IResourceProvider> Web;
     std::shared_ptr<Economy::IExtendedParamsProvider> ExtendedParams;
     std::shared_ptr<Platform::IConfigController> Config;
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
 };
 
 // Binds the stages database and starts copying the shipped one.
@@ -78,6 +80,7 @@ struct BalanceUpdateDeps {
     std::shared_ptr<GameProfileManager> GameProfile;
     // Told once the installed balance is the games'; may be empty.
     std::function<void()> Done;
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
 };
 
 // Installs the balance package the remote configuration names (downloaded

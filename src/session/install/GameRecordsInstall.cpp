@@ -12,6 +12,7 @@
 #include "session/analytics/GameMatchesAnalyticsManager.h"
 #include "session/events/GameEvents.h"
 #include "session/modes/GameModeServices.h"
+#include "platform/api/NoGameErrors.h"
 #include "session/modes/GameStrategyManager.h"
 #include "session/preparation/GameManager.h"
 #include "session/signals/SignalsToView.h"
@@ -23,7 +24,7 @@ using Core::DI::BindService;
 GameRecords Install(Core::ContextBase& context, const GameRecordsInstallDeps& deps) {
     GameRecords made;
     auto balanceLoader =
-        std::make_shared<GameBalanceLoader>(GameBalanceFolders{deps.GameResources, deps.Assets, deps.Persistent});
+        std::make_shared<GameBalanceLoader>(GameBalanceFolders{deps.GameResources, deps.Assets, deps.Persistent}, deps.Errors);
     made.GameProfile = std::make_shared<Data::GameProfileManager>(deps.Binary, balanceLoader);
     made.GameProfile->SetGameSettings(std::make_shared<GameSettings>());
     BindService<Data::GameProfileManager>(context, made.GameProfile);
@@ -32,6 +33,7 @@ GameRecords Install(Core::ContextBase& context, const GameRecordsInstallDeps& de
     made.Modes = std::make_shared<GameModeServices>();
     made.Modes->GameProfileManager = made.GameProfile;
     made.Modes->ExtendedParams = deps.ExtendedParams;
+    made.Modes->Errors = Platform::NoGameErrors::Or(deps.Errors);
     made.Strategies = std::make_shared<GameStrategyManager>(made.Modes);
     BindService<GameStrategyManager>(context, made.Strategies);
     Data::GameTimeManager::Notifications notifications;
@@ -42,7 +44,7 @@ GameRecords Install(Core::ContextBase& context, const GameRecordsInstallDeps& de
     made.Times = std::make_shared<Data::GameTimeManager>(deps.Binary, notifications);
     made.Modes->GameTimeManager = made.Times;
     BindService<Data::GameTimeManager>(context, made.Times);
-    made.GameModel = std::make_shared<Data::GameModelManager>(deps.Binary);
+    made.GameModel = std::make_shared<Data::GameModelManager>(deps.Binary, deps.Errors);
     BindService<Data::GameModelManager>(context, made.GameModel);
     made.Matches = std::make_shared<GameMatchesAnalyticsManager>(deps.Binary);
     BindService<GameMatchesAnalyticsManager>(context, made.Matches);
@@ -60,6 +62,7 @@ void Install(Core::ContextBase& context, const GameManagerInstallDeps& deps) {
     services.ExtraChallengeDataManager = deps.ExtraChallengeData;
     services.UserProfileManager = deps.UserProfile;
     services.ReloadGameScene = deps.ReloadGameScene;
+    services.Errors = deps.Errors;
     BindService<GameManager>(context, std::make_shared<GameManager>(std::move(services)));
 }
 

@@ -11,6 +11,9 @@
 namespace Corvane::DataManagement {
 class IDataProvider;
 }
+namespace Corvane::Platform {
+class IGameErrorsAndExceptionsAnalyticsSender;
+}
 namespace Corvane::Tallyrun::Data {
 class GameModelManager;
 class GameProfileManager;
@@ -46,6 +49,8 @@ struct GameRecordsInstallDeps {
     Base::Event<bool>* FocusChanged = nullptr;
     Base::Event<Platform::AdState>* InterstitialStateChanged = nullptr;
     Base::Event<Platform::AdState>* RewardedStateChanged = nullptr;
+    // Where unusable balances, boards and seeds are reported.
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
 };
 
 // The records of the game being played and the modes over them. Modes gets
@@ -70,6 +75,7 @@ struct GameManagerInstallDeps {
     std::shared_ptr<Data::UserProfileManager> UserProfile;
     // Loads the game scene again, without a start placement.
     std::function<void()> ReloadGameScene;
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
 };
 
 // Binds the game manager, which prepares and resets the games.

@@ -34,6 +34,7 @@ void Bind(GameSceneServices& s) {
     views.IsGameScene = [] { return SceneHelper::IsGameScene(); };
     views.Rewarded = s.Rewarded;
     views.WhiteCover = Engine::Handle<Engine::CanvasGroup>(s.Tree.WinWhite);
+    views.Routines = s.Routines;
     views.RestartStage = [games = std::weak_ptr(s.Games)] {
         if (const auto manager = games.lock()) {
             manager->RestartCurrentStage();

@@ -70,6 +70,7 @@ void Bind(GameSceneServices& s) {
     window->GameProfile = s.GameProfile;
     window->GameModel = s.Models;
     window->Localization = s.Localization;
+    window->Routines = s.Routines;
     window->GameMode = s.GameMode;
     window->Analytics = s.Analytics;
     window->HighScores = s.HighScores;

@@ -52,6 +52,7 @@ SecondChanceControllerFactory MakeSecondChanceFactory(GameSceneServices& s) {
     };
     services.IsGameScene = [] { return SceneHelper::IsGameScene(); };
     services.Localization = s.Localization;
+    services.Crashlytics = s.Crashlytics;
     return [services](std::function<void(bool, float)> onEndGame) -> std::shared_ptr<ISecondChanceController> {
         SecondChanceServices made = services;
         return std::make_shared<SecondChanceController>(std::move(onEndGame), std::move(made));

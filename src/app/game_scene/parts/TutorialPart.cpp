@@ -49,6 +49,7 @@ void Bind(GameSceneServices& s) {
     auto window = std::make_shared<TutorialWindowServices>();
     window->Params = s.Params;
     window->Localization = s.Localization;
+    window->Routines = s.Routines;
     window->BoardViewController = s.Controller;
     window->Tutorial = s.Tutorials;
     window->SignalsReceiver = s.ViewReceiver;
@@ -77,6 +78,7 @@ void GameScene::InitializeTutorial(const std::shared_ptr<Gameplay::GameControlle
     services.Improvements = s.Improvements;
     services.Sounds = s.Sounds;
     services.Localization = s.Localization;
+    services.Routines = s.Routines;
     _tutorial = std::make_unique<TutorialController>(game, allowance, *s.Update, s.Gameplay, std::move(services));
     _tutorial->Initialize();
 }

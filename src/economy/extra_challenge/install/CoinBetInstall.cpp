@@ -31,6 +31,7 @@ void Install(Core::ContextBase& context, const CoinBetInstallDeps& deps) {
     bet.FinishedDefaultGames = deps.FinishedDefaultGames;
     bet.DaysSinceInstall = deps.DaysSinceInstall;
     bet.EmojiMessage = deps.EmojiMessage;
+    bet.Errors = deps.Errors;
     auto controller = std::make_shared<ExtraChallengeController>(std::move(bet));
     BindService<Economy::IExtraChallengeController>(context, controller);
     BindService<ExtraChallengeController>(context, controller);

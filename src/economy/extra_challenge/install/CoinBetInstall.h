@@ -12,6 +12,7 @@ class IDataProvider;
 }
 namespace Corvane::Platform {
 class IGameAnalyticsSender;
+class IGameErrorsAndExceptionsAnalyticsSender;
 }
 namespace Corvane::Tallyrun::Coins {
 class ICoinsFacade;
@@ -47,6 +48,7 @@ struct CoinBetInstallDeps {
     std::function<std::int32_t()> FinishedDefaultGames;
     std::function<std::int32_t()> DaysSinceInstall;
     std::function<std::string()> EmojiMessage;
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
 };
 
 // Binds the bet's controller (as itself and IExtraChallengeController); it

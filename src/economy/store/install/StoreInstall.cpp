@@ -20,6 +20,7 @@ std::shared_ptr<Coins::ICoinsFacade> Install(Core::ContextBase& context, const S
     store.Records = deps.BackupBinary;
     store.Resources = deps.Resources;
     store.Localization = deps.Localization;
+    store.Errors = deps.Errors;
     auto repository = std::make_shared<StoreRepository>(std::move(store));
     BindService<StoreRepository>(context, repository);
     BindService<IStoreRepository>(context, repository);

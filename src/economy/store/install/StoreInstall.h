@@ -16,6 +16,7 @@ class IResourceProviderFacade;
 namespace Corvane::Platform {
 class ICoinsAnalyticsSender;
 class IConfigController;
+class IGameErrorsAndExceptionsAnalyticsSender;
 } // namespace Corvane::Platform
 namespace Corvane::Tallyrun::Coins {
 class CoinsParamsWrapper;
@@ -43,6 +44,7 @@ struct StoreInstallDeps {
     std::shared_ptr<DataManagement::IDataProvider> BackupBinary;
     std::shared_ptr<Net::IResourceProviderFacade> Resources;
     std::shared_ptr<Localization::ILocalizationController> Localization;
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
 };
 
 // Binds the coins' facade and the store's repository (as itself and

@@ -67,6 +67,9 @@ TutorialIntro::TutorialIntro(std::shared_ptr<Gameplay::IGameStartSetup> gameCont
     Require(_services.SignalsToView, "signalsToViewSender");
     Require(_services.Games, "gameManager");
     Require(_services.Manager, "tutorialManager");
+    if (!_services.Routines) {
+        throw Base::ArgumentNullException("routines");
+    }
     Base::DefaultTo<Platform::NoTutorialAnalytics>(_services.Analytics);
     Base::DefaultTo<NoScreenImprovements>(_services.Improvements);
     Base::DefaultTo<Sound::NoSounds>(_services.Sounds);
@@ -154,7 +157,7 @@ void TutorialIntro::SubscribeRowsRemoved() {
 
 void TutorialIntro::AdvanceLater(Engine::YieldInstruction wait) {
     StopAdvance();
-    auto* host = ::Corvane::Utils::RoutineManager::Instance();
+    auto* host = _services.Routines;
     _routineHost = host;
     _routine = host->StartCor([](TutorialIntro* self, Engine::YieldInstruction until) -> Engine::Routine {
         co_yield until;

@@ -7,6 +7,9 @@
 #include <memory>
 #include <optional>
 
+namespace Corvane::Utils {
+class RoutineManager;
+}
 namespace Corvane::Localization {
 class ILocalizationController;
 }
@@ -56,6 +59,8 @@ struct TutorialServices {
     std::shared_ptr<Sound::IPlaybackController> Sounds;
     // Empty: SceneHelper::LoadScene.
     std::function<void(ProjectScenes, std::optional<GameStartPlacement>)> LoadScene;
+    // The kept host of the steps' waits. Required.
+    ::Corvane::Utils::RoutineManager* Routines = nullptr;
 };
 
 } // namespace Corvane::Tallyrun::GameUi

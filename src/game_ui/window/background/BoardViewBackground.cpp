@@ -2,8 +2,6 @@
 
 #include "core/runtime/Runtime.h"
 #include "engine/RectTransform.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
-#include "platform/api/IVaneCrashlytics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -144,6 +142,12 @@ void BoardViewBackground::PopulateMesh(VertexHelper& vh) const {
     vh = _mesh;
 }
 
+void BoardViewBackground::SetReports(std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors,
+                                     std::shared_ptr<Platform::IVaneCrashlytics> crashlytics) {
+    _errors = Platform::NoGameErrors::Or(std::move(errors));
+    _crashlytics = Platform::NoCrashReports::Or(std::move(crashlytics));
+}
+
 void BoardViewBackground::Rebuild(VertexHelper& vh) {
     vh.Clear();
     try {
@@ -151,13 +155,9 @@ void BoardViewBackground::Rebuild(VertexHelper& vh) {
     } catch (const std::exception& e) {
         // No stack text in C++: the message stands alone in both reports.
         const std::string message = e.what();
-        if (const auto sender = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
-            sender->SendGameHandledException("BoardViewBackground", Platform::ExceptionReason::invalid_value,
-                                             "FillGridAndBorders", message);
-        }
-        if (const auto crashlytics = Platform::IVaneCrashlytics::Instance()) {
-            crashlytics->LogException(message, "");
-        }
+        _errors->SendGameHandledException("BoardViewBackground", Platform::ExceptionReason::invalid_value,
+                                          "FillGridAndBorders", message);
+        _crashlytics->LogException(message, "");
     }
 }
 

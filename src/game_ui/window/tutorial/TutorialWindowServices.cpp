@@ -24,6 +24,9 @@ std::shared_ptr<const TutorialWindowServices> TutorialWindowServices::Find() {
     RequiredArgument(services->Tutorial, "Tutorial");
     RequiredArgument(services->SignalsReceiver, "SignalsReceiver");
     RequiredArgument(services->GameProfile, "GameProfile");
+    if (!services->Routines) {
+        throw Base::ArgumentNullException("Routines");
+    }
 
     using Base::DefaultTo;
     DefaultTo<NoBoardViewController>(services->BoardViewController);

@@ -62,13 +62,14 @@ bool Install(Core::ContextBase& context, ChooseBonusInstallDeps deps) {
         return false;
     }
     auto catalog = std::make_shared<Bonus::BonusModificatorCatalog>(ShippedCatalog(deps.Assets));
+    const auto errors = deps.Errors;
     std::shared_ptr<const Bonus::IBonusBalance> balance;
     if (deps.Resources && services.ExtendedParamsProvider) {
         balance = std::make_shared<Bonus::BonusModificatorBalanceProvider>(
-            deps.Resources, services.ExtendedParamsProvider->GetChooseBonusBalance());
+            deps.Resources, services.ExtendedParamsProvider->GetChooseBonusBalance(), errors);
     }
     auto manager = std::make_shared<Bonus::BonusModificatorManager>(
-        Bonus::BonusModificatorManager::Services{std::move(deps.Saves), catalog, balance, std::move(deps.Random)});
+        Bonus::BonusModificatorManager::Services{std::move(deps.Saves), catalog, balance, std::move(deps.Random), errors});
     services.Manager = manager;
     services.Catalog = catalog;
     Base::DefaultTo<NoBoardDigitCounter>(services.BoardDigitCounter);

@@ -10,6 +10,9 @@
 namespace Corvane::Net {
 class IResourceProviderFacade;
 }
+namespace Corvane::Platform {
+class IGameErrorsAndExceptionsAnalyticsSender;
+}
 
 namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
 
@@ -25,6 +28,8 @@ struct ChooseBonusInstallDeps {
     // BoardDigitCounter (no emoji popups' parts) becomes one that counts
     // nothing.
     ChooseBonusController::Services Services;
+    // Where an unusable balance or catalog is reported.
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
 };
 
 // Makes the stage bonus of the default game (its saved state, the shipped
