@@ -74,6 +74,7 @@ void SegmentedControls::Init(SegmentedControlsSetup settings) {
         setup.CounterValue = _settings.Segments[static_cast<std::size_t>(i)].second;
         setup.SelectionEase = _selectionEase;
         setup.SelectionDuration = _changeSelectionDuration;
+        setup.Localization = _settings.Localization;
         item->Init(std::move(setup));
         _items.emplace_back(item);
     }

@@ -65,7 +65,7 @@ void SegmentedControlsItem::SetCount(int count) {
         return;
     }
     std::string digits = std::to_string(count);
-    const auto localization = Localization::ILocalizationController::Instance();
+    const auto& localization = _settings.Localization;
     if (localization && localization->IsArabic()) {
         digits = Localization::ArabicSupport::Fix(digits, false, localization->UseHindu());
     }

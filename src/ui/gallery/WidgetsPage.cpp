@@ -116,7 +116,8 @@ GameObject* BuildWidgetsPage(const Localization::LocalizationControllerBase& loc
                        PageText(localization, "gallery_widget_event_text"), {0.4f, 0.8f, 0.5f, 1},
                        std::make_shared<Widgets::VaneWidgetTimerData>(
                            Core::CTime::Now() + Core::TimeSpan::FromDays(2) + Core::TimeSpan::FromHours(5) +
-                           Core::TimeSpan::FromSeconds(30)),
+                           Core::TimeSpan::FromSeconds(30),
+                           localization.shared_from_this()),
                        button, arabic);
     // The label follows the claim at once.
     Widgets::VaneWidgetButton* widgetButton = timed->Button.Get();

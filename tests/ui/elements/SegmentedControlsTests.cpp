@@ -227,8 +227,10 @@ protected:
         scene.harness.Step();
     }
 
-    void Build(std::vector<std::pair<std::string, int>> segments) {
-        control->Init({std::move(segments), [this](int i) { clicks.push_back(i); }});
+    void Build(std::vector<std::pair<std::string, int>> segments,
+               std::shared_ptr<const Localization::ILocalizationController> localization =
+                   std::make_shared<Localization::NoLocalization>()) {
+        control->Init({std::move(segments), [this](int i) { clicks.push_back(i); }, std::move(localization)});
     }
     void Build(int count) {
         std::vector<std::pair<std::string, int>> segments;
@@ -331,7 +333,7 @@ TEST_F(FirstSegmented, CountersShowTheirDigitsInTheLanguageAndHideAtZero) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.count));
         localization->SetLanguage(c.language);
-        Build({{"Inbox", c.count}, {"Sent", 0}});
+        Build({{"Inbox", c.count}, {"Sent", 0}}, localization.Controller());
         EXPECT_EQ(Item(0)->_counter->activeSelf(), c.shown);
         if (c.shown) {
             EXPECT_EQ(Item(0)->_counterText->text(), c.text);

@@ -187,7 +187,7 @@ TEST_F(StandardCard, ShowReportsTheCardWithItsData) {
 }
 
 TEST_F(StandardCard, CountdownTicksToZeroThenHides) {
-    card->Initialize(Data(std::make_shared<VaneWidgetTimerData>(Core::CTime::Now() + TimeSpan::FromSeconds(1.5))));
+    card->Initialize(Data(std::make_shared<VaneWidgetTimerData>(Core::CTime::Now() + TimeSpan::FromSeconds(1.5), _localization.Controller())));
     card->Show();
     EXPECT_EQ(TimerText(), "0m 01s");
     EXPECT_TRUE(TimerShown());
@@ -200,7 +200,7 @@ TEST_F(StandardCard, CountdownTicksToZeroThenHides) {
 }
 
 TEST_F(StandardCard, CountdownStandsStillWhileTimeIsStopped) {
-    card->Initialize(Data(std::make_shared<VaneWidgetTimerData>(Core::CTime::Now() + TimeSpan::FromSeconds(90))));
+    card->Initialize(Data(std::make_shared<VaneWidgetTimerData>(Core::CTime::Now() + TimeSpan::FromSeconds(90), _localization.Controller())));
     card->Show();
     EXPECT_EQ(TimerText(), "1m 30s");
     Engine::Time::SetTimeScale(0);
@@ -210,7 +210,7 @@ TEST_F(StandardCard, CountdownStandsStillWhileTimeIsStopped) {
 }
 
 TEST_F(StandardCard, CountdownReadsTheSuffixesAgainOnALanguageChange) {
-    card->Initialize(Data(std::make_shared<VaneWidgetTimerData>(Core::CTime::Now() + TimeSpan::FromSeconds(90))));
+    card->Initialize(Data(std::make_shared<VaneWidgetTimerData>(Core::CTime::Now() + TimeSpan::FromSeconds(90), _localization.Controller())));
     card->Show();
     EXPECT_EQ(TimerText(), "1m 30s");
     _localization->SetText("um_timer_s", "sec");
@@ -219,7 +219,7 @@ TEST_F(StandardCard, CountdownReadsTheSuffixesAgainOnALanguageChange) {
 }
 
 TEST_F(StandardCard, DestroyedCountdownStopsAndDropsItsListener) {
-    card->Initialize(Data(std::make_shared<VaneWidgetTimerData>(Core::CTime::Now() + TimeSpan::FromSeconds(90))));
+    card->Initialize(Data(std::make_shared<VaneWidgetTimerData>(Core::CTime::Now() + TimeSpan::FromSeconds(90), _localization.Controller())));
     card->Show();
     const std::size_t listening = _localization->OnLanguageChange().Count();
     ASSERT_TRUE(card->Timer.Get()->IsSubscribed());

@@ -55,9 +55,10 @@ std::optional<std::string> State::Format(Core::TimeSpan span) {
 
 } // namespace CountdownText
 
-TimerFormatter::TimerFormatter(std::string keyDays, std::string keyHours, std::string keyMinutes,
+TimerFormatter::TimerFormatter(std::shared_ptr<const Localization::ILocalizationController> localization,
+                               std::string keyDays, std::string keyHours, std::string keyMinutes,
                                std::string keySeconds)
-    : _localization(Localization::ILocalizationController::Instance()), _keyDay(std::move(keyDays)),
+    : _localization(std::move(localization)), _keyDay(std::move(keyDays)),
       _keyHour(std::move(keyHours)), _keyMinute(std::move(keyMinutes)), _keySecond(std::move(keySeconds)) {}
 
 void TimerFormatter::Reset() {

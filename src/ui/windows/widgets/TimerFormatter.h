@@ -58,17 +58,18 @@ private:
 } // namespace CountdownText
 
 // The kit's countdown formatter over four localisation keys, read from the
-// localisation controller of construction time at every Reset. Nothing is
+// given localisation controller at every Reset (null: no unit texts). Nothing is
 // read before the first Reset, so suffixes stay empty until then.
 class TimerFormatter : public ITimerFormatter {
 public:
-    TimerFormatter(std::string keyDays, std::string keyHours, std::string keyMinutes, std::string keySeconds);
+    TimerFormatter(std::shared_ptr<const Localization::ILocalizationController> localization, std::string keyDays,
+                   std::string keyHours, std::string keyMinutes, std::string keySeconds);
 
     void Reset() override;
     std::optional<std::string> Format(Core::TimeSpan span) override;
 
 private:
-    std::shared_ptr<Localization::ILocalizationController> _localization;
+    std::shared_ptr<const Localization::ILocalizationController> _localization;
     std::string _keyDay, _keyHour, _keyMinute, _keySecond;
     CountdownText::State _state;
 };

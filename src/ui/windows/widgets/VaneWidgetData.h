@@ -11,6 +11,10 @@
 #include "ui/windows/widgets/ITimerFormatter.h"
 #include "ui/windows/widgets/VaneWidgetId.h"
 
+namespace Corvane::Localization {
+class ILocalizationController;
+}
+
 namespace Corvane::VaneUI::Widgets {
 
 class AbstractWidgetController;
@@ -99,8 +103,9 @@ struct VaneWidgetButtonData {
 };
 
 struct VaneWidgetTimerData {
-    // A formatter over the kit's four unit keys.
-    explicit VaneWidgetTimerData(Core::DateTime endDate);
+    // A formatter over the kit's four unit keys, read from `localization`.
+    VaneWidgetTimerData(Core::DateTime endDate,
+                        std::shared_ptr<const Localization::ILocalizationController> localization);
     VaneWidgetTimerData(Core::DateTime endDate, std::shared_ptr<ITimerFormatter> timerFormatter)
         : EndDate(endDate), TimerFormatter(std::move(timerFormatter)) {}
 
