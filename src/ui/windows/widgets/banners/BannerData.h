@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/runtime/DateTime.h"
+#include "l10n/api/NoLocalization.h"
 #include "ui/windows/widgets/banners/VaneBannerId.h"
 
 namespace Corvane::VaneUI::Banners {
@@ -23,13 +24,16 @@ struct BannerData {
     std::uint32_t StartDate;
 };
 
-// A banner with a countdown to TimerTarget (seconds since 1970, UTC).
+// A banner with a countdown to TimerTarget (seconds since 1970, UTC), its
+// unit texts read from Localization.
 struct VaneBannerTimerData : BannerData {
     VaneBannerTimerData(std::int32_t priority, bool wasShownBefore, VaneBannerId bannerId, std::uint32_t startDate,
                         std::uint32_t timerTarget)
         : BannerData(priority, wasShownBefore, bannerId, startDate), TimerTarget(timerTarget) {}
 
     std::uint32_t TimerTarget;
+    std::shared_ptr<const Localization::ILocalizationController> Localization =
+        std::make_shared<Localization::NoLocalization>();
     // The target on the UTC clock.
     Core::DateTime TimerTargetDateTime() const {
         return Core::DateTime::FromTicks(Core::DateTime::UnixEpochTicks + TimerTarget * Core::TimeSpan::TicksPerSecond,

@@ -7,26 +7,27 @@
 
 namespace Corvane::VaneUI::Banners {
 
-VaneBannerTimerFormatter::VaneBannerTimerFormatter(std::string keyDays, std::string keyHours, std::string keyMinutes,
-                                                   std::string keySeconds)
-    : _keyDay(std::move(keyDays)), _keyHour(std::move(keyHours)), _keyMinute(std::move(keyMinutes)),
+VaneBannerTimerFormatter::VaneBannerTimerFormatter(
+    std::shared_ptr<const Localization::ILocalizationController> localization, std::string keyDays,
+    std::string keyHours, std::string keyMinutes, std::string keySeconds)
+    : _localization(std::move(localization)), _keyDay(std::move(keyDays)), _keyHour(std::move(keyHours)), _keyMinute(std::move(keyMinutes)),
       _keySecond(std::move(keySeconds)) {}
 
 std::string VaneBannerTimerFormatter::GetLocalizationForKey(const std::string& key) {
-    const auto localization = Localization::ILocalizationController::Instance();
-    return localization ? localization->GetValueByKey(key) : std::string();
+    return _localization ? _localization->GetValueByKey(key) : std::string();
 }
 
 void VaneBannerTimerFormatter::Reset() {
-    const auto localization = Localization::ILocalizationController::Instance();
+    const auto& localization = _localization;
     _state.Reset({GetLocalizationForKey(_keyDay), GetLocalizationForKey(_keyHour), GetLocalizationForKey(_keyMinute),
                   GetLocalizationForKey(_keySecond)},
                  localization && localization->IsArabic(), localization && localization->UseHindu());
 }
 
-TimerData::TimerData(Core::DateTime endDate)
+TimerData::TimerData(Core::DateTime endDate,
+                     std::shared_ptr<const Localization::ILocalizationController> localization)
     : Widgets::VaneWidgetTimerData(endDate, std::make_shared<VaneBannerTimerFormatter>(
-                                                Widgets::Constants::Localization::TimerD,
+                                                std::move(localization), Widgets::Constants::Localization::TimerD,
                                                 Widgets::Constants::Localization::TimerH,
                                                 Widgets::Constants::Localization::TimerM,
                                                 Widgets::Constants::Localization::TimerS)) {}

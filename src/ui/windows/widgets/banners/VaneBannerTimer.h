@@ -10,10 +10,12 @@
 namespace Corvane::VaneUI::Banners {
 
 // The banner kit's countdown formatter: the widget kit's rule, with the unit
-// texts read through GetLocalizationForKey, which subclasses may replace.
+// texts read through GetLocalizationForKey, which subclasses may replace
+// (by default from the given controller; null: empty texts).
 class VaneBannerTimerFormatter : public Widgets::ITimerFormatter {
 public:
-    VaneBannerTimerFormatter(std::string keyDays, std::string keyHours, std::string keyMinutes,
+    VaneBannerTimerFormatter(std::shared_ptr<const Localization::ILocalizationController> localization,
+                             std::string keyDays, std::string keyHours, std::string keyMinutes,
                              std::string keySeconds);
 
     void Reset() override;
@@ -23,14 +25,15 @@ protected:
     virtual std::string GetLocalizationForKey(const std::string& key);
 
 private:
+    std::shared_ptr<const Localization::ILocalizationController> _localization;
     std::string _keyDay, _keyHour, _keyMinute, _keySecond;
     Widgets::CountdownText::State _state;
 };
 
 // A banner countdown's end date (local clock) and its formatter over the
-// kit's four unit keys.
+// kit's four unit keys, read from `localization`.
 struct TimerData : Widgets::VaneWidgetTimerData {
-    explicit TimerData(Core::DateTime endDate);
+    TimerData(Core::DateTime endDate, std::shared_ptr<const Localization::ILocalizationController> localization);
 };
 
 // A banner's countdown: the widget kit's, sizing its text and block from the

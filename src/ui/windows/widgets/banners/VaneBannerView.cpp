@@ -71,7 +71,7 @@ void TimerVaneBannerView::OnInitialize(const std::shared_ptr<BannerData>& banner
     const auto timed = std::dynamic_pointer_cast<VaneBannerTimerData>(bannerData);
     if (timer && timed) {
         // The target is UTC; the countdown subtracts local "now".
-        timer->Initialize(std::make_shared<TimerData>(timed->TimerTargetDateTime().ToLocalTime()));
+        timer->Initialize(std::make_shared<TimerData>(timed->TimerTargetDateTime().ToLocalTime(), timed->Localization));
     }
 }
 
