@@ -52,7 +52,8 @@ Widgets::VaneBaseWidgetController* Card(const char* name, Transform* column, Wid
                                         std::uint32_t item,
                                         const std::string& title, const std::string& text, Color tint,
                                         std::shared_ptr<Widgets::VaneWidgetTimerData> timer,
-                                        std::shared_ptr<Widgets::VaneWidgetButtonData> button, bool arabic) {
+                                        std::shared_ptr<Widgets::VaneWidgetButtonData> button, bool arabic,
+                                        std::shared_ptr<const Localization::ILocalizationController> localization) {
     Widgets::VaneBaseWidgetController* card = Widgets::WidgetTemplates::StandardCard(column, arabic);
     card->gameObject()->SetName(name);
     auto id = std::make_shared<Widgets::VaneWidgetId>(1, 1, item);
@@ -61,6 +62,7 @@ Widgets::VaneBaseWidgetController* Card(const char* name, Transform* column, Wid
     content->Text = text;
     content->OverrideSpriteSize = true;
     content->CustomSpriteSize = {48, 48};
+    content->Localization = std::move(localization);
     card->Initialize(std::make_shared<Widgets::VaneBaseWidgetData>(
         id, Widgets::VaneWidgetContentDataPair{body, content}, std::move(timer), std::move(button),
         std::make_shared<Widgets::VaneWidgetAnalyticsData>()));
@@ -103,7 +105,8 @@ GameObject* BuildWidgetsPage(const Localization::LocalizationControllerBase& loc
     layout->SetChildForceExpandWidth(true);
 
     Card("PromoCard", column, body, 1, PageText(localization, "gallery_widget_promo_title"),
-         PageText(localization, "gallery_widget_promo_text"), {1, 0.55f, 0.3f, 1}, nullptr, nullptr, arabic);
+         PageText(localization, "gallery_widget_promo_text"), {1, 0.55f, 0.3f, 1}, nullptr, nullptr, arabic,
+         localization.shared_from_this());
 
     // The button's label is read at every update; a press claims the reward.
     auto claimed = std::make_shared<bool>(false);
@@ -118,7 +121,7 @@ GameObject* BuildWidgetsPage(const Localization::LocalizationControllerBase& loc
                            Core::CTime::Now() + Core::TimeSpan::FromDays(2) + Core::TimeSpan::FromHours(5) +
                            Core::TimeSpan::FromSeconds(30),
                            localization.shared_from_this()),
-                       button, arabic);
+                       button, arabic, localization.shared_from_this());
     // The label follows the claim at once.
     Widgets::VaneWidgetButton* widgetButton = timed->Button.Get();
     auto* engineButton = widgetButton->Button.Get();

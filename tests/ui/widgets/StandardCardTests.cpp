@@ -243,6 +243,7 @@ protected:
         data->Title = "Spring event";
         data->Text = "Play";
         data->ContentHeightUpdate = [this] { ++heightUpdates; };
+        data->Localization = _localization.Controller();
         return data;
     }
 

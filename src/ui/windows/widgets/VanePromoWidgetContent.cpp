@@ -17,9 +17,8 @@ namespace Corvane::VaneUI::Widgets {
 
 namespace {
 
-bool IsRightToLeft() {
-    const auto localization = Localization::ILocalizationController::Instance();
-    return localization && localization->IsArabic();
+bool IsRightToLeft(const VanePromoWidgetContentData* data) {
+    return data && data->Localization && data->Localization->IsArabic();
 }
 
 // Equal within a relative 1e-6, or eight of the smallest positive floats.
@@ -57,7 +56,7 @@ bool VanePromoWidgetContent::OnInit(std::shared_ptr<VaneAbstractWidgetContentDat
     auto* image = Image.Get();
     if (image) {
         image->SetSprite(_data->Sprite);
-        const bool mirror = IsRightToLeft() && !_data->ImageScaleForRtl;
+        const bool mirror = IsRightToLeft(_data.get()) && !_data->ImageScaleForRtl;
         image->transform()->SetLocalScale({mirror ? -1.0f : 1.0f, 1, 1});
     }
     if (auto* parent = ImageParentRect.Get()) {
@@ -74,7 +73,7 @@ bool VanePromoWidgetContent::OnInit(std::shared_ptr<VaneAbstractWidgetContentDat
     }
     const auto [title, text] = _data->GetTexts();
     const auto [titleColor, textColor] = _data->GetTextColors();
-    const auto alignment = IsRightToLeft() ? Engine::TextAlignmentOptions::MidlineRight
+    const auto alignment = IsRightToLeft(_data.get()) ? Engine::TextAlignmentOptions::MidlineRight
                                            : Engine::TextAlignmentOptions::MidlineLeft;
     if (auto* field = Title.Get()) {
         field->SetColor(titleColor);
@@ -110,7 +109,7 @@ void VanePromoWidgetContent::UpdateContentSize() {
     if (text) {
         text->rectTransform()->SetInsetAndSizeFromParentEdge(Engine::RectTransform::Edge::Bottom, 0, textHeight);
     }
-    if (IsRightToLeft() && _data) {
+    if (IsRightToLeft(_data.get())) {
         const auto [titleText, bodyText] = _data->GetTexts();
         if (title) Localization::TextComponentExt::FixArabicLines(*title, true, titleText);
         if (text) Localization::TextComponentExt::FixArabicLines(*text, true, bodyText);

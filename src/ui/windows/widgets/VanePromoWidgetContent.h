@@ -10,6 +10,7 @@
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
 #include "engine/Vector2.h"
+#include "l10n/api/NoLocalization.h"
 #include "ui/windows/widgets/VaneAbstractWidgetContent.h"
 #include "ui/windows/widgets/VaneWidgetData.h"
 
@@ -45,6 +46,9 @@ struct VanePromoWidgetContentData : VaneBaseWidgetContentData {
     Engine::Vector2 CustomSpriteSize{};
     // True keeps the image unmirrored in right-to-left languages.
     bool ImageScaleForRtl = false;
+    // Says whether the language is right to left; by default left to right.
+    std::shared_ptr<const Localization::ILocalizationController> Localization =
+        std::make_shared<Localization::NoLocalization>();
 
     std::pair<std::string, std::string> GetTexts() const {
         return GetContentTexts ? GetContentTexts() : std::pair{Title, Text};
