@@ -64,7 +64,9 @@ struct PageState {
 };
 
 // Two wallets whose owners keep their balances on the page.
-std::shared_ptr<Wallet::VaneWalletsWidgetData> MakeData(const std::shared_ptr<PageState>& page) {
+std::shared_ptr<Wallet::VaneWalletsWidgetData> MakeData(
+    const std::shared_ptr<PageState>& page,
+    const std::shared_ptr<const Localization::ILocalizationController>& localization) {
     struct Sample {
         int Start;
         int Amount;
@@ -94,6 +96,7 @@ std::shared_ptr<Wallet::VaneWalletsWidgetData> MakeData(const std::shared_ptr<Pa
                         p->Print("collected wallet " + std::to_string(data.Id->ItemId()));
                     }
                 }));
+        wallet->Localization = localization;
         pairs.push_back({page->Chip, page->Badge, wallet});
     }
     VaneUI::WindowsManager* manager = page->Manager;
@@ -158,8 +161,8 @@ void BuildWalletPage(const Localization::LocalizationControllerBase& localizatio
 
     page->Card = Wallet::WalletTemplates::Card(background);
     page->Card->RootRect.Get()->SetAnchoredPosition({0, -260});
-    const auto start = [page] {
-        page->Card->Initialize(MakeData(page));
+    const auto start = [page, texts = localization.shared_from_this()] {
+        page->Card->Initialize(MakeData(page, texts));
         page->Card->Show();
         page->Card->Subscribe();
     };

@@ -95,6 +95,7 @@ public:
                 std::make_shared<Widgets::VaneWidgetId>(5, 1, item++), nullptr, w.Start, w.Amount, w.Rewarded,
                 [this](const VaneWalletData& d) { credited.push_back(d.Id->ItemId()); },
                 [this](const VaneWalletData& d) { return balance(d); }, analytics);
+            wallet->Localization = localization.Controller();
             pairs.push_back({chipTemplate, badgeTemplate, wallet});
         }
         auto data = std::make_shared<VaneWalletsWidgetData>(

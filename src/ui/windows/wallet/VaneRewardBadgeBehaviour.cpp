@@ -25,10 +25,7 @@ using Engine::Vector2;
 using Engine::Vector3;
 namespace Animations = Widgets::Constants::Animations;
 
-bool IsRightToLeft() {
-    const auto localization = Localization::ILocalizationController::Instance();
-    return localization && localization->IsArabic();
-}
+bool IsRightToLeft(const VaneWalletData* data) { return data && data->Localization && data->Localization->IsArabic(); }
 
 void SetScale(Engine::RectTransform* rect, float scale) {
     if (rect) {
@@ -251,7 +248,7 @@ Engine::Sequence VaneRewardBadgeBehaviour::MoveToTargetSequence(VaneWalletChipsB
     Engine::Image* chipIcon = chip.Icon.Get();
     if (root && content && chipIcon) {
         const auto corners = content->GetWorldCorners();
-        const Vector3 c = IsRightToLeft() ? corners[1] : corners[2];
+        const Vector3 c = IsRightToLeft(_data.get()) ? corners[1] : corners[2];
         const auto points = CreatePoints(root->position(), c, chipIcon->transform()->position());
         const float d = a.MoveToChipsDuration;
         sequence.Insert(0, T::PathPosition(root, {points.begin(), points.end()}, d, 10).SetEase(Engine::Ease::InSine));

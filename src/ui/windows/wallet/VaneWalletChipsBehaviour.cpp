@@ -21,10 +21,7 @@ namespace Corvane::VaneUI::Wallet {
 
 namespace {
 
-bool IsRightToLeft() {
-    const auto localization = Localization::ILocalizationController::Instance();
-    return localization && localization->IsArabic();
-}
+bool IsRightToLeft(const VaneWalletData& data) { return data.Localization && data.Localization->IsArabic(); }
 
 } // namespace
 
@@ -155,7 +152,7 @@ Engine::Sequence VaneWalletChipsBehaviour::AddAmountSequence(bool isDouble) {
     const std::vector<int> fragments = Widgets::FragmentsSlicer::GetFragments(
         _data->StartAmount, ResultAmount(isDouble), Animation.FragmentsLimit);
     if (auto* icon = Icon.Get()) {
-        const float sign = IsRightToLeft() ? -1.0f : 1.0f;
+        const float sign = IsRightToLeft(*_data) ? -1.0f : 1.0f;
         const auto& curve = Widgets::Constants::Animations::DefaultCurve();
         Engine::Transform* t = icon->transform();
         sequence.Append(Engine::Tweens::LocalScale(t, Engine::Vector3{sign * Animation.IconScale, Animation.IconScale, 1},

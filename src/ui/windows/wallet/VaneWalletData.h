@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/EnumNames.h"
+#include "l10n/api/NoLocalization.h"
 #include "ui/windows/widgets/VaneWidgetId.h"
 
 namespace Corvane::Engine {
@@ -78,6 +79,10 @@ struct VaneWalletData {
 
     // Termination requests compare against it; never null.
     std::shared_ptr<const Widgets::VaneWidgetId> Id;
+    // Says whether the chip's and badge's motions mirror (right to left); by
+    // default they do not.
+    std::shared_ptr<const Localization::ILocalizationController> Localization =
+        std::make_shared<Localization::NoLocalization>();
     std::shared_ptr<Engine::Sprite> Icon;
     // The balance before this game's income.
     int StartAmount = 0;
