@@ -25,8 +25,9 @@ protected:
         _localization->SetText("um_timer_s", "s");
     }
     TimerFormatter Formatter() {
-        TimerFormatter formatter(Constants::Localization::TimerD, Constants::Localization::TimerH,
-                                 Constants::Localization::TimerM, Constants::Localization::TimerS);
+        TimerFormatter formatter(_localization.Controller(), Constants::Localization::TimerD,
+                                 Constants::Localization::TimerH, Constants::Localization::TimerM,
+                                 Constants::Localization::TimerS);
         formatter.Reset();
         return formatter;
     }
@@ -96,7 +97,7 @@ TEST_F(CountdownText, MissingSuffixIsLeftOut) {
     _localization->SetText("um_timer_h", "");
     auto formatter = Formatter();
     EXPECT_EQ(formatter.Format(TimeSpan::FromMinutes(61)), "1 01m");
-    TimerFormatter unread("um_timer_d", "um_timer_h", "um_timer_m", "um_timer_s");
+    TimerFormatter unread(_localization.Controller(), "um_timer_d", "um_timer_h", "um_timer_m", "um_timer_s");
     EXPECT_EQ(unread.Format(TimeSpan::FromMinutes(3)), "3 00");
 }
 
