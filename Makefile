@@ -20,7 +20,7 @@ FUZZ_SECONDS ?= 20
 RUN_ARGS ?=
 TERMINAL_ARGS ?= play 00000000323 --show-board
 
-.PHONY: deps run run-terminal test build build-test bench fuzz tsan clean format layer-table
+.PHONY: deps run run-terminal test build build-test bench fuzz tsan clean format layer-table compile-times
 
 deps:
 	@scripts/install-deps.sh
@@ -51,6 +51,8 @@ bench: deps
 
 # Builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS,
 # FUZZ_JOBS of them side by side (each target is one process on one core).
+# fuzz/seeds/<target>/ holds inputs that once found a fault: each run reads
+# them first, so a fault that comes back fails at once.
 FUZZ_JOBS ?= $(JOBS)
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -58,7 +60,8 @@ fuzz: deps
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target tallyrun_fuzzers
 	@rm -f $(FUZZ_DIR)/*.result; find $(FUZZ_DIR)/fuzz -type f -executable -name '*_fuzz' | sort | \
 	  xargs -P $(FUZZ_JOBS) -I{} sh -c 'n=$$(basename {}); mkdir -p $(FUZZ_DIR)/corpus/$$n; \
-	    if {} -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(FUZZ_DIR)/corpus/$$n > $(FUZZ_DIR)/$$n.log 2>&1; \
+	    seeds=fuzz/seeds/$$n; [ -d $$seeds ] || seeds=; \
+	    if {} -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(FUZZ_DIR)/corpus/$$n $$seeds > $(FUZZ_DIR)/$$n.log 2>&1; \
 	    then echo ok > $(FUZZ_DIR)/$$n.result; else echo failed > $(FUZZ_DIR)/$$n.result; fi'; \
 	failed=0; for f in $$(find $(FUZZ_DIR)/fuzz -type f -executable -name '*_fuzz' | sort); do n=$$(basename $$f); \
 	  echo "== $$n ($(FUZZ_SECONDS) s)"; \
@@ -89,6 +92,15 @@ tsan: deps
 LAYERING ?= $(TEST_DIR)/layering.txt
 layer-table:
 	python3 scripts/check-layering.py $(LAYERING) src README.md --write
+
+# Fails when a unit of src/ took over COMPILE_LIMIT seconds in the last build
+# of BUILD_DIR (scripts/check-compile-times.py reads its .ninja_log) and lists
+# the ten slowest. The times are wall times: measure after a build with few
+# jobs on an idle machine and without ccache hits.
+COMPILE_LIMIT ?= 15
+compile-times:
+	python3 scripts/check-compile-times.py $(BUILD_DIR) --limit $(COMPILE_LIMIT) \
+	  --allowed scripts/compile-time-allowed.txt
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

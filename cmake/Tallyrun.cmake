@@ -351,3 +351,28 @@ function(tallyrun_enable_error_boundaries_check)
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check-error-boundaries.py
             ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/scripts/error-boundaries-allowed.txt)
 endfunction()
+
+# Size and shape under src/, each with an allow-list that only shrinks (an
+# entry that no longer matches fails too): "function_length" fails on a
+# function body over 120 lines (scripts/function-length-allowed.txt),
+# "instances" on a new caller of a static ::Instance() accessor or a static
+# std::function (scripts/instance-allowed.txt), "statics" on mutable static
+# state outside the runtime (scripts/statics-allowed.txt). Each "*_script"
+# test runs its script on the fixtures in tests/data/.
+function(_tallyrun_add_shape_check name script allowed)
+  add_test(NAME ${name}
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/${script}
+            ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/scripts/${allowed})
+  add_test(NAME ${name}_script
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/scripts/check_${name}_test.py)
+endfunction()
+function(tallyrun_enable_shape_checks)
+  find_package(Python3 COMPONENTS Interpreter REQUIRED)
+  _tallyrun_add_shape_check(function_length check-function-length.py function-length-allowed.txt)
+  _tallyrun_add_shape_check(instances check-instances.py instance-allowed.txt)
+  _tallyrun_add_shape_check(statics check-statics.py statics-allowed.txt)
+  # The compile-time check needs a finished build (make compile-times); its
+  # script is tested here on a recorded log.
+  add_test(NAME compile_times_script
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/scripts/check_compile_times_test.py)
+endfunction()

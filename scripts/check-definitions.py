@@ -19,84 +19,11 @@ import re
 import sys
 from collections import defaultdict
 
-SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inl")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cpp_source import (SOURCE_SUFFIXES, skip_balanced, skip_template_parameters,  # noqa: E402
+                        strip, tokens)
+
 INTERFACE = re.compile(r"I[A-Z]\w*$")
-TOKEN = re.compile(r"""
-    (?P<ws>\s+)
-  | (?P<id>[A-Za-z_]\w*)
-  | (?P<num>\.?\d(?:[\w.']|[eEpP][+-])*)
-  | (?P<punct>::|->|\[\[|\]\]|""|.)
-""", re.X | re.S)
-
-
-STRIPPED = re.compile(r"""
-    (?P<comment>//[^\n]*|/\*.*?\*/)
-  | (?P<raw>(?:u8|[uUL])?R"(?P<delim>[^()\\\s]{0,16})\(.*?\)(?P=delim)")
-  | (?P<literal>(?:u8|[uUL])?"(?:\\.|[^"\\\n])*"|'(?:\\.|[^'\\\n])+')
-  | (?P<directive>^[ \t]*\#(?:\\\n|[^\n])*)
-  | (?P<number>\d(?:[\w.']|[eEpP][+-])*)
-""", re.X | re.S | re.M)
-
-
-def strip(text):
-    """Blanks out comments, literals and preprocessor lines, keeping line
-    breaks so that line numbers stay right. A literal becomes the token
-    "" so that extern "C" can still be seen. Numbers are matched only so
-    that a digit separator (1'000) is not taken for a character literal."""
-    def blank(m):
-        kind = m.lastgroup if m.lastgroup != "delim" else "raw"
-        text = m.group(0)
-        if kind == "number":
-            return text
-        breaks = "\n" * text.count("\n")
-        return '""' + breaks if kind in ("raw", "literal") else " " + breaks
-    return STRIPPED.sub(blank, text)
-
-
-def tokens(text):
-    line = 1
-    for m in TOKEN.finditer(text):
-        kind = m.lastgroup
-        value = m.group(kind)
-        if kind == "ws":
-            line += value.count("\n")
-            continue
-        yield value, line
-
-
-def skip_balanced(toks, i, open_, close):
-    """toks[i] is open_; returns the index after its matching close."""
-    depth = 0
-    while i < len(toks):
-        t = toks[i][0]
-        if t == open_:
-            depth += 1
-        elif t == close:
-            depth -= 1
-            if depth == 0:
-                return i + 1
-        elif open_ == "<" and t in ";{}":
-            return i  # not a template list after all
-        i += 1
-    return i
-
-
-def skip_template_parameters(toks, i):
-    """toks[i] is '<' after 'template'; returns the index after the list."""
-    depth = 0
-    while i < len(toks):
-        t = toks[i][0]
-        if t == "(":
-            i = skip_balanced(toks, i, "(", ")")
-            continue
-        if t == "<":
-            depth += 1
-        elif t == ">":
-            depth -= 1
-        if depth <= 0:
-            return i + 1
-        i += 1
-    return i
 
 
 def definitions(path, rel):

@@ -2,7 +2,8 @@
 // software renderer, over the real project services and the shipped files:
 // - from loading the first scene to the project context's "startup done":
 //   consent from the desktop device and the five start-up steps, over a
-//   fresh data folder;
+//   fresh data folder, and over the folder a first start left (a second
+//   start: the saves and the device's files are read, not made);
 // - from the game scene's load to the first frame that draws the board of a
 //   saved game: the scene's context (board view, window manager, game
 //   window), the controller's start, and the continued game's board of 30,
@@ -33,6 +34,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 using namespace Corvane;
 using namespace Corvane::Tallyrun;
 
@@ -60,10 +63,12 @@ GameUi::GameSceneController* StartedScene() {
 }
 
 // The whole game over a fresh data folder, or one that holds a saved
-// default game of `savedRows` rows; `progress` is told the start-up steps.
+// default game of `savedRows` rows, or the kept `dataFolder` of an earlier
+// run; `progress` is told the start-up steps.
 class Run {
 public:
-    explicit Run(std::optional<int> savedRows, std::function<void(const std::string&)> progress = {})
+    explicit Run(std::optional<int> savedRows, std::function<void(const std::string&)> progress = {},
+                 std::optional<fs::path> dataFolder = std::nullopt)
         : _run(
               "scene-bench-" + std::to_string(savedRows.value_or(0)),
               [savedRows](const fs::path& persistent) {
@@ -76,7 +81,8 @@ public:
                   game.FlushSaves();
               },
               [](Engine::Gamehost& host) { RegisterProjectScenes(host, [] { GameUi::BuildGameScene(TALLYRUN_ASSETS); }); },
-              std::move(progress), [](Core::ContextBase& context) { GameUi::BindTutorialManager(context); }) {}
+              std::move(progress), [](Core::ContextBase& context) { GameUi::BindTutorialManager(context); },
+              std::move(dataFolder)) {}
 
     // Loads the first scene, then runs frames until `done` or for 600 frames;
     // false when `done` never came.
@@ -94,23 +100,54 @@ private:
     Bench::DesktopRun _run;
 };
 
+// The seconds from loading the first scene to "startup done" in a child
+// process, over `dataFolder` when given (kept, and left once the game scene a
+// new player reaches has started); none when start-up did not end.
+std::vector<double> StartupSeconds(std::optional<fs::path> dataFolder = std::nullopt) {
+    return Bench::MeasureInChild([dataFolder] {
+        bool done = false;
+        Run run(std::nullopt, [&done](const std::string& line) { done = done || line == "startup done"; }, dataFolder);
+        const auto begin = std::chrono::steady_clock::now();
+        if (!run.Open([&done] { return done; })) {
+            return std::vector<double>{};
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        // A kept folder is left as a player leaves it: in the first game scene.
+        for (int i = 0; dataFolder && i < 600 && !run.InGame(); ++i) {
+            run.Frame();
+        }
+        return std::vector<double>{seconds};
+    }, 1);
+}
+
 void BM_StartupToStartupDone(benchmark::State& state) {
     for (auto _ : state) {
-        const std::vector<double> seconds = Bench::MeasureInChild([] {
-            bool done = false;
-            Run run(std::nullopt, [&done](const std::string& line) { done = done || line == "startup done"; });
-            const auto begin = std::chrono::steady_clock::now();
-            if (!run.Open([&done] { return done; })) {
-                return std::vector<double>{};
-            }
-            return std::vector<double>{std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count()};
-        }, 1);
+        const std::vector<double> seconds = StartupSeconds();
         if (seconds.empty()) {
             state.SkipWithError("start-up did not end");
             return;
         }
         state.SetIterationTime(seconds.front());
     }
+}
+
+// A second start: over the data folder that a first start (unmeasured) left.
+void BM_SecondStartupToStartupDone(benchmark::State& state) {
+    const fs::path folder = fs::temp_directory_path() / ("tallyrun-second-start-" + std::to_string(::getpid()));
+    for (auto _ : state) {
+        fs::remove_all(folder);
+        std::vector<double> seconds = StartupSeconds(folder);
+        if (!seconds.empty()) {
+            seconds = StartupSeconds(folder);
+        }
+        if (seconds.empty()) {
+            fs::remove_all(folder);
+            state.SkipWithError("start-up did not end");
+            return;
+        }
+        state.SetIterationTime(seconds.front());
+    }
+    fs::remove_all(folder);
 }
 
 constexpr int Starts = 8;
@@ -189,6 +226,7 @@ void BM_TutorialSceneStartToFirstFrame(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_StartupToStartupDone)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SecondStartupToStartupDone)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Each size starts the game in a process of its own; the times are the wall
 // times of its starts.

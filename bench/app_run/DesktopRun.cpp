@@ -16,9 +16,13 @@ namespace fs = std::filesystem;
 DesktopRun::DesktopRun(const std::string& name, const std::function<void(const fs::path&)>& prepareFolder,
                        const std::function<void(Engine::Gamehost&)>& registerScenes,
                        std::function<void(const std::string&)> progress,
-                       std::function<void(Core::ContextBase&)> bindTutorialManager)
-    : _folder(fs::temp_directory_path() / ("tallyrun-" + name + "-" + std::to_string(::getpid()))) {
-    fs::remove_all(_folder);
+                       std::function<void(Core::ContextBase&)> bindTutorialManager,
+                       std::optional<fs::path> dataFolder)
+    : _folder(dataFolder.value_or(fs::temp_directory_path() / ("tallyrun-" + name + "-" + std::to_string(::getpid())))),
+      _keepFolder(dataFolder.has_value()) {
+    if (!_keepFolder) {
+        fs::remove_all(_folder);
+    }
     for (const char* part : {"persistent", "CorvaneData", "native"}) {
         fs::create_directories(_folder / part);
     }
@@ -45,7 +49,9 @@ void DesktopRun::Open() { _harness->host().LoadSceneNow(static_cast<int>(Tallyru
 DesktopRun::~DesktopRun() {
     _device->Quit();
     _harness.reset();
-    fs::remove_all(_folder);
+    if (!_keepFolder) {
+        fs::remove_all(_folder);
+    }
 }
 
 void DesktopRun::Frame() {

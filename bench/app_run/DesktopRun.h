@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Corvane::Platform {
@@ -22,15 +23,17 @@ namespace Corvane::Bench {
 // be empty) writes into the persistent folder first, `registerScenes`
 // registers the scenes, and `progress` (may be empty) is told the start-up
 // steps, `bindTutorialManager` (may be empty) is start-up's tutorial hook,
-// as `main` hands it. Open loads the consent scene. The folder goes with the run; the
-// caller's runtime holds the rest, a child process's own.
+// as `main` hands it. Open loads the consent scene. The folder goes with the
+// run, unless `dataFolder` names one: that one is used as an earlier run
+// left it and stays. The caller's runtime holds the rest, a child process's own.
 class DesktopRun {
 public:
     DesktopRun(const std::string& name,
                const std::function<void(const std::filesystem::path&)>& prepareFolder,
                const std::function<void(Engine::Gamehost&)>& registerScenes,
                std::function<void(const std::string&)> progress = {},
-               std::function<void(Core::ContextBase&)> bindTutorialManager = {});
+               std::function<void(Core::ContextBase&)> bindTutorialManager = {},
+               std::optional<std::filesystem::path> dataFolder = std::nullopt);
     ~DesktopRun();
     DesktopRun(const DesktopRun&) = delete;
     DesktopRun& operator=(const DesktopRun&) = delete;
@@ -43,6 +46,7 @@ public:
 
 private:
     std::filesystem::path _folder;
+    bool _keepFolder = false;
     std::shared_ptr<Platform::DesktopNativeHost> _device;
     std::unique_ptr<Engine::HeadlessHarness> _harness;
 };

@@ -1,9 +1,10 @@
 #include "engine/BandWorkers.h"
 
+#include "core/runtime/Runtime.h"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -14,15 +15,11 @@ namespace Corvane::Engine::BandWorkers {
 
 namespace {
 
-// Cleared when the crew is destroyed at exit; trivially destructible, so it
-// can still be read by whatever is destroyed after the crew.
-std::atomic<bool> crewAlive{false};
-
+// One crew per runtime, which joins its threads when the runtime ends.
 class Crew {
 public:
-    Crew() { crewAlive = true; }
+    Crew() = default;
     ~Crew() {
-        crewAlive = false;
         {
             std::lock_guard lock(_mutex);
             _stop = true;
@@ -122,14 +119,14 @@ void Run(int count, const std::function<void(int)>& job) {
         }
         return;
     }
-    static Crew crew;
-    if (!crewAlive) {
+    Core::Runtime* const runtime = Core::Runtime::TryCurrent();
+    if (runtime == nullptr) {
         for (int i = 0; i < count; ++i) {
             job(i);
         }
         return;
     }
-    crew.Run(count, job);
+    runtime->GetOrCreate<Crew>().Run(count, job);
 }
 
 } // namespace Corvane::Engine::BandWorkers

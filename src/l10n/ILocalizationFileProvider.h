@@ -36,6 +36,8 @@ public:
     virtual std::optional<std::string> GetSeparator(SeparatorType separator) const = 0;
     // The current text of `key`, or null; the pointer holds until a switch.
     virtual const std::string* TryGetValue(std::string_view key) const = 0;
+    // Whether a key with no text reads as itself (the texts are damaged).
+    virtual bool ShowsKeys() const { return false; }
     virtual std::string GetActualFileCode() const { return {}; }
     virtual std::vector<std::string> GetAllFileCodes() const { return {}; }
 };

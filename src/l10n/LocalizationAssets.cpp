@@ -1,7 +1,9 @@
 #include "l10n/LocalizationAssets.h"
 
+#include "base/Result.h"
 #include "core/data/RegularFile.h"
 #include "core/json/LimitedJson.h"
+#include "core/log/Logging.h"
 
 #include <fstream>
 #include <iterator>
@@ -33,8 +35,18 @@ std::optional<std::string> ReadText(const fs::path& path) {
     return std::move(*text);
 }
 
-// The settings object of `path`, or null after a report.
-std::optional<nlohmann::json> ReadSettings(const fs::path& path, std::string_view source) {
+// A shipped file that is there but cannot be used: a handled exception and
+// one line in the log, both naming it.
+void ReportDamaged(std::string_view source, Reason reason, const fs::path& path, const std::string& message) {
+    LocalizationAnalytics::SendHandledException(source, reason, path.filename().string(), message);
+    const bool named = message.find(path.string()) != std::string::npos; // a read failure names its file
+    Log::Write(Log::LogType::Warning, "tallyrun: " + (named ? message : path.string() + " cannot be used: " + message + "."));
+}
+
+enum class SettingsFailure { Missing, Damaged };
+
+// The settings object of `path`, or why not after a report.
+Base::Result<nlohmann::json, SettingsFailure> ReadSettings(const fs::path& path, std::string_view source) {
     namespace RegularFile = DataManagement::RegularFile;
     auto text = RegularFile::TryReadText(path, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
     if (!text) {
@@ -42,17 +54,15 @@ std::optional<nlohmann::json> ReadSettings(const fs::path& path, std::string_vie
         // there (a folder, a FIFO, a file too large) says what it is.
         if (text.Error().reason == RegularFile::ReadFailure::Missing) {
             LocalizationAnalytics::SendHandledException(source, Reason::no_file, path.filename().string());
-        } else {
-            LocalizationAnalytics::SendHandledException(source, Reason::read_exception, path.filename().string(),
-                                                        text.Error().message);
+            return Base::Fail(SettingsFailure::Missing);
         }
-        return std::nullopt;
+        ReportDamaged(source, Reason::read_exception, path, text.Error().message);
+        return Base::Fail(SettingsFailure::Damaged);
     }
     nlohmann::json json = Json::ParseLimited(*text);
     if (json.is_discarded() || !json.is_object()) {
-        LocalizationAnalytics::SendHandledException(source, Reason::parse_error, path.filename().string(),
-                                                    "The settings file is not a JSON object");
-        return std::nullopt;
+        ReportDamaged(source, Reason::parse_error, path, "The settings file is not a JSON object");
+        return Base::Fail(SettingsFailure::Damaged);
     }
     return json;
 }
@@ -81,10 +91,13 @@ std::vector<LocalizationLanguage> Languages(const nlohmann::json& entry) {
     return languages;
 }
 
-// One package shared by the entries, opened on the first read.
+// One package shared by the entries, opened on the first read. A package
+// that cannot be opened, or that lacks a listed file (cut short), is
+// reported once, and every language then shows its keys.
 class PackageTexts {
 public:
-    explicit PackageTexts(fs::path package) : _package(std::move(package)) {}
+    PackageTexts(fs::path package, std::weak_ptr<LocalizationFiles> files)
+        : _package(std::move(package)), _files(std::move(files)) {}
 
     std::optional<std::string> Read(const std::string& name) {
         const std::lock_guard lock(_mutex);
@@ -94,24 +107,44 @@ public:
         if (!_parser) {
             _parser = std::make_unique<CVR::SimpleCvrPackageParser>();
             if (!_parser->Initialize(_package)) {
-                // Reported once by the parser; every language then shows its keys.
                 _parser.reset();
                 _unreadable = true;
+                SetDamaged("the package cannot be read");
                 return std::nullopt;
             }
         }
         std::optional<std::vector<std::uint8_t>> bytes = _parser->ResourceBytes(name);
         if (!bytes) {
+            SetDamaged("it has no readable " + name);
             return std::nullopt;
         }
         return std::string(bytes->begin(), bytes->end());
     }
 
+    // Whether the package was found damaged (and that reported).
+    bool Damaged() const {
+        const std::lock_guard lock(_mutex);
+        return _damaged;
+    }
+
 private:
+    void SetDamaged(const std::string& message) {
+        if (_damaged) {
+            return;
+        }
+        _damaged = true;
+        ReportDamaged("LocalizationTextComponentFiles", Reason::read_exception, _package, message);
+        if (const auto files = _files.lock()) {
+            files->ShowKeys = true;
+        }
+    }
+
     fs::path _package;
-    std::mutex _mutex;
+    std::weak_ptr<LocalizationFiles> _files;
+    mutable std::mutex _mutex;
     std::unique_ptr<CVR::SimpleCvrPackageParser> _parser;
     bool _unreadable = false;
+    bool _damaged = false;
 };
 
 std::shared_ptr<Engine::FontAsset> ShippedFont(std::string_view fileName) {
@@ -132,20 +165,22 @@ std::shared_ptr<Engine::FontAsset> ShippedFont(std::string_view fileName) {
 
 std::shared_ptr<LocalizationFiles> LocalizationAssets::LoadComponentFiles(const fs::path& assets) {
     auto files = std::make_shared<LocalizationFiles>();
-    const std::optional<nlohmann::json> settings =
+    const auto settings =
         ReadSettings(assets / "settings" / "LocalizationTextComponentFiles.json", "LocalizationTextComponentFiles");
     if (!settings) {
+        files->ShowKeys = settings.Error().reason == SettingsFailure::Damaged;
         return files;
     }
     files->UseHindu = Flag(*settings, "UseHindu");
     files->UseHijriCalendar = Flag(*settings, "UseHijriCalendar");
-    auto package = std::make_shared<PackageTexts>(assets / "l10n.cvr");
+    auto package = std::make_shared<PackageTexts>(assets / "l10n.cvr", files);
     for (const nlohmann::json& entry : settings->value("FilesList", nlohmann::json::array())) {
         if (!entry.is_object()) {
             continue;
         }
         const std::string name = Text(entry, "File");
-        auto asset = std::make_shared<TextAsset>(name, [package, name] { return package->Read(name); });
+        auto asset = std::make_shared<TextAsset>(
+            name, [package, name] { return package->Read(name); }, [package] { return package->Damaged(); });
         files->Files.push_back(std::make_shared<LocalizationTextTextFile>(
             Languages(entry), Text(entry, "LanguageCode"), std::move(asset), Flag(entry, "IsArabic"), Flag(entry, "IsDefault")));
     }
@@ -179,7 +214,7 @@ std::shared_ptr<LocalizationFiles> LocalizationAssets::TextFilesFromJson(const n
 }
 
 std::shared_ptr<LocalizationFiles> LocalizationAssets::LoadTextFiles(const fs::path& settingsFile, const fs::path& folder) {
-    const std::optional<nlohmann::json> settings = ReadSettings(settingsFile, "LocalizationTextFiles");
+    const auto settings = ReadSettings(settingsFile, "LocalizationTextFiles");
     if (!settings) {
         return std::make_shared<LocalizationFiles>();
     }
@@ -192,7 +227,7 @@ std::shared_ptr<LocalizationFiles> LocalizationAssets::LoadTextFiles(const fs::p
 
 std::shared_ptr<CultureInfoConfig> LocalizationAssets::LoadCultureInfoConfig(const fs::path& assets) {
     auto config = std::make_shared<CultureInfoConfig>();
-    const std::optional<nlohmann::json> settings = ReadSettings(assets / "settings" / "CultureInfoConfig.json", "CultureInfoConfig");
+    const auto settings = ReadSettings(assets / "settings" / "CultureInfoConfig.json", "CultureInfoConfig");
     if (!settings) {
         return config;
     }
@@ -225,7 +260,7 @@ std::shared_ptr<CultureInfoConfig> LocalizationAssets::LoadCultureInfoConfig(con
 
 std::shared_ptr<TextFontsControllerSettings> LocalizationAssets::LoadFontsSettings(const fs::path& assets) {
     auto fonts = std::make_shared<TextFontsControllerSettings>();
-    const std::optional<nlohmann::json> settings =
+    const auto settings =
         ReadSettings(assets / "settings" / "TextFontsControllerSettings.json", "TextFontsControllerSettings");
     if (!settings) {
         return fonts;

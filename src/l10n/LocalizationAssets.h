@@ -23,8 +23,10 @@
 //   l10n.cvr                                      their compiled texts (built)
 //   settings/CultureInfoConfig.json               number separators per language
 //   settings/TextFontsControllerSettings.json     font files per language
-// A settings file that is missing or unreadable is reported as a handled
-// exception and read as empty, so the game still starts (keys show empty).
+// A settings file that is missing is reported as a handled exception and
+// read as empty, so the game still starts (texts show empty). One that is
+// there but unusable (a folder, not JSON) is also logged by name; when that
+// is the language list or l10n.cvr, every text shows its key.
 namespace Corvane::Localization::LocalizationAssets {
 
 // Entries over compiled files in l10n.cvr, read from the package on first use.

@@ -34,7 +34,7 @@ std::string LocalizationControllerBase::GetValueByKey(std::string_view key) cons
             return *text;
         }
     }
-    return {};
+    return _provider->ShowsKeys() ? std::string(key) : std::string();
 }
 
 std::string LocalizationControllerBase::GetValueByKey(std::string_view key, std::string_view type,
@@ -47,6 +47,9 @@ std::string LocalizationControllerBase::GetValueByKey(std::string_view key, std:
     if (useMainAsFallback) {
         if (const std::string* text = _provider->TryGetValue(key)) {
             return *text;
+        }
+        if (_provider->ShowsKeys()) {
+            return std::string(key);
         }
     }
     return {};

@@ -103,6 +103,9 @@ std::string LocalizationTextTextFile::FileCode() const { return _binaryFile ? _b
 
 LanguageFileResult LocalizationTextTextFile::CreateData() {
     const std::optional<std::string>* content = _binaryFile ? &_binaryFile->Content() : nullptr;
+    if (content && !*content && _binaryFile->FailureReported()) {
+        return Base::Fail(LanguageFileFailure::ParseError, "The language file cannot be read");
+    }
     if (!content || !*content) {
         return Report(Base::Fail(LanguageFileFailure::ParseError, "The language file cannot be read"),
                       "LocalizationTextTextFile", FileCode());

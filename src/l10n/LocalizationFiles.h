@@ -123,6 +123,10 @@ private:
 struct LocalizationFiles {
     bool UseHindu = false;
     bool UseHijriCalendar = false;
+    // Set once the shipped texts were found damaged (their list or package
+    // unreadable): a text then shows its key, so each control still says
+    // what it is.
+    bool ShowKeys = false;
     std::vector<std::shared_ptr<ILocalizationFile>> Files;
 };
 

@@ -3,8 +3,7 @@
 namespace Corvane::Localization {
 
 LocalizationListener::LocalizationListener(std::shared_ptr<LocalizationControllerBase> localizationController)
-    : _localizationController(localizationController ? std::move(localizationController)
-                                                     : LocalizationControllerBase::Instance()) {
+    : _localizationController(std::move(localizationController)) {
     if (_localizationController) {
         _subscription = _localizationController->OnLanguageChange().Subscribe(
             [this] { _localizationChanged.Invoke(_localizationController->Provider()->GetActualCode()); });

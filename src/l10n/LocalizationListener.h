@@ -11,8 +11,8 @@ namespace Corvane::Localization {
 // Reports a controller's language to the windows.
 class LocalizationListener final : public ILocalizationListener {
 public:
-    // Null takes the static instance.
-    explicit LocalizationListener(std::shared_ptr<LocalizationControllerBase> localizationController = nullptr);
+    // Null reports no language.
+    explicit LocalizationListener(std::shared_ptr<LocalizationControllerBase> localizationController);
 
     Base::Event<const std::string&>& LocalizationChanged() override { return _localizationChanged; }
     std::string GetLanguageCode() const override;

@@ -35,6 +35,7 @@ public:
     void SetActualLocalization(std::string_view code) override { TryUpdateLanguageCode(code); }
     bool UseHindu() const override { return Files() && Files()->UseHindu; }
     bool UseHijriCalendar() const override { return Files() && Files()->UseHijriCalendar; }
+    bool ShowsKeys() const override { return Files() && Files()->ShowKeys; }
     std::optional<std::string> GetSeparator(SeparatorType separator) const override;
     const std::string* TryGetValue(std::string_view key) const override { return TryGetValueByKey(key); }
     std::string GetActualFileCode() const override { return ActualFileCode(); }

@@ -11,11 +11,28 @@
 
 namespace Corvane::Net {
 
-ServerSettingsScrObj::LoadResult ServerSettingsScrObj::Parse(const std::string& text) {
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+namespace {
+
+// The settings' document, or why a file of them is refused.
+Base::Result<nlohmann::json, ServerSettingsLoadError> ParseObject(const std::string& text) {
+    auto document = Json::TryParseLimited(text);
+    if (!document) {
+        return Base::Fail(ServerSettingsLoadError::Malformed, "The server settings are " + document.Error().message + ".");
+    }
+    if (!document->is_object()) {
         return Base::Fail(ServerSettingsLoadError::Malformed, "The server settings are not a JSON object.");
     }
+    return std::move(*document);
+}
+
+} // namespace
+
+ServerSettingsScrObj::LoadResult ServerSettingsScrObj::Parse(const std::string& text) {
+    const auto parsed = ParseObject(text);
+    if (!parsed) {
+        return parsed.Error();
+    }
+    const nlohmann::json& document = *parsed;
     std::vector<std::shared_ptr<BaseServerLink>> links;
     const auto found = document.find("links");
     if (found != document.end()) {
@@ -78,15 +95,16 @@ ServerSettingsScrObj::LoadResult ServerSettingsScrObj::FromJson(const std::strin
 
 ServerSettingsScrObj::LoadResult ServerSettingsScrObj::FromJson(const std::string& shippedText,
                                                                 const std::string& localText) {
-    nlohmann::json shipped = nlohmann::json::parse(shippedText, nullptr, false);
-    const nlohmann::json local = nlohmann::json::parse(localText, nullptr, false);
-    if (shipped.is_discarded() || !shipped.is_object()) {
+    auto parsedShipped = ParseObject(shippedText);
+    if (!parsedShipped) {
         return FromJson(shippedText);
     }
-    if (local.is_discarded() || !local.is_object()) {
-        return Base::Fail(ServerSettingsLoadError::Malformed, "The server settings are not a JSON object.");
+    const auto local = ParseObject(localText);
+    if (!local) {
+        return local.Error();
     }
-    for (const auto& [key, value] : local.items()) {
+    nlohmann::json& shipped = *parsedShipped;
+    for (const auto& [key, value] : local->items()) {
         if (key != "links") {
             shipped[key] = value;
             continue;

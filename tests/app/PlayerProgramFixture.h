@@ -21,12 +21,16 @@ protected:
     // Runs `script` (lines) on a window of that size; fails the test on a
     // non-zero exit.
     void Run(const std::string& script, int width = 375, int height = 667) {
+        const auto outcome = Play(script, width, height);
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    }
+    // The same, answering what the run printed.
+    Corvane::Tests::ProgramOutcome Play(const std::string& script, int width = 375, int height = 667) {
         const std::filesystem::path file = dir.Path() / ("script" + std::to_string(++runs) + ".txt");
         std::ofstream(file) << script;
-        const auto outcome = Corvane::Tests::RunProgram(
+        return Corvane::Tests::RunProgram(
             TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--width", std::to_string(width), "--height",
                                std::to_string(height), "--data-dir", data.string(), "--script", file.string()});
-        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     }
     std::string Tree(const char* name) const { return "tree " + (dir.Path() / name).string() + "\n"; }
     std::string Shot(const char* name) const { return "screenshot " + (dir.Path() / name).string() + "\n"; }

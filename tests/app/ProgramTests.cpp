@@ -1,5 +1,6 @@
 // tallyrun run headless as a script or a maintainer runs it: exit codes,
 // messages, the data folder and the scene lines.
+#include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
 #include "avatars/protocol/AvatarsCatalogModels.h"
 #include "avatars/protocol/AvatarsDataModel.h"
@@ -34,6 +35,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Corvane::Tallyrun::Testing::FlowLines;
 using Corvane::Tests::RunProgram;
 
 std::vector<std::string> LinesStartingWith(const std::string& text, const std::string& prefix) {
@@ -135,18 +137,6 @@ TEST(Program, AScriptRunsDeviceMessagesAndSavesAFrame) {
 const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
 const std::string StartButton = MainMenu + "Content/Buttons/Start/StartButton";
 const std::string StartFromMenu = "press " + StartButton + "\nstep 2\n";
-
-// The lines of the run that tell where the game is: the scenes and the
-// start-up steps.
-std::vector<std::string> FlowLines(const std::string& out) {
-    std::vector<std::string> lines;
-    for (const std::string& line : LinesStartingWith(out, "s")) {
-        if (line.rfind("scene ", 0) == 0 || line.rfind("startup ", 0) == 0) {
-            lines.push_back(line);
-        }
-    }
-    return lines;
-}
 
 const std::vector<std::string> StartupLines{"startup 0", "startup 1", "startup 2",
                                             "startup 3", "startup 4", "startup done"};
@@ -1445,6 +1435,28 @@ TEST(Program, BrokenServerSettingsAreReportedAndTheGameRunsWithoutServers) {
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_NE(outcome.Err.find("server_settings.json"), std::string::npos) << outcome.Err;
     EXPECT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Game") << "a new player's tutorial";
+}
+
+// A file of the device's folder nested 75,000 deep crashed every start; each
+// is now refused by name and the game starts on its defaults.
+TEST(Program, DeeplyNestedDeviceFilesAreReportedAndTheGameStartsOnDefaults) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    fs::create_directories(data / "native");
+    const std::string nested = std::string(75'000, '[') + std::string(75'000, ']');
+    const std::vector<std::string> files{"server_settings.json", "remote_config.json", "host.json", "ids.json"};
+    for (const std::string& name : files) {
+        std::ofstream(data / "native" / name) << nested;
+    }
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    for (const std::string& name : files) {
+        EXPECT_NE(outcome.Err.find((data / "native" / name).string()), std::string::npos) << name << "\n" << outcome.Err;
+    }
+    EXPECT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Game") << "a new player's tutorial";
+    const std::string analytics = ReadText(data / "native" / "analytics.log");
+    EXPECT_NE(analytics.find(R"("object":"server_settings.json")"), std::string::npos);
+    EXPECT_NE(analytics.find("nested deeper than 512 levels"), std::string::npos);
 }
 
 // A board picture replaced by a folder crashed the game scene; now it is one

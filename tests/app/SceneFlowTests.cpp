@@ -67,7 +67,7 @@ protected:
 
 TEST_F(LaunchedFromALink, TheLinkSurvivesConsentAndBootstrapAndTheMenuRoutesItOnce) {
     Load(ProjectScenes::Gdpr);
-    DeepLinkController links(app, &interstitial);
+    DeepLinkController links(app, &interstitial, *::Corvane::Utils::RoutineManager::Instance());
     EXPECT_EQ(links.DeepLink(), "game://event?eventid=7");
     EXPECT_FALSE(native->CallsOf("ResetDeeplink").empty()) << "the platform forgets the link it handed over";
     Load(ProjectScenes::Bootstrap);
@@ -86,7 +86,7 @@ TEST_F(LaunchedFromALink, TheLinkSurvivesConsentAndBootstrapAndTheMenuRoutesItOn
 // with waits there and the menu routes it when the player comes back.
 TEST_F(LaunchedFromALink, TheLinkWaitsThroughAGameUntilTheMenu) {
     Load(ProjectScenes::Bootstrap);
-    DeepLinkController links(app, &interstitial);
+    DeepLinkController links(app, &interstitial, *::Corvane::Utils::RoutineManager::Instance());
     Load(ProjectScenes::Game);
     host.StepFrames(3, 1.0F / 60);
     EXPECT_EQ(links.DeepLink(), "game://event?eventid=7");
@@ -99,7 +99,7 @@ TEST_F(LaunchedFromALink, TheLinkWaitsThroughAGameUntilTheMenu) {
 // The menu scene routes it again when its windows close.
 TEST_F(LaunchedFromALink, WhenTheMenuOpensAnotherScreenFirstTheLinkWaitsForTheMainScreen) {
     Load(ProjectScenes::Bootstrap);
-    DeepLinkController links(app, &interstitial);
+    DeepLinkController links(app, &interstitial, *::Corvane::Utils::RoutineManager::Instance());
     Load(ProjectScenes::Menu);
     bool mainOnTop = false;
     links.SetMainScreen(DeepLinkController::MainScreen{[&] { return mainOnTop; }, {}});
@@ -114,7 +114,7 @@ TEST_F(LaunchedFromALink, WhenTheMenuOpensAnotherScreenFirstTheLinkWaitsForTheMa
 
 TEST_F(LaunchedFromALink, RegainingFocusInBootstrapClearsTheKeptLink) {
     Load(ProjectScenes::Bootstrap);
-    DeepLinkController links(app, &interstitial);
+    DeepLinkController links(app, &interstitial, *::Corvane::Utils::RoutineManager::Instance());
     app->GamehostFocusChanged().Invoke(false);
     host.StepFrames(2, 1.0F / 60);
     EXPECT_EQ(links.DeepLink(), "game://event?eventid=7") << "losing focus does nothing";
@@ -128,7 +128,7 @@ TEST_F(LaunchedFromALink, RegainingFocusInBootstrapClearsTheKeptLink) {
 
 TEST_F(Scenes, ALinkArrivingDuringAGameIsDroppedForGood) {
     Load(ProjectScenes::Game);
-    DeepLinkController links(app, &interstitial);
+    DeepLinkController links(app, &interstitial, *::Corvane::Utils::RoutineManager::Instance());
     links.OnApplicationDeepLinkActivated("game://event?eventid=3");
     EXPECT_EQ(links.DeepLink(), std::nullopt);
     Load(ProjectScenes::Menu);
@@ -139,7 +139,7 @@ TEST_F(Scenes, ALinkArrivingDuringAGameIsDroppedForGood) {
 
 TEST_F(Scenes, InTheMenuALinkGoesToAnActiveTournamentFirstElseToTheEvents) {
     Load(ProjectScenes::Menu);
-    DeepLinkController links(app, &interstitial);
+    DeepLinkController links(app, &interstitial, *::Corvane::Utils::RoutineManager::Instance());
     struct Case {
         const char* Name;
         bool Active;
@@ -173,7 +173,7 @@ TEST_F(Scenes, InTheMenuALinkGoesToAnActiveTournamentFirstElseToTheEvents) {
 
 TEST_F(Scenes, AnInterstitialOnScreenDropsALinkUntilItCloses) {
     Load(ProjectScenes::Menu);
-    DeepLinkController links(app, &interstitial);
+    DeepLinkController links(app, &interstitial, *::Corvane::Utils::RoutineManager::Instance());
     interstitial.Invoke(Platform::AdState::showing);
     interstitial.Invoke(Platform::AdState::clicked);
     links.OnApplicationDeepLinkActivated("game://event?eventid=1");
@@ -185,7 +185,7 @@ TEST_F(Scenes, AnInterstitialOnScreenDropsALinkUntilItCloses) {
 
 TEST_F(Scenes, AnEmptyLinkClearsAKeptOne) {
     Load(ProjectScenes::Bootstrap);
-    DeepLinkController links(app, &interstitial);
+    DeepLinkController links(app, &interstitial, *::Corvane::Utils::RoutineManager::Instance());
     links.OnApplicationDeepLinkActivated("game://event?eventid=1");
     EXPECT_EQ(links.DeepLink(), "game://event?eventid=1");
     links.OnApplicationDeepLinkActivated("");

@@ -156,7 +156,8 @@ struct GlobalParameters : testing::Test {
         auto files = std::make_shared<DataSave::FileDiskOperationsBinary>(Dir.Path(), nullptr);
         Provider = std::make_shared<DataSave::DataProvider<DataSave::Bytes>>(
             std::make_shared<DataSave::BinarySerializerTallyrun>(),
-            std::make_shared<DataSave::DiskOperationsSafeDecorator<DataSave::Bytes>>(files));
+            std::make_shared<DataSave::DiskOperationsSafeDecorator<DataSave::Bytes>>(files, Errors.Shared()),
+            Errors.Shared());
     }
     std::filesystem::path SaveFile() const { return Dir.Path() / "save" / "global_parameters.bin"; }
 

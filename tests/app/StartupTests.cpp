@@ -99,11 +99,10 @@ protected:
         host.reset();
         device.reset();
     }
-    // The shipped settings, the progress lines and the parameters' maker.
+    // The shipped settings and the progress lines.
     void Configure(TallyrunProjectContext::Setup setup) {
         setup.Assets = TALLYRUN_ASSETS;
         setup.Progress = [this](const std::string& line) { progress.push_back(line); };
-        setup.MakeExtendedParams = makeExtendedParams;
         TallyrunProjectContext::Configure(std::move(setup));
     }
 
@@ -151,9 +150,6 @@ protected:
         return count;
     }
 
-    std::function<std::shared_ptr<Economy::IExtendedParamsProvider>(
-        const std::shared_ptr<Platform::IConfigController>&, const std::shared_ptr<ConfigControllerCached>&)>
-        makeExtendedParams;
     Fakes::ScopedRecordingGameErrors errors;
     std::shared_ptr<Fakes::ScriptedNativeHost> device =
         Fakes::InstallScriptedHost(std::make_shared<Fakes::ScriptedNativeHost>());
@@ -229,10 +225,11 @@ TEST_F(Startup, AnUnansweredABInitKeepsTheSplashAndLogsTheWaitOnce) {
 }
 
 TEST_F(Startup, AStepThatThrowsIsReportedOnceAndStopsTheStartUp) {
-    makeExtendedParams = [](const auto&, const auto&) -> std::shared_ptr<Economy::IExtendedParamsProvider> {
-        throw std::runtime_error("parameters unreadable");
-    };
-    Configure({});
+    // The device fails the language query of step 3's localisation.
+    device->Answer("VaneUtils", "GetPreferredLanguages",
+                   [](std::span<const Platform::NativeArg>) -> Platform::NativeValue {
+                       throw std::runtime_error("language parameters unreadable");
+                   });
     Open();
     ModulesReady();
     Send("CConsent", ConsentGiven);
@@ -553,7 +550,7 @@ TEST_F(Startup, TheLaunchLinkReachesTheEventsOneFrameAfterTheMenuOpens) {
         std::make_shared<Fakes::ScriptedNativeHost>(Fakes::ScriptedNativeHost::Options{false, "game://event?eventid=7"}));
     Fakes::FakeLinkEvents events;
     TallyrunProjectContext::Setup setup;
-    setup.EventTypes = [&events] { return events.Types(); };
+    setup.EventTypes = events.Types();
     Configure(std::move(setup));
     host = std::make_unique<Engine::Gamehost>();
     SaveProfileWithTutorialDone(device->PersistentFolder());

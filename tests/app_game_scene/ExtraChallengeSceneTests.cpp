@@ -5,6 +5,7 @@
 // through their buttons; ASAP mode waits on the driven clock.
 #include "app_game_scene/GameSceneRun.h"
 
+#include "core/engine/RoutineManager.h"
 #include "app/context/ProjectServices.h"
 #include "economy/api/ICoinsFacade.h"
 #include "economy/views/coins/CoinsCounter.h"
@@ -160,6 +161,7 @@ struct BetScene {
         parts.Rewarded = Rewarded;
         parts.WhiteCover = Engine::Handle<Engine::CanvasGroup>(Cover);
         parts.RestartStage = [this] { ++Restarts; };
+        parts.Routines = ::Corvane::Utils::RoutineManager::Instance();
         Views = std::make_shared<GameUi::ExtraChallengeSceneViews>(std::move(parts));
         Bet->SetViews(Views);
         return Views->HasWindows();

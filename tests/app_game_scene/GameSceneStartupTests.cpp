@@ -155,8 +155,10 @@ TEST(GameSceneStartup, ATapOnTheWinScreensToastPlaysItsClickOnce) {
 // off for a new player.
 TEST(GameSceneStartup, TheScreenStaysOnWhileTheTutorialOrTheBoardIsTheNewestWindow) {
     std::vector<std::int32_t> timeouts;
-    GameSceneRun run(375, 667, "128", [&](TallyrunProjectContext::Setup& setup) {
-        setup.ApplySleepTimeout = [&](std::int32_t timeout) { timeouts.push_back(timeout); };
+    Base::Subscription applied;
+    GameSceneRun run(375, 667, "128", [&](TallyrunProjectContext::Setup&) {
+        applied = SleepTimeoutController::Instance().Applied().Subscribe(
+            [&](std::int32_t timeout) { timeouts.push_back(timeout); });
     });
     ASSERT_TRUE(run.InGameScene());
     // The splash opened before start-up read the setting; then the new

@@ -99,7 +99,7 @@ TEST(MenuScene, ASavedEventLevelAsksToContinueOrRestartAndEachButtonStartsItsGam
 TEST(MenuScene, ALinkWaitsWhileAPopupCoversTheMainMenuAndIsRoutedWhenItCloses) {
     Fakes::FakeLinkEvents events;
     MenuSceneRun run(375, 667, {}, [&events](TallyrunProjectContext::Setup& setup) {
-        setup.EventTypes = [&events] { return events.Types(); };
+        setup.EventTypes = events.Types();
     });
     ASSERT_TRUE(run.FramesUntil("Menu"));
     run.Frames(15);

@@ -1,6 +1,7 @@
 #include "app_run/ProgramTrees.h"
 
 #include <fstream>
+#include <sstream>
 
 namespace Corvane::Tallyrun::Testing {
 
@@ -28,6 +29,17 @@ std::vector<nlohmann::json> Events(const std::filesystem::path& log, const std::
         }
     }
     return events;
+}
+
+std::vector<std::string> FlowLines(const std::string& out) {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("scene ") || line.starts_with("startup ")) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
 }
 
 } // namespace Corvane::Tallyrun::Testing

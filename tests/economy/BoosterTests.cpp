@@ -201,8 +201,9 @@ struct BoosterFixture : ::testing::Test {
         services.Coins = Coins;
         services.Store = std::make_shared<Economy::StoreRepository>(Economy::StoreRepository::Services{
             Params, Config, Profile, Coins, Stacks.BinaryBackup, std::make_shared<Fakes::FakeResourceProvider>(),
-            std::make_shared<Fakes::FakeLocalizationController>()});
+            std::make_shared<Fakes::FakeLocalizationController>(), Stacks.Errors.Shared()});
         services.Analytics = Analytics;
+        services.Errors = Stacks.Errors.Shared();
         services.GameEvents = Events;
         services.GameEventsInvoker = Events;
         services.ViewSender = View;

@@ -150,6 +150,7 @@ struct BetFixture : ::testing::Test {
         s.DaysSinceInstall = [this] { return Days; };
         s.Views = Views;
         s.Random = std::make_shared<ListedRandom>(std::move(draws));
+        s.Errors = Stacks.Errors.Shared();
         return std::make_unique<ExtraChallengeController>(std::move(s));
     }
 

@@ -50,7 +50,7 @@ struct StoreWorld {
                                                                  nullptr);
         }
         Coins->Enabled = Params->GetAreCoinsEnabled();
-        return {Params, Config, Profile, Coins, Stacks.BinaryBackup, Resources, Texts};
+        return {Params, Config, Profile, Coins, Stacks.BinaryBackup, Resources, Texts, Stacks.Errors.Shared()};
     }
     // Made, with its first load run.
     std::shared_ptr<Economy::StoreRepository> Make() {

@@ -111,6 +111,7 @@ protected:
         card->_gamesCountText =
             GameObject::Create("Games", root->transform())->AddComponent<Engine::TextComponent>();
         card->_windowsManager = manager;
+        card->Localization = localization.Controller();
         manager->Open<WinLike>();
         harness.Step(30, 0.02f);
     }

@@ -117,7 +117,7 @@ protected:
             go->AddComponent<BaseView>();
             return go;
         });
-        CoinsBoxTemplates::RegisterPopup({}, {coins, rewarded, sounds, [this] { return inGameScene; }});
+        CoinsBoxTemplates::RegisterPopup({}, {coins, rewarded, sounds, [this] { return inGameScene; }, localization.Controller()});
         auto settings = std::make_shared<VaneUI::UiSceneSettings>();
         settings->Phone().AddWindow(Engine::TemplateReference::ByName("Base"));
         CoinsBoxTemplates::AddPopupTo(*settings);

@@ -109,7 +109,7 @@ TEST_F(CoinsViews, ACounterShowsItsSourceInTheScoreFormatAndFollowsIt) {
     Engine::GameObject* parent = Engine::GameObject::Create("Parent");
     CoinsCounter* counter = BuildCoinsCounter(parent->transform(), nullptr, nullptr);
     coins->Coins = 12500;
-    counter->OnInit(CoinsCounterData{actual});
+    counter->OnInit(CoinsCounterData{actual, localization.Controller()});
     EXPECT_TRUE(counter->IsEnabled());
     counter->OnSubscribe();
     counter->ShowLogic();
@@ -129,7 +129,7 @@ TEST_F(CoinsViews, ACounterOverADisabledSourceIsHiddenAndIgnoresItsSteps) {
     Engine::GameObject* parent = Engine::GameObject::Create("Parent");
     CoinsCounter* counter = BuildCoinsCounter(parent->transform(), nullptr, nullptr);
     coins->Enabled = false;
-    counter->OnInit(CoinsCounterData{actual});
+    counter->OnInit(CoinsCounterData{actual, localization.Controller()});
     EXPECT_FALSE(counter->IsEnabled());
     EXPECT_FALSE(counter->gameObject()->activeSelf());
     counter->OnSubscribe();

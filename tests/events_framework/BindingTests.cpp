@@ -101,6 +101,7 @@ protected:
         services.Coins = coins;
         services.Ads = ads;
         services.PersistentDirectory = stacks.Dir.Path() / "persistent";
+        services.Errors = stacks.Errors.Shared();
         EventsLevelStart& start = services.LevelStart;
         start.PrepareGame = [this](GameType type, const std::shared_ptr<Gameplay::IGameData>& data) {
             Note("prepare " + std::to_string(static_cast<int>(type)) +
@@ -159,6 +160,8 @@ protected:
         return m;
     }
     EventsCoreWrapper& Build() {
+        // The test's crash recorder, when it installed one.
+        services.Crashlytics = Platform::IVaneCrashlytics::Instance();
         wrapper = std::make_unique<EventsCoreWrapper>(services, ShellManagers());
         return *wrapper;
     }
@@ -388,8 +391,10 @@ TEST_F(EventsBinding, ALevelPackThatCannotServeTheLevelIsReportedAndGivesNone) {
     for (const auto& c : cases) {
         const auto before = stacks.Errors->Reports().size();
         const EventPlayRequest request{.EventType = 107, .EventId = 42, .LevelId = "lvl_9"};
-        EXPECT_EQ(EventLevelRecords::Read(request, c.bytes ? std::optional<std::span<const std::uint8_t>>(*c.bytes)
-                                                          : std::nullopt),
+        EXPECT_EQ(EventLevelRecords::Read(request,
+                                          c.bytes ? std::optional<std::span<const std::uint8_t>>(*c.bytes)
+                                                  : std::nullopt,
+                                          *stacks.Errors.Shared()),
                   nullptr)
             << c.name;
         const auto reports = stacks.Errors->Reports();

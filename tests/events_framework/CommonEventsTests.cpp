@@ -42,7 +42,7 @@ protected:
     }
 
     Engine::Gamehost host{Engine::DeviceProfile::ForWindow(100, 100, 160)};
-    CommonEventTerminator terminator{Grace};
+    CommonEventTerminator terminator{Grace, EventsTimerBehaviour::Instance()};
     int terminated = 0;
 };
 
@@ -68,7 +68,7 @@ TEST_F(EventsTerminator, TheTimerFiresOnceAtFinishPlusTheGrace) {
 }
 
 TEST_F(EventsTerminator, ZeroOnlyStopsAndACheckBeforeAnyLaunchAnswersTrue) {
-    CommonEventTerminator fresh(Grace);
+    CommonEventTerminator fresh(Grace, EventsTimerBehaviour::Instance());
     EXPECT_TRUE(fresh.ForceCheck()) << "the earliest date is long past";
     EXPECT_FALSE(terminator.Launch(FinishIn(100)));
     EXPECT_FALSE(terminator.Launch(0));

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -190,3 +191,20 @@ TEST(EventsPopupsGallery, TheOpenAgainButtonLiesUnderTheBackdropClearOfEveryPopu
 }
 
 } // namespace
+
+// A screenshot run keeps each page's services while the next page shows: the
+// widgets' and the popups' pages share the framework's one controller, in
+// each language.
+TEST(EventsGalleryScreencast, CapturesTheWidgetsThenThePopupsInEachLanguage) {
+    Corvane::Tests::TempDirectory temp;
+    const auto run = Corvane::Tests::RunProgram(
+        TALLYRUN_UIGALLERY,
+        {"--headless", "--screencast",
+         R"({"screencaster":"on","mode":"none","localizations":"en,ar","screens":"events-widgets,events-popups"})"},
+        temp.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const std::size_t line = run.Out.rfind("screencast ");
+    ASSERT_NE(line, std::string::npos) << run.Out;
+    const std::string archive = run.Out.substr(line + 11, run.Out.find('\n', line) - line - 11);
+    EXPECT_TRUE(std::filesystem::exists(archive)) << archive;
+}

@@ -57,7 +57,7 @@ protected:
     EventsStartConditions() {
         Corvane::Core::LocalTimeZone::SetFixedOffset(TimeSpan::FromHours(1));
         SetLocalNow(DateTime(2024, 3, 10, 12, 0, 0));
-        factory.Initialize(app, adapters, adapters);
+        factory.Initialize(app, adapters, adapters, EventsTimerBehaviour::Instance());
     }
     ~EventsStartConditions() override { Corvane::Core::LocalTimeZone::SetFixedOffset(std::nullopt); }
     static void SetLocalNow(const DateTime& local) {

@@ -47,6 +47,9 @@ public:
     ScopedFakeLocalization& operator=(const ScopedFakeLocalization&) = delete;
 
     FakeLocalizationController* operator->() const { return _controller.get(); }
+    FakeLocalizationController& operator*() const { return *_controller; }
+    // For what takes the controller as a service.
+    const std::shared_ptr<FakeLocalizationController>& Controller() const { return _controller; }
 
 private:
     std::shared_ptr<FakeLocalizationController> _controller;

@@ -25,4 +25,6 @@ std::vector<std::string> ScopedRecordingCrashlytics::Messages() const {
     return _recorder->Messages;
 }
 
+std::shared_ptr<Platform::IVaneCrashlytics> ScopedRecordingCrashlytics::Shared() const { return _recorder; }
+
 } // namespace Corvane::Fakes

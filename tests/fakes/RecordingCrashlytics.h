@@ -19,6 +19,8 @@ public:
     ScopedRecordingCrashlytics& operator=(const ScopedRecordingCrashlytics&) = delete;
 
     std::vector<std::string> Messages() const;
+    // The recorder, for the services struct or constructor of the object under test.
+    std::shared_ptr<Platform::IVaneCrashlytics> Shared() const;
 
 private:
     class Recorder;

@@ -42,6 +42,8 @@ public:
     ScopedRecordingGameErrors& operator=(const ScopedRecordingGameErrors&) = delete;
 
     RecordingGameErrors* operator->() const { return _recorder.get(); }
+    // The recorder, for the services struct or constructor of the object under test.
+    std::shared_ptr<RecordingGameErrors> Shared() const { return _recorder; }
 
 private:
     std::shared_ptr<RecordingGameErrors> _recorder;

@@ -115,8 +115,9 @@ struct Creator {
     std::shared_ptr<ScriptableBoardStyle> Base = Asset();
 
     std::shared_ptr<IBoardStyleProvider> Make() {
+        // The test's crash recorder, when it installed one.
         BoardStyleProviderCreator creator(std::make_shared<AbScriptableBoardStyle>(Base), Params, ThemeStore,
-                                          [this] { return Tutorial; });
+                                          [this] { return Tutorial; }, Platform::IVaneCrashlytics::Instance());
         const auto provider = creator.GetBoardStyleProvider();
         EXPECT_EQ(creator.GetBoardStyleProvider(), provider);
         return provider;

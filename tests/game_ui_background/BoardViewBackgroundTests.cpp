@@ -85,6 +85,9 @@ class BoardViewBackgroundTest : public ::testing::Test {
 protected:
     BoardViewBackground* MakeBackground() {
         auto* background = GameObject::Create("Background")->AddComponent<BoardViewBackground>();
+        // The test's recorders, when it installed them.
+        background->SetReports(Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance(),
+                               Platform::IVaneCrashlytics::Instance());
         background->SetBorderColor(Border);
         background->SetGridColor(Grid);
         return background;

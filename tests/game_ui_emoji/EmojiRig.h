@@ -112,7 +112,9 @@ struct ChoiceRig {
     GameUi::EmojiDataProvider& Data() {
         if (!_data) {
             config->Load();
-            params = std::make_shared<Economy::ExtendedParamsProvider>(config, config, nullptr);
+            // The test's recorder, when it installed one.
+            params = std::make_shared<Economy::ExtendedParamsProvider>(
+                config, config, Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance());
             _data = std::make_shared<GameUi::EmojiDataProvider>(params, queues);
         }
         return *_data;
@@ -125,7 +127,7 @@ struct ChoiceRig {
                     signals, events, _data,
                     std::make_shared<Data::HighScoresFacade>(
                         std::make_shared<Fakes::DiscardingDataProvider>(), profile, models),
-                    models, goal, digits, analytics});
+                    models, goal, digits, analytics, Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()});
         }
         return *_controller;
     }

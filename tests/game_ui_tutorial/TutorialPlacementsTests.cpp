@@ -177,7 +177,7 @@ TEST(TutorialPlacements, ABadDragSettingIsReportedOnceAndGivesTheBaseKeys) {
     auto config = std::make_shared<Fakes::FakeConfigController>();
     config->Values = {{"drag_select_enabled", 2}};
     config->Load();
-    Economy::ExtendedParamsProvider params(config, config, nullptr);
+    Economy::ExtendedParamsProvider params(config, config, errors.Shared());
     params.SetShouldSendErrorsToAnalytics(true);
     const auto keys = TutorialStepTextKeyProviderFactory::CreateProvider(params);
     EXPECT_EQ(keys->GetStepDescriptionTextKey(1), "tutorial_step_1_description");

@@ -1,6 +1,7 @@
 #include "TutorialRun.h"
 
 #include "board/model/CellPos.h"
+#include "core/engine/RoutineManager.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "engine/GameObject.h"
@@ -96,6 +97,7 @@ void TutorialRun::Start() {
     services.Analytics = std::make_shared<Platform::TutorialAnalyticsSender>(
         [manager = Manager] { return manager->PlacementAnalyticsString(); });
     services.LoadScene = [this](ProjectScenes scene, std::optional<GameStartPlacement> start) { Load(scene, start); };
+    services.Routines = ::Corvane::Utils::RoutineManager::Instance();
     Tutorial = std::make_unique<TutorialController>(Controller, Allowance, *Update, Game->Gameplay(),
                                                     std::move(services));
     Tutorial->Initialize();

@@ -2,6 +2,7 @@
 // pressed by their paths, the view signals of the tutorial sent as the game
 // sends them.
 #include "base/Exceptions.h"
+#include "core/engine/RoutineManager.h"
 #include "core/di/ProjectContext.h"
 #include "core/runtime/Runtime.h"
 #include "economy/params/ExtendedParamsProvider.h"
@@ -97,7 +98,9 @@ public:
         services->Tutorial = tutorial;
         services->SignalsReceiver = signals;
         services->GameProfile = profile;
+        services->Localization = localization.Controller();
         services->HideSceneCanvas = [this] { ++canvasHides; };
+        services->Routines = ::Corvane::Utils::RoutineManager::Instance();
         adds = gameplay->SubscribeAddPointsClick([this] { ++addClicks; });
         skips = gameplay->SubscribeTutorialForceComplete([this] { ++forceCompletes; });
         harness.Step(1);

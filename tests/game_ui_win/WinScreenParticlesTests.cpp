@@ -29,6 +29,7 @@ TEST(WinScreenParticles, ANewBestScoreRainsConfettiFromTheTopEdge) {
     {
         WinScreenScene scene;
         const Gallery::GalleryLocalization localization = Gallery::StartLocalization(TALLYRUN_BUILD_ASSETS, "en");
+        Core::DI::ProjectContext::GetInstance<WinScreenServices>()->Localization = localization.Services.Controller;
         scene.game->BeatenKey = "win_screen_title_best_score_all_time";
         scene.Open(MakeSettings(true, GameType::Default));
         WinScreenView* view = scene.View();

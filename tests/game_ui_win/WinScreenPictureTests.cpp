@@ -27,6 +27,7 @@ TEST(WinScreenPicture, AWonDefaultGameWithItsBoard) {
     const auto previous = Localization::ILocalizationController::Instance();
     WinScreenScene scene;
     const Gallery::GalleryLocalization localization = Gallery::StartLocalization(TALLYRUN_BUILD_ASSETS, "en");
+        Core::DI::ProjectContext::GetInstance<WinScreenServices>()->Localization = localization.Services.Controller;
     WinScreenSettings settings = MakeSettings(true, Gameplay::GameType::Default);
     settings.BoardSprite = BoardPicture();
     scene.Open(settings);

@@ -74,6 +74,7 @@ struct HintFixture {
         };
         services.ScreenRightInParent = [] { return Width + 200; };
         services.IsTabletLandscape = [this] { return tablet; };
+        services.Crashlytics = crashes.Shared();
         lines = canvas->AddComponent<HintLineUIView>();
         lineTemplate = HintLineView::CreateTemplate(canvas->transform(), Color(0, 0, 1, 0.8f), 4);
         lines->Initialize(std::move(services), content, lineTemplate);
@@ -94,6 +95,7 @@ struct HintFixture {
     static Vector2 CentreOf(const HintLineView* line) { return line->gameObject()->rectTransform()->anchoredPosition(); }
 
     Core::InstalledRuntime runtime;
+    Fakes::ScopedRecordingCrashlytics crashes;
     HeadlessHarness harness{DeviceProfile::ForWindow(375, 667, 160)};
     bool flag = true;
     bool tablet = false;
@@ -235,12 +237,11 @@ TEST(HintLines, WithTheFlagOffNoLineIsMade) {
 
 TEST(HintLines, AHintOfACellNotOnTheBoardDrawsNothing) {
     HintFixture f(Plain);
-    Fakes::ScopedRecordingCrashlytics crashes;
     f.signals->SendHintHighlight(CellId(0), CellId(40), false, 0);
     f.Seconds(1);
     EXPECT_EQ(f.lines->LineA(), nullptr);
     EXPECT_EQ(f.lines->CurrentState(), State::Hidden);
-    EXPECT_EQ(crashes.Messages().size(), 1u);
+    EXPECT_EQ(f.crashes.Messages().size(), 1u);
     // The next hint draws as usual.
     f.signals->SendHintHighlight(CellId(0), CellId(2), false, 0);
     f.Seconds(1);

@@ -83,6 +83,7 @@ struct SecondChanceFixture {
             animations.push_back({from, to});
         };
         services.IsGameScene = [this] { return gameScene; };
+        services.Crashlytics = Platform::IVaneCrashlytics::Instance();
         return std::make_shared<SecondChanceController>(
             [this](bool isWin, float delay) { ended.push_back({isWin, delay}); }, std::move(services));
     }

@@ -2,6 +2,7 @@
 
 #include "core/data/IDataProvider.h"
 #include "core/di/ProjectContext.h"
+#include "core/engine/RoutineManager.h"
 #include "core/engine/ScreenUtils.h"
 #include "core/runtime/Runtime.h"
 #include "engine/Canvas.h"
@@ -203,6 +204,8 @@ public:
         services->BoardScroll = scroll;
         services->LoadMenuScene = [this] { ++menuLoads; };
         services->IsGameScene = [] { return true; };
+        services->Localization = localization.Controller();
+        services->Routines = ::Corvane::Utils::RoutineManager::Instance();
         // The canvas's first size is recorded, not reported.
         harness.Step(1);
     }

@@ -143,7 +143,7 @@ TEST_F(ControllerTest, TheStaticInstanceAndTheListener) {
     EXPECT_EQ(LocalizationController::Instance(), controller);
     EXPECT_EQ(LocalizationControllerBase::Instance(), controller);
 
-    LocalizationListener listener;
+    LocalizationListener listener(controller);
     std::vector<std::string> codes;
     auto subscription = listener.LocalizationChanged().Subscribe([&codes](const std::string& code) { codes.push_back(code); });
     controller->SetLanguage("ar");

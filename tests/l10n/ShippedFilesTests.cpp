@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "fakes/FakeResourcesProvider.h"
 #include "fakes/RecordingAnalytics.h"
@@ -74,6 +76,47 @@ TEST_F(ShippedFiles, MissingSettingsAreReportedAndTheGameStillStarts) {
     EXPECT_EQ(services.Controller->GetValueByKey("um_timer_d"), "");
     EXPECT_EQ(services.Controller->GetActual(), "");
     EXPECT_FALSE(analytics->EventsNamed("game_handled_exception").empty());
+}
+
+// A damaged language package or list used to blank every text without a
+// word; now each text shows its key, after one report naming the file.
+TEST_F(ShippedFiles, DamagedTextsShowTheirKeysAfterOneReportNamingTheFile) {
+    struct Case {
+        const char* Name;
+        const char* File; // inside the assets folder
+        void (*Damage)(const std::filesystem::path& file);
+    };
+    const std::vector<Case> cases{
+        {"package cut short", "l10n.cvr",
+         [](const std::filesystem::path& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }},
+        {"package cut to its header", "l10n.cvr", [](const std::filesystem::path& file) { std::filesystem::resize_file(file, 24); }},
+        {"list a folder", "settings/LocalizationTextComponentFiles.json",
+         [](const std::filesystem::path& file) {
+             std::filesystem::remove(file);
+             std::filesystem::create_directory(file);
+         }},
+        {"list not JSON", "settings/LocalizationTextComponentFiles.json",
+         [](const std::filesystem::path& file) { std::ofstream(file, std::ios::trunc) << "{\"FilesList\": ["; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Tests::TempDirectory dir;
+        const std::filesystem::path assets = dir.Path() / "assets";
+        std::filesystem::copy(TALLYRUN_BUILD_ASSETS, assets, std::filesystem::copy_options::recursive);
+        c.Damage(assets / c.File);
+        Fakes::ScopedRecordingAnalytics analytics;
+        ::testing::internal::CaptureStderr();
+        const LocalizationAssets::Services services = LocalizationAssets::Start(
+            assets, std::make_shared<Device>(std::vector<LocalizationLanguage>{{"en", "", ""}}),
+            std::make_shared<Fakes::FakeResourcesProvider>());
+        EXPECT_EQ(services.Controller->GetValueByKey("um_timer_d"), "um_timer_d");
+        EXPECT_EQ(services.Controller->GetValueByKey("game_screen_hammer_tooltip"), "game_screen_hammer_tooltip");
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        const auto reports = analytics->EventsNamed("game_handled_exception");
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].Param("subject"), std::filesystem::path(c.File).filename().string());
+        EXPECT_NE(log.find((assets / c.File).string()), std::string::npos) << log;
+    }
 }
 
 // What the tool printed, standard output then error.

@@ -75,6 +75,7 @@ struct MeFixture {
         pages->IsSoundMuted = [this] { return muteReasons->SoundMuted; };
         pages->Analytics = analytics;
         pages->Version = "1.2.3";
+        pages->Localization = localization.Controller;
         MeSettingsServices services;
         services.App = app;
         services.SupportDesk = desk;

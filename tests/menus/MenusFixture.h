@@ -99,6 +99,7 @@ public:
         for (const auto& [key, text] : texts) {
             localization->SetText(key, text);
         }
+        services->Localization = localization.Controller();
         MainMenuTemplate::Register();
         MenuWindowsTemplates::Register();
         MainMenuTemplate::AddTo(*scene);

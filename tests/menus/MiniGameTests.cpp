@@ -107,7 +107,7 @@ struct ControllerFixture {
     std::shared_ptr<FakeWrapper> wrapper = std::make_shared<FakeWrapper>();
     std::shared_ptr<Fakes::RecordingGameAnalyticsSender> analytics =
         std::make_shared<Fakes::RecordingGameAnalyticsSender>();
-    MiniGameController controller{wrapper, nullptr, analytics, "https://example.test/puzzle"};
+    MiniGameController controller{wrapper, localization.Controller(), analytics, "https://example.test/puzzle"};
     std::vector<MiniGameState> raised;
     Base::Subscription subscription;
 };

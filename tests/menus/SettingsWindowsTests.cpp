@@ -55,6 +55,7 @@ struct SettingsFixture {
         services->SupportDesk = desk;
         services->Analytics = analytics;
         services->Version = "1.2.3";
+        services->Localization = menus.localization.Controller();
         services->HasReceivedZendeskMessages = [this] { return receivedReplies; };
         services->SetReceivedZendeskMessages = [this] { receivedReplies = true; };
         services->PlayClickSound = [this] { menus.log.emplace_back("click"); };
@@ -62,6 +63,7 @@ struct SettingsFixture {
         services->Pages->IsSound = [this] { return sound; };
         services->Pages->SetSound = [this](bool on) { sound = on; };
         services->Pages->Analytics = analytics;
+        services->Pages->Localization = services->Localization;
     }
 
     void OpenSettingsOverTheMenu(SettingsWindowSettings settings = {"main_screen", {}}) {

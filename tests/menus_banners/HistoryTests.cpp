@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(BannersHistory, FirstShowIsSavedAsALocalBinaryDate) {
-    BannersHistoryManager history(Stacks.Binary);
+    BannersHistoryManager history(Stacks.Binary, Stacks.Errors.Shared());
     EXPECT_FALSE(history.WasShown(0x12345678));
     history.SetShown(0x12345678);
     EXPECT_TRUE(history.WasShown(0x12345678));
@@ -64,7 +64,7 @@ TEST_F(BannersHistory, FirstShowIsSavedAsALocalBinaryDate) {
 }
 
 TEST_F(BannersHistory, AnonymousBannerCountsAsSeenAndIsNeverRecorded) {
-    BannersHistoryManager history(Stacks.Binary);
+    BannersHistoryManager history(Stacks.Binary, Stacks.Errors.Shared());
     EXPECT_TRUE(history.WasShown(0));
     history.SetShown(0);
     EXPECT_EQ(Stacks.Files(), std::vector<std::string>{});
@@ -72,7 +72,7 @@ TEST_F(BannersHistory, AnonymousBannerCountsAsSeenAndIsNeverRecorded) {
 
 TEST_F(BannersHistory, EntriesFarFromNowEitherWayAreDroppedAtStart) {
     Store({{1, 40}, {2, -31}, {3, 5}, {4, -5}, {5, 30}, {6, -30}});
-    const BannersHistoryManager history(Stacks.Binary);
+    const BannersHistoryManager history(Stacks.Binary, Stacks.Errors.Shared());
     for (const std::int32_t kept : {3, 4, 5, 6}) {
         EXPECT_TRUE(history.WasShown(kept)) << kept;
     }
@@ -87,7 +87,7 @@ TEST_F(BannersHistory, EntriesFarFromNowEitherWayAreDroppedAtStart) {
 TEST_F(BannersHistory, NothingTimedOutLeavesTheFileAlone) {
     Store({{3, 5}, {4, -5}});
     const Bytes before = File();
-    const BannersHistoryManager history(Stacks.Binary);
+    const BannersHistoryManager history(Stacks.Binary, Stacks.Errors.Shared());
     EXPECT_EQ(File(), before);
 }
 
@@ -95,7 +95,7 @@ TEST_F(BannersHistory, ValueThatIsNoDateIsReportedAndStartGoesOn) {
     History::BannersHistoryData data;
     data.History.Add(7, 0x7FFFFFFFFFFFFFFF);
     Stacks.Binary->SetValue("save/banners.bin", data);
-    const BannersHistoryManager history(Stacks.Binary);
+    const BannersHistoryManager history(Stacks.Binary, Stacks.Errors.Shared());
     const auto reports = Stacks.Errors->Reports();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].Source, "BannersHistoryManager");
@@ -106,13 +106,13 @@ TEST_F(BannersHistory, ValueThatIsNoDateIsReportedAndStartGoesOn) {
 
 TEST_F(BannersHistory, DamagedFileIsKeptAsideAndTheHistoryStartsEmpty) {
     Tests::WriteFileBytes(Stacks.Path("save/banners.bin"), Hex("01 18 00 FF FF"));
-    BannersHistoryManager history(Stacks.Binary);
+    BannersHistoryManager history(Stacks.Binary, Stacks.Errors.Shared());
     EXPECT_FALSE(history.WasShown(5));
     EXPECT_FALSE(Stacks.Errors->Reports().empty());
     history.SetShown(5);
     const auto files = Stacks.Files();
     EXPECT_NE(std::ranges::find(files, "save/banners.bin.corrupt"), files.end()) << ::testing::PrintToString(files);
-    EXPECT_TRUE(BannersHistoryManager(Stacks.Binary).WasShown(5));
+    EXPECT_TRUE(BannersHistoryManager(Stacks.Binary, Stacks.Errors.Shared()).WasShown(5));
 }
 
 TEST_F(BannersHistory, FullHistoryIsEmptiedWhenOldAndRefusesOneMore) {
@@ -124,7 +124,7 @@ TEST_F(BannersHistory, FullHistoryIsEmptiedWhenOldAndRefusesOneMore) {
     }
     Stacks.Binary->SetValue("save/banners.bin", data);
     {
-        const BannersHistoryManager emptied(Stacks.Binary);
+        const BannersHistoryManager emptied(Stacks.Binary, Stacks.Errors.Shared());
         EXPECT_FALSE(emptied.WasShown(1));
         EXPECT_EQ(Stacks.Binary->GetValue<History::BannersHistoryData>("save/banners.bin", {}).History.Count(), 0u);
     }
@@ -133,7 +133,7 @@ TEST_F(BannersHistory, FullHistoryIsEmptiedWhenOldAndRefusesOneMore) {
         recentData.History.Add(hash, recent);
     }
     Stacks.Binary->SetValue("save/banners.bin", recentData);
-    BannersHistoryManager full(Stacks.Binary);
+    BannersHistoryManager full(Stacks.Binary, Stacks.Errors.Shared());
     full.SetShown(70000);
     EXPECT_FALSE(full.WasShown(70000));
     ASSERT_EQ(Stacks.Errors->Reports().size(), 1u);

@@ -1,5 +1,6 @@
 // Where the main menu's strip goes when banners appear and go: never-seen
 // banners are scrolled to, otherwise the strip returns to the last banner.
+#include "l10n/api/NoLocalization.h"
 #include "StripFixture.h"
 
 #include "menus/banners/DefaultBannerShowLogic.h"
@@ -16,7 +17,7 @@ class ShowLogic : public ::testing::Test {
 protected:
     ShowLogic()
         : F(false, [this](BannerScrolling::BannerScroller& scroller) {
-              return std::make_unique<DefaultBannerShowLogic>(scroller, History);
+              return std::make_unique<DefaultBannerShowLogic>(scroller, History, Texts);
           }) {}
 
     BannerScrolling::BannerScroller& Scroller() { return *F.Strip.Scroller; }
@@ -28,6 +29,7 @@ protected:
     }
 
     MemoryBannerHistory History;
+    Localization::NoLocalization Texts;
     StripFixture F;
 };
 

@@ -147,7 +147,8 @@ TEST(LocalizedFont, InArabicALabelMirrorsAndAnotherLanguageRestoresItExactly) {
     rect->SetLocalScale({1.5f, 1, 1});
     auto* label = go->AddComponent<Engine::Text>();
     label->SetAlignment(Engine::TextAnchor::MiddleLeft);
-    go->AddComponent<LocalizedFont>()->Setup(Localization::ProjectFontStyle::BodyDefault, true, true);
+    go->AddComponent<LocalizedFont>()->Setup(Localization::ProjectFontStyle::BodyDefault, true, true,
+                                            localization.Controller(), nullptr);
     harness.Step();
 
     localization->SetLanguage("ar");

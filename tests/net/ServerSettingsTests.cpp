@@ -105,5 +105,36 @@ TEST_F(ServerSettingsTest, ALocalFileReplacesLinksOfItsModulesAndValuesItNames) 
     }
 }
 
+// Settings objects `depth` levels deep: {"x": {"x": ... {}}}.
+std::string NestedSettings(std::size_t depth) {
+    std::string text;
+    for (std::size_t i = 1; i < depth; ++i) {
+        text += "{\"x\": ";
+    }
+    return text + "{}" + std::string(depth - 1, '}');
+}
+
+// A local file nested 75,000 deep crashed every start (writing the merged
+// document out recursed once per level); it is refused with its reason, alone
+// or over the shipped settings.
+TEST_F(ServerSettingsTest, DeeplyNestedSettingsAreRefusedWithTheirReason) {
+    const std::string shipped = R"({"links": [{"moduleName": "GameContent", "link": "https://old.test"}]})";
+    struct Case {
+        std::size_t Depth;
+        bool Refused;
+    };
+    for (const Case c : {Case{2, false}, Case{512, false}, Case{513, true}, Case{50'000, true}, Case{75'000, true}}) {
+        SCOPED_TRACE(c.Depth);
+        const std::string text = NestedSettings(c.Depth);
+        for (const auto& settings : {ServerSettingsScrObj::FromJson(text), ServerSettingsScrObj::FromJson(shipped, text)}) {
+            ASSERT_EQ(!settings, c.Refused);
+            if (c.Refused) {
+                EXPECT_EQ(settings.Error().reason, ServerSettingsLoadError::Malformed);
+                EXPECT_EQ(settings.Error().message, "The server settings are nested deeper than 512 levels.");
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace Corvane::Net

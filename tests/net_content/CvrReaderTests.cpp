@@ -26,7 +26,7 @@ Bytes Package(const std::vector<std::pair<std::string, std::string>>& resources)
 class CvrReaderTest : public ::testing::Test {
 protected:
     Fakes::ScopedRecordingGameErrors errors;
-    CvrReader reader;
+    CvrReader reader{errors.Shared()};
     const Bytes package = Package({{"data", "[1,2,3]"}, {"store_config", R"({"coins": 5})"}});
 };
 

@@ -25,6 +25,9 @@
 #include "net/content/FallbackWebResourceProvider.h"
 #include "net/content/FallbackWebResourceProviderV2.h"
 #include "net/content/StreamingAssetsFileProvider.h"
+#include "storage/packages/CvrPackageWriter.h"
+#include "storage/packages/HashValue.h"
+#include "storage/packages/SimpleCvrPackageParser.h"
 #include "support/TempFiles.h"
 
 namespace Corvane::Net::Content::Testing {
@@ -34,7 +37,23 @@ using Result = std::optional<LoadResult>;
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes B(const std::string& text) { return {text.begin(), text.end()}; }
-std::string Text(const Result& result) { return result ? std::string(result->Data.begin(), result->Data.end()) : "<none>"; }
+// The cache keeps only packages that read, so each version is a package
+// holding its text as one resource.
+Bytes Package(const std::string& text) {
+    CVR::CvrPackageWriter writer(false);
+    writer.AddResource(CVR::HashValue::Hash("body"), B(text));
+    return writer.Build();
+}
+std::string Unpacked(std::span<const std::uint8_t> bytes) {
+    CVR::SimpleCvrPackageParser parser;
+    if (!parser.Initialize(bytes)) {
+        return "<not a package>";
+    }
+    const auto body = parser.ResourceBytes("body");
+    return body ? std::string(body->begin(), body->end()) : "<no body>";
+}
+bool StartsGood(std::span<const std::uint8_t> bytes) { return Unpacked(bytes).rfind("good", 0) == 0; }
+std::string Text(const Result& result) { return result ? Unpacked(result->Data) : "<none>"; }
 
 // The content server as a table whose answers the test releases one name at
 // a time; a cancelled load ends with none, as the real one does.
@@ -51,7 +70,14 @@ public:
     // Answers every waiting load of `name` with `body` (none when missing).
     void Answer(const std::string& name, std::optional<std::string> body) {
         for (auto& waiting : _waiting[name]) {
-            waiting.TrySetResult(body ? Result(LoadResult{B(*body), name}) : Result());
+            waiting.TrySetResult(body ? Result(LoadResult{Package(*body), name}) : Result());
+        }
+        _waiting.erase(name);
+    }
+    // The same with bytes as they are, not wrapped in a package.
+    void AnswerBytes(const std::string& name, const Bytes& bytes) {
+        for (auto& waiting : _waiting[name]) {
+            waiting.TrySetResult(Result(LoadResult{bytes, name}));
         }
         _waiting.erase(name);
     }
@@ -70,7 +96,7 @@ private:
 class FallbackFacadeTest : public ::testing::Test {
 protected:
     FallbackFacadeTest() {
-        Tests::WriteFileText(folder.Path() / "assets" / "seeds" / "shipped.cvr", "shipped copy");
+        Tests::WriteFileBytes(folder.Path() / "assets" / "seeds" / "shipped.cvr", Package("shipped copy"));
         Recreate();
     }
     void Recreate() {
@@ -107,9 +133,7 @@ protected:
         d.RemotePath = std::move(remote);
         d.ShippedPath = "seeds/shipped.cvr";
         if (refuseBad) {
-            d.Validator = [](std::span<const std::uint8_t> bytes) {
-                return std::string(bytes.begin(), bytes.end()).rfind("good", 0) == 0;
-            };
+            d.Validator = StartsGood;
         }
         return d;
     }
@@ -118,9 +142,9 @@ protected:
         using namespace Tallyrun::DataSave;
         auto disk = std::make_shared<QueuedDiskOperations<Bytes>>(
             std::make_shared<DiskOperationsSafeDecorator<Bytes>>(
-                std::make_shared<FileDiskOperationsBinary>(folder.Path() / "data", nullptr)),
+                std::make_shared<FileDiskOperationsBinary>(folder.Path() / "data", nullptr), errors.Shared()),
             queue);
-        return std::make_shared<DataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk);
+        return std::make_shared<DataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk, errors.Shared());
     }
     // Registers `remote` and lets a valid download of it finish.
     void Download(const std::string& remote, const std::string& body) {
@@ -198,6 +222,32 @@ TEST_F(FallbackFacadeTest, AFailedDownloadAnswersTheShippedCopy) {
     EXPECT_EQ(shipped->Name, "seeds/shipped.cvr");
 }
 
+// A resource registered with no validator of its own (the bonus balance):
+// junk from the server is dropped by the cache, so the shipped copy, then
+// the older download, keeps answering at this start and the next.
+TEST_F(FallbackFacadeTest, JunkServedForAPackageIsDroppedAndTheShippedOrOlderOneAnswers) {
+    const Bytes junk = B(std::string(80, 'j'));
+    facade->RegisterResource(Descriptor("seeds/v1.cvr", false));
+    server->AnswerBytes("seeds/v1.cvr", junk);
+    WaitFor([&] { return events.size() == 2; });
+    EXPECT_EQ(events.back(), "seeds/v1.cvr refused");
+    EXPECT_FALSE(Cached("seeds/v1.cvr"));
+    EXPECT_EQ(Text(LoadNow()), "shipped copy");
+    ASSERT_EQ(errors->Reports().size(), 1u);
+    EXPECT_EQ(errors->Reports()[0].Source, "CacheResourceProviderDecorator");
+
+    Download("seeds/v1.cvr", "good v1");
+    facade->RegisterResource(Descriptor("seeds/v2.cvr", false));
+    server->AnswerBytes("seeds/v2.cvr", junk);
+    WaitFor([&] { return events.size() == 6; });
+    EXPECT_EQ(events.back(), "seeds/v2.cvr refused");
+    EXPECT_FALSE(Cached("seeds/v2.cvr"));
+    EXPECT_EQ(Text(LoadNow()), "good v1");
+    Recreate();
+    facade->RegisterResource(Descriptor("seeds/v2.cvr", false));
+    EXPECT_EQ(Text(LoadNow()), "good v1");
+}
+
 TEST_F(FallbackFacadeTest, NoRemotePathRemovesTheTagAndKeepsTheFile) {
     Download("seeds/v1.cvr", "good v1");
     facade->RegisterResource(Descriptor(""));
@@ -273,7 +323,7 @@ TEST_F(FallbackFacadeTest, MissingCollaboratorsAreNamed) {
 class FirstFacadeTest : public FallbackFacadeTest {
 protected:
     FirstFacadeTest() {
-        Tests::WriteFileText(folder.Path() / "assets" / "store.cvr", "shipped store");
+        Tests::WriteFileBytes(folder.Path() / "assets" / "store.cvr", Package("shipped store"));
         first = std::make_shared<FallbackWebResourceProvider>(
             cache, std::make_shared<StreamingAssetsFileProvider>(folder.Path() / "assets"), cache, Saves());
         finished = first->SubscribePreloadFinished([this](const PreloadResult& result) {
@@ -281,9 +331,7 @@ protected:
         });
     }
     static ResourceDescriptor Store(std::optional<std::string> name) {
-        return ResourceDescriptor{std::move(name), "store.cvr", [](std::span<const std::uint8_t> bytes) {
-                                      return std::string(bytes.begin(), bytes.end()).rfind("good", 0) == 0;
-                                  }};
+        return ResourceDescriptor{std::move(name), "store.cvr", StartsGood};
     }
     Result LoadFirst(const std::string& name) {
         auto load = first->Load(name, {});

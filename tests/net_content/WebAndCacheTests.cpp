@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <thread>
 #include <vector>
 
@@ -17,6 +19,8 @@
 #include "net/content/CacheResourceProviderDecorator.h"
 #include "net/content/ContentConstants.h"
 #include "net/content/WebResourceProvider.h"
+#include "storage/packages/CvrPackageWriter.h"
+#include "storage/packages/HashValue.h"
 #include "support/TempFiles.h"
 
 namespace Corvane::Net::Content::Testing {
@@ -32,6 +36,14 @@ Reply Answer(std::string body, int status = 200) {
     reply.body = std::move(body);
     reply.status = status;
     return reply;
+}
+
+// A package of one text resource, as the server sends it.
+std::string PackageBody(std::string_view text, bool compress = false) {
+    CVR::CvrPackageWriter writer(compress);
+    writer.AddResource(CVR::HashValue::Hash("body"), std::vector<std::uint8_t>(text.begin(), text.end()));
+    const std::vector<std::uint8_t> bytes = writer.Build();
+    return std::string(bytes.begin(), bytes.end());
 }
 
 constexpr const char* Balance = "game_balance/3.cvr";
@@ -61,7 +73,7 @@ protected:
 };
 
 TEST_F(WebAndCacheTest, LoadsOfOneNameShareOneDownloadAndTheNextIsReadFromTheCache) {
-    const std::string body(64, 'b');
+    const std::string body = PackageBody(std::string(64, 'b'));
     server.Route(BalancePath, {Answer(body)});
     auto first = cache->Load(Balance, {});
     auto second = cache->Load(Balance, {});
@@ -124,6 +136,42 @@ TEST_F(WebAndCacheTest, BadRepliesGiveNoneAndOneReport) {
     EXPECT_EQ(server.RequestCount(BalancePath), 1u + 1u + 1u + 6u + 1u);
 }
 
+// Any reply of fifty bytes or more used to be cached as the package and
+// answered at every later start; a package that does not read is now dropped
+// with one report, and a later good reply is kept.
+TEST_F(WebAndCacheTest, ADownloadedPackageThatDoesNotReadIsNeitherKeptNorAnswered) {
+    // Over the web provider's fifty bytes, compressed too.
+    std::string text;
+    for (int i = 0; i < 200; ++i) {
+        text += static_cast<char>('a' + (i * 7919) % 26);
+    }
+    const std::string good = PackageBody(text);
+    std::string badCrc = PackageBody(text, true);
+    badCrc[badCrc.size() - 6] ^= 0x01; // the gzip member's CRC-32
+    const std::vector<std::pair<const char*, std::string>> junk{
+        {"text", std::string(60, 'z')},
+        {"an HTML page", "<html><body>" + std::string(80, '.') + "</body></html>"},
+        {"a package cut short", good.substr(0, good.size() - 3)},
+        {"a package whose data fails its CRC", badCrc},
+    };
+    for (const auto& [name, body] : junk) {
+        SCOPED_TRACE(name);
+        server.Route(BalancePath, {Answer(body)});
+        const std::size_t before = errors->Reports().size();
+        EXPECT_FALSE(Finish(cache->Load(Balance, {})));
+        EXPECT_FALSE(cache->HasCached(Balance));
+        ASSERT_EQ(errors->Reports().size(), before + 1);
+        EXPECT_EQ(errors->Reports().back().Source, "CacheResourceProviderDecorator");
+        EXPECT_EQ(errors->Reports().back().Reason, ExceptionReason::invalid_value);
+        EXPECT_EQ(errors->Reports().back().Object, Balance);
+    }
+    server.Route(BalancePath, {Answer(good)});
+    const Result kept = Finish(cache->Load(Balance, {}));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(std::string(kept->Data.begin(), kept->Data.end()), good);
+    EXPECT_TRUE(cache->HasCached(Balance));
+}
+
 TEST_F(WebAndCacheTest, ASlowOrCutReplyIsAFailureAndNothingIsCached) {
     Reply silent = Answer(std::string(80, 's'));
     silent.mode = FakeWebServices::Mode::Silent;
@@ -161,15 +209,15 @@ TEST_F(WebAndCacheTest, ABodyOverTheLimitFailsAndACompressedOneIsStoredAsSent) {
     EXPECT_EQ(errors->Reports()[0].Message, "Code 200 [MaxRetryAttemptsAchieved]");
 
     // Without a content encoding the body is kept as it came: a bomb is
-    // never inflated.
+    // never inflated. (Not named as a package, which the cache would check.)
     Reply bomb = Answer(std::string(8 << 20, '\0'));
     bomb.gzipBody = true;
-    server.Route("/com.corvane.tallyrun/gp/bomb.cvr", {bomb});
-    const Result stored = Finish(cache->Load("bomb.cvr", {}));
+    server.Route("/com.corvane.tallyrun/gp/bomb.bin", {bomb});
+    const Result stored = Finish(cache->Load("bomb.bin", {}));
     ASSERT_TRUE(stored);
     EXPECT_LT(stored->Data.size(), std::size_t{1} << 20);
     EXPECT_EQ(stored->Data[0], 0x1f);
-    EXPECT_EQ(std::filesystem::file_size(folder.Path() / "resources" / "game" / "bomb.cvr"), stored->Data.size());
+    EXPECT_EQ(std::filesystem::file_size(folder.Path() / "resources" / "game" / "bomb.bin"), stored->Data.size());
 }
 
 TEST_F(WebAndCacheTest, TheFirstCallersCancelEndsTheJoinedLoadWhileTheRequestStillReports) {
@@ -213,7 +261,8 @@ TEST_F(WebAndCacheTest, WithoutAContentServerNothingIsAskedOrReported) {
 }
 
 TEST_F(WebAndCacheTest, AnUnwritableCacheStillAnswersTheDownloadAndTheNextLoadDownloadsAgain) {
-    server.Route(BalancePath, {Answer(std::string(60, 'z'))});
+    const std::string body = PackageBody(std::string(60, 'z'));
+    server.Route(BalancePath, {Answer(body)});
     // A folder where the name's folder should be: the write fails.
     {
         const auto blocker = folder.Path() / "resources" / "game" / "game_balance";
@@ -222,7 +271,7 @@ TEST_F(WebAndCacheTest, AnUnwritableCacheStillAnswersTheDownloadAndTheNextLoadDo
     }
     const Result result = Finish(cache->Load(Balance, {}));
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->Data.size(), 60u);
+    EXPECT_EQ(result->Data.size(), body.size());
     ASSERT_EQ(errors->Reports().size(), 1u);
     EXPECT_EQ(errors->Reports()[0].Source, "CacheResourceProviderDecorator");
     EXPECT_EQ(errors->Reports()[0].Reason, ExceptionReason::write_exception);

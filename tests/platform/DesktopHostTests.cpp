@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -97,6 +98,54 @@ TEST_F(DesktopHost, CorruptIdsGiveNewIdsAndANote) {
     EXPECT_NE(note.find("ids.json"), std::string::npos);
     EXPECT_EQ(host.InstallationId().size(), 36u);
     EXPECT_EQ(ReadIds(folder.Path()).at("installation_id"), host.InstallationId());
+}
+
+// A field of the wrong kind used to refuse every start ("type must be
+// string"); now only that field is made anew, and the note names the file.
+TEST_F(DesktopHost, ADamagedIdIsReplacedAloneAndTheOthersKept) {
+    const std::string installation = "11111111-2222-4333-8444-555555555555";
+    const std::string cuid = "66666666-7777-4888-9999-000000000000";
+    struct Case {
+        const char* Name;
+        nlohmann::json Installation;
+        nlohmann::json Cuid;
+        nlohmann::json Time;
+    };
+    const std::vector<Case> cases{
+        {"installation id a number", 12, cuid, 1000},
+        {"cuid an object", installation, nlohmann::json::object(), 1000},
+        {"cuid null", installation, nullptr, 1000},
+        {"both ids lists", nlohmann::json::array({1}), nlohmann::json::array(), 1000},
+        {"installation id too short", "abc", cuid, 1000},
+        {"install time a text", installation, cuid, "yesterday"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Tests::TempDirectory folder;
+        folder.Write("ids.json", nlohmann::json{{"installation_id", c.Installation}, {"cuid", c.Cuid},
+                                                {"install_time_ms", c.Time}, {"sessions", 4}}
+                                     .dump());
+        ::testing::internal::CaptureStderr();
+        std::optional<DesktopNativeHost> host;
+        ASSERT_NO_THROW(host.emplace(In(folder.Path())));
+        const std::string note = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(note.find((folder.Path() / "ids.json").string()), std::string::npos) << note;
+        const auto kept = [](const nlohmann::json& saved, const std::string& now) {
+            return saved.is_string() && saved.get<std::string>().size() == 36 ? saved.get<std::string>() == now
+                                                                                : now.size() == 36;
+        };
+        EXPECT_TRUE(kept(c.Installation, host->InstallationId())) << host->InstallationId();
+        EXPECT_TRUE(kept(c.Cuid, host->Cuid())) << host->Cuid();
+        EXPECT_NE(host->InstallationId(), host->Cuid());
+        const nlohmann::json saved = ReadIds(folder.Path());
+        EXPECT_EQ(saved.at("installation_id"), host->InstallationId());
+        EXPECT_EQ(saved.at("cuid"), host->Cuid());
+        EXPECT_TRUE(saved.at("install_time_ms").is_number_integer());
+        if (c.Time.is_number_integer()) {
+            EXPECT_EQ(saved.at("install_time_ms"), c.Time);
+        }
+        EXPECT_EQ(saved.at("sessions"), 5);
+    }
 }
 
 TEST_F(DesktopHost, FreshStartReachesConsentAndConfigurationInTheFirstFrames) {

@@ -113,7 +113,7 @@ TEST_F(GameFlow, AFieldClearInStageTwoFinishesTheStageCountsTheClearAndStartsSta
 }
 
 TEST_F(GameFlow, ADamagedCounterRecordIsReportedAndSetAsideAndANewOneCountsOn) {
-    HeadlessGame game(dir.Path());
+    HeadlessGame game(dir.Path(), nullptr, errors.Shared());
     const auto file = dir.Path() / GameAnalyticsSender::SaveKey;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << "not a record at all";

@@ -16,6 +16,8 @@ inline GameAnalyticsSender::Services ServicesOver(Tallyrun::Gameplay::Headless::
     services.UserProfile = s.UserProfileManager;
     services.Matches = s.MatchesAnalyticsManager;
     services.GameModel = s.GameModelManager;
+    // The test's recorder, when it installed one.
+    services.Errors = IGameErrorsAndExceptionsAnalyticsSender::Instance();
     return services;
 }
 

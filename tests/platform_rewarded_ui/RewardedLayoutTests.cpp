@@ -179,7 +179,7 @@ TEST_F(RewardedPopupTest, TheWrappersDefaultCallbackAndClickSound) {
     fill = true;
     auto wrapper = std::make_shared<RewardedWrapper>(std::shared_ptr<IAdsManager>(ads), RewardedManagerSettings(7, {PopupItem(true)}),
                                                      nullptr, nullptr);
-    wrapper->InitializeRewardedManager();
+    wrapper->InitializeRewardedManager(nullptr);
     wrapper->UiAdapter().SetWindows([this]() -> VaneUI::IWindowsManager* { return windows; });
     auto sounds = std::make_shared<RecordingSounds>();
     wrapper->SetSounds(sounds);

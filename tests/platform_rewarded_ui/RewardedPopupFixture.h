@@ -96,7 +96,8 @@ protected:
     }
 
     void Start(std::vector<RewardedItem> items) {
-        manager->Init(RewardedManagerSetup{ads.get(), &config, adapter}, RewardedManagerSettings(7, std::move(items)));
+        manager->Init(RewardedManagerSetup{ads.get(), &config, adapter, localization.Controller()},
+                      RewardedManagerSettings(7, std::move(items)));
     }
     // Asks for "k" and lets the popup's show end.
     void Request() {

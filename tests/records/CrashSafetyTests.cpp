@@ -50,12 +50,13 @@ UserProfileData ProfileOf(std::int32_t n) {
 }
 
 std::shared_ptr<DataSave::BackupDataProvider<Bytes>>
-ProfileProvider(const std::filesystem::path& folder, std::shared_ptr<DataSave::SaveWriteQueue> queue) {
+ProfileProvider(const std::filesystem::path& folder, std::shared_ptr<DataSave::SaveWriteQueue> queue,
+                std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors = nullptr) {
     using namespace DataSave;
     auto files = std::make_shared<FileDiskOperationsBinary>(folder, nullptr);
     auto disk = std::make_shared<QueuedDiskOperations<Bytes>>(
-        std::make_shared<DiskOperationsSafeDecorator<Bytes>>(files), std::move(queue));
-    return std::make_shared<BackupDataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk);
+        std::make_shared<DiskOperationsSafeDecorator<Bytes>>(files, errors), std::move(queue));
+    return std::make_shared<BackupDataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk, errors);
 }
 
 // Continues from the profile on disk. The first save is flushed before it is
@@ -76,13 +77,14 @@ ProfileProvider(const std::filesystem::path& folder, std::shared_ptr<DataSave::S
     }
 }
 
-std::shared_ptr<DataSave::DataProvider<Bytes>> PairProvider(const std::filesystem::path& folder,
-                                                            DataManagement::AtomicFile::WriteOptions options = {}) {
+std::shared_ptr<DataSave::DataProvider<Bytes>>
+PairProvider(const std::filesystem::path& folder, DataManagement::AtomicFile::WriteOptions options = {},
+             std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors = nullptr) {
     using namespace DataSave;
     auto files = std::make_shared<FileDiskOperationsBinary>(folder, nullptr, std::move(options));
-    auto disk = std::make_shared<QueuedDiskOperations<Bytes>>(std::make_shared<DiskOperationsSafeDecorator<Bytes>>(files),
-                                                              std::make_shared<SaveWriteQueue>());
-    return std::make_shared<DataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk);
+    auto disk = std::make_shared<QueuedDiskOperations<Bytes>>(
+        std::make_shared<DiskOperationsSafeDecorator<Bytes>>(files, errors), std::make_shared<SaveWriteQueue>());
+    return std::make_shared<DataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk, errors);
 }
 
 // Saves the two records of a game step twice, each pair held together as
@@ -159,7 +161,7 @@ TEST(SaveLayerCrashSafety, AKilledSaverLeavesAWholeProfile) {
         }
         ::close(progress);
 
-        const auto provider = ProfileProvider(dir.Path(), std::make_shared<DataSave::SaveWriteQueue>());
+        const auto provider = ProfileProvider(dir.Path(), std::make_shared<DataSave::SaveWriteQueue>(), errors.Shared());
         const UserProfileData read = provider->GetValue(ProfileKey, UserProfileData{});
         ASSERT_GT(read.Hints, 0) << "round " << round << ": the default came back";
         EXPECT_EQ(read, ProfileOf(read.Hints)) << "round " << round << ": a mixed profile";
@@ -192,7 +194,7 @@ TEST(SaveLayerCrashSafety, AKilledStepLeavesTheGamePairOfOneStep) {
         ::waitpid(pid, &status, 0);
         ASSERT_TRUE(WIFEXITED(status)) << status;
 
-        const auto provider = PairProvider(dir.Path());
+        const auto provider = PairProvider(dir.Path(), {}, errors.Shared());
         const UserProfileData profile = provider->GetValue(GameProfileKey, UserProfileData{});
         const UserProfileData board = provider->GetValue(BoardKey, UserProfileData{});
         EXPECT_EQ(profile, board) << "the board and profile of two steps";

@@ -27,13 +27,13 @@ struct BalanceFixture {
         Config->Load();
     }
     void Update() {
-        auto task = GameBalanceUpdater::UpdateGameBalance(Web, Stacks.Text, Config, Params, Folders);
+        auto task = GameBalanceUpdater::UpdateGameBalance(Web, Stacks.Text, Config, Params, Folders, Stacks.Errors.Shared());
         RunFrames([&] { return task.IsCompleted(); });
         ASSERT_TRUE(task.IsCompletedSuccessfully());
     }
     std::string Stored() const { return Stacks.Text->GetValue<std::string>(VersionKey, std::string("<none>")); }
     std::shared_ptr<GameSettings> Load() const {
-        return GameBalanceLoader(Folders).Load(Stored() == "<none>" ? "1.cvr" : Stored());
+        return GameBalanceLoader(Folders, Stacks.Errors.Shared()).Load(Stored() == "<none>" ? "1.cvr" : Stored());
     }
 };
 
@@ -58,7 +58,7 @@ TEST(GameBalance, APackageWithFiveCoefficientsKeepsThemAndTheOtherDefaults) {
     BalanceFixture f;
     const Bytes package = PackageOf("GameSettingsRes", BalanceJson("three", "[1,2,3,4,5]"));
     f.Resources.Write("resources/game_balance/3.cvr", std::string(package.begin(), package.end()));
-    const auto settings = GameBalanceLoader(f.Folders).Load("3.cvr");
+    const auto settings = GameBalanceLoader(f.Folders, f.Stacks.Errors.Shared()).Load("3.cvr");
     EXPECT_EQ(settings->MaxAddForBoard, 7);
     EXPECT_EQ(settings->SettingsName, "three");
     EXPECT_EQ(settings->Coefficients.Values.size(), 5u);
@@ -92,13 +92,13 @@ TEST(GameBalance, UnreadablePackagesGiveTheDefaultsWithOneReport) {
         SCOPED_TRACE(c.Name);
         BalanceFixture f;
         f.Resources.Write("resources/game_balance/4.cvr", std::string(c.Package.begin(), c.Package.end()));
-        const BalanceRead read = GameBalanceLoader(f.Folders).Read("4.cvr");
+        const BalanceRead read = GameBalanceLoader(f.Folders, f.Stacks.Errors.Shared()).Read("4.cvr");
         ASSERT_FALSE(read);
         EXPECT_EQ(read.Error().reason, c.Reason);
         EXPECT_NE(read.Error().message.find("4.cvr"), std::string::npos) << read.Error().message;
         EXPECT_TRUE(f.Stacks.Errors->Reports().empty()) << "reading reports nothing";
         // The game goes on with the defaults, the failure reported once.
-        EXPECT_EQ(*GameBalanceLoader(f.Folders).Load("4.cvr"), GameSettings());
+        EXPECT_EQ(*GameBalanceLoader(f.Folders, f.Stacks.Errors.Shared()).Load("4.cvr"), GameSettings());
         const auto reports = f.Stacks.Errors->Reports();
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].Source, "[GameDataError] Type: content_file, Mode: 1");
@@ -108,11 +108,11 @@ TEST(GameBalance, UnreadablePackagesGiveTheDefaultsWithOneReport) {
     // A missing file gives the defaults silently; a name that is no file
     // name is refused with a report.
     BalanceFixture f;
-    EXPECT_EQ(GameBalanceLoader(f.Folders).Read("9.cvr").Error().reason, BalanceReadFailure::NoPackage);
-    EXPECT_EQ(*GameBalanceLoader(f.Folders).Load("9.cvr"), GameSettings());
+    EXPECT_EQ(GameBalanceLoader(f.Folders, f.Stacks.Errors.Shared()).Read("9.cvr").Error().reason, BalanceReadFailure::NoPackage);
+    EXPECT_EQ(*GameBalanceLoader(f.Folders, f.Stacks.Errors.Shared()).Load("9.cvr"), GameSettings());
     EXPECT_TRUE(f.Stacks.Errors->Reports().empty());
-    EXPECT_EQ(GameBalanceLoader(f.Folders).Read("../1.cvr").Error().reason, BalanceReadFailure::BadName);
-    EXPECT_EQ(*GameBalanceLoader(f.Folders).Load("../1.cvr"), GameSettings());
+    EXPECT_EQ(GameBalanceLoader(f.Folders, f.Stacks.Errors.Shared()).Read("../1.cvr").Error().reason, BalanceReadFailure::BadName);
+    EXPECT_EQ(*GameBalanceLoader(f.Folders, f.Stacks.Errors.Shared()).Load("../1.cvr"), GameSettings());
     EXPECT_EQ(f.Stacks.Errors->Reports().size(), 1u);
 }
 
@@ -163,6 +163,32 @@ TEST(GameBalanceUpdater, AFailedDownloadStoresTheShippedNameAndTheNextOnlineStar
     EXPECT_EQ(f.Web->Requests.size(), 2u);
     EXPECT_EQ(f.Stored(), "3.cvr");
     EXPECT_EQ(f.Load()->SettingsName, "three");
+}
+
+// A reply that is no package used to be installed, and every later start
+// played on the built-in defaults; now the installed balance stays.
+TEST(GameBalanceUpdater, ADownloadThatIsNoPackageIsDroppedAndTheInstalledBalanceStays) {
+    BalanceFixture f;
+    f.Web->Resources["game_balance/3.cvr"] = PackageOf("GameSettingsRes", BalanceJson("three", "[1]"));
+    f.Online(3);
+    f.Update();
+    ASSERT_EQ(f.Load()->SettingsName, "three");
+    const Bytes cut = PackageOf("GameSettingsRes", BalanceJson("four", "[1]"));
+    for (const Bytes& junk : {Bytes(64, 'j'), Bytes(cut.begin(), cut.end() - 2)}) {
+        f.Web->Resources["game_balance/4.cvr"] = junk;
+        f.Online(4);
+        const std::size_t before = f.Stacks.Errors->Reports().size();
+        f.Update();
+        EXPECT_EQ(f.Stored(), "3.cvr");
+        EXPECT_EQ(f.Load()->SettingsName, "three");
+        EXPECT_FALSE(std::filesystem::exists(f.Folders.FolderSavePath() / "4.cvr"));
+        ASSERT_EQ(f.Stacks.Errors->Reports().size(), before + 1);
+        EXPECT_EQ(f.Stacks.Errors->Reports().back().Object, "4.cvr");
+    }
+    f.Web->Resources["game_balance/4.cvr"] = cut;
+    f.Update();
+    EXPECT_EQ(f.Stored(), "4.cvr");
+    EXPECT_EQ(f.Load()->SettingsName, "four");
 }
 
 TEST(GameBalanceUpdater, AStoredNameWhoseFileIsGoneIsFetchedAgain) {

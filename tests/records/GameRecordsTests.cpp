@@ -44,7 +44,7 @@ void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
 
 TEST(GameRecords, TheDefaultGameUsesDefaultAsModeAndIdInEveryKey) {
     SaveStacks stacks;
-    GameModelManager model(stacks.Binary);
+    GameModelManager model(stacks.Binary, stacks.Errors.Shared());
     GameProfileManager profile(stacks.Binary, nullptr);
     StagesDataManager stages(stacks.Binary);
     GameTimeManager times(stacks.Binary, {});
@@ -63,7 +63,7 @@ TEST(GameRecords, TheDefaultGameUsesDefaultAsModeAndIdInEveryKey) {
                                   "save/game/default/default_data.bin", "save/game/default/default_profile.bin",
                                   "save/game/default/default_stages.bin", "save/game/default/default_time.bin"}));
 
-    GameModelManager reloaded(stacks.Binary);
+    GameModelManager reloaded(stacks.Binary, stacks.Errors.Shared());
     reloaded.PrepareData(GameType::Default, "default");
     EXPECT_EQ(DigitsOf(*reloaded.Model()), (std::vector<int>{1, 9, 5}));
     EXPECT_EQ(reloaded.NumbersLeft(), 3);
@@ -71,7 +71,7 @@ TEST(GameRecords, TheDefaultGameUsesDefaultAsModeAndIdInEveryKey) {
 
 TEST(GameRecords, TheTutorialWritesNoBoard) {
     SaveStacks stacks;
-    GameModelManager model(stacks.Binary);
+    GameModelManager model(stacks.Binary, stacks.Errors.Shared());
     GameProfileManager profile(stacks.Binary, nullptr);
     model.PrepareData(GameType::Tutorial, "tutorial");
     profile.PrepareGame(GameType::Tutorial, "tutorial");
@@ -104,7 +104,7 @@ TEST(GameRecords, SavedBoardsReadByTheirFirstByte) {
         SCOPED_TRACE(c.Name);
         SaveStacks stacks;
         WriteFile(stacks.Path("save/game/default/default_data.bin"), c.Stored);
-        GameModelManager model(stacks.Binary);
+        GameModelManager model(stacks.Binary, stacks.Errors.Shared());
         model.PrepareData(GameType::Default, "default");
         EXPECT_EQ(DigitsOf(*model.Model()), c.Digits);
         EXPECT_EQ(model.Model()->Width(), 9);
@@ -118,7 +118,7 @@ TEST(GameRecords, ALegacyVersionSixBoardIsRead) {
     SaveStacks stacks;
     WriteFile(stacks.Path("save/game/default/default_data.bin"),
               Hex("06 00 02 00 00 00 09 02 00 00 00 46 00 00 00 00 00 01 00 00 00 00 00 00 00 00"));
-    GameModelManager model(stacks.Binary);
+    GameModelManager model(stacks.Binary, stacks.Errors.Shared());
     model.PrepareData(GameType::Default, "default");
     EXPECT_EQ(DigitsOf(*model.Model()), (std::vector<int>{4, 6}));
     for (const auto& report : stacks.Errors->Reports()) {

@@ -82,6 +82,7 @@ struct Migration {
         services.GameResources = Resources.Path();
         services.Text = Stacks.Text;
         services.Binary = Stacks.Binary;
+        services.Errors = Stacks.Errors.Shared();
         services.Preferences =
             std::make_shared<DataManagement::PreferencesStore>(PreferencesFile.Path() / "preferences.json");
         VersionMigrationController controller(services);

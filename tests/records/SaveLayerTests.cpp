@@ -343,6 +343,36 @@ TEST(Checksums, AnOlderFileWithoutOneReadsAndGetsOneAtItsNextSave) {
     EXPECT_TRUE(stacks.Errors->Reports().empty());
 }
 
+// An emptied or garbled list used to switch the check off, so any content
+// read as good; it now counts as damage and the backup answers.
+TEST(Checksums, AListThatIsThereButUnusableCountsAsDamage) {
+    struct Case {
+        const char* Name;
+        void (*Damage)(const std::filesystem::path& list);
+    };
+    const std::vector<Case> cases{
+        {"empty", [](const std::filesystem::path& list) { Tests::WriteFileText(list, ""); }},
+        {"not hexadecimal", [](const std::filesystem::path& list) { Tests::WriteFileText(list, "zzzzzzzz\n"); }},
+        {"cut in a line", [](const std::filesystem::path& list) { Tests::WriteFileText(list, "0123"); }},
+        {"a folder", [](const std::filesystem::path& list) {
+             std::filesystem::remove(list);
+             std::filesystem::create_directory(list);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SaveStacks stacks;
+        stacks.BinaryBackup->SetValue("save/profile.bin", Profile(1));
+        stacks.BinaryBackup->SetValue("save/profile.bin", Profile(2));
+        stacks.BinaryBackup->ForceSave();
+        c.Damage(DataSave::ChecksumPath(stacks.Path("save/profile.bin")));
+        EXPECT_EQ(stacks.BinaryBackup->GetValue("save/profile.bin", UserProfileData{}), Profile(1));
+        const auto reports = stacks.Errors->Reports();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(*reports[0].Message, "The checksum of 'save/profile.bin' does not match its content");
+    }
+}
+
 // The list is replaced before the file: a save that stops between the two
 // (a kill, a full disk) leaves the old file, which still checks.
 TEST(Checksums, ASaveStoppedAfterTheListLeavesTheOldFileReadable) {

@@ -36,7 +36,7 @@ struct StagesFixture {
     std::shared_ptr<Fakes::FakeConfigController> Config = std::make_shared<Fakes::FakeConfigController>();
     std::shared_ptr<Fakes::FakeExtendedParams> Params = std::make_shared<Fakes::FakeExtendedParams>();
     std::shared_ptr<GameStagesDbManager> Manager =
-        std::make_shared<GameStagesDbManager>(Resources / "resources", TALLYRUN_SHIPPED_FILES);
+        std::make_shared<GameStagesDbManager>(Resources / "resources", TALLYRUN_SHIPPED_FILES, Stacks.Errors.Shared());
 
     int Initialize() {
         auto task = Manager->Initialize(Web, Params, Config);
@@ -90,7 +90,8 @@ TEST(StagesDb, AStagesDatabaseIsInstalledOnlyWithAllItsSeedsAndDownloadedOncePer
     EXPECT_EQ(f.Web->Requests.size(), 3u);
 
     // The next run installs it.
-    const auto manager = std::make_shared<GameStagesDbManager>(f.Resources / "resources", TALLYRUN_SHIPPED_FILES);
+    const auto manager = std::make_shared<GameStagesDbManager>(f.Resources / "resources", TALLYRUN_SHIPPED_FILES,
+                                                               f.Stacks.Errors.Shared());
     f.Manager = manager;
     f.Initialize();
     f.Download({"remote"});

@@ -2,40 +2,20 @@
 """Runs scripts/check-definitions.py on the trees in tests/data/definitions:
 `clean` holds constructs that are no second definition, `duplicated` one
 duplicate of each kind the check reports."""
-import contextlib
-import importlib.util
-import io
 import os
-import tempfile
+import sys
 import unittest
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-DATA = os.path.join(ROOT, "tests", "data", "definitions")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import script_checks  # noqa: E402
 
-
-def load_check():
-    spec = importlib.util.spec_from_file_location("check_definitions",
-                                                  os.path.join(ROOT, "scripts", "check-definitions.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-CHECK = load_check()
+DATA = script_checks.data("definitions")
+CHECK = script_checks.load("check-definitions.py")
 
 
 def run(tree, allow_text=None):
     """The exit code and the printed lines of one run."""
-    out = io.StringIO()
-    with tempfile.TemporaryDirectory() as folder:
-        allow = None
-        if allow_text is not None:
-            allow = os.path.join(folder, "allowed.txt")
-            with open(allow, "w", encoding="utf-8") as f:
-                f.write(allow_text)
-        with contextlib.redirect_stdout(out):
-            code = CHECK.main(os.path.join(DATA, tree), allow)
-    return code, out.getvalue().splitlines()
+    return script_checks.run(lambda allow: CHECK.main(os.path.join(DATA, tree), allow), allow_text)[:2]
 
 
 class CheckDefinitions(unittest.TestCase):

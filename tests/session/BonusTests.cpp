@@ -87,7 +87,7 @@ protected:
     void TearDown() override { Dispatcher::Drain(); }
 
     std::shared_ptr<BonusModificatorBalanceProvider> Load(std::string configUrl = {}) {
-        auto provider = std::make_shared<BonusModificatorBalanceProvider>(Resources, std::move(configUrl));
+        auto provider = std::make_shared<BonusModificatorBalanceProvider>(Resources, std::move(configUrl), Errors.Shared());
         Dispatcher::Drain();
         return provider;
     }
@@ -176,7 +176,7 @@ protected:
 
     std::shared_ptr<BonusModificatorManager> Manager(std::int32_t seed = 7) {
         return std::make_shared<BonusModificatorManager>(BonusModificatorManager::Services{
-            Provider, TheCatalog, Balance, std::make_shared<Corvane::Base::Random>(seed)});
+            Provider, TheCatalog, Balance, std::make_shared<Corvane::Base::Random>(seed), Errors.Shared()});
     }
     void Save(const BonusModificatorSaveData& data) {
         Provider->SetValue<std::vector<std::uint8_t>>(
@@ -185,7 +185,7 @@ protected:
     }
     std::shared_ptr<BonusModificatorBalanceProvider> LoadBalance() {
         Resources->Resources["bonus_balance"] = ReadFile(TALLYRUN_BONUS_BALANCE_PACKAGE);
-        auto provider = std::make_shared<BonusModificatorBalanceProvider>(Resources, "");
+        auto provider = std::make_shared<BonusModificatorBalanceProvider>(Resources, "", Errors.Shared());
         Dispatcher::Drain();
         return provider;
     }

@@ -101,7 +101,7 @@ protected:
     void Make(std::shared_ptr<const BonusModificatorBalanceProvider> balance) {
         Manager = std::make_shared<BonusModificatorManager>(BonusModificatorManager::Services{
             std::make_shared<Corvane::Fakes::FakeFolderDataProvider>(Dir.Path()), TheCatalog,
-            std::move(balance), std::make_shared<Corvane::Base::Random>(1)});
+            std::move(balance), std::make_shared<Corvane::Base::Random>(1), Errors.Shared()});
         ChooseBonusController::Services services;
         services.Manager = Manager;
         services.Catalog = TheCatalog;
@@ -289,7 +289,7 @@ TEST_F(ChooseBonusFlow, AnOfferOfThreeIsSavedAndShownAgainAfterAnInterruption) {
     std::ifstream in(TALLYRUN_BONUS_BALANCE_PACKAGE, std::ios::binary);
     resources->Resources["bonus_balance"] = {std::istreambuf_iterator<char>(in),
                                              std::istreambuf_iterator<char>()};
-    const auto balance = std::make_shared<BonusModificatorBalanceProvider>(resources, "");
+    const auto balance = std::make_shared<BonusModificatorBalanceProvider>(resources, "", Errors.Shared());
     Dispatcher::Drain();
     Make(balance);
     const auto settings = Controller->TryShowChooseBonusWindow(2);

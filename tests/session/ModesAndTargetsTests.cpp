@@ -199,6 +199,7 @@ TEST(GameModeStrategyCoreEvent, AnInvalidStageSeedIsReportedOnceAndGivesNoSeed) 
     auto params = std::make_shared<FakeExtendedParams>();
     params->NewSeedGenForLo = true;
     services->ExtendedParams = params;
+    services->Errors = errors.Shared();
     GameStrategyManager manager(services);
     manager.PrepareStrategy(GameType::Postcard, MakeData("event", std::string("xyz")));
     EXPECT_TRUE(manager.GetSeed(GameType::Postcard, 0, true).IsEmpty());
@@ -348,6 +349,7 @@ TEST(GameModeStrategies, ADailyLevelWithoutAScoreGetsTheDefaultTarget) {
 TEST(GameModeStrategies, AnEventLevelWithAnUnusableFirstSeedKeepsItsDifficultyAndReportsTheSeed) {
     Corvane::Fakes::ScopedRecordingGameErrors errors;
     StrategyFixture f;
+    f.Services->Errors = errors.Shared();
     f.Params->DcLoTypeNew = true;
     auto level = std::make_shared<Events::EventsCoreGameData::Level>();
     level->Id = "lvl2";

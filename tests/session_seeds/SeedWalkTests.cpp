@@ -19,9 +19,9 @@ constexpr const char* ValidB = "0000000B322";
 struct Walk {
     std::shared_ptr<Corvane::Fakes::FakeExtendedParams> Params =
         std::make_shared<Corvane::Fakes::FakeExtendedParams>();
-    GeneratorWrapper Wrapper{Params};
-    GameSettings Settings;
     Corvane::Fakes::ScopedRecordingGameErrors Errors;
+    GeneratorWrapper Wrapper{Params, Errors.Shared()};
+    GameSettings Settings;
 
     std::shared_ptr<FakeSeedSource> Add(int priority, SeedInfo answer) {
         auto source = std::make_shared<FakeSeedSource>(std::move(answer));

@@ -76,6 +76,7 @@ protected:
         services.SeedsParams = Params;
         services.DataProvider = Provider();
         services.AutoBalance = {StagesDb, Profile, Model, Events, Stages, Random};
+        services.Errors = Errors.Shared();
         Controller = std::make_unique<SmartSeedsController>(std::move(services));
         return *Controller;
     }
@@ -367,10 +368,10 @@ TEST(SmartSeedsBuiltIn, TheShippedPackagesParse) {
         std::ifstream in(std::string(TALLYRUN_BUILD_ASSETS) + "/smart_seeds/" + name, std::ios::binary);
         return Bytes(std::istreambuf_iterator<char>(in), {});
     };
-    const auto sequences = SeedsSequenceProvider::TryToParseConfig(read("sequence_v1.cvr"));
+    const auto sequences = SeedsSequenceProvider::TryToParseConfig(read("sequence_v1.cvr"), *errors.Shared());
     ASSERT_TRUE(sequences);
     EXPECT_FALSE(sequences->Sequences.empty());
-    EXPECT_TRUE(AutoBalanceSeedsProvider::TryToParseConfig(read("auto_balance_v1.cvr")));
+    EXPECT_TRUE(AutoBalanceSeedsProvider::TryToParseConfig(read("auto_balance_v1.cvr"), *errors.Shared()));
     EXPECT_TRUE(errors->Reports().empty());
 }
 

@@ -40,7 +40,7 @@ protected:
     }
     StartConditionsManager& Make(std::shared_ptr<Corvane::Tallyrun::Utils::RandomExtended> random = nullptr) {
         Manager = std::make_unique<StartConditionsManager>(
-            StartConditionsManager::Services{Resources, Config, Extended, Seeds, std::move(random)});
+            StartConditionsManager::Services{Resources, Config, Extended, Seeds, std::move(random), Errors.Shared()});
         return *Manager;
     }
     // Serves a package as a download of `path` would, and lets the update run.
@@ -203,7 +203,8 @@ TEST(StartConditionsBuiltIn, TheShippedPackageParses) {
     std::ifstream in(std::string(TALLYRUN_BUILD_ASSETS) + "/start_conditions/default.cvr", std::ios::binary);
     ASSERT_TRUE(in);
     const std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
-    const auto data = StartConditionsManager::Parse(bytes);
+    Fakes::ScopedRecordingGameErrors errors;
+    const auto data = StartConditionsManager::Parse(bytes, *errors.Shared());
     ASSERT_TRUE(data);
     ASSERT_TRUE(data->Patterns);
     EXPECT_FALSE(data->Patterns->empty());

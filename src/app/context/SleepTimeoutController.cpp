@@ -52,6 +52,7 @@ void SleepTimeoutController::OnWindowOpened(OpenedWindowKind window) {
         timeout = SleepTimeout::NeverSleep;
     }
     _applyTimeout(timeout);
+    _applied.Invoke(timeout);
 }
 
 } // namespace Corvane::Tallyrun

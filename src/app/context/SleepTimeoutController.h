@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Event.h"
 #include "base/Subscription.h"
 #include "engine/Screen.h"
 
@@ -33,12 +34,15 @@ public:
     void Init(AutoLockSetting isAutoLock, ScreenTimeout applyTimeout);
     void SetEnabled(bool enabled) { _isEnabled = enabled; }
     void OnWindowOpened(OpenedWindowKind window);
+    // Raised with each timeout applied, after the screen got it.
+    Base::Event<std::int32_t>& Applied() { return _applied; }
 
 private:
     AutoLockSetting _isAutoLock;
     ScreenTimeout _applyTimeout;
     bool _isEnabled = true;
     Base::Subscription _windowOpened;
+    Base::Event<std::int32_t> _applied;
 };
 
 } // namespace Corvane::Tallyrun

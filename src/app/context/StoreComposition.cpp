@@ -5,7 +5,7 @@
 #include "economy/store/StoreRepository.h"
 #include "game_ui/board/style/BoardStyleOverrideDecorator.h"
 #include "game_ui/board/style/ScriptableBoardStyle.h"
-#include "l10n/api/ILocalizationController.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "l10n/api/IPlaybackController.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/game_analytics/GScreenAnalyticsController.h"
@@ -17,7 +17,7 @@ Economy::StoreServices MakeStoreServices(const std::filesystem::path& assets,
     Economy::StoreServices services;
     services.Store = FindService<Economy::StoreRepository>();
     services.Coins = FindService<Coins::ICoinsFacade>();
-    services.Localization = Localization::ILocalizationController::Instance();
+    services.Localization = FindService<Localization::LocalizationController>();
     if (!services.Store || !services.Coins || !services.Localization) {
         return {};
     }

@@ -27,7 +27,7 @@ ChooseBonusHooks::ChooseBonusHooks(Services services) : _services(std::move(serv
     if (HasBonus()) {
         _visuals = Bonus::LoadBonusModificatorVisuals(_services.Assets.string());
     }
-    _l10n = Localization::ILocalizationController::Instance();
+    _l10n = _services.Localization;
 }
 
 bool ChooseBonusHooks::IsGameWindowOnTop() const {

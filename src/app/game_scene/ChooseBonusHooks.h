@@ -50,6 +50,8 @@ public:
         std::shared_ptr<Gameplay::GameUiLocker> Locker;
         VaneUI::IWindowsManager* Windows = nullptr;
         std::filesystem::path Assets;
+        // Without it the tag bar and the window are never shown.
+        std::shared_ptr<Localization::ILocalizationController> Localization;
     };
 
     // Without a controller, windows or remote parameters nothing is ever

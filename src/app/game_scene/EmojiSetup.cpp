@@ -11,6 +11,7 @@
 #include "game_ui/board/emoji/EmojiPopupEvents.h"
 #include "game_ui/window/digits/DigitsPanelController.h"
 #include "platform/api/IGameAnalyticsSender.h"
+#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "platform/api/NoGameAnalytics.h"
 #include "records/game/DigitCountingDataManager.h"
 #include "records/game/GameModelManager.h"
@@ -78,7 +79,8 @@ std::shared_ptr<IEmojiPopupController> MakeController() {
     return std::make_shared<EmojiPopupController>(EmojiPopupController::Services{
         FindService<Gameplay::ISignalsToViewSender>(), FindService<IEmojiPopupEventsCaller>(), data,
         FindService<Data::HighScoresFacade>(), FindService<Data::GameModelManager>(), extraChallenge,
-        FindService<IBoardDigitCounter>(), Analytics()});
+        FindService<IBoardDigitCounter>(), Analytics(),
+        FindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>()});
 }
 
 } // namespace Corvane::Tallyrun::GameUi::EmojiSetup

@@ -1,5 +1,6 @@
 #include "app/game_scene/ExtraChallengeSceneViews.h"
 
+#include "base/Exceptions.h"
 #include "core/di/TypeKey.h"
 #include "core/engine/RoutineManager.h"
 #include "economy/views/extra_challenge/ExtraChallengeCompletePopup.h"
@@ -112,7 +113,11 @@ Engine::Routine AsapWhenGameWindowOnTop(std::weak_ptr<ExtraChallengeSceneViews> 
 
 } // namespace
 
-ExtraChallengeSceneViews::ExtraChallengeSceneViews(Parts parts) : _parts(std::move(parts)) {}
+ExtraChallengeSceneViews::ExtraChallengeSceneViews(Parts parts) : _parts(std::move(parts)) {
+    if (!_parts.Routines) {
+        throw Base::ArgumentNullException("Routines");
+    }
+}
 
 bool ExtraChallengeSceneViews::CanShowOffer() const {
     VaneUI::WindowsManager* windows = _parts.Windows.Get();
@@ -137,7 +142,7 @@ const Engine::RectTransform* ExtraChallengeSceneViews::TopGameWindowCounter() co
 
 void ExtraChallengeSceneViews::ShowOfferWhenGameWindowOnTop(ExtraChallenge::ExtraChallengePopupData data,
                                                             std::function<void()> shown) {
-    Utils::RoutineManager::Instance()->StartCor(
+    _parts.Routines->StartCor(
         OfferWhenGameWindowOnTop(weak_from_this(), _parts.Locker, std::move(data), std::move(shown)));
 }
 
@@ -247,7 +252,7 @@ void ExtraChallengeSceneViews::OpenAsapCompletePopup(ExtraChallenge::ExtraChalle
     if (GameWindowView* view = TopGameWindowView(); view && view->GetCoinsCounter()) {
         view->GetCoinsCounter()->gameObject()->SetActive(false);
     }
-    Utils::RoutineManager::Instance()->StartCor(
+    _parts.Routines->StartCor(
         AsapWhenGameWindowOnTop(weak_from_this(), std::move(data), std::move(shown), std::move(done)));
 }
 

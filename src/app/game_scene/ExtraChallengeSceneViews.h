@@ -10,6 +10,9 @@ namespace Corvane::Engine {
 class CanvasGroup;
 class RectTransform;
 } // namespace Corvane::Engine
+namespace Corvane::Utils {
+class RoutineManager;
+}
 namespace Corvane::Platform {
 class IRewardedWrapper;
 }
@@ -50,8 +53,11 @@ public:
         Engine::Handle<Engine::CanvasGroup> WhiteCover;
         // Rebuilds the stage from its seed and reloads the scene.
         std::function<void()> RestartStage;
+        // The kept host of the waits for the game window. Required.
+        ::Corvane::Utils::RoutineManager* Routines = nullptr;
     };
 
+    // Without Routines throws ArgumentNullException.
     explicit ExtraChallengeSceneViews(Parts parts);
 
     bool CanShowOffer() const override;

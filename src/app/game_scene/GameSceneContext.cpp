@@ -75,6 +75,7 @@ Gameplay::GameControllerServices GameServices(GameSceneServices& s) {
     game.ExtraChallengeController = s.BetApi;
     game.ScreenImprovements = s.Improvements;
     game.GameAnalyticsSender = s.Analytics;
+    game.Errors = s.Errors;
     game.OnboardingAnalytics = s.Onboarding;
     game.Haptics = s.Haptics;
     game.Sounds = s.Sounds;

@@ -7,7 +7,7 @@
 #include "core/data/RegularFile.h"
 #include "core/json/LimitedJson.h"
 #include "core/log/EngineConsole.h"
-#include "l10n/api/ILocalizationController.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "menus/me/MiniGameController.h"
 #include "menus/me/MiniGameWrapperNative.h"
 #include "menus/me/VaneZendeskParametersSetter.h"
@@ -109,6 +109,7 @@ void BindMeScreen(Core::ContextBase& context, const std::filesystem::path& asset
     parts.Analytics = FindService<Platform::IGameAnalyticsSender>();
     parts.App = FindService<Platform::IVaneAppController>();
     parts.SupportDesk = FindService<Platform::IVaneZendesk>();
+    parts.Localization = FindService<Localization::LocalizationController>();
     parts.Version = Engine::Application::version();
     parts.Links = AboutLinks(assets);
     auto settings = Menus::MakeSettingsServices(parts);
@@ -122,7 +123,7 @@ void BindMeScreen(Core::ContextBase& context, const std::filesystem::path& asset
     std::string url = MiniGameUrl(assets);
     if (!url.empty() && parts.Analytics) {
         auto miniGame = std::make_shared<MiniGame::MiniGameController>(
-            std::make_shared<MiniGame::MiniGameWrapperNative>(), Localization::ILocalizationController::Instance(),
+            std::make_shared<MiniGame::MiniGameWrapperNative>(), FindService<Localization::LocalizationController>(),
             parts.Analytics, std::move(url));
         settings->StartMiniGame = [miniGame] { miniGame->StartMiniGame(); };
         BindService<MiniGame::MiniGameController>(context, miniGame);

@@ -25,7 +25,9 @@ Engine::Routine FocusRoutine(std::weak_ptr<bool> alive, DeepLinkController* cont
 } // namespace
 
 DeepLinkController::DeepLinkController(std::shared_ptr<Platform::IVaneAppController> appController,
-                                       Base::Event<Platform::AdState>* interstitialStateChanged) {
+                                       Base::Event<Platform::AdState>* interstitialStateChanged,
+                                       ::Corvane::Utils::RoutineManager& routines)
+    : _routines(&routines) {
     if (!appController) {
         throw Base::ArgumentNullException("appController");
     }
@@ -45,7 +47,7 @@ void DeepLinkController::OnFocusChanged(bool focused) {
     if (!focused) {
         return;
     }
-    if (auto* host = Utils::RoutineManager::Instance()) {
+    if (auto* host = _routines.Get()) {
         host->StartCor(FocusRoutine(_alive, this));
     }
 }

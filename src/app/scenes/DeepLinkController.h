@@ -2,6 +2,8 @@
 
 #include "base/Subscription.h"
 #include "core/di/Bindable.h"
+#include "core/engine/RoutineManager.h"
+#include "engine/Object.h"
 #include "platform/api/AdState.h"
 #include "platform/api/IVaneAppController.h"
 
@@ -32,8 +34,10 @@ public:
     // Subscribes to focus and interstitial changes and takes the launch link
     // from the platform (which then forgets it). `interstitialStateChanged`
     // (the adverts manager's) may be null; it outlives the controller.
+    // `routines` runs the wait after a focus change.
     DeepLinkController(std::shared_ptr<Platform::IVaneAppController> appController,
-                       Base::Event<Platform::AdState>* interstitialStateChanged);
+                       Base::Event<Platform::AdState>* interstitialStateChanged,
+                       ::Corvane::Utils::RoutineManager& routines);
 
     const std::optional<std::string>& DeepLink() const { return _deepLink; }
 
@@ -49,6 +53,7 @@ public:
 private:
     void OnFocusChanged(bool focused);
 
+    Engine::Handle<::Corvane::Utils::RoutineManager> _routines;
     std::optional<std::string> _deepLink;
     bool _isAdPlaying = false;
     std::optional<MainScreen> _mainScreen;

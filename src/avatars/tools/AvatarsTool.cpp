@@ -108,7 +108,7 @@ int Encode(const std::string& kindName, const std::string& source, const std::st
     auto bytes = kind->Encode(json);
     if (!bytes) {
         std::cerr << "tallyrun-avatars: " << source << ": " << bytes.Error().message << "\n";
-        return bytes.Error().reason;
+        return Common::ExitUsage;
     }
     if (const auto written = Common::WriteOutputFile(output, *bytes); !written) {
         std::cerr << "tallyrun-avatars: " << written.Error().message << "\n";

@@ -17,7 +17,6 @@
 #include "avatars/tools/RecordJson.h"
 #include "base/Result.h"
 #include "storage/serialization/GeneratedContainer.h"
-#include "tools/common/ToolCli.h"
 
 // The container kinds tallyrun-avatars reads and writes. Each kind's
 // conversions are instantiated in one of two units (the catalogs and
@@ -97,14 +96,17 @@ template <> struct FieldNames<UserSetAvatarModel> {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// Why a conversion failed: the bytes or the JSON do not fit the kind.
+enum class KindFailure { BadInput };
+
 // One container kind: its name on the command line, its payload type and
 // its two conversions. Both report failures as a message.
 struct Kind {
     std::string_view Name;
     std::uint16_t PayloadType;
     std::string_view What;
-    std::function<Base::Result<nlohmann::ordered_json, int>(std::span<const std::uint8_t>)> Show;
-    std::function<Base::Result<Bytes, int>(const nlohmann::ordered_json&)> Encode;
+    std::function<Base::Result<nlohmann::ordered_json, KindFailure>(std::span<const std::uint8_t>)> Show;
+    std::function<Base::Result<Bytes, KindFailure>(const nlohmann::ordered_json&)> Encode;
 };
 
 template <class T>
@@ -114,25 +116,25 @@ Kind KindOf(std::string_view name, std::string_view what) {
         name,
         Serialization::ContainerTraits<T>::ContainerId,
         what,
-        [](std::span<const std::uint8_t> bytes) -> Base::Result<nlohmann::ordered_json, int> {
+        [](std::span<const std::uint8_t> bytes) -> Base::Result<nlohmann::ordered_json, KindFailure> {
             auto read = Container::DeserializeContainerSafe(bytes);
             if (!read) {
                 // The reader's account is about its buffer, not for a user.
-                return Base::Fail(Corvane::Tallyrun::Tools::ExitUsage, std::string("its bytes do not read as one (cut short, or "
+                return Base::Fail(KindFailure::BadInput, std::string("its bytes do not read as one (cut short, or "
                                                                  "not written by the game)"));
             }
             return ToJson(*read);
         },
-        [](const nlohmann::ordered_json& json) -> Base::Result<Bytes, int> {
+        [](const nlohmann::ordered_json& json) -> Base::Result<Bytes, KindFailure> {
             T record;
             try {
                 record = FromJson<T>(json);
             } catch (const JsonShapeError& e) {
-                return Base::Fail(Corvane::Tallyrun::Tools::ExitUsage, e.what());
+                return Base::Fail(KindFailure::BadInput, e.what());
             }
             auto bytes = Container::SerializeContainerSafe(record);
             if (!bytes) {
-                return Base::Fail(Corvane::Tallyrun::Tools::ExitUsage, bytes.Error().message);
+                return Base::Fail(KindFailure::BadInput, bytes.Error().message);
             }
             return std::move(*bytes);
         },

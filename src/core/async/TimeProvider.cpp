@@ -25,20 +25,17 @@ Core::TimeSpan TimeProvider::TimeFromInstall() const {
     return Core::CTime::Now().Date() - installDay;
 }
 
-std::string TimeProvider::GetMonthWithDayLocalized(Core::DateTime time) {
-    const auto controller = Localization::ILocalizationController::Instance();
-    if (!controller) {
-        return {};
-    }
-    const std::string text = controller->GetValueByKey(Base::Format("month_{0:00}_day", time.Month()));
+std::string TimeProvider::GetMonthWithDayLocalized(const Localization::ILocalizationController& localization,
+                                                   Core::DateTime time) {
+    const std::string text = localization.GetValueByKey(Base::Format("month_{0:00}_day", time.Month()));
     if (text.empty()) {
         return {};
     }
     return Base::Format(text, time.Day());
 }
 
-std::string TimeProvider::GetMonthWithDayNowLocalized() {
-    return GetMonthWithDayLocalized(Core::CTime::Now());
+std::string TimeProvider::GetMonthWithDayNowLocalized(const Localization::ILocalizationController& localization) {
+    return GetMonthWithDayLocalized(localization, Core::CTime::Now());
 }
 
 } // namespace Corvane::Tallyrun::Utils

@@ -8,6 +8,10 @@
 #include <memory>
 #include <string>
 
+namespace Corvane::Localization {
+class ILocalizationController;
+}
+
 namespace Corvane::Tallyrun::Utils {
 
 class TimeProvider final : public virtual Core::Bindable, public ITimeProvider {
@@ -22,10 +26,10 @@ public:
     Core::TimeSpan TimeFromInstall() const override;
 
     // The text of "month_01_day" ... "month_12_day" for the month of `time`,
-    // with the day of the month as {0}; empty when the key has no text or no
-    // localisation controller is installed.
-    static std::string GetMonthWithDayLocalized(Core::DateTime time);
-    static std::string GetMonthWithDayNowLocalized();
+    // with the day of the month as {0}; empty when the key has no text.
+    static std::string GetMonthWithDayLocalized(const Localization::ILocalizationController& localization,
+                                                Core::DateTime time);
+    static std::string GetMonthWithDayNowLocalized(const Localization::ILocalizationController& localization);
 
 private:
     std::shared_ptr<Platform::IVaneAppController> _vaneAppController;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <unistd.h>
 
@@ -51,6 +52,10 @@ std::optional<Problem> CheckWritableFolder(const fs::path& folder, const std::st
     return std::nullopt;
 }
 
+bool IsSpecial(const fs::file_status& status) {
+    return fs::is_fifo(status) || fs::is_socket(status) || fs::is_block_file(status) || fs::is_character_file(status);
+}
+
 // Saved games lie a few folders deep; the walk stops far below anything the
 // game makes, so a planted deep tree costs little.
 constexpr int MaxDepth = 16;
@@ -65,6 +70,7 @@ std::optional<Problem> CheckTree(const fs::path& folder, int depth) {
         const fs::path path = it->path();
         // Links are not followed: the game never makes one, and reads refuse them.
         const fs::file_status status = it->symlink_status(error);
+        std::error_code ignored;
         if (fs::is_directory(status)) {
             if (auto problem = CheckWritableFolder(path)) {
                 return problem;
@@ -76,6 +82,11 @@ std::optional<Problem> CheckTree(const fs::path& folder, int depth) {
             }
         } else if (fs::is_regular_file(status) && ::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0) {
             return Base::Fail(DataFolderFailure::CannotRead, "cannot read " + path.string() + ": " + Reason(errno));
+        } else if (IsSpecial(status) || (fs::is_symlink(status) && !fs::exists(fs::status(path, ignored)))) {
+            // A FIFO or a dangling link where a saved file lies reads as no file
+            // and takes no write: every save would fail and the game play on
+            // as a new one.
+            return Base::Fail(DataFolderFailure::CannotRead, "cannot read " + path.string() + ": not a regular file");
         }
     }
     if (error) {
@@ -93,6 +104,12 @@ Base::Result<DataFolderLock, DataFolderFailure> DataFolderLock::Acquire(const st
     if (!file.Valid()) {
         return Base::Fail(DataFolderFailure::CannotCreate,
                           "cannot open " + path.string() + ": " + Reason(errno));
+    }
+    // A FIFO or a device there is no lock file the game made; it is refused
+    // like a file that cannot be opened.
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return Base::Fail(DataFolderFailure::CannotCreate, "cannot open " + path.string() + ": not a regular file");
     }
     while (::flock(file.Get(), LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -31,11 +32,22 @@ bool NestsDeeperThan(std::string_view text, std::size_t depth) {
     return false;
 }
 
-nlohmann::json ParseLimited(std::string_view text) {
-    if (NestsDeeperThan(text)) {
-        return nlohmann::json(nlohmann::json::value_t::discarded);
+Base::Result<nlohmann::json, ParseFailure> TryParseLimited(std::string_view text, ParseLimits limits) {
+    if (text.size() > limits.MaxBytes) {
+        return Base::Fail(ParseFailure::TooLarge, "larger than " + std::to_string(limits.MaxBytes) + " bytes");
     }
-    return nlohmann::json::parse(text, nullptr, false);
+    if (NestsDeeperThan(text, limits.MaxDepth)) {
+        return Base::Fail(ParseFailure::TooDeep, "nested deeper than " + std::to_string(limits.MaxDepth) + " levels");
+    }
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        return Base::Fail(ParseFailure::Malformed, "not JSON (at byte " + std::to_string(e.byte) + ")");
+    }
+}
+
+nlohmann::json ParseLimited(std::string_view text) {
+    return TryParseLimited(text).ValueOr(nlohmann::json(nlohmann::json::value_t::discarded));
 }
 
 std::string Excerpt(std::string_view text, std::size_t maxBytes) {

@@ -1,8 +1,10 @@
 #include "economy/boosters/BoosterControllerBase.h"
 
 #include "base/Exceptions.h"
+#include "base/NullObject.h"
 #include "core/tasks/DetachedTasks.h"
 #include "platform/api/IGameAnalyticsSender.h"
+#include "platform/api/NoGameErrors.h"
 #include "session/api/IGameEvents.h"
 #include "session/api/IGameEventsInvoker.h"
 #include "session/api/ISignalsToViewReceiver.h"
@@ -12,6 +14,7 @@ namespace Corvane::Tallyrun::Boosters {
 
 BoosterControllerBase::BoosterControllerBase(BoosterServices services) : Services(std::move(services)) {
     Services.Require();
+    Base::DefaultTo<Platform::NoGameErrors>(Services.Errors);
 }
 
 void BoosterControllerBase::Activate(bool isEnabled) {

@@ -10,6 +10,7 @@
 namespace Corvane::Platform {
 class IConfigController;
 class IGameAnalyticsSender;
+class IGameErrorsAndExceptionsAnalyticsSender;
 } // namespace Corvane::Platform
 
 namespace Corvane::Tallyrun {
@@ -56,6 +57,8 @@ struct BoosterServices {
     std::shared_ptr<Gameplay::ISignalsToGameplaySender> GameplaySender;
     std::shared_ptr<Gameplay::ISignalsToGameplayReceiver> GameplayReceiver;
     std::function<bool()> IsGameWindowOnTop;
+    // Null: a hit that cannot be paid goes unreported.
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
 
     // Throws ArgumentNullException naming the first missing service.
     void Require() const;

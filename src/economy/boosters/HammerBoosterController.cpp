@@ -98,10 +98,10 @@ void HammerBoosterController::OnBoosterUsed() {
     } else if (DataProvider->IsEnoughCoinsToBuy() && buyer) {
         buyer->BuyBooster();
         reason = "coins";
-    } else if (const auto errors = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
+    } else {
         // Coins spent after hammer mode was switched on for coins: the hit
         // goes on unpaid.
-        errors->SendGameHandledException(
+        Services.Errors->SendGameHandledException(
             "hammers_subtraction", Platform::ExceptionReason::invalid_value, std::nullopt,
             "Unable to subtract hammer price (hammers: " + std::to_string(held) +
                 ", coins: " + std::to_string(Services.Coins->GetActualCount()) + ")");

@@ -2,7 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "economy/extra_challenge/ExtraChallengeBetProviders.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "platform/api/NoGameErrors.h"
 #include "session/api/GameType.h"
 
 #include <algorithm>
@@ -33,6 +33,7 @@ ExtraChallengeController::ExtraChallengeController(Services services) : _service
     if (!_services.Random) {
         _services.Random = std::make_shared<Base::Random>();
     }
+    _services.Errors = Platform::NoGameErrors::Or(std::move(_services.Errors));
     // No bet outlives the run that placed it.
     _services.Data->SetCurrentBet(std::make_shared<ExtraChallengeBetData>());
 }
@@ -108,13 +109,10 @@ void ExtraChallengeController::TryToShowOffer() {
 
 void ExtraChallengeController::Accept(const std::shared_ptr<ExtraChallengeBetData>& bet) {
     if (!_services.Coins->HasEnoughCoinsFor(bet->Price)) {
-        if (const auto errors = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
-            errors->SendGameHandledException("ExtraChallengeController", Platform::ExceptionReason::invalid_value,
-                                             "coins",
-                                             "Not enough coins to bet (" +
-                                                 std::to_string(_services.Coins->GetActualCount()) + " / " +
-                                                 std::to_string(bet->Price) + ")");
-        }
+        _services.Errors->SendGameHandledException(
+            "ExtraChallengeController", Platform::ExceptionReason::invalid_value, "coins",
+            "Not enough coins to bet (" + std::to_string(_services.Coins->GetActualCount()) + " / " +
+                std::to_string(bet->Price) + ")");
         return;
     }
     SendAction("ec_suggest", 0, "accept", bet->Target);

@@ -9,6 +9,7 @@
 #include "economy/extra_challenge/ExtraChallengeParameters.h"
 #include "economy/extra_challenge/IExtraChallengeViews.h"
 #include "platform/api/IGameAnalyticsSender.h"
+#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/api/IGameModelManager.h"
 #include "records/api/IGameProfileManager.h"
 
@@ -42,6 +43,8 @@ public:
         std::shared_ptr<IExtraChallengeViews> Views;
         // Shared by price and target; a clock-seeded one when null.
         std::shared_ptr<Base::Random> Random;
+        // Optional: without one, handled errors go unreported.
+        std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
     };
 
     // Every service except Views, Random, EmojiMessage and DaysSinceInstall is

@@ -2,6 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "core/data/RequiredArgument.h"
+#include "platform/api/NoGameErrors.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,19 +34,15 @@ ExtendedParamsProvider::ExtendedParamsProvider(
     : _configController(DataManagement::RequiredArgument(std::move(configController), "configController")),
       _configControllerCached(
           DataManagement::RequiredArgument(std::move(configControllerCached), "configControllerCached")),
-      _errorsSender(std::move(errorsSender)) {}
+      _errorsSender(Platform::NoGameErrors::Or(std::move(errorsSender))) {}
 
 void ExtendedParamsProvider::SendGameDataError(std::string_view paramName, std::int32_t value,
                                                std::string_view message) const {
     if (!_shouldSendErrorsToAnalytics) {
         return;
     }
-    const auto sender =
-        _errorsSender ? _errorsSender : Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance();
-    if (sender) {
-        sender->SendGameDataError("game_config", 1, Platform::ExceptionReason::invalid_value, paramName,
-                                  std::string(message) + std::to_string(value));
-    }
+    _errorsSender->SendGameDataError("game_config", 1, Platform::ExceptionReason::invalid_value, paramName,
+                                     std::string(message) + std::to_string(value));
 }
 
 std::int32_t ExtendedParamsProvider::Checked(const ParamEntry& entry, std::int32_t value,

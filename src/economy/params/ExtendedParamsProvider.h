@@ -28,8 +28,8 @@ class ExtendedParamsProvider final : public IExtendedParamsProvider,
                                      public IRemoteBoolParams {
 public:
     // `configController` and `configControllerCached` are required (the
-    // cached one serves the CachedInt keys); a null `errorsSender` reports
-    // through the installed process sender.
+    // cached one serves the CachedInt keys); without `errorsSender`, bad
+    // values go unreported.
     ExtendedParamsProvider(std::shared_ptr<Platform::IConfigController> configController,
                            std::shared_ptr<Platform::IConfigController> configControllerCached,
                            std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errorsSender);

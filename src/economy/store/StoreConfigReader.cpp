@@ -153,8 +153,8 @@ Base::Result<StoreConfig::Config, ReadFailure> ReadJson(std::string_view text) {
     }
 }
 
-Base::Result<StoreConfig::Config, ReadFailure> ReadPackage(std::span<const std::uint8_t> package) {
-    const std::optional<std::string> text = CVR::ContentFileReader::ReadString(package, ResourceName);
+Base::Result<StoreConfig::Config, ReadFailure> ReadPackage(std::span<const std::uint8_t> package, Platform::IGameErrorsAndExceptionsAnalyticsSender& errors) {
+    const std::optional<std::string> text = CVR::ContentFileReader::ReadString(package, ResourceName, errors);
     if (!text) {
         return Base::Fail(ReadFailure::NoResource, "File does not contain resource store_config");
     }

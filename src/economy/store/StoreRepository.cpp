@@ -13,7 +13,7 @@
 #include "l10n/api/ILocalizationController.h"
 #include "net/api/IResourceProviderFacade.h"
 #include "platform/api/IConfigController.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "platform/api/NoGameErrors.h"
 #include "records/user/UserProfileManager.h"
 #include "ui/helpers/StringExtensions.h"
 
@@ -66,15 +66,15 @@ const Item* FindItem(const Category& category, std::string_view id) {
     return it == category.Items.end() ? nullptr : &*it;
 }
 
-void ReportHandled(std::string_view object, const std::string& message) {
-    if (const auto sender = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
-        sender->SendGameHandledException(StoreRepository::OperationId, Platform::ExceptionReason::invalid_value,
-                                         object, message);
-    }
+void ReportHandled(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, std::string_view object,
+                   const std::string& message) {
+    errors.SendGameHandledException(StoreRepository::OperationId, Platform::ExceptionReason::invalid_value, object,
+                                    message);
 }
 
 Core::Tasks::Task<> LoadConfig(std::shared_ptr<StoreRepository*> self,
-                               std::shared_ptr<Net::IResourceProviderFacade> provider, std::string object,
+                               std::shared_ptr<Net::IResourceProviderFacade> provider,
+                               std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors, std::string object,
                                bool overwriteExisting, Core::Tasks::CancellationToken token) {
     std::optional<Net::LoadResult> loaded;
     try {
@@ -82,7 +82,7 @@ Core::Tasks::Task<> LoadConfig(std::shared_ptr<StoreRepository*> self,
     } catch (const Core::Tasks::OperationCanceledException&) {
         co_return;
     } catch (const std::exception& error) {
-        ReportHandled(object, error.what());
+        ReportHandled(*errors, object, error.what());
         co_return;
     }
     if (token.IsCancellationRequested() || !*self || !loaded) {
@@ -96,6 +96,7 @@ Core::Tasks::Task<> LoadConfig(std::shared_ptr<StoreRepository*> self,
 StoreRepository::StoreRepository(Services services)
     : DataManagerBase(CheckedProvider(services)), _services(std::move(services)),
       _self(std::make_shared<StoreRepository*>(this)) {
+    _services.Errors = Platform::NoGameErrors::Or(std::move(_services.Errors));
     if (IsStoreEnabled()) {
         Initialize();
         return;
@@ -147,7 +148,7 @@ void StoreRepository::Initialize() {
     if (const std::optional<std::string> name = _services.Params->GetStoreConfigName();
         name && !name->empty() && !IsConfigFileName(*name)) {
         // Once per run: the value stays until the next start.
-        ReportHandled(*name, "store_config is not a package file name; the shipped catalogue is used");
+        ReportHandled(*_services.Errors, *name, "store_config is not a package file name; the shipped catalogue is used");
     }
     _resourceUpdated =
         _services.Resources->SubscribeResourceUpdated([this](const Net::ResourceUpdateArgs& updated) {
@@ -159,8 +160,8 @@ void StoreRepository::Initialize() {
     descriptor.Id = ResourceId;
     descriptor.RemotePath = RemoteConfigPath();
     descriptor.ShippedPath = ShippedPath;
-    descriptor.Validator = [](std::span<const std::uint8_t> bytes) {
-        const auto config = StoreConfigReader::ReadPackage(bytes);
+    descriptor.Validator = [errors = _services.Errors](std::span<const std::uint8_t> bytes) {
+        const auto config = StoreConfigReader::ReadPackage(bytes, *errors);
         return config && !StoreConfigValidator::ValidateConfig(&*config);
     };
     _services.Resources->RegisterResource(std::move(descriptor));
@@ -169,20 +170,20 @@ void StoreRepository::Initialize() {
 
 void StoreRepository::StartLoad(bool overwriteExisting) {
     Utils::AsyncOperationManager::ExecuteSingle(
-        [self = _self, provider = _services.Resources, object = RemoteConfigPath().value_or(ShippedPath),
-         overwriteExisting](Core::Tasks::CancellationToken token) {
-            return LoadConfig(self, provider, object, overwriteExisting, std::move(token));
+        [self = _self, provider = _services.Resources, errors = _services.Errors,
+         object = RemoteConfigPath().value_or(ShippedPath), overwriteExisting](Core::Tasks::CancellationToken token) {
+            return LoadConfig(self, provider, errors, object, overwriteExisting, std::move(token));
         },
         OperationId, Utils::AsyncOperationManager::Mode::CancelPrevious);
 }
 
 void StoreRepository::Report(const std::string& message) const {
-    ReportHandled(RemoteConfigPath().value_or(ShippedPath), message);
+    ReportHandled(*_services.Errors, RemoteConfigPath().value_or(ShippedPath), message);
 }
 
 void StoreRepository::ApplyPackage(std::span<const std::uint8_t> package, const std::string& loadedName,
                                    bool overwriteExisting) {
-    auto config = StoreConfigReader::ReadPackage(package);
+    auto config = StoreConfigReader::ReadPackage(package, *_services.Errors);
     if (!config) {
         Report(config.Error().message);
         return;
@@ -323,7 +324,7 @@ std::string StoreRepository::PopupTitleKey(const Category& category, const Item&
 }
 
 std::string StoreRepository::GetPopupTitleLocale(const Category& category, const Item& item) const {
-    return UI::StringExtensions::FixArabic(
+    return UI::StringExtensions::FixArabic(*_services.Localization,
         _services.Localization->GetValueByKey(PopupTitleKey(category, item)), false);
 }
 

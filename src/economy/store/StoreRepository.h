@@ -17,6 +17,7 @@
 
 namespace Corvane::Platform {
 class IConfigController;
+class IGameErrorsAndExceptionsAnalyticsSender;
 }
 namespace Corvane::Net {
 class IResourceProviderFacade;
@@ -59,6 +60,8 @@ public:
         std::shared_ptr<DataManagement::IDataProvider> Records;
         std::shared_ptr<Net::IResourceProviderFacade> Resources;
         std::shared_ptr<Localization::ILocalizationController> Localization;
+        // Null: a broken catalogue goes unreported.
+        std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
     };
 
     explicit StoreRepository(Services services);

@@ -100,7 +100,7 @@ void StoreWindowContent::OnInit(const std::any&) {
     auto actual = std::make_shared<Coins::ActualCoinsValueProvider>(_services.Coins);
     _animatedCoins = std::make_shared<Coins::AnimatedCoinsValueProvider>(actual);
     if (auto* counter = CoinsCounter()) {
-        counter->OnInit(Coins::CoinsCounterData{_animatedCoins});
+        counter->OnInit(Coins::CoinsCounterData{_animatedCoins, _services.Localization});
     }
     if (_parts.Popover) {
         _parts.Popover->SetActive(false);

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "core/log/EngineConsole.h"
+#include "core/runtime/Runtime.h"
 #include "engine/text/FontAsset.h"
 
 namespace Corvane::Engine::DefaultFonts {
@@ -12,9 +14,21 @@ namespace {
 
 const char* const Folders[] = {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/noto", "/usr/share/fonts/truetype"};
 
+// The fonts loaded so far, one cache per runtime: a font file is read once,
+// a missing one is warned about once.
+struct FontCache {
+    std::map<std::string, std::shared_ptr<FontAsset>> Loaded;
+    std::map<std::string, bool> Warned;
+    std::optional<std::shared_ptr<FontAsset>> Sans;
+    std::optional<std::shared_ptr<FontAsset>> Arabic;
+};
+
+FontCache& Cache() {
+    return Core::Runtime::Current().GetOrCreate<FontCache>();
+}
+
 std::map<std::string, std::shared_ptr<FontAsset>>& Loaded() {
-    static std::map<std::string, std::shared_ptr<FontAsset>> loaded;
-    return loaded;
+    return Cache().Loaded;
 }
 
 std::shared_ptr<FontAsset> LoadExact(const std::string& fileName) {
@@ -55,7 +69,7 @@ std::shared_ptr<FontAsset> Load(const std::string& fileName) {
     if (auto font = LoadExact(fileName)) {
         return font;
     }
-    static std::map<std::string, bool> warned;
+    auto& warned = Cache().Warned;
     if (!warned[fileName]) {
         warned[fileName] = true;
         Log::EngineConsole::LogWarning("Font " + fileName + " is not installed; drawing with " + FallbackFileName + " instead.");
@@ -64,7 +78,11 @@ std::shared_ptr<FontAsset> Load(const std::string& fileName) {
 }
 
 std::shared_ptr<FontAsset> Sans() {
-    static std::shared_ptr<FontAsset> sans = [] {
+    auto& sans = Cache().Sans;
+    if (sans) {
+        return *sans;
+    }
+    sans = [] {
         auto f = LoadExact("DejaVuSans.ttf");
         if (f) {
             if (auto b = LoadExact("DejaVuSans-Bold.ttf")) f->SetStyleVariant(true, false, b);
@@ -73,11 +91,15 @@ std::shared_ptr<FontAsset> Sans() {
         }
         return f;
     }();
-    return sans;
+    return *sans;
 }
 
 std::shared_ptr<FontAsset> Arabic() {
-    static std::shared_ptr<FontAsset> arabic = [] {
+    if (const auto& arabic = Cache().Arabic) {
+        return *arabic;
+    }
+    // Loaded before the slot is taken: the fallback to Sans() fills its own.
+    const std::shared_ptr<FontAsset> arabic = [] {
         auto f = LoadExact("NotoSansArabic-Regular.ttf");
         if (!f) {
             return Sans(); // DejaVu Sans has the Arabic presentation forms too
@@ -86,6 +108,7 @@ std::shared_ptr<FontAsset> Arabic() {
         if (auto latin = LoadExact("DejaVuSans.ttf")) f->AddFallbackFontAsset(latin);
         return f;
     }();
+    Cache().Arabic = arabic;
     return arabic;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/text/FontAsset.h"
 
 #include "core/data/RegularFile.h"
+#include "core/runtime/Runtime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -254,9 +255,9 @@ struct Shelves {
     std::vector<std::shared_ptr<TextureImage>> pages;
     int x = 0, y = 0, rowHeight = 0;
 };
+// One atlas per runtime, as the fonts whose glyphs it holds are.
 Shelves& State() {
-    static Shelves s;
-    return s;
+    return Core::Runtime::Current().GetOrCreate<Shelves>();
 }
 void NewPage(Shelves& s) {
     auto page = std::make_shared<TextureImage>(PageSize, PageSize);

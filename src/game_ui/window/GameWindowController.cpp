@@ -59,9 +59,7 @@ GameWindowController::GameWindowController() : _services(GameWindowServices::Fin
 GameWindowController::~GameWindowController() = default;
 
 std::string GameWindowController::Localized(const std::string& key) const {
-    const auto localization =
-        _services->Localization ? _services->Localization : Localization::ILocalizationController::Instance();
-    return localization ? localization->GetValueByKey(key) : std::string();
+    return _services->Localization->GetValueByKey(key);
 }
 
 Gameplay::GameType GameWindowController::CurrentGameType() const {
@@ -148,20 +146,19 @@ void GameWindowController::OnInit() {
     // owning it.
     if (Coins::CoinsCounter* coins = view->GetCoinsCounter()) {
         if (_services->GameViewCoins) {
-            coins->OnInit(Coins::CoinsCounterData{_services->GameViewCoins});
+            coins->OnInit(Coins::CoinsCounterData{_services->GameViewCoins, _services->Localization});
             parts.push_back(std::shared_ptr<IWindowContentController>(std::shared_ptr<void>(), coins));
         } else {
             coins->gameObject()->SetActive(false);
         }
     }
     if (ExtraChallenge::ExtraChallengeGameWindowContent* bet = view->BetProgress()) {
-        const auto texts = _services->Localization ? _services->Localization
-                                                   : Localization::ILocalizationController::Instance();
-        bet->RightToLeft = texts && texts->IsArabic();
+        bet->RightToLeft = _services->Localization->IsArabic();
         bet->OnInit(_services->BetProgress);
         parts.push_back(std::shared_ptr<IWindowContentController>(std::shared_ptr<void>(), bet));
     }
     if (GameWindowHandAnimations* hands = view->HandAnimations()) {
+        hands->Localization = _services->Localization;
         parts.push_back(std::shared_ptr<IWindowContentController>(std::shared_ptr<void>(), hands));
     }
     SetContentControllers(std::move(parts));
@@ -432,7 +429,7 @@ void GameWindowController::OnHide(bool playAnimation, std::function<void()> onCo
 
 void GameWindowController::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
     std::weak_ptr<int> alive = _alive;
-    ::Corvane::Utils::RoutineManager::Instance()->StartCor(WindowRoutines::AfterFrames(1, [this, alive] {
+    _services->Routines->StartCor(WindowRoutines::AfterFrames(1, [this, alive] {
         if (alive.expired())
             return;
         GameWindowView* view = View();
@@ -590,7 +587,7 @@ void GameWindowController::SetStageIndex(std::int32_t clears) {
     }
     const auto gameData = _services->GameProfile->CurrentGameData();
     const bool show = !gameData || !gameData->BoardData();
-    view->SetStage(UI::StringExtensions::FixArabic(Localized(StageLocalizationKey), false), std::to_string(clears + 1), show);
+    view->SetStage(UI::StringExtensions::FixArabic(*_services->Localization, Localized(StageLocalizationKey), false), std::to_string(clears + 1), show);
 }
 
 void GameWindowController::UpdateMultiplier() {
@@ -605,7 +602,7 @@ Core::Tasks::Task<> GameWindowController::OnFieldCleaned(Core::Tasks::Cancellati
     }
     std::string title;
     try {
-        title = UI::StringExtensions::FixArabic(Base::Format(Localized(StageCenterLocalizationKey), Clears() + 1), false);
+        title = UI::StringExtensions::FixArabic(*_services->Localization, Base::Format(Localized(StageCenterLocalizationKey), Clears() + 1), false);
     } catch (const std::exception&) {
         // A broken text in a language file shows no title rather than stop
         // the stage change.
@@ -655,7 +652,7 @@ void GameWindowController::ShowAddHandWithScroll(const std::string& key, float d
                 *started = true;
                 if (locker) {
                     locker->Lock(this);
-                    ::Corvane::Utils::RoutineManager::Instance()->StartCor(
+                    _services->Routines->StartCor(
                         WindowRoutines::AfterSeconds(delay, [this, alive, locker] {
                             if (!alive.expired())
                                 locker->Unlock(this);

@@ -88,8 +88,7 @@ void GameWindowHandAnimations::ShowTooltip(const std::string& key) {
         return;
     }
     if (_tooltipText) {
-        const auto localization = Localization::ILocalizationController::Instance();
-        _tooltipText->SetText(localization ? localization->GetValueByKey(key) : std::string());
+        _tooltipText->SetText(Localization->GetValueByKey(key));
     }
     if (_tooltip) {
         _tooltip->SetActive(true);
@@ -252,7 +251,7 @@ void GameWindowHandAnimations::OnOrientationChanged() {
     StopFirstHandAnimation();
     StopSecondHandAnimation();
     Engine::Handle<GameWindowHandAnimations> self(this);
-    ::Corvane::Utils::RoutineManager::Instance()->StartCor(WindowRoutines::AfterFrames(2, [self, remembered] {
+    _routines->StartCor(WindowRoutines::AfterFrames(2, [self, remembered] {
         if (GameWindowHandAnimations* hands = self.Get())
             hands->ShowAgain(remembered);
     }));

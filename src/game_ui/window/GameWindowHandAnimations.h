@@ -7,10 +7,14 @@
 #include "engine/tween/Tween.h"
 #include "game_ui/window/api/IWindowContentController.h"
 #include "game_ui/window/WindowContentPage.h"
+#include "l10n/api/NoLocalization.h"
 
 #include <memory>
 #include <string>
 
+namespace Corvane::Utils {
+class RoutineManager;
+}
 namespace Corvane::Tallyrun::Boosters {
 class IBoosterViewController;
 }
@@ -50,7 +54,13 @@ public:
     void SetHintButton(std::shared_ptr<Boosters::IBoosterViewController> hint) {
         _hintButton = std::move(hint);
     }
+    // The kept host that shows the hands again after a turn; set by the
+    // view before the first turn.
+    void SetRoutines(::Corvane::Utils::RoutineManager& routines) { _routines = &routines; }
 
+    // The tooltip's text when there is no hint button; given by the window.
+    std::shared_ptr<const Localization::ILocalizationController> Localization =
+        std::make_shared<Localization::NoLocalization>();
     bool IsNeedRotateAddHand = false;
     bool IsNeedRotateHintHand = false;
 
@@ -96,6 +106,7 @@ private:
     Engine::GameObject* _tooltip = nullptr;
     Engine::TextComponent* _tooltipText = nullptr;
     std::shared_ptr<Boosters::IBoosterViewController> _hintButton;
+    ::Corvane::Utils::RoutineManager* _routines = nullptr;
     std::string _tooltipKey;
     bool _tooltipShown = false;
     Engine::Sequence _sequence;

@@ -17,6 +17,7 @@
 #include "platform/api/NoGameAnalytics.h"
 #include "platform/api/NoRewardedAdverts.h"
 #include "platform/api/NoSupportDesk.h"
+#include "l10n/api/NoLocalization.h"
 #include "session/api/NoGameMode.h"
 #include "ui/runtime/SceneHelper.h"
 
@@ -40,6 +41,9 @@ std::shared_ptr<const GameWindowServices> GameWindowServices::Find() {
     RequiredArgument(services->SignalsSender, "SignalsSender");
     RequiredArgument(services->UiLocker, "UiLocker");
     RequiredArgument(services->Params, "Params");
+    if (!services->Routines) {
+        throw Base::ArgumentNullException("Routines");
+    }
 
     using Base::DefaultTo;
     DefaultTo<Gameplay::NoGameMode>(services->GameMode);
@@ -56,6 +60,7 @@ std::shared_ptr<const GameWindowServices> GameWindowServices::Find() {
     DefaultTo<NoBoardScroll>(services->BoardScroll);
     DefaultTo<Platform::NoSupportDesk>(services->SupportDesk);
     DefaultTo<Economy::NoStoreRepository>(services->Store);
+    DefaultTo<Localization::NoLocalization>(services->Localization);
     DefaultTo(services->LoadMenuScene, [] { SceneHelper::LoadScene(ProjectScenes::Menu); });
     DefaultTo(services->IsGameScene, [] { return SceneHelper::IsGameScene(); });
     DefaultTo(services->IsQuitting, [] { return false; });

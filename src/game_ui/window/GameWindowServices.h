@@ -9,6 +9,9 @@
 namespace Corvane::Engine {
 class RectTransform;
 }
+namespace Corvane::Utils {
+class RoutineManager;
+}
 namespace Corvane::Localization {
 class ILocalizationController;
 }
@@ -108,8 +111,8 @@ public:
     // The theme store behind the store button; empty: no store, the button
     // stays hidden.
     std::shared_ptr<Economy::IStoreRepository> Store;
-    // Empty: ILocalizationController::Instance() at each text.
-    std::shared_ptr<const Localization::ILocalizationController> Localization;
+    // Empty (Find keeps it so): texts read as their keys.
+    std::shared_ptr<Localization::ILocalizationController> Localization;
     // Empty: SceneHelper's menu load and active-scene test, and never
     // quitting.
     std::function<void()> LoadMenuScene;
@@ -117,6 +120,9 @@ public:
     std::function<bool()> IsQuitting;
     // The game screen's "adaptive_ui" flag; empty is off.
     std::function<bool()> UseAdaptiveUi;
+    // The kept host of the window's delayed steps, which outlive a hidden
+    // view. Required.
+    ::Corvane::Utils::RoutineManager* Routines = nullptr;
 
     // A copy of the bound instance with every optional member filled. None
     // bound throws InvalidOperationException; a missing required member

@@ -155,6 +155,7 @@ void GameWindowView::Init() {
         _boardAreaLayoutHeight = -_m.BoardSize->offsetMin().y;
     }
     if (_m.Hands) {
+        _m.Hands->SetRoutines(*_services->Routines);
         _m.Hands->OnInit({});
     }
     CreateHintAndAdd();
@@ -259,10 +260,7 @@ void GameWindowView::HideBestScore() {
 
 void GameWindowView::EnableRightPanelGoalText() {
     SetActive(_m.BestScoreRightTitle, true);
-    const auto localization =
-        _services->Localization ? _services->Localization : Localization::ILocalizationController::Instance();
-    SetText(_m.BestScoreRightTitle,
-            localization ? localization->GetValueByKey(GoalLocalizationKey) : std::string());
+    SetText(_m.BestScoreRightTitle, _services->Localization->GetValueByKey(GoalLocalizationKey));
 }
 
 void GameWindowView::SetTargetScore(Gameplay::GameType gameType, int target, int current) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/di/Bindable.h"
+#include "l10n/api/NoLocalization.h"
 
 #include <memory>
 
@@ -32,6 +33,9 @@ public:
     Events::IClientEventsBannersController* EventsArea = nullptr;
     // Told when the player lets go of the strip.
     std::shared_ptr<Platform::IAdsManagerTallyrun> Ads;
+    // The strip's direction follows its language; by default left to right.
+    std::shared_ptr<const Localization::ILocalizationController> Localization =
+        std::make_shared<Localization::NoLocalization>();
 
     bool Any() const { return DailyChallenge || (TournamentsBanner && Tournaments) || EventsArea; }
 };

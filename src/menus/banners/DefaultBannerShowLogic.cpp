@@ -7,8 +7,9 @@
 
 namespace Corvane::Tallyrun::UI::Banners {
 
-DefaultBannerShowLogic::DefaultBannerShowLogic(BannerScrolling::BannerScroller& scroller, IBannerHistory& history)
-    : _scroller(scroller), _history(history) {}
+DefaultBannerShowLogic::DefaultBannerShowLogic(BannerScrolling::BannerScroller& scroller, IBannerHistory& history,
+                                               const Localization::ILocalizationController& localization)
+    : _scroller(scroller), _history(history), _localization(localization) {}
 
 void DefaultBannerShowLogic::RunOrKeep(std::function<void()> action) {
     if (_isShown) {
@@ -56,8 +57,7 @@ void DefaultBannerShowLogic::Hide() {
 }
 
 bool DefaultBannerShowLogic::IsRtl() const {
-    const auto localization = Localization::ILocalizationController::Instance();
-    return localization && localization->IsArabic();
+    return _localization.IsArabic();
 }
 
 } // namespace Corvane::Tallyrun::UI::Banners

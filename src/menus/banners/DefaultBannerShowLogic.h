@@ -8,6 +8,10 @@ namespace Corvane::BannerScrolling {
 class BannerScroller;
 }
 
+namespace Corvane::Localization {
+class ILocalizationController;
+}
+
 namespace Corvane::Tallyrun::UI::Banners {
 
 class IBannerHistory;
@@ -19,7 +23,9 @@ class IBannerHistory;
 // the history must outlive it.
 class DefaultBannerShowLogic final : public BannerScrolling::IBannerShowLogic {
 public:
-    DefaultBannerShowLogic(BannerScrolling::BannerScroller& scroller, IBannerHistory& history);
+    // `localization` tells the language's direction; it must outlive it too.
+    DefaultBannerShowLogic(BannerScrolling::BannerScroller& scroller, IBannerHistory& history,
+                           const Localization::ILocalizationController& localization);
 
     void Show() override;
     void Hide() override;
@@ -33,6 +39,7 @@ private:
 
     BannerScrolling::BannerScroller& _scroller;
     IBannerHistory& _history;
+    const Localization::ILocalizationController& _localization;
     bool _isShown = false;
     bool _willFirstShow = false;
     std::function<void()> _onShow;

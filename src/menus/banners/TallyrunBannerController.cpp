@@ -75,7 +75,7 @@ void TallyrunBannerController::CreateBanners() {
 }
 
 std::unique_ptr<BannerScrolling::IBannerShowLogic> TallyrunBannerController::GetFirstShowLogic() {
-    return std::make_unique<DefaultBannerShowLogic>(*Scroller(), *_history);
+    return std::make_unique<DefaultBannerShowLogic>(*Scroller(), *_history, *_sources->Localization);
 }
 
 void TallyrunBannerController::ShowAllInternal() {

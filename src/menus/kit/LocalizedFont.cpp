@@ -12,7 +12,9 @@ void LocalizedFont::DescribeCopy(Engine::CopyDescription<LocalizedFont>& d) {
     d.Base<Engine::Behaviour>()
         .Field(&LocalizedFont::_needArabicScaleInverse)
         .Field(&LocalizedFont::_needInversePosition)
-        .Field(&LocalizedFont::_fontStyle);
+        .Field(&LocalizedFont::_fontStyle)
+        .Field(&LocalizedFont::_localization)
+        .Field(&LocalizedFont::_fonts);
 }
 
 using Engine::TextAnchor;
@@ -37,7 +39,10 @@ TextAnchor LocalizedFont::InvertHorizontalTextAlignment(TextAnchor alignment) {
 }
 
 void LocalizedFont::Setup(Localization::ProjectFontStyle fontStyle, bool needArabicScaleInverse,
-                          bool needInversePosition) {
+                          bool needInversePosition, std::shared_ptr<Localization::ILocalizationController> localization,
+                          std::shared_ptr<Localization::TextFontsControllerBase> fonts) {
+    _localization = std::move(localization);
+    _fonts = std::move(fonts);
     _fontStyle = fontStyle;
     _needArabicScaleInverse = needArabicScaleInverse;
     _needInversePosition = needInversePosition;
@@ -48,8 +53,6 @@ void LocalizedFont::Start() {
         return;
     }
     _isInitialized = true;
-    _localization = Localization::ILocalizationController::Instance();
-    _fonts = Localization::TextFontsControllerBase::Instance();
     _label = Engine::Handle<Engine::Text>(gameObject()->GetComponent<Engine::Text>());
     Engine::RectTransform* rect = rectTransform();
     _scale = rect->localScale();

@@ -31,9 +31,11 @@ public:
     // Left and right swap in each row; centred anchors stay.
     static Engine::TextAnchor InvertHorizontalTextAlignment(Engine::TextAnchor alignment);
 
-    // Authored in templates.
-    void Setup(Localization::ProjectFontStyle fontStyle, bool needArabicScaleInverse,
-               bool needInversePosition);
+    // Authored in templates, with the controllers it follows (either may be
+    // null: no mirroring, or no font change).
+    void Setup(Localization::ProjectFontStyle fontStyle, bool needArabicScaleInverse, bool needInversePosition,
+               std::shared_ptr<Localization::ILocalizationController> localization,
+               std::shared_ptr<Localization::TextFontsControllerBase> fonts);
 
 protected:
     void Start() override;

@@ -69,7 +69,7 @@ void MainMenuWindowView::Init() {
     if (CoinsCounter) {
         const auto services = MenuServices::Find();
         if (services && services->Coins) {
-            CoinsCounter->OnInit(Coins::CoinsCounterData{services->Coins});
+            CoinsCounter->OnInit(Coins::CoinsCounterData{services->Coins, services->Localization});
         } else {
             CoinsCounter->gameObject()->SetActive(false);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/di/Bindable.h"
+#include "l10n/api/NoLocalization.h"
 #include "platform/api/NoSupportDesk.h"
 
 #include <functional>
@@ -55,6 +56,9 @@ public:
     std::shared_ptr<IMeWindowWrapper> MeWindow;
     // The unread support-desk replies of the settings button's badge.
     std::shared_ptr<Platform::IVaneZendesk> SupportDesk = std::make_shared<Platform::NoSupportDesk>();
+    // The windows' texts; by default they read as their keys.
+    std::shared_ptr<Localization::ILocalizationController> Localization =
+        std::make_shared<Localization::NoLocalization>();
 
     // The bound instance, or null when none is bound.
     static std::shared_ptr<const MenuServices> Find();

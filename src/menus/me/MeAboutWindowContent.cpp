@@ -37,11 +37,12 @@ void MeAboutWindowContent::OnUnsubscribe() {
 void MeAboutWindowContent::ShowLogic() {
     gameObject()->SetActive(true);
     if (!VersionText) return;
-    const auto localization = Localization::ILocalizationController::Instance();
+    const MePageServices none;
+    const MePageServices& services = _services ? *_services : none;
     // A language without the key still shows the number.
-    std::string format = localization ? localization->GetValueByKey(VersionKey) : std::string();
+    std::string format = services.Localization->GetValueByKey(VersionKey);
     if (format.find("{0}") == std::string::npos) format = "{0}";
-    VersionText->SetText(UI::StringExtensions::FixArabic(Base::Format(format, _services ? _services->Version : std::string()), false));
+    VersionText->SetText(UI::StringExtensions::FixArabic(*services.Localization, Base::Format(format, services.Version), false));
 }
 
 void MeAboutWindowContent::HideLogic() { gameObject()->SetActive(false); }

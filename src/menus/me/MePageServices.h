@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "l10n/api/NoLocalization.h"
 #include "menus/windows/AboutContent.h"
 
 namespace Corvane::Localization {
@@ -37,6 +38,9 @@ struct MePageServices {
     std::string Version;
     Menus::AboutLinks Links;
     std::function<void()> PlayClickSound;
+    // The about page's version line; by default it reads the bare number.
+    std::shared_ptr<const Localization::ILocalizationController> Localization =
+        std::make_shared<Localization::NoLocalization>();
 };
 
 } // namespace Corvane::Tallyrun::ModulesImplementation

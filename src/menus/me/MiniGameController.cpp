@@ -5,7 +5,7 @@
 
 #include "base/Exceptions.h"
 #include "core/runtime/CTime.h"
-#include "l10n/api/ILocalizationController.h"
+#include "l10n/api/NoLocalization.h"
 #include "platform/api/IGameAnalyticsSender.h"
 
 namespace Corvane::Tallyrun::MiniGame {
@@ -18,6 +18,7 @@ MiniGameController::MiniGameController(std::shared_ptr<IMiniGameWrapper> wrapper
       _analyticsSender(std::move(analyticsSender)), _miniGameUrl(std::move(miniGameUrl)) {
     if (!_miniGameWrapper) throw Base::ArgumentNullException("wrapper");
     if (!_analyticsSender) throw Base::ArgumentNullException("analyticsSender");
+    if (!_localizationController) _localizationController = std::make_shared<Localization::NoLocalization>();
     _wrapperChanged = _miniGameWrapper->MiniGameStateChanged().Subscribe(
         [this](MiniGameState state, std::int32_t) { OnStateChanged(state); });
 }
@@ -25,9 +26,7 @@ MiniGameController::MiniGameController(std::shared_ptr<IMiniGameWrapper> wrapper
 void MiniGameController::StartMiniGame() {
     _startTime = Core::CTime::UtcNow();
     _analyticsSender->SendSettingMiniGameStarted();
-    const auto localization =
-        _localizationController ? _localizationController : Localization::ILocalizationController::Instance();
-    const auto text = [&](const char* key) { return localization ? localization->GetValueByKey(key) : std::string(); };
+    const auto text = [this](const char* key) { return _localizationController->GetValueByKey(key); };
     _miniGameWrapper->StartMiniGame(_miniGameUrl, text(NoInternetHeaderKey), text(NoInternetBodyKey), text(OkKey));
 }
 

@@ -29,8 +29,7 @@ public:
     static constexpr const char* OkKey = "common_ok";
 
     // `wrapper` and `analyticsSender` are required (ArgumentNullException
-    // naming them); `localization` null: ILocalizationController::Instance()
-    // at each start.
+    // naming them); `localization` null: the texts read as their keys.
     MiniGameController(std::shared_ptr<IMiniGameWrapper> wrapper,
                        std::shared_ptr<const Localization::ILocalizationController> localization,
                        std::shared_ptr<Platform::IGameAnalyticsSender> analyticsSender, std::string miniGameUrl);

@@ -22,6 +22,7 @@ std::shared_ptr<SettingsServices> MakeSettingsServices(const SettingsParts& part
     services->SupportDesk = parts.SupportDesk;
     services->Analytics = parts.Analytics;
     services->Version = parts.Version;
+    if (parts.Localization) services->Localization = parts.Localization;
     services->PlayClickSound = [] { Sound::PlaybackController::PlaySound("UIMainButtonsPressed"); };
     auto pages = std::make_shared<ModulesImplementation::MePageServices>();
     if (parts.Profile) {
@@ -61,6 +62,7 @@ std::shared_ptr<SettingsServices> MakeSettingsServices(const SettingsParts& part
     pages->Analytics = parts.Analytics;
     pages->Version = parts.Version;
     pages->Links = parts.Links;
+    pages->Localization = services->Localization;
     pages->PlayClickSound = services->PlayClickSound;
     services->Pages = std::move(pages);
     return services;

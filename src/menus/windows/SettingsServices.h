@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/di/Bindable.h"
+#include "l10n/api/NoLocalization.h"
 #include "menus/windows/AboutContent.h"
 
 namespace Corvane::Platform {
@@ -51,6 +52,9 @@ public:
     std::function<void()> PlayClickSound;
     // The game's version text.
     std::string Version;
+    // The about window's version line and its shaping.
+    std::shared_ptr<const Localization::ILocalizationController> Localization =
+        std::make_shared<Localization::NoLocalization>();
 
     // The bound instance, or null when none is bound.
     static std::shared_ptr<const SettingsServices> Find();
@@ -67,6 +71,8 @@ struct SettingsParts {
     std::shared_ptr<Platform::IVaneZendesk> SupportDesk;
     std::string Version;
     AboutLinks Links;
+    // Null: the texts read as their keys.
+    std::shared_ptr<const Localization::ILocalizationController> Localization;
 };
 
 // The settings windows' services over the game's: the profile's switches

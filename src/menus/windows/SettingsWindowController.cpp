@@ -181,11 +181,12 @@ void AboutWindowController::OnUnsubscribe() { Manager()->SetOnEscape(nullptr); }
 
 void AboutWindowController::OnShow(bool playAnimation, std::function<void()> onComplete) {
     if (AboutWindowView* view = View(); view && view->VersionText) {
-        const auto localization = Localization::ILocalizationController::Instance();
-        const auto services = SettingsServices::Find();
-        const std::string format = localization ? localization->GetValueByKey(VersionKey) : std::string();
+        const auto found = SettingsServices::Find();
+        const SettingsServices none;
+        const SettingsServices& services = found ? *found : none;
+        const std::string format = services.Localization->GetValueByKey(VersionKey);
         view->VersionText->SetText(
-            UI::StringExtensions::FixArabic(Base::Format(format, services ? services->Version : std::string()), false));
+            UI::StringExtensions::FixArabic(*services.Localization, Base::Format(format, services.Version), false));
     }
     AbstractWindowController::OnShow(playAnimation, std::move(onComplete));
 }

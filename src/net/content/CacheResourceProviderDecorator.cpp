@@ -6,6 +6,7 @@
 #include "core/tasks/TaskExceptions.h"
 #include "core/tasks/WorkerTasks.h"
 #include "net/content/ContentReports.h"
+#include "storage/packages/PackageCheck.h"
 
 #include <system_error>
 
@@ -68,13 +69,27 @@ Core::Tasks::Task<std::vector<std::uint8_t>> ReadCacheFile(fs::path file, Core::
     });
 }
 
-// Through a temporary file, so that a load never reads a torn download.
-Core::Tasks::Task<> WriteCacheFile(fs::path file, std::vector<std::uint8_t> bytes, Core::Tasks::CancellationToken token) {
-    return Core::Tasks::RunOnWorker([file = std::move(file), bytes = std::move(bytes), token = std::move(token)] {
+// A download named as a package is kept only when it reads whole: a reply of
+// anything else, once cached, would be answered at every later start, offline
+// too, in place of the shipped or previous package.
+bool IsPackageName(const std::string& name) { return fs::path(name).extension() == ".cvr"; }
+
+// Through a temporary file, so that a load never reads a torn download. The
+// package's fault instead when it is one that does not read; nothing is
+// written then.
+Core::Tasks::Task<std::optional<std::string>> WriteCacheFile(fs::path file, std::vector<std::uint8_t> bytes,
+                                                             bool package, Core::Tasks::CancellationToken token) {
+    return Core::Tasks::RunOnWorker([file = std::move(file), bytes = std::move(bytes), package, token = std::move(token)] {
+        if (package) {
+            if (std::optional<std::string> fault = CVR::FindPackageFault(bytes)) {
+                return fault;
+            }
+        }
         fs::create_directories(file.parent_path());
         DataManagement::AtomicFile::WriteOptions options;
         options.Cancellation = token;
         DataManagement::AtomicFile::WriteAllBytes(file, bytes, options);
+        return std::optional<std::string>();
     });
 }
 
@@ -108,8 +123,11 @@ CacheResourceProviderDecorator::CachedLoad(std::shared_ptr<IResourceProvider> im
             if (token.IsCancellationRequested()) {
                 result.reset();
             } else if (result) {
-                auto write = WriteCacheFile(file, result->Data, token);
-                co_await write;
+                auto write = WriteCacheFile(file, result->Data, IsPackageName(name), token);
+                if (const std::optional<std::string> fault = co_await write) {
+                    Report(Source, ExceptionReason::invalid_value, name, "The download is dropped: " + *fault);
+                    result.reset();
+                }
             }
         } catch (const std::exception& e) {
             if (!IsCancellation(e)) {

@@ -12,7 +12,10 @@ namespace Corvane::Net::Content {
 // The disk cache in front of a provider (the content server): resource N is
 // the file `cachePath`/N. A cached file is answered without asking the
 // wrapped provider; otherwise a download is written there (crash-safe, so a
-// later load never reads a torn file) and answered. Loads of one name share
+// later load never reads a torn file) and answered. A download named as a
+// package (.cvr) that does not read whole is neither kept nor answered: it is
+// reported (invalid_value) and the load gives none, so the fallback answers
+// the previous or shipped package. Loads of one name share
 // one load; only the first caller's token is used. Files never expire: only
 // CleanCached deletes them. Names that are not plain relative paths are
 // refused (invalid_value). File work runs on workers, results on the main

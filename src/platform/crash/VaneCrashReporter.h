@@ -61,7 +61,7 @@ private:
 };
 
 namespace CrashReports {
-// Makes the run's reporter and installs it as IVaneCrashlytics::Instance():
+// Makes the run's reporter and installs it as the process's crash reporter:
 // at app load, so that reports made before it are dropped.
 std::shared_ptr<VaneCrashReporter> InstallAtAppLoad();
 // The reporter installed at app load; null before.

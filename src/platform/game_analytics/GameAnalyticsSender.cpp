@@ -7,7 +7,7 @@
 #include "economy/api/BoosterType.h"
 #include "economy/api/CoinsFacadeDummy.h"
 #include "platform/api/AnalyticsConstants.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "platform/api/NoGameErrors.h"
 #include "records/serialization/StoreUserData.h"
 #include "session/api/IGameData.h"
 
@@ -60,10 +60,8 @@ constexpr auto SettingsOptions = std::to_array<Base::EnumName<SettingsOption>>({
     {SettingsOption::pets, "pets"},
 });
 
-void ReportInvalid(std::string_view source, std::string_view object) {
-    if (const auto errors = IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
-        errors->SendGameHandledException(source, ExceptionReason::invalid_value, object, std::nullopt);
-    }
+void ReportInvalid(IGameErrorsAndExceptionsAnalyticsSender& errors, std::string_view source, std::string_view object) {
+    errors.SendGameHandledException(source, ExceptionReason::invalid_value, object, std::nullopt);
 }
 
 // `percent` as a percentage with two decimals, whatever the locale.
@@ -104,6 +102,7 @@ GameAnalyticsSender::GameAnalyticsSender(Services services) : _services(std::mov
     RequiredArgument(_services.UserProfile, "userProfileManager");
     RequiredArgument(_services.Matches, "matchesAnalyticsManager");
     RequiredArgument(_services.GameModel, "gameModelManager");
+    _services.Errors = NoGameErrors::Or(std::move(_services.Errors));
     Base::DefaultTo<Tallyrun::Coins::CoinsFacadeDummy>(_services.Coins);
     Base::DefaultTo(_services.IsHintEmotionEnabled, [] { return false; });
     Base::DefaultTo(_services.IsDragging, [] { return false; });
@@ -122,7 +121,7 @@ std::optional<std::string_view> GameAnalyticsSender::BoosterToAnalytics(std::int
 std::optional<std::string_view> GameAnalyticsSender::ModeOrReport(std::int32_t gameType) const {
     const auto name = GameModeToAnalytics(static_cast<GameType>(gameType));
     if (!name) {
-        ReportInvalid("GameModeToAnalytics", std::to_string(gameType));
+        ReportInvalid(*_services.Errors, "GameModeToAnalytics", std::to_string(gameType));
     }
     return name;
 }
@@ -130,7 +129,7 @@ std::optional<std::string_view> GameAnalyticsSender::ModeOrReport(std::int32_t g
 std::optional<std::string_view> GameAnalyticsSender::BoosterOrReport(std::int32_t boosterType) const {
     const auto name = BoosterToAnalytics(boosterType);
     if (!name) {
-        ReportInvalid("BoosterToAnalytics", std::to_string(boosterType));
+        ReportInvalid(*_services.Errors, "BoosterToAnalytics", std::to_string(boosterType));
     }
     return name;
 }
@@ -739,7 +738,7 @@ void GameAnalyticsSender::SendScore(std::int32_t score) {
 void GameAnalyticsSender::SendSettingsOptionChanged(SettingsOption option, bool isEnabled) {
     const auto name = Base::NameIn(SettingsOptions, option);
     if (!name) {
-        ReportInvalid("SendSettingsOptionChanged", std::to_string(static_cast<std::int32_t>(option)));
+        ReportInvalid(*_services.Errors, "SendSettingsOptionChanged", std::to_string(static_cast<std::int32_t>(option)));
         return;
     }
     const std::string_view state = isEnabled ? Names::On : Names::Off;

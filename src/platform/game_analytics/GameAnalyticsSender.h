@@ -4,6 +4,7 @@
 #include "economy/api/ICoinsFacade.h"
 #include "platform/api/CorvaneAnalytics.h"
 #include "platform/api/IGameAnalyticsSender.h"
+#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "platform/api/IVaneMetrics.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
@@ -55,6 +56,8 @@ public:
         // and then kept while it lives; empty or null: no bonus group.
         std::function<std::shared_ptr<const Tallyrun::Gameplay::ChooseBonus::ChooseBonusController>()>
             FindChooseBonus;
+        // Null: an unknown mode, booster or setting goes unreported.
+        std::shared_ptr<IGameErrorsAndExceptionsAnalyticsSender> Errors;
     };
     static constexpr const char* SaveKey = "save/user_analytics.bin";
 

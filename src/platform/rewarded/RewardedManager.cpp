@@ -21,6 +21,7 @@ void RewardedManager::Init(RewardedManagerSetup setup, RewardedManagerSettings s
     _adsManager = setup.Ads;
     _uiAdapter = std::move(setup.UiAdapter);
     _configController = setup.ConfigController;
+    if (setup.Texts) _texts = std::move(setup.Texts);
     _settings = std::move(settings);
     _freeToGet.clear();
     RewardedManagerContext::Bind<RewardedManager>(shared_from_this());
@@ -303,22 +304,15 @@ void RewardedManager::OnPopupCrossClick() {
     if (_uiAdapter) _uiAdapter->PopupCrossClick();
 }
 
-std::string RewardedManager::Raw(std::string_view key) {
-    const auto texts = Localization::ILocalizationController::Instance();
-    return texts ? texts->GetValueByKey(key) : std::string(key);
+std::string RewardedManager::Raw(std::string_view key) const { return _texts->GetValueByKey(key); }
+
+std::string RewardedManager::GetTextLocalized(std::string_view key) const { return GetTextFixed(Raw(key)); }
+
+std::string RewardedManager::GetTextFixed(const std::string& text) const {
+    if (!_texts->IsArabic()) return text;
+    return Localization::ArabicSupport::Fix(text, false, _texts->UseHindu());
 }
 
-std::string RewardedManager::GetTextLocalized(std::string_view key) { return GetTextFixed(Raw(key)); }
-
-std::string RewardedManager::GetTextFixed(const std::string& text) {
-    const auto texts = Localization::ILocalizationController::Instance();
-    if (!texts || !texts->IsArabic()) return text;
-    return Localization::ArabicSupport::Fix(text, false, texts->UseHindu());
-}
-
-bool RewardedManager::IsArabic() {
-    const auto texts = Localization::ILocalizationController::Instance();
-    return texts && texts->IsArabic();
-}
+bool RewardedManager::IsArabic() const { return _texts->IsArabic(); }
 
 } // namespace Corvane::Platform

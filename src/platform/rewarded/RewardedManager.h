@@ -11,6 +11,7 @@
 #include "base/Event.h"
 #include "base/Format.h"
 #include "base/Subscription.h"
+#include "l10n/api/NoLocalization.h"
 #include "platform/api/AdState.h"
 #include "platform/rewarded/IRewardedUiAdapter.h"
 #include "platform/rewarded/RewardedItem.h"
@@ -29,6 +30,9 @@ struct RewardedManagerSetup {
     IAdsManager* Ads = nullptr;
     IConfigController* ConfigController = nullptr;
     std::shared_ptr<IRewardedUiAdapter> UiAdapter;
+    // The popup's texts; by default they read as their keys.
+    std::shared_ptr<const Localization::ILocalizationController> Texts =
+        std::make_shared<Localization::NoLocalization>();
 };
 
 // The one object through which the game asks for a reward earned by a
@@ -94,18 +98,18 @@ public:
     void OnPopupCrossClick();
 
     // Texts of the current language, shaped when it is Arabic.
-    static std::string GetTextLocalized(std::string_view key);
-    static std::string GetTextLocalized(RewardedLocalizationKeys key) { return GetTextLocalized(Base::NameOf(key)); }
+    std::string GetTextLocalized(std::string_view key) const;
+    std::string GetTextLocalized(RewardedLocalizationKeys key) const { return GetTextLocalized(Base::NameOf(key)); }
     template <typename TArg>
-    static std::string GetTextLocalized(std::string_view key, const TArg& arg) {
+    std::string GetTextLocalized(std::string_view key, const TArg& arg) const {
         return GetTextFixed(Base::Format(Raw(key), arg));
     }
     template <typename TArg>
-    static std::string GetTextLocalized(RewardedLocalizationKeys key, const TArg& arg) {
+    std::string GetTextLocalized(RewardedLocalizationKeys key, const TArg& arg) const {
         return GetTextLocalized(Base::NameOf(key), arg);
     }
-    static std::string GetTextFixed(const std::string& text);
-    static bool IsArabic();
+    std::string GetTextFixed(const std::string& text) const;
+    bool IsArabic() const;
 
     OpenReason Reason = OpenReason::no_ads;
     std::int32_t CountRewards = 0;
@@ -122,7 +126,7 @@ public:
     std::int32_t Attempts() const { return _attempts; }
 
 private:
-    static std::string Raw(std::string_view key);
+    std::string Raw(std::string_view key) const;
     void Report(RewardedState state);
     void OpenPopup(OpenReason reason);
     void ForceComplete();
@@ -136,6 +140,8 @@ private:
     IAdsManager* _adsManager = nullptr;
     std::shared_ptr<IRewardedUiAdapter> _uiAdapter;
     IConfigController* _configController = nullptr;
+    std::shared_ptr<const Localization::ILocalizationController> _texts =
+        std::make_shared<Localization::NoLocalization>();
     RewardedManagerSettings _settings;
     RewardCallback _callback;
     std::optional<RewardedItem> _rewardedItem;

@@ -6,7 +6,7 @@
 #include "board/records/BoardDataConverter.h"
 #include "core/data/RequiredArgument.h"
 #include "core/json/JsonForm.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "platform/api/NoGameErrors.h"
 #include "records/game/GameRecordKeys.h"
 #include "records/serialization/BinarySerializerFacade.h"
 
@@ -30,17 +30,18 @@ std::shared_ptr<BoardData> FromRecord(const Bytes& bytes) {
     return Gameplay::Data::BoardDataConverter::Convert(*record);
 }
 
-void ReportUnreadableBoard(const std::string& key, const std::string& message) {
-    if (const auto errors = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
-        errors->SendGameHandledException("GameModelManager.PrepareData",
-                                         Platform::ExceptionReason::converting_exception, key, message);
-    }
+void ReportUnreadableBoard(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, const std::string& key,
+                           const std::string& message) {
+    errors.SendGameHandledException("GameModelManager.PrepareData", Platform::ExceptionReason::converting_exception,
+                                    key, message);
 }
 
 } // namespace
 
-GameModelManager::GameModelManager(std::shared_ptr<DataManagement::IDataProvider> dataProvider)
-    : _dataProvider(DataManagement::RequiredArgument(std::move(dataProvider), "dataProvider")) {}
+GameModelManager::GameModelManager(std::shared_ptr<DataManagement::IDataProvider> dataProvider,
+                                   std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors)
+    : _dataProvider(DataManagement::RequiredArgument(std::move(dataProvider), "dataProvider")),
+      _errors(Platform::NoGameErrors::Or(std::move(errors))) {}
 
 std::string GameModelManager::GetDataKey(Gameplay::GameType gameType, const std::string& id) {
     return GameRecordKey(gameType, id, "_data.bin");
@@ -75,12 +76,12 @@ std::shared_ptr<BoardModel> GameModelManager::ReadModel(const std::string& key) 
             data = BoardDataSerializer::Deserialize(std::span<const std::uint8_t>(bytes));
         }
         if (!data) {
-            ReportUnreadableBoard(key, "The saved board holds no board");
+            ReportUnreadableBoard(*_errors, key, "The saved board holds no board");
             return nullptr;
         }
         return std::make_shared<BoardModel>(std::move(data), BoardModelSettings::Default());
     } catch (const std::exception& failure) {
-        ReportUnreadableBoard(key, failure.what());
+        ReportUnreadableBoard(*_errors, key, failure.what());
         return nullptr;
     }
 }

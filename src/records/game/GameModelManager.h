@@ -2,6 +2,7 @@
 
 #include "core/data/IDataProvider.h"
 #include "core/data/WritesTogether.h"
+#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/api/IGameModelManager.h"
 
 #include <memory>
@@ -13,7 +14,9 @@ namespace Corvane::Tallyrun::Data {
 // a board record, or the older board format.
 class GameModelManager final : public IGameModelManager {
 public:
-    explicit GameModelManager(std::shared_ptr<DataManagement::IDataProvider> dataProvider);
+    // Without `errors`, an unreadable saved board goes unreported.
+    explicit GameModelManager(std::shared_ptr<DataManagement::IDataProvider> dataProvider,
+                              std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors = {});
 
     Gameplay::GameType GameType() const override { return _gameType; }
     const std::string& GameId() const override { return _gameId; }
@@ -41,6 +44,7 @@ private:
     std::shared_ptr<Gameplay::BoardModel> ReadModel(const std::string& key) const;
 
     const std::shared_ptr<DataManagement::IDataProvider> _dataProvider;
+    const std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> _errors;
     Gameplay::GameType _gameType = Gameplay::GameType::Default;
     std::string _gameId;
     std::shared_ptr<Gameplay::BoardModel> _model;

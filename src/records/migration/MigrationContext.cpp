@@ -26,8 +26,9 @@ DataManagement::IDataProvider& MigrationContext::LegacyText() {
         auto files =
             std::make_shared<DataSave::FileDiskOperationsString>(_services.Persistent, _services.StorageInfo);
         _legacyText = std::make_shared<DataSave::BackupDataProvider<std::string>>(
-            std::make_shared<DataSave::JsonProviderTallyrun>(),
-            std::make_shared<DataSave::DiskOperationsSafeDecorator<std::string>>(files));
+            std::make_shared<DataSave::JsonProviderTallyrun>(_services.Errors),
+            std::make_shared<DataSave::DiskOperationsSafeDecorator<std::string>>(files, _services.Errors),
+            _services.Errors);
     }
     return *_legacyText;
 }

@@ -2,6 +2,7 @@
 
 #include "core/data/IDataProvider.h"
 #include "core/data/PreferencesStore.h"
+#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/save/IStorageInfoProvider.h"
 
 #include <filesystem>
@@ -25,6 +26,8 @@ struct MigrationServices {
     std::shared_ptr<DataManagement::PreferencesStore> Preferences;
     // For the out-of-space reports of the legacy files; may be null.
     std::shared_ptr<const DataSave::IStorageInfoProvider> StorageInfo;
+    // Where a failed step is reported; may be null (none reported).
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
 };
 
 } // namespace Corvane::Tallyrun::Data

@@ -2,7 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "core/json/JsonForm.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "platform/api/NoGameErrors.h"
 #include "records/migration/MigrationContext.h"
 
 #include <filesystem>
@@ -13,11 +13,9 @@ namespace {
 
 constexpr const char* ReportSource = "VersionMigrationController";
 
-void Report(std::string_view object, std::string_view message) {
-    if (const auto sender = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
-        sender->SendGameHandledException(ReportSource, Platform::ExceptionReason::logic_error, object,
-                                         message);
-    }
+void Report(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, std::string_view object,
+            std::string_view message) {
+    errors.SendGameHandledException(ReportSource, Platform::ExceptionReason::logic_error, object, message);
 }
 
 // The number under `key`: none when nothing is stored, and `unreadable` set
@@ -45,6 +43,7 @@ VersionMigrationController::VersionMigrationController(MigrationServices service
     if (!_services.Text) {
         throw Base::ArgumentNullException("dataProvider");
     }
+    _services.Errors = Platform::NoGameErrors::Or(std::move(_services.Errors));
     if (!_services.Binary) {
         throw Base::ArgumentNullException("binaryDataProvider");
     }
@@ -83,7 +82,7 @@ void VersionMigrationController::LoadVersion() {
     }
     if (unreadable) {
         _versionUnreadable = true;
-        Report(VersionSaveDataKey, "The stored version is not a number");
+        Report(*_services.Errors, VersionSaveDataKey, "The stored version is not a number");
         if (CurrentFilesPresent()) {
             UpdateVersion(VersionMigrationId::Latest);
             return;
@@ -92,7 +91,7 @@ void VersionMigrationController::LoadVersion() {
     bool oldUnreadable = false;
     const auto old = ReadVersion(text, VersionSaveDataKeyOld, oldUnreadable);
     if (oldUnreadable) {
-        Report(VersionSaveDataKeyOld, "The stored version is not a number");
+        Report(*_services.Errors, VersionSaveDataKeyOld, "The stored version is not a number");
         if (CurrentFilesPresent()) {
             UpdateVersion(VersionMigrationId::Latest);
             return;
@@ -139,7 +138,7 @@ VersionMigrationController::Run(const std::vector<std::unique_ptr<VersionMigrato
         } catch (const std::exception& error) {
             result.FailedMigrator = std::string(migrator->Name());
             result.FailureMessage = error.what();
-            Report(migrator->Name(), error.what());
+            Report(*_services.Errors, migrator->Name(), error.what());
             break;
         }
         UpdateVersion(migrator->Version());

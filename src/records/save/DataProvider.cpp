@@ -2,6 +2,7 @@
 
 #include "core/data/RequiredArgument.h"
 #include "core/json/JsonForm.h"
+#include "platform/api/NoGameErrors.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -34,17 +35,17 @@ bool IsValueType(const DataSlot& slot) {
 
 template <class TStorage>
 DataProvider<TStorage>::DataProvider(std::shared_ptr<const ISerializer<TStorage>> serializer,
-                                     std::shared_ptr<IDiskOperations<TStorage>> disk)
+                                     std::shared_ptr<IDiskOperations<TStorage>> disk,
+                                     std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors)
     : _serializer(DataManagement::RequiredArgument(std::move(serializer), "serializer")),
-      _disk(DataManagement::RequiredArgument(std::move(disk), "disk")) {}
+      _disk(DataManagement::RequiredArgument(std::move(disk), "disk")),
+      _errors(Platform::NoGameErrors::Or(std::move(errors))) {}
 
 template <class TStorage>
 void DataProvider<TStorage>::LogException(const std::string& key,
                                           const Base::Failure<ConversionError>& failure,
                                           ExceptionReason reason) const {
-    if (const auto sender = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
-        sender->SendGameHandledException(SourceName(), reason, key, failure.message);
-    }
+    _errors->SendGameHandledException(SourceName(), reason, key, failure.message);
 }
 
 template <class TStorage>

@@ -26,8 +26,10 @@ namespace Corvane::Tallyrun::DataSave {
 // ForceSave waits until they have.
 template <class TStorage> class DataProvider : public DataManagement::IDataProvider {
 public:
+    // Without `errors`, unreadable entries go unreported.
     DataProvider(std::shared_ptr<const ISerializer<TStorage>> serializer,
-                 std::shared_ptr<IDiskOperations<TStorage>> disk);
+                 std::shared_ptr<IDiskOperations<TStorage>> disk,
+                 std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors = {});
 
     void DeleteAll() final;
     void ForceSave() final;
@@ -64,6 +66,7 @@ protected:
 private:
     const std::shared_ptr<const ISerializer<TStorage>> _serializer;
     const std::shared_ptr<IDiskOperations<TStorage>> _disk;
+    const std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> _errors;
     // The main thread's: holds are taken and writes made there.
     int _holds = 0;
     mutable std::vector<std::pair<std::string, TStorage>> _held;

@@ -3,7 +3,7 @@
 #include "base/Exceptions.h"
 #include "core/data/IOException.h"
 #include "core/data/RequiredArgument.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "platform/api/NoGameErrors.h"
 
 #include <cerrno>
 #include <string_view>
@@ -49,27 +49,28 @@ WriteErrorKind KindOf(std::exception_ptr error) {
     return WriteErrorKind::Other;
 }
 
-void LogException(std::string_view path, std::exception_ptr error, bool isRead, std::string_view callerName) {
-    if (const auto sender = IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
-        const std::string message = Base::ExceptionMessage(error);
-        sender->SendGameHandledException(
-            std::string("DiskOperationsSafeDecorator.").append(callerName),
-            isRead ? ExceptionReason::read_exception : ExceptionReason::write_exception, path, message);
-    }
+void LogException(IGameErrorsAndExceptionsAnalyticsSender& errors, std::string_view path, std::exception_ptr error,
+                  bool isRead, std::string_view callerName) {
+    const std::string message = Base::ExceptionMessage(error);
+    errors.SendGameHandledException(std::string("DiskOperationsSafeDecorator.").append(callerName),
+                                    isRead ? ExceptionReason::read_exception : ExceptionReason::write_exception,
+                                    path, message);
 }
 
 } // namespace
 
 template <class T>
 DiskOperationsSafeDecorator<T>::DiskOperationsSafeDecorator(
-    std::shared_ptr<IDiskOperations<T>> implementation)
-    : _implementation(DataManagement::RequiredArgument(std::move(implementation), "implementation")) {}
+    std::shared_ptr<IDiskOperations<T>> implementation,
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors)
+    : _implementation(DataManagement::RequiredArgument(std::move(implementation), "implementation")),
+      _errors(Platform::NoGameErrors::Or(std::move(errors))) {}
 
 template <class T> void DiskOperationsSafeDecorator<T>::Move(const std::string& from, const std::string& to) {
     try {
         _implementation->Move(from, to);
     } catch (...) {
-        LogException(to, std::current_exception(), false, "Move");
+        LogException(*_errors, to, std::current_exception(), false, "Move");
     }
 }
 
@@ -77,7 +78,7 @@ template <class T> void DiskOperationsSafeDecorator<T>::Delete(const std::string
     try {
         _implementation->Delete(path);
     } catch (...) {
-        LogException(path, std::current_exception(), false, "Delete");
+        LogException(*_errors, path, std::current_exception(), false, "Delete");
     }
 }
 
@@ -85,17 +86,14 @@ template <class T> void DiskOperationsSafeDecorator<T>::DeleteAll() {
     try {
         _implementation->DeleteAll();
     } catch (...) {
-        LogException("All", std::current_exception(), false, "DeleteAll");
+        LogException(*_errors, "All", std::current_exception(), false, "DeleteAll");
     }
 }
 
 template <class T>
 void DiskOperationsSafeDecorator<T>::ReportWriteError(const std::string& path, const T& data,
                                                       std::exception_ptr error) {
-    const auto sender = IGameErrorsAndExceptionsAnalyticsSender::Instance();
-    if (!sender) {
-        return;
-    }
+    const auto& sender = _errors;
     switch (KindOf(error)) {
     case WriteErrorKind::OutOfSpace: {
         const SpaceCheck space = _implementation->IsEnoughSpace(data);
@@ -108,7 +106,7 @@ void DiskOperationsSafeDecorator<T>::ReportWriteError(const std::string& path, c
                                                 Base::ExceptionMessage(error), false);
         break;
     case WriteErrorKind::Other:
-        LogException(path, error, false, "Write");
+        LogException(*_errors, path, error, false, "Write");
         break;
     }
 }
@@ -148,7 +146,7 @@ template <class T> T DiskOperationsSafeDecorator<T>::Read(const std::string& pat
     try {
         return _implementation->Read(path);
     } catch (...) {
-        LogException(path, std::current_exception(), true, "Read");
+        LogException(*_errors, path, std::current_exception(), true, "Read");
         return T{};
     }
 }
@@ -157,7 +155,7 @@ template <class T> std::optional<T> DiskOperationsSafeDecorator<T>::TryRead(cons
     try {
         return _implementation->TryRead(path);
     } catch (...) {
-        LogException(path, std::current_exception(), true, "TryRead");
+        LogException(*_errors, path, std::current_exception(), true, "TryRead");
         // A file the process may not read is not damaged: it stays as it is
         // (start-up refuses such a folder before anything is played).
         if (KindOf(std::current_exception()) == WriteErrorKind::AccessDenied) {
@@ -172,7 +170,7 @@ template <class T> bool DiskOperationsSafeDecorator<T>::Checks(const std::string
     try {
         return _implementation->Checks(path, data);
     } catch (...) {
-        LogException(path, std::current_exception(), true, "Checks");
+        LogException(*_errors, path, std::current_exception(), true, "Checks");
         return true;
     }
 }
@@ -181,7 +179,7 @@ template <class T> void DiskOperationsSafeDecorator<T>::SetAside(const std::stri
     try {
         _implementation->SetAside(path);
     } catch (...) {
-        LogException(path, std::current_exception(), false, "SetAside");
+        LogException(*_errors, path, std::current_exception(), false, "SetAside");
     }
 }
 
@@ -189,7 +187,7 @@ template <class T> void DiskOperationsSafeDecorator<T>::Flush() {
     try {
         _implementation->Flush();
     } catch (...) {
-        LogException("All", std::current_exception(), false, "Flush");
+        LogException(*_errors, "All", std::current_exception(), false, "Flush");
     }
 }
 

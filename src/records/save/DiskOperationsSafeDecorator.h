@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/save/IDiskOperations.h"
 
 #include <memory>
@@ -16,7 +17,10 @@ namespace Corvane::Tallyrun::DataSave {
 // errors on.
 template <class T> class DiskOperationsSafeDecorator final : public IDiskOperations<T> {
 public:
-    explicit DiskOperationsSafeDecorator(std::shared_ptr<IDiskOperations<T>> implementation);
+    // Without `errors`, file errors are swallowed unreported.
+    explicit DiskOperationsSafeDecorator(
+        std::shared_ptr<IDiskOperations<T>> implementation,
+        std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors = {});
 
     void Move(const std::string& from, const std::string& to) override;
     void Delete(const std::string& path) override;
@@ -39,6 +43,7 @@ private:
     void ReportWriteError(const std::string& path, const T& data, std::exception_ptr error);
 
     const std::shared_ptr<IDiskOperations<T>> _implementation;
+    const std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> _errors;
 };
 
 } // namespace Corvane::Tallyrun::DataSave

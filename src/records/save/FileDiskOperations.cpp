@@ -56,7 +56,9 @@ std::span<const std::uint8_t> BytesOf(const std::string& data) {
 
 // The checksums a file's content may have: the one written last and, while
 // that write may not have reached the file, the one it had before. Nullopt
-// when none is kept (a file from before checksums) or the list is unusable.
+// when no list is kept (a file from before checksums). A list that is there
+// but unusable (empty, cut, not a file) is an empty one: once a file was
+// saved with a list, losing it must not switch the check off.
 std::optional<std::vector<std::uint32_t>> ReadChecksums(const fs::path& full) {
     const fs::path path = ChecksumPath(full);
     std::error_code error;
@@ -67,7 +69,7 @@ std::optional<std::vector<std::uint32_t>> ReadChecksums(const fs::path& full) {
     try {
         text = DataManagement::RegularFile::ReadAll(path, 64);
     } catch (const IOException&) {
-        return std::nullopt;
+        return std::vector<std::uint32_t>{};
     }
     std::vector<std::uint32_t> sums;
     std::uint32_t value = 0;
@@ -81,12 +83,12 @@ std::optional<std::vector<std::uint32_t>> ReadChecksums(const fs::path& full) {
         }
         const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
         if (digit < 0 || ++digits > 8) {
-            return std::nullopt;
+            return std::vector<std::uint32_t>{};
         }
         value = value << 4 | static_cast<std::uint32_t>(digit);
     }
-    if (digits != 0 || sums.empty()) {
-        return std::nullopt;
+    if (digits != 0) {
+        return std::vector<std::uint32_t>{};
     }
     return sums;
 }

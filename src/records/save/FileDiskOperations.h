@@ -17,7 +17,7 @@ namespace Corvane::Tallyrun::DataSave {
 // its content (one hexadecimal line each: the last written, and the one
 // before while the write may be under way). The record bytes stay as they
 // are; a file with no list (saved before) reads as it is and gets one at its
-// next save.
+// next save, while a list that is there but empty or unusable fails the check.
 inline constexpr const char* ChecksumSuffix = ".crc32c";
 std::filesystem::path ChecksumPath(const std::filesystem::path& fullPath);
 

@@ -1,11 +1,14 @@
 #include "records/save/JsonProviderTallyrun.h"
 
 #include "base/Exceptions.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "platform/api/NoGameErrors.h"
 
 #include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::DataSave {
+
+JsonProviderTallyrun::JsonProviderTallyrun(std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors)
+    : _errors(Platform::NoGameErrors::Or(std::move(errors))) {}
 
 std::string JsonProviderTallyrun::Write(const nlohmann::json& document) const {
     try {
@@ -24,11 +27,8 @@ nlohmann::json JsonProviderTallyrun::Parse(const std::string& text) const {
 }
 
 void JsonProviderTallyrun::ReadFailed(std::exception_ptr error) const {
-    if (const auto sender = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
-        sender->SendGameHandledException("JsonProviderTallyrun",
-                                         Platform::ExceptionReason::converting_exception, "json",
-                                         Base::ExceptionMessage(error));
-    }
+    _errors->SendGameHandledException("JsonProviderTallyrun", Platform::ExceptionReason::converting_exception,
+                                      "json", Base::ExceptionMessage(error));
 }
 
 Base::Result<std::string, ConversionError>

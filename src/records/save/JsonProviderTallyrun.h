@@ -2,8 +2,10 @@
 
 #include "core/di/Bindable.h"
 #include "core/json/IJsonProvider.h"
+#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/save/ISerializer.h"
 
+#include <memory>
 #include <string>
 
 namespace Corvane::Tallyrun::DataSave {
@@ -20,6 +22,9 @@ class JsonProviderTallyrun final : public virtual Core::Bindable,
                                    public Json::IJsonProvider,
                                    public ISerializer<std::string> {
 public:
+    // Without `errors`, malformed text goes unreported.
+    explicit JsonProviderTallyrun(std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors = {});
+
     std::string Write(const nlohmann::json& document) const override;
     nlohmann::json Parse(const std::string& text) const override;
 
@@ -30,6 +35,9 @@ public:
 
 protected:
     void ReadFailed(std::exception_ptr error) const override;
+
+private:
+    const std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> _errors;
 };
 
 } // namespace Corvane::Tallyrun::DataSave

@@ -1,6 +1,6 @@
 #include "records/settings/GameBalanceLoader.h"
 
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "platform/api/NoGameErrors.h"
 #include "records/settings/PlainName.h"
 #include "storage/packages/CVRPackageParser.h"
 
@@ -28,16 +28,16 @@ template <class T> void ReadValue(const nlohmann::json& object, const char* name
     }
 }
 
-void ReportUnreadable() {
-    if (const auto errors = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
-        errors->SendGameDataError("content_file", 1, Platform::ExceptionReason::converting_exception,
-                                  "GameSettings", "Cannot parse game settings CVR. Replaced with default value.");
-    }
+void ReportUnreadable(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors) {
+    errors.SendGameDataError("content_file", 1, Platform::ExceptionReason::converting_exception, "GameSettings",
+                             "Cannot parse game settings CVR. Replaced with default value.");
 }
 
 } // namespace
 
-GameBalanceLoader::GameBalanceLoader(GameBalanceFolders folders) : _folders(std::move(folders)) {}
+GameBalanceLoader::GameBalanceLoader(GameBalanceFolders folders,
+                                     std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors)
+    : _folders(std::move(folders)), _errors(Platform::NoGameErrors::Or(std::move(errors))) {}
 
 std::optional<GameSettings> GameBalanceLoader::Parse(std::string_view json) {
     try {
@@ -97,7 +97,7 @@ std::shared_ptr<GameSettings> GameBalanceLoader::Load(const std::string& name) c
         return std::make_shared<GameSettings>(std::move(read).Value());
     }
     if (read.Error().reason != BalanceReadFailure::NoPackage) {
-        ReportUnreadable();
+        ReportUnreadable(*_errors);
     }
     return std::make_shared<GameSettings>();
 }

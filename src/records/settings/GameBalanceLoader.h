@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Result.h"
+#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/balance/GameSettings.h"
 #include "records/settings/GameBalanceConstants.h"
 
@@ -30,7 +31,9 @@ using BalanceRead = Base::Result<GameSettings, BalanceReadFailure>;
 // Turns an installed balance package into the game balance.
 class GameBalanceLoader {
 public:
-    explicit GameBalanceLoader(GameBalanceFolders folders);
+    // Without `errors`, a broken package goes unreported.
+    explicit GameBalanceLoader(GameBalanceFolders folders,
+                               std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors = {});
 
     // The balance of the package `name`, or why there is none, with a
     // message naming the file. Reports nothing.
@@ -50,6 +53,7 @@ public:
 
 private:
     GameBalanceFolders _folders;
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> _errors;
 };
 
 } // namespace Corvane::Tallyrun

@@ -5,6 +5,7 @@
 #include "economy/api/IExtendedParamsProvider.h"
 #include "net/api/IResourceProvider.h"
 #include "platform/api/IConfigController.h"
+#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/settings/GameBalanceConstants.h"
 
 #include <memory>
@@ -26,14 +27,17 @@ namespace GameBalanceUpdater {
 // earlier one installed. A failed download stores "1.cvr" (the shipped
 // package). The target "1.cvr" empties the folder. A target that is no
 // plain file name is refused with a report. File failures are reported
-// (source "GameBalanceUpdater", write_exception) and never stop the pass.
+// (source "GameBalanceUpdater", write_exception) to `errors` (null: not
+// reported) and never stop the pass.
 Core::Tasks::Task<> UpdateGameBalance(std::shared_ptr<Net::IResourceProvider> webResourceProvider,
                                       std::shared_ptr<DataManagement::IDataProvider> dataProvider,
                                       std::shared_ptr<Platform::IConfigController> configController,
                                       std::shared_ptr<const Economy::IExtendedParamsProvider> extendedParamsProvider,
-                                      GameBalanceFolders folders);
+                                      GameBalanceFolders folders,
+                                      std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors);
 
-void ReportException(std::string_view message, std::string_view obj);
+void ReportException(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, std::string_view message,
+                     std::string_view obj);
 
 } // namespace GameBalanceUpdater
 } // namespace Corvane::Tallyrun

@@ -6,7 +6,7 @@
 #include "core/extensions/CoreListExt.h"
 #include "core/tasks/DetachedTasks.h"
 #include "core/tasks/Yield.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "platform/api/NoGameErrors.h"
 #include "records/settings/PlainName.h"
 #include "storage/packages/CVRPackageParser.h"
 
@@ -20,33 +20,23 @@ namespace {
 using namespace GameStagesDbConstants;
 using Bytes = std::vector<std::uint8_t>;
 
-std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors() {
-    return Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance();
+void ReportParse(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, const char* object, const std::string& message) {
+    errors.SendGameDataError("content_file", 1, Platform::ExceptionReason::converting_exception, object,
+                             "Cannot parse cvr: " + message);
 }
 
-void ReportParse(const char* object, const std::string& message) {
-    if (const auto errors = Errors()) {
-        errors->SendGameDataError("content_file", 1, Platform::ExceptionReason::converting_exception, object,
-                                  "Cannot parse cvr: " + message);
-    }
-}
-
-void ReportWrite(const std::string& object, const std::string& message) {
-    if (const auto errors = Errors()) {
-        errors->SendGameHandledException("GameStagesDbManager", Platform::ExceptionReason::write_exception, object,
-                                         message);
-    }
+void ReportWrite(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, const std::string& object, const std::string& message) {
+    errors.SendGameHandledException("GameStagesDbManager", Platform::ExceptionReason::write_exception, object,
+                                    message);
 }
 
 // A remote or downloaded name that would not stay inside its folder.
-bool RefuseName(const std::string& name) {
+bool RefuseName(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, const std::string& name) {
     if (IsPlainFileName(name)) {
         return false;
     }
-    if (const auto errors = Errors()) {
-        errors->SendGameDataError("api_params", 1, Platform::ExceptionReason::invalid_value, "GameStagesDbManager",
-                                  "Refused a database name that is not a plain file name: " + name);
-    }
+    errors.SendGameDataError("api_params", 1, Platform::ExceptionReason::invalid_value, "GameStagesDbManager",
+                             "Refused a database name that is not a plain file name: " + name);
     return true;
 }
 
@@ -68,24 +58,28 @@ template <class T> T Parse(const std::string& json);
 template <> GameStagesDb Parse(const std::string& json) { return GameStagesDb::FromJson(json); }
 template <> GameSeedsDb Parse(const std::string& json) { return GameSeedsDb::FromJson(json); }
 
-template <class T> std::optional<T> ReadOpened(CVR::CVRPackageParser& parser, const char* resName, const char* object) {
+template <class T>
+std::optional<T> ReadOpened(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, CVR::CVRPackageParser& parser, const char* resName,
+                            const char* object) {
     const auto text = parser.TryGetResourceString(resName);
     if (!text) {
-        ReportParse(object, std::string("Resource \"") + resName + "\" is missing or damaged");
+        ReportParse(errors, object, std::string("Resource \"") + resName + "\" is missing or damaged");
         return std::nullopt;
     }
     try {
         return Parse<T>(*text);
     } catch (const std::exception& failure) {
-        ReportParse(object, failure.what());
+        ReportParse(errors, object, failure.what());
         return std::nullopt;
     }
 }
 
 } // namespace
 
-GameStagesDbManager::GameStagesDbManager(std::filesystem::path gameResources, std::filesystem::path shippedFiles)
-    : _gameResources(std::move(gameResources)), _shippedFiles(std::move(shippedFiles)) {}
+GameStagesDbManager::GameStagesDbManager(std::filesystem::path gameResources, std::filesystem::path shippedFiles,
+                                         std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors)
+    : _gameResources(std::move(gameResources)), _shippedFiles(std::move(shippedFiles)),
+      _errors(Platform::NoGameErrors::Or(std::move(errors))) {}
 
 GameStagesDbManager::~GameStagesDbManager() = default;
 
@@ -99,40 +93,40 @@ std::filesystem::path GameStagesDbManager::FolderSavePathBuiltin() const {
 
 template <class T>
 std::optional<T> GameStagesDbManager::ReadCvr(const std::filesystem::path& file, const char* resName,
-                                              const char* object) {
+                                              const char* object) const {
     if (!Exists(file)) {
         return std::nullopt;
     }
     CVR::CVRPackageParser parser;
     if (!parser.Initialize(file)) {
-        ReportParse(object, "Initialize returned FALSE at \"" + file.string() + "\"");
+        ReportParse(*_errors, object, "Initialize returned FALSE at \"" + file.string() + "\"");
         return std::nullopt;
     }
-    return ReadOpened<T>(parser, resName, object);
+    return ReadOpened<T>(*_errors, parser, resName, object);
 }
 
 template <class T>
 std::optional<T> GameStagesDbManager::ReadCvr(std::span<const std::uint8_t> data, const char* resName,
-                                              const char* object, const std::string& source) {
+                                              const char* object, const std::string& source) const {
     CVR::CVRPackageParser parser;
     if (!parser.Initialize(data)) {
-        ReportParse(object, "Initialize returned FALSE at \"" + source + "\"");
+        ReportParse(*_errors, object, "Initialize returned FALSE at \"" + source + "\"");
         return std::nullopt;
     }
-    return ReadOpened<T>(parser, resName, object);
+    return ReadOpened<T>(*_errors, parser, resName, object);
 }
 
 template std::optional<GameStagesDb> GameStagesDbManager::ReadCvr(const std::filesystem::path&, const char*,
-                                                                  const char*);
+                                                                  const char*) const;
 template std::optional<GameSeedsDb> GameStagesDbManager::ReadCvr(const std::filesystem::path&, const char*,
-                                                                 const char*);
+                                                                 const char*) const;
 
-bool GameStagesDbManager::CheckCvr(const std::filesystem::path& path) {
+bool GameStagesDbManager::CheckCvr(const std::filesystem::path& path) const {
     CVR::CVRPackageParser parser;
     if (parser.Initialize(path)) {
         return true;
     }
-    ReportParse("GameStagesDbManager", "Initialize returned FALSE at \"" + path.string() + "\"");
+    ReportParse(*_errors, "GameStagesDbManager", "Initialize returned FALSE at \"" + path.string() + "\"");
     return false;
 }
 
@@ -186,12 +180,12 @@ Core::Tasks::Task<> GameStagesDbManager::CheckAndDownloadStagesDb(std::vector<st
 
 std::optional<StageSeeds> GameStagesDbManager::GetSeedsForStage(std::int32_t stage,
                                                                const std::optional<std::string>& dbId) {
-    if (dbId && !RefuseName(*dbId)) {
+    if (dbId && !RefuseName(*_errors, *dbId)) {
         if (auto seeds = Lookup(FolderSavePath(), *dbId, stage, *dbId)) {
             return seeds;
         }
     }
-    if (const auto remote = GetStagesDb(); remote && !RefuseName(*remote)) {
+    if (const auto remote = GetStagesDb(); remote && !RefuseName(*_errors, *remote)) {
         if (auto seeds = Lookup(FolderSavePath(), *remote, stage, *remote)) {
             return seeds;
         }
@@ -220,10 +214,10 @@ std::optional<StageSeeds> GameStagesDbManager::Lookup(const std::filesystem::pat
         return std::nullopt;
     }
     std::size_t at = *picked;
-    while (at > 0 && (RefuseName(items[at].SeedsDb) || !Exists(DbFile(folder, items[at].SeedsDb)))) {
+    while (at > 0 && (RefuseName(*_errors, items[at].SeedsDb) || !Exists(DbFile(folder, items[at].SeedsDb)))) {
         --at;
     }
-    if (RefuseName(items[at].SeedsDb)) {
+    if (RefuseName(*_errors, items[at].SeedsDb)) {
         return std::nullopt;
     }
     const auto seedsFile = DbFile(folder, items[at].SeedsDb);
@@ -253,7 +247,7 @@ Core::Tasks::Task<bool> GameStagesDbManager::CopyFromShippedFiles(std::string re
     try {
         DataManagement::AtomicFile::WriteAllBytes(target, bytes);
     } catch (const std::exception& failure) {
-        ReportWrite("persistentPath", failure.what());
+        ReportWrite(*_errors, "persistentPath", failure.what());
         co_return false;
     }
     co_return true;
@@ -284,7 +278,7 @@ Core::Tasks::Task<> GameStagesDbManager::InstallBuiltin() {
 
 Core::Tasks::Task<> GameStagesDbManager::CheckAndDownload(std::string name) {
     const auto self = shared_from_this();
-    if (!_webResourceProvider || !_requested.insert(name).second || RefuseName(name)) {
+    if (!_webResourceProvider || !_requested.insert(name).second || RefuseName(*_errors, name)) {
         co_return;
     }
     const auto stages = ReadCvr<GameStagesDb>(DbFile(FolderSavePath(), name), StagesDbResName, "GameStagesDb");
@@ -295,7 +289,7 @@ Core::Tasks::Task<> GameStagesDbManager::CheckAndDownload(std::string name) {
         co_return;
     }
     for (const auto& item : stages->Items) {
-        if (!RefuseName(item.SeedsDb) && !Exists(DbFile(FolderSavePath(), item.SeedsDb))) {
+        if (!RefuseName(*_errors, item.SeedsDb) && !Exists(DbFile(FolderSavePath(), item.SeedsDb))) {
             co_await DownloadSeedsDb(item.SeedsDb);
         }
     }
@@ -324,7 +318,7 @@ Core::Tasks::Task<> GameStagesDbManager::DownloadStagesDb(std::string dbName) {
     }
     std::size_t installed = 0;
     for (const auto& item : stages->Items) {
-        if (!RefuseName(item.SeedsDb) && co_await DownloadSeedsDb(item.SeedsDb)) {
+        if (!RefuseName(*_errors, item.SeedsDb) && co_await DownloadSeedsDb(item.SeedsDb)) {
             ++installed;
         }
     }
@@ -367,7 +361,7 @@ Core::Tasks::Task<bool> GameStagesDbManager::DownloadSeedsDb(std::string dbName)
         }
         std::filesystem::rename(temporary, target);
     } catch (const std::exception& failure) {
-        ReportWrite(target.string(), failure.what());
+        ReportWrite(*_errors, target.string(), failure.what());
         co_return false;
     }
     co_return true;

@@ -5,6 +5,7 @@
 #include "economy/api/IExtendedParamsProvider.h"
 #include "net/api/IResourceProvider.h"
 #include "platform/api/IConfigController.h"
+#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/stages/GameStagesDb.h"
 
 #include <cstdint>
@@ -37,8 +38,10 @@ struct StageSeeds {
 class GameStagesDbManager final : public std::enable_shared_from_this<GameStagesDbManager> {
 public:
     // `gameResources`: the downloaded game resources; `shippedFiles`: the
-    // files shipped with the game (the built-in set in "stages_db/").
-    GameStagesDbManager(std::filesystem::path gameResources, std::filesystem::path shippedFiles);
+    // files shipped with the game (the built-in set in "stages_db/");
+    // `errors`: where failures are reported (none given: not reported).
+    GameStagesDbManager(std::filesystem::path gameResources, std::filesystem::path shippedFiles,
+                        std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors = {});
     ~GameStagesDbManager();
 
     // Keeps the services and starts copying the built-in set, one file a
@@ -63,12 +66,12 @@ public:
 
     // A package file's JSON resource, or none (a missing file silently; an
     // unreadable one with the "Cannot parse cvr: ..." report naming `object`).
-    template <class T> static std::optional<T> ReadCvr(const std::filesystem::path& file, const char* resName,
-                                                       const char* object);
-    template <class T> static std::optional<T> ReadCvr(std::span<const std::uint8_t> data, const char* resName,
-                                                       const char* object, const std::string& source);
+    template <class T> std::optional<T> ReadCvr(const std::filesystem::path& file, const char* resName,
+                                                const char* object) const;
+    template <class T> std::optional<T> ReadCvr(std::span<const std::uint8_t> data, const char* resName,
+                                                const char* object, const std::string& source) const;
     // Whether the package's headers read; reported when not.
-    static bool CheckCvr(const std::filesystem::path& path);
+    bool CheckCvr(const std::filesystem::path& path) const;
 
 private:
     std::optional<StageSeeds> Lookup(const std::filesystem::path& folder, const std::string& dbName,
@@ -81,6 +84,7 @@ private:
 
     const std::filesystem::path _gameResources;
     const std::filesystem::path _shippedFiles;
+    const std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> _errors;
     std::shared_ptr<Net::IResourceProvider> _webResourceProvider;
     std::shared_ptr<const Economy::IExtendedParamsProvider> _extendedParamsProvider;
     std::shared_ptr<Platform::IConfigController> _configController;

@@ -2,7 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "core/async/AsyncOperationManager.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "platform/api/NoGameErrors.h"
 #include "storage/packages/ContentFileReader.h"
 #include "storage/serialization/GeneratedContainer.h"
 
@@ -15,8 +15,9 @@ constexpr const char* OperationId = "BonusModificatorBalanceProvider";
 } // namespace
 
 BonusModificatorBalanceProvider::BonusModificatorBalanceProvider(
-    std::shared_ptr<Net::IResourceProviderFacade> resourceProvider, std::string configUrl)
-    : _resourceProvider(std::move(resourceProvider)),
+    std::shared_ptr<Net::IResourceProviderFacade> resourceProvider, std::string configUrl,
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors)
+    : _resourceProvider(std::move(resourceProvider)), _errors(Platform::NoGameErrors::Or(std::move(errors))),
       _self(std::make_shared<BonusModificatorBalanceProvider*>(this)) {
     if (!_resourceProvider) {
         throw Base::ArgumentNullException("IResourceProviderFacade");
@@ -78,8 +79,10 @@ BonusModificatorBalanceProvider::Update(std::shared_ptr<BonusModificatorBalanceP
 }
 
 Base::Result<BonusBalanceConfig, BalanceParseFailure>
-BonusModificatorBalanceProvider::Parse(std::span<const std::uint8_t> package) {
-    const std::optional<std::vector<std::uint8_t>> resource = CVR::ContentFileReader::Read(package, ResourceName);
+BonusModificatorBalanceProvider::Parse(std::span<const std::uint8_t> package,
+                                       Platform::IGameErrorsAndExceptionsAnalyticsSender& errors) {
+    const std::optional<std::vector<std::uint8_t>> resource =
+        CVR::ContentFileReader::Read(package, ResourceName, errors);
     if (!resource) {
         return Base::Fail(BalanceParseFailure::NoResource, "File does not contain resource");
     }
@@ -91,15 +94,12 @@ BonusModificatorBalanceProvider::Parse(std::span<const std::uint8_t> package) {
 }
 
 void BonusModificatorBalanceProvider::Apply(std::span<const std::uint8_t> package) {
-    auto parsed = Parse(package);
+    auto parsed = Parse(package, *_errors);
     if (parsed) {
         _config = std::make_shared<const BonusBalanceConfig>(std::move(parsed).Value());
         return;
     }
-    const auto sender = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance();
-    if (!sender) {
-        return;
-    }
+    const auto& sender = _errors;
     const auto& error = parsed.Error();
     if (error.reason == BalanceParseFailure::NoResource) {
         sender->SendGameDataError("game_config", 1, Platform::ExceptionReason::no_data, ResourceId,

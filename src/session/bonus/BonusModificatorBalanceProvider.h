@@ -3,6 +3,7 @@
 #include "base/Result.h"
 #include "base/Subscription.h"
 #include "net/api/IResourceProviderFacade.h"
+#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "session/bonus/IBonusBalance.h"
 #include "session/api/BonusRecords.h"
 
@@ -31,9 +32,11 @@ public:
     static constexpr const char* ResourceName = "BalanceDefinition";
 
     // A null resource provider throws ArgumentNullException("IResourceProviderFacade").
-    // Starts the first update at once.
+    // Starts the first update at once. Without `errors`, a broken balance goes
+    // unreported.
     BonusModificatorBalanceProvider(std::shared_ptr<Net::IResourceProviderFacade> resourceProvider,
-                                    std::string configUrl);
+                                    std::string configUrl,
+                                    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors = {});
     BonusModificatorBalanceProvider(const BonusModificatorBalanceProvider&) = delete;
     BonusModificatorBalanceProvider& operator=(const BonusModificatorBalanceProvider&) = delete;
     ~BonusModificatorBalanceProvider();
@@ -43,8 +46,10 @@ public:
     // Stops following resource updates and cancels a running update.
     void Dispose();
 
-    // The balance in a package's bytes.
-    static Base::Result<BonusBalanceConfig, BalanceParseFailure> Parse(std::span<const std::uint8_t> package);
+    // The balance in a package's bytes; a package that does not open is
+    // reported to `errors`.
+    static Base::Result<BonusBalanceConfig, BalanceParseFailure>
+    Parse(std::span<const std::uint8_t> package, Platform::IGameErrorsAndExceptionsAnalyticsSender& errors);
 
 private:
     void StartUpdate();
@@ -55,6 +60,7 @@ private:
     void Apply(std::span<const std::uint8_t> package);
 
     std::shared_ptr<Net::IResourceProviderFacade> _resourceProvider;
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> _errors;
     std::shared_ptr<const BonusBalanceConfig> _config;
     Base::Subscription _updated;
     // Lets a running update tell that its provider has gone.

@@ -3,7 +3,7 @@
 #include "base/Exceptions.h"
 #include "base/NullObject.h"
 #include "core/json/JsonForm.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "platform/api/NoGameErrors.h"
 #include "session/api/StageMatchScoreInfo.h"
 #include "session/api/BonusModificator.h"
 #include "session/bonus/NoBonusBalance.h"
@@ -20,11 +20,9 @@ constexpr std::size_t OfferSize = 3;
 // The largest BonusModificatorViewState value (Hide).
 constexpr std::uint8_t MaxCardState = 6;
 
-void Report(const std::string& message) {
-    if (const auto sender = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
-        sender->SendGameHandledException("BonusModificatorManager", Platform::ExceptionReason::invalid_value,
-                                         BonusModificatorManager::DataKey, message);
-    }
+void Report(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, const std::string& message) {
+    errors.SendGameHandledException("BonusModificatorManager", Platform::ExceptionReason::invalid_value,
+                                    BonusModificatorManager::DataKey, message);
 }
 
 std::string Describe(const BonusModificatorData& bonus) {
@@ -66,6 +64,7 @@ BonusModificatorManager::BonusModificatorManager(Services services) : _services(
     }
     Base::DefaultTo<NoBonusBalance>(_services.BalanceProvider);
     Base::DefaultTo<Base::Random>(_services.Random);
+    Base::DefaultTo<Platform::NoGameErrors>(_services.Errors);
     LoadSaveData();
 }
 
@@ -80,7 +79,7 @@ void BonusModificatorManager::LoadSaveData() {
         // The next change overwrites the file and the backup copies it over
         // the older state, so its bytes are kept aside as the store keeps a
         // file it cannot read.
-        Report("Saved bonus state cannot be read: " + read.Error().message);
+        Report(*_services.Errors, "Saved bonus state cannot be read: " + read.Error().message);
         _services.DataProvider->SetValue<DataManagement::Bytes>(std::string(DataKey) + CorruptPostfix, bytes);
         return;
     }
@@ -89,11 +88,11 @@ void BonusModificatorManager::LoadSaveData() {
 }
 
 void BonusModificatorManager::ValidateLoaded(BonusModificatorSaveData& data) const {
-    const auto removed = std::erase_if(data.SaveData, [](const BonusModificatorData& bonus) {
+    const auto removed = std::erase_if(data.SaveData, [this](const BonusModificatorData& bonus) {
         if (IsValidBonus(bonus)) {
             return false;
         }
-        Report("Unknown held bonus dropped: " + Describe(bonus));
+        Report(*_services.Errors, "Unknown held bonus dropped: " + Describe(bonus));
         return true;
     });
     (void)removed;
@@ -103,8 +102,8 @@ void BonusModificatorManager::ValidateLoaded(BonusModificatorSaveData& data) con
                           std::ranges::all_of(state, [](std::uint8_t s) { return s <= MaxCardState; }));
     const bool offerValid = std::ranges::all_of(data.CurrentBonuses, IsValidBonus);
     if (!stateValid || !offerValid) {
-        Report(!offerValid ? "Open bonus offer with an unknown bonus dropped"
-                           : "Open bonus offer with damaged card states dropped");
+        Report(*_services.Errors, !offerValid ? "Open bonus offer with an unknown bonus dropped"
+                                              : "Open bonus offer with damaged card states dropped");
         data.CurrentBonuses.clear();
         data.CurrentBonusesState.clear();
     }

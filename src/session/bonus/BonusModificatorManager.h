@@ -3,6 +3,7 @@
 #include "base/Event.h"
 #include "base/Random.h"
 #include "core/data/IDataProvider.h"
+#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "session/bonus/BonusModificatorBalanceProvider.h"
 #include "session/api/BonusModificatorCatalog.h"
 #include "session/api/BonusRecords.h"
@@ -39,6 +40,8 @@ public:
         std::shared_ptr<const IBonusBalance> BalanceProvider;
         // The source of the offers' draws; a fresh unseeded one when null.
         std::shared_ptr<Base::Random> Random;
+        // Optional: without one, unreadable saved state goes unreported.
+        std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
     };
 
     // A missing provider or catalog throws ArgumentNullException naming it.

@@ -142,13 +142,11 @@ GameBoardInitializer::CreateBoardData(int width, const std::shared_ptr<IGameData
             }
             throw Base::FormatException("The board text holds no board");
         } catch (const std::exception& error) {
-            if (const auto sender = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
-                const bool daily = std::dynamic_pointer_cast<DailyChallenge::DcGameData>(gameData) != nullptr;
-                const std::optional<std::string> key = gameData ? gameData->SaveDataKey() : std::nullopt;
-                sender->SendGameDataError(
-                    "content_file", daily ? 2 : 1, Platform::ExceptionReason::converting_exception,
-                    key ? std::optional<std::string_view>(*key) : std::nullopt, error.what());
-            }
+            const bool daily = std::dynamic_pointer_cast<DailyChallenge::DcGameData>(gameData) != nullptr;
+            const std::optional<std::string> key = gameData ? gameData->SaveDataKey() : std::nullopt;
+            _services.Errors->SendGameDataError(
+                "content_file", daily ? 2 : 1, Platform::ExceptionReason::converting_exception,
+                key ? std::optional<std::string_view>(*key) : std::nullopt, error.what());
         }
     }
     const Data::StageProfileData record =

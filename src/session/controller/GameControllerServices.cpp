@@ -16,6 +16,7 @@
 #include "game_ui/window/api/NoSecondChance.h"
 #include "l10n/api/NoSounds.h"
 #include "platform/api/NoGameAnalytics.h"
+#include "platform/api/NoGameErrors.h"
 #include "platform/api/NoOnboardingAnalytics.h"
 #include "platform/api/NoRemoteConfig.h"
 #include "session/bonus/NoChooseBonusOffer.h"
@@ -34,6 +35,7 @@ void FillOptionalDefaults(GameControllerServices& services) {
     DefaultTo<NoStartConditions>(services.StartConditions);
     DefaultTo<Economy::NoExtendedParams>(services.ExtendedParamsProvider);
     DefaultTo<Platform::NoRemoteConfig>(services.Config);
+    DefaultTo<Platform::NoGameErrors>(services.Errors);
     DefaultTo<Boosters::NoHammerBooster>(services.HammerBoosterController);
     DefaultTo<Boosters::NoBoosterAnimation>(services.AddBoosterAnimation);
     DefaultTo<ChooseBonus::NoChooseBonusOffer>(services.ChooseBonusController);

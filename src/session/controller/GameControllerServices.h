@@ -15,6 +15,7 @@ namespace Corvane::Platform {
 class IAdsManagerTallyrun;
 class IConfigController;
 class IGameAnalyticsSender;
+class IGameErrorsAndExceptionsAnalyticsSender;
 class IOnboardingAnalyticsWrapper;
 } // namespace Corvane::Platform
 
@@ -144,6 +145,7 @@ struct GameControllerServices {
     GameUi::SecondChanceControllerFactory MakeSecondChanceController;
     std::shared_ptr<const GameUi::IScreenImprovementsWrapper> ScreenImprovements;
     std::shared_ptr<Platform::IGameAnalyticsSender> GameAnalyticsSender;
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
     // The bests are updated before a new game replaces the finished one.
     std::shared_ptr<Data::HighScoresFacade> HighScoresFacade;
     // Where the game scene was opened from ("g_game_start" goes out only

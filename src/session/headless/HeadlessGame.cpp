@@ -7,6 +7,7 @@
 #include "core/tasks/TaskClock.h"
 #include "economy/coins/CreateCoinsFacade.h"
 #include "economy/params/ExtendedParamsProvider.h"
+#include "platform/api/NoGameErrors.h"
 #include "platform/api/NoRemoteConfig.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
@@ -84,7 +85,8 @@ Generators::SeedInfo SeedTextSeedSource::GetSeed(GameType, int stageIdx, bool) {
 }
 
 HeadlessGame::HeadlessGame(std::filesystem::path dataFolder,
-                           std::shared_ptr<Platform::IConfigController> config)
+                           std::shared_ptr<Platform::IConfigController> config,
+                           std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors)
     : _folder(std::move(dataFolder)), _queue(std::make_shared<DataSave::SaveWriteQueue>()),
       _events(std::make_shared<GameEvents>()), _view(std::make_shared<SignalsToView>()),
       _gameplay(std::make_shared<SignalsToGameplay>()) {
@@ -92,16 +94,16 @@ HeadlessGame::HeadlessGame(std::filesystem::path dataFolder,
     auto files = std::make_shared<FileDiskOperationsBinary>(_folder, nullptr,
                                                             DataManagement::AtomicFile::WriteOptions{});
     auto disk = std::make_shared<QueuedDiskOperations<Bytes>>(
-        std::make_shared<DiskOperationsSafeDecorator<Bytes>>(files), _queue);
-    _binary = std::make_shared<DataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk);
+        std::make_shared<DiskOperationsSafeDecorator<Bytes>>(files, errors), _queue);
+    _binary = std::make_shared<DataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk, errors);
     _binaryBackup =
-        std::make_shared<BackupDataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk);
+        std::make_shared<BackupDataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk, errors);
 
     if (!config) {
         config = std::make_shared<Platform::NoRemoteConfig>();
     }
     // A run reads its configuration once, so it serves as the cached one too.
-    auto params = std::make_shared<Economy::ExtendedParamsProvider>(config, config, nullptr);
+    auto params = std::make_shared<Economy::ExtendedParamsProvider>(config, config, errors);
     auto& s = _services;
     s.ExtendedParamsProvider = params;
     _seedsParams = params;
@@ -109,7 +111,8 @@ HeadlessGame::HeadlessGame(std::filesystem::path dataFolder,
     s.GameProfileManager = std::make_shared<Data::GameProfileManager>(_binary, nullptr);
     s.UserProfileManager =
         std::make_shared<Data::UserProfileManager>(_binaryBackup, _binary, params, config, nullptr);
-    s.GameModelManager = std::make_shared<Data::GameModelManager>(_binary);
+    s.GameModelManager = std::make_shared<Data::GameModelManager>(_binary, errors);
+    s.Errors = errors;
     s.StagesDataManager = std::make_shared<Data::StagesDataManager>(_binary);
     s.GameTimeManager =
         std::make_shared<Data::GameTimeManager>(_binary, Data::GameTimeManager::Notifications{});
@@ -118,6 +121,7 @@ HeadlessGame::HeadlessGame(std::filesystem::path dataFolder,
     modes->GameProfileManager = s.GameProfileManager;
     modes->GameTimeManager = s.GameTimeManager;
     modes->ExtendedParams = params;
+    modes->Errors = Platform::NoGameErrors::Or(errors);
     s.GameStrategyManager = std::make_shared<GameStrategyManager>(modes);
     GameManager::Services manager;
     manager.GameProfileManager = s.GameProfileManager;
@@ -128,6 +132,7 @@ HeadlessGame::HeadlessGame(std::filesystem::path dataFolder,
     manager.MatchesAnalyticsManager = s.MatchesAnalyticsManager;
     manager.UserProfileManager = s.UserProfileManager;
     manager.ExtraChallengeDataManager = std::make_shared<NoBet>();
+    manager.Errors = errors;
     s.GameManager = std::make_shared<GameManager>(std::move(manager));
     s.GameEvents = _events;
     s.GameEventsInvoker = _events;
@@ -166,7 +171,7 @@ void HeadlessGame::PrepareDefaultGame(const std::string& seedText,
     // answers when none of them has a seed.
     auto firstSession = std::make_shared<Generators::FirstSessionProvider>(
         Generators::FirstSessionFlagOf(_services.UserProfileManager), [] { return 1; }, _seedsParams);
-    auto wrapper = std::make_shared<Generators::GeneratorWrapper>(_services.ExtendedParamsProvider);
+    auto wrapper = std::make_shared<Generators::GeneratorWrapper>(_services.ExtendedParamsProvider, _services.Errors);
     wrapper->RegisterSeedSource(10, std::make_shared<Generators::FirstSessionSeedSource>(firstSession));
     wrapper->RegisterSeedSource(20, _services.GameStrategyManager);
     wrapper->RegisterSeedSource(SeedTextSeedSource::Priority, std::make_shared<SeedTextSeedSource>(seedText));

@@ -3,7 +3,9 @@
 #include "daily_challenge/api/IDailyChallengeAppStateSender.h"
 #include "economy/api/IExtendedParamsProvider.h"
 #include "events/framework/api/IEventsCoreWrapper.h"
+#include "l10n/api/NoLocalization.h"
 #include "platform/api/IGameAnalyticsSender.h"
+#include "platform/api/NoGameErrors.h"
 #include "records/api/IGameProfileManager.h"
 #include "records/api/IGameTimeManager.h"
 
@@ -12,7 +14,7 @@
 namespace Corvane::Tallyrun::Gameplay {
 
 // The services the mode strategies call, shared by every strategy of the
-// run. Handled errors go to the process's game error sender.
+// run.
 struct GameModeServices {
     std::shared_ptr<Data::IGameProfileManager> GameProfileManager;
     std::shared_ptr<Data::IGameTimeManager> GameTimeManager;
@@ -20,6 +22,11 @@ struct GameModeServices {
     std::shared_ptr<Platform::IGameAnalyticsSender> GameAnalyticsSender;
     std::shared_ptr<Economy::IExtendedParamsProvider> ExtendedParams;
     std::shared_ptr<Events::IEventsCoreWrapper> EventsCoreWrapper;
+    // The modes' titles; by default they read as their keys.
+    std::shared_ptr<const Localization::ILocalizationController> Localization =
+        std::make_shared<Localization::NoLocalization>();
+    // Where unusable seeds are reported; by default nowhere.
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors = std::make_shared<Platform::NoGameErrors>();
 };
 
 } // namespace Corvane::Tallyrun::Gameplay

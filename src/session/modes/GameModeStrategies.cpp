@@ -31,13 +31,10 @@ template <typename T> std::shared_ptr<T> CastGameData(const std::shared_ptr<IGam
     return typed;
 }
 
-void SendInvalidSeed(int mode, const std::string& dataId, const std::optional<std::string>& seed,
-                     int stageIdx) {
-    if (const auto sender = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
-        sender->SendInvalidSeed(
-            mode, dataId, seed ? std::optional<std::string_view>(*seed) : std::optional<std::string_view>(),
-            stageIdx);
-    }
+void SendInvalidSeed(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, int mode, const std::string& dataId,
+                     const std::optional<std::string>& seed, int stageIdx) {
+    errors.SendInvalidSeed(mode, dataId,
+                           seed ? std::optional<std::string_view>(*seed) : std::optional<std::string_view>(), stageIdx);
 }
 
 bool IsValidSeed(const std::optional<std::string>& seed) {
@@ -47,8 +44,8 @@ bool IsValidSeed(const std::optional<std::string>& seed) {
 // The seed of stage `stageIdx` when the level has that stage with a seed
 // text; an unusable text is reported and gives no seed.
 template <typename Stages, typename SeedOf>
-SeedInfo StageSeed(const Stages* stages, int stageIdx, SeedOf seedOf, const std::string& source, int mode,
-                   const std::string& dataId) {
+SeedInfo StageSeed(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, const Stages* stages, int stageIdx, SeedOf seedOf,
+                   const std::string& source, int mode, const std::string& dataId) {
     if (!stages || stageIdx < 0 || static_cast<std::size_t>(stageIdx) >= stages->size()) {
         return {};
     }
@@ -57,7 +54,7 @@ SeedInfo StageSeed(const Stages* stages, int stageIdx, SeedOf seedOf, const std:
         return {};
     }
     if (!GeneratorParameters::IsSeedValid(*seed)) {
-        SendInvalidSeed(mode, dataId, seed, stageIdx);
+        SendInvalidSeed(errors, mode, dataId, seed, stageIdx);
         return {};
     }
     return SeedInfo{seed, source, static_cast<std::uint16_t>(stageIdx + 1)};
@@ -117,11 +114,7 @@ void GameModeStrategy::ReportStageStart() {
 void GameModeStrategy::OnStartGameInterstitialStateChanged(const std::shared_ptr<IGameData>&, bool) {}
 
 std::string GameModeStrategy::GetGameTitleLocalization() {
-    const auto localization = Localization::ILocalizationController::Instance();
-    if (!localization) {
-        return {};
-    }
-    return localization->GetValueByKey("notification_settings_name");
+    return Services().Localization->GetValueByKey("notification_settings_name");
 }
 
 ScoreMode GameModeStrategy::GetScoreMode() const {
@@ -208,7 +201,7 @@ SeedInfo GameModeStrategyDailyChallenges::GetSeed(GameType, int stageIdx, bool) 
     }
     const auto& level = *_gameData->LevelData();
     return StageSeed(
-        &level.stages, stageIdx, [](const DailyChallenge::DcStageData& s) -> const auto& { return s.seed; },
+        *Services().Errors, &level.stages, stageIdx, [](const DailyChallenge::DcStageData& s) -> const auto& { return s.seed; },
         "DC '" + level.id + "'", ModeDailyChallenge, level.id);
 }
 
@@ -226,7 +219,7 @@ void GameModeStrategyDailyChallenges::OnStartGameInterstitialStateChanged(
         if (level && !level->stages.empty() && IsValidSeed(level->stages.front().seed)) {
             singleStage = true;
         } else {
-            SendInvalidSeed(ModeDailyChallenge, gameData ? gameData->LevelId().value_or("null") : "null",
+            SendInvalidSeed(*Services().Errors, ModeDailyChallenge, gameData ? gameData->LevelId().value_or("null") : "null",
                             ReportedFirstSeed(level ? &level->stages : nullptr, seedOf), 0);
         }
     }
@@ -244,7 +237,7 @@ void GameModeStrategyDailyChallenges::OnStartGameInterstitialStateChanged(
 }
 
 std::string GameModeStrategyDailyChallenges::GetGameTitleLocalization() {
-    return _gameData ? Utils::TimeProvider::GetMonthWithDayLocalized(_gameData->DateTime()) : std::string();
+    return _gameData ? Utils::TimeProvider::GetMonthWithDayLocalized(*Services().Localization, _gameData->DateTime()) : std::string();
 }
 
 // -- Event level -------------------------------------------------------------
@@ -322,7 +315,7 @@ SeedInfo GameModeStrategyCoreEvent::GetSeed(GameType, int stageIdx, bool) {
         source = std::to_string(request.EventType) + " '" + level.Id + "'";
     }
     return StageSeed(
-        &level.Stages, stageIdx, [](const EventStage& s) -> const auto& { return s.Seed; },
+        *Services().Errors, &level.Stages, stageIdx, [](const EventStage& s) -> const auto& { return s.Seed; },
         source, ModeEvents, Base::Format("{0}.{1}", request.EventId, level.Id));
 }
 
@@ -337,7 +330,7 @@ void GameModeStrategyCoreEvent::OnStartGameInterstitialStateChanged(
         target = 0;
     } else {
         if (dcloType) {
-            SendInvalidSeed(ModeEvents, gameData ? gameData->LevelId().value_or("null") : "null",
+            SendInvalidSeed(*Services().Errors, ModeEvents, gameData ? gameData->LevelId().value_or("null") : "null",
                             ReportedFirstSeed(level ? &level->Stages : nullptr,
                                               [](const EventStage& s) { return s.Seed; }),
                             0);

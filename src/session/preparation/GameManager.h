@@ -2,6 +2,7 @@
 
 #include "economy/api/IExtraChallengeDataManager.h"
 #include "platform/api/IGameAnalyticsSender.h"
+#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/api/IGameModelManager.h"
 #include "records/api/IGameProfileManager.h"
 #include "records/api/IGameTimeManager.h"
@@ -37,12 +38,13 @@ public:
         std::shared_ptr<Economy::IExtraChallengeDataManager> ExtraChallengeDataManager;
         std::shared_ptr<Data::IUserProfileManager> UserProfileManager;
         std::shared_ptr<Platform::IGameAnalyticsSender> GameAnalyticsSender;
+        std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
         // Loads the game scene again, without a start placement.
         std::function<void()> ReloadGameScene;
     };
 
     // Every manager is required: a missing one throws ArgumentNullException
-    // naming it. The sender and the scene reload may be missing.
+    // naming it. The senders and the scene reload may be missing.
     explicit GameManager(Services services);
 
     void PrepareGame(GameType gameType) { PrepareGame(gameType, nullptr, false); }

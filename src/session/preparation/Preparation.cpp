@@ -4,7 +4,7 @@
 #include "board/format/CustomLevelBoardData.h"
 #include "board/generators/Generator.h"
 #include "board/generators/GeneratorParameters.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "platform/api/NoGameErrors.h"
 #include "platform/api/NoGameAnalytics.h"
 #include "session/preparation/GameManager.h"
 #include "session/preparation/RestartManager.h"
@@ -41,6 +41,7 @@ GameManager::GameManager(Services services) : _services(std::move(services)) {
     Require(_services.ExtraChallengeDataManager, "extraChallengeDataManager");
     Require(_services.UserProfileManager, "userProfileManager");
     Base::DefaultTo<Platform::NoGameAnalytics>(_services.GameAnalyticsSender);
+    Base::DefaultTo<Platform::NoGameErrors>(_services.Errors);
     Base::DefaultTo(_services.ReloadGameScene, [] {});
 }
 
@@ -52,12 +53,10 @@ void GameManager::Select(GameType gameType, const std::shared_ptr<IGameData>& ga
     auto& model = *_services.GameModelManager;
     auto& profile = *_services.GameProfileManager;
     if (model.SavedBoardWasUnreadable() || profile.SavedProfileWasUnreadable()) {
-        if (const auto errors = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
-            errors->SendGameHandledException(
-                "GameManager.PrepareGame", Platform::ExceptionReason::read_exception, GameIdOf(gameData),
-                std::string("The saved ") + (model.SavedBoardWasUnreadable() ? "board" : "game profile") +
-                    " could not be read: the game starts anew");
-        }
+        _services.Errors->SendGameHandledException(
+            "GameManager.PrepareGame", Platform::ExceptionReason::read_exception, GameIdOf(gameData),
+            std::string("The saved ") + (model.SavedBoardWasUnreadable() ? "board" : "game profile") +
+                " could not be read: the game starts anew");
         DeleteData(false);
         SelectRecords(gameType, gameData);
     }

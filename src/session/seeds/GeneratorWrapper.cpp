@@ -1,7 +1,7 @@
 #include "session/seeds/GeneratorWrapper.h"
 
 #include "core/data/RequiredArgument.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "platform/api/NoGameErrors.h"
 
 #include <algorithm>
 
@@ -28,9 +28,11 @@ int ErrorMode(GameType type) {
 } // namespace
 
 GeneratorWrapper::GeneratorWrapper(
-    std::shared_ptr<const Economy::IExtendedParamsProvider> extendedParamsProvider)
+    std::shared_ptr<const Economy::IExtendedParamsProvider> extendedParamsProvider,
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors)
     : _extendedParamsProvider(
-          DataManagement::RequiredArgument(std::move(extendedParamsProvider), "extendedParamsProvider")) {}
+          DataManagement::RequiredArgument(std::move(extendedParamsProvider), "extendedParamsProvider")),
+      _errors(Platform::NoGameErrors::Or(std::move(errors))) {}
 
 void GeneratorWrapper::RegisterSeedSource(int priority, std::shared_ptr<ISeedSource> source) {
     if (source) {
@@ -82,12 +84,9 @@ GeneratorWrapper::GetParameters(GameType type, const GameSettings& gameSettings,
             // The board is still built from it (seed 0), as a stored stage
             // would rebuild it; the report keeps a bad remote seed from
             // going unnoticed.
-            if (const auto sender = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
-                sender->SendGameDataError(
-                    "content_file", ErrorMode(type), Platform::ExceptionReason::invalid_value,
-                    info.Source ? std::optional<std::string_view>(*info.Source) : std::nullopt,
-                    "Invalid seed: " + *info.Seed);
-            }
+            _errors->SendGameDataError("content_file", ErrorMode(type), Platform::ExceptionReason::invalid_value,
+                                       info.Source ? std::optional<std::string_view>(*info.Source) : std::nullopt,
+                                       "Invalid seed: " + *info.Seed);
         }
         auto parameters = GeneratorParameters::FromSeed(*info.Seed, width, Pairs, MaxAttempts, mask);
         return {std::move(parameters), std::move(info)};

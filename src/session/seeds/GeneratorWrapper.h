@@ -4,6 +4,7 @@
 #include "board/generators/SeedInfo.h"
 #include "board/model/BitArray.h"
 #include "economy/api/IExtendedParamsProvider.h"
+#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/balance/GameSettings.h"
 #include "session/controller/IGeneratorWrapper.h"
 #include "session/seeds/api/ISeedSource.h"
@@ -21,8 +22,10 @@ namespace Corvane::Tallyrun::Generators {
 // field is still built from it (seed 0, 35 cells) and reported. Main thread.
 class GeneratorWrapper final : public IGeneratorWrapper {
 public:
-    // A null provider throws ArgumentNullException("extendedParamsProvider").
-    explicit GeneratorWrapper(std::shared_ptr<const Economy::IExtendedParamsProvider> extendedParamsProvider);
+    // A null provider throws ArgumentNullException("extendedParamsProvider");
+    // without `errors`, invalid seeds go unreported.
+    explicit GeneratorWrapper(std::shared_ptr<const Economy::IExtendedParamsProvider> extendedParamsProvider,
+                              std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors = {});
 
     // A second source at a priority already taken is ignored. The wrapper
     // keeps the source alive.
@@ -47,7 +50,9 @@ private:
     void PrepareNextSeed(Gameplay::GameType type, int stage, const SeedInfo& seedInfoForced);
 
     std::shared_ptr<const Economy::IExtendedParamsProvider> _extendedParamsProvider;
-    std::map<int, std::shared_ptr<ISeedSource>> _seedSources;
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> _errors;
+    std::map
+<int, std::shared_ptr<ISeedSource>> _seedSources;
     SeedInfo _nextSeedInfo;
 };
 

@@ -13,17 +13,15 @@ bool IsSafeName(std::string_view name) {
     });
 }
 
-std::optional<std::string> CheckedRemoteName(const std::optional<std::string>& name, std::string_view key) {
+std::optional<std::string> CheckedRemoteName(const std::optional<std::string>& name, std::string_view key,
+                                             Platform::IGameErrorsAndExceptionsAnalyticsSender& errors) {
     if (!name || name->empty()) {
         return std::nullopt;
     }
     if (IsSafeName(*name)) {
         return name;
     }
-    if (const auto sender = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
-        sender->SendGameDataError("api_params", 1, Platform::ExceptionReason::invalid_value, key,
-                                  "Invalid resource name");
-    }
+    errors.SendGameDataError("api_params", 1, Platform::ExceptionReason::invalid_value, key, "Invalid resource name");
     return std::nullopt;
 }
 

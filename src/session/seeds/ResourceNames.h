@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,8 +17,9 @@ bool IsSafeName(std::string_view name);
 
 // The remote name of `key` as a resource path part: none for a missing or
 // empty one; one that is not safe is reported as a game data error (reason
-// invalid_value, the key as object) and gives none too.
-std::optional<std::string> CheckedRemoteName(const std::optional<std::string>& name, std::string_view key);
+// invalid_value, the key as object) to `errors` and gives none too.
+std::optional<std::string> CheckedRemoteName(const std::optional<std::string>& name, std::string_view key,
+                                             Platform::IGameErrorsAndExceptionsAnalyticsSender& errors);
 
 // The loaded package's name: the text after its first "/" without the last
 // four characters ("start_conditions/abc.cvr" gives "abc"). A text too short

@@ -31,7 +31,7 @@ std::shared_ptr<IFirstSessionFlag> FirstSessionFlagOf(std::shared_ptr<Data::User
 
 SeedSources RegisterSeedSources(const SeedSourcesServices& services) {
     SeedSources sources;
-    sources.Wrapper = std::make_shared<GeneratorWrapper>(services.ExtendedParams);
+    sources.Wrapper = std::make_shared<GeneratorWrapper>(services.ExtendedParams, services.Errors);
     const auto appController = DataManagement::RequiredArgument(services.AppController, "VaneAppController");
     sources.FirstSession = std::make_shared<FirstSessionProvider>(
         services.FirstSessionFlag, [appController] { return appController->SessionNumber(); },
@@ -49,6 +49,7 @@ SeedSources RegisterSeedSources(const SeedSourcesServices& services) {
     smartSeeds.AutoBalance.GameModelManager = services.GameModelManager;
     smartSeeds.AutoBalance.GameEvents = services.GameEvents;
     smartSeeds.AutoBalance.StagesDataManager = services.StagesDataManager;
+    smartSeeds.Errors = services.Errors;
     sources.SmartSeeds = std::make_shared<Gameplay::SmartSeeds::SmartSeedsController>(std::move(smartSeeds));
     sources.Wrapper->RegisterSeedSource(30, sources.SmartSeeds);
     sources.Wrapper->RegisterSeedSource(100, std::make_shared<SeedDbSource>(services.StagesDbManager));
@@ -58,6 +59,7 @@ SeedSources RegisterSeedSources(const SeedSourcesServices& services) {
     startConditions.Config = services.Config;
     startConditions.ExtendedParams = services.ExtendedParams;
     startConditions.SeedsParams = services.SeedsParams;
+    startConditions.Errors = services.Errors;
     sources.StartConditions = std::make_shared<Gameplay::StartConditionsManager>(std::move(startConditions));
     return sources;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "platform/api/IVaneAppController.h"
 #include "records/user/UserProfileManager.h"
 #include "session/seeds/FirstSessionProvider.h"
@@ -31,6 +32,8 @@ struct SeedSourcesServices {
     std::shared_ptr<Data::IGameModelManager> GameModelManager;
     std::shared_ptr<Gameplay::IGameEvents> GameEvents;
     std::shared_ptr<Data::IStagesDataManager> StagesDataManager;
+    // Where the sources report bad seeds and packages; optional.
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
 };
 
 // What start-up binds for the game.

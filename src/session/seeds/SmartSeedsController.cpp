@@ -1,7 +1,8 @@
 #include "session/seeds/SmartSeedsController.h"
 
 #include "core/data/RequiredArgument.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "base/NullObject.h"
+#include "platform/api/NoGameErrors.h"
 #include "session/seeds/ResourceNames.h"
 
 #include <fmt/format.h>
@@ -12,6 +13,7 @@ SmartSeedsController::SmartSeedsController(Services services) : _services(std::m
     DataManagement::RequiredArgument(_services.ResourceProvider, "IResourceProviderFacade");
     DataManagement::RequiredArgument(_services.SeedsParams, "ExtendedParamsProvider");
     DataManagement::RequiredArgument(_services.DataProvider, "dataProvider");
+    Base::DefaultTo<Platform::NoGameErrors>(_services.Errors);
     CreateProvider();
 }
 
@@ -33,20 +35,19 @@ void SmartSeedsController::CreateProvider() {
     }
     const auto type = params.GetSmartSeedsType();
     if (type != 0 && type != 1) {
-        if (const auto sender = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
-            sender->SendGameDataError("api_params", 1, Platform::ExceptionReason::invalid_value,
-                                      "SmartSeedsType", fmt::format("Invalid value: {}", type));
-        }
+        _services.Errors->SendGameDataError("api_params", 1, Platform::ExceptionReason::invalid_value,
+                                            "SmartSeedsType", fmt::format("Invalid value: {}", type));
         return;
     }
     auto balanceId =
-        Generators::ResourceNames::CheckedRemoteName(params.GetSmartSeedsBalance(), "smart_seeds_balance");
+        Generators::ResourceNames::CheckedRemoteName(params.GetSmartSeedsBalance(), "smart_seeds_balance",
+                                                     *_services.Errors);
     if (type == 0) {
         _seedsProvider = std::make_unique<SeedsSequenceProvider>(_services.ResourceProvider, _dataManager,
-                                                                 std::move(balanceId));
+                                                                 std::move(balanceId), _services.Errors);
     } else {
         _seedsProvider = std::make_unique<AutoBalanceSeedsProvider>(
-            _services.ResourceProvider, _dataManager, std::move(balanceId), _services.AutoBalance);
+            _services.ResourceProvider, _dataManager, std::move(balanceId), _services.AutoBalance, _services.Errors);
     }
 }
 

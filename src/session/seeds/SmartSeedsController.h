@@ -2,6 +2,7 @@
 
 #include "core/data/IDataProvider.h"
 #include "economy/api/ISeedsParamsProvider.h"
+#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "session/seeds/SmartSeedsProviders.h"
 
 #include <memory>
@@ -21,6 +22,8 @@ public:
         std::shared_ptr<DataManagement::IDataProvider> DataProvider;
         // What the auto-balance provider needs; required only for it.
         AutoBalanceSeedsProvider::Services AutoBalance;
+        // Optional: without one, a bad smart-seeds type goes unreported.
+        std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
     };
 
     // A missing facade, parameters or data provider throws

@@ -6,7 +6,7 @@
 #include "core/data/RequiredArgument.h"
 #include "core/tasks/DetachedTasks.h"
 #include "core/tasks/Yield.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "platform/api/NoGameErrors.h"
 #include "session/seeds/ResourceNames.h"
 #include "session/seeds/SeedSources.h"
 #include "storage/packages/ContentFileReader.h"
@@ -26,23 +26,17 @@ constexpr const char* SequenceOperationId = "SeedsSequenceProvider";
 constexpr const char* AutoBalanceOperationId = "AutoBalanceSeedsProvider";
 constexpr const char* FirstSessionSource = "First session";
 
-std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Sender() {
-    return Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance();
-}
-
-void SendConfigError(ExceptionReason reason, std::string_view object,
+void SendConfigError(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, ExceptionReason reason, std::string_view object,
                      std::optional<std::string_view> message) {
-    if (const auto sender = Sender()) {
-        sender->SendGameDataError("game_config", 1, reason, object, message);
-    }
+    errors.SendGameDataError("game_config", 1, reason, object, message);
 }
 
 // The resource's bytes, or none (reported) when the package lacks it.
-std::optional<std::vector<std::uint8_t>> ReadResource(std::span<const std::uint8_t> package,
-                                                      const char* name) {
-    std::optional<std::vector<std::uint8_t>> resource = CVR::ContentFileReader::Read(package, name);
+std::optional<std::vector<std::uint8_t>> ReadResource(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors,
+                                                      std::span<const std::uint8_t> package, const char* name) {
+    std::optional<std::vector<std::uint8_t>> resource = CVR::ContentFileReader::Read(package, name, errors);
     if (!resource) {
-        SendConfigError(ExceptionReason::no_data, name, "File does not contain resource");
+        SendConfigError(errors, ExceptionReason::no_data, name, "File does not contain resource");
     }
     return resource;
 }
@@ -53,9 +47,11 @@ std::optional<std::vector<std::uint8_t>> ReadResource(std::span<const std::uint8
 
 SmartSeedsProviderBase::SmartSeedsProviderBase(std::shared_ptr<Net::IResourceProviderFacade> resourceProvider,
                                                std::shared_ptr<SmartSeedsDataManager> dataManager,
-                                               std::optional<std::string> balanceId)
+                                               std::optional<std::string> balanceId,
+                                               std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors)
     : ResourceProvider(RequiredArgument(std::move(resourceProvider), "IResourceProviderFacade")),
-      DataManager(RequiredArgument(std::move(dataManager), "dataManager")), _balanceId(std::move(balanceId)),
+      DataManager(RequiredArgument(std::move(dataManager), "dataManager")),
+      Errors(Platform::NoGameErrors::Or(std::move(errors))), _balanceId(std::move(balanceId)),
       _self(std::make_shared<SmartSeedsProviderBase*>(this)) {}
 
 SmartSeedsProviderBase::~SmartSeedsProviderBase() {
@@ -125,10 +121,12 @@ std::string SmartSeedsProviderBase::GetResourceIdFromUrl(std::string_view url) {
 
 SeedsSequenceProvider::SeedsSequenceProvider(std::shared_ptr<Net::IResourceProviderFacade> resourceProvider,
                                              std::shared_ptr<SmartSeedsDataManager> dataManager,
-                                             std::optional<std::string> balanceId)
-    : SmartSeedsProviderBase(std::move(resourceProvider), std::move(dataManager), std::move(balanceId)) {
+                                             std::optional<std::string> balanceId,
+                                             std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors)
+    : SmartSeedsProviderBase(std::move(resourceProvider), std::move(dataManager), std::move(balanceId),
+                             std::move(errors)) {
     Start(ResourceProviderId, _BuiltInConfigId, SequenceOperationId,
-          [](std::span<const std::uint8_t> bytes) { return TryToParseConfig(bytes).has_value(); });
+          [errors = Errors](std::span<const std::uint8_t> bytes) { return TryToParseConfig(bytes, *errors).has_value(); });
 }
 
 void SeedsSequenceProvider::ResourceProviderOnResourceUpdated(const Net::ResourceDescriptorV2& descriptor) {
@@ -144,16 +142,16 @@ Core::Tasks::Task<> SeedsSequenceProvider::Update(Self self,
     if (token.IsCancellationRequested() || !*self || !loaded) {
         co_return;
     }
-    if (auto config = TryToParseConfig(loaded->Data)) {
+    if (auto config = TryToParseConfig(loaded->Data, *static_cast<SeedsSequenceProvider*>(*self)->Errors)) {
         static_cast<SeedsSequenceProvider*>(*self)->_data.emplace(GetResourceIdFromUrl(loaded->Name),
                                                                   std::move(*config));
     }
 }
 
 std::optional<Data::SeedsSequenceConfig>
-SeedsSequenceProvider::TryToParseConfig(std::span<const std::uint8_t> package) {
+SeedsSequenceProvider::TryToParseConfig(std::span<const std::uint8_t> package, Platform::IGameErrorsAndExceptionsAnalyticsSender& errors) {
     try {
-        const auto resource = ReadResource(package, ResourceProviderId);
+        const auto resource = ReadResource(errors, package, ResourceProviderId);
         if (!resource) {
             return std::nullopt;
         }
@@ -165,7 +163,7 @@ SeedsSequenceProvider::TryToParseConfig(std::span<const std::uint8_t> package) {
         for (const auto& sequence : read->Sequences) {
             for (const auto& seed : sequence) {
                 if (!Generators::GeneratorParameters::IsSeedValid(seed)) {
-                    SendConfigError(ExceptionReason::invalid_value, ResourceProviderId,
+                    SendConfigError(errors, ExceptionReason::invalid_value, ResourceProviderId,
                                     "File contains invalid seed: " +
                                         (seed.empty() ? std::string("null") : seed));
                 }
@@ -173,10 +171,8 @@ SeedsSequenceProvider::TryToParseConfig(std::span<const std::uint8_t> package) {
         }
         return std::move(read).Value();
     } catch (const std::exception& error) {
-        if (const auto sender = Sender()) {
-            sender->SendGameHandledException(SequenceOperationId, ExceptionReason::invalid_value,
-                                             ResourceProviderId, error.what());
-        }
+        errors.SendGameHandledException(SequenceOperationId, ExceptionReason::invalid_value, ResourceProviderId,
+                                        error.what());
         return std::nullopt;
     }
 }
@@ -203,8 +199,9 @@ SeedInfo SeedsSequenceProvider::GetSeed(GameType type, int stageIdx, bool) {
 AutoBalanceSeedsProvider::AutoBalanceSeedsProvider(
     std::shared_ptr<Net::IResourceProviderFacade> resourceProvider,
     std::shared_ptr<SmartSeedsDataManager> dataManager, std::optional<std::string> balanceId,
-    Services services)
-    : SmartSeedsProviderBase(std::move(resourceProvider), std::move(dataManager), std::move(balanceId)),
+    Services services, std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors)
+    : SmartSeedsProviderBase(std::move(resourceProvider), std::move(dataManager), std::move(balanceId),
+                             std::move(errors)),
       _services(std::move(services)) {
     RequiredArgument(_services.StagesDbManager, "GameStagesDbManager");
     RequiredArgument(_services.GameProfileManager, "GameProfileManager");
@@ -212,7 +209,7 @@ AutoBalanceSeedsProvider::AutoBalanceSeedsProvider(
     RequiredArgument(_services.GameEvents, "GameEvents");
     RequiredArgument(_services.StagesDataManager, "StagesDataManager");
     Start(_ResourceProviderConfigId, _BuiltInConfigId, AutoBalanceOperationId,
-          [](std::span<const std::uint8_t> bytes) { return TryToParseConfig(bytes).has_value(); });
+          [errors = Errors](std::span<const std::uint8_t> bytes) { return TryToParseConfig(bytes, *errors).has_value(); });
     _gameFinished = _services.GameEvents->SubscribeGameFinished(
         [this](Core::Tasks::CancellationToken, GameFinishedData) -> Core::Tasks::Task<> {
             OnGameFinished();
@@ -251,7 +248,7 @@ Core::Tasks::Task<> AutoBalanceSeedsProvider::Update(Self self,
     }
     auto& provider_ = *static_cast<AutoBalanceSeedsProvider*>(*self);
     if (loaded) {
-        if (auto config = TryToParseConfig(loaded->Data)) {
+        if (auto config = TryToParseConfig(loaded->Data, *provider_.Errors)) {
             provider_._config = std::move(config);
         }
     }
@@ -263,9 +260,9 @@ Core::Tasks::Task<> AutoBalanceSeedsProvider::Update(Self self,
 }
 
 std::optional<Data::SeedsAutoBalanceConfig>
-AutoBalanceSeedsProvider::TryToParseConfig(std::span<const std::uint8_t> package) {
+AutoBalanceSeedsProvider::TryToParseConfig(std::span<const std::uint8_t> package, Platform::IGameErrorsAndExceptionsAnalyticsSender& errors) {
     try {
-        const auto resource = ReadResource(package, _ResourceProviderConfigId);
+        const auto resource = ReadResource(errors, package, _ResourceProviderConfigId);
         if (!resource) {
             return std::nullopt;
         }
@@ -275,8 +272,8 @@ AutoBalanceSeedsProvider::TryToParseConfig(std::span<const std::uint8_t> package
             return std::nullopt;
         }
         const auto& config = *read;
-        const auto refuse = [](std::string_view object, std::optional<std::string_view> message) {
-            SendConfigError(ExceptionReason::invalid_value, object, message);
+        const auto refuse = [&errors](std::string_view object, std::optional<std::string_view> message) {
+            SendConfigError(errors, ExceptionReason::invalid_value, object, message);
             return std::nullopt;
         };
         if (config.MediumThreshold >= config.HardThreshold) {
@@ -296,10 +293,8 @@ AutoBalanceSeedsProvider::TryToParseConfig(std::span<const std::uint8_t> package
         }
         return std::move(read).Value();
     } catch (const std::exception& error) {
-        if (const auto sender = Sender()) {
-            sender->SendGameHandledException(AutoBalanceOperationId, ExceptionReason::invalid_value,
-                                             _ResourceProviderConfigId, error.what());
-        }
+        errors.SendGameHandledException(AutoBalanceOperationId, ExceptionReason::invalid_value,
+                                        _ResourceProviderConfigId, error.what());
         return std::nullopt;
     }
 }

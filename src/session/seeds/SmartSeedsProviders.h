@@ -5,6 +5,7 @@
 #include "core/tasks/CancellationToken.h"
 #include "core/tasks/Task.h"
 #include "net/api/IResourceProviderFacade.h"
+#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/api/IGameModelManager.h"
 #include "records/api/IGameProfileManager.h"
 #include "records/api/IStagesDataManager.h"
@@ -55,10 +56,11 @@ public:
     const std::optional<std::string>& BalanceId() const { return _balanceId; }
 
 protected:
-    // `balanceId` is a checked plain name or none.
+    // `balanceId` is a checked plain name or none; without `errors`, broken
+    // packages go unreported.
     SmartSeedsProviderBase(std::shared_ptr<Net::IResourceProviderFacade> resourceProvider,
                            std::shared_ptr<SmartSeedsDataManager> dataManager,
-                           std::optional<std::string> balanceId);
+                           std::optional<std::string> balanceId, std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors);
 
     // The provider while it is alive; null once disposed.
     using Self = std::shared_ptr<SmartSeedsProviderBase*>;
@@ -78,6 +80,7 @@ protected:
 
     std::shared_ptr<Net::IResourceProviderFacade> ResourceProvider;
     std::shared_ptr<SmartSeedsDataManager> DataManager;
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
 
 private:
     std::optional<std::string> _balanceId;
@@ -95,14 +98,16 @@ public:
 
     SeedsSequenceProvider(std::shared_ptr<Net::IResourceProviderFacade> resourceProvider,
                           std::shared_ptr<SmartSeedsDataManager> dataManager,
-                          std::optional<std::string> balanceId);
+                          std::optional<std::string> balanceId,
+                          std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors = {});
 
     Generators::SeedInfo GetSeed(GameType type, int stageIdx, bool isSeedGenUsed) override;
 
     // The configuration in a package's bytes; a package without
     // "seeds_sequence" and each invalid seed text are reported, a failed
     // record read is not.
-    static std::optional<Data::SeedsSequenceConfig> TryToParseConfig(std::span<const std::uint8_t> package);
+    static std::optional<Data::SeedsSequenceConfig> TryToParseConfig(std::span<const std::uint8_t> package,
+                                                                     Platform::IGameErrorsAndExceptionsAnalyticsSender& errors);
     // The source name and configuration in force; none before one loaded.
     const std::optional<std::pair<std::string, Data::SeedsSequenceConfig>>& Loaded() const { return _data; }
 
@@ -138,7 +143,8 @@ public:
     // Every service but Random is required (ArgumentNullException naming it).
     AutoBalanceSeedsProvider(std::shared_ptr<Net::IResourceProviderFacade> resourceProvider,
                              std::shared_ptr<SmartSeedsDataManager> dataManager,
-                             std::optional<std::string> balanceId, Services services);
+                             std::optional<std::string> balanceId, Services services,
+                             std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors = {});
     ~AutoBalanceSeedsProvider() override;
 
     Generators::SeedInfo GetSeed(GameType type, int stageIdx, bool isSeedGenUsed) override;
@@ -148,7 +154,7 @@ public:
     std::string GetPlayerDbId() const;
     // The configuration in a package's bytes; the first broken rule is reported.
     static std::optional<Data::SeedsAutoBalanceConfig>
-    TryToParseConfig(std::span<const std::uint8_t> package);
+    TryToParseConfig(std::span<const std::uint8_t> package, Platform::IGameErrorsAndExceptionsAnalyticsSender& errors);
     const std::optional<Data::SeedsAutoBalanceConfig>& Config() const { return _config; }
 
 protected:

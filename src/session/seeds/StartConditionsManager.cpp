@@ -3,7 +3,7 @@
 #include "base/NullObject.h"
 #include "core/async/AsyncOperationManager.h"
 #include "core/data/RequiredArgument.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "platform/api/NoGameErrors.h"
 #include "session/seeds/ResourceNames.h"
 #include "storage/packages/ContentFileReader.h"
 
@@ -92,6 +92,7 @@ StartConditionsManager::StartConditionsManager(Services services)
     RequiredArgument(_services.ExtendedParams, "ExtendedParamsProvider");
     RequiredArgument(_services.SeedsParams, "ExtendedParamsProvider");
     Base::DefaultTo<Utils::RandomExtended>(_services.Random);
+    Base::DefaultTo<Platform::NoGameErrors>(_services.Errors);
     _configUpdated = _services.Config->ConfigUpdated().Subscribe([this] {
         if (IsPatternEnabled()) {
             RequestConfigIfIdChanged(false);
@@ -128,7 +129,8 @@ bool StartConditionsManager::IsPatternEnabled() const {
 
 void StartConditionsManager::RequestConfigIfIdChanged(bool force) {
     const auto name =
-        Generators::ResourceNames::CheckedRemoteName(_services.SeedsParams->GetVscConfig(), "vsc_config");
+        Generators::ResourceNames::CheckedRemoteName(_services.SeedsParams->GetVscConfig(), "vsc_config",
+                                                     *_services.Errors);
     std::optional<std::string> remotePath;
     if (name) {
         remotePath = std::string(ResourceId) + "/" + *name + ".cvr";
@@ -141,8 +143,8 @@ void StartConditionsManager::RequestConfigIfIdChanged(bool force) {
     descriptor.Id = ResourceId;
     descriptor.RemotePath = std::move(remotePath);
     descriptor.ShippedPath = BuiltInPath;
-    descriptor.Validator = [](std::span<const std::uint8_t> bytes) {
-        return TryToParseConfig(bytes).has_value();
+    descriptor.Validator = [errors = _services.Errors](std::span<const std::uint8_t> bytes) {
+        return TryToParseConfig(bytes, *errors).has_value();
     };
     _services.ResourceProvider->RegisterResource(std::move(descriptor));
 }
@@ -165,13 +167,13 @@ Core::Tasks::Task<> StartConditionsManager::Update(std::shared_ptr<StartConditio
         co_return;
     }
     auto& manager = **self;
-    manager._data = TryToParseConfig(loaded->Data);
+    manager._data = TryToParseConfig(loaded->Data, *manager._services.Errors);
     manager._configName = Generators::ResourceNames::NameAfterFolder(loaded->Name);
 }
 
 Base::Result<StartConditionsData, StartConditionsParseFailure>
-StartConditionsManager::Parse(std::span<const std::uint8_t> package) {
-    const std::optional<std::string> text = CVR::ContentFileReader::ReadString(package, DataResourceName);
+StartConditionsManager::Parse(std::span<const std::uint8_t> package, Platform::IGameErrorsAndExceptionsAnalyticsSender& errors) {
+    const std::optional<std::string> text = CVR::ContentFileReader::ReadString(package, DataResourceName, errors);
     if (!text) {
         return Base::Fail(Failure::NoResource, "File does not contain resource");
     }
@@ -187,15 +189,14 @@ StartConditionsManager::Parse(std::span<const std::uint8_t> package) {
 }
 
 std::optional<StartConditionsData>
-StartConditionsManager::TryToParseConfig(std::span<const std::uint8_t> package) {
-    auto parsed = Parse(package);
+StartConditionsManager::TryToParseConfig(std::span<const std::uint8_t> package,
+                                         Platform::IGameErrorsAndExceptionsAnalyticsSender& errors) {
+    auto parsed = Parse(package, errors);
     if (parsed) {
         return std::move(parsed).Value();
     }
-    if (const auto sender = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
-        sender->SendGameHandledException(ReportSource, Platform::ExceptionReason::invalid_value,
-                                         DataResourceName, parsed.Error().message);
-    }
+    errors.SendGameHandledException(ReportSource, Platform::ExceptionReason::invalid_value, DataResourceName,
+                                    parsed.Error().message);
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include "economy/api/ISeedsParamsProvider.h"
 #include "net/api/IResourceProviderFacade.h"
 #include "platform/api/IConfigController.h"
+#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "session/controller/IStartConditionsManager.h"
 #include "session/seeds/api/StartConditionsPatternParser.h"
 
@@ -67,6 +68,8 @@ public:
         std::shared_ptr<const Economy::ISeedsParamsProvider> SeedsParams;
         // Draws the pattern; null: a source of its own, seeded from entropy.
         std::shared_ptr<Utils::RandomExtended> Random;
+        // Optional: without one, a broken package goes unreported.
+        std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
     };
 
     // A missing service throws ArgumentNullException naming it
@@ -91,10 +94,11 @@ public:
     // The patterns in a package's bytes; a failure carries the message that
     // TryToParseConfig reports.
     static Base::Result<StartConditionsData, StartConditionsParseFailure>
-    Parse(std::span<const std::uint8_t> package);
+    Parse(std::span<const std::uint8_t> package, Platform::IGameErrorsAndExceptionsAnalyticsSender& errors);
     // Parse, with a failure reported as a handled exception (source
     // "StartConditionsManager", object "data").
-    static std::optional<StartConditionsData> TryToParseConfig(std::span<const std::uint8_t> package);
+    static std::optional<StartConditionsData>
+    TryToParseConfig(std::span<const std::uint8_t> package, Platform::IGameErrorsAndExceptionsAnalyticsSender& errors);
 
 private:
     void RequestConfigIfIdChanged(bool force);

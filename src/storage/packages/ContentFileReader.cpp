@@ -11,7 +11,7 @@ namespace Corvane::CVR::ContentFileReader {
 namespace {
 
 std::optional<std::vector<std::uint8_t>> ReadResource(std::span<const std::uint8_t> bytes, std::string_view resName,
-                                                      const std::string& openError) {
+                                                      const std::string& openError, Platform::IGameErrorsAndExceptionsAnalyticsSender& errors) {
     try {
         SimpleCvrPackageParser parser;
         if (bytes.empty() || !parser.Initialize(bytes)) {
@@ -21,24 +21,24 @@ std::optional<std::vector<std::uint8_t>> ReadResource(std::span<const std::uint8
         parser.Dispose();
         return resource;
     } catch (const std::exception& e) {
-        ReportContentError(resName, "Cannot parse cvr [" + std::string(resName) + "]: " + e.what());
+        ReportContentError(errors, resName, "Cannot parse cvr [" + std::string(resName) + "]: " + e.what());
         return std::nullopt;
     }
 }
 
 } // namespace
 
-void ReportContentError(std::string_view object, const std::string& message) {
-    if (const auto sender = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
-        sender->SendGameDataError("content_file", 1, Platform::ExceptionReason::converting_exception, object, message);
-    }
+void ReportContentError(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, std::string_view object, const std::string& message) {
+    errors.SendGameDataError("content_file", 1, Platform::ExceptionReason::converting_exception, object, message);
 }
 
-std::optional<std::vector<std::uint8_t>> Read(std::span<const std::uint8_t> fileBytes, std::string_view resName) {
-    return ReadResource(fileBytes, resName, "Initialize returned FALSE");
+std::optional<std::vector<std::uint8_t>> Read(std::span<const std::uint8_t> fileBytes, std::string_view resName,
+                                              Platform::IGameErrorsAndExceptionsAnalyticsSender& errors) {
+    return ReadResource(fileBytes, resName, "Initialize returned FALSE", errors);
 }
 
-std::optional<std::vector<std::uint8_t>> Read(const std::filesystem::path& file, std::string_view resName) {
+std::optional<std::vector<std::uint8_t>> Read(const std::filesystem::path& file, std::string_view resName,
+                                              Platform::IGameErrorsAndExceptionsAnalyticsSender& errors) {
     namespace RegularFile = DataManagement::RegularFile;
     auto bytes = RegularFile::TryReadAll(file, RegularFile::Limits::Package, RegularFile::Links::Follow);
     if (!bytes && bytes.Error().reason == RegularFile::ReadFailure::Missing) {
@@ -46,14 +46,15 @@ std::optional<std::vector<std::uint8_t>> Read(const std::filesystem::path& file,
     }
     const std::string openError = "Initialize returned FALSE at \"" + file.string() + "\"";
     if (!bytes) {
-        ReportContentError(resName, "Cannot parse cvr [" + std::string(resName) + "]: " + openError);
+        ReportContentError(errors, resName, "Cannot parse cvr [" + std::string(resName) + "]: " + openError);
         return std::nullopt;
     }
-    return ReadResource(bytes.Value(), resName, openError);
+    return ReadResource(bytes.Value(), resName, openError, errors);
 }
 
-std::optional<std::string> ReadString(std::span<const std::uint8_t> fileBytes, std::string_view resName) {
-    auto bytes = Read(fileBytes, resName);
+std::optional<std::string> ReadString(std::span<const std::uint8_t> fileBytes, std::string_view resName,
+                                      Platform::IGameErrorsAndExceptionsAnalyticsSender& errors) {
+    auto bytes = Read(fileBytes, resName, errors);
     if (!bytes) {
         return std::nullopt;
     }

@@ -110,11 +110,6 @@ std::string PlayTestResult::ToString() const {
                         RunResults.size());
 }
 
-PlayTestRunner::NullStepLogger& PlayTestRunner::NullStepLogger::Instance() {
-    static NullStepLogger instance;
-    return instance;
-}
-
 PlayTestRunner::FileStepLogger::FileStepLogger(const std::filesystem::path& path)
     : _file(path, std::ios::binary | std::ios::trunc) {
     if (!_file) {
@@ -182,7 +177,8 @@ PlayTestRunner::RunResult PlayTestRunner::PlayGame(const std::optional<std::stri
 PlayTestRunner::RunResult PlayTestRunner::RunTest(BoardModel& model, const IPlayer& player, int adds,
                                                   const Gameplay::IScoreCalculator& scoreCalculator,
                                                   const AdditionalInfoStorageFactory& storage) {
-    return PlayGame(std::nullopt, model, player, adds, scoreCalculator, NullStepLogger::Instance(), storage);
+    NullStepLogger none;
+    return PlayGame(std::nullopt, model, player, adds, scoreCalculator, none, storage);
 }
 
 PlayTestRunner::RunResult PlayTestRunner::RunTest(
@@ -210,8 +206,8 @@ PlayTestRunner::RunResult PlayTestRunner::RunTest(
     board.AddCells(startDigits, 0);
     board.ApplyPattern(pattern, false);
     board.OnRulesNewStage();
-    return PlayGame(seed, board, player, adds, scoreCalculator,
-                    logger != nullptr ? *logger : NullStepLogger::Instance(), storage);
+    NullStepLogger none;
+    return PlayGame(seed, board, player, adds, scoreCalculator, logger != nullptr ? *logger : none, storage);
 }
 
 std::vector<PlayTestResult> PlayTestRunner::RunTests(const TestSettings& settings, const IPlayer* player,
@@ -252,12 +248,12 @@ std::vector<PlayTestResult> PlayTestRunner::RunTests(const TestSettings& setting
                         Base::Format("{0}/{1} #{2}", FileStepLogger::LogsDirectory, test.Seed, k + 1));
                     playTry(k, &logger);
                 } else {
-                    playTry(k, &NullStepLogger::Instance());
+                    playTry(k, nullptr);
                 }
             });
         } else {
             for (int k = 0; k < tries; ++k) {
-                playTry(k, &NullStepLogger::Instance());
+                playTry(k, nullptr);
             }
         }
         results.push_back({test, std::move(runs)});

@@ -122,7 +122,6 @@ public:
 
     class NullStepLogger final : public IStepLogger {
     public:
-        static NullStepLogger& Instance();
         void LogStep(const Gameplay::IBoardInfo&) override {}
     };
 

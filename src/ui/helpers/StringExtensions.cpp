@@ -6,15 +6,15 @@
 
 namespace Corvane::Tallyrun::UI::StringExtensions {
 
-std::string FixArabic(std::string_view source, bool preserveTags) {
-    const auto controller = Localization::ILocalizationController::Instance();
-    if (!controller || !controller->IsArabic()) {
+std::string FixArabic(const Localization::ILocalizationController& localization, std::string_view source,
+                      bool preserveTags) {
+    if (!localization.IsArabic()) {
         return std::string(source);
     }
     if (preserveTags) {
         return Localization::ArabicTaggedString(source).ConstructLtr();
     }
-    return Localization::ArabicSupport::Fix(source, false, controller->UseHindu());
+    return Localization::ArabicSupport::Fix(source, false, localization.UseHindu());
 }
 
 } // namespace Corvane::Tallyrun::UI::StringExtensions

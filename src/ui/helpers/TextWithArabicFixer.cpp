@@ -17,9 +17,6 @@ void TextWithArabicFixer::DescribeCopy(Engine::CopyDescription<TextWithArabicFix
 }
 
 void TextWithArabicFixer::CheckDependencies() {
-    if (!_localizationController) {
-        _localizationController = Localization::ILocalizationController::Instance();
-    }
     if (!Text && gameObject()) {
         Text = GetComponent<Engine::TextComponent>();
     }

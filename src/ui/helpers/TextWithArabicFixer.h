@@ -17,7 +17,8 @@ namespace Corvane::Tallyrun::UI {
 
 // A text that is shaped, and its lines re-ordered, while the language is
 // Arabic. Without a text set, it works on the text component of its object;
-// without a controller, on the installed localisation controller.
+// without a controller (SetLocalizationController) it shows no key's text
+// and shapes nothing.
 class TextWithArabicFixer : public Engine::Behaviour {
 public:
     static void DescribeCopy(Engine::CopyDescription<TextWithArabicFixer>& d);

@@ -67,6 +67,44 @@ TEST(DataFolder, AFileWhereAFolderBelongsIsRefused) {
     EXPECT_EQ(opened.Error().message, "cannot write " + (dir.Path() / "persistent/save").string() + ": not a folder");
 }
 
+// A FIFO or a dangling link at a saved file's path made every save fail
+// in silence (and the game's files go later); a FIFO as the lock file was
+// taken as a lock. Each is now refused at start, naming the path.
+TEST(DataFolder, NonRegularFilesAreRefusedAtStart) {
+    struct Case {
+        const char* Name;
+        const char* Path;
+        void (*Make)(const fs::path& path);
+        const char* Verb;
+    };
+    const auto fifo = [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); };
+    const auto dangling = [](const fs::path& path) { fs::create_symlink(path.parent_path() / "gone", path); };
+    const Case cases[] = {
+        {"a FIFO at a game record", "persistent/save/game/default/default_profile.bin", fifo, "cannot read "},
+        {"a dangling link at a game record", "persistent/save/game/default/default_profile.bin", dangling,
+         "cannot read "},
+        {"a FIFO in the save folder", "persistent/save/profile.bin", fifo, "cannot read "},
+        {"a FIFO as the lock", ".lock", fifo, "cannot open "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TempDirectory dir;
+        dir.Write("persistent/save/game/default/default_data.bin", "x");
+        c.Make(dir.Path() / c.Path);
+        const auto opened = OpenDataFolder(dir.Path(), {"persistent", "persistent/save"});
+        ASSERT_FALSE(opened);
+        EXPECT_NE(opened.Error().reason, DataFolderFailure::InUse);
+        EXPECT_EQ(opened.Error().message, c.Verb + (dir.Path() / c.Path).string() + ": not a regular file");
+        EXPECT_EQ(ReadFileText(dir.Path() / "persistent/save/game/default/default_data.bin"), "x");
+    }
+    // A link to a folder is still a folder (a moved save folder, say).
+    const TempDirectory dir;
+    dir.Write("elsewhere/save/profile.bin", "x");
+    fs::create_directories(dir.Path() / "data");
+    fs::create_directory_symlink(dir.Path() / "elsewhere", dir.Path() / "data" / "persistent");
+    EXPECT_TRUE(OpenDataFolder(dir.Path() / "data", {"persistent", "persistent/save"}));
+}
+
 // Root reads and writes whatever the modes say, so these run as another user
 // only (the report describes the same check run by hand as nobody).
 TEST(DataFolder, LackOfRightsIsRefusedBeforeAnythingIsPlayed) {

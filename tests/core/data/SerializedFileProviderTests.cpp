@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <limits>
+#include <optional>
 
 #include "base/Exceptions.h"
 #include "core/data/BinaryFileDataProvider.h"
@@ -119,6 +123,42 @@ TEST_P(SerializedFileProviders, AValueThatCannotBeSerializedIsLoggedAndLeavesThe
 TEST_P(SerializedFileProviders, AValueOfAnotherTypeIsAnInvalidCast) {
     _provider->SetValue("text", "not a record");
     EXPECT_THROW(_provider->GetValue("text", Record{}), Corvane::Base::InvalidCastException);
+}
+
+// A number read where an integer was saved: it is taken when the integer
+// type holds it exactly, refused like a value of another type otherwise
+// (converting it would be undefined).
+TEST_P(SerializedFileProviders, ANumberIsReadAsAnIntegerOnlyWhenItFitsExactly) {
+    const auto save = [this](const auto& value) { _provider->SetValue("number", value); };
+    struct Case {
+        const char* Name;
+        std::function<void()> Save;
+        std::optional<std::int32_t> Read; // nullopt: an invalid cast
+    };
+    const std::vector<Case> cases{
+        {"integral float", [&] { save(3.0); }, 3},
+        {"largest as float", [&] { save(2147483647.0); }, 2147483647},
+        {"smallest as float", [&] { save(-2147483648.0); }, -2147483647 - 1},
+        {"float with a fraction", [&] { save(1.5); }, std::nullopt},
+        {"float above the range", [&] { save(2147483648.0); }, std::nullopt},
+        {"float far below the range", [&] { save(-1e12); }, std::nullopt},
+        {"huge float", [&] { save(3.4e38); }, std::nullopt},
+        {"64-bit integer above the range", [&] { save(std::int64_t{4294967296}); }, std::nullopt},
+        {"64-bit integer below the range", [&] { save(std::int64_t{-2147483649}); }, std::nullopt},
+        {"largest unsigned", [&] { save(std::numeric_limits<std::uint64_t>::max()); }, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Save();
+        if (c.Read) {
+            EXPECT_EQ(_provider->GetValue("number", std::int32_t{0}), *c.Read);
+        } else {
+            EXPECT_THROW(_provider->GetValue("number", std::int32_t{0}), Corvane::Base::InvalidCastException);
+        }
+    }
+    // The same for an unsigned type: a negative number never wraps.
+    save(-1);
+    EXPECT_THROW(_provider->GetValue("number", std::uint32_t{0}), Corvane::Base::InvalidCastException);
 }
 
 TEST_P(SerializedFileProviders, WriteIntoAMissingSubfolderRaises) {

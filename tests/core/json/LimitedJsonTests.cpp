@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +30,35 @@ TEST(LimitedJson, RefusesTextsNestedDeeperThanTheLimit) {
     LibraryJsonProvider provider;
     EXPECT_THROW((void)provider.Parse(Nested(MaxDepth + 1)), JsonException);
     EXPECT_NO_THROW((void)provider.Parse(Nested(MaxDepth)));
+}
+
+TEST(LimitedJson, TheReasonOfARefusalIsAResult) {
+    struct Case {
+        const char* Name;
+        std::string Text;
+        ParseLimits Limits;
+        std::optional<ParseFailure> Refused;
+        const char* Message;
+    };
+    const std::vector<Case> cases{
+        {"at the depth limit", Nested(MaxDepth), {}, std::nullopt, ""},
+        {"one level deeper", Nested(MaxDepth + 1), {}, ParseFailure::TooDeep, "nested deeper than 512 levels"},
+        {"an object 75,000 deep", std::string(75'000, '{'), {}, ParseFailure::TooDeep, "nested deeper than 512 levels"},
+        {"a lower depth limit", Nested(3), {2, MaxTextBytes}, ParseFailure::TooDeep, "nested deeper than 2 levels"},
+        {"at the size limit", "[1]", {MaxDepth, 3}, std::nullopt, ""},
+        {"over the size limit", "[1] ", {MaxDepth, 3}, ParseFailure::TooLarge, "larger than 3 bytes"},
+        {"cut short", "{\"a\": [1, 2", {}, ParseFailure::Malformed, "not JSON (at byte 12)"},
+        {"empty", "", {}, ParseFailure::Malformed, "not JSON (at byte 1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto parsed = TryParseLimited(c.Text, c.Limits);
+        ASSERT_EQ(parsed.HasValue(), !c.Refused);
+        if (c.Refused) {
+            EXPECT_EQ(parsed.Error().reason, *c.Refused);
+            EXPECT_EQ(parsed.Error().message, c.Message);
+        }
+    }
 }
 
 TEST(LimitedJson, RefusesInvalidUtf8AndReportsAnEscapedExcerpt) {

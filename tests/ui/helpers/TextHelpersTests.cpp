@@ -70,12 +70,12 @@ protected:
 
 TEST_F(ArabicText, FixArabicShapesOnlyInArabic) {
     const std::string arabic = "مرحبا 12";
-    EXPECT_EQ(Tallyrun::UI::StringExtensions::FixArabic(arabic, false), arabic);
+    EXPECT_EQ(Tallyrun::UI::StringExtensions::FixArabic(*localization, arabic, false), arabic);
     localization->SetLanguage("ar");
-    const std::string shaped = Tallyrun::UI::StringExtensions::FixArabic(arabic, false);
+    const std::string shaped = Tallyrun::UI::StringExtensions::FixArabic(*localization, arabic, false);
     EXPECT_NE(shaped, arabic);
     EXPECT_EQ(shaped, Localization::ArabicSupport::Fix(arabic, false, true));
-    const std::string tagged = Tallyrun::UI::StringExtensions::FixArabic("<b>مرحبا</b>", true);
+    const std::string tagged = Tallyrun::UI::StringExtensions::FixArabic(*localization, "<b>مرحبا</b>", true);
     EXPECT_NE(tagged.find("<b>"), std::string::npos);
     EXPECT_NE(tagged.find("</b>"), std::string::npos);
 }
@@ -87,6 +87,7 @@ TEST_F(ArabicText, TheFixerShapesItsTextFromAKey) {
     auto* field = go->AddComponent<Engine::TextComponent>();
     field->SetFont(Engine::DefaultFonts::Sans());
     auto* fixer = go->AddComponent<Tallyrun::UI::TextWithArabicFixer>();
+    fixer->SetLocalizationController(localization.Controller());
     EXPECT_EQ(fixer->Text, field);
 
     fixer->SetTextFromKey("greeting");

@@ -150,9 +150,9 @@ TEST(TimeProviderTest, TheMonthAndDayComeFromTheLocalisedKeyOfTheMonth) {
     Fakes::ScopedFakeLocalization localization;
     localization->SetText("month_03_day", "{0} March");
     localization->SetText("month_12_day", "{0}. Dezember");
-    EXPECT_EQ(Utils::TimeProvider::GetMonthWithDayLocalized(DateTime(2026, 3, 7)), "7 March");
-    EXPECT_EQ(Utils::TimeProvider::GetMonthWithDayLocalized(DateTime(2026, 12, 31)), "31. Dezember");
-    EXPECT_EQ(Utils::TimeProvider::GetMonthWithDayLocalized(DateTime(2026, 4, 1)), "")
+    EXPECT_EQ(Utils::TimeProvider::GetMonthWithDayLocalized(*localization, DateTime(2026, 3, 7)), "7 March");
+    EXPECT_EQ(Utils::TimeProvider::GetMonthWithDayLocalized(*localization, DateTime(2026, 12, 31)), "31. Dezember");
+    EXPECT_EQ(Utils::TimeProvider::GetMonthWithDayLocalized(*localization, DateTime(2026, 4, 1)), "")
         << "a key without text";
 }
 

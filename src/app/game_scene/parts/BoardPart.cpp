@@ -27,6 +27,7 @@
 #include "game_ui/board/input/BoardViewInputSimpleSelect.h"
 #include "game_ui/board/input/InputProvider.h"
 #include "game_ui/board/style/AbScriptableBoardStyle.h"
+#include "game_ui/window/background/BoardViewBackground.h"
 #include "game_ui/board/style/BoardStyleProviderCreator.h"
 #include "game_ui/board/style/IThemedStyleStore.h"
 #include "game_ui/board/style/ScriptableBoardStyle.h"
@@ -132,7 +133,7 @@ void Bind(GameSceneServices& s) {
     auto style = ScriptableBoardStyle::Load(s.Assets / "settings/board_style.json", s.Assets / "board");
     s.Styles = std::make_shared<BoardStyleProviderCreator>(
         std::make_shared<AbScriptableBoardStyle>(std::move(style)), s.Params, ThemedStyleStore(s),
-        [models] { return models && models->GameType() == Gameplay::GameType::Tutorial; });
+        [models] { return models && models->GameType() == Gameplay::GameType::Tutorial; }, s.Crashlytics);
     s.Improvements = std::make_shared<ScreenImprovementsWrapper>(s.Params);
     s.View = std::make_shared<BoardView>(s.Factory, *s.Styles, *s.Improvements, s.Params, models);
     BoardViewControllerServices controllerServices;
@@ -146,6 +147,9 @@ void Bind(GameSceneServices& s) {
     controllerServices.ScreenImprovements = s.Improvements;
     if (ChooseBonusHooks::IsEnabled(s.ChooseBonus.get(), s.Windows, s.Params.get())) {
         controllerServices.ChooseBonusController = s.ChooseBonus;
+    }
+    if (s.Tree.CustomBackground) {
+        s.Tree.CustomBackground->SetReports(s.Errors, s.Crashlytics);
     }
     s.Controller = std::make_shared<BoardViewController>(ControllerViews(s.Tree), s.View, controllerServices);
 }
@@ -213,6 +217,7 @@ void GameScene::InitializeHintLines() {
     services.GameModel = s.Models;
     services.SignalsReceiver = s.ViewReceiver;
     services.GameEvents = s.Events;
+    services.Crashlytics = s.Crashlytics;
     services.FindCellView = [controller = std::weak_ptr(s.Controller)](Gameplay::CellId id) -> Engine::RectTransform* {
         const auto board = controller.lock();
         CellController* cell = board ? board->GetView(id) : nullptr;

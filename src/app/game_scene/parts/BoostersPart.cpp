@@ -30,6 +30,7 @@ void Bind(GameSceneServices& s) {
     boosters.Coins = s.Coins;
     boosters.Store = s.Store;
     boosters.Analytics = s.Analytics;
+    boosters.Errors = s.Errors;
     boosters.GameEvents = s.Events;
     boosters.GameEventsInvoker = s.EventsInvoker;
     boosters.ViewSender = s.ViewSender;

@@ -1,4 +1,5 @@
 #include "economy/params/ExtendedParamsProvider.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "session/input/GameUiLocker.h"
 #include "app/game_scene/ChooseBonusHooks.h"
 #include "app/game_scene/parts/GameScene.h"
@@ -39,6 +40,7 @@ void Bind(GameSceneServices& s) {
     bonus.Windows = s.Windows;
     bonus.Rewarded = s.Rewarded;
     bonus.Assets = s.Assets;
+    bonus.Localization = s.Localization;
     s.Bonus = std::make_shared<ChooseBonusHooks>(std::move(bonus));
 }
 

@@ -6,6 +6,7 @@
 #include "economy/extra_challenge/ExtraChallengeController.h"
 #include "economy/views/extra_challenge/ExtraChallengeTemplates.h"
 #include "engine/CanvasGroup.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "session/input/GameUiLocker.h"
 #include "session/preparation/GameManager.h"
 #include "ui/runtime/SceneHelper.h"
@@ -17,7 +18,7 @@ namespace {
 
 // Over the coin box's pictures (CoinsBoxPart).
 void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
-    ExtraChallenge::ExtraChallengeTemplates::Register({s.CoinsBoxCoin, s.CoinsBoxPanel}, s.Coins);
+    ExtraChallenge::ExtraChallengeTemplates::Register({s.CoinsBoxCoin, s.CoinsBoxPanel}, s.Coins, s.Localization);
     ExtraChallenge::ExtraChallengeTemplates::AddTo(windows);
 }
 
@@ -33,6 +34,7 @@ void Bind(GameSceneServices& s) {
     views.IsGameScene = [] { return SceneHelper::IsGameScene(); };
     views.Rewarded = s.Rewarded;
     views.WhiteCover = Engine::Handle<Engine::CanvasGroup>(s.Tree.WinWhite);
+    views.Routines = s.Routines;
     views.RestartStage = [games = std::weak_ptr(s.Games)] {
         if (const auto manager = games.lock()) {
             manager->RestartCurrentStage();

@@ -3,6 +3,7 @@
 #include "app/game_scene/parts/SceneSprites.h"
 
 #include "economy/views/coins/CoinsBoxTemplates.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "platform/api/NoRewardedAdverts.h"
 #include "ui/runtime/SceneHelper.h"
 
@@ -23,6 +24,7 @@ void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
     }
     popup.Sounds = s.Sounds;
     popup.IsGameScene = [] { return SceneHelper::IsGameScene(); };
+    popup.Localization = s.Localization;
     Coins::CoinsBoxTemplates::RegisterPopup({s.CoinsBoxCoin, s.CoinsBoxPanel}, std::move(popup));
     Coins::CoinsBoxTemplates::AddPopupTo(windows);
 }

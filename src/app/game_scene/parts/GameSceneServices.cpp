@@ -19,6 +19,10 @@
 #include "game_ui/board/api/IEmojiPopupEvents.h"
 #include "game_ui/board/api/TouchTypeInfo.h"
 #include "game_ui/board/tutorial/TutorialManager.h"
+#include "core/engine/RoutineManager.h"
+#include "l10n/LocalizationControllerBase.h"
+#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "platform/api/IVaneCrashlytics.h"
 #include "l10n/api/ILocalizationListener.h"
 #include "l10n/api/IPlaybackController.h"
 #include "menus/windows/SettingsServices.h"
@@ -103,6 +107,10 @@ GameSceneServices FindGameSceneServices() {
     s.Haptics = FindService<Haptic::IHapticProvider>();
     s.Queues = FindService<Queue::VaneQueueManager>();
     s.LocalizationListener = FindService<Localization::ILocalizationListener>();
+    s.Localization = FindService<Localization::LocalizationController>();
+    s.Errors = FindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>();
+    s.Crashlytics = FindService<Platform::IVaneCrashlytics>();
+    s.Routines = ::Corvane::Utils::RoutineManager::Instance();
     s.EmojiData = FindService<IEmojiDataProvider>();
     s.EmojiEvents = FindService<IEmojiPopupEventsReceiver>();
     s.Touch = FindService<TouchTypeInfo>();

@@ -18,9 +18,12 @@ class AvatarsController;
 }
 namespace Corvane::Localization {
 class ILocalizationListener;
+class LocalizationController;
 }
 namespace Corvane::Platform {
 class AdsManagerTallyrun;
+class IGameErrorsAndExceptionsAnalyticsSender;
+class IVaneCrashlytics;
 class IAdsManagerTallyrun;
 class IBannerAdverts;
 class IConfigController;
@@ -35,6 +38,9 @@ class RateUsUiAdapter;
 class RewardedWrapper;
 class WinScreenInterstitialController;
 } // namespace Corvane::Platform
+namespace Corvane::Utils {
+class RoutineManager;
+}
 namespace Corvane::VaneUI {
 class CanvasScalerUtil;
 class WindowsManager;
@@ -184,6 +190,11 @@ struct GameSceneServices {
     std::shared_ptr<Haptic::IHapticProvider> Haptics;
     std::shared_ptr<Queue::VaneQueueManager> Queues;
     std::shared_ptr<Localization::ILocalizationListener> LocalizationListener;
+    std::shared_ptr<Localization::LocalizationController> Localization;
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
+    std::shared_ptr<Platform::IVaneCrashlytics> Crashlytics;
+    // The kept host of the scene's delayed steps, which outlive its views.
+    ::Corvane::Utils::RoutineManager* Routines = nullptr;
     std::shared_ptr<IEmojiDataProvider> EmojiData;
     std::shared_ptr<IEmojiPopupEventsReceiver> EmojiEvents;
     // The project's touch kind, else the scene's own.

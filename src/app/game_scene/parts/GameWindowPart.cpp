@@ -1,5 +1,6 @@
 #include "session/modes/GameStrategyManager.h"
 #include "economy/boosters/BoosterFacade.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "session/input/GameUiLocker.h"
 #include "session/signals/SignalsToGameplay.h"
 #include "app/game_scene/parts/GameScene.h"
@@ -68,6 +69,8 @@ void Bind(GameSceneServices& s) {
     auto window = std::make_shared<GameWindowServices>();
     window->GameProfile = s.GameProfile;
     window->GameModel = s.Models;
+    window->Localization = s.Localization;
+    window->Routines = s.Routines;
     window->GameMode = s.GameMode;
     window->Analytics = s.Analytics;
     window->HighScores = s.HighScores;

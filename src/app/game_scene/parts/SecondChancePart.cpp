@@ -1,4 +1,5 @@
 #include "records/game/GameProfileManager.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "records/game/GameModelManager.h"
 #include "ui/runtime/UpdateProvider.h"
 #include "app/game_scene/parts/SecondChancePart.h"
@@ -50,9 +51,10 @@ SecondChanceControllerFactory MakeSecondChanceFactory(GameSceneServices& s) {
         boosters->Add().Animate(from, to);
     };
     services.IsGameScene = [] { return SceneHelper::IsGameScene(); };
+    services.Localization = s.Localization;
+    services.Crashlytics = s.Crashlytics;
     return [services](std::function<void(bool, float)> onEndGame) -> std::shared_ptr<ISecondChanceController> {
         SecondChanceServices made = services;
-        made.Localization = Localization::ILocalizationController::Instance();
         return std::make_shared<SecondChanceController>(std::move(onEndGame), std::move(made));
     };
 }

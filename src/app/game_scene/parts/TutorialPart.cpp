@@ -1,4 +1,5 @@
 #include "core/di/ContextBase.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "session/signals/SignalsToGameplay.h"
 #include "app/game_scene/parts/GameScene.h"
 #include "app/game_scene/parts/GameSceneParts.h"
@@ -47,6 +48,8 @@ void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
 void Bind(GameSceneServices& s) {
     auto window = std::make_shared<TutorialWindowServices>();
     window->Params = s.Params;
+    window->Localization = s.Localization;
+    window->Routines = s.Routines;
     window->BoardViewController = s.Controller;
     window->Tutorial = s.Tutorials;
     window->SignalsReceiver = s.ViewReceiver;
@@ -74,6 +77,8 @@ void GameScene::InitializeTutorial(const std::shared_ptr<Gameplay::GameControlle
     services.Analytics = s.TutorialAnalytics;
     services.Improvements = s.Improvements;
     services.Sounds = s.Sounds;
+    services.Localization = s.Localization;
+    services.Routines = s.Routines;
     _tutorial = std::make_unique<TutorialController>(game, allowance, *s.Update, s.Gameplay, std::move(services));
     _tutorial->Initialize();
 }

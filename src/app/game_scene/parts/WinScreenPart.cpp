@@ -1,4 +1,5 @@
 #include "game_ui/board/ScreenImprovementsWrapper.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "session/preparation/GameManager.h"
 #include "session/modes/GameStrategyManager.h"
 #include "platform/rateus/ui/RateUsUiAdapter.h"
@@ -119,8 +120,10 @@ void Bind(GameSceneServices& s) {
     if (s.EventsBinding) {
         events = std::make_shared<EventsWinScreen>(s.EventsBinding);
     }
-    s.Context->Bind<WinScreenServices>(std::make_shared<WinScreenServices>(std::make_shared<WinScreenGame>(WinGame(s)),
-                                                                           std::move(shell), std::move(events)));
+    auto services = std::make_shared<WinScreenServices>(std::make_shared<WinScreenGame>(WinGame(s)), std::move(shell),
+                                                        std::move(events));
+    services->Localization = s.Localization;
+    s.Context->Bind<WinScreenServices>(services);
 }
 
 } // namespace
@@ -148,6 +151,7 @@ std::vector<WidgetsForWinScreenLegacyDto> GameScene::LegacyCards(const std::vect
                     Coins::CoinsBoxTemplates::BuildCard(s.Tree.Canvas->transform(), {s.CoinsBoxCoin, s.CoinsBoxPanel});
                 _coinsBoxCard->SetCoinsFacade(s.Coins);
                 _coinsBoxCard->_windowsManager = s.Windows;
+                _coinsBoxCard->Localization = s.Localization;
             }
             entries.emplace_back(
                 _coinsBoxCard,

@@ -8,6 +8,7 @@
 #include "economy/views/coins/ActualCoinsValueProvider.h"
 #include "events/framework/api/IEventsCoreWrapper.h"
 #include "events/framework/api/IEventsPublicApiUi.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "l10n/api/IPlaybackController.h"
 #include "menus/main_menu/MainMenuTemplate.h"
 #include "menus/main_menu/MenuGame.h"
@@ -52,6 +53,10 @@ void Bind(MenuSceneServices& s) {
                                                           std::make_shared<Menus::MenuShell>(s.Adverts, s.Sounds));
     services->WindowsManager = [handle = Engine::Handle<VaneUI::WindowsManager>(
                                     s.Windows)]() -> VaneUI::IWindowsManager* { return handle.Get(); };
+    // Without a controller the windows keep their default, the texts' keys.
+    if (s.Localization) {
+        services->Localization = s.Localization;
+    }
     if (s.Coins) {
         services->Coins = std::make_shared<Coins::ActualCoinsValueProvider>(s.Coins);
     }

@@ -11,6 +11,7 @@
 #include "economy/store/StoreRepository.h"
 #include "events/framework/api/IEventsCoreWrapper.h"
 #include "events/framework/api/IEventsPublicApiUi.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "l10n/api/ILocalizationListener.h"
 #include "l10n/api/IPlaybackController.h"
 #include "menus/api/IMeWindowWrapper.h"
@@ -52,6 +53,7 @@ MenuSceneServices FindMenuSceneServices() {
     s.AwardsManager = FindService<Corvane::Awards::AwardsManager>();
     s.DeviceType = FindService<Core::IDeviceTypeProvider>();
     s.LocalizationListener = FindService<Localization::ILocalizationListener>();
+    s.Localization = FindService<Localization::LocalizationController>();
     s.MeWindow = FindService<Menus::IMeWindowWrapper>();
     s.Settings = Menus::SettingsServices::Find();
     return s;

@@ -21,7 +21,8 @@ class AwardsWrapper;
 } // namespace Corvane::Awards::UI
 namespace Corvane::Localization {
 class ILocalizationListener;
-}
+class LocalizationController;
+} // namespace Corvane::Localization
 namespace Corvane::Platform {
 class GScreenAnalyticsController;
 class IAdsManagerTallyrun;
@@ -107,6 +108,7 @@ struct MenuSceneServices {
     std::shared_ptr<Corvane::Awards::AwardsManager> AwardsManager;
     std::shared_ptr<Core::IDeviceTypeProvider> DeviceType;
     std::shared_ptr<Localization::ILocalizationListener> LocalizationListener;
+    std::shared_ptr<Localization::LocalizationController> Localization;
     // A Me window the start-up made; else the scene makes its own.
     std::shared_ptr<Menus::IMeWindowWrapper> MeWindow;
     // The settings' services; null when the start-up bound none, and then

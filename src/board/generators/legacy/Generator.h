@@ -25,8 +25,7 @@ namespace Corvane::Tallyrun::Generators::Legacy {
 // check the numbers for the second. Not safe for concurrent use.
 class Generator {
 public:
-    // Draws from the shared source of RandomExtensions and the thread's
-    // random source.
+    // Draws from the calling thread's random source (ThreadRandom).
     Generator() = default;
     // Draws every number from `random` instead (tests replay runs with it).
     explicit Generator(std::shared_ptr<Base::Random> random) : _random(std::move(random)) {}

@@ -8,12 +8,12 @@
 
 namespace Corvane::Tallyrun::Generators::Legacy {
 
-// One random source shared by every legacy generator, seeded from the
-// entropy source on first use and guarded by a lock, so draws from several
-// threads do not corrupt it.
+// The legacy generators' draws when they are given no source: from the
+// calling thread's own source (ThreadRandom), so draws on several threads
+// need no lock and share no state.
 class RandomExtensions {
 public:
-    // Next(count) of the shared source, under its lock.
+    // Next(count) of the calling thread's source.
     static std::int32_t NextIndex(std::int32_t count);
 
     // The element at NextIndex(count) in the range's own order. An empty

@@ -31,7 +31,8 @@ void BoxWidgetBase::DescribeCopy(Engine::CopyDescription<BoxWidgetBase>& d) {
         .Reference(&BoxWidgetBase::_progressBar)
         .Reference(&BoxWidgetBase::_gamesCountText)
         .Reference(&BoxWidgetBase::_boxImageTransform)
-        .Field(&BoxWidgetBase::_windowsManager);
+        .Field(&BoxWidgetBase::_windowsManager)
+        .Field(&BoxWidgetBase::Localization);
 }
 
 void BoxWidgetBase::Show() {
@@ -51,10 +52,8 @@ void BoxWidgetBase::Initialize(const std::any& data) {
     }
     _data = *box;
     if (Engine::TextComponent* text = _gamesCountText.Get()) {
-        const auto localization = Localization::ILocalizationController::Instance();
-        const std::string format =
-            localization ? localization->GetValueByKey("win_screen_games_progress") : std::string("{0}/{1}");
-        text->SetText(UI::StringExtensions::FixArabic(
+        const std::string format = Localization->GetValueByKey("win_screen_games_progress");
+        text->SetText(UI::StringExtensions::FixArabic(*Localization,
             Base::Format(format, _data->Progress->Current(), _data->Progress->Target()), false));
     }
     SetBar(_data->Progress->GetPreviousProgress());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Subscription.h"
+#include "l10n/api/NoLocalization.h"
 #include "economy/views/coins/BoxWidgetData.h"
 #include "engine/CanvasGroup.h"
 #include "engine/CopyDescription.h"
@@ -39,6 +40,9 @@ public:
     Engine::Handle<Engine::TextComponent> _gamesCountText;
     Engine::Handle<Engine::RectTransform> _boxImageTransform;
     VaneUI::WindowsManager* _windowsManager = nullptr;
+    // The games count's format; by default it reads as its key.
+    std::shared_ptr<const Localization::ILocalizationController> Localization =
+        std::make_shared<Localization::NoLocalization>();
 
     Engine::CanvasGroup* Group() override { return _rootCanvasGroup.Get(); }
     Engine::RectTransform* ContentParent() override { return _rootTransform.Get(); }

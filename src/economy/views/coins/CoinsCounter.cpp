@@ -38,7 +38,7 @@ void CoinsCounter::OnInit(const std::any& data) {
     _isInit = _valueProvider->IsEnabled();
     gameObject()->SetActive(_isInit);
     if (_isInit) {
-        _localizationController = Localization::ILocalizationController::Instance();
+        _localizationController = counterData->Localization;
         if (!_localizationController) {
             throw Base::ArgumentNullException("_localizationController");
         }

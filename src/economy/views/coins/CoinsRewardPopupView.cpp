@@ -21,15 +21,16 @@ namespace Animations = CoinsRewardPopupAnimations;
 
 namespace {
 
-std::string Localized(std::string_view key, std::string_view fallback) {
-    const auto localization = Localization::ILocalizationController::Instance();
-    std::string value = localization ? localization->GetValueByKey(key) : std::string();
+std::string Localized(const Localization::ILocalizationController& localization, std::string_view key,
+                      std::string_view fallback) {
+    std::string value = localization.GetValueByKey(key);
     return value.empty() ? std::string(fallback) : value;
 }
 
-void SetText(const Engine::Handle<Engine::TextComponent>& text, const std::string& value) {
+void SetText(const Localization::ILocalizationController& localization,
+             const Engine::Handle<Engine::TextComponent>& text, const std::string& value) {
     if (Engine::TextComponent* field = text.Get()) {
-        field->SetText(UI::StringExtensions::FixArabic(value, false));
+        field->SetText(UI::StringExtensions::FixArabic(localization, value, false));
     }
 }
 
@@ -67,11 +68,12 @@ void CoinsRewardPopupView::Init() {
         _valueProvider = std::make_shared<AnimatedCoinsValueProvider>(
             std::make_shared<ActualCoinsValueProvider>(coins), box.From);
         if (CoinsCounter* counter = _coinsCounter.Get()) {
-            counter->OnInit(std::any(CoinsCounterData{_valueProvider}));
+            counter->OnInit(std::any(CoinsCounterData{_valueProvider, Services.Localization}));
         }
         SetCoinsRewardCount(coins->GetRewardCount(), coins->GetExtraRewardCount());
-        SetText(_coinsExtraRewardButtonText,
-                Base::Format(Localized("claim_coins_button2", "Get x{0}"), coins->GetCoinsMultiplier()));
+        SetText(*Services.Localization, _coinsExtraRewardButtonText,
+                Base::Format(Localized(*Services.Localization, "claim_coins_button2", "Get x{0}"),
+                             coins->GetCoinsMultiplier()));
         // A multiplier below 1 makes the extra 0: the advert would win nothing.
         if (Engine::Button* ad = _collectForAdButton.Get()) {
             ad->gameObject()->SetActive(coins->GetExtraRewardCount() >= 1);
@@ -212,9 +214,9 @@ void CoinsRewardPopupView::SetButtonsInteractable(bool state) {
 }
 
 void CoinsRewardPopupView::SetCoinsRewardCount(std::int32_t rewardCount, std::int32_t extraRewardCount) {
-    const std::string format = Localized("no_moves_rewards_count", "+{0}");
-    SetText(_coinsRewardCountText, Base::Format(format, rewardCount));
-    SetText(_coinsExtraRewardCountText, Base::Format(format, extraRewardCount));
+    const std::string format = Localized(*Services.Localization, "no_moves_rewards_count", "+{0}");
+    SetText(*Services.Localization, _coinsRewardCountText, Base::Format(format, rewardCount));
+    SetText(*Services.Localization, _coinsExtraRewardCountText, Base::Format(format, extraRewardCount));
 }
 
 void CoinsRewardPopupView::CalculateIntermediateCoinsValues(bool withAd) {

@@ -11,6 +11,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "l10n/api/NoLocalization.h"
 #include "ui/windows/AbstractWindowView.h"
 
 #include <cstdint>
@@ -39,6 +40,9 @@ struct CoinsRewardPopupServices {
     std::shared_ptr<Platform::IRewardedWrapper> Rewarded;
     std::shared_ptr<Sound::IPlaybackController> Sounds;
     std::function<bool()> IsGameScene;
+    // The popup's texts and the counter's; by default the keys' fallbacks.
+    std::shared_ptr<Localization::ILocalizationController> Localization =
+        std::make_shared<Localization::NoLocalization>();
 };
 
 // The coin box popup: the box opening, the amount and the two ways to take

@@ -93,15 +93,16 @@ void ExtraChallengeCompletePopupController::Apply() {
     if (!view) {
         return;
     }
+    const auto& texts = *view->Localization;
     const std::int32_t target = _data.Bet ? _data.Bet->Target : 0;
     const std::int32_t prize = _data.Bet ? _data.Bet->Prize : 0;
-    SetShaped(view->Title.Get(), Localized("extra_challenge_complete_popup_title"));
-    const std::string line1 = Base::Format(Localized(ExtraChallengeProgress::CompleteDescriptionKey(target)),
+    SetShaped(texts, view->Title.Get(), Localized(texts, "extra_challenge_complete_popup_title"));
+    const std::string line1 = Base::Format(Localized(texts, ExtraChallengeProgress::CompleteDescriptionKey(target)),
                                            SeedsUtils::ScoreFormat(target));
-    const std::string line2 = Localized("extra_challenge_complete_popup_desc2");
+    const std::string line2 = Localized(texts, "extra_challenge_complete_popup_desc2");
     if (Engine::TextComponent* text = view->Text.Get()) {
-        if (IsArabic()) {
-            SetShaped(text, line1);
+        if (texts.IsArabic()) {
+            SetShaped(texts, text, line1);
             FixLinesWhenShown(text, line2);
         } else {
             text->SetText(line1 + "\n" + line2);
@@ -110,7 +111,7 @@ void ExtraChallengeCompletePopupController::Apply() {
     if (Engine::TextComponent* prizeText = view->PrizeText.Get()) {
         prizeText->SetText("+" + SeedsUtils::ScoreFormat(prize));
     }
-    SetShaped(view->Button1Text(), Localized("extra_challenge_complete_popup_collect"));
+    SetShaped(texts, view->Button1Text(), Localized(texts, "extra_challenge_complete_popup_collect"));
     view->SetButtonInteractable(!_collected);
 }
 

@@ -9,7 +9,8 @@ namespace Corvane::Tallyrun::ExtraChallenge {
 void ExtraChallengeCounterPopupView::DescribeCopy(Engine::CopyDescription<ExtraChallengeCounterPopupView>& d) {
     d.Base<UiElements::VanePopupView>()
         .Reference(&ExtraChallengeCounterPopupView::CoinsCounter)
-        .Field(&ExtraChallengeCounterPopupView::Coins);
+        .Field(&ExtraChallengeCounterPopupView::Coins)
+        .Field(&ExtraChallengeCounterPopupView::Localization);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/views/coins/CoinsCounter.h"
+#include "l10n/api/NoLocalization.h"
 #include "ui/elements/popups/VanePopupView.h"
 
 #include <memory>
@@ -21,6 +22,9 @@ public:
     Engine::Handle<Coins::CoinsCounter> CoinsCounter;
     // Given by the template; without it the counter stays hidden.
     std::shared_ptr<Coins::ICoinsFacade> Coins;
+    // Given by the template: the popup's texts.
+    std::shared_ptr<Localization::ILocalizationController> Localization =
+        std::make_shared<Localization::NoLocalization>();
 
     // The counter is drawn where the window below has its own; null leaves
     // it in its place.

@@ -97,15 +97,16 @@ void OnClick(GameObject* button, std::function<void()> action) {
 
 } // namespace
 
-ExtraChallengeGalleryPage::ExtraChallengeGalleryPage(std::function<void(const std::string&)> print)
+ExtraChallengeGalleryPage::ExtraChallengeGalleryPage(
+    std::shared_ptr<Localization::LocalizationControllerBase> localization, std::function<void(const std::string&)> print)
     : _coins(std::make_shared<GalleryCoins>(40)) {
-    ExtraChallengeTemplates::Register({}, _coins);
+    ExtraChallengeTemplates::Register({}, _coins, localization);
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
     ExtraChallengeTemplates::AddTo(*settings);
     VaneUI::WindowsManager* windows = VaneUI::CreateWindowsCanvas("CoinBetPage", {375, 667}, 0);
     windows->SetSettings({settings});
     // The popups follow the language as in the game: in Arabic they mirror.
-    windows->Initialize(std::make_shared<Localization::LocalizationListener>());
+    windows->Initialize(std::make_shared<Localization::LocalizationListener>(localization));
     const Engine::Handle<VaneUI::WindowsManager> handle(windows);
     const std::weak_ptr<Coins::ICoinsFacade> coins = _coins;
 
@@ -178,7 +179,7 @@ ExtraChallengeGalleryPage::ExtraChallengeGalleryPage(std::function<void(const st
     GameObject* strip = Node("Bubbles", root, {0.5f, 1}, {0.5f, 1}, {340, 48}, {0, -190});
     Fill(strip, Color::FromBytes(0xF4, 0xF6, 0xFA));
     ExtraChallengeGameWindowContent* bubbles =
-        ExtraChallengeTemplates::BuildGameWindowContent(strip->transform(), {}, ExtraChallengePopupParts::IsArabic());
+        ExtraChallengeTemplates::BuildGameWindowContent(strip->transform(), {}, localization->IsArabic());
     bubbles->rectTransform()->Stretch();
     _state = {2, 7};
     ExtraChallengeGameWindowContentData progress;

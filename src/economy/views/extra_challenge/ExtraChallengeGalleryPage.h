@@ -11,6 +11,10 @@ namespace Corvane::Tallyrun::Coins {
 class ICoinsFacade;
 }
 
+namespace Corvane::Localization {
+class LocalizationControllerBase;
+}
+
 namespace Corvane::Tallyrun::ExtraChallenge {
 
 // tallyrun-uigallery --page coin_bet: buttons that open the coin bet's four
@@ -20,7 +24,10 @@ namespace Corvane::Tallyrun::ExtraChallenge {
 // gets one line per answer ("offer accepted", "prize collected", ...).
 class ExtraChallengeGalleryPage {
 public:
-    explicit ExtraChallengeGalleryPage(std::function<void(const std::string&)> print);
+    // The popups read their texts from `localization` (not null).
+    ExtraChallengeGalleryPage(std::shared_ptr<Localization::LocalizationControllerBase> localization,
+                              std::function<void(const std::string&)> print);
+
     ~ExtraChallengeGalleryPage();
     ExtraChallengeGalleryPage(const ExtraChallengeGalleryPage&) = delete;
     ExtraChallengeGalleryPage& operator=(const ExtraChallengeGalleryPage&) = delete;

@@ -22,14 +22,15 @@ void ExtraChallengeMissedPopupController::Open(const ExtraChallengePopupData& da
     if (!view) {
         return;
     }
+    const auto& texts = *view->Localization;
     const std::int32_t target = _data.Bet ? _data.Bet->Target : 0;
-    SetShaped(view->Title.Get(), Localized("extra_challenge_missed_popup_title"));
-    SetShaped(view->Text.Get(), Base::Format(Localized(ExtraChallengeProgress::MissedDescriptionKey(target)),
+    SetShaped(texts, view->Title.Get(), Localized(texts, "extra_challenge_missed_popup_title"));
+    SetShaped(texts, view->Text.Get(), Base::Format(Localized(texts, ExtraChallengeProgress::MissedDescriptionKey(target)),
                                              SeedsUtils::ScoreFormat(target)));
-    if (IsArabic() && view->Text.Get()) {
+    if (texts.IsArabic() && view->Text.Get()) {
         FixLinesWhenShown(view->Text.Get());
     }
-    SetShaped(view->Button1Text(), Localized("extra_challenge_popup_continue"));
+    SetShaped(texts, view->Button1Text(), Localized(texts, "extra_challenge_popup_continue"));
 }
 
 void ExtraChallengeMissedPopupController::OnSubscribe() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "l10n/api/NoLocalization.h"
 #include "economy/extra_challenge/IExtraChallengeViews.h"
 #include "economy/views/extra_challenge/ExtraChallengePopupController.h"
 #include "ui/elements/popups/VanePopupView.h"
@@ -13,8 +14,12 @@ class ExtraChallengeMissedPopup final : public UiElements::VanePopupView {
 public:
     static constexpr const char* TemplateName = "economy.extra_challenge_missed_popup";
     static void DescribeCopy(Engine::CopyDescription<ExtraChallengeMissedPopup>& d) {
-        d.Base<UiElements::VanePopupView>();
+        d.Base<UiElements::VanePopupView>().Field(&ExtraChallengeMissedPopup::Localization);
     }
+
+    // Given by the template: the popup's texts.
+    std::shared_ptr<Localization::ILocalizationController> Localization =
+        std::make_shared<Localization::NoLocalization>();
 };
 
 // Tells the player the bet's target was missed. Continue runs Agreed, then

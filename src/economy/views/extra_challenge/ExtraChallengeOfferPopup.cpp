@@ -56,19 +56,20 @@ void ExtraChallengeOfferPopupController::Apply() {
     if (!view) {
         return;
     }
+    const auto& texts = *view->Localization;
     const std::int32_t target = _data.Bet ? _data.Bet->Target : 0;
     const std::int32_t prize = _data.Bet ? _data.Bet->Prize : 0;
     const std::int32_t price = _data.Bet ? _data.Bet->Price : 0;
     if (Engine::TextComponent* stage = view->StageText.Get()) {
         stage->SetText(std::to_string(target));
     }
-    SetShaped(view->Title.Get(), Localized("extra_challenge_offer_popup_title"));
-    SetShaped(view->Text.Get(), Base::Format(Localized("extra_challenge_offer_popup_description"), target));
-    SetShaped(view->Button2Text(), Localized("extra_challenge_popup_refuse"));
+    SetShaped(texts, view->Title.Get(), Localized(texts, "extra_challenge_offer_popup_title"));
+    SetShaped(texts, view->Text.Get(), Base::Format(Localized(texts, "extra_challenge_offer_popup_description"), target));
+    SetShaped(texts, view->Button2Text(), Localized(texts, "extra_challenge_popup_refuse"));
     if (Engine::TextComponent* prizeText = view->PrizeText.Get()) {
         prizeText->SetText(SeedsUtils::ScoreFormat(prize));
     }
-    SetShaped(view->Button1Text(), Base::Format(Localized("extra_challenge_popup_accept"), price));
+    SetShaped(texts, view->Button1Text(), Base::Format(Localized(texts, "extra_challenge_popup_accept"), price));
     view->SetButtonsInteractable(!_answered);
 }
 

@@ -50,7 +50,8 @@ private:
     void StartLinesFix() {
         PopupView* view = this->View();
         if (_linesFix && view && view->gameObject()->activeInHierarchy()) {
-            view->StartCoroutine(ExtraChallengePopupParts::FixLinesNextFrame(_linesFix->first, _linesFix->second));
+            view->StartCoroutine(
+                ExtraChallengePopupParts::FixLinesNextFrame(view->Localization, _linesFix->first, _linesFix->second));
             _linesFix.reset();
         }
     }
@@ -91,7 +92,7 @@ protected:
             _coins->SetShowActualValue(true);
         }
         if (auto* counter = view->CoinsCounter.Get()) {
-            counter->OnInit(std::any(Coins::CoinsCounterData{_coins}));
+            counter->OnInit(std::any(Coins::CoinsCounterData{_coins, view->Localization}));
         }
     }
     void SubscribeCounter() {

@@ -8,28 +8,24 @@
 
 namespace Corvane::Tallyrun::ExtraChallenge::ExtraChallengePopupParts {
 
-std::string Localized(std::string_view key) {
-    const auto localization = Localization::ILocalizationController::Instance();
-    return localization ? localization->GetValueByKey(key) : std::string();
+std::string Localized(const Localization::ILocalizationController& localization, std::string_view key) {
+    return localization.GetValueByKey(key);
 }
 
-bool IsArabic() {
-    const auto localization = Localization::ILocalizationController::Instance();
-    return localization && localization->IsArabic();
-}
-
-void SetShaped(Engine::TextComponent* text, const std::string& value) {
+void SetShaped(const Localization::ILocalizationController& localization, Engine::TextComponent* text,
+               const std::string& value) {
     if (text) {
-        text->SetText(UI::StringExtensions::FixArabic(value, true));
+        text->SetText(UI::StringExtensions::FixArabic(localization, value, true));
     }
 }
 
-Engine::Routine FixLinesNextFrame(Engine::Handle<Engine::TextComponent> text, std::string appended) {
+Engine::Routine FixLinesNextFrame(std::shared_ptr<const Localization::ILocalizationController> localization,
+                                  Engine::Handle<Engine::TextComponent> text, std::string appended) {
     co_yield nullptr;
     if (Engine::TextComponent* field = text.Get()) {
         UI::TextComponentExt::FixArabicLines(*field, true);
         if (!appended.empty()) {
-            field->SetText(field->text() + "\n" + UI::StringExtensions::FixArabic(appended, true));
+            field->SetText(field->text() + "\n" + UI::StringExtensions::FixArabic(*localization, appended, true));
         }
     }
 }

@@ -31,6 +31,7 @@ void SetText(const Engine::Handle<Engine::TextComponent>& text, const std::strin
 
 void ExtraChallengeRestartPopupView::DescribeCopy(Engine::CopyDescription<ExtraChallengeRestartPopupView>& d) {
     d.Base<UiElements::VanePopupView>()
+        .Field(&ExtraChallengeRestartPopupView::Localization)
         .Reference(&ExtraChallengeRestartPopupView::SingleStageGroup)
         .Reference(&ExtraChallengeRestartPopupView::SingleRewardText)
         .Reference(&ExtraChallengeRestartPopupView::MultiStageGroup)
@@ -59,20 +60,21 @@ void ExtraChallengeRestartPopupView::Setup(std::int32_t stage, std::int32_t targ
         SetActive(Stage1Circle, !groups.Stage1Completed);
         SetActive(Stage1Line, !groups.Stage1Completed);
     }
-    SetShaped(Title.Get(), Localized("extra_challenge_no_moves_left_popup_title"));
-    SetShaped(Text.Get(), Localized("extra_challenge_no_moves_left_popup_description"));
+    const auto& texts = *Localization;
+    SetShaped(texts, Title.Get(), Localized(texts, "extra_challenge_no_moves_left_popup_title"));
+    SetShaped(texts, Text.Get(), Localized(texts, "extra_challenge_no_moves_left_popup_description"));
     if (Engine::TextComponent* button = Button1Text()) {
         button->SetText(UI::StringExtensions::FixArabic(
-            Base::Format(Localized("extra_challenge_no_moves_left_popup_restart"), stage), false));
+            texts, Base::Format(Localized(texts, "extra_challenge_no_moves_left_popup_restart"), stage), false));
     }
-    SetShaped(Button2Text(), Localized("extra_challenge_no_moves_left_popup_results"));
+    SetShaped(texts, Button2Text(), Localized(texts, "extra_challenge_no_moves_left_popup_results"));
 }
 
 void ExtraChallengeRestartPopupController::Open(const ExtraChallengeRestartPopupData& data) {
     _data = data;
     if (ExtraChallengeRestartPopupView* view = View()) {
         view->Setup(data.Clears + 1, data.Target, data.Reward);
-        if (IsArabic() && view->Text.Get()) {
+        if (view->Localization->IsArabic() && view->Text.Get()) {
             FixLinesWhenShown(view->Text.Get());
         }
     }

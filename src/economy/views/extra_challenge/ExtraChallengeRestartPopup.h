@@ -1,5 +1,6 @@
 #pragma once
 
+#include "l10n/api/NoLocalization.h"
 #include "economy/extra_challenge/IExtraChallengeViews.h"
 #include "economy/views/extra_challenge/ExtraChallengePopupController.h"
 #include "ui/elements/popups/VanePopupView.h"
@@ -28,6 +29,9 @@ public:
     Engine::Handle<Engine::GameObject> Stage1CompletedCircle;
     Engine::Handle<Engine::GameObject> Stage1Line;
     Engine::Handle<Engine::GameObject> Stage1CompletedLine;
+    // Given by the template: the popup's texts.
+    std::shared_ptr<Localization::ILocalizationController> Localization =
+        std::make_shared<Localization::NoLocalization>();
 
     // `stage` is the field clears reached plus one.
     void Setup(std::int32_t stage, std::int32_t target, std::int32_t reward);

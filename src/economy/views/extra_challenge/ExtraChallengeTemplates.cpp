@@ -1,6 +1,8 @@
 #include "economy/views/extra_challenge/ExtraChallengeTemplates.h"
 
 #include "economy/api/ICoinsFacade.h"
+#include "base/NullObject.h"
+#include "l10n/api/NoLocalization.h"
 #include "economy/views/coins/CoinsCounterTemplate.h"
 #include "economy/views/extra_challenge/ExtraChallengeCompletePopup.h"
 #include "economy/views/extra_challenge/ExtraChallengeGameWindowContent.h"
@@ -132,10 +134,12 @@ Engine::TextComponent* StageBubble(const char* name, Transform* parent, const Sp
     return MirroredBack(text);
 }
 
-GameObject* BuildOffer(Transform* parent, const Sprites& sprites, const std::shared_ptr<Coins::ICoinsFacade>& coins) {
+GameObject* BuildOffer(Transform* parent, const Sprites& sprites, const std::shared_ptr<Coins::ICoinsFacade>& coins,
+                       const std::shared_ptr<Localization::ILocalizationController>& localization) {
     ExtraChallengeOfferPopup* view = nullptr;
     Card card = BuildCard("ExtraChallengeOfferPopup", parent, sprites, view, {311, 380}, -160, 44);
     view->Coins = coins;
+    view->Localization = localization;
     // The target: a round bubble with the number of stages to clear.
     view->StageText = StageBubble("Stage", card.Object->transform(), sprites, {0.5f, 1}, {0, -98}, Bubble, Blue);
     view->PrizeText = PrizeRow(card.Object->transform(), sprites, -212);
@@ -149,10 +153,12 @@ GameObject* BuildOffer(Transform* parent, const Sprites& sprites, const std::sha
 }
 
 GameObject* BuildComplete(Transform* parent, const Sprites& sprites,
-                          const std::shared_ptr<Coins::ICoinsFacade>& coins) {
+                          const std::shared_ptr<Coins::ICoinsFacade>& coins,
+                          const std::shared_ptr<Localization::ILocalizationController>& localization) {
     ExtraChallengeCompletePopup* view = nullptr;
     Card card = BuildCard("ExtraChallengeCompletePopup", parent, sprites, view, {311, 330}, -74, 56);
     view->Coins = coins;
+    view->Localization = localization;
     // Our confetti: a ring of small coloured flakes behind the card's top.
     GameObject* confetti = Node("Confetti", card.Object->transform(), {0.5f, 1}, {0.5f, 1}, {300, 120}, {0, 0});
     confetti->transform()->SetAsFirstSibling();
@@ -182,16 +188,18 @@ GameObject* BuildComplete(Transform* parent, const Sprites& sprites,
     return card.Root;
 }
 
-GameObject* BuildMissed(Transform* parent, const Sprites& sprites) {
+GameObject* BuildMissed(Transform* parent, const Sprites& sprites, const std::shared_ptr<Localization::ILocalizationController>& localization) {
     ExtraChallengeMissedPopup* view = nullptr;
     Card card = BuildCard("ExtraChallengeMissedPopup", parent, sprites, view, {311, 220}, -74, 60);
+    view->Localization = localization;
     MainButton(card, view, sprites, "Continue", 40);
     return card.Root;
 }
 
-GameObject* BuildRestart(Transform* parent, const Sprites& sprites) {
+GameObject* BuildRestart(Transform* parent, const Sprites& sprites, const std::shared_ptr<Localization::ILocalizationController>& localization) {
     ExtraChallengeRestartPopupView* view = nullptr;
     Card card = BuildCard("ExtraChallengeRestartPopup", parent, sprites, view, {311, 400}, -74, 44);
+    view->Localization = localization;
     Transform* cardTransform = card.Object->transform();
 
     GameObject* single = Node("SingleStage", cardTransform, {0.5f, 1}, {0.5f, 1}, {260, 140}, {0, -190});
@@ -287,18 +295,22 @@ ExtraChallengeGameWindowContent* BuildGameWindowContent(Transform* parent, const
     return content;
 }
 
-void Register(Sprites sprites, std::shared_ptr<Coins::ICoinsFacade> coins) {
+void Register(Sprites sprites, std::shared_ptr<Coins::ICoinsFacade> coins,
+              std::shared_ptr<Localization::ILocalizationController> localization) {
+    Base::DefaultTo<Localization::NoLocalization>(localization);
     Engine::TemplateRegistry::Register<ExtraChallengeOfferPopup>(
         ExtraChallengeOfferPopup::TemplateName,
-        [sprites, coins](Transform* parent) { return BuildOffer(parent, sprites, coins); });
+        [sprites, coins, localization](Transform* parent) { return BuildOffer(parent, sprites, coins, localization); });
     Engine::TemplateRegistry::Register<ExtraChallengeCompletePopup>(
-        ExtraChallengeCompletePopup::TemplateName,
-        [sprites, coins](Transform* parent) { return BuildComplete(parent, sprites, coins); });
+        ExtraChallengeCompletePopup::TemplateName, [sprites, coins, localization](Transform* parent) {
+            return BuildComplete(parent, sprites, coins, localization);
+        });
     Engine::TemplateRegistry::Register<ExtraChallengeMissedPopup>(
-        ExtraChallengeMissedPopup::TemplateName, [sprites](Transform* parent) { return BuildMissed(parent, sprites); });
+        ExtraChallengeMissedPopup::TemplateName,
+        [sprites, localization](Transform* parent) { return BuildMissed(parent, sprites, localization); });
     Engine::TemplateRegistry::Register<ExtraChallengeRestartPopupView>(
         ExtraChallengeRestartPopupView::TemplateName,
-        [sprites](Transform* parent) { return BuildRestart(parent, sprites); });
+        [sprites, localization](Transform* parent) { return BuildRestart(parent, sprites, localization); });
     // The manager makes the controllers by their types.
     (void)Core::TypeKey::Of<ExtraChallengeOfferPopupController>();
     (void)Core::TypeKey::Of<ExtraChallengeCompletePopupController>();

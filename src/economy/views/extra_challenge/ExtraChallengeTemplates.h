@@ -9,6 +9,9 @@ class Transform;
 namespace Corvane::VaneUI {
 class UiSceneSettings;
 }
+namespace Corvane::Localization {
+class ILocalizationController;
+}
 namespace Corvane::Tallyrun::Coins {
 class ICoinsFacade;
 }
@@ -26,8 +29,9 @@ struct Sprites {
 };
 
 // The popups' templates under their names; their copies count `coins`
-// (may be null: no counter).
-void Register(Sprites sprites, std::shared_ptr<Coins::ICoinsFacade> coins);
+// (may be null: no counter) and read their texts from `localization`.
+void Register(Sprites sprites, std::shared_ptr<Coins::ICoinsFacade> coins,
+              std::shared_ptr<Localization::ILocalizationController> localization);
 // The game window's progress bubbles under `parent`, hidden until the bet's
 // content shows them; `rightToLeft` mirrors the line.
 ExtraChallengeGameWindowContent* BuildGameWindowContent(Engine::Transform* parent, const Sprites& sprites,

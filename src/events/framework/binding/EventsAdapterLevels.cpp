@@ -66,9 +66,7 @@ std::int32_t EventsAdapterLevels::GetSegmentationParameter(std::uint32_t eventTy
         default: return 0;
         }
     } catch (const std::exception& error) {
-        if (const auto crashlytics = Platform::IVaneCrashlytics::Instance()) {
-            crashlytics->LogException(error.what(), "EventsAdapterLevels.GetSegmentationParameter");
-        }
+        _services->Crashlytics->LogException(error.what(), "EventsAdapterLevels.GetSegmentationParameter");
         return 0;
     }
 }
@@ -117,7 +115,8 @@ void EventsAdapterLevels::RequestLevelStart(const EventPlayRequest& request) {
         if (_services->Params && _services->Params->GetIsNewSeedGenEnabledForLo()) {
             const auto bytes = api.Levels().GetBytesFromLevelPack(request, std::string(EventLevelRecords::LevelsFile));
             level = EventLevelRecords::Read(
-                request, bytes ? std::optional<std::span<const std::uint8_t>>(*bytes) : std::nullopt);
+                request, bytes ? std::optional<std::span<const std::uint8_t>>(*bytes) : std::nullopt,
+                *_services->Errors);
         }
     }
     std::shared_ptr<EventsCoreGameData> gameData =

@@ -13,6 +13,8 @@
 #include "events/framework/api/EventPlayRequest.h"
 #include "platform/api/IAdsManagerTallyrun.h"
 #include "platform/api/IBannerTypeProvider.h"
+#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "platform/api/IVaneCrashlytics.h"
 #include "records/api/IGameModelManager.h"
 #include "records/api/IGameProfileManager.h"
 #include "records/api/IGameTimeManager.h"
@@ -78,6 +80,10 @@ struct EventsBindingServices {
     std::function<VaneUI::IWindowsManager*()> WindowsManager;
     std::function<void()> OpenMainMenu;
     std::function<void()> Back;
+    // Where broken level packs and failed lookups are reported; null: not
+    // reported.
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
+    std::shared_ptr<Platform::IVaneCrashlytics> Crashlytics;
 };
 
 } // namespace Corvane::Tallyrun::Events::Binding

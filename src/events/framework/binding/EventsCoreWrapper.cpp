@@ -11,6 +11,8 @@
 #include "events/framework/binding/EventsAdapterTutorial.h"
 #include "events/framework/binding/EventsAdapterUi.h"
 #include "events/framework/binding/FinishedEventGames.h"
+#include "platform/api/NoCrashReports.h"
+#include "platform/api/NoGameErrors.h"
 
 namespace Corvane::Tallyrun::Events::Binding {
 
@@ -33,6 +35,8 @@ EventsCoreWrapper::EventsCoreWrapper(EventsBindingServices services, Core::Event
     if (!_services.BannerType) {
         _services.BannerType = std::make_shared<StandardBanners>();
     }
+    _services.Errors = Platform::NoGameErrors::Or(std::move(_services.Errors));
+    _services.Crashlytics = Platform::NoCrashReports::Or(std::move(_services.Crashlytics));
     _controller = std::make_unique<Core::EventsController>();
     _levels = std::make_shared<EventsAdapterLevels>(*this, _services);
     _ui = std::make_shared<EventsAdapterUi>(_services, managers.VaneUtils);

@@ -2,7 +2,6 @@
 
 #include "core/extensions/CoreDateTimeUnixExt.h"
 #include "core/runtime/CTime.h"
-#include "engine/Gamehost.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -20,8 +19,10 @@ bool CommonEventTerminator::Launch(std::uint32_t finishDate) {
         _isTerminated = true;
         return true;
     }
-    _timerData = EventsTimerBehaviour::Instance().SetupTimer(
-        _finishDateTime, EventsTimerBehaviour::TimerCallback{this, "OnElapsed", [this] { OnElapsed(); }});
+    if (EventsTimerBehaviour* timers = _timers.Get()) {
+        _timerData = timers->SetupTimer(
+            _finishDateTime, EventsTimerBehaviour::TimerCallback{this, "OnElapsed", [this] { OnElapsed(); }});
+    }
     return false;
 }
 
@@ -36,8 +37,8 @@ bool CommonEventTerminator::ForceCheck() {
 void CommonEventTerminator::Stop() {
     _unix = 0;
     if (_timerData) {
-        if (auto* host = Engine::Gamehost::CurrentOrNull(); host) {
-            EventsTimerBehaviour::Instance().StopTimer(_timerData);
+        if (EventsTimerBehaviour* timers = _timers.Get()) {
+            timers->StopTimer(_timerData);
         }
         _timerData.reset();
     }

@@ -15,7 +15,9 @@ namespace Corvane::Tallyrun::Events::Core {
 // timer fires on the events' timer object.
 class CommonEventTerminator {
 public:
-    explicit CommonEventTerminator(std::uint32_t terminateAfterSeconds) : _terminateAfter(terminateAfterSeconds) {}
+    // `timers` runs the wait; once it is gone the timer never fires.
+    CommonEventTerminator(std::uint32_t terminateAfterSeconds, EventsTimerBehaviour& timers)
+        : _terminateAfter(terminateAfterSeconds), _timers(&timers) {}
     ~CommonEventTerminator() { Stop(); }
     CommonEventTerminator(const CommonEventTerminator&) = delete;
     CommonEventTerminator& operator=(const CommonEventTerminator&) = delete;
@@ -39,6 +41,7 @@ private:
     void OnElapsed();
 
     std::uint32_t _terminateAfter;
+    Engine::Handle<EventsTimerBehaviour> _timers;
     bool _isTerminated = false;
     Corvane::Core::DateTime _finishDateTime;
     std::uint32_t _unix = 0;

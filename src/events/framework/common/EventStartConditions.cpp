@@ -47,8 +47,10 @@ void EventStartConditionDate::OnStart() {
         OnReached();
         return;
     }
-    _timerData = EventsTimerBehaviour::Instance().SetupTimer(
-        _requiredDateTime, EventsTimerBehaviour::TimerCallback{this, "OnReached", [this] { OnReached(); }});
+    if (EventsTimerBehaviour* timers = _timers.Get()) {
+        _timerData = timers->SetupTimer(
+            _requiredDateTime, EventsTimerBehaviour::TimerCallback{this, "OnReached", [this] { OnReached(); }});
+    }
 }
 
 std::optional<DateTime> EventStartConditionDate::TryGetStartDate() const {
@@ -60,8 +62,8 @@ std::optional<DateTime> EventStartConditionDate::TryGetStartDate() const {
 
 void EventStartConditionDate::StopTimer() {
     if (_timerData) {
-        if (Engine::Gamehost::CurrentOrNull()) {
-            EventsTimerBehaviour::Instance().StopTimer(_timerData);
+        if (EventsTimerBehaviour* timers = _timers.Get()) {
+            timers->StopTimer(_timerData);
         }
         _timerData.reset();
     }

@@ -54,7 +54,9 @@ private:
 // Waits on the events' timers for a wall-clock date.
 class EventStartConditionDate : public EventStartConditionBase {
 public:
-    using EventStartConditionBase::EventStartConditionBase;
+    // `timers` runs the wait; once it is gone the date is never reached.
+    EventStartConditionDate(Engine::Handle<EventsTimerBehaviour> timers, std::uint32_t eventType, std::uint32_t eventId)
+        : EventStartConditionBase(eventType, eventId), _timers(timers) {}
     ~EventStartConditionDate() override { StopTimer(); }
     std::optional<Corvane::Core::DateTime> TryGetStartDate() const override;
 
@@ -69,6 +71,7 @@ protected:
 private:
     void StopTimer();
 
+    Engine::Handle<EventsTimerBehaviour> _timers;
     Corvane::Core::DateTime _requiredDateTime;
     std::shared_ptr<EventsTimerBehaviour::TimerData> _timerData;
 };
@@ -76,9 +79,9 @@ private:
 // A date configured as unix seconds.
 class EventStartConditionUnixDate : public EventStartConditionDate {
 public:
-    explicit EventStartConditionUnixDate(std::uint32_t dateTimeUnix, std::uint32_t eventType = 0,
-                                         std::uint32_t eventId = 0)
-        : EventStartConditionDate(eventType, eventId), _dateTimeUnix(dateTimeUnix) {}
+    EventStartConditionUnixDate(std::uint32_t dateTimeUnix, Engine::Handle<EventsTimerBehaviour> timers, std::uint32_t eventType = 0,
+                                std::uint32_t eventId = 0)
+        : EventStartConditionDate(timers, eventType, eventId), _dateTimeUnix(dateTimeUnix) {}
 
 protected:
     const std::uint32_t _dateTimeUnix;
@@ -108,9 +111,9 @@ protected:
 // count past the last date saturates there and is never reached.
 class EventStartConditionDays final : public EventStartConditionDate {
 public:
-    EventStartConditionDays(std::uint32_t days, Platform::IVaneAppInfo& appController, std::uint32_t eventType = 0,
-                            std::uint32_t eventId = 0)
-        : EventStartConditionDate(eventType, eventId), _days(days), _appController(&appController) {
+    EventStartConditionDays(std::uint32_t days, Platform::IVaneAppInfo& appController, Engine::Handle<EventsTimerBehaviour> timers,
+                            std::uint32_t eventType = 0, std::uint32_t eventId = 0)
+        : EventStartConditionDate(timers, eventType, eventId), _days(days), _appController(&appController) {
         ReportsStartDate = false;
     }
 

@@ -15,8 +15,8 @@ SubControllerStartConditions::Built SubControllerStartConditions::GetConditions(
     for (const auto& [key, value] : *input) {
         std::shared_ptr<EventStartConditionBase> condition;
         switch (key) {
-        case 1: condition = std::make_shared<EventStartConditionDateLocal>(value, eventType, eventId); break;
-        case 2: condition = std::make_shared<EventStartConditionDateUtc>(value, eventType, eventId); break;
+        case 1: condition = std::make_shared<EventStartConditionDateLocal>(value, _timers, eventType, eventId); break;
+        case 2: condition = std::make_shared<EventStartConditionDateUtc>(value, _timers, eventType, eventId); break;
         case 3:
             if (_adapterLevels) {
                 condition = std::make_shared<EventStartConditionLevels>(value, *_adapterLevels, eventType, eventId);
@@ -34,7 +34,7 @@ SubControllerStartConditions::Built SubControllerStartConditions::GetConditions(
             break;
         case 6:
             if (_appController) {
-                condition = std::make_shared<EventStartConditionDays>(value, *_appController, eventType, eventId);
+                condition = std::make_shared<EventStartConditionDays>(value, *_appController, _timers, eventType, eventId);
             }
             break;
         case 100: condition = std::make_shared<EventStartConditionImpossibleToLaunch>(eventType, eventId); break;

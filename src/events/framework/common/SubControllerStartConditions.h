@@ -26,11 +26,13 @@ public:
         std::optional<ConditionsMap> Unknown;
     };
 
+    // `timers` runs the date conditions' waits.
     void Initialize(Platform::IVaneAppController& appController, IEventsAdapterTutorial& adapterTutorial,
-                    IEventsAdapterLevels& adapterLevels) {
+                    IEventsAdapterLevels& adapterLevels, EventsTimerBehaviour& timers) {
         _appController = &appController;
         _adapterTutorial = &adapterTutorial;
         _adapterLevels = &adapterLevels;
+        _timers = &timers;
     }
 
     Platform::IVaneAppController* AppController() const { return _appController; }
@@ -45,6 +47,7 @@ private:
     Platform::IVaneAppController* _appController = nullptr;
     IEventsAdapterTutorial* _adapterTutorial = nullptr;
     IEventsAdapterLevels* _adapterLevels = nullptr;
+    Engine::Handle<EventsTimerBehaviour> _timers;
 };
 
 } // namespace Corvane::Tallyrun::Events::Core

@@ -133,9 +133,14 @@ void EventsController::Initialize(std::optional<EventsControllerInitializationMa
     if (!_isEnabled) {
         return;
     }
+    // The timers' host, made now.
+    EventsTimerBehaviour& timers = EventsTimerBehaviour::Instance();
     _timerSessionState = m.AppController->SessionStateChanged().Subscribe(
-        [](Platform::VaneSessionState state) { EventsTimerBehaviour::Instance().OnSessionStateChanged(state); });
-    EventsTimerBehaviour::Instance();
+        [host = Engine::Handle<EventsTimerBehaviour>(&timers)](Platform::VaneSessionState state) {
+            if (EventsTimerBehaviour* timer = host.Get()) {
+                timer->OnSessionStateChanged(state);
+            }
+        });
     _eventInitializationData = EventInitializationData{
         _packages.get(), _ui.get(),     _localization.get(), _themes.get(), _startConditions.get(),
         _avatars.get(),  _awards.get(), _rewards.get(),      _client.get(), _gradualLaunch.get(),
@@ -144,7 +149,7 @@ void EventsController::Initialize(std::optional<EventsControllerInitializationMa
     if (m.ClearCachedConfig) {
         _masterConfig->RemoveCachedMasterConfig();
     }
-    InitializeSubControllers(m);
+    InitializeSubControllers(m, timers);
     const bool needClearConfig = InitializeTypes(m);
     _eventsProcessor->SendAnalyticsInitialAvailability();
     if (needClearConfig) {
@@ -157,7 +162,8 @@ void EventsController::Initialize(std::optional<EventsControllerInitializationMa
     _masterConfig->RequestMasterConfig();
 }
 
-void EventsController::InitializeSubControllers(const EventsControllerInitializationManagers& m) {
+void EventsController::InitializeSubControllers(const EventsControllerInitializationManagers& m,
+                                                EventsTimerBehaviour& timers) {
     const auto done = [this](std::string_view name) { _subControllerInitialized.Invoke(name); };
     const auto& settings = *m.Settings;
     _network->Initialize(*m.CNetwork, settings.Network(), *m.AppController, *m.AbController, *m.AdapterBanner);
@@ -172,11 +178,11 @@ void EventsController::InitializeSubControllers(const EventsControllerInitializa
     done("BannersAdapter");
     _ui->Initialize(settings.Scene(), settings.Ui(), *m.AdapterUi, *m.Zendesk, m.UiWindows.get());
     done("Ui");
-    _localization->Initialize();
+    _localization->Initialize(m.Localization);
     done("Localization");
     _themes->Initialize();
     done("Themes");
-    _startConditions->Initialize(*m.AppController, *m.AdapterTutorial, *m.AdapterLevels);
+    _startConditions->Initialize(*m.AppController, *m.AdapterTutorial, *m.AdapterLevels, timers);
     done("StartConditions");
     _sessionProcessor->Initialize(*m.AppController, *_eventsProcessor);
     done("SessionProcessor");

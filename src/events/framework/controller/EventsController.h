@@ -100,7 +100,7 @@ public:
     IEventTypeController* EnabledSub(std::uint32_t eventType) const;
 
 private:
-    void InitializeSubControllers(const EventsControllerInitializationManagers& managers);
+    void InitializeSubControllers(const EventsControllerInitializationManagers& managers, EventsTimerBehaviour& timers);
     // The types in order; answers whether any asked for the saved config to go.
     bool InitializeTypes(const EventsControllerInitializationManagers& managers);
 

@@ -10,6 +10,9 @@
 #include "events/framework/controller/EventsAdapters.h"
 #include "events/framework/settings/EventCoreSettingsScriptable.h"
 
+namespace Corvane::Localization {
+class LocalizationControllerBase;
+}
 namespace Corvane::Net {
 class CNetwork;
 }
@@ -51,6 +54,9 @@ struct EventsControllerInitializationManagers {
     std::shared_ptr<Net::CNetwork> CNetwork;
     std::shared_ptr<Platform::IVaneZendesk> Zendesk;
     std::shared_ptr<Awards::AwardsManager> Awards;
+    // The app's texts, under which the events add theirs; null: the events
+    // read no texts.
+    std::shared_ptr<Localization::LocalizationControllerBase> Localization;
     // The events' windows (alerts, loading screen); none opens nothing.
     std::shared_ptr<IEventsUiWindows> UiWindows;
     // None switches avatars off.

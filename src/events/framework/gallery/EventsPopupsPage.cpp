@@ -12,7 +12,6 @@
 #include "events/framework/controller/EventsController.h"
 #include "events/framework/gallery/EventsPopupSamples.h"
 #include "events/framework/gallery/EventsPopupsLockedAvatars.h"
-#include "events/framework/gallery/SampleEvent.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "l10n/LocalizationListener.h"
 #include "ui/gallery/PageParts.h"
@@ -64,11 +63,11 @@ std::string EventsPopupsContext::Text(const char* key) const {
 // animation, and the context the entries open them with.
 class EventsPopupsServices {
 public:
-    EventsPopupsServices(VaneUI::IWindowsManager& windows,
+    EventsPopupsServices(std::shared_ptr<EventsController> framework, VaneUI::IWindowsManager& windows,
                          const Localization::LocalizationControllerBase& texts,
                          std::function<void(const std::string&)> print, const EventsPopupEntry& entry)
-        : Context{windows, texts, std::move(print)}, Entry(entry) {}
-    EventsController Controller;
+        : Controller(std::move(framework)), Context{windows, texts, std::move(print)}, Entry(entry) {}
+    std::shared_ptr<EventsController> Controller;
     EventsPopupsContext Context;
     const EventsPopupEntry& Entry;
 
@@ -140,7 +139,8 @@ std::vector<std::string> EventsPopupNames() {
 }
 
 std::shared_ptr<EventsPopupsServices>
-BuildEventsPopupsPage(std::shared_ptr<Localization::LocalizationControllerBase> localization,
+BuildEventsPopupsPage(std::shared_ptr<EventsController> framework,
+                      std::shared_ptr<Localization::LocalizationControllerBase> localization,
                       const std::string& popup, std::function<void(const std::string&)> print) {
     const EventsPopupEntry* entry = FindEntry(popup);
     if (!entry)
@@ -156,12 +156,9 @@ BuildEventsPopupsPage(std::shared_ptr<Localization::LocalizationControllerBase> 
     auto popups = std::make_shared<VaneUI::UiSceneSettings>();
     entry->Register(*popups);
     manager->AddUiSceneSettings(popups);
-    auto services = std::make_shared<EventsPopupsServices>(*manager, *localization, std::move(print), *entry);
-    services->Controller.Localization().Initialize(localization);
-    services->Controller.Themes().Initialize();
-    services->Controller.Themes().AddThemesProvider(SampleEvent::Type, SampleEvent::Id,
-                                                    SampleEvent::Themes());
-    services->Controller.Awards().Initialize(std::make_shared<SampleAwards>(services->Context.Print));
+    auto services =
+        std::make_shared<EventsPopupsServices>(std::move(framework), *manager, *localization, std::move(print), *entry);
+    services->Controller->Awards().Initialize(std::make_shared<SampleAwards>(services->Context.Print));
     GameObject* templates = GameObject::Create("SampleTemplates", manager->transform());
     templates->SetActive(false);
     services->Context.Templates = templates->transform();

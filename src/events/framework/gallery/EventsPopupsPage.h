@@ -9,6 +9,10 @@ namespace Corvane::Localization {
 class LocalizationControllerBase;
 }
 
+namespace Corvane::Tallyrun::Events::Core {
+class EventsController;
+}
+
 namespace Corvane::Tallyrun::Events::Core::Gallery {
 
 class EventsPopupsServices;
@@ -18,10 +22,11 @@ class EventsPopupsServices;
 // module would open it; the page's button opens it again once it closed.
 // Each press of a popup prints what it sends and calls (`action play`,
 // `closed`). Needs StartLocalization and StartThemes; the returned services
-// live while the page shows. A name not in EventsPopupNames is an
-// ArgumentException.
+// live while the page shows and hold `framework` (a SampleFramework's). A
+// name not in EventsPopupNames is an ArgumentException.
 std::shared_ptr<EventsPopupsServices>
-BuildEventsPopupsPage(std::shared_ptr<Localization::LocalizationControllerBase> localization,
+BuildEventsPopupsPage(std::shared_ptr<EventsController> framework,
+                      std::shared_ptr<Localization::LocalizationControllerBase> localization,
                       const std::string& popup, std::function<void(const std::string&)> print);
 
 // The names `popup` takes, in the page's order.

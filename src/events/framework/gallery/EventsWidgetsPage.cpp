@@ -98,17 +98,16 @@ protected:
 // What the page keeps alive: the framework the widgets reach.
 class EventsWidgetsServices {
 public:
-    EventsController Controller;
+    std::shared_ptr<EventsController> Controller;
     std::unique_ptr<IFastThemesAccess> Looks;
 };
 
-std::shared_ptr<EventsWidgetsServices> BuildEventsWidgetsPage(std::shared_ptr<Localization::LocalizationControllerBase> localization,
+std::shared_ptr<EventsWidgetsServices> BuildEventsWidgetsPage(std::shared_ptr<EventsController> framework,
+                                                              std::shared_ptr<Localization::LocalizationControllerBase> localization,
                                                               std::function<void(const std::string&)> print) {
     auto services = std::make_shared<EventsWidgetsServices>();
-    auto& controller = services->Controller;
-    controller.Localization().Initialize(localization);
-    controller.Themes().Initialize();
-    controller.Themes().AddThemesProvider(SampleEvent::Type, SampleEvent::Id, SampleEvent::Themes());
+    services->Controller = std::move(framework);
+    EventsController& controller = *services->Controller;
     constexpr auto type = SampleEvent::Type;
     constexpr auto id = SampleEvent::Id;
 

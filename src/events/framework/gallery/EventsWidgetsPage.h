@@ -8,6 +8,10 @@ namespace Corvane::Localization {
 class LocalizationControllerBase;
 }
 
+namespace Corvane::Tallyrun::Events::Core {
+class EventsController;
+}
+
 namespace Corvane::Tallyrun::Events::Core::Gallery {
 
 class EventsWidgetsServices;
@@ -19,8 +23,9 @@ class EventsWidgetsServices;
 // each move prints `page N`), a themed states button that prints each state
 // it shows (`button Pressed`), a spinner and a gift box. Needs
 // StartLocalization and StartThemes; the returned services live while the
-// page shows.
-std::shared_ptr<EventsWidgetsServices> BuildEventsWidgetsPage(std::shared_ptr<Localization::LocalizationControllerBase> localization,
+// page shows and hold `framework` (a SampleFramework's).
+std::shared_ptr<EventsWidgetsServices> BuildEventsWidgetsPage(std::shared_ptr<EventsController> framework,
+                                                              std::shared_ptr<Localization::LocalizationControllerBase> localization,
                                                               std::function<void(const std::string&)> print);
 
 } // namespace Corvane::Tallyrun::Events::Core::Gallery

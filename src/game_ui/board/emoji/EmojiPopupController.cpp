@@ -6,7 +6,7 @@
 #include "game_ui/board/api/IEmojiDataProvider.h"
 #include "game_ui/board/api/IEmojiPopupEvents.h"
 #include "platform/api/IGameAnalyticsSender.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "platform/api/NoGameErrors.h"
 #include "records/api/IGameModelManager.h"
 #include "records/scores/HighScoresFacade.h"
 #include "session/api/IBoardDigitCounter.h"
@@ -48,13 +48,12 @@ EmojiPopupController::EmojiPopupController(Services services) : _services(std::m
     Require(_services.ExtraChallengeController, "_extraChallengeController");
     Require(_services.BoardDigitCounter, "_boardDigitCounter");
     Require(_services.AnalyticsSender, "_analyticsSender");
+    _services.Errors = Platform::NoGameErrors::Or(std::move(_services.Errors));
 }
 
 void EmojiPopupController::Report(const std::string& message) const {
-    if (const auto sender = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
-        sender->SendGameHandledException(Source, Platform::ExceptionReason::invalid_value, "RunOnMatchEmoji",
-                                         message);
-    }
+    _services.Errors->SendGameHandledException(Source, Platform::ExceptionReason::invalid_value, "RunOnMatchEmoji",
+                                               message);
 }
 
 std::optional<std::function<Task<>()>> EmojiPopupController::RunOnMatchEmoji(

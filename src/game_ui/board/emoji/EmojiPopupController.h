@@ -6,6 +6,7 @@
 
 namespace Corvane::Platform {
 class IGameAnalyticsSender;
+class IGameErrorsAndExceptionsAnalyticsSender;
 }
 namespace Corvane::Tallyrun::Data {
 class HighScoresFacade;
@@ -44,6 +45,8 @@ public:
         std::shared_ptr<const Economy::IExtraChallengeController> ExtraChallengeController;
         std::shared_ptr<const Gameplay::CountingDigits::IBoardDigitCounter> BoardDigitCounter;
         std::shared_ptr<Platform::IGameAnalyticsSender> AnalyticsSender;
+        // Optional: without one, handled errors go unreported.
+        std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
     };
 
     // Every service is required (ArgumentNullException naming its field,

@@ -1,5 +1,6 @@
 #include "game_ui/board/emoji/EmojiPopupViews.h"
 
+#include "core/runtime/Runtime.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutUtility.h"
@@ -25,9 +26,13 @@ namespace Tweens = Engine::Tweens;
 
 namespace {
 
+// What SetIsArabic installs, one per runtime.
+struct ArabicSource {
+    std::function<bool()> IsArabic;
+};
+
 std::function<bool()>& IsArabicSource() {
-    static std::function<bool()> source;
-    return source;
+    return Core::Runtime::Current().GetOrCreate<ArabicSource>().IsArabic;
 }
 
 bool IsArabic() {

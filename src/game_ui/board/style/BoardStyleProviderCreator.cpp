@@ -14,9 +14,10 @@ namespace Corvane::Tallyrun::GameUi {
 BoardStyleProviderCreator::BoardStyleProviderCreator(std::shared_ptr<const AbScriptableBoardStyle> style,
                                                      std::shared_ptr<const Economy::IRemoteBoolParams> params,
                                                      std::shared_ptr<IThemedStyleStore> store,
-                                                     std::function<bool()> isTutorialGame)
+                                                     std::function<bool()> isTutorialGame,
+                                                     std::shared_ptr<Platform::IVaneCrashlytics> crashlytics)
     : _style(std::move(style)), _params(std::move(params)), _store(std::move(store)),
-      _isTutorialGame(std::move(isTutorialGame)) {
+      _isTutorialGame(std::move(isTutorialGame)), _crashlytics(std::move(crashlytics)) {
     if (!_style) {
         throw Base::ArgumentNullException("style");
     }
@@ -49,7 +50,7 @@ const std::shared_ptr<IBoardStyleProvider>& BoardStyleProviderCreator::GetBoardS
     if (read(BoardRemoteKeys::ColoredNumbers) || read(BoardRemoteKeys::ColoredGenerationsBack) ||
         read(BoardRemoteKeys::ColoredGenerationsText)) {
         _boardStyleProvider = std::make_shared<BoardStyleProviderCache>(
-            std::make_shared<ScreenImprovementsBoardStyleProvider>(base, _params));
+            std::make_shared<ScreenImprovementsBoardStyleProvider>(base, _params, _crashlytics));
     } else {
         _boardStyleProvider = std::make_shared<BoardStyleProviderDefault>(base);
     }

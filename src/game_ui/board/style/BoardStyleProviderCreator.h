@@ -5,6 +5,9 @@
 #include <functional>
 #include <memory>
 
+namespace Corvane::Platform {
+class IVaneCrashlytics;
+}
 namespace Corvane::Tallyrun::Economy {
 class IRemoteBoolParams;
 }
@@ -18,11 +21,12 @@ class IThemedStyleStore;
 // parameters and the store state of that moment.
 class BoardStyleProviderCreator final : public IBoardStyleProviderCreator {
 public:
-    // None may be null; `isTutorialGame` tells whether the current game is
-    // the tutorial, where store colours are not applied.
+    // None but `crashlytics` may be null; `isTutorialGame` tells whether the
+    // current game is the tutorial, where store colours are not applied.
     BoardStyleProviderCreator(std::shared_ptr<const AbScriptableBoardStyle> style,
                               std::shared_ptr<const Economy::IRemoteBoolParams> params,
-                              std::shared_ptr<IThemedStyleStore> store, std::function<bool()> isTutorialGame);
+                              std::shared_ptr<IThemedStyleStore> store, std::function<bool()> isTutorialGame,
+                              std::shared_ptr<Platform::IVaneCrashlytics> crashlytics = {});
 
     const std::shared_ptr<IBoardStyleProvider>& GetBoardStyleProvider() override;
 
@@ -31,6 +35,7 @@ private:
     std::shared_ptr<const Economy::IRemoteBoolParams> _params;
     std::shared_ptr<IThemedStyleStore> _store;
     std::function<bool()> _isTutorialGame;
+    std::shared_ptr<Platform::IVaneCrashlytics> _crashlytics;
     std::shared_ptr<IBoardStyleProvider> _boardStyleProvider;
 };
 

@@ -4,7 +4,7 @@
 #include "economy/api/IRemoteBoolParams.h"
 #include "game_ui/board/style/BoardRemoteKeys.h"
 #include "game_ui/board/style/BoardStyleOverrideDecorator.h"
-#include "platform/api/IVaneCrashlytics.h"
+#include "platform/api/NoCrashReports.h"
 
 #include <string>
 
@@ -22,13 +22,12 @@ bool Read(const Economy::IRemoteBoolParams& params, BoardRemoteKeys::BoolKey key
 
 // A bad meta is the caller's fault, but one cell drawn plainly is better
 // than a stopped game: report it as an argument error and go on.
-void ReportOutOfRange(const std::string& paramName, std::int32_t value, const std::string& message) {
+void ReportOutOfRange(Platform::IVaneCrashlytics& crashlytics, const std::string& paramName, std::int32_t value,
+                      const std::string& message) {
     const Base::ArgumentOutOfRangeException error(paramName, message + " (Parameter '" + paramName +
                                                                  "')\nActual value was " +
                                                                  std::to_string(value) + ".");
-    if (const auto reporter = Platform::IVaneCrashlytics::Instance()) {
-        reporter->LogException(error.Message(), {});
-    }
+    crashlytics.LogException(error.Message(), {});
 }
 
 } // namespace
@@ -57,8 +56,10 @@ std::shared_ptr<IBoardStyle> BoardStyleProviderCache::GetCellStyle(CellStyleMeta
 }
 
 ScreenImprovementsBoardStyleProvider::ScreenImprovementsBoardStyleProvider(
-    std::shared_ptr<IBoardStyle> style, std::shared_ptr<const Economy::IRemoteBoolParams> params)
-    : _style(std::move(style)), _params(std::move(params)) {
+    std::shared_ptr<IBoardStyle> style, std::shared_ptr<const Economy::IRemoteBoolParams> params,
+    std::shared_ptr<Platform::IVaneCrashlytics> crashlytics)
+    : _style(std::move(style)), _params(std::move(params)),
+      _crashlytics(Platform::NoCrashReports::Or(std::move(crashlytics))) {
     if (!_style) {
         throw Base::ArgumentNullException("style");
     }
@@ -81,14 +82,14 @@ std::shared_ptr<IBoardStyle> ScreenImprovementsBoardStyleProvider::GetCellStyle(
                                                                                 : Palette::NumberTextColors9;
         constexpr std::int32_t length = static_cast<std::int32_t>(std::size(Palette::NumberTextColors9));
         if (meta.Number < 1 || meta.Number > length) {
-            ReportOutOfRange("Number", meta.Number, "Parameter is out of range");
+            ReportOutOfRange(*_crashlytics, "Number", meta.Number, "Parameter is out of range");
             return _style;
         }
         decorate().Override[BoardStyleColorKey::DefaultTextColor] = FromTable(table[meta.Number - 1]);
     }
     if (Read(*_params, BoardRemoteKeys::ColoredGenerationsText)) {
         if (meta.Generation < 0) {
-            ReportOutOfRange("Generation", meta.Generation, "Parameter is negative");
+            ReportOutOfRange(*_crashlytics, "Generation", meta.Generation, "Parameter is negative");
             return _style;
         }
         const auto i = meta.Generation % static_cast<std::int32_t>(std::size(Palette::GenerationTextColors));
@@ -99,7 +100,7 @@ std::shared_ptr<IBoardStyle> ScreenImprovementsBoardStyleProvider::GetCellStyle(
     }
     if (Read(*_params, BoardRemoteKeys::ColoredGenerationsBack)) {
         if (meta.Generation < 0) {
-            ReportOutOfRange("Generation", meta.Generation, "Parameter is negative");
+            ReportOutOfRange(*_crashlytics, "Generation", meta.Generation, "Parameter is negative");
             return _style;
         }
         const auto i = meta.Generation % static_cast<std::int32_t>(std::size(Palette::GenerationBackColors));

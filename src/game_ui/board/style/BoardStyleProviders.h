@@ -5,6 +5,9 @@
 #include <memory>
 #include <unordered_map>
 
+namespace Corvane::Platform {
+class IVaneCrashlytics;
+}
 namespace Corvane::Tallyrun::Economy {
 class IRemoteBoolParams;
 }
@@ -44,15 +47,18 @@ private:
 // the crash reporter and gets the base style.
 class ScreenImprovementsBoardStyleProvider final : public IBoardStyleProvider {
 public:
-    // Neither may be null.
+    // Neither `style` nor `params` may be null; without `crashlytics`, bad
+    // metas go unreported.
     ScreenImprovementsBoardStyleProvider(std::shared_ptr<IBoardStyle> style,
-                                         std::shared_ptr<const Economy::IRemoteBoolParams> params);
+                                         std::shared_ptr<const Economy::IRemoteBoolParams> params,
+                                         std::shared_ptr<Platform::IVaneCrashlytics> crashlytics = {});
     const std::shared_ptr<IBoardStyle>& Base() const override { return _style; }
     std::shared_ptr<IBoardStyle> GetCellStyle(CellStyleMeta meta) override;
 
 private:
     std::shared_ptr<IBoardStyle> _style;
     std::shared_ptr<const Economy::IRemoteBoolParams> _params;
+    std::shared_ptr<Platform::IVaneCrashlytics> _crashlytics;
 };
 
 namespace Palette {

@@ -13,6 +13,7 @@
 #include "game_ui/board/api/NoScreenImprovements.h"
 #include "game_ui/board/tutorial/TutorialManager.h"
 #include "l10n/api/ILocalizationController.h"
+#include "l10n/api/NoLocalization.h"
 #include "l10n/api/IPlaybackController.h"
 #include "l10n/api/NoSounds.h"
 #include "platform/api/ITutorialAnalyticsSender.h"
@@ -66,9 +67,13 @@ TutorialIntro::TutorialIntro(std::shared_ptr<Gameplay::IGameStartSetup> gameCont
     Require(_services.SignalsToView, "signalsToViewSender");
     Require(_services.Games, "gameManager");
     Require(_services.Manager, "tutorialManager");
+    if (!_services.Routines) {
+        throw Base::ArgumentNullException("routines");
+    }
     Base::DefaultTo<Platform::NoTutorialAnalytics>(_services.Analytics);
     Base::DefaultTo<NoScreenImprovements>(_services.Improvements);
     Base::DefaultTo<Sound::NoSounds>(_services.Sounds);
+    Base::DefaultTo<Localization::NoLocalization>(_services.Localization);
     Base::DefaultTo(_services.LoadScene, [](ProjectScenes scene, std::optional<GameStartPlacement> placement) {
         SceneHelper::LoadScene(scene, placement);
     });
@@ -152,7 +157,7 @@ void TutorialIntro::SubscribeRowsRemoved() {
 
 void TutorialIntro::AdvanceLater(Engine::YieldInstruction wait) {
     StopAdvance();
-    auto* host = ::Corvane::Utils::RoutineManager::Instance();
+    auto* host = _services.Routines;
     _routineHost = host;
     _routine = host->StartCor([](TutorialIntro* self, Engine::YieldInstruction until) -> Engine::Routine {
         co_yield until;
@@ -222,11 +227,7 @@ void TutorialIntro::StartStage(std::int32_t stage) {
 }
 
 void TutorialIntro::ShowTexts(std::int32_t stepNumber) {
-    const auto localization =
-        _services.Localization ? _services.Localization : Localization::ILocalizationController::Instance();
-    const auto text = [&localization](const std::string& key) {
-        return localization ? localization->GetValueByKey(key) : std::string();
-    };
+    const auto text = [this](const std::string& key) { return _services.Localization->GetValueByKey(key); };
     _services.SignalsToView->SendShowBottomText(text(_textKeyProvider->GetStepTitleTextKey(stepNumber)),
                                                 text(_textKeyProvider->GetStepDescriptionTextKey(stepNumber)),
                                                 text(_textKeyProvider->GetStepNumberTextKey(stepNumber)));

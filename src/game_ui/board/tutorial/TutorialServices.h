@@ -7,6 +7,9 @@
 #include <memory>
 #include <optional>
 
+namespace Corvane::Utils {
+class RoutineManager;
+}
 namespace Corvane::Localization {
 class ILocalizationController;
 }
@@ -46,7 +49,7 @@ struct TutorialServices {
     std::shared_ptr<Gameplay::ISignalsToViewSender> SignalsToView;
     std::shared_ptr<Gameplay::IGamePreparation> Games;
     std::shared_ptr<TutorialManager> Manager;
-    // Null: the installed controller (ILocalizationController::Instance).
+    // Null: texts read as their keys.
     std::shared_ptr<const Localization::ILocalizationController> Localization;
     // Null: no tutorial analytics.
     std::shared_ptr<Platform::ITutorialAnalyticsSender> Analytics;
@@ -56,6 +59,8 @@ struct TutorialServices {
     std::shared_ptr<Sound::IPlaybackController> Sounds;
     // Empty: SceneHelper::LoadScene.
     std::function<void(ProjectScenes, std::optional<GameStartPlacement>)> LoadScene;
+    // The kept host of the steps' waits. Required.
+    ::Corvane::Utils::RoutineManager* Routines = nullptr;
 };
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -1,8 +1,7 @@
 #include "game_ui/window/background/BoardViewBackground.h"
 
+#include "core/runtime/Runtime.h"
 #include "engine/RectTransform.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
-#include "platform/api/IVaneCrashlytics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,9 +30,9 @@ using Gameplay::CellPos;
 using BorderType = BoardViewBackground::BorderType;
 using BorderInfo = BoardViewBackground::BorderInfo;
 
-// Classification buffers shared by every background, so a rebuild allocates
-// no per-position storage once the largest board was seen. A lease gives its
-// buffer back even when a callback throws.
+// Classification buffers shared by every background of a runtime, so a
+// rebuild allocates no per-position storage once the largest board was seen.
+// A lease gives its buffer back even when a callback throws.
 class BufferLease {
 public:
     explicit BufferLease(std::size_t size) {
@@ -53,9 +52,11 @@ public:
     BorderInfo& operator[](std::size_t i) { return _buffer[i]; }
 
 private:
+    struct Buffers {
+        std::vector<std::vector<BorderInfo>> Free;
+    };
     static std::vector<std::vector<BorderInfo>>& Pool() {
-        static std::vector<std::vector<BorderInfo>> pool;
-        return pool;
+        return Core::Runtime::Current().GetOrCreate<Buffers>().Free;
     }
     std::vector<BorderInfo> _buffer;
 };
@@ -141,6 +142,12 @@ void BoardViewBackground::PopulateMesh(VertexHelper& vh) const {
     vh = _mesh;
 }
 
+void BoardViewBackground::SetReports(std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors,
+                                     std::shared_ptr<Platform::IVaneCrashlytics> crashlytics) {
+    _errors = Platform::NoGameErrors::Or(std::move(errors));
+    _crashlytics = Platform::NoCrashReports::Or(std::move(crashlytics));
+}
+
 void BoardViewBackground::Rebuild(VertexHelper& vh) {
     vh.Clear();
     try {
@@ -148,13 +155,9 @@ void BoardViewBackground::Rebuild(VertexHelper& vh) {
     } catch (const std::exception& e) {
         // No stack text in C++: the message stands alone in both reports.
         const std::string message = e.what();
-        if (const auto sender = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
-            sender->SendGameHandledException("BoardViewBackground", Platform::ExceptionReason::invalid_value,
-                                             "FillGridAndBorders", message);
-        }
-        if (const auto crashlytics = Platform::IVaneCrashlytics::Instance()) {
-            crashlytics->LogException(message, "");
-        }
+        _errors->SendGameHandledException("BoardViewBackground", Platform::ExceptionReason::invalid_value,
+                                          "FillGridAndBorders", message);
+        _crashlytics->LogException(message, "");
     }
 }
 

@@ -5,9 +5,12 @@
 #include "engine/Graphic.h"
 #include "engine/Rect.h"
 #include "engine/VertexHelper.h"
+#include "platform/api/NoCrashReports.h"
+#include "platform/api/NoGameErrors.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace Corvane::Tallyrun::GameUi {
@@ -59,6 +62,10 @@ public:
     Engine::Color GridColor() const { return _gridColor; }
     void SetGridColor(Engine::Color color) { _gridColor = color; }
 
+    // Where a failed rebuild is reported; until set, nowhere.
+    void SetReports(std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors,
+                    std::shared_ptr<Platform::IVaneCrashlytics> crashlytics);
+
     // Replaces the callbacks; does not mark the mesh dirty (the caller does).
     void InstallFunc(BoardSizeFunc getBoardSize, CellEmptyFunc isCellEmpty, CellRectFunc getCellRect);
 
@@ -73,6 +80,10 @@ public:
 
 private:
     void Fill(Engine::VertexHelper& vh);
+
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> _errors =
+        std::make_shared<Platform::NoGameErrors>();
+    std::shared_ptr<Platform::IVaneCrashlytics> _crashlytics = std::make_shared<Platform::NoCrashReports>();
     void FillFrame(Engine::VertexHelper& vh) const;
     void FillGridAndBorders(Engine::VertexHelper& vh);
 

@@ -9,7 +9,7 @@
 #include "engine/image/Image.h"
 #include "engine/tween/Tweens.h"
 #include "game_ui/window/hint_lines/HintLineView.h"
-#include "platform/api/IVaneCrashlytics.h"
+#include "platform/api/NoCrashReports.h"
 #include "records/api/IGameModelManager.h"
 #include "session/api/IGameEvents.h"
 #include "session/api/ISignalsToViewReceiver.h"
@@ -27,10 +27,8 @@ void HintLineUIView::DescribeCopy(CopyDescription<HintLineUIView>& d) { (void)d;
 
 namespace {
 
-void Report(const std::exception& error) {
-    if (const auto reporter = Platform::IVaneCrashlytics::Instance()) {
-        reporter->LogException(error.what(), {});
-    }
+void Report(Platform::IVaneCrashlytics& crashlytics, const std::exception& error) {
+    crashlytics.LogException(error.what(), {});
 }
 
 float AngleOf(Vector2 from, Vector2 to) {
@@ -61,6 +59,7 @@ Routine HideAfterFrame(HintLineUIView* view, std::function<void()> hide) {
 
 void HintLineUIView::Initialize(Services services, RectTransform* parent, HintLineView* lineTemplate) {
     _services = std::move(services);
+    _services.Crashlytics = Platform::NoCrashReports::Or(std::move(_services.Crashlytics));
     _parent = parent;
     _lineTemplate = lineTemplate;
     _enabled = _services.UseBoosterAnimations && _services.UseBoosterAnimations();
@@ -120,7 +119,7 @@ void HintLineUIView::TryToShowLines(CellId a, CellId b, float delay) {
     try {
         ShowLines(a, b, delay);
     } catch (const std::exception& error) {
-        Report(error);
+        Report(*_services.Crashlytics, error);
         _active = Empty;
         _state = State::Hidden;
     }
@@ -282,7 +281,7 @@ void HintLineUIView::UpdatePositions() {
             Place(*lineA, {(a.x + b.x) / 2, (a.y + b.y) / 2}, AngleOf(a, b), Length(a, b));
         }
     } catch (const std::exception& error) {
-        Report(error);
+        Report(*_services.Crashlytics, error);
     }
 }
 

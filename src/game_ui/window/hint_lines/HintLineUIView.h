@@ -13,6 +13,10 @@
 #include <utility>
 #include <vector>
 
+namespace Corvane::Platform {
+class IVaneCrashlytics;
+}
+
 namespace Corvane::Engine {
 class RectTransform;
 }
@@ -55,6 +59,8 @@ public:
         // The screen's right edge in the parent's local x.
         std::function<float()> ScreenRightInParent;
         std::function<bool()> IsTabletLandscape;
+        // Where a hint the board cannot draw is logged; none: nowhere.
+        std::shared_ptr<Platform::IVaneCrashlytics> Crashlytics;
     };
 
     static void DescribeCopy(Engine::CopyDescription<HintLineUIView>& d);

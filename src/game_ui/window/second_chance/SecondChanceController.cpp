@@ -7,7 +7,7 @@
 #include "l10n/api/ILocalizationController.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/IRewardedWrapper.h"
-#include "platform/api/IVaneCrashlytics.h"
+#include "platform/api/NoCrashReports.h"
 #include "records/api/GameProfileData.h"
 #include "records/api/IGameModelManager.h"
 #include "records/api/IGameProfileManager.h"
@@ -40,6 +40,7 @@ SecondChanceController::SecondChanceController(std::function<void(bool, float)> 
     if (!_onEndGame) {
         throw Base::ArgumentNullException("onEndGame");
     }
+    _services.Crashlytics = Platform::NoCrashReports::Or(std::move(_services.Crashlytics));
 }
 
 bool SecondChanceController::TryToShowSecondChance(bool isWin) {
@@ -55,9 +56,7 @@ bool SecondChanceController::TryToShowSecondChance(bool isWin) {
     try {
         return TryToShowEndGameSecondChance(isWin);
     } catch (const std::exception& error) {
-        if (const auto reporter = Platform::IVaneCrashlytics::Instance()) {
-            reporter->LogException(error.what(), {});
-        }
+        _services.Crashlytics->LogException(error.what(), {});
         return false;
     }
 }
@@ -91,6 +90,7 @@ SecondChancePopupData SecondChanceController::MakePopupData(bool isWin, std::int
     data.ContinueButtonColor = ContinueButtonColor;
     data.ContinueButtonTextColor = Engine::Color(1, 1, 1, 1);
     data.UseRewardIcon = true;
+    data.RightToLeft = texts.IsArabic();
     const std::weak_ptr<SecondChanceController> weak = weak_from_this();
     data.Continue = [weak, adds] {
         if (const auto self = weak.lock()) {

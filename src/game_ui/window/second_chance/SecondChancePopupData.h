@@ -19,6 +19,8 @@ struct SecondChancePopupData {
     Engine::Color ContinueButtonColor;
     Engine::Color ContinueButtonTextColor;
     bool UseRewardIcon = false;
+    // The texts are shaped for Arabic and the description's lines re-ordered.
+    bool RightToLeft = false;
     std::function<void()> Continue; // may be empty; the popup stays open
     std::function<void()> Cancel;   // may be empty; the popup closes after it
     // Localisation keys; none keeps the view's own.
@@ -29,6 +31,7 @@ struct SecondChancePopupData {
         return StageText == other.StageText && AddsText == other.AddsText && ContinueText == other.ContinueText &&
                DescriptionText == other.DescriptionText && ContinueButtonColor == other.ContinueButtonColor &&
                ContinueButtonTextColor == other.ContinueButtonTextColor && UseRewardIcon == other.UseRewardIcon &&
+               RightToLeft == other.RightToLeft &&
                static_cast<bool>(Continue) == static_cast<bool>(other.Continue) &&
                static_cast<bool>(Cancel) == static_cast<bool>(other.Cancel) && TitleText == other.TitleText &&
                CancelText == other.CancelText;

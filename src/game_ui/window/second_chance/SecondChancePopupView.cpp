@@ -28,18 +28,13 @@ void SecondChancePopupView::DescribeCopy(CopyDescription<SecondChancePopupView>&
 
 namespace {
 
-bool IsArabic() {
-    const auto texts = Localization::ILocalizationController::Instance();
-    return texts && texts->IsArabic();
+std::string Shaped(const std::string& text, bool rightToLeft) {
+    return rightToLeft ? Localization::ArabicSupport::Fix(text) : text;
 }
 
-std::string Shaped(const std::string& text) {
-    return IsArabic() ? Localization::ArabicSupport::Fix(text) : text;
-}
-
-void SetText(const Handle<TextComponent>& field, const std::string& text) {
+void SetText(const Handle<TextComponent>& field, const std::string& text, bool rightToLeft) {
     if (TextComponent* component = field.Get()) {
-        component->SetText(Shaped(text));
+        component->SetText(Shaped(text, rightToLeft));
     }
 }
 
@@ -55,16 +50,16 @@ Routine FixLinesNextFrame(Handle<TextComponent> field) {
 void SecondChancePopupView::Initialize(const SecondChancePopupData& data) {
     if (TextComponent* stage = _stageText.Get()) {
         stage->gameObject()->SetActive(!data.StageText.empty());
-        stage->SetText(Shaped(data.StageText));
+        stage->SetText(Shaped(data.StageText, data.RightToLeft));
     }
-    SetText(_addsCountText, data.AddsText);
-    SetText(_descriptionText, data.DescriptionText);
+    SetText(_addsCountText, data.AddsText, data.RightToLeft);
+    SetText(_descriptionText, data.DescriptionText, data.RightToLeft);
     if (Image* background = _continueButtonBackground.Get()) {
         background->SetColor(data.ContinueButtonColor);
     }
     if (TextComponent* label = _continueButtonText.Get()) {
         label->SetColor(data.ContinueButtonTextColor);
-        label->SetText(Shaped(data.ContinueText));
+        label->SetText(Shaped(data.ContinueText, data.RightToLeft));
     }
     if (GameObject* icon = _rewardIcon.Get()) {
         icon->SetActive(data.UseRewardIcon);
@@ -75,7 +70,7 @@ void SecondChancePopupView::Initialize(const SecondChancePopupData& data) {
     if (Localization::LocalizedTextTextField* cancel = _cancelButtonText.Get(); cancel && data.CancelText) {
         cancel->SetKeyProperty(*data.CancelText);
     }
-    if (IsArabic() && gameObject()->activeInHierarchy()) {
+    if (data.RightToLeft && gameObject()->activeInHierarchy()) {
         StartCoroutine(FixLinesNextFrame(_descriptionText));
     }
 }

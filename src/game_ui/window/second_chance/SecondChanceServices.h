@@ -10,6 +10,7 @@ class ILocalizationController;
 namespace Corvane::Platform {
 class IGameAnalyticsSender;
 class IRewardedWrapper;
+class IVaneCrashlytics;
 } // namespace Corvane::Platform
 namespace Corvane::VaneUI {
 class IWindowsManager;
@@ -38,6 +39,8 @@ struct SecondChanceServices {
     // The add booster's counter, counting from `from` to `to`.
     std::function<void(std::int32_t from, std::int32_t to)> AnimateAdds;
     std::function<bool()> IsGameScene;
+    // Optional: without one, a failed offer goes unlogged.
+    std::shared_ptr<Platform::IVaneCrashlytics> Crashlytics;
 };
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -97,11 +97,11 @@ void TutorialWindowController::OnSubscribe() {
         _textSignals.push_back(signals.SubscribeHideBottomText([this] { OnHideBottomText(); }));
     }
     if (_cellForHand1 && _cellForHand2) {
-        ::Corvane::Utils::RoutineManager::Instance()->StartCor(
+        _services->Routines->StartCor(
             WindowRoutines::AfterSeconds(HandResumeDelay, Guarded(&TutorialWindowController::ResumeHandAtCells)));
     }
     if (_isShowingAddButtonHint) {
-        ::Corvane::Utils::RoutineManager::Instance()->StartCor(
+        _services->Routines->StartCor(
             WindowRoutines::AfterSeconds(HandResumeDelay, Guarded(&TutorialWindowController::ResumeHandAtAdd)));
     }
 }
@@ -157,7 +157,7 @@ void TutorialWindowController::OnOrientationChanged(VaneUI::VaneScreenOrientatio
     if (TutorialWindowView* view = View()) {
         view->StopHandAnimations();
     }
-    ::Corvane::Utils::RoutineManager::Instance()->StartCor(
+    _services->Routines->StartCor(
         WindowRoutines::AfterSeconds(HandResumeDelay, Guarded(&TutorialWindowController::ResumeHandAtAdd)));
 }
 

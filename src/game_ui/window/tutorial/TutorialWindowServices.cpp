@@ -6,6 +6,7 @@
 #include "core/di/ProjectContext.h"
 #include "economy/ui/BoosterButtonBuilder.h"
 #include "game_ui/board/api/NoBoardViewController.h"
+#include "l10n/api/NoLocalization.h"
 
 namespace Corvane::Tallyrun::GameUi {
 
@@ -23,11 +24,15 @@ std::shared_ptr<const TutorialWindowServices> TutorialWindowServices::Find() {
     RequiredArgument(services->Tutorial, "Tutorial");
     RequiredArgument(services->SignalsReceiver, "SignalsReceiver");
     RequiredArgument(services->GameProfile, "GameProfile");
+    if (!services->Routines) {
+        throw Base::ArgumentNullException("Routines");
+    }
 
     using Base::DefaultTo;
     DefaultTo<NoBoardViewController>(services->BoardViewController);
     DefaultTo<Boosters::Views::BoosterButtonBuilder::BoosterIcons>(services->BoosterIcons);
     DefaultTo(services->HideSceneCanvas, [] {});
+    DefaultTo<Localization::NoLocalization>(services->Localization);
     return services;
 }
 

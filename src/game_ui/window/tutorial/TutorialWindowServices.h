@@ -5,6 +5,9 @@
 #include <functional>
 #include <memory>
 
+namespace Corvane::Utils {
+class RoutineManager;
+}
 namespace Corvane::Localization {
 class ILocalizationController;
 }
@@ -44,10 +47,12 @@ public:
     std::shared_ptr<IBoardViewController> BoardViewController;
     // Empty: the add buttons show a plain square for their icon.
     std::shared_ptr<const Boosters::Views::BoosterButtonBuilder::BoosterIcons> BoosterIcons;
-    // Empty: ILocalizationController::Instance() at each text.
+    // Empty (Find keeps it so): texts read as their keys.
     std::shared_ptr<const Localization::ILocalizationController> Localization;
     // Switches the game scene's canvas off when the result window opens.
     std::function<void()> HideSceneCanvas;
+    // The kept host of the window's delayed steps. Required.
+    ::Corvane::Utils::RoutineManager* Routines = nullptr;
 
     // A copy of the bound instance with every optional member filled. None
     // bound throws InvalidOperationException; a missing required member

@@ -34,7 +34,7 @@ float AlphaOf(const Engine::TextComponent* text) { return text ? text->color().a
 
 std::shared_ptr<const Localization::ILocalizationController>
 LocalizationOf(const TutorialWindowServices& services) {
-    return services.Localization ? services.Localization : Localization::ILocalizationController::Instance();
+    return services.Localization;
 }
 
 } // namespace

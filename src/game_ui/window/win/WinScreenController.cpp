@@ -67,6 +67,7 @@ void WinScreenController::Open(const WinScreenSettings& settings) {
             return game->IsBoardPreviewEnabled(isWin);
         };
         view->UseNewEndGameAnimation = [game = _services->Game] { return game->UseNewEndGameAnimation(); };
+        view->Localization = _services->Localization;
         if (WinScreenBoardAnimation* animation = view->BoardAnimation()) {
             animation->ShowAdIfNeeded = [shell = _services->Shell](std::function<void()> onFinish) {
                 shell->ShowWinAdIfNeeded(std::move(onFinish));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/di/Bindable.h"
+#include "l10n/api/NoLocalization.h"
 #include "game_ui/window/win/IWinScreenEvents.h"
 #include "game_ui/window/win/IWinScreenGame.h"
 #include "game_ui/window/win/IWinScreenShell.h"
@@ -30,6 +31,9 @@ public:
     // empty until that module is in: no card is its card, no tournament runs.
     std::function<bool(const IAbstractWidgetController&)> IsTournamentsWidget;
     std::function<bool()> HasActiveAndVisibleTournament;
+    // The best-score title's text; by default it reads as its key.
+    std::shared_ptr<const Localization::ILocalizationController> Localization =
+        std::make_shared<Localization::NoLocalization>();
 };
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -296,10 +296,9 @@ void WinScreenView::ShowHighScoresTitle(bool isHighScore, const std::string& key
     if (Engine::TextComponent* text = _highscoreText.Get())
         text->SetText(score);
     if (Engine::TextComponent* title = _highScoreTitleText.Get()) {
-        const auto localization = Localization::ILocalizationController::Instance();
-        std::string value = localization ? localization->GetValueByKey(key) : std::string();
-        if (localization && localization->IsArabic()) {
-            value = Localization::ArabicSupport::Fix(value, false, localization->UseHindu());
+        std::string value = Localization->GetValueByKey(key);
+        if (Localization->IsArabic()) {
+            value = Localization::ArabicSupport::Fix(value, false, Localization->UseHindu());
         }
         title->SetText(value);
     }

@@ -18,6 +18,7 @@
 #include "game_ui/window/win/WinScreenSettings.h"
 #include "game_ui/window/win/WinScreenWidgets.h"
 #include "l10n/LocalizedTextTextField.h"
+#include "l10n/api/NoLocalization.h"
 #include "ui/helpers/VaneButton.h"
 #include "ui/windows/AbstractWindowView.h"
 
@@ -98,6 +99,9 @@ public:
     // Asked on the first show: the game ended with the new end-of-game
     // animation, which offered the "game_win" advert already. Empty: off.
     std::function<bool()> UseNewEndGameAnimation;
+    // Given by the controller: the best-score title's text.
+    std::shared_ptr<const Localization::ILocalizationController> Localization =
+        std::make_shared<Localization::NoLocalization>();
 
     void Init() override;
     void SetSettings(std::shared_ptr<const WinScreenSettings> settings);

@@ -58,6 +58,8 @@ public:
 
     Debug::DebugBannersAdapter* Adapter = nullptr;
     MemoryBannerHistory History;
+    // The page's language; set right after the controller is made.
+    const Localization::ILocalizationController* Texts = nullptr;
 
     void Begin(RectTransform* content) {
         _content = content;
@@ -92,7 +94,7 @@ protected:
         Register(*Adapter);
     }
     std::unique_ptr<BannerScrolling::IBannerShowLogic> GetFirstShowLogic() override {
-        return std::make_unique<DefaultBannerShowLogic>(*Scroller(), History);
+        return std::make_unique<DefaultBannerShowLogic>(*Scroller(), History, *Texts);
     }
 
 private:
@@ -157,6 +159,7 @@ GameObject* BuildBannersPage(const Localization::LocalizationControllerBase& loc
     RectTransform* row = Box("Strip", view->transform(), {0, 0.5f}, {1, 0.5f}, {0, -height / 2}, {0, height / 2});
     const BannerScrolling::BannerStripParts strip = BannerScrolling::MakeBannerStrip(row, settings, settings);
     auto* controller = row->gameObject()->AddComponent<GalleryBannerController>();
+    controller->Texts = &localization;
     controller->SetParts(strip.Scroller, strip.SizeController);
 
     Button* add = TextButton("AddButton", Box("Add", view->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},

@@ -3,7 +3,7 @@
 #include "core/json/JsonForm.h"
 #include "core/runtime/CTime.h"
 #include "core/runtime/DateTime.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "platform/api/NoGameErrors.h"
 
 #include <exception>
 
@@ -11,17 +11,16 @@ namespace Corvane::Tallyrun::UI::Banners {
 
 namespace {
 
-void Report(std::string_view message) {
-    if (const auto errors = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
-        errors->SendGameHandledException("BannersHistoryManager", Platform::ExceptionReason::invalid_value, "Data",
-                                         message);
-    }
+void Report(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, std::string_view message) {
+    errors.SendGameHandledException("BannersHistoryManager", Platform::ExceptionReason::invalid_value, "Data",
+                                    message);
 }
 
 } // namespace
 
-BannersHistoryManager::BannersHistoryManager(std::shared_ptr<DataManagement::IDataProvider> binaryProvider)
-    : DataManagerBase(std::move(binaryProvider)) {
+BannersHistoryManager::BannersHistoryManager(std::shared_ptr<DataManagement::IDataProvider> binaryProvider,
+                                             std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors)
+    : DataManagerBase(std::move(binaryProvider)), _errors(Platform::NoGameErrors::Or(std::move(errors))) {
     LoadData();
     CheckTimeout();
 }
@@ -46,7 +45,7 @@ void BannersHistoryManager::CheckTimeout() {
             SaveData();
         }
     } catch (const std::exception& e) {
-        Report(e.what());
+        Report(*_errors, e.what());
     }
 }
 
@@ -64,7 +63,7 @@ void BannersHistoryManager::SetShown(std::int32_t hash) {
     auto& history = MutableData().History;
     if (!history.ContainsKey(hash)) {
         if (history.Count() >= MaxEntries) {
-            Report("The banner history is full: banner " + std::to_string(hash) + " is not recorded.");
+            Report(*_errors, "The banner history is full: banner " + std::to_string(hash) + " is not recorded.");
             return;
         }
         history.Add(hash, Core::CTime::Now().ToBinary());

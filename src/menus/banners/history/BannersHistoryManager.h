@@ -2,6 +2,7 @@
 
 #include "core/runtime/TimeSpan.h"
 #include "menus/banners/history/IBannerHistory.h"
+#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/save/DataManagerBase.h"
 #include "records/serialization/BannersHistoryData.h"
 
@@ -26,8 +27,10 @@ public:
 
     // Loads the record (a missing or unreadable file gives an empty history)
     // and drops timed-out entries, saving when any went. A stored value that
-    // is no date is reported and stops the check; start-up goes on.
-    explicit BannersHistoryManager(std::shared_ptr<DataManagement::IDataProvider> binaryProvider);
+    // is no date is reported and stops the check; start-up goes on. Without
+    // `errors`, nothing is reported.
+    explicit BannersHistoryManager(std::shared_ptr<DataManagement::IDataProvider> binaryProvider,
+                                   std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors = {});
 
     bool WasShown(std::int32_t hash) const override;
     // Records the current local time under a new hash and saves. A full map
@@ -40,6 +43,8 @@ protected:
 
 private:
     void CheckTimeout();
+
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> _errors;
 };
 
 } // namespace Corvane::Tallyrun::UI::Banners

@@ -169,20 +169,34 @@ void DesktopNativeHost::LoadIds() {
     }
     if (text) {
         const nlohmann::json ids = Json::ParseLimited(*text);
-        const bool valid = !ids.is_discarded() && ids.is_object() &&
-                           ids.value("installation_id", "").size() == 36 &&
-                           ids.value("cuid", "").size() == 36 && ids.contains("install_time_ms") &&
-                           ids["install_time_ms"].is_number_integer();
-        if (valid) {
-            _installationId = ids["installation_id"].get<std::string>();
-            _cuid = ids["cuid"].get<std::string>();
-            _installTimeMs = ids["install_time_ms"].get<std::int64_t>();
+        if (ids.is_object()) {
+            // A damaged field is made anew on its own: the ids that are still
+            // good are the player's and must not change.
+            std::string damaged;
+            const auto field = [&](const char* name, auto valid, auto fresh) {
+                const auto found = ids.find(name);
+                if (found != ids.end() && valid(*found)) {
+                    return *found;
+                }
+                damaged += damaged.empty() ? name : std::string(", ") + name;
+                return nlohmann::json(fresh());
+            };
+            const auto isId = [](const nlohmann::json& v) { return v.is_string() && v.get_ref<const std::string&>().size() == 36; };
+            _installationId = field("installation_id", isId, NewUuid).get<std::string>();
+            _cuid = field("cuid", isId, NewUuid).get<std::string>();
+            _installTimeMs = field("install_time_ms", [](const nlohmann::json& v) { return v.is_number_integer(); },
+                                   NowMilliseconds)
+                                 .get<std::int64_t>();
             // A count of the wrong kind restarts at one instead of throwing here.
             const auto sessions = ids.find("sessions");
             const bool counted = sessions != ids.end() && sessions->is_number_integer() &&
                                  sessions->get<std::int64_t>() >= 0 &&
                                  sessions->get<std::int64_t>() < std::numeric_limits<std::int32_t>::max();
             _session = counted ? sessions->get<std::int32_t>() + 1 : 1;
+            if (!damaged.empty()) {
+                Log::Write(Log::LogType::Warning, "tallyrun: " + path.string() + " is damaged (" + damaged +
+                                                      "); this start makes new values for them.");
+            }
             SaveIds();
             return;
         }

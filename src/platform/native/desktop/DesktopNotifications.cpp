@@ -2,6 +2,7 @@
 
 #include "core/data/AtomicFile.h"
 #include "core/log/Logging.h"
+#include "core/json/LimitedJson.h"
 #include "core/runtime/DateTime.h"
 #include "core/runtime/LocalTimeZone.h"
 
@@ -34,7 +35,8 @@ std::string IsoLocal(std::int64_t unixMilliseconds) {
 }
 
 nlohmann::json ParseObject(const std::string& text) {
-    nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+    // Written out again with each change, so no deeper than the writer goes.
+    nlohmann::json value = Json::ParseLimited(text);
     return value.is_object() ? value : nlohmann::json();
 }
 

@@ -62,8 +62,8 @@ void RewardedAdButton::ConfigureButton() {
 
 void RewardedAdButton::ChooseButtonText() {
     if (Engine::TextComponent* text = _buttonText.Get()) {
-        text->SetText(IsNoAd ? RewardedManager::GetTextLocalized(RewardedLocalizationKeys::noads_tryagain_button)
-                             : RewardedManager::GetTextLocalized(_rewardedItem.ButtonOkKey));
+        text->SetText(IsNoAd ? _rewardedManager->GetTextLocalized(RewardedLocalizationKeys::noads_tryagain_button)
+                             : _rewardedManager->GetTextLocalized(_rewardedItem.ButtonOkKey));
     }
 }
 
@@ -180,7 +180,7 @@ void RewardedAdButton::Abort() {
 
 void RewardedAdButton::UpdateSpinnerText() {
     if (Engine::TextComponent* timer = _spinnerTimerText.Get()) {
-        timer->SetText(RewardedManager::GetTextFixed(std::to_string(Seconds)));
+        timer->SetText(_rewardedManager->GetTextFixed(std::to_string(Seconds)));
     }
 }
 
@@ -208,7 +208,7 @@ void RewardedAdButton::SetButtonState(RewardedButtonAdState state) {
     }
     if (state == S::loading_no_ad) {
         if (Engine::TextComponent* text = _buttonText.Get()) {
-            text->SetText(RewardedManager::GetTextLocalized(RewardedLocalizationKeys::noads_loadingad_button));
+            text->SetText(_rewardedManager->GetTextLocalized(RewardedLocalizationKeys::noads_loadingad_button));
         }
     }
 }
@@ -234,8 +234,8 @@ void RewardedCancelButton::Show(bool isNoAd, const RewardedItem& rewardedItem, R
 void RewardedCancelButton::ConfigureText() {
     Engine::TextComponent* text = _text.Get();
     if (!text || _isCross) return;
-    text->SetText(_isNoAd ? RewardedManager::GetTextLocalized(RewardedLocalizationKeys::noads_cancel_button)
-                          : RewardedManager::GetTextLocalized(_rewardedItem.ButtonCancelKey));
+    text->SetText(_isNoAd ? _rewardedManager->GetTextLocalized(RewardedLocalizationKeys::noads_cancel_button)
+                          : _rewardedManager->GetTextLocalized(_rewardedItem.ButtonCancelKey));
 }
 
 void RewardedCancelButton::Subscribe(std::function<void()> onClick, std::function<void()> onClickCross) {

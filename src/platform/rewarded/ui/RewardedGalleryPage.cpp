@@ -63,7 +63,8 @@ RewardedItem ItemOf(const Sample& sample) {
 
 } // namespace
 
-RewardedGalleryPage::RewardedGalleryPage(std::function<void(const std::string&)> print) {
+RewardedGalleryPage::RewardedGalleryPage(std::shared_ptr<const Localization::ILocalizationController> texts,
+                                         std::function<void(const std::string&)> print) {
     RewardedPopupTemplate::Register();
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
     RewardedPopupTemplate::AddTo(*settings);
@@ -79,7 +80,8 @@ RewardedGalleryPage::RewardedGalleryPage(std::function<void(const std::string&)>
     std::vector<RewardedItem> items;
     for (const Sample& sample : Samples) items.push_back(ItemOf(sample));
     _manager = std::make_shared<RewardedManager>();
-    _manager->Init(RewardedManagerSetup{_ads.get(), nullptr, _adapter}, RewardedManagerSettings(7, std::move(items)));
+    _manager->Init(RewardedManagerSetup{_ads.get(), nullptr, _adapter, std::move(texts)},
+                   RewardedManagerSettings(7, std::move(items)));
 
     GameObject* page = Node("Page", windows->transform(), {0, 0}, {1, 1});
     page->transform()->SetAsFirstSibling();

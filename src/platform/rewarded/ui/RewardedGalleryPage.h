@@ -4,6 +4,10 @@
 #include <memory>
 #include <string>
 
+namespace Corvane::Localization {
+class ILocalizationController;
+}
+
 namespace Corvane::Platform {
 
 class AdsManager;
@@ -16,7 +20,8 @@ class RewardedUiAdapter;
 // as the page shows; `print` gets one line per report.
 class RewardedGalleryPage {
 public:
-    explicit RewardedGalleryPage(std::function<void(const std::string&)> print);
+    RewardedGalleryPage(std::shared_ptr<const Localization::ILocalizationController> texts,
+                        std::function<void(const std::string&)> print);
     ~RewardedGalleryPage();
     RewardedGalleryPage(const RewardedGalleryPage&) = delete;
     RewardedGalleryPage& operator=(const RewardedGalleryPage&) = delete;

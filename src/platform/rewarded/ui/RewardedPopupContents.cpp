@@ -53,7 +53,7 @@ void FillBadge(RectTransform* root, Engine::TextComponent* text, const std::stri
 
 std::string CountText(const RewardedManager& manager, bool useCallerText) {
     if (useCallerText && manager.UseCountRewardsFormatted()) return manager.CountRewardsFormatted;
-    return RewardedManager::GetTextLocalized(RewardedLocalizationKeys::rewarded_rewards_count_mask,
+    return manager.GetTextLocalized(RewardedLocalizationKeys::rewarded_rewards_count_mask,
                                              manager.CountRewards);
 }
 
@@ -83,7 +83,7 @@ void RewardedPopupContentNoAds::ConfigureUi() {
         SetY(_iconContainer.Get(), -_bottomContentIconTopOffset);
         float textHeight = _minTextHeight;
         if (text) {
-            text->SetText(RewardedManager::GetTextLocalized(RewardedLocalizationKeys::noads_title));
+            text->SetText(_rewardedManager->GetTextLocalized(RewardedLocalizationKeys::noads_title));
             SetY(text->rectTransform(), _bottomContentTextOffsets);
             textHeight = std::max(_minTextHeight, text->preferredHeight());
             text->rectTransform()->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, textHeight);
@@ -141,7 +141,7 @@ void RewardedPopupContentSpriteCounted::ConfigureUi() {
 
 void RewardedPopupContentText::ConfigureUi() {
     if (Engine::TextComponent* text = _text.Get()) {
-        text->SetText(RewardedManager::GetTextLocalized(_rewardedItem.DescriptionLocalizationKey));
+        text->SetText(_rewardedManager->GetTextLocalized(_rewardedItem.DescriptionLocalizationKey));
     }
     SetRtHeight(GetHeight());
 }
@@ -171,7 +171,7 @@ void RewardedPopupContentPartSprite::ConfigureUi() {
 void RewardedPopupContentPartText::ConfigureUi() {
     const bool bottom = _rewardedItem.IsBottomPopup;
     if (Engine::TextComponent* text = _text.Get()) {
-        text->SetText(RewardedManager::GetTextLocalized(_rewardedItem.DescriptionLocalizationKey));
+        text->SetText(_rewardedManager->GetTextLocalized(_rewardedItem.DescriptionLocalizationKey));
     }
     _height = PreferredHeight(_text.Get());
     _top = bottom ? _offsetsBottomContent : _offsetTop;

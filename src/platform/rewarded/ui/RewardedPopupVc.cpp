@@ -140,7 +140,7 @@ void RewardedPopupVc::BuildWindow() {
             content = composite;
         }
         _contentItem = content;
-        if (title) title->SetText(RewardedManager::GetTextLocalized(_rewardedItem.TitleKey));
+        if (title) title->SetText(_rewardedManager->GetTextLocalized(_rewardedItem.TitleKey));
         BuildButtons(false);
     } else {
         auto* content = Make<RewardedPopupContentNoAds>(_contentTemplateNoAd, parent);
@@ -149,7 +149,7 @@ void RewardedPopupVc::BuildWindow() {
             content->Setup(_rewardedItem, *_rewardedManager);
         }
         _contentItem = content;
-        if (title) title->SetText(RewardedManager::GetTextLocalized(RewardedLocalizationKeys::noads_title));
+        if (title) title->SetText(_rewardedManager->GetTextLocalized(RewardedLocalizationKeys::noads_title));
         BuildButtons(true);
     }
     if (title) title->gameObject()->SetActive(_settings.IsTitleEnabled);

@@ -41,10 +41,11 @@ RewardedWrapper::RewardedWrapper(std::shared_ptr<IAdsManager> adsManager, Reward
 
 RewardedWrapper::~RewardedWrapper() = default;
 
-void RewardedWrapper::InitializeRewardedManager() {
+void RewardedWrapper::InitializeRewardedManager(std::shared_ptr<const Localization::ILocalizationController> texts) {
     _manager = std::make_shared<RewardedManager>();
     _uiAdapter = std::make_shared<RewardedUiAdapter>();
-    _manager->Init(RewardedManagerSetup{_adsManager.get(), _configController.get(), _uiAdapter}, _settings);
+    _manager->Init(RewardedManagerSetup{_adsManager.get(), _configController.get(), _uiAdapter, std::move(texts)},
+                   _settings);
     _soundSubscription =
         _manager->SoundRequested().Subscribe([this](SoundPlacement placement) { OnSoundRequested(placement); });
 }

@@ -9,6 +9,9 @@
 #include "platform/rewarded/RewardedManagerSettings.h"
 #include "platform/rewarded/RewardedTypes.h"
 
+namespace Corvane::Localization {
+class ILocalizationController;
+}
 namespace Corvane::Tallyrun::Sound {
 class IPlaybackController;
 }
@@ -32,7 +35,8 @@ public:
     ~RewardedWrapper() override;
 
     // Makes the manager and registers it; once per runtime.
-    void InitializeRewardedManager();
+    // The popup reads its texts from `texts` (null: they read as their keys).
+    void InitializeRewardedManager(std::shared_ptr<const Localization::ILocalizationController> texts);
     const std::shared_ptr<RewardedManager>& Manager() const { return _manager; }
     RewardedUiAdapter& UiAdapter() const { return *_uiAdapter; }
     // Where the click sound plays; none plays nothing.

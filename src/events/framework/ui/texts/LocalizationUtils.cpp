@@ -22,10 +22,9 @@ CounterValues GetCounterValuesFormatted(int value, std::string_view symbolK, std
     return {value / 1000000, value % 1000000 / 100000, true, std::string(symbolM)};
 }
 
-std::string CurrentDecimalSeparator() {
-    if (auto controller = Localization::LocalizationControllerBase::Instance())
-        if (const auto* numbers = controller->NumberFormatter(); numbers && !numbers->DecimalSeparator().empty())
-            return numbers->DecimalSeparator();
+std::string CurrentDecimalSeparator(const Localization::LocalizationControllerBase& localization) {
+    if (const auto* numbers = localization.NumberFormatter(); numbers && !numbers->DecimalSeparator().empty())
+        return numbers->DecimalSeparator();
     return ".";
 }
 
@@ -33,7 +32,9 @@ std::string FormatDecimal(int first, int second, std::string_view decimalSeparat
     return Base::Format("{0}{1}{2}", first, std::string(decimalSeparator), second);
 }
 
-std::string FormatDecimal(int first, int second) { return FormatDecimal(first, second, CurrentDecimalSeparator()); }
+std::string FormatDecimal(const Localization::LocalizationControllerBase& localization, int first, int second) {
+    return FormatDecimal(first, second, CurrentDecimalSeparator(localization));
+}
 
 std::string GetCounterFormatted(int amount, std::string_view mask, std::string_view symbolK, std::string_view symbolM, bool withPlus,
                                 std::string_view decimalSeparator) {
@@ -55,8 +56,9 @@ std::string GetCounterFormatted(int amount, std::string_view mask, std::string_v
     }
 }
 
-std::string GetCounterFormatted(int amount, std::string_view mask, std::string_view symbolK, std::string_view symbolM, bool withPlus) {
-    return GetCounterFormatted(amount, mask, symbolK, symbolM, withPlus, CurrentDecimalSeparator());
+std::string GetCounterFormatted(const Localization::LocalizationControllerBase& localization, int amount,
+                                std::string_view mask, std::string_view symbolK, std::string_view symbolM, bool withPlus) {
+    return GetCounterFormatted(amount, mask, symbolK, symbolM, withPlus, CurrentDecimalSeparator(localization));
 }
 
 } // namespace Corvane::Tallyrun::Events::Core::LocalizationUtils

@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+namespace Corvane::Localization {
+class LocalizationControllerBase;
+}
+
 namespace Corvane::Tallyrun::Events::Core::LocalizationUtils {
 
 // "um_events_<type>_<id>": the name every text provider of one event is
@@ -29,16 +33,18 @@ struct CounterValues {
 // thousands and from 1,000,000 in millions, the tenth truncated.
 CounterValues GetCounterValuesFormatted(int value, std::string_view symbolK, std::string_view symbolM);
 
-// The app language's decimal separator ("." before the texts are set up).
-std::string CurrentDecimalSeparator();
+// The decimal separator of `localization`'s language ("." before its texts
+// are set up).
+std::string CurrentDecimalSeparator(const Localization::LocalizationControllerBase& localization);
 std::string FormatDecimal(int first, int second, std::string_view decimalSeparator);
-std::string FormatDecimal(int first, int second);
+std::string FormatDecimal(const Localization::LocalizationControllerBase& localization, int first, int second);
 
 // `mask` with the sign ("+" or ""), the number and the symbol as {0}, {1}
 // and {2}: 1,250 gives "1.2K" under "{0}{1}{2}". The mask comes from an
 // event's texts: one that does not format gives the sign and number alone.
 std::string GetCounterFormatted(int amount, std::string_view mask, std::string_view symbolK, std::string_view symbolM, bool withPlus,
                                 std::string_view decimalSeparator);
-std::string GetCounterFormatted(int amount, std::string_view mask, std::string_view symbolK, std::string_view symbolM, bool withPlus);
+std::string GetCounterFormatted(const Localization::LocalizationControllerBase& localization, int amount,
+                                std::string_view mask, std::string_view symbolK, std::string_view symbolM, bool withPlus);
 
 } // namespace Corvane::Tallyrun::Events::Core::LocalizationUtils

@@ -5,8 +5,6 @@
 
 namespace Corvane::Tallyrun::Events::Core {
 
-void SubControllerLocalization::Initialize() { _localization = Localization::LocalizationControllerBase::Instance(); }
-
 const std::string& SubControllerLocalization::GetProviderName(uint32_t eventType, uint32_t eventId) {
     auto [it, added] = _providersNames.try_emplace({eventType, eventId});
     if (added)

@@ -20,9 +20,7 @@ namespace Corvane::Tallyrun::Events::Core {
 // lookups find nothing. Main thread only.
 class SubControllerLocalization {
 public:
-    // Takes the app's controller (the current static instance).
-    void Initialize();
-    // For a test or a gallery that owns its own controller.
+    // Takes the app's controller (the one the events framework was given).
     void Initialize(std::shared_ptr<Localization::LocalizationControllerBase> localization) { _localization = std::move(localization); }
 
     bool IsArabic() const { return _localization && _localization->IsArabic(); }

@@ -1,7 +1,6 @@
-#include "app/context/ChooseBonusComposition.h"
+#include "session/bonus/install/ChooseBonusInstall.h"
 
-#include "app/context/ProjectServices.h"
-#include "app/context/standins/SkippedStep.h"
+#include "core/di/ServiceBinding.h"
 #include "base/NullObject.h"
 #include "core/log/Logging.h"
 #include "net/api/IResourceProviderFacade.h"
@@ -13,7 +12,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace Corvane::Tallyrun {
+namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
 
 namespace {
 
@@ -56,33 +55,30 @@ Bonus::BonusModificatorCatalog ShippedCatalog(const std::filesystem::path& asset
 
 } // namespace
 
-void BindChooseBonus(Core::ContextBase& context, const std::filesystem::path& assets,
-                     std::shared_ptr<DataManagement::IDataProvider> saves,
-                     std::shared_ptr<Net::IResourceProviderFacade> resources, std::shared_ptr<Base::Random> random,
-                     Bonus::ChooseBonusController::Services services) {
-    if (!services.CoinsFacade || !saves) {
-        StandIns::Skipped("choose-bonus controller");
-        return;
+bool Install(Core::ContextBase& context, ChooseBonusInstallDeps deps) {
+    using Core::DI::BindService;
+    Bonus::ChooseBonusController::Services& services = deps.Services;
+    if (!services.CoinsFacade || !deps.Saves) {
+        return false;
     }
-    auto catalog = std::make_shared<Bonus::BonusModificatorCatalog>(ShippedCatalog(assets));
+    auto catalog = std::make_shared<Bonus::BonusModificatorCatalog>(ShippedCatalog(deps.Assets));
+    const auto errors = deps.Errors;
     std::shared_ptr<const Bonus::IBonusBalance> balance;
-    if (resources && services.ExtendedParamsProvider) {
+    if (deps.Resources && services.ExtendedParamsProvider) {
         balance = std::make_shared<Bonus::BonusModificatorBalanceProvider>(
-            resources, services.ExtendedParamsProvider->GetChooseBonusBalance());
+            deps.Resources, services.ExtendedParamsProvider->GetChooseBonusBalance(), errors);
     }
     auto manager = std::make_shared<Bonus::BonusModificatorManager>(
-        Bonus::BonusModificatorManager::Services{std::move(saves), catalog, balance, std::move(random)});
+        Bonus::BonusModificatorManager::Services{std::move(deps.Saves), catalog, balance, std::move(deps.Random), errors});
     services.Manager = manager;
     services.Catalog = catalog;
-    // The emoji popups' parts are bound before this step.
-    services.BoardDigitCounter = FindService<Gameplay::CountingDigits::IBoardDigitCounter>();
     Base::DefaultTo<NoBoardDigitCounter>(services.BoardDigitCounter);
     auto controller = std::make_shared<Bonus::ChooseBonusController>(std::move(services));
     BindService<Bonus::BonusModificatorManager>(context, manager);
     BindService<Bonus::BonusModificatorCatalog>(context, catalog);
     BindService<Bonus::ChooseBonusController>(context, controller);
     BindService<Bonus::IChooseBonusOffer>(context, controller);
-    StandIns::Done("choose-bonus controller");
+    return true;
 }
 
-} // namespace Corvane::Tallyrun
+} // namespace Corvane::Tallyrun::Gameplay::ChooseBonus

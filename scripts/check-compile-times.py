@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""Fails when a translation unit of src/ took longer than the limit to
+compile in a finished build.
+
+Reads BUILD_DIR/.ninja_log (format 5 or 6: start ms, end ms, mtime, output,
+hash; the last entry of each output counts, as ninja's own tools read it).
+The durations are wall times: build with few jobs (-j 3 on an otherwise idle
+machine) so that a unit's wall time approximates its compile CPU, and
+without ccache hits, which take no time.
+
+Usage: check-compile-times.py BUILD_DIR [--limit SECONDS] [--allowed FILE]
+The allowed units are listed with their reasons ("path: reason", the
+source's path as in src/app/Foo.cpp); an entry under the limit fails too,
+so the list only shrinks. Prints the ten slowest units of src/."""
+import argparse
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cpp_source  # noqa: E402
+
+LIMIT = 15.0
+# src/app/CMakeFiles/tallyrun_app.dir/context/Foo.cpp.o is src/app/context/Foo.cpp
+OBJECT = re.compile(r"(?:^|/)(?P<folder>src(?:/[^/]+)*?)/CMakeFiles/[^/]+\.dir/(?P<file>.+)\.o$")
+
+
+def read_log(path):
+    """{output: seconds} from a .ninja_log, the last entry of each output."""
+    durations = {}
+    with open(path, encoding="utf-8", errors="replace") as f:
+        first = f.readline().strip()
+        if not re.fullmatch(r"# ninja log v[56]", first):
+            raise ValueError(f"{path}: expected a ninja log of version 5 or 6, found {first!r}")
+        for number, line in enumerate(f, 2):
+            fields = line.rstrip("\n").split("\t")
+            if len(fields) != 5:
+                raise ValueError(f"{path}:{number}: expected start, end, mtime, output and hash")
+            start, end, output = int(fields[0]), int(fields[1]), fields[3]
+            durations[output] = (end - start) / 1000.0
+    return durations
+
+
+def source_units(durations):
+    """(source path, seconds) of the object files of src/."""
+    for output, seconds in durations.items():
+        m = OBJECT.search(output.replace(os.sep, "/"))
+        if m:
+            yield f"{m.group('folder')}/{m.group('file')}", seconds
+
+
+def main(build_dir, limit=LIMIT, allowed_path=None):
+    log = os.path.join(build_dir, ".ninja_log")
+    if not os.path.exists(log):
+        print(f"{log}: not found; build the tree first")
+        return 2
+    try:
+        units = sorted(source_units(read_log(log)), key=lambda u: -u[1])
+    except ValueError as e:
+        print(e)
+        return 2
+    allowed = cpp_source.AllowList(allowed_path, r"(?P<key>[^:\s]+): (?P<reason>.+)", "path: reason")
+    failures = list(allowed.errors)
+    for source, seconds in units:
+        if seconds <= limit:
+            continue
+        if source in allowed:
+            allowed.use(source)
+            continue
+        failures.append(f"{source}: {seconds:.1f} s to compile (at most {limit:g} s)")
+    if allowed_path:
+        name = os.path.basename(allowed_path)
+        failures += [f"{name}:{n}: {key} compiles within {limit:g} s or was not built; remove the entry"
+                     for n, key in allowed.unused()]
+    print(f"slowest of {len(units)} unit(s) of src/ (wall seconds):")
+    for source, seconds in units[:10]:
+        print(f"  {seconds:6.1f}  {source}")
+    for line in failures:
+        print(line)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("build_dir")
+    parser.add_argument("--limit", type=float, default=LIMIT, help="seconds a unit may take (15)")
+    parser.add_argument("--allowed", help="the allowed slow units, 'path: reason' a line")
+    args = parser.parse_args()
+    sys.exit(main(args.build_dir, args.limit, args.allowed))

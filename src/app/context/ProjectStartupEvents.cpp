@@ -1,0 +1,138 @@
+#include "app/context/ProjectStartup.h"
+
+#include "app/api/IGlobalParametersController.h"
+#include "app/context/EventModuleInstallers.h"
+#include "app/context/EventsPublicUi.h"
+#include "app/context/EventsScreens.h"
+#include "app/context/ProjectServices.h"
+#include "app/context/standins/SkippedStep.h"
+#include "core/utils/ApplicationUtils.h"
+#include "economy/api/CoinsFacadeDummy.h"
+#include "economy/params/ExtendedParamsProvider.h"
+#include "events/framework/binding/EventsCoreWrapper.h"
+#include "events/framework/controller/EventsController.h"
+#include "platform/api/IVaneCrashlytics.h"
+#include "platform/game_ads/AdsManagerTallyrun.h"
+#include "records/game/GameModelManager.h"
+#include "records/game/GameProfileManager.h"
+#include "records/game/GameTimeManager.h"
+#include "records/save/DataProvider.h"
+#include "records/user/UserProfileManager.h"
+#include "session/events/GameEvents.h"
+#include "session/modes/GameModeServices.h"
+#include "session/preparation/GameManager.h"
+#include "ui/runtime/SceneHelper.h"
+
+// The events framework's line of step 4: its binding to the game.
+namespace Corvane::Tallyrun {
+
+namespace {
+
+namespace AppUtils = Corvane::Utils::ApplicationUtils;
+using StartupSteps::IsMainMenuOnTop;
+
+// Where the coins are in the events' binding: the bound facade, or none.
+std::shared_ptr<Coins::ICoinsFacade> CoinsOrDummy() {
+    auto coins = FindService<Coins::ICoinsFacade>();
+    return coins ? coins : std::make_shared<Coins::CoinsFacadeDummy>();
+}
+
+// The ways to start a game that the shell knows, for the events' binding,
+// beside what the screens set in `start`. Weak: the game manager's modes
+// hold the wrapper that holds these.
+void AddLevelStart(Events::Binding::EventsLevelStart& start, const ProjectStartup& s) {
+    const std::weak_ptr<Gameplay::GameManager> games = FindService<Gameplay::GameManager>();
+    start.PrepareGame = [games](Gameplay::GameType type, const std::shared_ptr<Gameplay::IGameData>& data) {
+        if (const auto manager = games.lock()) {
+            manager->PrepareGame(type, data, false);
+        }
+    };
+    start.DeleteSavedGame = [games](bool keepStages) {
+        if (const auto manager = games.lock()) {
+            manager->DeleteData(keepStages);
+        }
+    };
+    start.LoadGameScene = [](GameStartPlacement placement) { SceneHelper::LoadScene(ProjectScenes::Game, placement); };
+    // No game-start interstitial shows on the desktop host: the game scene
+    // opens at once.
+    start.StartGameWithInterstitial = [](Gameplay::GameType, GameStartPlacement placement,
+                                         const std::shared_ptr<Gameplay::IGameData>&, bool, bool) {
+        SceneHelper::LoadScene(ProjectScenes::Game, placement);
+    };
+    if (const auto parameters = FindService<IGlobalParametersController>()) {
+        start.SetGameId = [parameters](Gameplay::GameType type, const std::optional<std::string>& levelId) {
+            parameters->SetGameId(type, levelId.value_or(""));
+        };
+    }
+    start.SendRestartAnalytics = [analytics = s.Analytics.Sender, models = s.Records.GameModel](Gameplay::GameType type) {
+        const auto board = models->Model();
+        analytics->SendStageFinish(static_cast<std::int32_t>(type), false, board ? board->OpenCellsCount() : 0);
+        analytics->SendGameFinish(Platform::GameFinishStatus::level_restarted, static_cast<std::int32_t>(type), false);
+    };
+    start.PlayTimesInCurrentSession = [profile = s.Records.GameProfile] { return profile->PlayTimesInCurrentSession; };
+}
+
+// What the events' binding works on: the game's records, coins and adverts,
+// the screens, and the ways to start a game.
+Events::Binding::EventsBindingServices EventsBinding(const ProjectStartup& s) {
+    Events::Binding::EventsBindingServices services;
+    services.UserProfile = s.UserProfile;
+    services.GameProfile = s.Records.GameProfile;
+    services.GameModel = s.Records.GameModel;
+    services.GameTime = FindService<Data::GameTimeManager>();
+    services.LevelStats = s.LevelStats;
+    services.Params = s.Params.Provider;
+    services.Coins = CoinsOrDummy();
+    services.Ads = s.Ads;
+    services.BannerType = FindService<Platform::IBannerTypeProvider>();
+    services.PersistentDirectory = AppUtils::PersistentDirectory();
+    services.MainMenuMayShowPopup = IsMainMenuOnTop;
+    services.Errors = StartupSteps::Errors();
+    services.Crashlytics = FindService<Platform::IVaneCrashlytics>();
+    AddEventsScreens(services, s.Ads);
+    AddLevelStart(services.LevelStart, s);
+    return services;
+}
+
+} // namespace
+
+namespace StartupSteps {
+
+// The events framework through the game's binding, with the event modules
+// of EventModuleInstallers.h; its public objects answer the deep links, the
+// notifications, the menu's popup chance and the win screen.
+void Events(ProjectStartup& s) {
+    Events::EventsFrameworkInstallDeps deps;
+    deps.Assets = s.Setup.Assets;
+    deps.Types = InstallEventModules(s.Context, {s.Setup.Assets, s.Data.Text, s.Data.Binary});
+    deps.Types.insert(deps.Types.end(), s.Setup.EventTypes.begin(), s.Setup.EventTypes.end());
+    if (deps.Types.empty()) {
+        StandIns::Skipped("event modules");
+    }
+    deps.Binding = EventsBinding(s);
+    deps.App = s.App;
+    deps.Config = s.ConfigController;
+    deps.Ab = s.AbController;
+    deps.Utils = s.VaneUtils;
+    deps.Network = s.Network.Requests;
+    deps.SupportDesk = s.SupportDesk;
+    deps.Awards = s.Awards.Manager;
+    deps.GameEvents = s.GameEvents;
+    deps.GameModel = s.Records.GameModel;
+    deps.GameProfile = s.Records.GameProfile;
+    deps.QueueManager = s.QueueManager;
+    deps.Params = s.Params.Provider;
+    deps.HasGameWindow = [] { return SceneHelper::IsGameScene(); };
+    deps.Ads = s.Ads;
+    deps.Localization = s.Localization.Controller;
+    s.Events = Events::Install(s.Context, std::move(deps));
+    s.EventsStatusBar = WatchEventsStatusBar(s.Events.Wrapper);
+    BindService<Events::IEventsPublicApiUi>(
+        s.Context, std::make_shared<EventsPublicUi>(s.Events.Wrapper->Controller().PublicApi().Ui()));
+    s.Records.Modes->EventsCoreWrapper = s.Events.Wrapper;
+    StandIns::Done("events framework");
+}
+
+} // namespace StartupSteps
+
+} // namespace Corvane::Tallyrun

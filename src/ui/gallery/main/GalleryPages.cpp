@@ -1,0 +1,59 @@
+// The gallery's table of modules: the one place that knows which modules
+// have pages. A module with pages adds one line here (and its library to
+// tallyrun-uigallery's DEPS beside it); its pages register in its own folder.
+
+#include "ui/gallery/main/GalleryPages.h"
+
+#include "app/debug/DebugGalleryPages.h"
+#include "app/screens/AppScreensGalleryPages.h"
+#include "awards/ui/gallery/AwardsGalleryPages.h"
+#include "core/log/Logging.h"
+#include "economy/views/extra_challenge/CoinBetGalleryPages.h"
+#include "events/framework/gallery/EventsGalleryPages.h"
+#include "game_ui/window/bonus/BonusGalleryPages.h"
+#include "menus/banners/gallery/BannersGalleryPages.h"
+#include "platform/rewarded/ui/RewardedGalleryPages.h"
+#include "session/bonus/BonusModificatorCatalogJson.h"
+#include "ui/gallery/UiKitGalleryPages.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace Corvane::Gallery {
+
+namespace {
+
+namespace Bonus = Corvane::Tallyrun::Gameplay::ChooseBonus;
+
+// The shipped bonus catalog; a file that does not read is logged and gives
+// an empty catalog (the cards then show no amounts).
+Bonus::BonusModificatorCatalog ShippedBonusCatalog(const std::filesystem::path& assets) {
+    const std::filesystem::path path = assets / "settings" / "BonusModificatorCatalog.json";
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    auto catalog = Bonus::ReadBonusModificatorCatalog(text.str());
+    if (!catalog) {
+        Log::Write(Log::LogType::Error, path.string() + ": " + catalog.Error().message);
+        return {};
+    }
+    return std::move(catalog).Value();
+}
+
+} // namespace
+
+GalleryPageRegistry GalleryPages() {
+    GalleryPageRegistry pages;
+    RegisterUiKitGalleryPages(pages);
+    Tallyrun::RegisterAppScreensGalleryPages(pages);
+    Bonus::RegisterBonusGalleryPages(pages, ShippedBonusCatalog);
+    Tallyrun::UI::Banners::Gallery::RegisterBannersGalleryPages(pages);
+    Platform::RegisterRewardedGalleryPages(pages);
+    Awards::UI::Gallery::RegisterAwardsGalleryPages(pages);
+    Tallyrun::Events::Core::Gallery::RegisterEventsGalleryPages(pages);
+    Tallyrun::ExtraChallenge::RegisterCoinBetGalleryPages(pages);
+    Tallyrun::RegisterDebugGalleryPages(pages);
+    return pages;
+}
+
+} // namespace Corvane::Gallery

@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""Runs scripts/check-compile-times.py on the recorded log in
+tests/data/compile_times: two units of src/ over 15 s, one that was slow
+and then rebuilt fast, and a test object and a program that do not count."""
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import script_checks  # noqa: E402
+
+DATA = script_checks.data("compile_times")
+CHECK = script_checks.load("check-compile-times.py")
+
+
+def run(allow_text=None, limit=15.0, build=DATA):
+    return script_checks.run(lambda allow: CHECK.main(build, limit, allow), allow_text)[:2]
+
+
+class CheckCompileTimes(unittest.TestCase):
+    def test_units_of_src_are_read_with_their_last_duration(self):
+        units = dict(CHECK.source_units(CHECK.read_log(os.path.join(DATA, ".ninja_log"))))
+        self.assertEqual(units, {"src/app/context/Root.cpp": 40.0, "src/board/model/Board.cpp": 3.0,
+                                 "src/board/model/Slow.cpp": 2.0, "src/engine/text/TextGenerator.cpp": 16.0})
+
+    def test_slow_units_fail_after_the_slowest_are_listed(self):
+        code, lines = run()
+        self.assertEqual(code, 1)
+        self.assertEqual(lines, [
+            "slowest of 4 unit(s) of src/ (wall seconds):",
+            "    40.0  src/app/context/Root.cpp",
+            "    16.0  src/engine/text/TextGenerator.cpp",
+            "     3.0  src/board/model/Board.cpp",
+            "     2.0  src/board/model/Slow.cpp",
+            "src/app/context/Root.cpp: 40.0 s to compile (at most 15 s)",
+            "src/engine/text/TextGenerator.cpp: 16.0 s to compile (at most 15 s)",
+        ])
+        self.assertEqual(run(limit=40)[0], 0)
+
+    def test_allowed_units_pass_and_the_list_only_shrinks(self):
+        allowed = "src/app/context/Root.cpp: the root\nsrc/engine/text/TextGenerator.cpp: shaping\n"
+        self.assertEqual(run(allowed)[0], 0)
+        code, lines = run(allowed + "src/board/model/Slow.cpp: was slow\n")
+        self.assertEqual(code, 1)
+        self.assertEqual(lines[-1], "allowed.txt:3: src/board/model/Slow.cpp compiles within 15 s "
+                                    "or was not built; remove the entry")
+
+    def test_a_missing_or_foreign_log_is_a_usage_error(self):
+        with tempfile.TemporaryDirectory() as folder:
+            self.assertEqual(run(build=folder)[0], 2)
+            with open(os.path.join(folder, ".ninja_log"), "w", encoding="utf-8") as f:
+                f.write("# ninja log v4\n")
+            code, lines = run(build=folder)
+            self.assertEqual(code, 2)
+            self.assertIn("expected a ninja log of version 5 or 6, found '# ninja log v4'", lines[0])
+
+
+if __name__ == "__main__":
+    unittest.main()
