@@ -7,7 +7,9 @@ namespace Corvane::Tallyrun {
 namespace {
 
 // The event modules, in the game's order; a module adds itself with its
-// install folder (src/events/MODULE/install/) and one line here. To come, in
+// install folder (src/events/MODULE/install/, whose installer has the shape of
+// EventModuleInstaller in events/framework/api/EventModuleInstall.h) and one
+// line here. To come, in
 // this order: postcard, holiday, book, snakes and ladders, water sort, croco
 // quest.
 constexpr std::initializer_list<EventModuleInstaller> EventModules = {

@@ -1,44 +1,9 @@
-#include "ui/windows/WindowsManager.h"
 #include "app/game_scene/parts/GameSceneServices.h"
 
 #include "app/api/IGlobalParametersController.h"
-#include "app/api/IHapticProvider.h"
+#include "ui/windows/WindowsManager.h"
 #include "app/context/ProjectServices.h"
-#include "avatars/api/IAvatarsController.h"
-#include "avatars/core/AvatarsController.h"
-#include "core/async/VaneQueueManager.h"
-#include "economy/api/ICoinsFacade.h"
-#include "economy/api/IExtraChallengeController.h"
-#include "economy/extra_challenge/ExtraChallengeController.h"
 #include "economy/params/ExtendedParamsProvider.h"
-#include "economy/store/StoreRepository.h"
-#include "events/framework/api/IEventsCoreWrapper.h"
-#include "events/framework/api/IEventsPublicApiUi.h"
-#include "events/framework/binding/EventsCoreWrapper.h"
-#include "game_ui/board/api/IEmojiDataProvider.h"
-#include "game_ui/board/api/IEmojiPopupEvents.h"
-#include "game_ui/board/api/TouchTypeInfo.h"
-#include "game_ui/board/tutorial/TutorialManager.h"
-#include "core/engine/RoutineManager.h"
-#include "l10n/LocalizationControllerBase.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
-#include "platform/api/IVaneCrashlytics.h"
-#include "l10n/api/ILocalizationListener.h"
-#include "l10n/api/IPlaybackController.h"
-#include "menus/windows/SettingsServices.h"
-#include "platform/api/IAdsManagerTallyrun.h"
-#include "platform/api/IBannerAdverts.h"
-#include "platform/api/IConfigController.h"
-#include "platform/api/IGameAnalyticsSender.h"
-#include "platform/api/IOnboardingAnalyticsWrapper.h"
-#include "platform/api/IRewardedWrapper.h"
-#include "platform/api/ITutorialAnalyticsSender.h"
-#include "platform/api/IVaneAbController.h"
-#include "platform/api/IVaneZendesk.h"
-#include "platform/game_ads/AdsManagerTallyrun.h"
-#include "platform/rateus/RateUsController.h"
-#include "platform/rateus/ui/RateUsUiAdapter.h"
-#include "platform/rewarded/ui/RewardedWrapper.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/game/GameTimeManager.h"
@@ -50,7 +15,6 @@
 #include "session/api/IGameEventsInvoker.h"
 #include "session/api/ISignalsToViewReceiver.h"
 #include "session/api/ISignalsToViewSender.h"
-#include "session/bonus/ChooseBonusController.h"
 #include "session/controller/IGeneratorWrapper.h"
 #include "session/modes/GameStrategyManager.h"
 #include "session/preparation/GameManager.h"
@@ -59,6 +23,8 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
+// The game's records and rules; the rest is in GameSceneShellServices.cpp
+// (two units, so that neither compiles the whole project's headers).
 GameSceneServices FindGameSceneServices() {
     GameSceneServices s;
     s.ViewReceiver = FindService<Gameplay::ISignalsToViewReceiver>();
@@ -79,49 +45,7 @@ GameSceneServices FindGameSceneServices() {
     s.FirstSession = FindService<Generators::FirstSessionProvider>();
     s.Params = FindService<Economy::ExtendedParamsProvider>();
     s.GlobalParameters = FindService<IGlobalParametersController>();
-    s.Config = FindService<Platform::IConfigController>();
-    s.AbController = FindService<Platform::IVaneAbController>();
-    s.Analytics = FindService<Platform::IGameAnalyticsSender>();
-    s.Onboarding = FindService<Platform::IOnboardingAnalyticsWrapper>();
-    s.TutorialAnalytics = FindService<Platform::ITutorialAnalyticsSender>();
-    s.Rewarded = FindService<Platform::IRewardedWrapper>();
-    s.RewardedFlow = FindService<Platform::RewardedWrapper>();
-    s.GameAds = FindService<Platform::AdsManagerTallyrun>();
-    s.Adverts = FindService<Platform::IAdsManagerTallyrun>();
-    s.Banner = FindService<Platform::IBannerAdverts>();
-    s.RateUs = FindService<Platform::RateUsController>();
-    s.RateUsUi = FindService<Platform::RateUsUiAdapter>();
-    s.SupportDesk = FindService<Platform::IVaneZendesk>();
-    s.Coins = FindService<Coins::ICoinsFacade>();
-    s.Store = FindService<Economy::StoreRepository>();
-    s.Bet = FindService<ExtraChallenge::ExtraChallengeController>();
-    s.BetApi = FindService<Economy::IExtraChallengeController>();
-    s.ChooseBonus = FindService<Gameplay::ChooseBonus::ChooseBonusController>();
-    s.BonusCatalog = FindService<Gameplay::ChooseBonus::BonusModificatorCatalog>();
-    s.Avatars = FindService<Corvane::Avatars::AvatarsController>();
-    s.AvatarsApi = FindService<Tallyrun::Avatars::IAvatarsController>();
-    s.EventsBinding = FindService<Events::Binding::EventsCoreWrapper>();
-    s.EventsCore = FindService<Events::IEventsCoreWrapper>();
-    s.EventsUi = FindService<Events::IEventsPublicApiUi>();
-    s.Sounds = FindService<Sound::IPlaybackController>();
-    s.Haptics = FindService<Haptic::IHapticProvider>();
-    s.Queues = FindService<Queue::VaneQueueManager>();
-    s.LocalizationListener = FindService<Localization::ILocalizationListener>();
-    s.Localization = FindService<Localization::LocalizationController>();
-    s.Errors = FindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>();
-    s.Crashlytics = FindService<Platform::IVaneCrashlytics>();
-    s.Routines = ::Corvane::Utils::RoutineManager::Instance();
-    s.EmojiData = FindService<IEmojiDataProvider>();
-    s.EmojiEvents = FindService<IEmojiPopupEventsReceiver>();
-    s.Touch = FindService<TouchTypeInfo>();
-    if (!s.Touch) {
-        s.Touch = std::make_shared<TouchTypeInfo>();
-    }
-    s.Tutorials = FindService<TutorialManager>();
-    if (!s.Tutorials) {
-        s.Tutorials = std::make_shared<TutorialManager>();
-    }
-    s.HasSettingsWindow = Menus::SettingsServices::Find() != nullptr;
+    FindGameSceneShellServices(s);
     return s;
 }
 

@@ -243,5 +243,7 @@ struct GameSceneServices {
 
 // The project's services, for a scene context's start.
 GameSceneServices FindGameSceneServices();
+// The platform, economy, modules' and screens' part of it.
+void FindGameSceneShellServices(GameSceneServices& services);
 
 } // namespace Corvane::Tallyrun::GameUi
