@@ -8,7 +8,7 @@ The durations are wall times: build with few jobs (-j 3 on an otherwise idle
 machine) so that a unit's wall time approximates its compile CPU, and
 without ccache hits, which take no time.
 
-Usage: check-compile-times.py BUILD_DIR [--limit SECONDS] [--allowed FILE]
+Usage: check-compile-times.py BUILD_DIR [--limit SECONDS] [--allowed FILE] [--source-root DIR]
 The allowed units are listed with their reasons ("path: reason", the
 source's path as in src/app/Foo.cpp); an entry under the limit fails too,
 so the list only shrinks. Prints the ten slowest units of src/."""
@@ -49,13 +49,17 @@ def source_units(durations):
             yield f"{m.group('folder')}/{m.group('file')}", seconds
 
 
-def main(build_dir, limit=LIMIT, allowed_path=None):
+def main(build_dir, limit=LIMIT, allowed_path=None, source_root=None):
     log = os.path.join(build_dir, ".ninja_log")
     if not os.path.exists(log):
         print(f"{log}: not found; build the tree first")
         return 2
     try:
         units = sorted(source_units(read_log(log)), key=lambda u: -u[1])
+        # A unit whose source is gone (moved or split since) still has its
+        # old line in the log of a tree that was built before.
+        if source_root is not None:
+            units = [u for u in units if os.path.isfile(os.path.join(source_root, u[0]))]
     except ValueError as e:
         print(e)
         return 2
@@ -85,5 +89,7 @@ if __name__ == "__main__":
     parser.add_argument("build_dir")
     parser.add_argument("--limit", type=float, default=LIMIT, help="seconds a unit may take (15)")
     parser.add_argument("--allowed", help="the allowed slow units, 'path: reason' a line")
+    parser.add_argument("--source-root", default=".",
+                        help="the tree's sources; units whose source is gone are left out (.)")
     args = parser.parse_args()
-    sys.exit(main(args.build_dir, args.limit, args.allowed))
+    sys.exit(main(args.build_dir, args.limit, args.allowed, args.source_root))

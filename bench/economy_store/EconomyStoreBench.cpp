@@ -22,6 +22,7 @@
 #include "records/user/UserProfileManager.h"
 #include "storage/packages/CvrPackageWriter.h"
 #include "storage/packages/HashValue.h"
+#include "platform/api/NoGameErrors.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -66,7 +67,7 @@ void PrepareTab(benchmark::State& state) {
     auto texts = std::make_shared<Fakes::FakeLocalizationController>();
     auto store = std::make_shared<Economy::StoreRepository>(Economy::StoreRepository::Services{
         params, config, std::make_shared<Data::UserProfileManager>(records, records, params, config, nullptr), coins,
-        records, resources, texts});
+        records, resources, texts, std::make_shared<Platform::NoGameErrors>()});
     store->ApplyPackage(Package(cards, 0), "store/bench.cvr", true);
 
     Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");

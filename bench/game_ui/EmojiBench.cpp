@@ -31,6 +31,7 @@
 #include "session/counting/BoardDigitCounterActivation.h"
 #include "session/events/GameEvents.h"
 #include "session/signals/SignalsToView.h"
+#include "platform/api/NoGameErrors.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -93,7 +94,7 @@ static void RunOnMatchEmoji(benchmark::State& state) {
         {signals, std::make_shared<GameUi::EmojiPopupEvents>(), emoji,
          std::make_shared<Data::HighScoresFacade>(records, profile, models), models,
          std::make_shared<Economy::NoExtraChallenge>(), counter,
-         std::make_shared<Platform::NoGameAnalytics>()});
+         std::make_shared<Platform::NoGameAnalytics>(), std::make_shared<Platform::NoGameErrors>()});
     // A plain neighbour match: every step of the choice is asked, none earns a popup.
     const auto& board = *models->Model();
     const Gameplay::MatchInfo match(board.Cells()[0], board.Cells()[1], {0, 0}, {0, 1},

@@ -7,6 +7,7 @@
 // their text.
 
 #include "core/runtime/Runtime.h"
+#include "platform/api/NoGameErrors.h"
 #include "session/seeds/StartConditionsManager.h"
 #include "session/seeds/api/StartConditionsPatternParser.h"
 #include "storage/packages/CvrPackageWriter.h"
@@ -46,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         writer.AddResource(Corvane::CVR::HashValue::Hash(StartConditionsManager::DataResourceName), rest);
         package = writer.Build();
     }
-    const auto parsed = StartConditionsManager::Parse(package);
+    Corvane::Platform::NoGameErrors reports;
+    const auto parsed = StartConditionsManager::Parse(package, reports);
     if (!parsed || !parsed.Value().Patterns) {
         return 0;
     }

@@ -46,6 +46,15 @@ class CheckCompileTimes(unittest.TestCase):
         self.assertEqual(lines[-1], "allowed.txt:3: src/board/model/Slow.cpp compiles within 15 s "
                                     "or was not built; remove the entry")
 
+    def test_a_unit_whose_source_is_gone_is_left_out(self):
+        with tempfile.TemporaryDirectory() as root:
+            os.makedirs(os.path.join(root, "src", "board", "model"))
+            open(os.path.join(root, "src", "board", "model", "Board.cpp"), "w").close()
+            code, lines = script_checks.run(lambda allow: CHECK.main(DATA, 15.0, allow, root), None)[:2]
+            self.assertEqual(code, 0)
+            self.assertEqual(lines, ["slowest of 1 unit(s) of src/ (wall seconds):",
+                                     "     3.0  src/board/model/Board.cpp"])
+
     def test_a_missing_or_foreign_log_is_a_usage_error(self):
         with tempfile.TemporaryDirectory() as folder:
             self.assertEqual(run(build=folder)[0], 2)

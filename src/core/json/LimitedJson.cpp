@@ -43,6 +43,9 @@ Base::Result<nlohmann::json, ParseFailure> TryParseLimited(std::string_view text
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         return Base::Fail(ParseFailure::Malformed, "not JSON (at byte " + std::to_string(e.byte) + ")");
+    } catch (const nlohmann::json::out_of_range&) {
+        // A number past a double's range ("1e999") is thrown as its own kind.
+        return Base::Fail(ParseFailure::Malformed, "not JSON (a number out of range)");
     }
 }
 

@@ -49,6 +49,7 @@ TEST(LimitedJson, TheReasonOfARefusalIsAResult) {
         {"over the size limit", "[1] ", {MaxDepth, 3}, ParseFailure::TooLarge, "larger than 3 bytes"},
         {"cut short", "{\"a\": [1, 2", {}, ParseFailure::Malformed, "not JSON (at byte 12)"},
         {"empty", "", {}, ParseFailure::Malformed, "not JSON (at byte 1)"},
+        {"a number past a double", "[48e491]", {}, ParseFailure::Malformed, "not JSON (a number out of range)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -22,11 +22,17 @@ class UiSceneSettings;
 // What the events-popups page's entries share: the page's services and
 // the sample event's contents. Each popup of the page is one entry of the
 // table in EventsPopupsPage.cpp: its name and a function that opens it.
+namespace Corvane::Tallyrun::Events::Core {
+class SubControllerThemes;
+}
+
 namespace Corvane::Tallyrun::Events::Core::Gallery {
 
 struct EventsPopupsContext {
     VaneUI::IWindowsManager& Windows;
     const Localization::LocalizationControllerBase& Texts;
+    // The page's framework's looks.
+    SubControllerThemes& Themes;
     std::function<void(const std::string&)> Print;
     Analytics::AnalyticsEventMeta Meta{"um_events_111_42", 42, "sample", "1.0.0"};
     // Inactive: the sample templates wait here.

@@ -11,7 +11,7 @@
 #include "events/framework/ui/popups/CommonLockedAvatarPopupTemplates.h"
 #include "events/framework/ui/popups/CommonPopupContentBase.h"
 #include "events/framework/ui/themes/CommonEventFastThemesAccess.h"
-#include "events/framework/controller/EventsController.h"
+#include "events/framework/ui/themes/SubControllerThemes.h"
 #include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Tallyrun::Events::Core::Gallery {
@@ -44,7 +44,7 @@ public:
 const IFastThemesAccess* SampleLooks(EventsPopupsContext& c) {
     auto* looks = Engine::GameObject::Create("SampleLooks", c.Templates)->AddComponent<SampleLooksHolder>();
     looks->Access = std::make_unique<CommonEventFastThemesAccess<SubControllerThemes, std::uint32_t, std::uint32_t>>(
-        EventsController::Instance()->Themes(), SampleEvent::Type, SampleEvent::Id, std::nullopt, true, true);
+        c.Themes, SampleEvent::Type, SampleEvent::Id, std::nullopt, true, true);
     return looks->Access.get();
 }
 

@@ -66,7 +66,7 @@ public:
     EventsPopupsServices(std::shared_ptr<EventsController> framework, VaneUI::IWindowsManager& windows,
                          const Localization::LocalizationControllerBase& texts,
                          std::function<void(const std::string&)> print, const EventsPopupEntry& entry)
-        : Controller(std::move(framework)), Context{windows, texts, std::move(print)}, Entry(entry) {}
+        : Controller(std::move(framework)), Context{windows, texts, Controller->Themes(), std::move(print)}, Entry(entry) {}
     std::shared_ptr<EventsController> Controller;
     EventsPopupsContext Context;
     const EventsPopupEntry& Entry;

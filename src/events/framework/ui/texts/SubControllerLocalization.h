@@ -23,6 +23,8 @@ public:
     // Takes the app's controller (the one the events framework was given).
     void Initialize(std::shared_ptr<Localization::LocalizationControllerBase> localization) { _localization = std::move(localization); }
 
+    // The app's controller: null before Initialize or without one.
+    Localization::LocalizationControllerBase* App() const { return _localization.get(); }
     bool IsArabic() const { return _localization && _localization->IsArabic(); }
     bool UseHindu() const { return _localization && _localization->UseHindu(); }
 

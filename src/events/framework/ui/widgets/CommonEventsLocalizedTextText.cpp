@@ -6,8 +6,8 @@
 #include "engine/text/TextComponent.h"
 #include "events/framework/controller/EventsController.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "l10n/TextComponentExt.h"
-#include "l10n/api/ILocalizationController.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -55,8 +55,17 @@ void CommonEventsLocalizedTextText::ManualUpdateLocalization() {
         UpdateLocalization();
 }
 
+namespace {
+
+// The app's language, as the events' texts were given it.
+Localization::LocalizationControllerBase* AppTexts(const SubControllerLocalization* texts) {
+    return texts ? texts->App() : nullptr;
+}
+
+} // namespace
+
 void CommonEventsLocalizedTextText::OnEnable() {
-    const auto app = Localization::ILocalizationController::Instance();
+    auto* app = AppTexts(_localization);
     if (!app)
         return;
     _language = app->OnLanguageChange().Subscribe([this] { ManualUpdateLocalization(); });
@@ -74,7 +83,7 @@ void CommonEventsLocalizedTextText::UpdateLocalization() {
     auto* field = _textField.Get();
     if (!_isInitialized || !field)
         return;
-    if (const auto app = Localization::ILocalizationController::Instance())
+    if (auto* app = AppTexts(_localization))
         _lastLanguage = app->GetActual();
     field->SetText(_localization ? _localization->GetTranslation(_key, _eventType, _eventId, true, true).value_or("") : "");
     if (_frameDelayedRoutine) {

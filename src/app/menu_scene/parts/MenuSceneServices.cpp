@@ -1,0 +1,62 @@
+#include "app/menu_scene/parts/MenuSceneServices.h"
+
+#include "app/api/IGlobalParametersController.h"
+#include "app/context/ProjectServices.h"
+#include "avatars/api/IAvatarsController.h"
+#include "avatars/core/AvatarsController.h"
+#include "awards/manager/AwardsManager.h"
+#include "core/engine/IDeviceTypeProvider.h"
+#include "economy/api/ICoinsFacade.h"
+#include "economy/api/IExtraChallengeController.h"
+#include "economy/store/StoreRepository.h"
+#include "events/framework/api/IEventsCoreWrapper.h"
+#include "events/framework/api/IEventsPublicApiUi.h"
+#include "l10n/LocalizationControllerBase.h"
+#include "l10n/api/ILocalizationListener.h"
+#include "l10n/api/IPlaybackController.h"
+#include "menus/api/IMeWindowWrapper.h"
+#include "menus/windows/SettingsServices.h"
+#include "platform/api/IAdsManagerTallyrun.h"
+#include "platform/api/IGameAnalyticsSender.h"
+#include "platform/api/IVaneZendesk.h"
+#include "platform/game_analytics/GScreenAnalyticsController.h"
+#include "records/game/GameProfileManager.h"
+#include "records/scores/HighScoresFacade.h"
+#include "records/user/UserProfileManager.h"
+#include "session/bonus/ChooseBonusController.h"
+#include "session/preparation/GameManager.h"
+#include "tournaments/api/ITournamentsWrapper.h"
+
+namespace Corvane::Tallyrun::MenuScene {
+
+MenuSceneServices FindMenuSceneServices() {
+    MenuSceneServices s;
+    s.Games = FindService<Gameplay::GameManager>();
+    s.UserProfile = FindService<Data::UserProfileManager>();
+    s.GameProfile = FindService<Data::GameProfileManager>();
+    s.HighScores = FindService<Data::HighScoresFacade>();
+    s.GlobalParameters = FindService<IGlobalParametersController>();
+    s.ChooseBonus = FindService<Gameplay::ChooseBonus::ChooseBonusController>();
+    s.ExtraChallenge = FindService<Economy::IExtraChallengeController>();
+    s.Store = FindService<Economy::StoreRepository>();
+    s.EventsCore = FindService<Events::IEventsCoreWrapper>();
+    s.EventsUi = FindService<Events::IEventsPublicApiUi>();
+    s.Analytics = FindService<Platform::IGameAnalyticsSender>();
+    s.Screens = FindService<Platform::GScreenAnalyticsController>();
+    s.Adverts = FindService<Platform::IAdsManagerTallyrun>();
+    s.SupportDesk = FindService<Platform::IVaneZendesk>();
+    s.Sounds = FindService<Sound::IPlaybackController>();
+    s.Coins = FindService<Coins::ICoinsFacade>();
+    s.Tournaments = FindService<Tournaments::ITournamentsWrapper>();
+    s.Avatars = FindService<Corvane::Avatars::AvatarsController>();
+    s.AvatarsApi = FindService<Tallyrun::Avatars::IAvatarsController>();
+    s.AwardsManager = FindService<Corvane::Awards::AwardsManager>();
+    s.DeviceType = FindService<Core::IDeviceTypeProvider>();
+    s.LocalizationListener = FindService<Localization::ILocalizationListener>();
+    s.Localization = FindService<Localization::LocalizationController>();
+    s.MeWindow = FindService<Menus::IMeWindowWrapper>();
+    s.Settings = Menus::SettingsServices::Find();
+    return s;
+}
+
+} // namespace Corvane::Tallyrun::MenuScene
