@@ -206,7 +206,7 @@ void TallyrunProjectContext::AttachUiElements() {
     const std::filesystem::path file = _setup.Assets / "settings" / "ui_elements.json";
     auto settings = UiElements::LoadUiElementsSettings(file);
     if (!settings) {
-        Platform::ReportStartupFailure(Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance().get(),
+        Platform::ReportStartupFailure(StartupSteps::Errors().get(),
                                        Platform::ExceptionReason::no_file, file.filename().string(),
                                        "cannot read " + file.string() + ": " + settings.Error().message);
         return;
@@ -245,7 +245,7 @@ bool TallyrunProjectContext::RunStep(int step) {
         Walk(StepTables[step], *_startup);
         return true;
     } catch (const std::exception& e) {
-        Platform::ReportStartupFailure(Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance().get(),
+        Platform::ReportStartupFailure(StartupSteps::Errors().get(),
                                        Platform::ExceptionReason::logic_error, typeid(e).name(),
                                        "step " + std::to_string(step) + ": " + e.what());
         return false;
