@@ -1,6 +1,11 @@
 #include "session/bonus/BonusModificatorCatalogJson.h"
 
+#include "core/log/Logging.h"
+
 #include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
 
 namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
 
@@ -55,6 +60,19 @@ Base::Result<BonusModificatorCatalog, CatalogFailure> ReadBonusModificatorCatalo
     } catch (const std::exception& error) {
         return Base::Fail(CatalogFailure::Malformed, std::string("Bonus catalog: ") + error.what());
     }
+}
+
+BonusModificatorCatalog ReadShippedBonusCatalog(const std::filesystem::path& assets) {
+    const std::filesystem::path path = assets / "settings" / "BonusModificatorCatalog.json";
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    auto catalog = ReadBonusModificatorCatalog(text.str());
+    if (!catalog) {
+        Log::Write(Log::LogType::Error, "cannot read " + path.string() + ": " + catalog.Error().message);
+        return {};
+    }
+    return std::move(catalog).Value();
 }
 
 } // namespace Corvane::Tallyrun::Gameplay::ChooseBonus

@@ -2,15 +2,12 @@
 
 #include "core/di/ServiceBinding.h"
 #include "base/NullObject.h"
-#include "core/log/Logging.h"
 #include "net/api/IResourceProviderFacade.h"
 #include "session/bonus/BonusModificatorBalanceProvider.h"
 #include "session/bonus/BonusModificatorCatalogJson.h"
 #include "session/bonus/BonusModificatorManager.h"
 #include "session/api/IBoardDigitCounter.h"
 
-#include <fstream>
-#include <sstream>
 
 namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
 
@@ -38,21 +35,6 @@ public:
     std::vector<std::uint8_t> GetRemovedDigits() const override { return {}; }
 };
 
-// The shipped catalog; one that does not read is logged and gives an empty
-// catalog (offers then grant nothing and show no amounts).
-Bonus::BonusModificatorCatalog ShippedCatalog(const std::filesystem::path& assets) {
-    const std::filesystem::path path = assets / "settings" / "BonusModificatorCatalog.json";
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    auto catalog = Bonus::ReadBonusModificatorCatalog(text.str());
-    if (!catalog) {
-        Log::Write(Log::LogType::Error, "cannot read " + path.string() + ": " + catalog.Error().message);
-        return {};
-    }
-    return std::move(catalog).Value();
-}
-
 } // namespace
 
 bool Install(Core::ContextBase& context, ChooseBonusInstallDeps deps) {
@@ -61,7 +43,7 @@ bool Install(Core::ContextBase& context, ChooseBonusInstallDeps deps) {
     if (!services.CoinsFacade || !deps.Saves) {
         return false;
     }
-    auto catalog = std::make_shared<Bonus::BonusModificatorCatalog>(ShippedCatalog(deps.Assets));
+    auto catalog = std::make_shared<Bonus::BonusModificatorCatalog>(Bonus::ReadShippedBonusCatalog(deps.Assets));
     const auto errors = deps.Errors;
     std::shared_ptr<const Bonus::IBonusBalance> balance;
     if (deps.Resources && services.ExtendedParamsProvider) {

@@ -7,7 +7,6 @@
 #include "app/debug/DebugGalleryPages.h"
 #include "app/screens/AppScreensGalleryPages.h"
 #include "awards/ui/gallery/AwardsGalleryPages.h"
-#include "core/log/Logging.h"
 #include "economy/views/extra_challenge/CoinBetGalleryPages.h"
 #include "events/framework/gallery/EventsGalleryPages.h"
 #include "game_ui/window/bonus/BonusGalleryPages.h"
@@ -16,37 +15,15 @@
 #include "session/bonus/BonusModificatorCatalogJson.h"
 #include "ui/gallery/UiKitGalleryPages.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace Corvane::Gallery {
 
-namespace {
-
 namespace Bonus = Corvane::Tallyrun::Gameplay::ChooseBonus;
-
-// The shipped bonus catalog; a file that does not read is logged and gives
-// an empty catalog (the cards then show no amounts).
-Bonus::BonusModificatorCatalog ShippedBonusCatalog(const std::filesystem::path& assets) {
-    const std::filesystem::path path = assets / "settings" / "BonusModificatorCatalog.json";
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    auto catalog = Bonus::ReadBonusModificatorCatalog(text.str());
-    if (!catalog) {
-        Log::Write(Log::LogType::Error, path.string() + ": " + catalog.Error().message);
-        return {};
-    }
-    return std::move(catalog).Value();
-}
-
-} // namespace
 
 GalleryPageRegistry GalleryPages() {
     GalleryPageRegistry pages;
     RegisterUiKitGalleryPages(pages);
     Tallyrun::RegisterAppScreensGalleryPages(pages);
-    Bonus::RegisterBonusGalleryPages(pages, ShippedBonusCatalog);
+    Bonus::RegisterBonusGalleryPages(pages, Bonus::ReadShippedBonusCatalog);
     Tallyrun::UI::Banners::Gallery::RegisterBannersGalleryPages(pages);
     Platform::RegisterRewardedGalleryPages(pages);
     Awards::UI::Gallery::RegisterAwardsGalleryPages(pages);
