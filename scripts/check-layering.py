@@ -109,10 +109,20 @@ def layer_table(floors, libraries, src):
     lines = [TABLE_BEGIN, "", "| floor | libraries (folder under `src/`) |", "|---|---|"]
     # A module that plugs into a table is found by its folder, not listed here:
     # adding one changes nothing outside it but its table line.
+    # A module's folder is the one that holds its plug-in's folder; none of
+    # the module's libraries is listed.
     plug_ins = set().union(*PLUGGED.values()) if PLUGGED else set()
+    # (A plug-in straight under a top folder stands alone: its top folder is
+    # no module.)
+    modules = {os.path.dirname(libraries[p].dir) for p in plug_ins if p in libraries}
+    modules = {m for m in modules if os.path.dirname(m) != src} | {libraries[p].dir for p in plug_ins if p in libraries}
+
+    def in_module(lib):
+        return any(lib.dir == m or lib.dir.startswith(m + os.sep) for m in modules)
+
     for floor in floors:
         names = sorted((lib for lib in libraries.values()
-                        if lib.floor == floor and lib.dir.startswith(src + os.sep) and lib.name not in plug_ins),
+                        if lib.floor == floor and lib.dir.startswith(src + os.sep) and not in_module(lib)),
                        key=lambda lib: os.path.relpath(lib.dir, src))
         cells = [f"`{lib.name}` ({os.path.relpath(lib.dir, src)}{', interface' if lib.is_api else ''})" for lib in names]
         lines.append(f"| {FLOOR_TITLES.get(floor, floor)} | {', '.join(cells)} |")
