@@ -83,7 +83,9 @@ struct EventsFramework {
 // The events framework through the game's binding; logs "events: N event
 // types" (or "events: switched off"). Binds the wrapper (as itself and
 // IEventsCoreWrapper), its public side for deep links and reminders, the
-// level preparation, and the menu strip's banner sources, whose events area
+// level preparation, the events' scene settings (EventsSceneSettings, with
+// every template the framework's settings name registered) and the menu
+// strip's banner sources, whose events area
 // shows a banner only when an event module asks for one.
 EventsFramework Install(::Corvane::Core::ContextBase& context, EventsFrameworkInstallDeps deps);
 
