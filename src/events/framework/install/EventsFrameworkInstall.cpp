@@ -33,6 +33,9 @@ EventsFramework Install(::Corvane::Core::ContextBase& context, EventsFrameworkIn
     Core::EventsControllerInitializationManagers managers;
     managers.UiWindows = std::make_shared<Core::EventsUiWindows>();
     managers.EventTypeControllers = std::move(deps.Types);
+    managers.WidgetSetup =
+        std::make_shared<const std::map<std::uint32_t, std::shared_ptr<const Core::WidgetSetupList>>>(
+            std::move(deps.WidgetSetup));
     managers.Settings = std::move(settings);
     managers.Localization = deps.Localization;
     managers.AppController = deps.App;

@@ -2,9 +2,12 @@
 
 #include "core/di/ContextBase.h"
 #include "events/framework/binding/EventsBindingServices.h"
+#include "events/framework/contract/EventTypeFeatures.h"
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -50,8 +53,10 @@ namespace Corvane::Tallyrun::Events {
 
 struct EventsFrameworkInstallDeps {
     std::filesystem::path Assets;
-    // The event modules, in the game's order.
+    // The event modules, in the game's order, and their win-screen card
+    // rules by type id.
     std::vector<std::shared_ptr<Core::IEventTypeController>> Types;
+    std::map<std::uint32_t, std::shared_ptr<const Core::WidgetSetupList>> WidgetSetup;
     // What the binding works on: the game's records, coins and adverts, the
     // screens and the ways to start a game that the shell knows.
     Binding::EventsBindingServices Binding;
