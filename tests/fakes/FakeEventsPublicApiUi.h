@@ -4,6 +4,7 @@
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Corvane::Fakes {
@@ -31,6 +32,7 @@ public:
         --PopupsDue;
         return true;
     }
+    bool OpenEventScreen(const Tallyrun::Events::EventPlayRequest&, const std::string&, bool) override { return false; }
 };
 
 } // namespace Corvane::Fakes

@@ -54,4 +54,9 @@ bool EventsPublicUi::TryShowPopup(std::function<void()> onPopupClosed) {
     return _ui->TryShowPopup(onPopupClosed);
 }
 
+bool EventsPublicUi::OpenEventScreen(const Events::EventPlayRequest& request, const std::string& placement,
+                                     bool isBackToWinScreen) {
+    return _ui->OpenEventScreen(request, placement, isBackToWinScreen);
+}
+
 } // namespace Corvane::Tallyrun

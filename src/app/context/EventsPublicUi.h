@@ -21,6 +21,8 @@ public:
     std::vector<std::uint32_t> GetWinScreenWidgetsList(Gameplay::GameType gameType) override;
     std::vector<VaneUI::Wallet::VaneWalletDataPair> GetWalletsList(Gameplay::GameType gameType) override;
     bool TryShowPopup(std::function<void()> onPopupClosed) override;
+    bool OpenEventScreen(const Events::EventPlayRequest& request, const std::string& placement,
+                         bool isBackToWinScreen) override;
 
 private:
     Events::Core::EventsPublicApiUi* _ui;

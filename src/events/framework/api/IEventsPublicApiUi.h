@@ -1,9 +1,11 @@
 #pragma once
 
+#include "events/framework/api/EventPlayRequest.h"
 #include "session/api/GameType.h"
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace Corvane::VaneUI::Wallet {
@@ -30,6 +32,11 @@ public:
     // Opens an event's pending popup over the main menu, when one is due;
     // `onPopupClosed` (may be empty) runs when it closes.
     virtual bool TryShowPopup(std::function<void()> onPopupClosed) = 0;
+    // Opens the screen of the request's event, from `placement` (an
+    // analytics placement's name, "g_event_gamescreen"); false when its type
+    // is not running or the event has ended meanwhile, and nothing opened.
+    virtual bool OpenEventScreen(const EventPlayRequest& request, const std::string& placement,
+                                 bool isBackToWinScreen) = 0;
 };
 
 } // namespace Corvane::Tallyrun::Events
