@@ -9,7 +9,6 @@
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,20 +26,25 @@ struct TypeNotes {
     std::vector<std::string> Lines;
 };
 
-template <std::uint32_t Id>
-EventModuleInstalled Module(std::vector<VaneWidgetSetup> setups) {
+template <std::uint32_t Id> EventModuleInstalled Module(std::vector<VaneWidgetSetup> setups) {
     auto& notes = Core::Runtime::Current().GetOrCreate<TypeNotes>().Lines;
-    return {std::make_shared<Tallyrun::Events::Core::Testing::FakeEventType>("type" + std::to_string(Id), Id, "1.0.0", notes),
+    return {std::make_shared<Tallyrun::Events::Core::Testing::FakeEventType>("type" + std::to_string(Id), Id,
+                                                                             "1.0.0", notes),
             std::move(setups)};
 }
 
 EventModuleInstalled Cards(Core::ContextBase&, const Tallyrun::EventModuleInstallDeps&) {
-    return Module<201>({{1, std::vector<std::int32_t>{0, 101, 103}, std::nullopt, WidgetProviderMode::CheckEventProgress, false},
-                        {3, std::nullopt, std::vector<std::int32_t>{}, WidgetProviderMode::ForceProgress, true}});
+    return Module<201>(
+        {{1, std::vector<std::int32_t>{0, 101, 103}, std::nullopt, WidgetProviderMode::CheckEventProgress,
+          false},
+         {3, std::nullopt, std::vector<std::int32_t>{}, WidgetProviderMode::ForceProgress, true}});
 }
-EventModuleInstalled NoCards(Core::ContextBase&, const Tallyrun::EventModuleInstallDeps&) { return Module<202>({}); }
+EventModuleInstalled NoCards(Core::ContextBase&, const Tallyrun::EventModuleInstallDeps&) {
+    return Module<202>({});
+}
 EventModuleInstalled UnknownGameMode(Core::ContextBase&, const Tallyrun::EventModuleInstallDeps&) {
-    return Module<203>({{1, std::nullopt, std::vector<std::int32_t>{0, 42}, WidgetProviderMode::ForcePromo, false}});
+    return Module<203>(
+        {{1, std::nullopt, std::vector<std::int32_t>{0, 42}, WidgetProviderMode::ForcePromo, false}});
 }
 EventModuleInstalled UnknownLevelMode(Core::ContextBase&, const Tallyrun::EventModuleInstallDeps&) {
     return Module<204>({{9, std::nullopt, std::nullopt, WidgetProviderMode::ForcePromo, false}});
@@ -50,7 +54,8 @@ class EventModuleTable : public testing::Test {
 protected:
     EventModuleTable() {
         previous = Log::SetSink([this](Log::LogType type, const std::string& line) {
-            if (type == Log::LogType::Error) errors.push_back(line);
+            if (type == Log::LogType::Error)
+                errors.push_back(line);
         });
     }
     ~EventModuleTable() override { Log::SetSink(std::move(previous)); }
@@ -60,7 +65,8 @@ protected:
     }
     static std::vector<std::uint32_t> Ids(const Tallyrun::InstalledEventModules& installed) {
         std::vector<std::uint32_t> ids;
-        for (const auto& type : installed.Types) ids.push_back(type->EventTypeId());
+        for (const auto& type : installed.Types)
+            ids.push_back(type->EventTypeId());
         return ids;
     }
 
@@ -95,10 +101,14 @@ TEST_F(EventModuleTable, AModuleWhoseCardsNameAnUnknownModeIsLeftOutWithOneRepor
         const char* Report;
     };
     const Case cases[] = {
-        {"a game mode", {"odd game mode", UnknownGameMode},
-         "events: the module odd game mode is left out: its win-screen cards name game mode 42, which the game does not have"},
-        {"a level mode", {"odd level mode", UnknownLevelMode},
-         "events: the module odd level mode is left out: its win-screen cards name level mode 9, which the game does not have"},
+        {"a game mode",
+         {"odd game mode", UnknownGameMode},
+         "events: the module odd game mode is left out: its win-screen cards name game mode 42, which the "
+         "game does not have"},
+        {"a level mode",
+         {"odd level mode", UnknownLevelMode},
+         "events: the module odd level mode is left out: its win-screen cards name level mode 9, which the "
+         "game does not have"},
     };
     for (const Case& c : cases) {
         errors.clear();

@@ -2,7 +2,6 @@
 // developer menu: the card of the type's template, copied and handed the
 // pair's data, among the screen's cards.
 #include "app_game_scene/GameSceneRun.h"
-
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -13,10 +12,9 @@
 #include "events/framework/ui/widgets/EventWinScreenWidgetBase.h"
 #include "events_framework/FakeEventType.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <any>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +26,9 @@ namespace E = Events::Core;
 
 class TestEventCard final : public E::EventWinScreenWidgetBase {
 public:
-    static void DescribeCopy(Engine::CopyDescription<TestEventCard>& d) { d.Base<Engine::Behaviour>().Field(&TestEventCard::Received); }
+    static void DescribeCopy(Engine::CopyDescription<TestEventCard>& d) {
+        d.Base<Engine::Behaviour>().Field(&TestEventCard::Received);
+    }
 
     std::string Received;
 
@@ -67,20 +67,22 @@ struct Module {
 
 TEST(EventCardsScene, AWonGamesWinScreenShowsTheEventsCardWithItsData) {
     auto module = std::make_shared<Module>();
-    module->Type.RegisterFeatures = [](E::Testing::FakeEventType& type) { type.Add<E::IEventTypeFeatureWinScreenWidgets>(std::make_shared<Cards>()); };
-    GameSceneRun run(
-        375, 667, "12955",
-        [module](TallyrunProjectContext::Setup& setup) {
-            Engine::TemplateRegistry::Register<TestEventCard>("test.events.WinCard", [](Engine::Transform* parent) {
-                Engine::GameObject* card = Engine::GameObject::Create("EventCard", parent);
-                card->rectTransform()->SetSizeDelta({335, 120});
-                card->AddComponent<Engine::CanvasGroup>();
-                card->AddComponent<TestEventCard>();
-                return card;
-            });
-            setup.EventTypes = {std::shared_ptr<E::IEventTypeController>(module, &module->Type)};
-        },
-        0, {{"runtime_debug_menu", 1}});
+    module->Type.RegisterFeatures = [](E::Testing::FakeEventType& type) {
+        type.Add<E::IEventTypeFeatureWinScreenWidgets>(std::make_shared<Cards>());
+    };
+    GameSceneRun run(375, 667, "12955",
+                     [module](TallyrunProjectContext::Setup& setup) {
+                         Engine::TemplateRegistry::Register<TestEventCard>(
+                             "test.events.WinCard", [](Engine::Transform* parent) {
+                                 Engine::GameObject* card = Engine::GameObject::Create("EventCard", parent);
+                                 card->rectTransform()->SetSizeDelta({335, 120});
+                                 card->AddComponent<Engine::CanvasGroup>();
+                                 card->AddComponent<TestEventCard>();
+                                 return card;
+                             });
+                         setup.EventTypes = {std::shared_ptr<E::IEventTypeController>(module, &module->Type)};
+                     },
+                     0, {{"runtime_debug_menu", 1}});
     ASSERT_TRUE(run.InGameScene());
     const auto entries = Engine::SceneTree::Describe(run.Harness().host());
     const auto win = std::ranges::find_if(
@@ -96,7 +98,8 @@ TEST(EventCardsScene, AWonGamesWinScreenShowsTheEventsCardWithItsData) {
             }
         }
     }
-    EXPECT_EQ(shown, std::vector<std::string>{"seven stars"}) << "one copy on the win screen, with the pair's data";
+    EXPECT_EQ(shown, std::vector<std::string>{"seven stars"})
+        << "one copy on the win screen, with the pair's data";
 }
 
 } // namespace

@@ -1,13 +1,5 @@
 // The templates the game registers for the events: every name the shipped
 // settings give, and the common popups every module opens.
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <string>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/TemplateRegistry.h"
@@ -22,6 +14,12 @@
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "ui/elements/popups/VanePopupView.h"
 #include "ui/windows/UiSceneSettings.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -76,8 +74,12 @@ TEST(EventsSceneTemplates, TheSettingsHoldTheAlertAndEveryCommonPopup) {
     Engine::Gamehost host{Engine::DeviceProfile::ForWindow(375, 667, 160)};
     const auto settings = Templates::RegisterAll();
     using Core::TypeKey;
-    EXPECT_NE(settings->Phone().GetView(TypeKey::Of<UiElements::VanePopupView>(), VaneUI::VaneScreenOrientation::Portrait), nullptr);
-    EXPECT_NE(settings->Tablet().GetView(TypeKey::Of<UiElements::VanePopupView>(), VaneUI::VaneScreenOrientation::Portrait), nullptr);
+    EXPECT_NE(settings->Phone().GetView(TypeKey::Of<UiElements::VanePopupView>(),
+                                        VaneUI::VaneScreenOrientation::Portrait),
+              nullptr);
+    EXPECT_NE(settings->Tablet().GetView(TypeKey::Of<UiElements::VanePopupView>(),
+                                         VaneUI::VaneScreenOrientation::Portrait),
+              nullptr);
     namespace E = Tallyrun::Events::Core;
     const std::pair<const char*, TypeKey> popups[] = {
         {"promo", TypeKey::Of<E::CommonPromoPopupVc>()},

@@ -1,6 +1,7 @@
 #include "events/framework/install/EventsSceneTemplates.h"
 
 #include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/RectTransform.h"
@@ -8,7 +9,6 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
-#include "engine/CanvasGroup.h"
 #include "events/framework/ui/popups/CommonAvatarBadge.h"
 #include "events/framework/ui/popups/CommonFinishPopupTemplates.h"
 #include "events/framework/ui/popups/CommonLockedAvatarPopupTemplates.h"
@@ -47,7 +47,8 @@ GameObject* ViewRoot(const char* name, Transform* parent) {
     return root;
 }
 
-UiElements::VaneAnimatedButton* AlertButton(const char* name, Transform* parent, Vector2 at, Color fill, Color text) {
+UiElements::VaneAnimatedButton* AlertButton(const char* name, Transform* parent, Vector2 at, Color fill,
+                                            Color text) {
     const P::LabelledButton made = P::Button(name, parent, {130, 48}, at, fill, text);
     // The kit's button in place of the plain one, on the same object.
     GameObject* object = made.Button->gameObject();
@@ -105,9 +106,9 @@ GameObject* BuildLoading(Transform* parent) {
     return root;
 }
 
-template <typename TComponent, typename TBuild>
-void RegisterPart(const char* name, TBuild build) {
-    TemplateRegistry::Register<TComponent>(name, [build](Transform* parent) { return build(parent)->gameObject(); });
+template <typename TComponent, typename TBuild> void RegisterPart(const char* name, TBuild build) {
+    TemplateRegistry::Register<TComponent>(
+        name, [build](Transform* parent) { return build(parent)->gameObject(); });
 }
 
 } // namespace
@@ -120,14 +121,16 @@ std::shared_ptr<VaneUI::UiSceneSettings> RegisterAll() {
     TemplateRegistry::Register<UiElements::LoadingScreen>(LoadingPopupTablet, BuildLoading, tablet);
     RegisterPart<VaneUI::Widgets::VaneBaseWidgetController>(
         BaseWidget, [](Transform* parent) { return VaneUI::Widgets::WidgetTemplates::StandardCard(parent); });
-    RegisterPart<VaneUI::Widgets::VanePromoWidgetContent>(
-        PromoWidgetContent, [](Transform* parent) { return VaneUI::Widgets::WidgetTemplates::PromoContent(parent); });
+    RegisterPart<VaneUI::Widgets::VanePromoWidgetContent>(PromoWidgetContent, [](Transform* parent) {
+        return VaneUI::Widgets::WidgetTemplates::PromoContent(parent);
+    });
     RegisterPart<VaneUI::Wallet::VaneWalletChipsBehaviour>(
         WalletChips, [](Transform* parent) { return VaneUI::Wallet::WalletTemplates::Chip(parent); });
     RegisterPart<VaneUI::Wallet::VaneRewardBadgeBehaviour>(
         RewardBadge, [](Transform* parent) { return VaneUI::Wallet::WalletTemplates::Badge(parent); });
-    RegisterPart<Core::CommonAvatarBadge>(
-        AvatarBadge, [](Transform* parent) { return Core::CommonLockedAvatarPopupTemplates::BuildBadge(parent); });
+    RegisterPart<Core::CommonAvatarBadge>(AvatarBadge, [](Transform* parent) {
+        return Core::CommonLockedAvatarPopupTemplates::BuildBadge(parent);
+    });
 
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
     settings->Phone().AddWindow(TemplateReference::ByName(AlertPopup));

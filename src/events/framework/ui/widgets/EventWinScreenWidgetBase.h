@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "ui/elements/AbstractWidgetController.h"
+
+#include <cstdint>
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -17,12 +17,14 @@ public:
     // The card's own name for the widget base's animation type, which it
     // reads and writes.
     EventWinScreenWidgetAnimationType WidgetAnimation() const {
-        return AnimationType() == UiElements::WidgetAnimationType::Shared ? EventWinScreenWidgetAnimationType::Shared
-                                                                           : EventWinScreenWidgetAnimationType::Isolated;
+        return AnimationType() == UiElements::WidgetAnimationType::Shared
+                   ? EventWinScreenWidgetAnimationType::Shared
+                   : EventWinScreenWidgetAnimationType::Isolated;
     }
     void SetWidgetAnimation(EventWinScreenWidgetAnimationType value) {
-        SetAnimationType(value == EventWinScreenWidgetAnimationType::Shared ? UiElements::WidgetAnimationType::Shared
-                                                                            : UiElements::WidgetAnimationType::Isolated);
+        SetAnimationType(value == EventWinScreenWidgetAnimationType::Shared
+                             ? UiElements::WidgetAnimationType::Shared
+                             : UiElements::WidgetAnimationType::Isolated);
     }
     bool IsWallet() const { return false; }
 };
