@@ -5,7 +5,6 @@
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
-#include "engine/SceneTree.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
 #include "events/framework/contract/EventTypeFeatures.h"
@@ -84,11 +83,7 @@ TEST(EventCardsScene, AWonGamesWinScreenShowsTheEventsCardWithItsData) {
                      },
                      0, {{"runtime_debug_menu", 1}});
     ASSERT_TRUE(run.InGameScene());
-    const auto entries = Engine::SceneTree::Describe(run.Harness().host());
-    const auto win = std::ranges::find_if(
-        entries, [](const Engine::SceneTree::Entry& entry) { return entry.Path.ends_with("/WinButton"); });
-    ASSERT_NE(win, entries.end());
-    run.Harness().Tap(win->ScreenRect.center());
+    ASSERT_TRUE(run.TapDebugWin());
     run.Frames(600);
     std::vector<std::string> shown;
     for (Engine::GameObject* root : run.Harness().host().GetRootGameObjects()) {
