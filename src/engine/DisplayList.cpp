@@ -159,6 +159,16 @@ void DisplayList::Segment(std::shared_ptr<const TextureImage> texture, const int
     if (_meshCount == 0 || count < 3) {
         return; // the target draws nothing for these either
     }
+    // Blended at no alpha, a mesh leaves every pixel as it was (invisible
+    // hit areas are common and as large as the screen).
+    bool seen = false;
+    for (std::size_t i = 0; i < count && !seen; ++i) {
+        const int k = indices[i];
+        seen = k < 0 || static_cast<std::uint32_t>(k) >= _meshCount || _vertices[_meshStart + static_cast<std::uint32_t>(k)].a != 0;
+    }
+    if (!seen) {
+        return;
+    }
     Op op = MakeOp(Kind::Geometry);
     op.textureVersion = texture ? texture->version() : 0;
     op.texture = std::move(texture);
@@ -229,7 +239,43 @@ void DisplayList::EndLayer() {
     _surfaceHeight = open.height;
 }
 
-void DisplayList::Replay(RenderTarget& target, std::optional<PixelRect> area) const {
+void DisplayList::Replay(RenderTarget& target, std::optional<PixelRect> area, std::size_t firstStep) const {
+    ReplayOps(target, area, OpOfStep(firstStep), _ops.size());
+}
+
+void DisplayList::ReplayStart(RenderTarget& target, std::size_t steps) const {
+    ReplayOps(target, std::nullopt, 0, OpOfStep(steps));
+}
+
+std::size_t DisplayList::OpOfStep(std::size_t step) const {
+    const std::vector<Unit>& units = Units();
+    return step < units.size() ? units[step].op : _ops.size();
+}
+
+std::size_t DisplayList::SharedStart(const DisplayList& a, const DisplayList& b) {
+    if (a._width != b._width || a._height != b._height || a._ops.empty() || a._ops.front().kind != Kind::Clear) {
+        return 0;
+    }
+    const std::vector<Unit>& x = a.Units();
+    const std::vector<Unit>& y = b.Units();
+    std::size_t n = 0;
+    while (n < x.size() && n < y.size() && x[n].key == y[n].key) {
+        ++n;
+    }
+    return n;
+}
+
+std::uint64_t DisplayList::StartKey(std::size_t steps) const {
+    const std::vector<Unit>& units = Units();
+    Hasher h;
+    h.Value(_width), h.Value(_height), h.Value(steps);
+    for (std::size_t i = 0; i < steps && i < units.size(); ++i) {
+        h.Value(units[i].key);
+    }
+    return h.h;
+}
+
+void DisplayList::ReplayOps(RenderTarget& target, std::optional<PixelRect> area, std::size_t firstOp, std::size_t endOp) const {
     struct Surface {
         RenderTarget* target;
         std::unique_ptr<RenderTarget> owned;
@@ -259,7 +305,7 @@ void DisplayList::Replay(RenderTarget& target, std::optional<PixelRect> area) co
             s.applied = clip;
         }
     };
-    for (std::size_t i = 0; i < _ops.size(); ++i) {
+    for (std::size_t i = firstOp; i < endOp && i < _ops.size(); ++i) {
         const Op& op = _ops[i];
         Surface& s = stack.back();
         switch (op.kind) {
@@ -355,14 +401,14 @@ const std::vector<DisplayList::Unit>& DisplayList::Units() const {
     for (std::size_t i = 0; i < _ops.size(); ++i) {
         const Op& op = _ops[i];
         if (op.kind != Kind::BeginLayer) {
-            units.push_back({Key(op), op.rect});
+            units.push_back({Key(op), op.rect, static_cast<std::uint32_t>(i)});
             continue;
         }
         Hasher h;
         for (std::size_t k = i; k <= op.end && k < _ops.size(); ++k) {
             h.Value(Key(_ops[k]));
         }
-        units.push_back({h.h, op.rect});
+        units.push_back({h.h, op.rect, static_cast<std::uint32_t>(i)});
         i = op.end;
     }
     _unitsOfOps = _ops.size();

@@ -48,8 +48,19 @@ public:
     void EndLayer();
 
     // --- drawing ---
-    // Draws everything (`area` null) or only the pixels inside `area`.
-    void Replay(RenderTarget& target, std::optional<PixelRect> area = std::nullopt) const;
+    // Draws everything (`area` null) or only the pixels inside `area`; from
+    // the step `firstStep` on (see SharedStart), over what the target holds.
+    void Replay(RenderTarget& target, std::optional<PixelRect> area = std::nullopt, std::size_t firstStep = 0) const;
+    // Draws only the first `steps` steps, everywhere.
+    void ReplayStart(RenderTarget& target, std::size_t steps) const;
+
+    // How many steps (a clear, a mesh, a whole layer) two lists begin with
+    // that draw the same pixels; 0 unless the first is a clear, so that what
+    // they draw does not hang on what the surface held before.
+    static std::size_t SharedStart(const DisplayList& a, const DisplayList& b);
+    // What identifies the first `steps` steps (SharedStart's terms).
+    std::uint64_t StartKey(std::size_t steps) const;
+    std::size_t StepCount() const { return Units().size(); }
 
     // The rects (at most a few, possibly overlapping) outside which `next`
     // draws the same pixels as `previous` did, both on the same surface:
@@ -78,7 +89,10 @@ private:
     struct Unit {
         std::uint64_t key;
         PixelRect bounds;
+        std::uint32_t op; // where it begins
     };
+    void ReplayOps(RenderTarget& target, std::optional<PixelRect> area, std::size_t firstOp, std::size_t endOp) const;
+    std::size_t OpOfStep(std::size_t step) const;
     // Computed once per recorded frame: a frame is compared with the one
     // before it and then with the one after.
     const std::vector<Unit>& Units() const;

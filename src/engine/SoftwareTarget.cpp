@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <thread>
@@ -98,14 +99,15 @@ struct SoftwareTarget::Banded {
         SDL_Renderer* renderer = nullptr;
         PixelRect rows{};
     };
-    enum class Kind : std::uint8_t { Draw, Clip, Fill, Clear };
+    enum class Kind : std::uint8_t { Draw, Clip, Fill, Clear, Copy };
     struct Command {
         Kind kind = Kind::Draw;
         const Uploaded* texture = nullptr; // Draw: null for plain colour
         std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
         std::optional<PixelRect> clip; // Clip
-        PixelRect rect{};              // Fill
+        PixelRect rect{};              // Fill, Copy
         Pixel color{};                 // Fill, Clear
+        const SDL_Surface* source = nullptr; // Copy
     };
     std::vector<Band> bands;
     std::vector<Command> commands;
@@ -192,6 +194,26 @@ std::optional<SDL_Rect> BandClip(const std::optional<PixelRect>& clip, const Pix
     return r;
 }
 
+// Copies the pixels of `rect` within `clip` (null: nothing) from one
+// surface to another of the same size and format.
+void CopyPixels(const SDL_Surface& from, SDL_Surface& to, const PixelRect& rect, const std::optional<SDL_Rect>& clip) {
+    if (!clip) {
+        return;
+    }
+    const SDL_Rect wanted{rect.x, rect.y, rect.w, rect.h};
+    const SDL_Rect bounds{0, 0, std::min(from.w, to.w), std::min(from.h, to.h)};
+    SDL_Rect within{}, area{};
+    if (!SDL_IntersectRect(&wanted, &*clip, &within) || !SDL_IntersectRect(&within, &bounds, &area)) {
+        return;
+    }
+    const std::size_t bytes = static_cast<std::size_t>(area.w) * 4;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const auto* src = static_cast<const Uint8*>(from.pixels) + static_cast<std::ptrdiff_t>(y) * from.pitch + area.x * 4;
+        auto* dst = static_cast<Uint8*>(to.pixels) + static_cast<std::ptrdiff_t>(y) * to.pitch + area.x * 4;
+        std::memcpy(dst, src, bytes);
+    }
+}
+
 // Whether vertices reaching from `top` to `bottom` may touch `rows`: with a
 // margin for SDL's own rounding, so a skipped draw never drew a pixel there.
 // Coordinates SDL's fixed point cannot hold (and NaN) are left to SDL.
@@ -233,6 +255,13 @@ void SoftwareTarget::Banded::RunBand(int index) const {
             drawing = apply();
             break;
         }
+        case Kind::Copy:
+            if (drawing) {
+                SDL_RenderFlush(r); // the band's earlier draws come first
+                const auto c0 = BandClip(clip, band.rows);
+                CopyPixels(*c.source, *band.view, c.rect, c0);
+            }
+            break;
         case Kind::Fill:
             if (drawing) {
                 const SDL_Rect rect{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
@@ -392,6 +421,43 @@ std::unique_ptr<RenderTarget> SoftwareTarget::CreateLayer(int width, int height)
     return RenderTarget::CreateOffscreen(width, height);
 }
 
+std::unique_ptr<RenderTarget> SoftwareTarget::CreateBackingStore() {
+    if (_surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(_surface)) {
+        return nullptr;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, _surface->w, _surface->h, 32, _surface->format->format);
+    if (!s) {
+        return nullptr;
+    }
+    return std::make_unique<SoftwareTarget>(s, true);
+}
+
+void SoftwareTarget::CopyRect(const RenderTarget& storeTarget, PixelRect rect) {
+    const SoftwareTarget& store = SameKind<SoftwareTarget>(storeTarget, "store");
+    if (store.width() != width() || store.height() != height() || store._surface->format->format != _surface->format->format) {
+        throw Base::ArgumentException("The store must be as large as the target and of its pixel format.", "store");
+    }
+    Touch();
+    store.Drain();
+    SDL_RenderFlush(store._renderer);
+    if (_banded) {
+        Banded::Command c;
+        c.kind = Banded::Kind::Copy;
+        c.rect = rect;
+        c.source = store._surface;
+        _banded->commands.push_back(c);
+        return;
+    }
+    SDL_RenderFlush(_renderer);
+    std::optional<SDL_Rect> clip = SDL_Rect{0, 0, width(), height()};
+    if (_clip) {
+        const SDL_Rect c{_clip->x, _clip->y, _clip->w, _clip->h};
+        SDL_Rect both{};
+        clip = SDL_IntersectRect(&c, &*clip, &both) ? std::optional(both) : std::nullopt;
+    }
+    CopyPixels(*store._surface, *_surface, rect, clip);
+}
+
 int SoftwareTarget::width() const { return _surface->w; }
 int SoftwareTarget::height() const { return _surface->h; }
 
@@ -521,10 +587,13 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
         if (uploaded) {
             // Each triangle alone, as below.
             for (std::size_t i = 0; i < count; i += 3) {
-                const auto triangle = SdlTriangle(vertices[static_cast<std::size_t>(indices[i])],
-                                                  vertices[static_cast<std::size_t>(indices[i + 1])],
-                                                  vertices[static_cast<std::size_t>(indices[i + 2])], texture->width(),
-                                                  texture->height());
+                const TargetVertex& a = vertices[static_cast<std::size_t>(indices[i])];
+                const TargetVertex& b = vertices[static_cast<std::size_t>(indices[i + 1])];
+                const TargetVertex& d = vertices[static_cast<std::size_t>(indices[i + 2])];
+                if (OutsideClip(a, b, d)) {
+                    continue;
+                }
+                const auto triangle = SdlTriangle(a, b, d, texture->width(), texture->height());
                 q.vertices.insert(q.vertices.end(), triangle.begin(), triangle.end());
             }
         } else {
@@ -545,10 +614,13 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
         // which reads other texels; so each triangle goes alone.
         SDL_Texture* sdlTexture = uploaded->textures.front();
         for (std::size_t i = 0; i < count; i += 3) {
-            const auto triangle = SdlTriangle(vertices[static_cast<std::size_t>(indices[i])],
-                                              vertices[static_cast<std::size_t>(indices[i + 1])],
-                                              vertices[static_cast<std::size_t>(indices[i + 2])], texture->width(),
-                                              texture->height());
+            const TargetVertex& a = vertices[static_cast<std::size_t>(indices[i])];
+            const TargetVertex& b = vertices[static_cast<std::size_t>(indices[i + 1])];
+            const TargetVertex& d = vertices[static_cast<std::size_t>(indices[i + 2])];
+            if (OutsideClip(a, b, d)) {
+                continue;
+            }
+            const auto triangle = SdlTriangle(a, b, d, texture->width(), texture->height());
             SDL_RenderGeometry(_renderer, sdlTexture, triangle.data(), 3, nullptr, 0);
         }
         return;
@@ -558,6 +630,23 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
         _scratch[i] = toSdl(vertices[i]);
     }
     SDL_RenderGeometry(_renderer, nullptr, _scratch.data(), static_cast<int>(_scratch.size()), indices.data(), static_cast<int>(count));
+}
+
+bool SoftwareTarget::OutsideClip(const TargetVertex& a, const TargetVertex& b, const TargetVertex& c) const {
+    const float x0 = std::min({a.x, b.x, c.x}), x1 = std::max({a.x, b.x, c.x});
+    const float y0 = std::min({a.y, b.y, c.y}), y1 = std::max({a.y, b.y, c.y});
+    // Far coordinates and NaN are left to SDL, as in MayTouch.
+    constexpr float Far = 1e6f;
+    if (!(x0 > -Far && x1 < Far && y0 > -Far && y1 < Far)) {
+        return false;
+    }
+    const PixelRect area = _clip.value_or(PixelRect{0, 0, width(), height()});
+    const int left = std::max(area.x, 0), top = std::max(area.y, 0);
+    const int right = std::min(area.x + area.w, width()), bottom = std::min(area.y + area.h, height());
+    // The margin covers SDL's own rounding of the corners.
+    constexpr float Margin = 2.0f;
+    return x1 < static_cast<float>(left) - Margin || x0 > static_cast<float>(right) + Margin ||
+           y1 < static_cast<float>(top) - Margin || y0 > static_cast<float>(bottom) + Margin;
 }
 
 const SoftwareTarget::Uploaded* SoftwareTarget::Upload(const TextureImage& image) {

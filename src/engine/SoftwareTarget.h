@@ -47,6 +47,8 @@ public:
     Pixel GetPixel(int x, int y) const override;
     Base::Result<void, SaveFailure> SavePng(const std::string& path) const override;
     int bandCount() const override;
+    std::unique_ptr<RenderTarget> CreateBackingStore() override;
+    void CopyRect(const RenderTarget& store, PixelRect rect) override;
     // The pixels, with every queued draw in them.
     SDL_Surface* surface() const;
 
@@ -62,6 +64,9 @@ private:
     };
     struct Banded;
     const Uploaded* Upload(const TextureImage& image);
+    // Whether a triangle lies wholly outside the clip (and the target), so
+    // that drawing it cannot touch a pixel.
+    bool OutsideClip(const TargetVertex& a, const TargetVertex& b, const TargetVertex& c) const;
     // Runs the queued draws of every band (nothing without bands).
     void Drain() const;
     std::vector<SDL_Renderer*> DrawingRenderers() const;
