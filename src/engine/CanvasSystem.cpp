@@ -862,6 +862,7 @@ void CanvasSystem::Draw(RenderTarget& target, const float clear[3]) {
                        _shown->width() == target.width() && _shown->height() == target.height() && !_shown->empty();
     _paintedLastFrame = 0;
     KeepStore(target, next, shows ? DisplayList::SharedStart(*_shown, next) : 0);
+    _storedLastFrame = _storeSteps;
     if (!shows) {
         Paint(target, next, std::nullopt);
         _paintedLastFrame = static_cast<long long>(target.width()) * target.height();
@@ -969,6 +970,7 @@ void CanvasSystem::Frame(RenderTarget* target, const float clear[3]) {
         DrawList(); // kept fresh for the raycasts of the next frame
         _drawnLastFrame = 0;
         _paintedLastFrame = 0;
+        _storedLastFrame = 0;
     }
 }
 

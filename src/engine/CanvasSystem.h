@@ -86,6 +86,9 @@ public:
     // Pixels the last frame drew again: only where something changed, the
     // whole target when it is new or someone else drew into it.
     long long paintedPixelsLastFrame() const { return _paintedLastFrame; }
+    // Steps of the last frame (its clear and the bottom layers over it) that
+    // came from the target's backing store, unchanged since they were drawn.
+    std::size_t storedStepsLastFrame() const { return _storedLastFrame; }
 
     // Draws the canvases `camera` draws into `target`, cleared as the camera
     // says, `view` (a world rect) stretched over the whole target.
@@ -182,6 +185,7 @@ private:
     std::size_t _storeSteps = 0;
     std::uint64_t _storeKey = 0;
     std::size_t _lastShared = 0; // steps the last two frames began with alike
+    std::size_t _storedLastFrame = 0;
     // Paints `area` (null: everything) of the recorded frame into `target`.
     void Paint(RenderTarget& target, const DisplayList& frame, std::optional<PixelRect> area);
     // Keeps the store up to date with the frame's unchanged bottom layers.

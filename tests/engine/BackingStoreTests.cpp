@@ -1,0 +1,244 @@
+// What lets a frame skip drawing: a copy of kept pixels, meshes that cannot
+// change a pixel left out, and a frame whose unchanged bottom layers come
+// from the target's backing store showing exactly the whole frame.
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/Exceptions.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasSystem.h"
+#include "engine/DisplayList.h"
+#include "engine/Graphic.h"
+#include "engine/HeadlessHarness.h"
+#include "engine/RectTransform.h"
+#include "engine/RenderTarget.h"
+#include "engine/TextureImage.h"
+
+namespace Corvane::Engine::Testing {
+namespace {
+
+class BandingScope {
+public:
+    explicit BandingScope(RenderBanding banding) : _before(RenderTarget::banding()) { RenderTarget::SetBanding(banding); }
+    ~BandingScope() { RenderTarget::SetBanding(_before); }
+    BandingScope(const BandingScope&) = delete;
+    BandingScope& operator=(const BandingScope&) = delete;
+
+private:
+    RenderBanding _before;
+};
+
+// One renderer, and three bands even on small targets.
+const std::vector<RenderBanding> Bandings = {{1, 1, 0}, {3, 1, 0}};
+
+std::string Name(const RenderBanding& b) { return std::to_string(b.bands) + " band(s)"; }
+
+const std::vector<int> QuadIndices = {0, 1, 2, 2, 3, 0};
+
+std::vector<TargetVertex> Quad(float x0, float y0, float x1, float y1, Pixel c) {
+    return {{x0, y0, c.r, c.g, c.b, c.a, 0, 0}, {x0, y1, c.r, c.g, c.b, c.a, 0, 1}, {x1, y1, c.r, c.g, c.b, c.a, 1, 1},
+            {x1, y0, c.r, c.g, c.b, c.a, 1, 0}};
+}
+
+// Every pixel a different colour, so a copied or drawn-over pixel shows.
+void Noise(RenderTarget& t, unsigned seed) {
+    std::mt19937 rng(seed);
+    for (int y = 0; y < t.height(); ++y) {
+        for (int x = 0; x < t.width(); ++x) {
+            const auto v = static_cast<std::uint32_t>(rng());
+            t.FillRect({x, y, 1, 1}, {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+                                      static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)});
+        }
+    }
+}
+
+std::vector<Pixel> Pixels(const RenderTarget& t) {
+    std::vector<Pixel> out;
+    for (int y = 0; y < t.height(); ++y) {
+        for (int x = 0; x < t.width(); ++x) {
+            out.push_back(t.GetPixel(x, y));
+        }
+    }
+    return out;
+}
+
+bool Inside(int x, int y, const PixelRect& r) { return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h; }
+
+TEST(BackingStore, CopyRectTakesTheStoresPixelsInsideTheRectAndTheClipOnly) {
+    struct Case {
+        const char* name;
+        PixelRect rect;
+        std::optional<PixelRect> clip;
+    };
+    const std::vector<Case> cases = {
+        {"whole target, no clip", {0, 0, 40, 30}, std::nullopt},
+        {"a rect, no clip", {5, 4, 20, 11}, std::nullopt},
+        {"a rect cut by the clip", {5, 4, 20, 20}, PixelRect{10, 0, 40, 12}},
+        {"a rect reaching past the target", {-5, 20, 60, 40}, std::nullopt},
+        {"clip apart from the rect", {0, 0, 10, 10}, PixelRect{20, 20, 5, 5}},
+    };
+    for (const RenderBanding& banding : Bandings) {
+        BandingScope scope(banding);
+        for (const Case& c : cases) {
+            auto target = RenderTarget::CreateOffscreen(40, 30);
+            auto store = target->CreateBackingStore();
+            ASSERT_NE(store, nullptr);
+            Noise(*target, 1);
+            Noise(*store, 2);
+            const std::vector<Pixel> before = Pixels(*target);
+            const std::vector<Pixel> stored = Pixels(*store);
+            target->SetClipRect(c.clip);
+            target->CopyRect(*store, c.rect);
+            target->SetClipRect(std::nullopt);
+            const std::vector<Pixel> after = Pixels(*target);
+            for (int y = 0; y < 30; ++y) {
+                for (int x = 0; x < 40; ++x) {
+                    const bool copied = Inside(x, y, c.rect) && (!c.clip || Inside(x, y, *c.clip));
+                    const std::size_t i = static_cast<std::size_t>(y * 40 + x);
+                    ASSERT_EQ(after[i], copied ? stored[i] : before[i]) << c.name << ", " << Name(banding) << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+    auto target = RenderTarget::CreateOffscreen(40, 30);
+    auto other = RenderTarget::CreateOffscreen(41, 30);
+    EXPECT_THROW(target->CopyRect(*other, {0, 0, 4, 4}), Base::ArgumentException) << "a store of another size";
+}
+
+// Meshes at no alpha are left out of the list: that is only sound because
+// drawing them changes no pixel, whatever lies below.
+TEST(BackingStore, AMeshAtNoAlphaChangesNoPixelAndIsLeftOut) {
+    auto texture = std::make_shared<TextureImage>(3, 3);
+    for (std::uint32_t& p : texture->pixels()) {
+        p = 0xFF00FF00u;
+    }
+    texture->MarkChanged();
+    for (const RenderBanding& banding : Bandings) {
+        BandingScope scope(banding);
+        for (const TextureImage* image : {static_cast<const TextureImage*>(nullptr), static_cast<const TextureImage*>(texture.get())}) {
+            auto target = RenderTarget::CreateOffscreen(40, 30);
+            Noise(*target, 3);
+            const std::vector<Pixel> before = Pixels(*target);
+            target->DrawGeometry(image, Quad(-3.5f, 2.25f, 37.75f, 28.5f, {200, 10, 90, 0}), QuadIndices);
+            EXPECT_EQ(Pixels(*target), before) << Name(banding) << (image ? ", textured" : ", plain");
+        }
+    }
+    DisplayList list(40, 30);
+    list.Clear({0, 0, 0, 255});
+    list.BeginMesh(Quad(0, 0, 20, 20, {255, 0, 0, 0}));
+    list.Segment(nullptr, QuadIndices.data(), QuadIndices.size());
+    list.BeginMesh(Quad(0, 0, 20, 20, {255, 0, 0, 1}));
+    list.Segment(nullptr, QuadIndices.data(), QuadIndices.size());
+    EXPECT_EQ(list.StepCount(), 2u) << "the clear and the faintly seen mesh";
+}
+
+// Triangles wholly outside the clip are skipped before SDL sees them; the
+// pixels inside the clip are those of the same mesh drawn unclipped.
+TEST(BackingStore, TrianglesAroundTheClipDrawWhatTheUnclippedMeshDrawsInsideIt) {
+    auto texture = std::make_shared<TextureImage>(4, 4);
+    std::mt19937 rng(7);
+    for (std::uint32_t& p : texture->pixels()) {
+        p = static_cast<std::uint32_t>(rng()) | 0xFF000000u;
+    }
+    texture->MarkChanged();
+    const PixelRect clip{12, 9, 17, 13};
+    const auto real = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+    std::vector<TargetVertex> vertices;
+    std::vector<int> indices;
+    // Small triangles scattered over and just around the clip's edges.
+    for (int i = 0; i < 300; ++i) {
+        const float x = real(5, 36), y = real(2, 28);
+        const int base = static_cast<int>(vertices.size());
+        for (int k = 0; k < 3; ++k) {
+            vertices.push_back({x + real(-3, 3), y + real(-3, 3), 255, 255, 255, 255, real(0, 1), real(0, 1)});
+        }
+        indices.insert(indices.end(), {base, base + 1, base + 2});
+    }
+    for (const RenderBanding& banding : Bandings) {
+        BandingScope scope(banding);
+        auto clipped = RenderTarget::CreateOffscreen(40, 30);
+        auto whole = RenderTarget::CreateOffscreen(40, 30);
+        clipped->Clear(0, 0, 0);
+        whole->Clear(0, 0, 0);
+        clipped->SetClipRect(clip);
+        clipped->DrawGeometry(texture.get(), vertices, indices);
+        whole->DrawGeometry(texture.get(), vertices, indices);
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                const Pixel expected = Inside(x, y, clip) ? whole->GetPixel(x, y) : Pixel{0, 0, 0, 255};
+                ASSERT_EQ(clipped->GetPixel(x, y), expected) << Name(banding) << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
+constexpr int W = 160;
+constexpr int H = 120;
+constexpr float Clear[3] = {0.1f, 0.2f, 0.3f};
+
+struct Scene {
+    HeadlessHarness h{DeviceProfile::ForWindow(W, H, 160)};
+    Canvas* canvas;
+    Scene() {
+        h.host().SetClearColor(Clear[0], Clear[1], Clear[2]);
+        canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+    }
+    RectTransform* Box(Rect r, Color c) {
+        RectTransform* rt = GameObject::Create("Box", canvas->transform())->rectTransform();
+        rt->SetAnchorMin({0, 0});
+        rt->SetAnchorMax({0, 0});
+        rt->SetPivot({0, 0});
+        rt->SetSizeDelta(r.size());
+        rt->SetAnchoredPosition(r.position());
+        rt->gameObject()->AddComponent<Graphic>()->SetColor(c);
+        return rt;
+    }
+    CanvasSystem& system() { return *CanvasSystem::Current(); }
+    void ExpectSameAsWhole(const std::string& when) {
+        auto whole = RenderTarget::CreateOffscreen(W, H);
+        system().RenderFrame(*whole, Clear);
+        EXPECT_EQ(Pixels(h.target()), Pixels(*whole)) << when;
+    }
+};
+
+// A half-transparent box moves over a still bottom of overlapping boxes;
+// now and then a bottom box changes, or the move stops. Every frame shows
+// the whole frame, and a still bottom is soon drawn from the store.
+TEST(BackingStore, FramesOverAStillBottomShowTheWholeFrame) {
+    for (const RenderBanding& banding : Bandings) {
+        BandingScope scope(banding);
+        Scene s;
+        RectTransform* floor = s.Box({0, 0, W, H}, Color{0.8f, 0.7f, 0.2f, 1});
+        s.Box({10, 10, 90, 70}, Color{0.2f, 0.3f, 0.9f, 0.6f});
+        s.Box({50, 30, 100, 80}, Color{0.9f, 0.1f, 0.4f, 0.5f});
+        RectTransform* moving = s.Box({0, 0, 30, 25}, Color{0.1f, 0.9f, 0.3f, 0.7f});
+        bool stored = false;
+        for (int frame = 0; frame < 40; ++frame) {
+            if (frame % 13 != 12) {
+                moving->SetAnchoredPosition({3.25f * static_cast<float>(frame), 1.5f * static_cast<float>(frame)});
+            }
+            if (frame == 20) {
+                floor->gameObject()->GetComponent<Graphic>()->SetColor(Color{0.3f, 0.3f, 0.3f, 1});
+            }
+            s.h.Step();
+            stored = stored || s.system().storedStepsLastFrame() > 0;
+            if (frame == 20) {
+                EXPECT_EQ(s.system().storedStepsLastFrame(), 0u) << "the changed bottom is drawn afresh";
+            }
+            s.ExpectSameAsWhole(Name(banding) + ", frame " + std::to_string(frame));
+        }
+        EXPECT_EQ(s.system().storedStepsLastFrame(), 4u) << Name(banding) << ": the clear and the three still boxes";
+        EXPECT_TRUE(stored);
+        for (GameObject* go : s.h.host().GetRootGameObjects()) {
+            Object::DestroyImmediate(go);
+        }
+    }
+}
+
+} // namespace
+} // namespace Corvane::Engine::Testing
