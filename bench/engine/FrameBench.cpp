@@ -8,6 +8,7 @@
 // software bands, the GPU driver's own).
 
 #include <sys/resource.h>
+#include <ctime>
 
 #include <memory>
 #include <vector>
@@ -132,6 +133,8 @@ static void BoardScroll(benchmark::State& state) {
     h.Step(2);
     float position = 1;
     const double cpuBefore = ProcessSeconds();
+    timespec mainBefore{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &mainBefore);
     for (auto _ : state) {
         position -= 0.001f;
         if (position < 0) {
@@ -143,6 +146,11 @@ static void BoardScroll(benchmark::State& state) {
             gpu->Present();
         }
     }
+    timespec mainAfter{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &mainAfter);
+    const double mainSeconds = static_cast<double>(mainAfter.tv_sec - mainBefore.tv_sec) +
+                               static_cast<double>(mainAfter.tv_nsec - mainBefore.tv_nsec) * 1e-9;
+    state.counters["main CPU ms"] = mainSeconds * 1000 / static_cast<double>(state.iterations());
     state.counters["all CPU ms"] = (ProcessSeconds() - cpuBefore) * 1000 / static_cast<double>(state.iterations());
     state.counters["cells"] = 2700;
     h.host().SetRenderTarget(&h.target());

@@ -3,8 +3,10 @@
 // view controller and scroll controller: a frame while the board scrolls to
 // its other end and back (0.3 s each way), and a frame while an add scans
 // the open cells and the copies appear. Boards of 30, 100 and 300 rows, a
-// quarter of their cells open. Frames are timed by the wall clock, the main
-// thread's CPU beside it and every thread's in "all CPU ms";
+// quarter of their cells open; and the bad cases: a board of 10,000 rows
+// scrolled, and a window resized every frame, each reporting its costliest
+// frame. Frames are timed by the wall clock, the main thread's CPU per frame
+// in "main CPU ms" and every thread's in "all CPU ms";
 // TALLYRUN_RENDER_BANDS sets the band count. The scroll is also drawn on
 // the GPU (SDL's offscreen driver: Mesa's EGL where no display is) and
 // shown each frame as a window shows it.
@@ -28,6 +30,8 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <algorithm>
+#include <ctime>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -108,6 +112,27 @@ double ProcessSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// CPU per measured frame: the main thread's and every thread's.
+class FrameCpu {
+public:
+    FrameCpu() : _process(ProcessSeconds()), _main(ThreadSeconds()) {}
+    void Report(benchmark::State& state) const {
+        const auto frames = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+        state.counters["main CPU ms"] = (ThreadSeconds() - _main) * 1000 / frames;
+        state.counters["all CPU ms"] = (ProcessSeconds() - _process) * 1000 / frames;
+    }
+
+private:
+    double _process;
+    double _main;
+};
+
 void Count(benchmark::State& state, RunningBoard& board) {
     state.counters["rows"] = static_cast<double>(state.range(0));
     state.counters["views"] = static_cast<double>(board.Objects->ViewController()->Count());
@@ -136,7 +161,7 @@ static void ScrollingFrame(benchmark::State& state) {
     float target = 0;
     double moving = 0;
     double travel = 0;
-    const double cpuBefore = ProcessSeconds();
+    const FrameCpu cpu;
     for (auto _ : state) {
         if (!scrolling) {
             scroll.ScrollTo({0, target});
@@ -150,7 +175,7 @@ static void ScrollingFrame(benchmark::State& state) {
         moving += scrolling ? 1 : 0;
         travel += std::abs(board.Objects->Tree().ScrollContent->anchoredPosition().y - before);
     }
-    state.counters["all CPU ms"] = (ProcessSeconds() - cpuBefore) * 1000 / static_cast<double>(state.iterations());
+    cpu.Report(state);
     Count(state, board);
     if (gpu) {
         state.counters["bands"] = 0;
@@ -172,12 +197,63 @@ static void AddAnimationFrame(benchmark::State& state) {
     RunningBoard board(static_cast<int>(state.range(0)));
     board.Game->Controller().OnAddButtonClicked();
     board.Harness.Step(1, Frame);
+    const FrameCpu cpu;
     for (auto _ : state) {
         board.Harness.Step(1, Frame);
     }
+    cpu.Report(state);
     if (!board.Objects->ViewController()->IsAdditionAnimationActive()) {
         state.SkipWithError("the add animation ended before the last frame");
     }
     Count(state, board);
 }
 BENCHMARK(AddAnimationFrame)->Arg(30)->Arg(100)->Arg(300)->Iterations(90)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A board of 10,000 rows scrolled from end to end and back; "worst main CPU
+// ms" is the costliest frame's.
+static void LongBoardScrollingFrame(benchmark::State& state) {
+    RunningBoard board(static_cast<int>(state.range(0)));
+    BoardScrollController& scroll = board.Objects->Scroll();
+    bool scrolling = false;
+    auto watch = scroll.SubscribeIsScrollingChanged([&](bool on) { scrolling = on; });
+    float target = 0;
+    double worst = 0;
+    const FrameCpu cpu;
+    for (auto _ : state) {
+        if (!scrolling) {
+            scroll.ScrollTo({0, target});
+            target = 1 - target;
+        }
+        const double start = ThreadSeconds();
+        board.Harness.Step(1, Frame);
+        worst = std::max(worst, ThreadSeconds() - start);
+    }
+    cpu.Report(state);
+    state.counters["worst main CPU ms"] = worst * 1000;
+    Count(state, board);
+}
+BENCHMARK(LongBoardScrollingFrame)->Arg(10000)->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The window resized before every frame for 300 frames, between a phone's
+// portrait and landscape sizes, while the board scrolls.
+static void ResizeEveryFrame(benchmark::State& state) {
+    RunningBoard board(static_cast<int>(state.range(0)));
+    BoardScrollController& scroll = board.Objects->Scroll();
+    scroll.ScrollTo({0, 0});
+    double worst = 0;
+    int frame = 0;
+    const FrameCpu cpu;
+    for (auto _ : state) {
+        const int step = frame++ % 40;
+        const int width = 750 - step * 8;
+        const int height = 1334 - step * 15;
+        const double start = ThreadSeconds();
+        board.Harness.ApplyDeviceProfile(Engine::DeviceProfile::ForWindow(width, height, 320));
+        board.Harness.Step(1, Frame);
+        worst = std::max(worst, ThreadSeconds() - start);
+    }
+    cpu.Report(state);
+    state.counters["worst main CPU ms"] = worst * 1000;
+    Count(state, board);
+}
+BENCHMARK(ResizeEveryFrame)->Arg(300)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
