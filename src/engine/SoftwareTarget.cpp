@@ -112,6 +112,7 @@ struct SoftwareTarget::Banded {
     std::vector<Band> bands;
     std::vector<Command> commands;
     std::vector<SDL_Vertex> vertices;
+    std::vector<std::uint8_t> solid; // per vertex: its textured triangle is drawn as a plain copy (see Solid)
     std::vector<int> indices;
     std::optional<PixelRect> startClip; // the clip the queue starts with
     std::uint64_t drains = 1;
@@ -282,6 +283,7 @@ void SoftwareTarget::Banded::RunBand(int index) const {
                     const float y0 = v[k].position.y, y1 = v[k + 1].position.y, y2 = v[k + 2].position.y;
                     const bool numbers = y0 == y0 && y1 == y1 && y2 == y2;
                     if (!numbers || MayTouch(std::min({y0, y1, y2}), std::max({y0, y1, y2}), band.rows)) {
+                        SDL_SetTextureBlendMode(t, solid[c.firstVertex + k] ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                         SDL_RenderGeometry(r, t, v + k, 3, nullptr, 0);
                     }
                 }
@@ -372,6 +374,7 @@ void SoftwareTarget::Drain() const {
     BandWorkers::Run(static_cast<int>(q.bands.size()), [&q](int band) { q.RunBand(band); });
     q.commands.clear();
     q.vertices.clear();
+    q.solid.clear();
     q.indices.clear();
     q.startClip = _clip;
     ++q.drains;
@@ -570,7 +573,7 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
         return;
     }
     Touch();
-    const Uploaded* uploaded = texture ? Upload(*texture) : nullptr;
+    Uploaded* uploaded = texture ? Upload(*texture) : nullptr;
     if (texture && !uploaded) {
         return;
     }
@@ -595,11 +598,13 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
                 }
                 const auto triangle = SdlTriangle(a, b, d, texture->width(), texture->height());
                 q.vertices.insert(q.vertices.end(), triangle.begin(), triangle.end());
+                q.solid.insert(q.solid.end(), 3, Solid(*uploaded, *texture, triangle) ? 1 : 0);
             }
         } else {
             for (const TargetVertex& v : vertices) {
                 q.vertices.push_back(toSdl(v));
             }
+            q.solid.resize(q.vertices.size(), 0);
             c.firstIndex = static_cast<std::uint32_t>(q.indices.size());
             c.indexCount = static_cast<std::uint32_t>(count);
             q.indices.insert(q.indices.end(), indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(count));
@@ -621,6 +626,7 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
                 continue;
             }
             const auto triangle = SdlTriangle(a, b, d, texture->width(), texture->height());
+            SDL_SetTextureBlendMode(sdlTexture, Solid(*uploaded, *texture, triangle) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_RenderGeometry(_renderer, sdlTexture, triangle.data(), 3, nullptr, 0);
         }
         return;
@@ -630,6 +636,47 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
         _scratch[i] = toSdl(vertices[i]);
     }
     SDL_RenderGeometry(_renderer, nullptr, _scratch.data(), static_cast<int>(_scratch.size()), indices.data(), static_cast<int>(count));
+}
+
+bool SoftwareTarget::Solid(Uploaded& uploaded, const TextureImage& image, const std::array<SDL_Vertex, 3>& triangle) {
+    for (const SDL_Vertex& v : triangle) {
+        if (v.color.r != 255 || v.color.g != 255 || v.color.b != 255 || v.color.a != 255) {
+            return false;
+        }
+    }
+    const int w = uploaded.width, h = uploaded.height;
+    if (uploaded.seeThroughOf != uploaded.version || uploaded.seeThrough.empty()) {
+        // The copy's texels: the image's with its last column and row repeated.
+        const auto pixels = image.pixels();
+        const std::size_t stride = static_cast<std::size_t>(w) + 1;
+        uploaded.seeThrough.assign(stride * (static_cast<std::size_t>(h) + 1), 0);
+        for (int y = 0; y < h; ++y) {
+            const std::size_t row = static_cast<std::size_t>(std::min(y, image.height() - 1)) * static_cast<std::size_t>(image.width());
+            std::uint32_t run = 0;
+            for (int x = 0; x < w; ++x) {
+                run += (pixels[row + static_cast<std::size_t>(std::min(x, image.width() - 1))] >> 24) != 255 ? 1 : 0;
+                const std::size_t at = (static_cast<std::size_t>(y) + 1) * stride + static_cast<std::size_t>(x) + 1;
+                uploaded.seeThrough[at] = uploaded.seeThrough[at - stride] + run;
+            }
+        }
+        uploaded.seeThroughOf = uploaded.version;
+    }
+    // SDL reads texels between the corners' coordinates, which it truncates
+    // to whole texels as below; one more each way for its rounding.
+    int x0 = w, x1 = -1, y0 = h, y1 = -1;
+    for (const SDL_Vertex& v : triangle) {
+        const float fx = v.tex_coord.x * static_cast<float>(w), fy = v.tex_coord.y * static_cast<float>(h);
+        if (!(fx >= 0 && fy >= 0 && fx <= static_cast<float>(w) && fy <= static_cast<float>(h))) {
+            return false;
+        }
+        x0 = std::min(x0, static_cast<int>(fx)), x1 = std::max(x1, static_cast<int>(fx));
+        y0 = std::min(y0, static_cast<int>(fy)), y1 = std::max(y1, static_cast<int>(fy));
+    }
+    x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1);
+    x1 = std::min(w - 1, x1 + 1), y1 = std::min(h - 1, y1 + 1);
+    const std::size_t stride = static_cast<std::size_t>(w) + 1;
+    const auto at = [&](int x, int y) { return uploaded.seeThrough[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x)]; };
+    return at(x1 + 1, y1 + 1) - at(x0, y1 + 1) - at(x1 + 1, y0) + at(x0, y0) == 0;
 }
 
 bool SoftwareTarget::OutsideClip(const TargetVertex& a, const TargetVertex& b, const TargetVertex& c) const {
@@ -649,7 +696,7 @@ bool SoftwareTarget::OutsideClip(const TargetVertex& a, const TargetVertex& b, c
            y1 < static_cast<float>(top) - Margin || y0 > static_cast<float>(bottom) + Margin;
 }
 
-const SoftwareTarget::Uploaded* SoftwareTarget::Upload(const TextureImage& image) {
+SoftwareTarget::Uploaded* SoftwareTarget::Upload(const TextureImage& image) {
     auto it = _textures.find(image.id());
     if (it == _textures.end()) {
         // One column and one row more than the image: see SdlTriangle.
@@ -663,6 +710,8 @@ const SoftwareTarget::Uploaded* SoftwareTarget::Upload(const TextureImage& image
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
             uploaded.textures.push_back(t);
         }
+        uploaded.width = image.width() + 1;
+        uploaded.height = image.height() + 1;
         if (uploaded.textures.size() != static_cast<std::size_t>(bandCount())) {
             for (SDL_Texture* t : uploaded.textures) {
                 SDL_DestroyTexture(t);

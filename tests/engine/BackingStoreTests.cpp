@@ -177,6 +177,51 @@ TEST(BackingStore, TrianglesAroundTheClipDrawWhatTheUnclippedMeshDrawsInsideIt) 
     }
 }
 
+// An opaque sprite drawn white is copied rather than blended: what it covers
+// shows its texels whatever lay below, as blending them showed them, and a
+// sprite with see-through texels still blends.
+TEST(BackingStore, AnOpaqueWhiteSpriteShowsItsTexelsOverAnyBackground) {
+    auto texture = std::make_shared<TextureImage>(5, 4);
+    std::mt19937 rng(11);
+    for (std::uint32_t& p : texture->pixels()) {
+        p = static_cast<std::uint32_t>(rng()) | 0xFF000000u;
+    }
+    texture->MarkChanged();
+    const auto sprite = Quad(3.4f, 2.7f, 33.2f, 25.9f, {255, 255, 255, 255});
+    for (const RenderBanding& banding : Bandings) {
+        BandingScope scope(banding);
+        std::vector<std::vector<Pixel>> shown;
+        for (unsigned background : {5u, 6u}) {
+            auto target = RenderTarget::CreateOffscreen(40, 30);
+            Noise(*target, background);
+            const std::vector<Pixel> below = Pixels(*target);
+            target->DrawGeometry(texture.get(), sprite, QuadIndices);
+            std::vector<Pixel> covered = Pixels(*target);
+            for (std::size_t i = 0; i < covered.size(); ++i) {
+                if (covered[i] == below[i]) {
+                    covered[i] = Pixel{0, 0, 0, 0}; // not drawn over (or drawn the same)
+                } else {
+                    EXPECT_EQ(covered[i].a, 255) << Name(banding);
+                }
+            }
+            shown.push_back(covered);
+        }
+        int differing = 0;
+        for (std::size_t i = 0; i < shown[0].size(); ++i) {
+            const bool both = shown[0][i].a != 0 && shown[1][i].a != 0;
+            differing += both && shown[0][i] != shown[1][i] ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0) << Name(banding) << ": the same texels over either background";
+    }
+    // One see-through texel: the quad blends, so the background shows there.
+    texture->pixels()[0] = 0x00FFFFFFu;
+    texture->MarkChanged();
+    auto target = RenderTarget::CreateOffscreen(40, 30);
+    target->Clear(1, 0, 0);
+    target->DrawGeometry(texture.get(), Quad(0, 0, 40, 30, {255, 255, 255, 255}), QuadIndices);
+    EXPECT_EQ(target->GetPixel(2, 2), (Pixel{255, 0, 0, 255}));
+}
+
 constexpr int W = 160;
 constexpr int H = 120;
 constexpr float Clear[3] = {0.1f, 0.2f, 0.3f};
