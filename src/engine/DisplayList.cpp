@@ -124,6 +124,76 @@ std::vector<PixelRect> Merge(std::vector<PixelRect> rects, int width, int height
     return rects;
 }
 
+// The pixels an untextured mesh of two triangles surely paints when they
+// make an axis-aligned rectangle at full alpha: those a pixel or more inside
+// it, for the renderer's rounding of its edges.
+std::optional<PixelRect> OpaqueInterior(std::span<const TargetVertex> v, const int* indices, std::size_t count) {
+    if (v.size() != 4 || count != 6) {
+        return std::nullopt;
+    }
+    float xs[2] = {v[0].x, v[0].x}, ys[2] = {v[0].y, v[0].y};
+    for (const TargetVertex& p : v) {
+        if (p.a != 255 || !std::isfinite(p.x) || !std::isfinite(p.y) || std::abs(p.x) > 1e6f || std::abs(p.y) > 1e6f) {
+            return std::nullopt;
+        }
+        xs[0] = std::min(xs[0], p.x), xs[1] = std::max(xs[1], p.x);
+        ys[0] = std::min(ys[0], p.y), ys[1] = std::max(ys[1], p.y);
+    }
+    // Each vertex a different corner.
+    int corners = 0;
+    for (const TargetVertex& p : v) {
+        if ((p.x != xs[0] && p.x != xs[1]) || (p.y != ys[0] && p.y != ys[1])) {
+            return std::nullopt;
+        }
+        corners |= 1 << ((p.x == xs[1] ? 1 : 0) + (p.y == ys[1] ? 2 : 0));
+    }
+    if (corners != 0xF) {
+        return std::nullopt;
+    }
+    // Two triangles, each leaving out one corner, the two opposite: they
+    // meet along a diagonal and tile the rectangle.
+    int left[2] = {-1, -1};
+    for (int t = 0; t < 2; ++t) {
+        int used = 0;
+        for (int k = 0; k < 3; ++k) {
+            const int i = indices[t * 3 + k];
+            if (i < 0 || i > 3 || (used & (1 << i))) {
+                return std::nullopt;
+            }
+            used |= 1 << i;
+        }
+        for (int i = 0; i < 4; ++i) {
+            if (!(used & (1 << i))) {
+                left[t] = i;
+            }
+        }
+    }
+    const auto corner = [&](int i) { return (v[static_cast<std::size_t>(i)].x == xs[1] ? 1 : 0) + (v[static_cast<std::size_t>(i)].y == ys[1] ? 2 : 0); };
+    if ((corner(left[0]) ^ corner(left[1])) != 3) {
+        return std::nullopt;
+    }
+    const int x0 = static_cast<int>(std::ceil(xs[0])) + 1, x1 = static_cast<int>(std::floor(xs[1])) - 1;
+    const int y0 = static_cast<int>(std::ceil(ys[0])) + 1, y1 = static_cast<int>(std::floor(ys[1])) - 1;
+    if (x1 <= x0 || y1 <= y0) {
+        return std::nullopt;
+    }
+    return PixelRect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// `rect` less `hole`, in at most four rects.
+void Subtract(const PixelRect& rect, const PixelRect& hole, std::vector<PixelRect>& out) {
+    const auto cut = Intersect(rect, hole);
+    if (!cut) {
+        out.push_back(rect);
+        return;
+    }
+    const int x1 = rect.x + rect.w, y1 = rect.y + rect.h, cx1 = cut->x + cut->w, cy1 = cut->y + cut->h;
+    if (cut->y > rect.y) out.push_back({rect.x, rect.y, rect.w, cut->y - rect.y});
+    if (cy1 < y1) out.push_back({rect.x, cy1, rect.w, y1 - cy1});
+    if (cut->x > rect.x) out.push_back({rect.x, cut->y, cut->x - rect.x, cut->h});
+    if (cx1 < x1) out.push_back({cx1, cut->y, x1 - cx1, cut->h});
+}
+
 } // namespace
 
 void DisplayList::Reset(int width, int height) {
@@ -207,6 +277,12 @@ void DisplayList::Segment(std::shared_ptr<const TextureImage> texture, const int
         bounds = PixelRect{0, 0, _surfaceWidth, _surfaceHeight}; // not a number: assume anywhere
     }
     op.rect = bounds.value_or(PixelRect{0, 0, 0, 0});
+    if (!op.texture) {
+        op.covers = OpaqueInterior(std::span(_vertices).subspan(_meshStart, _meshCount), indices, count);
+        if (op.covers) {
+            op.covers = Intersect(*op.covers, op.rect);
+        }
+    }
     _ops.push_back(std::move(op));
 }
 
@@ -305,6 +381,21 @@ void DisplayList::ReplayOps(RenderTarget& target, std::optional<PixelRect> area,
             s.applied = clip;
         }
     };
+    // The next top-level op after `k` that covers pixels opaquely.
+    std::vector<std::size_t> covering;
+    for (std::size_t k = firstOp; k < endOp && k < _ops.size(); ++k) {
+        if (_ops[k].kind == Kind::BeginLayer) {
+            k = _ops[k].end;
+        } else if (_ops[k].covers) {
+            covering.push_back(k);
+        }
+    }
+    const auto nextCover = [&](std::size_t k) {
+        const auto it = std::upper_bound(covering.begin(), covering.end(), k);
+        return it == covering.end() ? _ops.size() : *it;
+    };
+    constexpr std::size_t MaxPieces = 16;
+    std::vector<PixelRect> pieces, cut;
     for (std::size_t i = firstOp; i < endOp && i < _ops.size(); ++i) {
         const Op& op = _ops[i];
         Surface& s = stack.back();
@@ -327,9 +418,41 @@ void DisplayList::ReplayOps(RenderTarget& target, std::optional<PixelRect> area,
             if (!clip) {
                 break;
             }
+            const auto draw = [&] {
+                s.target->DrawGeometry(op.texture.get(), std::span(_vertices).subspan(op.firstVertex, op.vertexCount),
+                                       std::span(_indices).subspan(op.firstIndex, op.indexCount));
+            };
+            // On the target itself, only where no later opaque rectangle
+            // paints over it (what lies below one never shows).
+            if (stack.size() == 1) {
+                std::optional<PixelRect> reach = Intersect(op.rect, {0, 0, target.width(), target.height()});
+                if (reach && *clip) {
+                    reach = Intersect(*reach, **clip);
+                }
+                if (!reach) {
+                    break;
+                }
+                pieces.assign(1, *reach);
+                for (std::size_t k = nextCover(i); k < endOp && k < _ops.size() && !pieces.empty(); k = nextCover(k)) {
+                    cut.clear();
+                    for (const PixelRect& p : pieces) {
+                        Subtract(p, *_ops[k].covers, cut);
+                    }
+                    if (cut.size() > MaxPieces) {
+                        break; // too fragmented to be worth it: the last split stands
+                    }
+                    pieces.swap(cut);
+                }
+                if (pieces.size() != 1 || !(pieces.front() == *reach)) {
+                    for (const PixelRect& p : pieces) {
+                        apply(s, p);
+                        draw();
+                    }
+                    break;
+                }
+            }
             apply(s, *clip);
-            s.target->DrawGeometry(op.texture.get(), std::span(_vertices).subspan(op.firstVertex, op.vertexCount),
-                                   std::span(_indices).subspan(op.firstIndex, op.indexCount));
+            draw();
             break;
         }
         case Kind::BeginLayer: {

@@ -78,6 +78,10 @@ private:
         std::optional<PixelRect> clip;  // Geometry: its clip; EndLayer: the surface's clip to lay the layer with
         PixelRect rect{};               // BeginLayer: where on its surface; Geometry: the pixels it may touch
         std::uint32_t end = 0;          // BeginLayer: index of its EndLayer; EndLayer: of its BeginLayer
+        // Geometry: pixels it surely paints opaque (an opaque rectangle of
+        // one colour or a gradient), so that nothing drawn before it shows
+        // there.
+        std::optional<PixelRect> covers;
     };
     static Op MakeOp(Kind kind) {
         Op op;

@@ -2,7 +2,9 @@
 // change a pixel left out, and a frame whose unchanged bottom layers come
 // from the target's backing store showing exactly the whole frame.
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -220,6 +222,74 @@ TEST(BackingStore, AnOpaqueWhiteSpriteShowsItsTexelsOverAnyBackground) {
     target->Clear(1, 0, 0);
     target->DrawGeometry(texture.get(), Quad(0, 0, 40, 30, {255, 255, 255, 255}), QuadIndices);
     EXPECT_EQ(target->GetPixel(2, 2), (Pixel{255, 0, 0, 255}));
+}
+
+// Random rectangles, opaque or not, plain or gradient, some clipped, some
+// rotated: a list that leaves out what later opaque rectangles paint over
+// shows exactly what drawing each mesh in turn shows, whole or in a rect.
+TEST(BackingStore, WhatOpaqueRectanglesHideIsLeftOutUnseen) {
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        std::mt19937 rng(seed);
+        const auto real = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+        const auto byte = [&] { return static_cast<std::uint8_t>(rng()); };
+        struct Mesh {
+            std::vector<TargetVertex> vertices;
+            std::optional<PixelRect> clip;
+        };
+        std::vector<Mesh> meshes;
+        for (int i = 0; i < 30; ++i) {
+            const float x = real(-8, 40), y = real(-6, 30), w = real(1, 30), h = real(1, 24);
+            Mesh m;
+            m.vertices = Quad(x, y, x + w, y + h, {byte(), byte(), byte(), rng() % 2 ? std::uint8_t{255} : byte()});
+            if (rng() % 3 == 0) {
+                m.vertices[2].r = byte(); // a gradient
+            }
+            if (rng() % 5 == 0) {
+                m.vertices[1].x += real(-3, 3); // no longer a rectangle
+            }
+            if (rng() % 4 == 0) {
+                m.clip = PixelRect{static_cast<int>(real(0, 30)), static_cast<int>(real(0, 20)), static_cast<int>(real(1, 30)),
+                                   static_cast<int>(real(1, 20))};
+            }
+            meshes.push_back(m);
+        }
+        DisplayList list(40, 30);
+        list.Clear({10, 20, 30, 255});
+        for (const Mesh& m : meshes) {
+            list.SetClip(m.clip);
+            list.BeginMesh(m.vertices);
+            list.Segment(nullptr, QuadIndices.data(), QuadIndices.size());
+        }
+        const std::vector<std::optional<PixelRect>> areas = {std::nullopt, PixelRect{5, 3, 22, 17}};
+        for (const auto& area : areas) {
+            auto listed = RenderTarget::CreateOffscreen(40, 30);
+            auto direct = RenderTarget::CreateOffscreen(40, 30);
+            Noise(*listed, seed);
+            Noise(*direct, seed);
+            list.Replay(*listed, area);
+            const auto within = [&](std::optional<PixelRect> clip) -> std::optional<PixelRect> {
+                if (!area) {
+                    return clip;
+                }
+                const PixelRect c = clip.value_or(PixelRect{0, 0, 40, 30});
+                const int x0 = std::max(c.x, area->x), y0 = std::max(c.y, area->y);
+                const int x1 = std::min(c.x + c.w, area->x + area->w), y1 = std::min(c.y + c.h, area->y + area->h);
+                return PixelRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+            };
+            direct->SetClipRect(within(std::nullopt));
+            direct->FillRect(area.value_or(PixelRect{0, 0, 40, 30}), {10, 20, 30, 255});
+            for (const Mesh& m : meshes) {
+                const auto clip = within(m.clip);
+                if (clip && (clip->w <= 0 || clip->h <= 0)) {
+                    continue; // the list skips what its area leaves nothing of
+                }
+                direct->SetClipRect(clip);
+                direct->DrawGeometry(nullptr, m.vertices, QuadIndices);
+            }
+            direct->SetClipRect(std::nullopt);
+            EXPECT_EQ(Pixels(*listed), Pixels(*direct)) << "seed " << seed << (area ? ", in a rect" : ", whole");
+        }
+    }
 }
 
 constexpr int W = 160;
