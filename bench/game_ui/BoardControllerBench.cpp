@@ -25,19 +25,19 @@
 #include "game_ui/board/style/ScriptableBoardStyle.h"
 #include "session/headless/HeadlessGame.h"
 
+#include "FrameCpu.h"
+
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <filesystem>
 #include <string>
-#include <algorithm>
-#include <ctime>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace Corvane;
 using namespace Corvane::Tallyrun;
 using namespace Corvane::Tallyrun::GameUi;
+using Corvane::Bench::FrameCpu;
 
 namespace {
 
@@ -103,34 +103,6 @@ struct RunningBoard {
         std::error_code ignored;
         std::filesystem::remove_all(Folder, ignored);
     }
-};
-
-double ProcessSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// CPU per measured frame: the main thread's and every thread's.
-class FrameCpu {
-public:
-    FrameCpu() : _process(ProcessSeconds()), _main(ThreadSeconds()) {}
-    void Report(benchmark::State& state) const {
-        const auto frames = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-        state.counters["main CPU ms"] = (ThreadSeconds() - _main) * 1000 / frames;
-        state.counters["all CPU ms"] = (ProcessSeconds() - _process) * 1000 / frames;
-    }
-
-private:
-    double _process;
-    double _main;
 };
 
 void Count(benchmark::State& state, RunningBoard& board) {
@@ -217,19 +189,15 @@ static void LongBoardScrollingFrame(benchmark::State& state) {
     bool scrolling = false;
     auto watch = scroll.SubscribeIsScrollingChanged([&](bool on) { scrolling = on; });
     float target = 0;
-    double worst = 0;
-    const FrameCpu cpu;
+    FrameCpu cpu;
     for (auto _ : state) {
         if (!scrolling) {
             scroll.ScrollTo({0, target});
             target = 1 - target;
         }
-        const double start = ThreadSeconds();
-        board.Harness.Step(1, Frame);
-        worst = std::max(worst, ThreadSeconds() - start);
+        cpu.Measure([&] { board.Harness.Step(1, Frame); });
     }
     cpu.Report(state);
-    state.counters["worst main CPU ms"] = worst * 1000;
     Count(state, board);
 }
 BENCHMARK(LongBoardScrollingFrame)->Arg(10000)->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -240,20 +208,16 @@ static void ResizeEveryFrame(benchmark::State& state) {
     RunningBoard board(static_cast<int>(state.range(0)));
     BoardScrollController& scroll = board.Objects->Scroll();
     scroll.ScrollTo({0, 0});
-    double worst = 0;
     int frame = 0;
-    const FrameCpu cpu;
+    FrameCpu cpu;
     for (auto _ : state) {
         const int step = frame++ % 40;
-        const int width = 750 - step * 8;
-        const int height = 1334 - step * 15;
-        const double start = ThreadSeconds();
-        board.Harness.ApplyDeviceProfile(Engine::DeviceProfile::ForWindow(width, height, 320));
-        board.Harness.Step(1, Frame);
-        worst = std::max(worst, ThreadSeconds() - start);
+        cpu.Measure([&] {
+            board.Harness.ApplyDeviceProfile(Engine::DeviceProfile::ForWindow(750 - step * 8, 1334 - step * 15, 320));
+            board.Harness.Step(1, Frame);
+        });
     }
     cpu.Report(state);
-    state.counters["worst main CPU ms"] = worst * 1000;
     Count(state, board);
 }
 BENCHMARK(ResizeEveryFrame)->Arg(300)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);

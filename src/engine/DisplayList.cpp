@@ -194,6 +194,29 @@ void Subtract(const PixelRect& rect, const PixelRect& hole, std::vector<PixelRec
     if (cx1 < x1) out.push_back({cx1, cut->y, x1 - cx1, cut->h});
 }
 
+// Ops that paint opaque rects, by index: those of a list's top level.
+using Covers = std::vector<std::pair<std::size_t, PixelRect>>;
+
+// Leaves in `pieces` the parts of `reach` that no cover after `op` (and
+// before `endOp`) paints over: nothing when they hide it all; `reach` whole
+// when none touches it, or when cutting it up would leave too many parts.
+void Uncovered(const Covers& covers, std::size_t op, std::size_t endOp, const PixelRect& reach, std::vector<PixelRect>& pieces,
+               std::vector<PixelRect>& cut) {
+    constexpr std::size_t MaxPieces = 16;
+    pieces.assign(1, reach);
+    auto it = std::upper_bound(covers.begin(), covers.end(), op, [](std::size_t i, const auto& c) { return i < c.first; });
+    for (; it != covers.end() && it->first < endOp && !pieces.empty(); ++it) {
+        cut.clear();
+        for (const PixelRect& p : pieces) {
+            Subtract(p, it->second, cut);
+        }
+        if (cut.size() > MaxPieces) {
+            return; // the last split stands
+        }
+        pieces.swap(cut);
+    }
+}
+
 } // namespace
 
 void DisplayList::Reset(int width, int height) {
@@ -381,20 +404,14 @@ void DisplayList::ReplayOps(RenderTarget& target, std::optional<PixelRect> area,
             s.applied = clip;
         }
     };
-    // The next top-level op after `k` that covers pixels opaquely.
-    std::vector<std::size_t> covering;
+    Covers covers;
     for (std::size_t k = firstOp; k < endOp && k < _ops.size(); ++k) {
         if (_ops[k].kind == Kind::BeginLayer) {
             k = _ops[k].end;
         } else if (_ops[k].covers) {
-            covering.push_back(k);
+            covers.emplace_back(k, *_ops[k].covers);
         }
     }
-    const auto nextCover = [&](std::size_t k) {
-        const auto it = std::upper_bound(covering.begin(), covering.end(), k);
-        return it == covering.end() ? _ops.size() : *it;
-    };
-    constexpr std::size_t MaxPieces = 16;
     std::vector<PixelRect> pieces, cut;
     for (std::size_t i = firstOp; i < endOp && i < _ops.size(); ++i) {
         const Op& op = _ops[i];
@@ -432,17 +449,7 @@ void DisplayList::ReplayOps(RenderTarget& target, std::optional<PixelRect> area,
                 if (!reach) {
                     break;
                 }
-                pieces.assign(1, *reach);
-                for (std::size_t k = nextCover(i); k < endOp && k < _ops.size() && !pieces.empty(); k = nextCover(k)) {
-                    cut.clear();
-                    for (const PixelRect& p : pieces) {
-                        Subtract(p, *_ops[k].covers, cut);
-                    }
-                    if (cut.size() > MaxPieces) {
-                        break; // too fragmented to be worth it: the last split stands
-                    }
-                    pieces.swap(cut);
-                }
+                Uncovered(covers, i, endOp, *reach, pieces, cut);
                 if (pieces.size() != 1 || !(pieces.front() == *reach)) {
                     for (const PixelRect& p : pieces) {
                         apply(s, p);

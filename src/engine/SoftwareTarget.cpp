@@ -581,6 +581,20 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
         return SDL_Vertex{SDL_FPoint{v.x, v.y}, SDL_Color{v.r, v.g, v.b, v.a}, SDL_FPoint{v.u, v.v}};
     };
     const std::size_t count = indices.size() / 3 * 3;
+    // Textured: each triangle alone, its texels as SdlTriangle explains
+    // (SDL also turns two triangles that make a rectangle into a rectangle
+    // copy, which reads other texels), and whether it is solid.
+    const auto eachTriangle = [&](const auto& take) {
+        for (std::size_t i = 0; i < count; i += 3) {
+            const TargetVertex& a = vertices[static_cast<std::size_t>(indices[i])];
+            const TargetVertex& b = vertices[static_cast<std::size_t>(indices[i + 1])];
+            const TargetVertex& d = vertices[static_cast<std::size_t>(indices[i + 2])];
+            if (!OutsideClip(a, b, d)) {
+                const auto triangle = SdlTriangle(a, b, d, texture->width(), texture->height());
+                take(triangle, Solid(*uploaded, *texture, triangle));
+            }
+        }
+    };
     if (_banded) {
         Banded& q = *_banded;
         Banded::Command c;
@@ -588,18 +602,10 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
         c.texture = uploaded;
         c.firstVertex = static_cast<std::uint32_t>(q.vertices.size());
         if (uploaded) {
-            // Each triangle alone, as below.
-            for (std::size_t i = 0; i < count; i += 3) {
-                const TargetVertex& a = vertices[static_cast<std::size_t>(indices[i])];
-                const TargetVertex& b = vertices[static_cast<std::size_t>(indices[i + 1])];
-                const TargetVertex& d = vertices[static_cast<std::size_t>(indices[i + 2])];
-                if (OutsideClip(a, b, d)) {
-                    continue;
-                }
-                const auto triangle = SdlTriangle(a, b, d, texture->width(), texture->height());
+            eachTriangle([&q](const std::array<SDL_Vertex, 3>& triangle, bool solid) {
                 q.vertices.insert(q.vertices.end(), triangle.begin(), triangle.end());
-                q.solid.insert(q.solid.end(), 3, Solid(*uploaded, *texture, triangle) ? 1 : 0);
-            }
+                q.solid.insert(q.solid.end(), 3, solid ? 1 : 0);
+            });
         } else {
             for (const TargetVertex& v : vertices) {
                 q.vertices.push_back(toSdl(v));
@@ -614,21 +620,11 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
         return;
     }
     if (uploaded) {
-        // The texels of each triangle as SdlTriangle explains. SDL also
-        // turns two triangles that make a rectangle into a rectangle copy,
-        // which reads other texels; so each triangle goes alone.
         SDL_Texture* sdlTexture = uploaded->textures.front();
-        for (std::size_t i = 0; i < count; i += 3) {
-            const TargetVertex& a = vertices[static_cast<std::size_t>(indices[i])];
-            const TargetVertex& b = vertices[static_cast<std::size_t>(indices[i + 1])];
-            const TargetVertex& d = vertices[static_cast<std::size_t>(indices[i + 2])];
-            if (OutsideClip(a, b, d)) {
-                continue;
-            }
-            const auto triangle = SdlTriangle(a, b, d, texture->width(), texture->height());
-            SDL_SetTextureBlendMode(sdlTexture, Solid(*uploaded, *texture, triangle) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        eachTriangle([this, sdlTexture](const std::array<SDL_Vertex, 3>& triangle, bool solid) {
+            SDL_SetTextureBlendMode(sdlTexture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_RenderGeometry(_renderer, sdlTexture, triangle.data(), 3, nullptr, 0);
-        }
+        });
         return;
     }
     _scratch.resize(vertices.size());
