@@ -374,6 +374,18 @@ std::uint64_t DisplayList::StartKey(std::size_t steps) const {
     return h.h;
 }
 
+std::vector<std::pair<std::size_t, PixelRect>> DisplayList::TopLevelCovers(std::size_t firstOp, std::size_t endOp) const {
+    Covers covers;
+    for (std::size_t k = firstOp; k < endOp && k < _ops.size(); ++k) {
+        if (_ops[k].kind == Kind::BeginLayer) {
+            k = _ops[k].end;
+        } else if (_ops[k].covers) {
+            covers.emplace_back(k, *_ops[k].covers);
+        }
+    }
+    return covers;
+}
+
 void DisplayList::ReplayOps(RenderTarget& target, std::optional<PixelRect> area, std::size_t firstOp, std::size_t endOp) const {
     struct Surface {
         RenderTarget* target;
@@ -404,14 +416,7 @@ void DisplayList::ReplayOps(RenderTarget& target, std::optional<PixelRect> area,
             s.applied = clip;
         }
     };
-    Covers covers;
-    for (std::size_t k = firstOp; k < endOp && k < _ops.size(); ++k) {
-        if (_ops[k].kind == Kind::BeginLayer) {
-            k = _ops[k].end;
-        } else if (_ops[k].covers) {
-            covers.emplace_back(k, *_ops[k].covers);
-        }
-    }
+    const Covers covers = TopLevelCovers(firstOp, endOp);
     std::vector<PixelRect> pieces, cut;
     for (std::size_t i = firstOp; i < endOp && i < _ops.size(); ++i) {
         const Op& op = _ops[i];

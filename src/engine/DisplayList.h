@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/RenderTarget.h"
@@ -97,6 +98,8 @@ private:
     };
     void ReplayOps(RenderTarget& target, std::optional<PixelRect> area, std::size_t firstOp, std::size_t endOp) const;
     std::size_t OpOfStep(std::size_t step) const;
+    // The ops of the top level in [firstOp, endOp) that paint opaque rects.
+    std::vector<std::pair<std::size_t, PixelRect>> TopLevelCovers(std::size_t firstOp, std::size_t endOp) const;
     // Computed once per recorded frame: a frame is compared with the one
     // before it and then with the one after.
     const std::vector<Unit>& Units() const;
