@@ -16,6 +16,7 @@
 #include "board/model/BoardData.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/AcceleratedTarget.h"
+#include "engine/CanvasSystem.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "game_ui/board/controller/BoardViewController.h"
@@ -170,10 +171,16 @@ static void AddAnimationFrame(benchmark::State& state) {
     board.Game->Controller().OnAddButtonClicked();
     board.Harness.Step(1, Frame);
     const FrameCpu cpu;
+    double painted = 0, stored = 0;
     for (auto _ : state) {
         board.Harness.Step(1, Frame);
+        painted += static_cast<double>(Engine::CanvasSystem::Current()->paintedPixelsLastFrame());
+        stored += static_cast<double>(Engine::CanvasSystem::Current()->storedStepsLastFrame());
     }
     cpu.Report(state);
+    // What a frame drew again, and how many of its bottom steps it kept.
+    state.counters["painted px"] = painted / static_cast<double>(state.iterations());
+    state.counters["stored steps"] = stored / static_cast<double>(state.iterations());
     if (!board.Objects->ViewController()->IsAdditionAnimationActive()) {
         state.SkipWithError("the add animation ended before the last frame");
     }
