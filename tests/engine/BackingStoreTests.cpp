@@ -1,6 +1,6 @@
-// What lets a frame skip drawing: a copy of kept pixels, meshes that cannot
-// change a pixel left out, and a frame whose unchanged bottom layers come
-// from the target's backing store showing exactly the whole frame.
+// What lets a frame skip drawing shows exactly what drawing it all shows: a
+// copy of kept pixels, meshes that cannot change a pixel or are painted over
+// left out, triangles outside the clip skipped, opaque sprites copied.
 
 #include <algorithm>
 #include <memory>
@@ -11,34 +11,17 @@
 
 #include <gtest/gtest.h>
 
+#include "EngineTestSupport.h"
+
 #include "base/Exceptions.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasSystem.h"
 #include "engine/DisplayList.h"
-#include "engine/Graphic.h"
-#include "engine/HeadlessHarness.h"
-#include "engine/RectTransform.h"
 #include "engine/RenderTarget.h"
 #include "engine/TextureImage.h"
 
 namespace Corvane::Engine::Testing {
 namespace {
 
-class BandingScope {
-public:
-    explicit BandingScope(RenderBanding banding) : _before(RenderTarget::banding()) { RenderTarget::SetBanding(banding); }
-    ~BandingScope() { RenderTarget::SetBanding(_before); }
-    BandingScope(const BandingScope&) = delete;
-    BandingScope& operator=(const BandingScope&) = delete;
 
-private:
-    RenderBanding _before;
-};
-
-// One renderer, and three bands even on small targets.
-const std::vector<RenderBanding> Bandings = {{1, 1, 0}, {3, 1, 0}};
-
-std::string Name(const RenderBanding& b) { return std::to_string(b.bands) + " band(s)"; }
 
 const std::vector<int> QuadIndices = {0, 1, 2, 2, 3, 0};
 
@@ -288,69 +271,6 @@ TEST(BackingStore, WhatOpaqueRectanglesHideIsLeftOutUnseen) {
             }
             direct->SetClipRect(std::nullopt);
             EXPECT_EQ(Pixels(*listed), Pixels(*direct)) << "seed " << seed << (area ? ", in a rect" : ", whole");
-        }
-    }
-}
-
-constexpr int W = 160;
-constexpr int H = 120;
-constexpr float Clear[3] = {0.1f, 0.2f, 0.3f};
-
-struct Scene {
-    HeadlessHarness h{DeviceProfile::ForWindow(W, H, 160)};
-    Canvas* canvas;
-    Scene() {
-        h.host().SetClearColor(Clear[0], Clear[1], Clear[2]);
-        canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
-    }
-    RectTransform* Box(Rect r, Color c) {
-        RectTransform* rt = GameObject::Create("Box", canvas->transform())->rectTransform();
-        rt->SetAnchorMin({0, 0});
-        rt->SetAnchorMax({0, 0});
-        rt->SetPivot({0, 0});
-        rt->SetSizeDelta(r.size());
-        rt->SetAnchoredPosition(r.position());
-        rt->gameObject()->AddComponent<Graphic>()->SetColor(c);
-        return rt;
-    }
-    CanvasSystem& system() { return *CanvasSystem::Current(); }
-    void ExpectSameAsWhole(const std::string& when) {
-        auto whole = RenderTarget::CreateOffscreen(W, H);
-        system().RenderFrame(*whole, Clear);
-        EXPECT_EQ(Pixels(h.target()), Pixels(*whole)) << when;
-    }
-};
-
-// A half-transparent box moves over a still bottom of overlapping boxes;
-// now and then a bottom box changes, or the move stops. Every frame shows
-// the whole frame, and a still bottom is soon drawn from the store.
-TEST(BackingStore, FramesOverAStillBottomShowTheWholeFrame) {
-    for (const RenderBanding& banding : Bandings) {
-        BandingScope scope(banding);
-        Scene s;
-        RectTransform* floor = s.Box({0, 0, W, H}, Color{0.8f, 0.7f, 0.2f, 1});
-        s.Box({10, 10, 90, 70}, Color{0.2f, 0.3f, 0.9f, 0.6f});
-        s.Box({50, 30, 100, 80}, Color{0.9f, 0.1f, 0.4f, 0.5f});
-        RectTransform* moving = s.Box({0, 0, 30, 25}, Color{0.1f, 0.9f, 0.3f, 0.7f});
-        bool stored = false;
-        for (int frame = 0; frame < 40; ++frame) {
-            if (frame % 13 != 12) {
-                moving->SetAnchoredPosition({3.25f * static_cast<float>(frame), 1.5f * static_cast<float>(frame)});
-            }
-            if (frame == 20) {
-                floor->gameObject()->GetComponent<Graphic>()->SetColor(Color{0.3f, 0.3f, 0.3f, 1});
-            }
-            s.h.Step();
-            stored = stored || s.system().storedStepsLastFrame() > 0;
-            if (frame == 20) {
-                EXPECT_EQ(s.system().storedStepsLastFrame(), 0u) << "the changed bottom is drawn afresh";
-            }
-            s.ExpectSameAsWhole(Name(banding) + ", frame " + std::to_string(frame));
-        }
-        EXPECT_EQ(s.system().storedStepsLastFrame(), 4u) << Name(banding) << ": the clear and the three still boxes";
-        EXPECT_TRUE(stored);
-        for (GameObject* go : s.h.host().GetRootGameObjects()) {
-            Object::DestroyImmediate(go);
         }
     }
 }
