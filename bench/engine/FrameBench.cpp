@@ -7,8 +7,6 @@
 // clock, "CPU" the main thread's; "all CPU" counts every thread (the
 // software bands, the GPU driver's own).
 
-#include <sys/resource.h>
-
 #include <memory>
 #include <vector>
 
@@ -22,6 +20,8 @@
 #include "engine/ScrollRect.h"
 #include "engine/demo/DemoTree.h"
 
+#include "FrameCpu.h"
+
 using namespace Corvane::Engine;
 
 namespace {
@@ -31,14 +31,6 @@ const DeviceProfile Phone = DeviceProfile::ForWindow(750, 1334, 320);
 void CountNodes(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.counters["nodes"] = static_cast<double>(state.range(0));
-}
-
-// Seconds of CPU the whole process has spent.
-double ProcessSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // Every hundredth cell of the large tree.
@@ -131,7 +123,7 @@ static void BoardScroll(benchmark::State& state) {
     ScrollRect* scroll = Demo::BuildScrollBoard(300, 15);
     h.Step(2);
     float position = 1;
-    const double cpuBefore = ProcessSeconds();
+    const Corvane::Bench::FrameCpu cpu;
     for (auto _ : state) {
         position -= 0.001f;
         if (position < 0) {
@@ -143,7 +135,7 @@ static void BoardScroll(benchmark::State& state) {
             gpu->Present();
         }
     }
-    state.counters["all CPU ms"] = (ProcessSeconds() - cpuBefore) * 1000 / static_cast<double>(state.iterations());
+    cpu.Report(state);
     state.counters["cells"] = 2700;
     h.host().SetRenderTarget(&h.target());
 }

@@ -3,8 +3,10 @@
 // view controller and scroll controller: a frame while the board scrolls to
 // its other end and back (0.3 s each way), and a frame while an add scans
 // the open cells and the copies appear. Boards of 30, 100 and 300 rows, a
-// quarter of their cells open. Frames are timed by the wall clock, the main
-// thread's CPU beside it and every thread's in "all CPU ms";
+// quarter of their cells open; and the bad cases: a board of 10,000 rows
+// scrolled, and a window resized every frame, each reporting its costliest
+// frame. Frames are timed by the wall clock, the main thread's CPU per frame
+// in "main CPU ms" and every thread's in "all CPU ms";
 // TALLYRUN_RENDER_BANDS sets the band count. The scroll is also drawn on
 // the GPU (SDL's offscreen driver: Mesa's EGL where no display is) and
 // shown each frame as a window shows it.
@@ -14,6 +16,7 @@
 #include "board/model/BoardData.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/AcceleratedTarget.h"
+#include "engine/CanvasSystem.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "game_ui/board/controller/BoardViewController.h"
@@ -23,17 +26,19 @@
 #include "game_ui/board/style/ScriptableBoardStyle.h"
 #include "session/headless/HeadlessGame.h"
 
+#include "FrameCpu.h"
+
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <filesystem>
 #include <string>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace Corvane;
 using namespace Corvane::Tallyrun;
 using namespace Corvane::Tallyrun::GameUi;
+using Corvane::Bench::FrameCpu;
 
 namespace {
 
@@ -101,13 +106,6 @@ struct RunningBoard {
     }
 };
 
-double ProcessSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 void Count(benchmark::State& state, RunningBoard& board) {
     state.counters["rows"] = static_cast<double>(state.range(0));
     state.counters["views"] = static_cast<double>(board.Objects->ViewController()->Count());
@@ -136,7 +134,7 @@ static void ScrollingFrame(benchmark::State& state) {
     float target = 0;
     double moving = 0;
     double travel = 0;
-    const double cpuBefore = ProcessSeconds();
+    const FrameCpu cpu;
     for (auto _ : state) {
         if (!scrolling) {
             scroll.ScrollTo({0, target});
@@ -150,7 +148,7 @@ static void ScrollingFrame(benchmark::State& state) {
         moving += scrolling ? 1 : 0;
         travel += std::abs(board.Objects->Tree().ScrollContent->anchoredPosition().y - before);
     }
-    state.counters["all CPU ms"] = (ProcessSeconds() - cpuBefore) * 1000 / static_cast<double>(state.iterations());
+    cpu.Report(state);
     Count(state, board);
     if (gpu) {
         state.counters["bands"] = 0;
@@ -172,12 +170,61 @@ static void AddAnimationFrame(benchmark::State& state) {
     RunningBoard board(static_cast<int>(state.range(0)));
     board.Game->Controller().OnAddButtonClicked();
     board.Harness.Step(1, Frame);
+    const FrameCpu cpu;
+    double painted = 0, stored = 0;
     for (auto _ : state) {
         board.Harness.Step(1, Frame);
+        painted += static_cast<double>(Engine::CanvasSystem::Current()->paintedPixelsLastFrame());
+        stored += static_cast<double>(Engine::CanvasSystem::Current()->storedStepsLastFrame());
     }
+    cpu.Report(state);
+    // What a frame drew again, and how many of its bottom steps it kept.
+    state.counters["painted px"] = painted / static_cast<double>(state.iterations());
+    state.counters["stored steps"] = stored / static_cast<double>(state.iterations());
     if (!board.Objects->ViewController()->IsAdditionAnimationActive()) {
         state.SkipWithError("the add animation ended before the last frame");
     }
     Count(state, board);
 }
 BENCHMARK(AddAnimationFrame)->Arg(30)->Arg(100)->Arg(300)->Iterations(90)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A board of 10,000 rows scrolled from end to end and back; "worst main CPU
+// ms" is the costliest frame's.
+static void LongBoardScrollingFrame(benchmark::State& state) {
+    RunningBoard board(static_cast<int>(state.range(0)));
+    BoardScrollController& scroll = board.Objects->Scroll();
+    bool scrolling = false;
+    auto watch = scroll.SubscribeIsScrollingChanged([&](bool on) { scrolling = on; });
+    float target = 0;
+    FrameCpu cpu;
+    for (auto _ : state) {
+        if (!scrolling) {
+            scroll.ScrollTo({0, target});
+            target = 1 - target;
+        }
+        cpu.Measure([&] { board.Harness.Step(1, Frame); });
+    }
+    cpu.Report(state);
+    Count(state, board);
+}
+BENCHMARK(LongBoardScrollingFrame)->Arg(10000)->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The window resized before every frame for 300 frames, between a phone's
+// portrait and landscape sizes, while the board scrolls.
+static void ResizeEveryFrame(benchmark::State& state) {
+    RunningBoard board(static_cast<int>(state.range(0)));
+    BoardScrollController& scroll = board.Objects->Scroll();
+    scroll.ScrollTo({0, 0});
+    int frame = 0;
+    FrameCpu cpu;
+    for (auto _ : state) {
+        const int step = frame++ % 40;
+        cpu.Measure([&] {
+            board.Harness.ApplyDeviceProfile(Engine::DeviceProfile::ForWindow(750 - step * 8, 1334 - step * 15, 320));
+            board.Harness.Step(1, Frame);
+        });
+    }
+    cpu.Report(state);
+    Count(state, board);
+}
+BENCHMARK(ResizeEveryFrame)->Arg(300)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);

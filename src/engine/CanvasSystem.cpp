@@ -861,12 +861,14 @@ void CanvasSystem::Draw(RenderTarget& target, const float clear[3]) {
     const bool shows = _shownTarget == target.id() && _shownGeneration == target.generation() &&
                        _shown->width() == target.width() && _shown->height() == target.height() && !_shown->empty();
     _paintedLastFrame = 0;
+    KeepStore(target, next, shows ? DisplayList::SharedStart(*_shown, next) : 0);
+    _storedLastFrame = _storeSteps;
     if (!shows) {
-        next.Replay(target);
+        Paint(target, next, std::nullopt);
         _paintedLastFrame = static_cast<long long>(target.width()) * target.height();
     } else {
         for (const PixelRect& r : DisplayList::Damage(*_shown, next)) {
-            next.Replay(target, r);
+            Paint(target, next, r);
             _paintedLastFrame += static_cast<long long>(r.w) * r.h;
         }
     }
@@ -874,6 +876,48 @@ void CanvasSystem::Draw(RenderTarget& target, const float clear[3]) {
     std::swap(_shown, _next);
     _shownTarget = target.id();
     _shownGeneration = target.generation();
+}
+
+void CanvasSystem::KeepStore(RenderTarget& target, const DisplayList& frame, std::size_t shared) {
+    const bool sameTarget = _store && _storeTarget == target.id() && _store->width() == target.width() &&
+                            _store->height() == target.height();
+    const bool storeHolds = sameTarget && _storeSteps > 0 && _storeSteps <= frame.StepCount() &&
+                            frame.StartKey(_storeSteps) == _storeKey;
+    // Only a bottom that stayed over three frames is stored: one that
+    // changes every frame would cost a whole extra drawing of it each time.
+    // The last step is never stored: a frame where nothing below the top
+    // changes keeps it from one frame to the next anyway.
+    const bool stable = shared > 1 && shared == _lastShared && shared < frame.StepCount();
+    _lastShared = shared;
+    if (storeHolds && (!stable || shared <= _storeSteps)) {
+        return;
+    }
+    if (!stable) {
+        _storeSteps = 0;
+        return;
+    }
+    if (!sameTarget) {
+        _store = target.CreateBackingStore();
+        _storeTarget = target.id();
+        if (!_store) {
+            _storeSteps = 0;
+            return;
+        }
+    }
+    frame.ReplayStart(*_store, shared);
+    _store->Flush();
+    _storeSteps = shared;
+    _storeKey = frame.StartKey(shared);
+}
+
+void CanvasSystem::Paint(RenderTarget& target, const DisplayList& frame, std::optional<PixelRect> area) {
+    if (_storeSteps == 0) {
+        frame.Replay(target, area);
+        return;
+    }
+    target.SetClipRect(std::nullopt);
+    target.CopyRect(*_store, area.value_or(PixelRect{0, 0, target.width(), target.height()}));
+    frame.Replay(target, area, _storeSteps);
 }
 
 void CanvasSystem::RenderFrame(RenderTarget& target, const float clear[3]) {
@@ -926,6 +970,7 @@ void CanvasSystem::Frame(RenderTarget* target, const float clear[3]) {
         DrawList(); // kept fresh for the raycasts of the next frame
         _drawnLastFrame = 0;
         _paintedLastFrame = 0;
+        _storedLastFrame = 0;
     }
 }
 

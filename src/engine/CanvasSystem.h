@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Object.h"
 #include "engine/Rect.h"
+#include "engine/RenderTarget.h"
 #include "engine/Transform.h"
 
 namespace Corvane::Engine {
@@ -84,6 +86,9 @@ public:
     // Pixels the last frame drew again: only where something changed, the
     // whole target when it is new or someone else drew into it.
     long long paintedPixelsLastFrame() const { return _paintedLastFrame; }
+    // Steps of the last frame (its clear and the bottom layers over it) that
+    // came from the target's backing store, unchanged since they were drawn.
+    std::size_t storedStepsLastFrame() const { return _storedLastFrame; }
 
     // Draws the canvases `camera` draws into `target`, cleared as the camera
     // says, `view` (a world rect) stretched over the whole target.
@@ -171,6 +176,20 @@ private:
     std::unique_ptr<DisplayList> _next;
     std::uint64_t _shownTarget = 0;
     std::uint64_t _shownGeneration = 0;
+    // The pixels of the first `_storeSteps` steps of the frames (the bottom
+    // layers that stay as they are: backgrounds, a board's grid while its
+    // cells change), kept for the host's target `_storeTarget`, so a
+    // repainted rect starts from a copy of them.
+    std::unique_ptr<RenderTarget> _store;
+    std::uint64_t _storeTarget = 0;
+    std::size_t _storeSteps = 0;
+    std::uint64_t _storeKey = 0;
+    std::size_t _lastShared = 0; // steps the last two frames began with alike
+    std::size_t _storedLastFrame = 0;
+    // Paints `area` (null: everything) of the recorded frame into `target`.
+    void Paint(RenderTarget& target, const DisplayList& frame, std::optional<PixelRect> area);
+    // Keeps the store up to date with the frame's unchanged bottom layers.
+    void KeepStore(RenderTarget& target, const DisplayList& frame, std::size_t shared);
 };
 
 } // namespace Corvane::Engine

@@ -124,6 +124,99 @@ std::vector<PixelRect> Merge(std::vector<PixelRect> rects, int width, int height
     return rects;
 }
 
+// The pixels an untextured mesh of two triangles surely paints when they
+// make an axis-aligned rectangle at full alpha: those a pixel or more inside
+// it, for the renderer's rounding of its edges.
+std::optional<PixelRect> OpaqueInterior(std::span<const TargetVertex> v, const int* indices, std::size_t count) {
+    if (v.size() != 4 || count != 6) {
+        return std::nullopt;
+    }
+    float xs[2] = {v[0].x, v[0].x}, ys[2] = {v[0].y, v[0].y};
+    for (const TargetVertex& p : v) {
+        if (p.a != 255 || !std::isfinite(p.x) || !std::isfinite(p.y) || std::abs(p.x) > 1e6f || std::abs(p.y) > 1e6f) {
+            return std::nullopt;
+        }
+        xs[0] = std::min(xs[0], p.x), xs[1] = std::max(xs[1], p.x);
+        ys[0] = std::min(ys[0], p.y), ys[1] = std::max(ys[1], p.y);
+    }
+    // Each vertex a different corner.
+    int corners = 0;
+    for (const TargetVertex& p : v) {
+        if ((p.x != xs[0] && p.x != xs[1]) || (p.y != ys[0] && p.y != ys[1])) {
+            return std::nullopt;
+        }
+        corners |= 1 << ((p.x == xs[1] ? 1 : 0) + (p.y == ys[1] ? 2 : 0));
+    }
+    if (corners != 0xF) {
+        return std::nullopt;
+    }
+    // Two triangles, each leaving out one corner, the two opposite: they
+    // meet along a diagonal and tile the rectangle.
+    int left[2] = {-1, -1};
+    for (int t = 0; t < 2; ++t) {
+        int used = 0;
+        for (int k = 0; k < 3; ++k) {
+            const int i = indices[t * 3 + k];
+            if (i < 0 || i > 3 || (used & (1 << i))) {
+                return std::nullopt;
+            }
+            used |= 1 << i;
+        }
+        for (int i = 0; i < 4; ++i) {
+            if (!(used & (1 << i))) {
+                left[t] = i;
+            }
+        }
+    }
+    const auto corner = [&](int i) { return (v[static_cast<std::size_t>(i)].x == xs[1] ? 1 : 0) + (v[static_cast<std::size_t>(i)].y == ys[1] ? 2 : 0); };
+    if ((corner(left[0]) ^ corner(left[1])) != 3) {
+        return std::nullopt;
+    }
+    const int x0 = static_cast<int>(std::ceil(xs[0])) + 1, x1 = static_cast<int>(std::floor(xs[1])) - 1;
+    const int y0 = static_cast<int>(std::ceil(ys[0])) + 1, y1 = static_cast<int>(std::floor(ys[1])) - 1;
+    if (x1 <= x0 || y1 <= y0) {
+        return std::nullopt;
+    }
+    return PixelRect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// `rect` less `hole`, in at most four rects.
+void Subtract(const PixelRect& rect, const PixelRect& hole, std::vector<PixelRect>& out) {
+    const auto cut = Intersect(rect, hole);
+    if (!cut) {
+        out.push_back(rect);
+        return;
+    }
+    const int x1 = rect.x + rect.w, y1 = rect.y + rect.h, cx1 = cut->x + cut->w, cy1 = cut->y + cut->h;
+    if (cut->y > rect.y) out.push_back({rect.x, rect.y, rect.w, cut->y - rect.y});
+    if (cy1 < y1) out.push_back({rect.x, cy1, rect.w, y1 - cy1});
+    if (cut->x > rect.x) out.push_back({rect.x, cut->y, cut->x - rect.x, cut->h});
+    if (cx1 < x1) out.push_back({cx1, cut->y, x1 - cx1, cut->h});
+}
+
+// Ops that paint opaque rects, by index: those of a list's top level.
+using Covers = std::vector<std::pair<std::size_t, PixelRect>>;
+
+// Leaves in `pieces` the parts of `reach` that no cover after `op` (and
+// before `endOp`) paints over: nothing when they hide it all; `reach` whole
+// when none touches it, or when cutting it up would leave too many parts.
+void Uncovered(const Covers& covers, std::size_t op, std::size_t endOp, const PixelRect& reach, std::vector<PixelRect>& pieces,
+               std::vector<PixelRect>& cut) {
+    constexpr std::size_t MaxPieces = 16;
+    pieces.assign(1, reach);
+    auto it = std::upper_bound(covers.begin(), covers.end(), op, [](std::size_t i, const auto& c) { return i < c.first; });
+    for (; it != covers.end() && it->first < endOp && !pieces.empty(); ++it) {
+        cut.clear();
+        for (const PixelRect& p : pieces) {
+            Subtract(p, it->second, cut);
+        }
+        if (cut.size() > MaxPieces) {
+            return; // the last split stands
+        }
+        pieces.swap(cut);
+    }
+}
+
 } // namespace
 
 void DisplayList::Reset(int width, int height) {
@@ -158,6 +251,16 @@ void DisplayList::BeginMesh(const std::vector<TargetVertex>& vertices) {
 void DisplayList::Segment(std::shared_ptr<const TextureImage> texture, const int* indices, std::size_t count) {
     if (_meshCount == 0 || count < 3) {
         return; // the target draws nothing for these either
+    }
+    // Blended at no alpha, a mesh leaves every pixel as it was (invisible
+    // hit areas are common and as large as the screen).
+    bool seen = false;
+    for (std::size_t i = 0; i < count && !seen; ++i) {
+        const int k = indices[i];
+        seen = k < 0 || static_cast<std::uint32_t>(k) >= _meshCount || _vertices[_meshStart + static_cast<std::uint32_t>(k)].a != 0;
+    }
+    if (!seen) {
+        return;
     }
     Op op = MakeOp(Kind::Geometry);
     op.textureVersion = texture ? texture->version() : 0;
@@ -197,6 +300,12 @@ void DisplayList::Segment(std::shared_ptr<const TextureImage> texture, const int
         bounds = PixelRect{0, 0, _surfaceWidth, _surfaceHeight}; // not a number: assume anywhere
     }
     op.rect = bounds.value_or(PixelRect{0, 0, 0, 0});
+    if (!op.texture) {
+        op.covers = OpaqueInterior(std::span(_vertices).subspan(_meshStart, _meshCount), indices, count);
+        if (op.covers) {
+            op.covers = Intersect(*op.covers, op.rect);
+        }
+    }
     _ops.push_back(std::move(op));
 }
 
@@ -229,7 +338,55 @@ void DisplayList::EndLayer() {
     _surfaceHeight = open.height;
 }
 
-void DisplayList::Replay(RenderTarget& target, std::optional<PixelRect> area) const {
+void DisplayList::Replay(RenderTarget& target, std::optional<PixelRect> area, std::size_t firstStep) const {
+    ReplayOps(target, area, OpOfStep(firstStep), _ops.size());
+}
+
+void DisplayList::ReplayStart(RenderTarget& target, std::size_t steps) const {
+    ReplayOps(target, std::nullopt, 0, OpOfStep(steps));
+}
+
+std::size_t DisplayList::OpOfStep(std::size_t step) const {
+    const std::vector<Unit>& units = Units();
+    return step < units.size() ? units[step].op : _ops.size();
+}
+
+std::size_t DisplayList::SharedStart(const DisplayList& a, const DisplayList& b) {
+    if (a._width != b._width || a._height != b._height || a._ops.empty() || a._ops.front().kind != Kind::Clear) {
+        return 0;
+    }
+    const std::vector<Unit>& x = a.Units();
+    const std::vector<Unit>& y = b.Units();
+    std::size_t n = 0;
+    while (n < x.size() && n < y.size() && x[n].key == y[n].key) {
+        ++n;
+    }
+    return n;
+}
+
+std::uint64_t DisplayList::StartKey(std::size_t steps) const {
+    const std::vector<Unit>& units = Units();
+    Hasher h;
+    h.Value(_width), h.Value(_height), h.Value(steps);
+    for (std::size_t i = 0; i < steps && i < units.size(); ++i) {
+        h.Value(units[i].key);
+    }
+    return h.h;
+}
+
+std::vector<std::pair<std::size_t, PixelRect>> DisplayList::TopLevelCovers(std::size_t firstOp, std::size_t endOp) const {
+    Covers covers;
+    for (std::size_t k = firstOp; k < endOp && k < _ops.size(); ++k) {
+        if (_ops[k].kind == Kind::BeginLayer) {
+            k = _ops[k].end;
+        } else if (_ops[k].covers) {
+            covers.emplace_back(k, *_ops[k].covers);
+        }
+    }
+    return covers;
+}
+
+void DisplayList::ReplayOps(RenderTarget& target, std::optional<PixelRect> area, std::size_t firstOp, std::size_t endOp) const {
     struct Surface {
         RenderTarget* target;
         std::unique_ptr<RenderTarget> owned;
@@ -259,7 +416,9 @@ void DisplayList::Replay(RenderTarget& target, std::optional<PixelRect> area) co
             s.applied = clip;
         }
     };
-    for (std::size_t i = 0; i < _ops.size(); ++i) {
+    const Covers covers = TopLevelCovers(firstOp, endOp);
+    std::vector<PixelRect> pieces, cut;
+    for (std::size_t i = firstOp; i < endOp && i < _ops.size(); ++i) {
         const Op& op = _ops[i];
         Surface& s = stack.back();
         switch (op.kind) {
@@ -281,9 +440,31 @@ void DisplayList::Replay(RenderTarget& target, std::optional<PixelRect> area) co
             if (!clip) {
                 break;
             }
+            const auto draw = [&] {
+                s.target->DrawGeometry(op.texture.get(), std::span(_vertices).subspan(op.firstVertex, op.vertexCount),
+                                       std::span(_indices).subspan(op.firstIndex, op.indexCount));
+            };
+            // On the target itself, only where no later opaque rectangle
+            // paints over it (what lies below one never shows).
+            if (stack.size() == 1) {
+                std::optional<PixelRect> reach = Intersect(op.rect, {0, 0, target.width(), target.height()});
+                if (reach && *clip) {
+                    reach = Intersect(*reach, **clip);
+                }
+                if (!reach) {
+                    break;
+                }
+                Uncovered(covers, i, endOp, *reach, pieces, cut);
+                if (pieces.size() != 1 || !(pieces.front() == *reach)) {
+                    for (const PixelRect& p : pieces) {
+                        apply(s, p);
+                        draw();
+                    }
+                    break;
+                }
+            }
             apply(s, *clip);
-            s.target->DrawGeometry(op.texture.get(), std::span(_vertices).subspan(op.firstVertex, op.vertexCount),
-                                   std::span(_indices).subspan(op.firstIndex, op.indexCount));
+            draw();
             break;
         }
         case Kind::BeginLayer: {
@@ -355,14 +536,14 @@ const std::vector<DisplayList::Unit>& DisplayList::Units() const {
     for (std::size_t i = 0; i < _ops.size(); ++i) {
         const Op& op = _ops[i];
         if (op.kind != Kind::BeginLayer) {
-            units.push_back({Key(op), op.rect});
+            units.push_back({Key(op), op.rect, static_cast<std::uint32_t>(i)});
             continue;
         }
         Hasher h;
         for (std::size_t k = i; k <= op.end && k < _ops.size(); ++k) {
             h.Value(Key(_ops[k]));
         }
-        units.push_back({h.h, op.rect});
+        units.push_back({h.h, op.rect, static_cast<std::uint32_t>(i)});
         i = op.end;
     }
     _unitsOfOps = _ops.size();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/RenderTarget.h"
@@ -48,8 +49,19 @@ public:
     void EndLayer();
 
     // --- drawing ---
-    // Draws everything (`area` null) or only the pixels inside `area`.
-    void Replay(RenderTarget& target, std::optional<PixelRect> area = std::nullopt) const;
+    // Draws everything (`area` null) or only the pixels inside `area`; from
+    // the step `firstStep` on (see SharedStart), over what the target holds.
+    void Replay(RenderTarget& target, std::optional<PixelRect> area = std::nullopt, std::size_t firstStep = 0) const;
+    // Draws only the first `steps` steps, everywhere.
+    void ReplayStart(RenderTarget& target, std::size_t steps) const;
+
+    // How many steps (a clear, a mesh, a whole layer) two lists begin with
+    // that draw the same pixels; 0 unless the first is a clear, so that what
+    // they draw does not hang on what the surface held before.
+    static std::size_t SharedStart(const DisplayList& a, const DisplayList& b);
+    // What identifies the first `steps` steps (SharedStart's terms).
+    std::uint64_t StartKey(std::size_t steps) const;
+    std::size_t StepCount() const { return Units().size(); }
 
     // The rects (at most a few, possibly overlapping) outside which `next`
     // draws the same pixels as `previous` did, both on the same surface:
@@ -67,6 +79,10 @@ private:
         std::optional<PixelRect> clip;  // Geometry: its clip; EndLayer: the surface's clip to lay the layer with
         PixelRect rect{};               // BeginLayer: where on its surface; Geometry: the pixels it may touch
         std::uint32_t end = 0;          // BeginLayer: index of its EndLayer; EndLayer: of its BeginLayer
+        // Geometry: pixels it surely paints opaque (an opaque rectangle of
+        // one colour or a gradient), so that nothing drawn before it shows
+        // there.
+        std::optional<PixelRect> covers;
     };
     static Op MakeOp(Kind kind) {
         Op op;
@@ -78,7 +94,12 @@ private:
     struct Unit {
         std::uint64_t key;
         PixelRect bounds;
+        std::uint32_t op; // where it begins
     };
+    void ReplayOps(RenderTarget& target, std::optional<PixelRect> area, std::size_t firstOp, std::size_t endOp) const;
+    std::size_t OpOfStep(std::size_t step) const;
+    // The ops of the top level in [firstOp, endOp) that paint opaque rects.
+    std::vector<std::pair<std::size_t, PixelRect>> TopLevelCovers(std::size_t firstOp, std::size_t endOp) const;
     // Computed once per recorded frame: a frame is compared with the one
     // before it and then with the one after.
     const std::vector<Unit>& Units() const;

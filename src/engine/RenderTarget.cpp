@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "base/Exceptions.h"
+
 namespace Corvane::Engine {
 
 namespace {
@@ -17,6 +19,10 @@ std::uint64_t NextTargetId() {
     return next++;
 }
 } // namespace
+
+void RenderTarget::CopyRect(const RenderTarget&, PixelRect) {
+    throw Base::InvalidOperationException("This kind of target keeps no backing store.");
+}
 
 RenderTarget::RenderTarget() : _id(NextTargetId()) { LiveTargets().push_back(this); }
 

@@ -127,6 +127,15 @@ public:
     virtual Base::Result<void, SaveFailure> SavePng(const std::string& path) const = 0;
     // How many bands this target draws in (1: no queue).
     virtual int bandCount() const { return 1; }
+    // Backing stores: a frame keeps the pixels of its unchanged bottom
+    // layers in one, so repainting a rect starts from a copy of them. A new
+    // target of this one's size, kind and pixel format for CopyRect, or null
+    // when this kind does not copy.
+    virtual std::unique_ptr<RenderTarget> CreateBackingStore() { return nullptr; }
+    // Overwrites the pixels of `rect` (within the clip) with those of
+    // `store` (made by CreateBackingStore), no blending. `store` must not be
+    // drawn into again before this target's next Flush.
+    virtual void CopyRect(const RenderTarget& store, PixelRect rect);
 
 protected:
     RenderTarget();

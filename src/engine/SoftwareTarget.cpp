@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <thread>
@@ -98,18 +99,20 @@ struct SoftwareTarget::Banded {
         SDL_Renderer* renderer = nullptr;
         PixelRect rows{};
     };
-    enum class Kind : std::uint8_t { Draw, Clip, Fill, Clear };
+    enum class Kind : std::uint8_t { Draw, Clip, Fill, Clear, Copy };
     struct Command {
         Kind kind = Kind::Draw;
         const Uploaded* texture = nullptr; // Draw: null for plain colour
         std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
         std::optional<PixelRect> clip; // Clip
-        PixelRect rect{};              // Fill
+        PixelRect rect{};              // Fill, Copy
         Pixel color{};                 // Fill, Clear
+        const SDL_Surface* source = nullptr; // Copy
     };
     std::vector<Band> bands;
     std::vector<Command> commands;
     std::vector<SDL_Vertex> vertices;
+    std::vector<std::uint8_t> solid; // per vertex: its textured triangle is drawn as a plain copy (see Solid)
     std::vector<int> indices;
     std::optional<PixelRect> startClip; // the clip the queue starts with
     std::uint64_t drains = 1;
@@ -192,6 +195,26 @@ std::optional<SDL_Rect> BandClip(const std::optional<PixelRect>& clip, const Pix
     return r;
 }
 
+// Copies the pixels of `rect` within `clip` (null: nothing) from one
+// surface to another of the same size and format.
+void CopyPixels(const SDL_Surface& from, SDL_Surface& to, const PixelRect& rect, const std::optional<SDL_Rect>& clip) {
+    if (!clip) {
+        return;
+    }
+    const SDL_Rect wanted{rect.x, rect.y, rect.w, rect.h};
+    const SDL_Rect bounds{0, 0, std::min(from.w, to.w), std::min(from.h, to.h)};
+    SDL_Rect within{}, area{};
+    if (!SDL_IntersectRect(&wanted, &*clip, &within) || !SDL_IntersectRect(&within, &bounds, &area)) {
+        return;
+    }
+    const std::size_t bytes = static_cast<std::size_t>(area.w) * 4;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const auto* src = static_cast<const Uint8*>(from.pixels) + static_cast<std::ptrdiff_t>(y) * from.pitch + area.x * 4;
+        auto* dst = static_cast<Uint8*>(to.pixels) + static_cast<std::ptrdiff_t>(y) * to.pitch + area.x * 4;
+        std::memcpy(dst, src, bytes);
+    }
+}
+
 // Whether vertices reaching from `top` to `bottom` may touch `rows`: with a
 // margin for SDL's own rounding, so a skipped draw never drew a pixel there.
 // Coordinates SDL's fixed point cannot hold (and NaN) are left to SDL.
@@ -233,6 +256,13 @@ void SoftwareTarget::Banded::RunBand(int index) const {
             drawing = apply();
             break;
         }
+        case Kind::Copy:
+            if (drawing) {
+                SDL_RenderFlush(r); // the band's earlier draws come first
+                const auto c0 = BandClip(clip, band.rows);
+                CopyPixels(*c.source, *band.view, c.rect, c0);
+            }
+            break;
         case Kind::Fill:
             if (drawing) {
                 const SDL_Rect rect{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
@@ -253,6 +283,7 @@ void SoftwareTarget::Banded::RunBand(int index) const {
                     const float y0 = v[k].position.y, y1 = v[k + 1].position.y, y2 = v[k + 2].position.y;
                     const bool numbers = y0 == y0 && y1 == y1 && y2 == y2;
                     if (!numbers || MayTouch(std::min({y0, y1, y2}), std::max({y0, y1, y2}), band.rows)) {
+                        SDL_SetTextureBlendMode(t, solid[c.firstVertex + k] ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                         SDL_RenderGeometry(r, t, v + k, 3, nullptr, 0);
                     }
                 }
@@ -343,6 +374,7 @@ void SoftwareTarget::Drain() const {
     BandWorkers::Run(static_cast<int>(q.bands.size()), [&q](int band) { q.RunBand(band); });
     q.commands.clear();
     q.vertices.clear();
+    q.solid.clear();
     q.indices.clear();
     q.startClip = _clip;
     ++q.drains;
@@ -390,6 +422,43 @@ SoftwareTarget::~SoftwareTarget() {
 
 std::unique_ptr<RenderTarget> SoftwareTarget::CreateLayer(int width, int height) {
     return RenderTarget::CreateOffscreen(width, height);
+}
+
+std::unique_ptr<RenderTarget> SoftwareTarget::CreateBackingStore() {
+    if (_surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(_surface)) {
+        return nullptr;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, _surface->w, _surface->h, 32, _surface->format->format);
+    if (!s) {
+        return nullptr;
+    }
+    return std::make_unique<SoftwareTarget>(s, true);
+}
+
+void SoftwareTarget::CopyRect(const RenderTarget& storeTarget, PixelRect rect) {
+    const SoftwareTarget& store = SameKind<SoftwareTarget>(storeTarget, "store");
+    if (store.width() != width() || store.height() != height() || store._surface->format->format != _surface->format->format) {
+        throw Base::ArgumentException("The store must be as large as the target and of its pixel format.", "store");
+    }
+    Touch();
+    store.Drain();
+    SDL_RenderFlush(store._renderer);
+    if (_banded) {
+        Banded::Command c;
+        c.kind = Banded::Kind::Copy;
+        c.rect = rect;
+        c.source = store._surface;
+        _banded->commands.push_back(c);
+        return;
+    }
+    SDL_RenderFlush(_renderer);
+    std::optional<SDL_Rect> clip = SDL_Rect{0, 0, width(), height()};
+    if (_clip) {
+        const SDL_Rect c{_clip->x, _clip->y, _clip->w, _clip->h};
+        SDL_Rect both{};
+        clip = SDL_IntersectRect(&c, &*clip, &both) ? std::optional(both) : std::nullopt;
+    }
+    CopyPixels(*store._surface, *_surface, rect, clip);
 }
 
 int SoftwareTarget::width() const { return _surface->w; }
@@ -504,7 +573,7 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
         return;
     }
     Touch();
-    const Uploaded* uploaded = texture ? Upload(*texture) : nullptr;
+    Uploaded* uploaded = texture ? Upload(*texture) : nullptr;
     if (texture && !uploaded) {
         return;
     }
@@ -512,6 +581,20 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
         return SDL_Vertex{SDL_FPoint{v.x, v.y}, SDL_Color{v.r, v.g, v.b, v.a}, SDL_FPoint{v.u, v.v}};
     };
     const std::size_t count = indices.size() / 3 * 3;
+    // Textured: each triangle alone, its texels as SdlTriangle explains
+    // (SDL also turns two triangles that make a rectangle into a rectangle
+    // copy, which reads other texels), and whether it is solid.
+    const auto eachTriangle = [&](const auto& take) {
+        for (std::size_t i = 0; i < count; i += 3) {
+            const TargetVertex& a = vertices[static_cast<std::size_t>(indices[i])];
+            const TargetVertex& b = vertices[static_cast<std::size_t>(indices[i + 1])];
+            const TargetVertex& d = vertices[static_cast<std::size_t>(indices[i + 2])];
+            if (!OutsideClip(a, b, d)) {
+                const auto triangle = SdlTriangle(a, b, d, texture->width(), texture->height());
+                take(triangle, Solid(*uploaded, *texture, triangle));
+            }
+        }
+    };
     if (_banded) {
         Banded& q = *_banded;
         Banded::Command c;
@@ -519,18 +602,15 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
         c.texture = uploaded;
         c.firstVertex = static_cast<std::uint32_t>(q.vertices.size());
         if (uploaded) {
-            // Each triangle alone, as below.
-            for (std::size_t i = 0; i < count; i += 3) {
-                const auto triangle = SdlTriangle(vertices[static_cast<std::size_t>(indices[i])],
-                                                  vertices[static_cast<std::size_t>(indices[i + 1])],
-                                                  vertices[static_cast<std::size_t>(indices[i + 2])], texture->width(),
-                                                  texture->height());
+            eachTriangle([&q](const std::array<SDL_Vertex, 3>& triangle, bool solid) {
                 q.vertices.insert(q.vertices.end(), triangle.begin(), triangle.end());
-            }
+                q.solid.insert(q.solid.end(), 3, solid ? 1 : 0);
+            });
         } else {
             for (const TargetVertex& v : vertices) {
                 q.vertices.push_back(toSdl(v));
             }
+            q.solid.resize(q.vertices.size(), 0);
             c.firstIndex = static_cast<std::uint32_t>(q.indices.size());
             c.indexCount = static_cast<std::uint32_t>(count);
             q.indices.insert(q.indices.end(), indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(count));
@@ -540,17 +620,11 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
         return;
     }
     if (uploaded) {
-        // The texels of each triangle as SdlTriangle explains. SDL also
-        // turns two triangles that make a rectangle into a rectangle copy,
-        // which reads other texels; so each triangle goes alone.
         SDL_Texture* sdlTexture = uploaded->textures.front();
-        for (std::size_t i = 0; i < count; i += 3) {
-            const auto triangle = SdlTriangle(vertices[static_cast<std::size_t>(indices[i])],
-                                              vertices[static_cast<std::size_t>(indices[i + 1])],
-                                              vertices[static_cast<std::size_t>(indices[i + 2])], texture->width(),
-                                              texture->height());
+        eachTriangle([this, sdlTexture](const std::array<SDL_Vertex, 3>& triangle, bool solid) {
+            SDL_SetTextureBlendMode(sdlTexture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_RenderGeometry(_renderer, sdlTexture, triangle.data(), 3, nullptr, 0);
-        }
+        });
         return;
     }
     _scratch.resize(vertices.size());
@@ -560,7 +634,65 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
     SDL_RenderGeometry(_renderer, nullptr, _scratch.data(), static_cast<int>(_scratch.size()), indices.data(), static_cast<int>(count));
 }
 
-const SoftwareTarget::Uploaded* SoftwareTarget::Upload(const TextureImage& image) {
+bool SoftwareTarget::Solid(Uploaded& uploaded, const TextureImage& image, const std::array<SDL_Vertex, 3>& triangle) {
+    for (const SDL_Vertex& v : triangle) {
+        if (v.color.r != 255 || v.color.g != 255 || v.color.b != 255 || v.color.a != 255) {
+            return false;
+        }
+    }
+    const int w = uploaded.width, h = uploaded.height;
+    if (uploaded.seeThroughOf != uploaded.version || uploaded.seeThrough.empty()) {
+        // The copy's texels: the image's with its last column and row repeated.
+        const auto pixels = image.pixels();
+        const std::size_t stride = static_cast<std::size_t>(w) + 1;
+        uploaded.seeThrough.assign(stride * (static_cast<std::size_t>(h) + 1), 0);
+        for (int y = 0; y < h; ++y) {
+            const std::size_t row = static_cast<std::size_t>(std::min(y, image.height() - 1)) * static_cast<std::size_t>(image.width());
+            std::uint32_t run = 0;
+            for (int x = 0; x < w; ++x) {
+                run += (pixels[row + static_cast<std::size_t>(std::min(x, image.width() - 1))] >> 24) != 255 ? 1 : 0;
+                const std::size_t at = (static_cast<std::size_t>(y) + 1) * stride + static_cast<std::size_t>(x) + 1;
+                uploaded.seeThrough[at] = uploaded.seeThrough[at - stride] + run;
+            }
+        }
+        uploaded.seeThroughOf = uploaded.version;
+    }
+    // SDL reads texels between the corners' coordinates, which it truncates
+    // to whole texels as below; one more each way for its rounding.
+    int x0 = w, x1 = -1, y0 = h, y1 = -1;
+    for (const SDL_Vertex& v : triangle) {
+        const float fx = v.tex_coord.x * static_cast<float>(w), fy = v.tex_coord.y * static_cast<float>(h);
+        if (!(fx >= 0 && fy >= 0 && fx <= static_cast<float>(w) && fy <= static_cast<float>(h))) {
+            return false;
+        }
+        x0 = std::min(x0, static_cast<int>(fx)), x1 = std::max(x1, static_cast<int>(fx));
+        y0 = std::min(y0, static_cast<int>(fy)), y1 = std::max(y1, static_cast<int>(fy));
+    }
+    x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1);
+    x1 = std::min(w - 1, x1 + 1), y1 = std::min(h - 1, y1 + 1);
+    const std::size_t stride = static_cast<std::size_t>(w) + 1;
+    const auto at = [&](int x, int y) { return uploaded.seeThrough[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x)]; };
+    return at(x1 + 1, y1 + 1) - at(x0, y1 + 1) - at(x1 + 1, y0) + at(x0, y0) == 0;
+}
+
+bool SoftwareTarget::OutsideClip(const TargetVertex& a, const TargetVertex& b, const TargetVertex& c) const {
+    const float x0 = std::min({a.x, b.x, c.x}), x1 = std::max({a.x, b.x, c.x});
+    const float y0 = std::min({a.y, b.y, c.y}), y1 = std::max({a.y, b.y, c.y});
+    // Far coordinates and NaN are left to SDL, as in MayTouch.
+    constexpr float Far = 1e6f;
+    if (!(x0 > -Far && x1 < Far && y0 > -Far && y1 < Far)) {
+        return false;
+    }
+    const PixelRect area = _clip.value_or(PixelRect{0, 0, width(), height()});
+    const int left = std::max(area.x, 0), top = std::max(area.y, 0);
+    const int right = std::min(area.x + area.w, width()), bottom = std::min(area.y + area.h, height());
+    // The margin covers SDL's own rounding of the corners.
+    constexpr float Margin = 2.0f;
+    return x1 < static_cast<float>(left) - Margin || x0 > static_cast<float>(right) + Margin ||
+           y1 < static_cast<float>(top) - Margin || y0 > static_cast<float>(bottom) + Margin;
+}
+
+SoftwareTarget::Uploaded* SoftwareTarget::Upload(const TextureImage& image) {
     auto it = _textures.find(image.id());
     if (it == _textures.end()) {
         // One column and one row more than the image: see SdlTriangle.
@@ -574,6 +706,8 @@ const SoftwareTarget::Uploaded* SoftwareTarget::Upload(const TextureImage& image
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
             uploaded.textures.push_back(t);
         }
+        uploaded.width = image.width() + 1;
+        uploaded.height = image.height() + 1;
         if (uploaded.textures.size() != static_cast<std::size_t>(bandCount())) {
             for (SDL_Texture* t : uploaded.textures) {
                 SDL_DestroyTexture(t);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -47,6 +48,8 @@ public:
     Pixel GetPixel(int x, int y) const override;
     Base::Result<void, SaveFailure> SavePng(const std::string& path) const override;
     int bandCount() const override;
+    std::unique_ptr<RenderTarget> CreateBackingStore() override;
+    void CopyRect(const RenderTarget& store, PixelRect rect) override;
     // The pixels, with every queued draw in them.
     SDL_Surface* surface() const;
 
@@ -59,9 +62,22 @@ private:
         std::vector<SDL_Texture*> textures;
         std::uint64_t version = 0;
         std::uint64_t queuedIn = 0; // the queue (by drain count) that last used it
+        int width = 0, height = 0;  // of the uploaded copy
+        // Counts of texels not wholly opaque in the copy's rect from (0, 0)
+        // to each (x, y), exclusive, rows of width + 1; made when first
+        // asked, for the version uploaded.
+        std::vector<std::uint32_t> seeThrough;
+        std::uint64_t seeThroughOf = 0;
     };
+    // Whether a triangle (as given to SDL) is white and opaque and reads only
+    // opaque texels: blending it then writes the texels themselves, which
+    // SDL's plain copy does many times faster.
+    bool Solid(Uploaded& uploaded, const TextureImage& image, const std::array<SDL_Vertex, 3>& triangle);
     struct Banded;
-    const Uploaded* Upload(const TextureImage& image);
+    Uploaded* Upload(const TextureImage& image);
+    // Whether a triangle lies wholly outside the clip (and the target), so
+    // that drawing it cannot touch a pixel.
+    bool OutsideClip(const TargetVertex& a, const TargetVertex& b, const TargetVertex& c) const;
     // Runs the queued draws of every band (nothing without bands).
     void Drain() const;
     std::vector<SDL_Renderer*> DrawingRenderers() const;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "EngineTestSupport.h"
+
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/CanvasSystem.h"
@@ -24,17 +26,6 @@
 namespace Corvane::Engine::Testing {
 namespace {
 
-// Targets made while it lives are banded so.
-class BandingScope {
-public:
-    explicit BandingScope(RenderBanding banding) : _before(RenderTarget::banding()) { RenderTarget::SetBanding(banding); }
-    ~BandingScope() { RenderTarget::SetBanding(_before); }
-    BandingScope(const BandingScope&) = delete;
-    BandingScope& operator=(const BandingScope&) = delete;
-
-private:
-    RenderBanding _before;
-};
 
 // Several bands even on small targets, their edges moved after every run.
 constexpr double BalanceAlways = 0;

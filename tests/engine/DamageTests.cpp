@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "EngineTestSupport.h"
+
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/CanvasSystem.h"
@@ -192,6 +194,40 @@ TEST(DamageTest, RandomChangesAlwaysShowWhatAWholeFrameShows) {
             }
         }
         EXPECT_LT(painted, 60LL * W * H) << "some frames drew less than the whole screen";
+        for (GameObject* go : s.h.host().GetRootGameObjects()) {
+            Object::DestroyImmediate(go);
+        }
+    }
+}
+
+// A half-transparent box moves over a still bottom of overlapping boxes;
+// now and then a bottom box changes, or the move stops. Every frame shows
+// the whole frame, and a still bottom is soon drawn from the store.
+TEST(BackingStore, FramesOverAStillBottomShowTheWholeFrame) {
+    for (const RenderBanding& banding : Bandings) {
+        BandingScope scope(banding);
+        Scene s;
+        RectTransform* floor = s.Box(s.canvas->transform(), {0, 0, W, H}, Color{0.8f, 0.7f, 0.2f, 1});
+        s.Box(s.canvas->transform(), {10, 10, 90, 70}, Color{0.2f, 0.3f, 0.9f, 0.6f});
+        s.Box(s.canvas->transform(), {50, 30, 100, 80}, Color{0.9f, 0.1f, 0.4f, 0.5f});
+        RectTransform* moving = s.Box(s.canvas->transform(), {0, 0, 30, 25}, Color{0.1f, 0.9f, 0.3f, 0.7f});
+        bool stored = false;
+        for (int frame = 0; frame < 40; ++frame) {
+            if (frame % 13 != 12) {
+                moving->SetAnchoredPosition({3.25f * static_cast<float>(frame), 1.5f * static_cast<float>(frame)});
+            }
+            if (frame == 20) {
+                floor->gameObject()->GetComponent<Graphic>()->SetColor(Color{0.3f, 0.3f, 0.3f, 1});
+            }
+            s.h.Step();
+            stored = stored || s.system().storedStepsLastFrame() > 0;
+            if (frame == 20) {
+                EXPECT_EQ(s.system().storedStepsLastFrame(), 0u) << "the changed bottom is drawn afresh";
+            }
+            s.ExpectSameAsWhole(Name(banding) + ", frame " + std::to_string(frame));
+        }
+        EXPECT_EQ(s.system().storedStepsLastFrame(), 4u) << Name(banding) << ": the clear and the three still boxes";
+        EXPECT_TRUE(stored);
         for (GameObject* go : s.h.host().GetRootGameObjects()) {
             Object::DestroyImmediate(go);
         }

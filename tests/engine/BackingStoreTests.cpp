@@ -1,0 +1,279 @@
+// What lets a frame skip drawing shows exactly what drawing it all shows: a
+// copy of kept pixels, meshes that cannot change a pixel or are painted over
+// left out, triangles outside the clip skipped, opaque sprites copied.
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "EngineTestSupport.h"
+
+#include "base/Exceptions.h"
+#include "engine/DisplayList.h"
+#include "engine/RenderTarget.h"
+#include "engine/TextureImage.h"
+
+namespace Corvane::Engine::Testing {
+namespace {
+
+
+
+const std::vector<int> QuadIndices = {0, 1, 2, 2, 3, 0};
+
+std::vector<TargetVertex> Quad(float x0, float y0, float x1, float y1, Pixel c) {
+    return {{x0, y0, c.r, c.g, c.b, c.a, 0, 0}, {x0, y1, c.r, c.g, c.b, c.a, 0, 1}, {x1, y1, c.r, c.g, c.b, c.a, 1, 1},
+            {x1, y0, c.r, c.g, c.b, c.a, 1, 0}};
+}
+
+// Every pixel a different colour, so a copied or drawn-over pixel shows.
+void Noise(RenderTarget& t, unsigned seed) {
+    std::mt19937 rng(seed);
+    for (int y = 0; y < t.height(); ++y) {
+        for (int x = 0; x < t.width(); ++x) {
+            const auto v = static_cast<std::uint32_t>(rng());
+            t.FillRect({x, y, 1, 1}, {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+                                      static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)});
+        }
+    }
+}
+
+std::vector<Pixel> Pixels(const RenderTarget& t) {
+    std::vector<Pixel> out;
+    for (int y = 0; y < t.height(); ++y) {
+        for (int x = 0; x < t.width(); ++x) {
+            out.push_back(t.GetPixel(x, y));
+        }
+    }
+    return out;
+}
+
+bool Inside(int x, int y, const PixelRect& r) { return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h; }
+
+TEST(BackingStore, CopyRectTakesTheStoresPixelsInsideTheRectAndTheClipOnly) {
+    struct Case {
+        const char* name;
+        PixelRect rect;
+        std::optional<PixelRect> clip;
+    };
+    const std::vector<Case> cases = {
+        {"whole target, no clip", {0, 0, 40, 30}, std::nullopt},
+        {"a rect, no clip", {5, 4, 20, 11}, std::nullopt},
+        {"a rect cut by the clip", {5, 4, 20, 20}, PixelRect{10, 0, 40, 12}},
+        {"a rect reaching past the target", {-5, 20, 60, 40}, std::nullopt},
+        {"clip apart from the rect", {0, 0, 10, 10}, PixelRect{20, 20, 5, 5}},
+    };
+    for (const RenderBanding& banding : Bandings) {
+        BandingScope scope(banding);
+        for (const Case& c : cases) {
+            auto target = RenderTarget::CreateOffscreen(40, 30);
+            auto store = target->CreateBackingStore();
+            ASSERT_NE(store, nullptr);
+            Noise(*target, 1);
+            Noise(*store, 2);
+            const std::vector<Pixel> before = Pixels(*target);
+            const std::vector<Pixel> stored = Pixels(*store);
+            target->SetClipRect(c.clip);
+            target->CopyRect(*store, c.rect);
+            target->SetClipRect(std::nullopt);
+            const std::vector<Pixel> after = Pixels(*target);
+            for (int y = 0; y < 30; ++y) {
+                for (int x = 0; x < 40; ++x) {
+                    const bool copied = Inside(x, y, c.rect) && (!c.clip || Inside(x, y, *c.clip));
+                    const std::size_t i = static_cast<std::size_t>(y * 40 + x);
+                    ASSERT_EQ(after[i], copied ? stored[i] : before[i]) << c.name << ", " << Name(banding) << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+    auto target = RenderTarget::CreateOffscreen(40, 30);
+    auto other = RenderTarget::CreateOffscreen(41, 30);
+    EXPECT_THROW(target->CopyRect(*other, {0, 0, 4, 4}), Base::ArgumentException) << "a store of another size";
+}
+
+// Meshes at no alpha are left out of the list: that is only sound because
+// drawing them changes no pixel, whatever lies below.
+TEST(BackingStore, AMeshAtNoAlphaChangesNoPixelAndIsLeftOut) {
+    auto texture = std::make_shared<TextureImage>(3, 3);
+    for (std::uint32_t& p : texture->pixels()) {
+        p = 0xFF00FF00u;
+    }
+    texture->MarkChanged();
+    for (const RenderBanding& banding : Bandings) {
+        BandingScope scope(banding);
+        for (const TextureImage* image : {static_cast<const TextureImage*>(nullptr), static_cast<const TextureImage*>(texture.get())}) {
+            auto target = RenderTarget::CreateOffscreen(40, 30);
+            Noise(*target, 3);
+            const std::vector<Pixel> before = Pixels(*target);
+            target->DrawGeometry(image, Quad(-3.5f, 2.25f, 37.75f, 28.5f, {200, 10, 90, 0}), QuadIndices);
+            EXPECT_EQ(Pixels(*target), before) << Name(banding) << (image ? ", textured" : ", plain");
+        }
+    }
+    DisplayList list(40, 30);
+    list.Clear({0, 0, 0, 255});
+    list.BeginMesh(Quad(0, 0, 20, 20, {255, 0, 0, 0}));
+    list.Segment(nullptr, QuadIndices.data(), QuadIndices.size());
+    list.BeginMesh(Quad(0, 0, 20, 20, {255, 0, 0, 1}));
+    list.Segment(nullptr, QuadIndices.data(), QuadIndices.size());
+    EXPECT_EQ(list.StepCount(), 2u) << "the clear and the faintly seen mesh";
+}
+
+// Triangles wholly outside the clip are skipped before SDL sees them; the
+// pixels inside the clip are those of the same mesh drawn unclipped.
+TEST(BackingStore, TrianglesAroundTheClipDrawWhatTheUnclippedMeshDrawsInsideIt) {
+    auto texture = std::make_shared<TextureImage>(4, 4);
+    std::mt19937 rng(7);
+    for (std::uint32_t& p : texture->pixels()) {
+        p = static_cast<std::uint32_t>(rng()) | 0xFF000000u;
+    }
+    texture->MarkChanged();
+    const PixelRect clip{12, 9, 17, 13};
+    const auto real = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+    std::vector<TargetVertex> vertices;
+    std::vector<int> indices;
+    // Small triangles scattered over and just around the clip's edges.
+    for (int i = 0; i < 300; ++i) {
+        const float x = real(5, 36), y = real(2, 28);
+        const int base = static_cast<int>(vertices.size());
+        for (int k = 0; k < 3; ++k) {
+            vertices.push_back({x + real(-3, 3), y + real(-3, 3), 255, 255, 255, 255, real(0, 1), real(0, 1)});
+        }
+        indices.insert(indices.end(), {base, base + 1, base + 2});
+    }
+    for (const RenderBanding& banding : Bandings) {
+        BandingScope scope(banding);
+        auto clipped = RenderTarget::CreateOffscreen(40, 30);
+        auto whole = RenderTarget::CreateOffscreen(40, 30);
+        clipped->Clear(0, 0, 0);
+        whole->Clear(0, 0, 0);
+        clipped->SetClipRect(clip);
+        clipped->DrawGeometry(texture.get(), vertices, indices);
+        whole->DrawGeometry(texture.get(), vertices, indices);
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                const Pixel expected = Inside(x, y, clip) ? whole->GetPixel(x, y) : Pixel{0, 0, 0, 255};
+                ASSERT_EQ(clipped->GetPixel(x, y), expected) << Name(banding) << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
+// An opaque sprite drawn white is copied rather than blended: what it covers
+// shows its texels whatever lay below, as blending them showed them, and a
+// sprite with see-through texels still blends.
+TEST(BackingStore, AnOpaqueWhiteSpriteShowsItsTexelsOverAnyBackground) {
+    auto texture = std::make_shared<TextureImage>(5, 4);
+    std::mt19937 rng(11);
+    for (std::uint32_t& p : texture->pixels()) {
+        p = static_cast<std::uint32_t>(rng()) | 0xFF000000u;
+    }
+    texture->MarkChanged();
+    const auto sprite = Quad(3.4f, 2.7f, 33.2f, 25.9f, {255, 255, 255, 255});
+    for (const RenderBanding& banding : Bandings) {
+        BandingScope scope(banding);
+        std::vector<std::vector<Pixel>> shown;
+        for (unsigned background : {5u, 6u}) {
+            auto target = RenderTarget::CreateOffscreen(40, 30);
+            Noise(*target, background);
+            const std::vector<Pixel> below = Pixels(*target);
+            target->DrawGeometry(texture.get(), sprite, QuadIndices);
+            std::vector<Pixel> covered = Pixels(*target);
+            for (std::size_t i = 0; i < covered.size(); ++i) {
+                if (covered[i] == below[i]) {
+                    covered[i] = Pixel{0, 0, 0, 0}; // not drawn over (or drawn the same)
+                } else {
+                    EXPECT_EQ(covered[i].a, 255) << Name(banding);
+                }
+            }
+            shown.push_back(covered);
+        }
+        int differing = 0;
+        for (std::size_t i = 0; i < shown[0].size(); ++i) {
+            const bool both = shown[0][i].a != 0 && shown[1][i].a != 0;
+            differing += both && shown[0][i] != shown[1][i] ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0) << Name(banding) << ": the same texels over either background";
+    }
+    // One see-through texel: the quad blends, so the background shows there.
+    texture->pixels()[0] = 0x00FFFFFFu;
+    texture->MarkChanged();
+    auto target = RenderTarget::CreateOffscreen(40, 30);
+    target->Clear(1, 0, 0);
+    target->DrawGeometry(texture.get(), Quad(0, 0, 40, 30, {255, 255, 255, 255}), QuadIndices);
+    EXPECT_EQ(target->GetPixel(2, 2), (Pixel{255, 0, 0, 255}));
+}
+
+// Random rectangles, opaque or not, plain or gradient, some clipped, some
+// rotated: a list that leaves out what later opaque rectangles paint over
+// shows exactly what drawing each mesh in turn shows, whole or in a rect.
+TEST(BackingStore, WhatOpaqueRectanglesHideIsLeftOutUnseen) {
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        std::mt19937 rng(seed);
+        const auto real = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+        const auto byte = [&] { return static_cast<std::uint8_t>(rng()); };
+        struct Mesh {
+            std::vector<TargetVertex> vertices;
+            std::optional<PixelRect> clip;
+        };
+        std::vector<Mesh> meshes;
+        for (int i = 0; i < 30; ++i) {
+            const float x = real(-8, 40), y = real(-6, 30), w = real(1, 30), h = real(1, 24);
+            Mesh m;
+            m.vertices = Quad(x, y, x + w, y + h, {byte(), byte(), byte(), rng() % 2 ? std::uint8_t{255} : byte()});
+            if (rng() % 3 == 0) {
+                m.vertices[2].r = byte(); // a gradient
+            }
+            if (rng() % 5 == 0) {
+                m.vertices[1].x += real(-3, 3); // no longer a rectangle
+            }
+            if (rng() % 4 == 0) {
+                m.clip = PixelRect{static_cast<int>(real(0, 30)), static_cast<int>(real(0, 20)), static_cast<int>(real(1, 30)),
+                                   static_cast<int>(real(1, 20))};
+            }
+            meshes.push_back(m);
+        }
+        DisplayList list(40, 30);
+        list.Clear({10, 20, 30, 255});
+        for (const Mesh& m : meshes) {
+            list.SetClip(m.clip);
+            list.BeginMesh(m.vertices);
+            list.Segment(nullptr, QuadIndices.data(), QuadIndices.size());
+        }
+        const std::vector<std::optional<PixelRect>> areas = {std::nullopt, PixelRect{5, 3, 22, 17}};
+        for (const auto& area : areas) {
+            auto listed = RenderTarget::CreateOffscreen(40, 30);
+            auto direct = RenderTarget::CreateOffscreen(40, 30);
+            Noise(*listed, seed);
+            Noise(*direct, seed);
+            list.Replay(*listed, area);
+            const auto within = [&](std::optional<PixelRect> clip) -> std::optional<PixelRect> {
+                if (!area) {
+                    return clip;
+                }
+                const PixelRect c = clip.value_or(PixelRect{0, 0, 40, 30});
+                const int x0 = std::max(c.x, area->x), y0 = std::max(c.y, area->y);
+                const int x1 = std::min(c.x + c.w, area->x + area->w), y1 = std::min(c.y + c.h, area->y + area->h);
+                return PixelRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+            };
+            direct->SetClipRect(within(std::nullopt));
+            direct->FillRect(area.value_or(PixelRect{0, 0, 40, 30}), {10, 20, 30, 255});
+            for (const Mesh& m : meshes) {
+                const auto clip = within(m.clip);
+                if (clip && (clip->w <= 0 || clip->h <= 0)) {
+                    continue; // the list skips what its area leaves nothing of
+                }
+                direct->SetClipRect(clip);
+                direct->DrawGeometry(nullptr, m.vertices, QuadIndices);
+            }
+            direct->SetClipRect(std::nullopt);
+            EXPECT_EQ(Pixels(*listed), Pixels(*direct)) << "seed " << seed << (area ? ", in a rect" : ", whole");
+        }
+    }
+}
+
+} // namespace
+} // namespace Corvane::Engine::Testing
