@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "CountingAllocator.h"
+#include "fakes/FakeLocalizationController.h"
 
 #include "core/runtime/CTime.h"
 #include "engine/Canvas.h"
@@ -31,6 +32,16 @@ using namespace Corvane::VaneUI::Widgets;
 
 
 namespace {
+
+// The kit's four unit texts, as the shipped English ones read.
+std::shared_ptr<Fakes::FakeLocalizationController> UnitTexts() {
+    auto texts = std::make_shared<Fakes::FakeLocalizationController>();
+    texts->SetText("um_timer_d", "d");
+    texts->SetText("um_timer_h", "h");
+    texts->SetText("um_timer_m", "m");
+    texts->SetText("um_timer_s", "s");
+    return texts;
+}
 
 // A canvas with a column of `count` promo cards (and a countdown on each
 // when `timers`), shown.
@@ -59,7 +70,7 @@ struct CardColumn {
             auto content = std::make_shared<VanePromoWidgetContentData>(id, 0, false);
             content->Title = "Spring festival " + std::to_string(i);
             content->Text = "Clear boards to collect flowers and win the prizes of the festival.";
-            auto timer = timers ? std::make_shared<VaneWidgetTimerData>(Core::CTime::Now() + Core::TimeSpan::FromDays(3))
+            auto timer = timers ? std::make_shared<VaneWidgetTimerData>(Core::CTime::Now() + Core::TimeSpan::FromDays(3), UnitTexts())
                                 : nullptr;
             card->Initialize(std::make_shared<VaneBaseWidgetData>(id, VaneWidgetContentDataPair{body, content},
                                                                   timer, nullptr, nullptr));
@@ -90,7 +101,7 @@ BENCHMARK(BM_PromoColumnAfterWidthChange)->Arg(10)->Arg(20)->Arg(40)->Unit(bench
 
 // The formatter's part of a tick: the same two numbers again.
 void BM_CountdownFormatUnchanged(benchmark::State& state) {
-    TimerFormatter formatter("um_timer_d", "um_timer_h", "um_timer_m", "um_timer_s");
+    TimerFormatter formatter(UnitTexts(), "um_timer_d", "um_timer_h", "um_timer_m", "um_timer_s");
     formatter.Reset();
     const Core::TimeSpan span = Core::TimeSpan::FromMinutes(42.5);
     benchmark::DoNotOptimize(formatter.Format(span));
