@@ -16,7 +16,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <iostream>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -61,6 +63,7 @@ protected:
         program = TALLYRUN_TEST_EVENTS_PROGRAM;
         SaveProfileAfterTheTutorial(data / "persistent");
         std::filesystem::create_directories(data / "native");
+        std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
         std::ofstream(data / "native" / "server_settings.json")
             << R"({"links": [{"moduleName": "events.core", "link": ")" << server.Url("") << R"("}]})";
         E::Records::CdnResponse hosts{.Success = true, .Content = std::make_shared<E::Records::CdnContent>(), .Errors = {}};
@@ -69,17 +72,119 @@ protected:
     }
     ~TestEventProgram() override { server.Release(); }
 
+    // A first run downloads the master config; the framework keeps its copy
+    // and announces it at the next start before it asks again, so the
+    // tests' runs see the event from their first frame.
+    void SetUp() override {
+        liveOps.AnswerConfig({FakeLiveOpsService::Container(RunningEvent())});
+        const auto first = Play("step 120\n");
+        ASSERT_EQ(first.ExitCode, 0) << first.Err;
+        ASSERT_EQ(liveOps.ConfigCount(), 1u);
+        ASSERT_TRUE(SavedConfig()) << "the framework saved the downloaded config";
+    }
+    bool SavedConfig() const {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(data / "CorvaneData")) {
+            if (entry.path().filename() == "master_config") {
+                return true;
+            }
+        }
+        return false;
+    }
+
     FakeWebServices server;
     FakeLiveOpsService liveOps{server};
 };
 
-TEST_F(TestEventProgram, Explore) {
-    liveOps.AnswerConfig({FakeLiveOpsService::Container(RunningEvent())});
-    const auto outcome = Play("step 30\n" + Tree("menu.json") + Shot("menu.png"));
+const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
+const std::string Banner = MainMenu + "Content/Banners/BannerStrip/Viewport/Content/EventBannerHolder/TestEventBanner";
+const std::string Promo = "WindowsCanvas/CommonPromoPopup(Clone)";
+const std::string Finish = "WindowsCanvas/CommonFinishPopup(Clone)";
+const std::string Screen = "WindowsCanvas/TestEventScreen(Clone)";
+const std::string GameWindow = "WindowsCanvas/GameWindowView(Clone)/";
+const std::string Card = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/TestEventCard(Clone)";
+
+std::string Press(const std::string& path, int frames = 60) {
+    return "press " + path + "\nstep " + std::to_string(frames) + "\n";
+}
+const std::string AtStart = "step 30\n";
+const std::string PromoPlay = Press(Promo + "/Body/Buttons/Play", 30);
+const std::string PromoLater = Press(Promo + "/Body/Buttons/Ok", 30);
+const std::string ScreenPlay = Press(Screen + "/Play");
+const std::string DebugWin = Press(GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton", 600);
+const std::string BackToMenu = Press(GameWindow + "NavigationBar/Back", 90);
+const std::string StartGame = Press(MainMenu + "Content/Buttons/Start/StartButton");
+
+bool Shown(const nlohmann::json& tree, const std::string& path) {
+    const nlohmann::json* entry = Find(tree, path);
+    return entry && entry->value("active", true);
+}
+std::string TextAt(const nlohmann::json& tree, const std::string& path) {
+    const nlohmann::json* entry = Find(tree, path);
+    return entry ? entry->value("text", "") : "";
+}
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+TEST_F(TestEventProgram, TheDownloadedEventShowsItsBannerAndItsPromoOnceAtTheStartScreen) {
+    const auto outcome = Play(AtStart + Tree("start.json") + PromoLater + StartGame + BackToMenu + Tree("again.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
-    std::cerr << outcome.Out << outcome.Err;
-    for (const auto& e : Read("menu.json")) { const std::string p = e.value("path", ""); if (p.find("anner") != std::string::npos || p.find("romo") != std::string::npos || p.find("TestEvent") != std::string::npos) std::cerr << p << " " << e.value("text", "") << " active=" << e.value("active", true) << "\n"; }
-    std::filesystem::copy_file(Picture("menu.png"), "/tmp/ev8b-menu.png", std::filesystem::copy_options::overwrite_existing);
+    const std::string said = outcome.Out + outcome.Err;
+    EXPECT_EQ(Count(said, "events: 1 event types"), 1u) << said;
+    EXPECT_EQ(liveOps.ConfigCount(), 2u) << "each start asks again";
+    const auto start = Read("start.json");
+    EXPECT_TRUE(Shown(start, Banner)) << "the banner in the menu strip";
+    EXPECT_EQ(TextAt(start, Promo + "/Body/Title"), "Test event 41");
+    const auto again = Read("again.json");
+    EXPECT_TRUE(Shown(again, Banner));
+
+    EXPECT_FALSE(Shown(again, Promo)) << "the promo opens once";
+    EXPECT_FALSE(Shown(again, Screen));
+}
+
+// Each case presses its way from the start screen; the event screen is open
+// at its end, in the scene it names.
+TEST_F(TestEventProgram, TheEventScreenOpensFromEachOfItsWays) {
+    struct Case {
+        const char* name;
+        std::string script;
+        const char* lastScene;
+    };
+    const Case cases[] = {
+        {"the promo's play button", AtStart + PromoPlay, "scene Menu"},
+        {"the win screen's card of a won event game",
+         AtStart + PromoPlay + ScreenPlay + DebugWin + Tree("win.json") + Press(Card + "/Open", 90), "scene Menu"},
+        {"back from an event game", AtStart + PromoPlay + ScreenPlay + BackToMenu, "scene Menu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto outcome = Play(c.script + Tree("end.json"));
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        const auto end = Read("end.json");
+        EXPECT_TRUE(Shown(end, Screen));
+        EXPECT_EQ(TextAt(end, Screen + "/Title"), "Test event 41");
+        EXPECT_FALSE(Shown(end, Promo));
+        const auto last = outcome.Out.rfind("scene ");
+        ASSERT_NE(last, std::string::npos);
+        EXPECT_EQ(outcome.Out.substr(last, outcome.Out.find('\n', last) - last), c.lastScene);
+    }
+    const auto win = Read("win.json");
+    EXPECT_TRUE(Shown(win, Card)) << "the event's card on the win screen";
+    EXPECT_EQ(TextAt(win, Card + "/Title"), "Test event 41");
+}
+
+TEST_F(TestEventProgram, AWeekLaterTheFinishPopupOpensAndTheBannerIsGone) {
+    const auto outcome = Play(AtStart + PromoLater + "clock +8d\n" + StartGame + BackToMenu + Tree("later.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto later = Read("later.json");
+    EXPECT_TRUE(Shown(later, Finish));
+    EXPECT_EQ(TextAt(later, Finish + "/Body/Title"), "Test event 41");
+    EXPECT_FALSE(Shown(later, Banner));
+    EXPECT_FALSE(Shown(later, Promo));
 }
 
 } // namespace

@@ -65,6 +65,17 @@ private:
 void AddEventsScreens(Events::Binding::EventsBindingServices& services,
                       std::shared_ptr<Platform::IAdsManagerTallyrun> ads) {
     services.WindowsManager = MenuWindows;
+    // The events' way to the start screen: the main menu on top, from the
+    // game scene by loading the menu.
+    services.OpenMainMenu = [] {
+        if (!SceneHelper::IsMenuScene()) {
+            SceneHelper::LoadScene(ProjectScenes::Menu);
+            return;
+        }
+        if (const auto windows = Core::DI::ProjectContext::TryGetInstance<IMenuSceneWindows>()) {
+            windows->OpenMainMenu();
+        }
+    };
     auto interstitial = std::make_shared<GameStartInterstitial>(std::move(ads));
     services.LevelStart.ShowGameStartInterstitial = [interstitial](std::function<void()> onClosed) {
         return interstitial->Show(std::move(onClosed));

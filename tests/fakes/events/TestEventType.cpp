@@ -1,5 +1,6 @@
 #include "fakes/events/TestEventType.h"
 
+#include "base/Exceptions.h"
 #include "core/extensions/CoreDateTimeUnixExt.h"
 #include "core/runtime/CTime.h"
 #include "engine/TemplateReference.h"
@@ -87,6 +88,9 @@ public:
         if (!windows) {
             return false;
         }
+        if (_openAtStart && OpenEventScreen(*_openAtStart, "win_screen")) {
+            return true;
+        }
         if (const auto* running = Running(); running && _promoted.insert(running->EventId).second) {
             const std::uint32_t id = running->EventId;
             E::CommonPromoPopupSettings promo;
@@ -97,8 +101,18 @@ public:
             promo.LocalizedOkButton = "Later";
             promo.FinishDateTime = Unix::FromUnixTimestamp(running->UpdatedAtUnix + running->DurationSec);
             promo.OpenPlacement = "start_screen";
-            promo.OnPlayPressed = [this, id] { OpenEventScreen(id, "promo"); };
-            promo.OnClosed = std::move(onPopupClosed);
+            // The popup goes back once its button has acted, so the screen
+            // opens when it has closed.
+            auto play = std::make_shared<bool>(false);
+            promo.OnPlayPressed = [play] { *play = true; };
+            promo.OnClosed = [this, id, play, closed = std::move(onPopupClosed)] {
+                if (closed) {
+                    closed();
+                }
+                if (*play) {
+                    OpenEventScreen(id, "promo");
+                }
+            };
             windows->Open<E::CommonPromoPopupVc, E::CommonPromoPopupSettings>(promo, true);
             return true;
         }
@@ -125,6 +139,8 @@ public:
         if (!windows || !running || running->EventId != eventId) {
             return false;
         }
+        CoreInitializationData().Ui->SetCurrent(TypeId, eventId);
+        _openAtStart.reset();
         windows->Open<TestEventScreen, ScreenActions>(Actions(eventId));
         return true;
     }
@@ -137,10 +153,17 @@ public:
                     request.EventId = eventId;
                     request.LevelMode = Events::EventLevelMode::Any;
                     _levelStart.Invoke(request);
-                }, {}};
+                }};
     }
+    // The event screen opens over the menu: from the win screen the card
+    // goes there first.
     ScreenActions CardActions(std::uint32_t eventId) {
-        return {Title(eventId), [this, eventId] { OpenEventScreen(eventId, "win_screen"); }, {}};
+        return {Title(eventId), [this, eventId] {
+                    if (!OpenEventScreen(eventId, "win_screen")) {
+                        _openAtStart = eventId;
+                        CoreInitializationData().Ui->OpenStartScreen();
+                    }
+                }};
     }
     const E::Records::MasterConfigEventMeta* Running() const {
         const std::uint32_t now = Now();
@@ -180,13 +203,19 @@ protected:
 private:
     static std::uint32_t Now() { return Unix::ToUnixTimestamp(Corvane::Core::CTime::UtcNow()); }
     static std::string Title(std::uint32_t eventId) { return "Test event " + std::to_string(eventId); }
+    // None outside the menu: the framework's windows manager throws there.
     VaneUI::IWindowsManager* Windows() const {
         E::SubControllerUi* ui = CoreInitializationData().Ui;
-        return ui ? ui->GetWindowsManager() : nullptr;
+        try {
+            return ui ? ui->GetWindowsManager() : nullptr;
+        } catch (const Base::InvalidOperationException&) {
+            return nullptr;
+        }
     }
 
     E::ConfiguredEvents _events;
     std::set<std::uint32_t> _promoted, _finished;
+    std::optional<std::uint32_t> _openAtStart;
     BannerShowEvent _bannerShow;
     BannerHideEvent _bannerHide;
     LevelStartEvent _levelStart;

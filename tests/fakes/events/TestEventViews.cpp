@@ -44,7 +44,9 @@ GameObject* BuildCard(Transform* parent) {
     P::Rounded(root->rectTransform(), Color(0.95f, 0.8f, 0.3f, 1));
     auto* card = root->AddComponent<TestEventCard>();
     card->_title = Title(root->transform(), 18);
-    card->_button = P::Button("Open", root->transform(), {160, 44}, {0, 12}, P::ButtonFill(), P::ButtonText()).Button;
+    const P::LabelledButton open = P::Button("Open", root->transform(), {160, 44}, {0, 12}, P::ButtonFill(), P::ButtonText());
+    open.Label->SetText("Open");
+    card->_button = open.Button;
     return root;
 }
 
@@ -56,7 +58,9 @@ GameObject* BuildScreen(Transform* parent) {
     P::Rounded(root->rectTransform(), Color(1, 0.97f, 0.88f, 1), true);
     auto* screen = root->AddComponent<TestEventScreen>();
     screen->_title = Title(root->transform(), 24);
-    screen->_play = P::Button("Play", root->transform(), {200, 56}, {0, 120}, P::ButtonFill(), P::ButtonText()).Button;
+    const P::LabelledButton play = P::Button("Play", root->transform(), {200, 56}, {0, 120}, P::ButtonFill(), P::ButtonText());
+    play.Label->SetText("Play");
+    screen->_play = play.Button;
     screen->_close = P::Cross(root->transform());
     return root;
 }
@@ -131,8 +135,8 @@ std::shared_ptr<VaneUI::UiSceneSettings> RegisterViews() {
     TemplateRegistry::Register<TestEventCard>(CardTemplate, BuildCard);
     TemplateRegistry::Register<TestEventScreen>(ScreenTemplate, BuildScreen);
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
-    settings->Phone().AddWindow(TemplateReference::ByName(ScreenTemplate));
-    settings->Tablet().AddWindow(TemplateReference::ByName(ScreenTemplate));
+    settings->Phone().AddViewController(TemplateReference::ByName(ScreenTemplate));
+    settings->Tablet().AddViewController(TemplateReference::ByName(ScreenTemplate));
     return settings;
 }
 

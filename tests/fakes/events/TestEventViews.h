@@ -46,8 +46,8 @@ protected:
 // What the card and the screen are handed.
 struct ScreenActions {
     std::string Title;
+    // The screen's play button; the card's button.
     std::function<void()> OnPlay;
-    std::function<void()> OnClose;
 };
 
 // The win screen's card: the event's title and a button that opens the
