@@ -41,7 +41,7 @@ std::uint32_t NowUnix() {
 
 // A master config with the test type's one event, running from a minute
 // ago for a week.
-E::Records::MasterConfig RunningEvent() {
+E::Records::MasterConfig RunningEvent(bool withPackage = false) {
     E::Records::MasterConfigEvent event;
     event.Meta = std::make_shared<E::Records::MasterConfigEventMeta>();
     event.Meta->EventType = TestEvent::TypeId;
@@ -49,6 +49,17 @@ E::Records::MasterConfig RunningEvent() {
     event.Meta->UpdatedAtUnix = NowUnix() - 60;
     event.Meta->DurationSec = Week;
     event.Meta->AnalyticsId = "test_event_41";
+    if (withPackage) {
+        E::Records::MasterConfigEventPackage package;
+        package.PackageType = static_cast<std::uint32_t>(E::Records::EventPackageType::Resources);
+        package.PackageId = 1;
+        package.UpdatedAtUnix = NowUnix() - 60;
+        package.SizeBytes = 4;
+        package.Url = "packages/41.bin";
+        // Not the CRC-32 of what the content host sends.
+        package.Crc = 1;
+        event.Packages.push_back(package);
+    }
     E::Records::MasterConfig config;
     config.Success = true;
     config.Content.push_back(event);
@@ -67,7 +78,7 @@ protected:
         std::ofstream(data / "native" / "server_settings.json")
             << R"({"links": [{"moduleName": "events.core", "link": ")" << server.Url("") << R"("}]})";
         E::Records::CdnResponse hosts{.Success = true, .Content = std::make_shared<E::Records::CdnContent>(), .Errors = {}};
-        hosts.Content->Api = {server.Url("/")};
+        hosts.Content->Api = {server.Url("/cdn/")};
         liveOps.AnswerCdn({FakeLiveOpsService::Container(hosts)});
     }
     ~TestEventProgram() override { server.Release(); }
@@ -76,7 +87,7 @@ protected:
     // and announces it at the next start before it asks again, so the
     // tests' runs see the event from their first frame.
     void SetUp() override {
-        liveOps.AnswerConfig({FakeLiveOpsService::Container(RunningEvent())});
+        liveOps.AnswerConfig({FakeLiveOpsService::Container(config)});
         const auto first = Play("step 120\n");
         ASSERT_EQ(first.ExitCode, 0) << first.Err;
         ASSERT_EQ(liveOps.ConfigCount(), 1u);
@@ -93,6 +104,13 @@ protected:
 
     FakeWebServices server;
     FakeLiveOpsService liveOps{server};
+    E::Records::MasterConfig config = RunningEvent();
+};
+
+// The same event with a package the event screen needs.
+class PackagedEventProgram : public TestEventProgram {
+protected:
+    PackagedEventProgram() { config = RunningEvent(true); }
 };
 
 const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
@@ -185,6 +203,31 @@ TEST_F(TestEventProgram, AWeekLaterTheFinishPopupOpensAndTheBannerIsGone) {
     EXPECT_EQ(TextAt(later, Finish + "/Body/Title"), "Test event 41");
     EXPECT_FALSE(Shown(later, Banner));
     EXPECT_FALSE(Shown(later, Promo));
+}
+
+const std::string Loading = "WindowsCanvas/EventsLoadingPopup(Clone)";
+const std::string Alert = "WindowsCanvas/EventsAlertPopup(Clone)";
+
+TEST_F(PackagedEventProgram, TheLoadingScreenShowsWhileThePackageDownloads) {
+    FakeWebServices::Reply held;
+    held.mode = FakeWebServices::Mode::Silent;
+    server.Route("GET", "/cdn/packages/41.bin", {held});
+    const auto outcome = Play(AtStart + PromoPlay + Tree("loading.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto loading = Read("loading.json");
+    EXPECT_TRUE(Shown(loading, Loading));
+    EXPECT_FALSE(Shown(loading, Screen));
+}
+
+TEST_F(PackagedEventProgram, ADamagedPackageShowsTheSomethingWrongAlert) {
+    server.Route("GET", "/cdn/packages/41.bin", {FakeLiveOpsService::Raw("abcd")});
+    const auto outcome = Play(AtStart + PromoPlay + "step 120\n" + Tree("alert.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto alert = Read("alert.json");
+    EXPECT_TRUE(Shown(alert, Alert));
+    EXPECT_FALSE(Shown(alert, Loading));
+    EXPECT_FALSE(Shown(alert, Screen));
+    for (const auto& e : alert) { const std::string p = e.value("path", ""); if (p.find("Alert") != std::string::npos) std::cerr << p << " [" << e.value("text", "") << "]\n"; }
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 #include "core/runtime/CTime.h"
 #include "engine/TemplateReference.h"
 #include "events/framework/api/EventPlayRequest.h"
+#include "events/framework/analytics/AnalyticsEventMeta.h"
+#include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/contract/EventTypeControllerBase.h"
+#include "events/framework/controller/SubControllerPackages.h"
 #include "events/framework/contract/EventTypeFeatures.h"
 #include "events/framework/records/MasterConfig.h"
 #include "events/framework/ui/SubControllerUi.h"
@@ -139,6 +142,9 @@ public:
         if (!windows || !running || running->EventId != eventId) {
             return false;
         }
+        if (const auto* package = MissingPackage(eventId)) {
+            return DownloadThenOpen(*running, *package);
+        }
         CoreInitializationData().Ui->SetCurrent(TypeId, eventId);
         _openAtStart.reset();
         windows->Open<TestEventScreen, ScreenActions>(Actions(eventId));
@@ -174,6 +180,47 @@ public:
             }
         }
         return nullptr;
+    }
+
+    // An event with a package opens its screen once the package is here:
+    // the framework's loading screen shows while it downloads, its alerts
+    // say why it could not.
+    const E::Records::MasterConfigEventPackage* MissingPackage(std::uint32_t eventId) const {
+        E::SubControllerPackages* packages = CoreInitializationData().Packages;
+        for (const auto& event : _events) {
+            if (event->Meta->EventId != eventId || !packages) {
+                continue;
+            }
+            for (const auto& package : event->Packages) {
+                if (!packages->IsPackageDownloaded(&package, true)) {
+                    return &package;
+                }
+            }
+        }
+        return nullptr;
+    }
+    bool DownloadThenOpen(const E::Records::MasterConfigEventMeta& event,
+                          const E::Records::MasterConfigEventPackage& package) {
+        E::SubControllerUi& ui = *CoreInitializationData().Ui;
+        const std::uint32_t id = event.EventId;
+        const E::Analytics::AnalyticsEventMeta meta(event, TypeName, Version());
+        ui.ShowLoadingScreen([] {}, meta);
+        CoreInitializationData().Packages->RequestDownloadPackage(
+            &package,
+            [this, id, meta](E::PackageCallbackReason reason) {
+                E::SubControllerUi& windows = *CoreInitializationData().Ui;
+                windows.CloseLoadingScreen();
+                if (reason == E::PackageCallbackReason::Success) {
+                    OpenEventScreen(id, "loading");
+                    return;
+                }
+                const auto alert = reason == E::PackageCallbackReason::NoInternet
+                                       ? E::Analytics::EventsAlertPopupType::NoInternet
+                                       : E::Analytics::EventsAlertPopupType::SomethingWrong;
+                windows.ShowAlertPopup(alert, {}, {}, E::Analytics::OpenPlacement::ge_screen, meta, 0, {}, false, 0, true);
+            },
+            meta);
+        return true;
     }
 
     LevelStartEvent& RequestLevelStart() override { return _levelStart; }
