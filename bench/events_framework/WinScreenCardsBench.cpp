@@ -3,16 +3,6 @@
 // asked for the game's mode and its pairs are stamped and joined, as at
 // every game's end. The cost should grow with the card count only.
 
-#include <benchmark/benchmark.h>
-
-#include <any>
-#include <cstdint>
-#include <filesystem>
-#include <map>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "awards/manager/AwardsManager.h"
 #include "core/utils/ApplicationUtils.h"
 #include "engine/DeviceProfile.h"
@@ -31,6 +21,15 @@
 #include "net/CNetwork.h"
 #include "platform/api/NoAbTests.h"
 
+#include <any>
+#include <benchmark/benchmark.h>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace Corvane::Tallyrun::Events::Core;
@@ -41,8 +40,8 @@ class Cards final : public IEventTypeFeatureWinScreenWidgets {
 public:
     explicit Cards(std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
-            _pairs.push_back(std::make_shared<WinScreenWidgetPair>(Engine::TemplateReference::ByName("bench.card"),
-                                                                   std::any(std::string("card"))));
+            _pairs.push_back(std::make_shared<WinScreenWidgetPair>(
+                Engine::TemplateReference::ByName("bench.card"), std::any(std::string("card"))));
         }
     }
     std::optional<WinScreenWidgetPairs> GetWidgets(std::int32_t) override { return _pairs; }

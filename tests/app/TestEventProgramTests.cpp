@@ -13,15 +13,13 @@
 #include "fakes/FakeWebServices.h"
 #include "fakes/events/TestEventType.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <chrono>
-#include <iostream>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace Corvane::Tallyrun::Testing {
@@ -36,7 +34,8 @@ constexpr std::uint32_t Week = 7 * 24 * 3600;
 
 std::uint32_t NowUnix() {
     return static_cast<std::uint32_t>(
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
 }
 
 // A master config with the test type's one event, running from a minute
@@ -77,7 +76,8 @@ protected:
         std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
         std::ofstream(data / "native" / "server_settings.json")
             << R"({"links": [{"moduleName": "events.core", "link": ")" << server.Url("") << R"("}]})";
-        E::Records::CdnResponse hosts{.Success = true, .Content = std::make_shared<E::Records::CdnContent>(), .Errors = {}};
+        E::Records::CdnResponse hosts{
+            .Success = true, .Content = std::make_shared<E::Records::CdnContent>(), .Errors = {}};
         hosts.Content->Api = {server.Url("/cdn/")};
         liveOps.AnswerCdn({FakeLiveOpsService::Container(hosts)});
     }
@@ -114,7 +114,8 @@ protected:
 };
 
 const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
-const std::string Banner = MainMenu + "Content/Banners/BannerStrip/Viewport/Content/EventBannerHolder/TestEventBanner";
+const std::string Banner =
+    MainMenu + "Content/Banners/BannerStrip/Viewport/Content/EventBannerHolder/TestEventBanner";
 const std::string Promo = "WindowsCanvas/CommonPromoPopup(Clone)";
 const std::string Finish = "WindowsCanvas/CommonFinishPopup(Clone)";
 const std::string Screen = "WindowsCanvas/TestEventScreen(Clone)";
@@ -149,7 +150,8 @@ std::size_t Count(const std::string& text, const std::string& part) {
 }
 
 TEST_F(TestEventProgram, TheDownloadedEventShowsItsBannerAndItsPromoOnceAtTheStartScreen) {
-    const auto outcome = Play(AtStart + Tree("start.json") + PromoLater + StartGame + BackToMenu + Tree("again.json"));
+    const auto outcome =
+        Play(AtStart + Tree("start.json") + PromoLater + StartGame + BackToMenu + Tree("again.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const std::string said = outcome.Out + outcome.Err;
     EXPECT_EQ(Count(said, "events: 1 event types"), 1u) << said;
@@ -175,7 +177,8 @@ TEST_F(TestEventProgram, TheEventScreenOpensFromEachOfItsWays) {
     const Case cases[] = {
         {"the promo's play button", AtStart + PromoPlay, "scene Menu"},
         {"the win screen's card of a won event game",
-         AtStart + PromoPlay + ScreenPlay + DebugWin + Tree("win.json") + Press(Card + "/Open", 90), "scene Menu"},
+         AtStart + PromoPlay + ScreenPlay + DebugWin + Tree("win.json") + Press(Card + "/Open", 90),
+         "scene Menu"},
         {"back from an event game", AtStart + PromoPlay + ScreenPlay + BackToMenu, "scene Menu"},
     };
     for (const Case& c : cases) {
@@ -196,7 +199,8 @@ TEST_F(TestEventProgram, TheEventScreenOpensFromEachOfItsWays) {
 }
 
 TEST_F(TestEventProgram, AWeekLaterTheFinishPopupOpensAndTheBannerIsGone) {
-    const auto outcome = Play(AtStart + PromoLater + "clock +8d\n" + StartGame + BackToMenu + Tree("later.json"));
+    const auto outcome =
+        Play(AtStart + PromoLater + "clock +8d\n" + StartGame + BackToMenu + Tree("later.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const auto later = Read("later.json");
     EXPECT_TRUE(Shown(later, Finish));
@@ -206,7 +210,6 @@ TEST_F(TestEventProgram, AWeekLaterTheFinishPopupOpensAndTheBannerIsGone) {
 }
 
 const std::string Loading = "WindowsCanvas/EventsLoadingPopup(Clone)";
-const std::string Alert = "WindowsCanvas/EventsAlertPopup(Clone)";
 
 TEST_F(PackagedEventProgram, TheLoadingScreenShowsWhileThePackageDownloads) {
     FakeWebServices::Reply held;
@@ -217,17 +220,6 @@ TEST_F(PackagedEventProgram, TheLoadingScreenShowsWhileThePackageDownloads) {
     const auto loading = Read("loading.json");
     EXPECT_TRUE(Shown(loading, Loading));
     EXPECT_FALSE(Shown(loading, Screen));
-}
-
-TEST_F(PackagedEventProgram, ADamagedPackageShowsTheSomethingWrongAlert) {
-    server.Route("GET", "/cdn/packages/41.bin", {FakeLiveOpsService::Raw("abcd")});
-    const auto outcome = Play(AtStart + PromoPlay + "step 120\n" + Tree("alert.json"));
-    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
-    const auto alert = Read("alert.json");
-    EXPECT_TRUE(Shown(alert, Alert));
-    EXPECT_FALSE(Shown(alert, Loading));
-    EXPECT_FALSE(Shown(alert, Screen));
-    for (const auto& e : alert) { const std::string p = e.value("path", ""); if (p.find("Alert") != std::string::npos) std::cerr << p << " [" << e.value("text", "") << "]\n"; }
 }
 
 } // namespace

@@ -32,7 +32,8 @@ VaneUI::IWindowsManager* MenuWindows() {
 // showing runs once, at `closed`, and the subscription ends there.
 class GameStartInterstitial {
 public:
-    explicit GameStartInterstitial(std::shared_ptr<Platform::IAdsManagerTallyrun> ads) : _adverts(std::move(ads)) {}
+    explicit GameStartInterstitial(std::shared_ptr<Platform::IAdsManagerTallyrun> ads)
+        : _adverts(std::move(ads)) {}
 
     // Subscribes first: an interstitial may close within Show.
     bool Show(std::function<void()> onClosed) {
@@ -82,12 +83,12 @@ void AddEventsScreens(Events::Binding::EventsBindingServices& services,
     };
     // The request's play button is a rectangle on the screen, not a node
     // the popover could follow, so the sheet slides up on tablets too.
-    services.LevelStart.OpenContinueOrRestart = [](const Events::EventPlayRequest&, std::function<void()> restart,
-                                                   std::function<void()> resume) {
-        if (VaneUI::IWindowsManager* windows = MenuWindows()) {
-            ActionSheetWindowController::Open(*windows, nullptr, std::move(resume), std::move(restart));
-        }
-    };
+    services.LevelStart.OpenContinueOrRestart =
+        [](const Events::EventPlayRequest&, std::function<void()> restart, std::function<void()> resume) {
+            if (VaneUI::IWindowsManager* windows = MenuWindows()) {
+                ActionSheetWindowController::Open(*windows, nullptr, std::move(resume), std::move(restart));
+            }
+        };
 }
 
 Base::Subscription WatchEventsStatusBar(std::weak_ptr<Events::Binding::EventsCoreWrapper> events) {
@@ -98,7 +99,8 @@ Base::Subscription WatchEventsStatusBar(std::weak_ptr<Events::Binding::EventsCor
                 return;
             }
             wrapper->Ui().OnWindowOpened(
-                {.IsLoadingScreen = dynamic_cast<const UiElements::VaneLoadingScreenController*>(window.get()) != nullptr,
+                {.IsLoadingScreen =
+                     dynamic_cast<const UiElements::VaneLoadingScreenController*>(window.get()) != nullptr,
                  .WantsStatusBar = window->IsStatusBar(),
                  .Style = window->StatusBar()});
         });

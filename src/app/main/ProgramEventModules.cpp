@@ -4,6 +4,8 @@
 
 namespace Corvane::Tallyrun {
 
-std::span<const EventModuleInstaller> ProgramEventModules() { return GameEventModules(); }
+std::span<const EventModuleInstaller> ProgramEventModules() {
+    return GameEventModules();
+}
 
 } // namespace Corvane::Tallyrun

@@ -4,20 +4,20 @@
 #include "core/extensions/CoreDateTimeUnixExt.h"
 #include "core/runtime/CTime.h"
 #include "engine/TemplateReference.h"
-#include "events/framework/api/EventPlayRequest.h"
 #include "events/framework/analytics/AnalyticsEventMeta.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
+#include "events/framework/api/EventPlayRequest.h"
 #include "events/framework/contract/EventTypeControllerBase.h"
-#include "events/framework/controller/SubControllerPackages.h"
 #include "events/framework/contract/EventTypeFeatures.h"
+#include "events/framework/controller/SubControllerPackages.h"
 #include "events/framework/records/MasterConfig.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/banners/BannerRequestMeta.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
 #include "events/framework/ui/popups/CommonPromoPopupVc.h"
-#include "ui/windows/UiSceneSettings.h"
 #include "fakes/events/TestEventViews.h"
 #include "ui/windows/IWindowsManager.h"
+#include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 
 #include <memory>
@@ -81,8 +81,12 @@ public:
     }
 
     std::optional<std::string> GetEventTitle(std::uint32_t eventId) override { return Title(eventId); }
-    std::optional<Events::EventWinScreenData> GetWinScreenData(std::uint32_t) override { return std::nullopt; }
-    std::shared_ptr<const E::EventActionSheetData> GetActionSheetData(std::uint32_t) override { return nullptr; }
+    std::optional<Events::EventWinScreenData> GetWinScreenData(std::uint32_t) override {
+        return std::nullopt;
+    }
+    std::shared_ptr<const E::EventActionSheetData> GetActionSheetData(std::uint32_t) override {
+        return nullptr;
+    }
 
     // The start screen's chance: the promo of a running event once per run,
     // else the finish popup of an event that ended, once.
@@ -217,7 +221,8 @@ public:
                 const auto alert = reason == E::PackageCallbackReason::NoInternet
                                        ? E::Analytics::EventsAlertPopupType::NoInternet
                                        : E::Analytics::EventsAlertPopupType::SomethingWrong;
-                windows.ShowAlertPopup(alert, {}, {}, E::Analytics::OpenPlacement::ge_screen, meta, 0, {}, false, 0, true);
+                windows.ShowAlertPopup(alert, {}, {}, E::Analytics::OpenPlacement::ge_screen, meta, 0, {},
+                                       false, 0, true);
             },
             meta);
         return true;
@@ -228,7 +233,8 @@ public:
         return std::nullopt;
     }
     void EventLevelStarted(const Events::EventPlayRequest&) override {}
-    void EventLevelCompleted(const Events::EventPlayRequest&, std::uint32_t, const E::BoostersUsed&) override {}
+    void EventLevelCompleted(const Events::EventPlayRequest&, std::uint32_t,
+                             const E::BoostersUsed&) override {}
     void EventLevelLose(const Events::EventPlayRequest&, std::uint32_t) override {}
     void EventLevelProgressChanged(const Events::EventPlayRequest&, float) override {}
 

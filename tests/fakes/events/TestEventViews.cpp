@@ -44,7 +44,8 @@ GameObject* BuildCard(Transform* parent) {
     P::Rounded(root->rectTransform(), Color(0.95f, 0.8f, 0.3f, 1));
     auto* card = root->AddComponent<TestEventCard>();
     card->_title = Title(root->transform(), 18);
-    const P::LabelledButton open = P::Button("Open", root->transform(), {160, 44}, {0, 12}, P::ButtonFill(), P::ButtonText());
+    const P::LabelledButton open =
+        P::Button("Open", root->transform(), {160, 44}, {0, 12}, P::ButtonFill(), P::ButtonText());
     open.Label->SetText("Open");
     card->_button = open.Button;
     return root;
@@ -58,7 +59,8 @@ GameObject* BuildScreen(Transform* parent) {
     P::Rounded(root->rectTransform(), Color(1, 0.97f, 0.88f, 1), true);
     auto* screen = root->AddComponent<TestEventScreen>();
     screen->_title = Title(root->transform(), 24);
-    const P::LabelledButton play = P::Button("Play", root->transform(), {200, 56}, {0, 120}, P::ButtonFill(), P::ButtonText());
+    const P::LabelledButton play =
+        P::Button("Play", root->transform(), {200, 56}, {0, 120}, P::ButtonFill(), P::ButtonText());
     play.Label->SetText("Play");
     screen->_play = play.Button;
     screen->_close = P::Cross(root->transform());
@@ -71,10 +73,18 @@ void TestEventCard::DescribeCopy(CopyDescription<TestEventCard>& d) {
     d.Base<Behaviour>().Reference(&TestEventCard::_button).Reference(&TestEventCard::_title);
 }
 
-CanvasGroup* TestEventCard::Group() { return GetComponent<CanvasGroup>(); }
-RectTransform* TestEventCard::ContentParent() { return rectTransform(); }
-void TestEventCard::Show() { gameObject()->SetActive(true); }
-void TestEventCard::Hide() { gameObject()->SetActive(false); }
+CanvasGroup* TestEventCard::Group() {
+    return GetComponent<CanvasGroup>();
+}
+RectTransform* TestEventCard::ContentParent() {
+    return rectTransform();
+}
+void TestEventCard::Show() {
+    gameObject()->SetActive(true);
+}
+void TestEventCard::Hide() {
+    gameObject()->SetActive(false);
+}
 
 void TestEventCard::Initialize(const std::any& data) {
     const auto* actions = std::any_cast<ScreenActions>(&data);

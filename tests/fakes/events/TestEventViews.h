@@ -35,7 +35,9 @@ inline constexpr const char* ScreenTemplate = "test_event.Screen";
 
 class TestEventBanner final : public Events::Core::EventBannerBase {
 public:
-    static void DescribeCopy(Engine::CopyDescription<TestEventBanner>& d) { d.Base<Events::Core::EventBannerBase>(); }
+    static void DescribeCopy(Engine::CopyDescription<TestEventBanner>& d) {
+        d.Base<Events::Core::EventBannerBase>();
+    }
     std::string BannerType() const override { return "test_event"; }
 
 protected:
@@ -74,7 +76,8 @@ private:
     Base::Subscription _press;
 };
 
-class TestEventScreen final : public VaneUI::AbstractWindowViewController, public VaneUI::IOpen<ScreenActions> {
+class TestEventScreen final : public VaneUI::AbstractWindowViewController,
+                              public VaneUI::IOpen<ScreenActions> {
 public:
     static void DescribeCopy(Engine::CopyDescription<TestEventScreen>& d);
 
