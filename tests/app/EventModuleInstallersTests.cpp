@@ -76,7 +76,7 @@ protected:
 };
 
 TEST_F(EventModuleTable, TheGamesTableIsEmptyToday) {
-    const auto installed = Tallyrun::InstallEventModules(context, {});
+    const auto installed = Tallyrun::InstallEventModules(context, {}, Tallyrun::GameEventModules());
     EXPECT_TRUE(installed.Types.empty());
     EXPECT_TRUE(installed.WidgetSetup.empty());
 }

@@ -29,7 +29,7 @@ protected:
         const std::filesystem::path file = dir.Path() / ("script" + std::to_string(++runs) + ".txt");
         std::ofstream(file) << script;
         return Corvane::Tests::RunProgram(
-            TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--width", std::to_string(width), "--height",
+            program, {"--headless", "--frames", "1", "--width", std::to_string(width), "--height",
                                std::to_string(height), "--data-dir", data.string(), "--script", file.string()});
     }
     std::string Tree(const char* name) const { return "tree " + (dir.Path() / name).string() + "\n"; }
@@ -38,6 +38,8 @@ protected:
     std::string Picture(const char* name) const { return (dir.Path() / name).string(); }
     std::filesystem::path Log() const { return data / "native" / "analytics.log"; }
 
+    // The game, or a build of it with other event modules.
+    const char* program = TALLYRUN_PROGRAM;
     const Corvane::Tests::TempDirectory dir;
     const std::filesystem::path data = dir.Path() / "d";
     int runs = 0;

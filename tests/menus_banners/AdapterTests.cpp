@@ -118,6 +118,8 @@ protected:
         Harness.Step();
     }
 
+    // Outlives the scene, as the framework's banner area outlives the menu.
+    FakeEventsArea EventsArea;
     Engine::HeadlessHarness Harness;
     Engine::GameObject* Row;
     Engine::LayoutElement* RowElement;
@@ -149,7 +151,7 @@ TEST_F(MainMenuStrip, DailyChallengeSlotIsFirstAndAnonymous) {
 }
 
 TEST_F(MainMenuStrip, WithOnlyTheEventsTheRowTakesRoomAtTheFirstBannerShown) {
-    FakeEventsArea area;
+    FakeEventsArea& area = EventsArea;
     Sources.EventsArea = &area;
     Start();
     EXPECT_FLOAT_EQ(RowElement->preferredHeight(), 0) << "no event shows a banner yet";
@@ -160,7 +162,7 @@ TEST_F(MainMenuStrip, WithOnlyTheEventsTheRowTakesRoomAtTheFirstBannerShown) {
 }
 
 TEST_F(MainMenuStrip, EventsReportedTwiceAreInsertedOnce) {
-    FakeEventsArea area;
+    FakeEventsArea& area = EventsArea;
     Sources.EventsArea = &area;
     Start();
     Tallyrun::Events::IEventBannerHolder* holder = area.ShowEvent(3, 100);
@@ -170,7 +172,7 @@ TEST_F(MainMenuStrip, EventsReportedTwiceAreInsertedOnce) {
 }
 
 TEST_F(MainMenuStrip, EventHoldersOfOneStartDateTakeIncreasingPriorities) {
-    FakeEventsArea area;
+    FakeEventsArea& area = EventsArea;
     Sources.EventsArea = &area;
     Start();
     const std::uint32_t d = 1'700'000'000u;

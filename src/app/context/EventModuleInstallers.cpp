@@ -66,9 +66,7 @@ std::optional<std::string> UnknownMode(const Events::Core::WidgetSetupList& setu
 
 } // namespace
 
-InstalledEventModules InstallEventModules(::Corvane::Core::ContextBase& context, const EventModuleInstallDeps& deps) {
-    return InstallEventModules(context, deps, EventModules);
-}
+std::span<const EventModuleInstaller> GameEventModules() { return EventModules; }
 
 InstalledEventModules InstallEventModules(::Corvane::Core::ContextBase& context, const EventModuleInstallDeps& deps,
                                           std::span<const EventModuleInstaller> modules) {

@@ -19,12 +19,14 @@ struct InstalledEventModules {
     std::map<std::uint32_t, std::shared_ptr<const Events::Core::WidgetSetupList>> WidgetSetup;
 };
 
-// Runs the event modules' installers in the game's order (the table in
-// EventModuleInstallers.cpp; `modules` for a test's own) just before the
-// framework is made in step 4. A module whose card rules name a level or
+// The game's event modules, in the game's order (the table in
+// EventModuleInstallers.cpp).
+std::span<const EventModuleInstaller> GameEventModules();
+
+// Runs the event modules' installers in order (the game's table, or a test
+// program's own) just before the framework is made in step 4. A module whose card rules name a level or
 // game mode the game does not have is left out with one error line; the
 // others run.
-InstalledEventModules InstallEventModules(::Corvane::Core::ContextBase& context, const EventModuleInstallDeps& deps);
 InstalledEventModules InstallEventModules(::Corvane::Core::ContextBase& context, const EventModuleInstallDeps& deps,
                                           std::span<const EventModuleInstaller> modules);
 

@@ -32,7 +32,8 @@ VaneUI::IWindowsManager* MenuWindows() {
 // showing runs once, at `closed`, and the subscription ends there.
 class GameStartInterstitial {
 public:
-    explicit GameStartInterstitial(std::shared_ptr<Platform::IAdsManagerTallyrun> ads) : _adverts(std::move(ads)) {}
+    explicit GameStartInterstitial(std::shared_ptr<Platform::IAdsManagerTallyrun> ads)
+        : _adverts(std::move(ads)) {}
 
     // Subscribes first: an interstitial may close within Show.
     bool Show(std::function<void()> onClosed) {
@@ -65,18 +66,29 @@ private:
 void AddEventsScreens(Events::Binding::EventsBindingServices& services,
                       std::shared_ptr<Platform::IAdsManagerTallyrun> ads) {
     services.WindowsManager = MenuWindows;
+    // The events' way to the start screen: the main menu on top, from the
+    // game scene by loading the menu.
+    services.OpenMainMenu = [] {
+        if (!SceneHelper::IsMenuScene()) {
+            SceneHelper::LoadScene(ProjectScenes::Menu);
+            return;
+        }
+        if (const auto windows = Core::DI::ProjectContext::TryGetInstance<IMenuSceneWindows>()) {
+            windows->OpenMainMenu();
+        }
+    };
     auto interstitial = std::make_shared<GameStartInterstitial>(std::move(ads));
     services.LevelStart.ShowGameStartInterstitial = [interstitial](std::function<void()> onClosed) {
         return interstitial->Show(std::move(onClosed));
     };
     // The request's play button is a rectangle on the screen, not a node
     // the popover could follow, so the sheet slides up on tablets too.
-    services.LevelStart.OpenContinueOrRestart = [](const Events::EventPlayRequest&, std::function<void()> restart,
-                                                   std::function<void()> resume) {
-        if (VaneUI::IWindowsManager* windows = MenuWindows()) {
-            ActionSheetWindowController::Open(*windows, nullptr, std::move(resume), std::move(restart));
-        }
-    };
+    services.LevelStart.OpenContinueOrRestart =
+        [](const Events::EventPlayRequest&, std::function<void()> restart, std::function<void()> resume) {
+            if (VaneUI::IWindowsManager* windows = MenuWindows()) {
+                ActionSheetWindowController::Open(*windows, nullptr, std::move(resume), std::move(restart));
+            }
+        };
 }
 
 Base::Subscription WatchEventsStatusBar(std::weak_ptr<Events::Binding::EventsCoreWrapper> events) {
@@ -87,7 +99,8 @@ Base::Subscription WatchEventsStatusBar(std::weak_ptr<Events::Binding::EventsCor
                 return;
             }
             wrapper->Ui().OnWindowOpened(
-                {.IsLoadingScreen = dynamic_cast<const UiElements::VaneLoadingScreenController*>(window.get()) != nullptr,
+                {.IsLoadingScreen =
+                     dynamic_cast<const UiElements::VaneLoadingScreenController*>(window.get()) != nullptr,
                  .WantsStatusBar = window->IsStatusBar(),
                  .Style = window->StatusBar()});
         });

@@ -2,12 +2,14 @@
 
 #include "base/Subscription.h"
 #include "core/engine/ProjectContextComponent.h"
+#include "app/context/EventModuleInstallers.h"
 #include "engine/Routine.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,9 +67,11 @@ public:
         // Makes the player's screen's run-long services (the web mini game)
         // and binds them in `context` (step 4); empty: none.
         std::function<void(Core::ContextBase& context)> BindMeScreen;
-        // Event types the framework gets after those of the event-module
-        // table (EventModuleInstallers.h); the game has none, tests hand in
-        // fakes here.
+        // The event modules installed at start-up, in order: the game's
+        // table, unless the program is built with a table of its own.
+        std::span<const EventModuleInstaller> EventModules = GameEventModules();
+        // Event types the framework gets after those of the event modules;
+        // the game has none, tests hand in fakes here.
         std::vector<std::shared_ptr<Events::Core::IEventTypeController>> EventTypes;
         // Offers new coin bets, which the game never does: tests drive the
         // bet's screens with it.

@@ -4,6 +4,7 @@
 #include "app/context/TallyrunProjectContext.h"
 #include "app/game_scene/EmojiSetup.h"
 #include "app/game_scene/GameSceneSetup.h"
+#include "app/main/ProgramEventModules.h"
 #include "app/menu_scene/MenuSceneSetup.h"
 #include "app/scenes/ProjectSceneSetup.h"
 #include "base/Subscription.h"
@@ -136,6 +137,7 @@ void RegisterScenes(Engine::Gamehost& host, const fs::path& assets, std::optiona
     setup.BindEmojiPopups = [](Core::ContextBase& context) { Tallyrun::GameUi::EmojiSetup::Bind(context); };
     setup.SetSupportDeskParameters = [] { Tallyrun::SetSupportDeskParameters(); };
     setup.BindMeScreen = [assets](Core::ContextBase& context) { Tallyrun::BindMeScreen(context, assets); };
+    setup.EventModules = Tallyrun::ProgramEventModules();
     Tallyrun::TallyrunProjectContext::Configure(std::move(setup));
     Tallyrun::RegisterProjectScenes(host, [assets] { Tallyrun::GameUi::BuildGameScene(assets); },
                                     {[assets] { Tallyrun::BuildBootstrapScene(assets); },

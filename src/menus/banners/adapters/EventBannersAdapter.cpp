@@ -102,6 +102,11 @@ BannerScrolling::IBannerContainer* EventBannersAdapter::GetTargetBanner() {
 }
 
 void EventBannersAdapter::OnDestroy() {
+    // The area outlives the menu scene: left shown, it would ignore the next
+    // menu's show and keep asking this adapter's slots for new banners.
+    if (_area) {
+        _area->OnHide();
+    }
     _areaShown.Reset();
     _holderSubscriptions.clear();
     Engine::Behaviour::OnDestroy();

@@ -1,0 +1,11 @@
+#include "app/main/ProgramEventModules.h"
+
+#include "app/context/EventModuleInstallers.h"
+
+namespace Corvane::Tallyrun {
+
+std::span<const EventModuleInstaller> ProgramEventModules() {
+    return GameEventModules();
+}
+
+} // namespace Corvane::Tallyrun

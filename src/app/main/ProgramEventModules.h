@@ -1,0 +1,14 @@
+#pragma once
+
+#include "events/framework/api/EventModuleInstall.h"
+
+#include <span>
+
+namespace Corvane::Tallyrun {
+
+// The event modules this program installs, in order. The game answers its
+// table (GameEventModules); a program built from the same main for tests
+// links a source of its own that answers one with test types.
+std::span<const EventModuleInstaller> ProgramEventModules();
+
+} // namespace Corvane::Tallyrun

@@ -1,0 +1,226 @@
+// The events framework in the game, with the test event type in its
+// event-module table: the type's event comes from the live-ops service on
+// loopback through the framework's own download, and the tests press the
+// real buttons of its banner, popups, event screen and win-screen card.
+#include "PlayerProgramFixture.h"
+#include "app_run/ProgramTrees.h"
+#include "app_run/SavedProfiles.h"
+#include "core/extensions/CoreDateTimeUnixExt.h"
+#include "core/runtime/CTime.h"
+#include "events/framework/records/CdnResponse.h"
+#include "events/framework/records/MasterConfig.h"
+#include "events_framework/FakeLiveOpsService.h"
+#include "fakes/FakeWebServices.h"
+#include "fakes/events/TestEventType.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace Corvane::Tallyrun::Testing {
+namespace {
+
+namespace E = Events::Core;
+using Corvane::Tests::FakeWebServices;
+using E::Testing::FakeLiveOpsService;
+
+constexpr std::uint32_t EventId = 41;
+constexpr std::uint32_t Week = 7 * 24 * 3600;
+
+std::uint32_t NowUnix() {
+    return static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
+}
+
+// A master config with the test type's one event, running from a minute
+// ago for a week.
+E::Records::MasterConfig RunningEvent(bool withPackage = false) {
+    E::Records::MasterConfigEvent event;
+    event.Meta = std::make_shared<E::Records::MasterConfigEventMeta>();
+    event.Meta->EventType = TestEvent::TypeId;
+    event.Meta->EventId = EventId;
+    event.Meta->UpdatedAtUnix = NowUnix() - 60;
+    event.Meta->DurationSec = Week;
+    event.Meta->AnalyticsId = "test_event_41";
+    if (withPackage) {
+        E::Records::MasterConfigEventPackage package;
+        package.PackageType = static_cast<std::uint32_t>(E::Records::EventPackageType::Resources);
+        package.PackageId = 1;
+        package.UpdatedAtUnix = NowUnix() - 60;
+        package.SizeBytes = 4;
+        package.Url = "packages/41.bin";
+        // Not the CRC-32 of what the content host sends.
+        package.Crc = 1;
+        event.Packages.push_back(package);
+    }
+    E::Records::MasterConfig config;
+    config.Success = true;
+    config.Content.push_back(event);
+    return config;
+}
+
+// The player after the tutorial, playing the game built with the test type,
+// whose server settings name the live-ops service on loopback.
+class TestEventProgram : public PlayerProgram {
+protected:
+    TestEventProgram() {
+        program = TALLYRUN_TEST_EVENTS_PROGRAM;
+        SaveProfileAfterTheTutorial(data / "persistent");
+        std::filesystem::create_directories(data / "native");
+        std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
+        std::ofstream(data / "native" / "server_settings.json")
+            << R"({"links": [{"moduleName": "events.core", "link": ")" << server.Url("") << R"("}]})";
+        E::Records::CdnResponse hosts{
+            .Success = true, .Content = std::make_shared<E::Records::CdnContent>(), .Errors = {}};
+        hosts.Content->Api = {server.Url("/cdn/")};
+        liveOps.AnswerCdn({FakeLiveOpsService::Container(hosts)});
+    }
+    ~TestEventProgram() override { server.Release(); }
+
+    // A first run downloads the master config; the framework keeps its copy
+    // and announces it at the next start before it asks again, so the
+    // tests' runs see the event from their first frame.
+    void SetUp() override {
+        liveOps.AnswerConfig({FakeLiveOpsService::Container(config)});
+        const auto first = Play("step 120\n");
+        ASSERT_EQ(first.ExitCode, 0) << first.Err;
+        ASSERT_EQ(liveOps.ConfigCount(), 1u);
+        ASSERT_TRUE(SavedConfig()) << "the framework saved the downloaded config";
+    }
+    bool SavedConfig() const {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(data / "CorvaneData")) {
+            if (entry.path().filename() == "master_config") {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    FakeWebServices server;
+    FakeLiveOpsService liveOps{server};
+    E::Records::MasterConfig config = RunningEvent();
+};
+
+// The same event with a package the event screen needs.
+class PackagedEventProgram : public TestEventProgram {
+protected:
+    PackagedEventProgram() { config = RunningEvent(true); }
+};
+
+const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
+const std::string Banner =
+    MainMenu + "Content/Banners/BannerStrip/Viewport/Content/EventBannerHolder/TestEventBanner";
+const std::string Promo = "WindowsCanvas/CommonPromoPopup(Clone)";
+const std::string Finish = "WindowsCanvas/CommonFinishPopup(Clone)";
+const std::string Screen = "WindowsCanvas/TestEventScreen(Clone)";
+const std::string GameWindow = "WindowsCanvas/GameWindowView(Clone)/";
+const std::string Card = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/TestEventCard(Clone)";
+
+std::string Press(const std::string& path, int frames = 60) {
+    return "press " + path + "\nstep " + std::to_string(frames) + "\n";
+}
+const std::string AtStart = "step 30\n";
+const std::string PromoPlay = Press(Promo + "/Body/Buttons/Play", 30);
+const std::string PromoLater = Press(Promo + "/Body/Buttons/Ok", 30);
+const std::string ScreenPlay = Press(Screen + "/Play");
+const std::string DebugWin = Press(GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton", 600);
+const std::string BackToMenu = Press(GameWindow + "NavigationBar/Back", 90);
+const std::string StartGame = Press(MainMenu + "Content/Buttons/Start/StartButton");
+
+bool Shown(const nlohmann::json& tree, const std::string& path) {
+    const nlohmann::json* entry = Find(tree, path);
+    return entry && entry->value("active", true);
+}
+std::string TextAt(const nlohmann::json& tree, const std::string& path) {
+    const nlohmann::json* entry = Find(tree, path);
+    return entry ? entry->value("text", "") : "";
+}
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+TEST_F(TestEventProgram, TheDownloadedEventShowsItsBannerAndItsPromoOnceAtTheStartScreen) {
+    const auto outcome =
+        Play(AtStart + Tree("start.json") + PromoLater + StartGame + BackToMenu + Tree("again.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const std::string said = outcome.Out + outcome.Err;
+    EXPECT_EQ(Count(said, "events: 1 event types"), 1u) << said;
+    EXPECT_EQ(liveOps.ConfigCount(), 2u) << "each start asks again";
+    const auto start = Read("start.json");
+    EXPECT_TRUE(Shown(start, Banner)) << "the banner in the menu strip";
+    EXPECT_EQ(TextAt(start, Promo + "/Body/Title"), "Test event 41");
+    const auto again = Read("again.json");
+    EXPECT_TRUE(Shown(again, Banner));
+
+    EXPECT_FALSE(Shown(again, Promo)) << "the promo opens once";
+    EXPECT_FALSE(Shown(again, Screen));
+}
+
+// Each case presses its way from the start screen; the event screen is open
+// at its end, in the scene it names.
+TEST_F(TestEventProgram, TheEventScreenOpensFromEachOfItsWays) {
+    struct Case {
+        const char* name;
+        std::string script;
+        const char* lastScene;
+    };
+    const Case cases[] = {
+        {"the promo's play button", AtStart + PromoPlay, "scene Menu"},
+        {"the win screen's card of a won event game",
+         AtStart + PromoPlay + ScreenPlay + DebugWin + Tree("win.json") + Press(Card + "/Open", 90),
+         "scene Menu"},
+        {"back from an event game", AtStart + PromoPlay + ScreenPlay + BackToMenu, "scene Menu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto outcome = Play(c.script + Tree("end.json"));
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        const auto end = Read("end.json");
+        EXPECT_TRUE(Shown(end, Screen));
+        EXPECT_EQ(TextAt(end, Screen + "/Title"), "Test event 41");
+        EXPECT_FALSE(Shown(end, Promo));
+        const auto last = outcome.Out.rfind("scene ");
+        ASSERT_NE(last, std::string::npos);
+        EXPECT_EQ(outcome.Out.substr(last, outcome.Out.find('\n', last) - last), c.lastScene);
+    }
+    const auto win = Read("win.json");
+    EXPECT_TRUE(Shown(win, Card)) << "the event's card on the win screen";
+    EXPECT_EQ(TextAt(win, Card + "/Title"), "Test event 41");
+}
+
+TEST_F(TestEventProgram, AWeekLaterTheFinishPopupOpensAndTheBannerIsGone) {
+    const auto outcome =
+        Play(AtStart + PromoLater + "clock +8d\n" + StartGame + BackToMenu + Tree("later.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto later = Read("later.json");
+    EXPECT_TRUE(Shown(later, Finish));
+    EXPECT_EQ(TextAt(later, Finish + "/Body/Title"), "Test event 41");
+    EXPECT_FALSE(Shown(later, Banner));
+    EXPECT_FALSE(Shown(later, Promo));
+}
+
+const std::string Loading = "WindowsCanvas/EventsLoadingPopup(Clone)";
+
+TEST_F(PackagedEventProgram, TheLoadingScreenShowsWhileThePackageDownloads) {
+    FakeWebServices::Reply held;
+    held.mode = FakeWebServices::Mode::Silent;
+    server.Route("GET", "/cdn/packages/41.bin", {held});
+    const auto outcome = Play(AtStart + PromoPlay + Tree("loading.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto loading = Read("loading.json");
+    EXPECT_TRUE(Shown(loading, Loading));
+    EXPECT_FALSE(Shown(loading, Screen));
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Testing

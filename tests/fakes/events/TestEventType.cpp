@@ -1,0 +1,297 @@
+#include "fakes/events/TestEventType.h"
+
+#include "base/Exceptions.h"
+#include "core/extensions/CoreDateTimeUnixExt.h"
+#include "core/runtime/CTime.h"
+#include "engine/TemplateReference.h"
+#include "events/framework/analytics/AnalyticsEventMeta.h"
+#include "events/framework/analytics/EventsCoreAnalytics.h"
+#include "events/framework/api/EventPlayRequest.h"
+#include "events/framework/contract/EventTypeControllerBase.h"
+#include "events/framework/contract/EventTypeFeatures.h"
+#include "events/framework/controller/SubControllerPackages.h"
+#include "events/framework/records/MasterConfig.h"
+#include "events/framework/ui/SubControllerUi.h"
+#include "events/framework/ui/banners/BannerRequestMeta.h"
+#include "events/framework/ui/popups/CommonFinishPopupVc.h"
+#include "events/framework/ui/popups/CommonPromoPopupVc.h"
+#include "fakes/events/TestEventViews.h"
+#include "ui/windows/IWindowsManager.h"
+#include "ui/windows/UiSceneSettings.h"
+#include "ui/windows/widgets/VaneWidgetSetup.h"
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Corvane::Tallyrun::Testing::TestEvent {
+
+namespace {
+
+namespace E = Events::Core;
+namespace Unix = Corvane::Extensions::DateTimeUnix::CoreDateTimeUnixExt;
+
+class TestEventType;
+
+class WinCards final : public E::IEventTypeFeatureWinScreenWidgets {
+public:
+    explicit WinCards(TestEventType& type) : _type(&type) {}
+    std::optional<E::WinScreenWidgetPairs> GetWidgets(std::int32_t gameMode) override;
+
+private:
+    TestEventType* _type;
+};
+
+class TestEventType final : public E::EventTypeControllerBase,
+                            public E::IEventTypeProviderBanner,
+                            public E::IEventTypeProviderUi,
+                            public E::IEventTypeProviderLevels,
+                            public E::IEventTypeProviderEventsStates {
+public:
+    using E::IEventTypeProviderLevels::EventLevelCompleted;
+    using E::IEventTypeProviderLevels::EventLevelLose;
+    using E::IEventTypeProviderUi::OpenEventScreen;
+
+    std::string EventTypeName() const override { return TypeName; }
+    std::uint32_t EventTypeId() const override { return TypeId; }
+    std::string Version() const override { return "1.0.0"; }
+    std::string ModuleDirectory() const override { return "com.corvane.events.test_event"; }
+    E::IEventTypeProviderBanner& ProviderBanner() override { return *this; }
+    E::IEventTypeProviderUi& ProviderUi() override { return *this; }
+    E::IEventTypeProviderLevels& ProviderLevels() override { return *this; }
+    E::IEventTypeProviderEventsStates& ProviderEventsStates() override { return *this; }
+
+    void SetEvents(const std::optional<E::ConfiguredEvents>& events) override {
+        _events = events.value_or(E::ConfiguredEvents{});
+    }
+    std::vector<std::uint32_t> GetCachedEvents() override { return {}; }
+    void OnSessionStateChanged(Platform::VaneSessionState) override {}
+
+    BannerShowEvent& BannerRequestShow() override { return _bannerShow; }
+    BannerHideEvent& BannerRequestHide() override { return _bannerHide; }
+    std::vector<std::shared_ptr<const E::BannerRequestMeta>> GetVisibleBanners() override {
+        std::vector<std::shared_ptr<const E::BannerRequestMeta>> banners;
+        if (const auto* running = Running()) {
+            banners.push_back(std::make_shared<const E::BannerRequestMeta>(
+                E::BannerRequestMeta{TypeId, running->EventId, BannerTemplate, running->UpdatedAtUnix}));
+        }
+        return banners;
+    }
+
+    std::optional<std::string> GetEventTitle(std::uint32_t eventId) override { return Title(eventId); }
+    std::optional<Events::EventWinScreenData> GetWinScreenData(std::uint32_t) override {
+        return std::nullopt;
+    }
+    std::shared_ptr<const E::EventActionSheetData> GetActionSheetData(std::uint32_t) override {
+        return nullptr;
+    }
+
+    // The start screen's chance: the promo of a running event once per run,
+    // else the finish popup of an event that ended, once.
+    bool TryShowPopup(std::function<void()> onPopupClosed) override {
+        VaneUI::IWindowsManager* windows = Windows();
+        if (!windows) {
+            return false;
+        }
+        if (_openAtStart && OpenEventScreen(*_openAtStart, "win_screen")) {
+            return true;
+        }
+        if (const auto* running = Running(); running && _promoted.insert(running->EventId).second) {
+            const std::uint32_t id = running->EventId;
+            E::CommonPromoPopupSettings promo;
+            promo.EventType = TypeId;
+            promo.LocalizedTitle = Title(id);
+            promo.LocalizedText = "Play the event's games";
+            promo.LocalizedPlayButton = "Play";
+            promo.LocalizedOkButton = "Later";
+            promo.FinishDateTime = Unix::FromUnixTimestamp(running->UpdatedAtUnix + running->DurationSec);
+            promo.OpenPlacement = "start_screen";
+            // The popup goes back once its button has acted, so the screen
+            // opens when it has closed.
+            auto play = std::make_shared<bool>(false);
+            promo.OnPlayPressed = [play] { *play = true; };
+            promo.OnClosed = [this, id, play, closed = std::move(onPopupClosed)] {
+                if (closed) {
+                    closed();
+                }
+                if (*play) {
+                    OpenEventScreen(id, "promo");
+                }
+            };
+            windows->Open<E::CommonPromoPopupVc, E::CommonPromoPopupSettings>(promo, true);
+            return true;
+        }
+        for (const auto& event : _events) {
+            const auto& meta = *event->Meta;
+            if (Now() >= meta.UpdatedAtUnix + meta.DurationSec && _finished.insert(meta.EventId).second) {
+                _bannerHide.Invoke(TypeId, meta.EventId);
+                E::CommonFinishPopupSettings finish;
+                finish.LocalizedTitle = Title(meta.EventId);
+                finish.LocalizedText = "The event is over";
+                finish.LocalizedButton = "OK";
+                finish.OpenPlacement = "start_screen";
+                finish.OnClosed = std::move(onPopupClosed);
+                windows->Open<E::CommonFinishPopupVc, E::CommonFinishPopupSettings>(finish, true);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool OpenEventScreen(std::uint32_t eventId, const std::string&) override {
+        VaneUI::IWindowsManager* windows = Windows();
+        const auto* running = Running();
+        if (!windows || !running || running->EventId != eventId) {
+            return false;
+        }
+        if (const auto* package = MissingPackage(eventId)) {
+            return DownloadThenOpen(*running, *package);
+        }
+        CoreInitializationData().Ui->SetCurrent(TypeId, eventId);
+        _openAtStart.reset();
+        windows->Open<TestEventScreen, ScreenActions>(Actions(eventId));
+        return true;
+    }
+
+    // What the card and the screen do: show the title, play a level.
+    ScreenActions Actions(std::uint32_t eventId) {
+        return {Title(eventId), [this, eventId] {
+                    Events::EventPlayRequest request;
+                    request.EventType = TypeId;
+                    request.EventId = eventId;
+                    request.LevelMode = Events::EventLevelMode::Any;
+                    _levelStart.Invoke(request);
+                }};
+    }
+    // The event screen opens over the menu: from the win screen the card
+    // goes there first.
+    ScreenActions CardActions(std::uint32_t eventId) {
+        return {Title(eventId), [this, eventId] {
+                    if (!OpenEventScreen(eventId, "win_screen")) {
+                        _openAtStart = eventId;
+                        CoreInitializationData().Ui->OpenStartScreen();
+                    }
+                }};
+    }
+    const E::Records::MasterConfigEventMeta* Running() const {
+        const std::uint32_t now = Now();
+        for (const auto& event : _events) {
+            const auto& meta = *event->Meta;
+            if (meta.UpdatedAtUnix <= now && now < meta.UpdatedAtUnix + meta.DurationSec) {
+                return &meta;
+            }
+        }
+        return nullptr;
+    }
+
+    // An event with a package opens its screen once the package is here:
+    // the framework's loading screen shows while it downloads, its alerts
+    // say why it could not.
+    const E::Records::MasterConfigEventPackage* MissingPackage(std::uint32_t eventId) const {
+        E::SubControllerPackages* packages = CoreInitializationData().Packages;
+        for (const auto& event : _events) {
+            if (event->Meta->EventId != eventId || !packages) {
+                continue;
+            }
+            for (const auto& package : event->Packages) {
+                if (!packages->IsPackageDownloaded(&package, true)) {
+                    return &package;
+                }
+            }
+        }
+        return nullptr;
+    }
+    bool DownloadThenOpen(const E::Records::MasterConfigEventMeta& event,
+                          const E::Records::MasterConfigEventPackage& package) {
+        E::SubControllerUi& ui = *CoreInitializationData().Ui;
+        const std::uint32_t id = event.EventId;
+        const E::Analytics::AnalyticsEventMeta meta(event, TypeName, Version());
+        ui.ShowLoadingScreen([] {}, meta);
+        CoreInitializationData().Packages->RequestDownloadPackage(
+            &package,
+            [this, id, meta](E::PackageCallbackReason reason) {
+                E::SubControllerUi& windows = *CoreInitializationData().Ui;
+                windows.CloseLoadingScreen();
+                if (reason == E::PackageCallbackReason::Success) {
+                    OpenEventScreen(id, "loading");
+                    return;
+                }
+                const auto alert = reason == E::PackageCallbackReason::NoInternet
+                                       ? E::Analytics::EventsAlertPopupType::NoInternet
+                                       : E::Analytics::EventsAlertPopupType::SomethingWrong;
+                windows.ShowAlertPopup(alert, {}, {}, E::Analytics::OpenPlacement::ge_screen, meta, 0, {},
+                                       false, 0, true);
+            },
+            meta);
+        return true;
+    }
+
+    LevelStartEvent& RequestLevelStart() override { return _levelStart; }
+    std::optional<E::LevelPackBytes> GetBytesFromLevelPack(std::uint32_t, std::uint32_t) override {
+        return std::nullopt;
+    }
+    void EventLevelStarted(const Events::EventPlayRequest&) override {}
+    void EventLevelCompleted(const Events::EventPlayRequest&, std::uint32_t,
+                             const E::BoostersUsed&) override {}
+    void EventLevelLose(const Events::EventPlayRequest&, std::uint32_t) override {}
+    void EventLevelProgressChanged(const Events::EventPlayRequest&, float) override {}
+
+    E::EventInfoEvent& EventLaunched() override { return _launched; }
+    E::EventInfoEvent& EventFinished() override { return _finishedEvent; }
+    E::EventInfoEvent& EventLevelsValidated() override { return _validated; }
+    bool IsLevelsValidated(std::uint32_t) override { return true; }
+    std::vector<E::EventPlayInfo> GetEventsInfos() override { return {}; }
+
+protected:
+    bool OnInitialize() override {
+        if (E::SubControllerUi* ui = CoreInitializationData().Ui) {
+            ui->AddSceneSettingsSub(TypeId, RegisterViews());
+        }
+        AddFeature<E::IEventTypeFeatureWinScreenWidgets>(std::make_shared<WinCards>(*this));
+        return false;
+    }
+
+private:
+    static std::uint32_t Now() { return Unix::ToUnixTimestamp(Corvane::Core::CTime::UtcNow()); }
+    static std::string Title(std::uint32_t eventId) { return "Test event " + std::to_string(eventId); }
+    // None outside the menu: the framework's windows manager throws there.
+    VaneUI::IWindowsManager* Windows() const {
+        E::SubControllerUi* ui = CoreInitializationData().Ui;
+        try {
+            return ui ? ui->GetWindowsManager() : nullptr;
+        } catch (const Base::InvalidOperationException&) {
+            return nullptr;
+        }
+    }
+
+    E::ConfiguredEvents _events;
+    std::set<std::uint32_t> _promoted, _finished;
+    std::optional<std::uint32_t> _openAtStart;
+    BannerShowEvent _bannerShow;
+    BannerHideEvent _bannerHide;
+    LevelStartEvent _levelStart;
+    E::EventInfoEvent _launched, _finishedEvent, _validated;
+};
+
+std::optional<E::WinScreenWidgetPairs> WinCards::GetWidgets(std::int32_t) {
+    const auto* running = _type->Running();
+    if (!running) {
+        return std::nullopt;
+    }
+    return E::WinScreenWidgetPairs{std::make_shared<E::WinScreenWidgetPair>(
+        Engine::TemplateReference::ByName(CardTemplate), std::any(_type->CardActions(running->EventId)))};
+}
+
+} // namespace
+
+EventModuleInstalled Install(::Corvane::Core::ContextBase&, const EventModuleInstallDeps&) {
+    VaneUI::Widgets::VaneWidgetSetup cards;
+    cards.SetupMode = static_cast<std::int32_t>(Events::EventLevelMode::Any);
+    cards.GameModeForProgressWidget = std::vector<std::int32_t>{static_cast<std::int32_t>(TypeId)};
+    cards.GameModeForPromoWidget = std::vector<std::int32_t>{0};
+    return {std::make_shared<TestEventType>(), {cards}};
+}
+
+} // namespace Corvane::Tallyrun::Testing::TestEvent

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "base/Event.h"
+#include "base/Subscription.h"
+#include "engine/CopyDescription.h"
+#include "engine/Object.h"
+#include "events/framework/ui/banners/EventBannerBase.h"
+#include "events/framework/ui/widgets/EventWinScreenWidgetBase.h"
+#include "ui/windows/AbstractWindowViewController.h"
+#include "ui/windows/IWindowController.h"
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Corvane::Engine {
+class Button;
+class CanvasGroup;
+class RectTransform;
+class TextComponent;
+} // namespace Corvane::Engine
+namespace Corvane::VaneUI {
+class UiSceneSettings;
+}
+
+// The test event type's own views: its banner in the menu strip, its card
+// on the win screen and its event screen, a plain window with a play and a
+// close button. Built in code and registered by name; nothing here ships.
+namespace Corvane::Tallyrun::Testing::TestEvent {
+
+inline constexpr const char* BannerTemplate = "test_event.Banner";
+inline constexpr const char* CardTemplate = "test_event.WinCard";
+inline constexpr const char* ScreenTemplate = "test_event.Screen";
+
+class TestEventBanner final : public Events::Core::EventBannerBase {
+public:
+    static void DescribeCopy(Engine::CopyDescription<TestEventBanner>& d) {
+        d.Base<Events::Core::EventBannerBase>();
+    }
+    std::string BannerType() const override { return "test_event"; }
+
+protected:
+    void OnSubscribe() override {}
+    void OnUnsubscribe() override {}
+};
+
+// What the card and the screen are handed.
+struct ScreenActions {
+    std::string Title;
+    // The screen's play button; the card's button.
+    std::function<void()> OnPlay;
+};
+
+// The win screen's card: the event's title and a button that opens the
+// event screen (the pair's data is a ScreenActions).
+class TestEventCard final : public Events::Core::EventWinScreenWidgetBase {
+public:
+    static void DescribeCopy(Engine::CopyDescription<TestEventCard>& d);
+
+    Engine::Handle<Engine::Button> _button;
+    Engine::Handle<Engine::TextComponent> _title;
+
+    Engine::CanvasGroup* Group() override;
+    Engine::RectTransform* ContentParent() override;
+    Base::Event<>& OnShow() override { return _onShow; }
+    Base::Event<>& OnHide() override { return _onHide; }
+    void Show() override;
+    void Hide() override;
+    void Initialize(const std::any& data) override;
+
+private:
+    Base::Event<> _onShow;
+    Base::Event<> _onHide;
+    std::function<void()> _onPress;
+    Base::Subscription _press;
+};
+
+class TestEventScreen final : public VaneUI::AbstractWindowViewController,
+                              public VaneUI::IOpen<ScreenActions> {
+public:
+    static void DescribeCopy(Engine::CopyDescription<TestEventScreen>& d);
+
+    Engine::Handle<Engine::Button> _play, _close;
+    Engine::Handle<Engine::TextComponent> _title;
+
+    std::string ScreenId() const override { return "test_event_screen"; }
+    void Open(const ScreenActions& actions) override;
+
+protected:
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+
+private:
+    ScreenActions _actions;
+    Base::Subscription _playPress, _closePress;
+};
+
+// Registers the three templates (again replaces them) and answers the
+// settings that put the screen into the windows managers.
+std::shared_ptr<VaneUI::UiSceneSettings> RegisterViews();
+
+} // namespace Corvane::Tallyrun::Testing::TestEvent
