@@ -2,11 +2,14 @@
 
 #include "app/context/ProjectServices.h"
 #include "app/context/ProjectStartup.h"
+#include "app/context/SaveFailureToast.h"
 #include "app/context/standins/SkippedStep.h"
 #include "core/async/VaneQueueManager.h"
 #include "core/engine/ScreenUtils.h"
 #include "core/log/Logging.h"
 #include "core/runtime/Runtime.h"
+#include "l10n/api/ILocalizationController.h"
+#include "records/save/SaveFailures.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/TemplateRegistry.h"
@@ -181,6 +184,12 @@ bool TallyrunProjectContext::IsStartupRunning() const { return _routine.IsRunnin
 void TallyrunProjectContext::InitContainer() {
     _setup = State().Configured;
     _startup = std::make_unique<ProjectStartup>(*InternalContext(), _setup);
+    if (_setup.SaveFailures) {
+        _saveFailed = _setup.SaveFailures->Failed().Subscribe([this] {
+            _saveFailureUntold = true;
+            TellSaveFailure();
+        });
+    }
     if (auto* host = Engine::Gamehost::CurrentOrNull()) {
         host->SetTargetFrameRate(60);
         if (!Corvane::Utils::ScreenUtils::IsTablet()) {
@@ -277,6 +286,18 @@ Engine::Routine TallyrunProjectContext::Initialization() {
     if (_setup.Progress) {
         _setup.Progress("startup done");
     }
+    TellSaveFailure();
+}
+
+// Told in the player's language, so a failure before the texts are read
+// waits for the end of start-up.
+void TallyrunProjectContext::TellSaveFailure() {
+    const auto texts = Localization::ILocalizationController::Instance();
+    if (!_saveFailureUntold || !texts || !State().IsInitialized) {
+        return;
+    }
+    _saveFailureUntold = false;
+    SaveFailureToast::Show(_setup.Assets, *texts);
 }
 
 void TallyrunProjectContext::OnAppQuiting() {

@@ -19,6 +19,10 @@ namespace Corvane::Tallyrun::Events::Core {
 class IEventTypeController;
 }
 
+namespace Corvane::Tallyrun::DataSave {
+class SaveFailures;
+}
+
 namespace Corvane::Tallyrun {
 
 struct ProjectStartup;
@@ -72,6 +76,9 @@ public:
         // Offers new coin bets, which the game never does: tests drive the
         // bet's screens with it.
         bool ExtraChallengeEnabled = false;
+        // Told every save that fails, for the player's notice and the exit
+        // code; null: failed saves are only reported.
+        std::shared_ptr<DataSave::SaveFailures> SaveFailures;
     };
 
     // Before the first scene; a later context keeps the setup it was made with.
@@ -102,6 +109,7 @@ private:
     void OnGdprAccepted(bool accepted);
     void OnAppQuiting();
     void ForceSave();
+    void TellSaveFailure();
 
     Engine::Routine Initialization();
     // Runs one step's table, reporting what it throws; false when it threw.
@@ -117,6 +125,8 @@ private:
     Engine::Coroutine _routine;
     std::unique_ptr<ProjectStartup> _startup;
     Base::Subscription _consent;
+    Base::Subscription _saveFailed;
+    bool _saveFailureUntold = false;
 };
 
 } // namespace Corvane::Tallyrun
