@@ -63,12 +63,12 @@ SaveStacks::SaveStacks(DataManagement::AtomicFile::WriteOptions writeOptions,
     : Queue(std::make_shared<SaveWriteQueue>()), Json(std::make_shared<JsonProviderTallyrun>(Errors.Shared())) {
     auto textFiles = std::make_shared<FileDiskOperationsString>(Dir.Path(), storageInfo, writeOptions);
     auto textDisk = std::make_shared<QueuedDiskOperations<std::string>>(
-        std::make_shared<DiskOperationsSafeDecorator<std::string>>(textFiles, Errors.Shared()), Queue);
+        std::make_shared<DiskOperationsSafeDecorator<std::string>>(textFiles, Errors.Shared(), Failures), Queue);
     Text = std::make_shared<DataProvider<std::string>>(Json, textDisk, Errors.Shared());
 
     auto binaryFiles = std::make_shared<FileDiskOperationsBinary>(Dir.Path(), storageInfo, writeOptions);
     auto binaryDisk = std::make_shared<QueuedDiskOperations<Bytes>>(
-        std::make_shared<DiskOperationsSafeDecorator<Bytes>>(binaryFiles, Errors.Shared()), Queue);
+        std::make_shared<DiskOperationsSafeDecorator<Bytes>>(binaryFiles, Errors.Shared(), Failures), Queue);
     Binary = std::make_shared<DataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), binaryDisk,
                                                    Errors.Shared());
     BinaryBackup =

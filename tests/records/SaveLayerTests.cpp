@@ -1,6 +1,7 @@
 #include "RecordsTestSupport.h"
 #include "core/data/WritesTogether.h"
 #include "core/json/JsonForm.h"
+#include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "records/save/DataManagerBaseWithNotify.h"
 #include "records/save/DataProviderKeyDecorator.h"
 #include "records/save/DataProviderWithPermissionDecorator.h"
@@ -410,6 +411,17 @@ TEST(SafeDisk, AFileThatMayNotBeReadIsNotSetAside) {
     EXPECT_EQ(stacks.Binary->GetValue("save/profile.bin", UserProfileData{}), Profile(1));
 }
 
+TEST(SafeDisk, SavedFilesAreTheOwnersAloneWhateverTheUmask) {
+    SaveStacks stacks;
+    stacks.Binary->SetValue("save/profile.bin", Profile(1));
+    stacks.Binary->ForceSave();
+    ASSERT_EQ(stacks.Files(), std::vector<std::string>{"save/profile.bin"});
+    const auto ownerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    EXPECT_EQ(std::filesystem::status(stacks.Path("save/profile.bin")).permissions(), ownerOnly);
+    EXPECT_EQ(std::filesystem::status(stacks.Path("save/.profile.bin.crc32c")).permissions(), ownerOnly);
+    EXPECT_FALSE(stacks.Failures->First());
+}
+
 TEST(QueuedDisk, ANewerSaveOfAWaitingFileReplacesTheOlderOne) {
     SaveStacks stacks;
     // Hold the worker on another file so the saves below wait their turn.
@@ -451,6 +463,14 @@ TEST_P(WriteFaults, AreReportedWithinTheSendersLimits) {
     }
     EXPECT_EQ(reports[0].Object, "save/a.bin");
     EXPECT_EQ(reports[1].Object, "save/b.bin");
+    // The player hears of the first failure only.
+    ASSERT_TRUE(stacks.Failures->First());
+    EXPECT_TRUE(stacks.Failures->First()->starts_with("cannot write save/a.bin: ")) << *stacks.Failures->First();
+    int told = 0;
+    const auto failed = stacks.Failures->Failed().Subscribe([&told] { ++told; });
+    Core::GamehostMainThreadDispatcher::Drain();
+    Core::GamehostMainThreadDispatcher::Drain();
+    EXPECT_EQ(told, 1);
     if (GetParam().Errno == ENOSPC) {
         EXPECT_EQ(*reports[0].Message,
                   "Not enough space for file (18446744073709551615b of 158b are available)");

@@ -26,6 +26,13 @@ using DataManagement::IOException;
 
 namespace {
 
+// A player's saved game is theirs alone, whatever umask the game runs under.
+DataManagement::AtomicFile::WriteOptions OwnerOnly(DataManagement::AtomicFile::WriteOptions options) {
+    options.NewFileMode = 0600;
+    options.ExactMode = true;
+    return options;
+}
+
 [[noreturn]] void Fail(const char* what, const fs::path& path, int error) {
     throw IOException(std::string("Could not ") + what + " '" + path.string() + "': " + std::strerror(error),
                       std::error_code(error, std::generic_category()));
@@ -175,7 +182,7 @@ FileDiskOperationsBase<T>::FileDiskOperationsBase(fs::path pathBase,
                                                   std::shared_ptr<const IStorageInfoProvider> storageInfo,
                                                   DataManagement::AtomicFile::WriteOptions writeOptions)
     : _pathBase(std::move(pathBase)), _storageInfo(std::move(storageInfo)),
-      _writeOptions(std::move(writeOptions)) {
+      _writeOptions(OwnerOnly(std::move(writeOptions))) {
     FinishWritingTogether();
 }
 

@@ -31,6 +31,8 @@ public:
     // `storageInfo` may be null: then the free space counts as unlimited.
     // `writeOptions` go to every AtomicFile write (tests inject faults).
     // Reads take regular files of at most 64 MiB, never through a link.
+    // Files are written readable by their owner only (0600), whatever the
+    // umask.
     FileDiskOperationsBase(std::filesystem::path pathBase,
                            std::shared_ptr<const IStorageInfoProvider> storageInfo,
                            DataManagement::AtomicFile::WriteOptions writeOptions = {});
