@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/stat.h>
@@ -410,6 +411,44 @@ TEST(SafeDisk, AFileThatMayNotBeReadIsNotSetAside) {
     EXPECT_EQ(stacks.Files(), std::vector<std::string>{"save/profile.bin"});
     EXPECT_EQ(stacks.Binary->GetValue("save/profile.bin", UserProfileData{}), Profile(1));
 }
+
+struct NotAFileCase {
+    const char* Name;
+    std::function<void(const std::filesystem::path& at)> Make;
+};
+
+class NotAFile : public ::testing::TestWithParam<NotAFileCase> {};
+
+// Read as missing, such a record gave a fresh game whose every save failed.
+TEST_P(NotAFile, WhereASavedFileGoesIsDamageSetAsideForTheNextSave) {
+    SaveStacks stacks;
+    std::filesystem::create_directories(stacks.Path("save"));
+    GetParam().Make(stacks.Path("save/profile.bin"));
+    EXPECT_EQ(stacks.Binary->GetValue("save/profile.bin", Profile(7)), Profile(7));
+    const auto reports = stacks.Errors->Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Reason, ExceptionReason::read_exception);
+    EXPECT_EQ(reports[0].Object, "save/profile.bin");
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(stacks.Path("save/profile.bin.corrupt"))));
+
+    stacks.Binary->SetValue("save/profile.bin", Profile(2));
+    stacks.Binary->ForceSave();
+    stacks.Queue->WaitForAll();
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(stacks.Path("save/profile.bin"))));
+    EXPECT_FALSE(stacks.Failures->First()) << *stacks.Failures->First();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveLayer, NotAFile,
+    ::testing::Values(NotAFileCase{"Folder", [](const std::filesystem::path& at) {
+                                       std::filesystem::create_directories(at / "inside");
+                                   }},
+                      NotAFileCase{"LinkToAFolder",
+                                   [](const std::filesystem::path& at) {
+                                       std::filesystem::create_directories(at.parent_path() / "elsewhere");
+                                       std::filesystem::create_directory_symlink("elsewhere", at);
+                                   }}),
+    [](const auto& param) { return std::string(param.param.Name); });
 
 TEST(SafeDisk, SavedFilesAreTheOwnersAloneWhateverTheUmask) {
     SaveStacks stacks;

@@ -54,6 +54,12 @@ bool IsFile(const fs::path& path) {
     return fs::is_regular_file(path, error);
 }
 
+// Something stands at the path, of any kind, a link not followed.
+bool IsTaken(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
 std::span<const std::uint8_t> BytesOf(const Bytes& data) {
     return data;
 }
@@ -321,6 +327,12 @@ template <class T> T FileDiskOperationsBase<T>::Read(const std::string& path) {
 template <class T> std::optional<T> FileDiskOperationsBase<T>::TryRead(const std::string& path) {
     const fs::path full = FullPath(path);
     if (!IsFile(full)) {
+        // A folder (or a link to one) where a saved file goes is damage, not
+        // a missing file: read as missing, the game would start afresh and
+        // then fail every save of it.
+        if (IsTaken(full)) {
+            throw IOException("Could not read '" + full.string() + "': not a regular file");
+        }
         return std::nullopt;
     }
     return ReadFromFullPath(full);
@@ -390,7 +402,7 @@ template <class T> void FileDiskOperationsBase<T>::DeleteAll() {
 
 template <class T> void FileDiskOperationsBase<T>::SetAside(const std::string& path) {
     const fs::path full = FullPath(path);
-    if (!IsFile(full)) {
+    if (!IsTaken(full)) {
         return;
     }
     const fs::path aside = full.string() + CorruptPostfix;
