@@ -24,7 +24,7 @@ struct Row {
     const char* Name;
     // Makes the data folder's persistent folder before the run.
     std::function<void(const fs::path& persistent)> Prepare;
-    // The saved file the failure names.
+    // What the failure's line names after "cannot write ".
     const char* Named;
     // Saved files that must still be there after the run.
     std::vector<const char*> Kept;
@@ -57,7 +57,7 @@ const Row Rows[] = {
          fs::remove(persistent / "save/high_scores_data.backup.bin");
          fs::create_directories(persistent / "save/high_scores_data.backup.bin/inside");
      },
-     "save/high_scores_data.backup.bin",
+     "save/high_scores_data.bin: Could not replace '",
      {"save/high_scores_data.bin", "save/profile.bin", "save/game/default/default_profile.bin",
       "save/game/default/default_data.bin"}},
 };

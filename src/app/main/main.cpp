@@ -21,6 +21,7 @@
 #include "platform/native/INativeRuntime.h"
 #include "platform/native/desktop/DesktopNativeHost.h"
 #include "platform/utils/VaneUtils.h"
+#include "records/migration/VersionMigrationController.h"
 #include "records/save/SaveFailures.h"
 #include "tools/common/host/ProgramHost.h"
 #include "ui/runtime/ProjectScenes.h"
@@ -205,6 +206,9 @@ int main(int argc, char** argv) {
         dataFolder.emplace(std::move(*opened));
         if (auto ids = CheckIdsFile(run.DataFolder); !ids) {
             return ids;
+        }
+        if (auto newer = Tallyrun::Data::VersionMigrationController::NewerSavesIn(run.DataFolder / "persistent")) {
+            return Base::Fail(Tools::ProgramFailure::WorkFailed, *newer);
         }
         Utils::ApplicationUtils::SetPersistentDirectory((run.DataFolder / "persistent").string());
         Platform::DesktopNativeHost::Options options;
