@@ -430,6 +430,11 @@ TEST_P(NotAFile, WhereASavedFileGoesIsDamageSetAsideForTheNextSave) {
     EXPECT_EQ(reports[0].Reason, ExceptionReason::read_exception);
     EXPECT_EQ(reports[0].Object, "save/profile.bin");
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(stacks.Path("save/profile.bin.corrupt"))));
+    int told = 0;
+    const auto damaged = stacks.Failures->Damaged().Subscribe([&told] { ++told; });
+    EXPECT_EQ(stacks.Binary->GetValue("save/other.bin", Profile(3)), Profile(3));
+    Core::GamehostMainThreadDispatcher::Drain();
+    EXPECT_EQ(told, 1);
 
     stacks.Binary->SetValue("save/profile.bin", Profile(2));
     stacks.Binary->ForceSave();

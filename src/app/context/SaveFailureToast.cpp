@@ -7,12 +7,12 @@
 #include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
-#include "l10n/api/ILocalizationController.h"
 #include "ui/elements/ToastContent.h"
 #include "ui/helpers/ToastCardTemplate.h"
 #include "ui/windows/utils/CanvasScalerUtil.h"
 
 #include <string>
+#include <utility>
 
 namespace Corvane::Tallyrun::SaveFailureToast {
 
@@ -23,7 +23,9 @@ constexpr int SortingOrder = 1000;
 
 } // namespace
 
-void Show(const std::filesystem::path& assets, const Localization::ILocalizationController& texts) {
+namespace {
+
+UiElements::ToastContent* MakeOverlay(const std::filesystem::path& assets) {
     const std::string cardName(UI::ToastCardTemplate::Name);
     // The game scene registers the card with its win screen; a failure on
     // the menu comes before it.
@@ -41,15 +43,24 @@ void Show(const std::filesystem::path& assets, const Localization::ILocalization
     root->AddComponent<VaneUI::CanvasScalerUtil>();
     auto* toasts = root->AddComponent<UiElements::ToastContent>();
     toasts->Setup(root->rectTransform(), Engine::TemplateReference::ByName(cardName), nullptr);
-    // The card's height follows its texts' wrapped height, known once the
-    // new canvas has its size, at the end of this frame.
+    return toasts;
+}
+
+} // namespace
+
+UiElements::ToastContent* Show(UiElements::ToastContent* overlay, const std::filesystem::path& assets,
+                               std::string title, std::string description) {
+    UiElements::ToastContent* toasts = overlay != nullptr ? overlay : MakeOverlay(assets);
+    // The card's height follows its texts' wrapped height, known once a new
+    // canvas has its size, at the end of this frame.
     Core::GamehostMainThreadDispatcher::EnqueueNextDrain(
-        [toast = Engine::Handle<UiElements::ToastContent>(toasts), title = texts.GetValueByKey(TitleKey),
-         description = texts.GetValueByKey(DescriptionKey)] {
+        [toast = Engine::Handle<UiElements::ToastContent>(toasts), title = std::move(title),
+         description = std::move(description)] {
             if (UiElements::ToastContent* shown = toast.Get()) {
                 shown->ShowToast(title, description);
             }
         });
+    return toasts;
 }
 
 } // namespace Corvane::Tallyrun::SaveFailureToast

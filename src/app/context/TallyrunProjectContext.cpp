@@ -10,6 +10,7 @@
 #include "core/runtime/Runtime.h"
 #include "l10n/api/ILocalizationController.h"
 #include "records/save/SaveFailures.h"
+#include "ui/elements/ToastContent.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/TemplateRegistry.h"
@@ -189,6 +190,10 @@ void TallyrunProjectContext::InitContainer() {
             _saveFailureUntold = true;
             TellSaveFailure();
         });
+        _saveDamaged = _setup.SaveFailures->Damaged().Subscribe([this] {
+            _saveDamageUntold = true;
+            TellSaveFailure();
+        });
     }
     if (auto* host = Engine::Gamehost::CurrentOrNull()) {
         host->SetTargetFrameRate(60);
@@ -289,15 +294,19 @@ Engine::Routine TallyrunProjectContext::Initialization() {
     TellSaveFailure();
 }
 
-// Told in the player's language, so a failure before the texts are read
-// waits for the end of start-up.
+// Told in the player's language, so what happens before the texts are read
+// waits for the end of start-up; a failed save outweighs a damaged file.
 void TallyrunProjectContext::TellSaveFailure() {
     const auto texts = Localization::ILocalizationController::Instance();
-    if (!_saveFailureUntold || !texts || !State().IsInitialized) {
+    if (!texts || !State().IsInitialized || (!_saveFailureUntold && !_saveDamageUntold)) {
         return;
     }
-    _saveFailureUntold = false;
-    SaveFailureToast::Show(_setup.Assets, *texts);
+    const bool failed = std::exchange(_saveFailureUntold, false);
+    _saveDamageUntold = false;
+    using namespace SaveFailureToast;
+    _saveToast = Engine::Handle<UiElements::ToastContent>(
+        Show(_saveToast.Get(), _setup.Assets, texts->GetValueByKey(failed ? FailedTitleKey : DamagedTitleKey),
+             texts->GetValueByKey(failed ? FailedDescriptionKey : DamagedDescriptionKey)));
 }
 
 void TallyrunProjectContext::OnAppQuiting() {

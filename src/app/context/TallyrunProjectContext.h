@@ -2,6 +2,7 @@
 
 #include "base/Subscription.h"
 #include "core/engine/ProjectContextComponent.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
 
 #include <cstdint>
@@ -21,6 +22,9 @@ class IEventTypeController;
 
 namespace Corvane::Tallyrun::DataSave {
 class SaveFailures;
+}
+namespace Corvane::UiElements {
+class ToastContent;
 }
 
 namespace Corvane::Tallyrun {
@@ -126,7 +130,11 @@ private:
     std::unique_ptr<ProjectStartup> _startup;
     Base::Subscription _consent;
     Base::Subscription _saveFailed;
+    Base::Subscription _saveDamaged;
     bool _saveFailureUntold = false;
+    bool _saveDamageUntold = false;
+    // The overlay of the notices, once one was shown.
+    Engine::Handle<UiElements::ToastContent> _saveToast;
 };
 
 } // namespace Corvane::Tallyrun

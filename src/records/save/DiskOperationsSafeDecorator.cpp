@@ -183,6 +183,9 @@ template <class T> bool DiskOperationsSafeDecorator<T>::Checks(const std::string
 template <class T> void DiskOperationsSafeDecorator<T>::SetAside(const std::string& path) {
     try {
         _implementation->SetAside(path);
+        if (_failures) {
+            _failures->FileDamaged(path);
+        }
     } catch (...) {
         LogException(*_errors, path, std::current_exception(), false, "SetAside");
     }

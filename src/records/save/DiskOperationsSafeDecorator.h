@@ -15,7 +15,8 @@ namespace Corvane::Tallyrun::DataSave {
 // one refused by the file system the access report; both are rate-limited by
 // the error sender. A file that cannot be read is reported and set aside as
 // "<path>.corrupt", then treated as missing. IsEnoughSpace and Exists pass
-// errors on. Every failed write is also told to `failures`, when given.
+// errors on. Every failed write and every file set aside is also told to
+// `failures`, when given.
 template <class T> class DiskOperationsSafeDecorator final : public IDiskOperations<T> {
 public:
     // Without `errors`, file errors are swallowed unreported.
