@@ -1,5 +1,6 @@
 #include "RecordsTestSupport.h"
 
+#include "core/data/ChecksumList.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "records/save/DiskOperationsSafeDecorator.h"
 #include "records/save/FileDiskOperations.h"
@@ -85,7 +86,7 @@ std::vector<std::string> SaveStacks::Files() const {
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(Dir.Path())) {
         const std::string name = entry.path().filename().string();
-        const bool checksums = name.front() == '.' && name.ends_with(ChecksumSuffix);
+        const bool checksums = name.front() == '.' && name.ends_with(DataManagement::ChecksumList::Suffix);
         if (entry.is_regular_file() && !checksums) {
             files.push_back(std::filesystem::relative(entry.path(), Dir.Path()).generic_string());
         }

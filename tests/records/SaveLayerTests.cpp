@@ -1,4 +1,5 @@
 #include "RecordsTestSupport.h"
+#include "core/data/ChecksumList.h"
 #include "core/data/WritesTogether.h"
 #include "core/json/JsonForm.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
@@ -329,7 +330,7 @@ TEST(Checksums, AFileThatFailsItsChecksumIsDamagedAndNeverBecomesTheBackup) {
 // its next save; the list sits beside the file and goes with it.
 TEST(Checksums, AnOlderFileWithoutOneReadsAndGetsOneAtItsNextSave) {
     SaveStacks stacks;
-    const auto list = DataSave::ChecksumPath(stacks.Path("save/profile.bin"));
+    const auto list = DataManagement::ChecksumList::PathOf(stacks.Path("save/profile.bin"));
     Tests::WriteFileBytes(stacks.Path("save/profile.bin"),
                           *DataSave::BinarySerializerFacade::TrySerializeGenericStatic(Profile(5)));
     EXPECT_EQ(stacks.Binary->GetValue("save/profile.bin", UserProfileData{}), Profile(5));
@@ -367,7 +368,7 @@ TEST(Checksums, AListThatIsThereButUnusableCountsAsDamage) {
         stacks.BinaryBackup->SetValue("save/profile.bin", Profile(1));
         stacks.BinaryBackup->SetValue("save/profile.bin", Profile(2));
         stacks.BinaryBackup->ForceSave();
-        c.Damage(DataSave::ChecksumPath(stacks.Path("save/profile.bin")));
+        c.Damage(DataManagement::ChecksumList::PathOf(stacks.Path("save/profile.bin")));
         EXPECT_EQ(stacks.BinaryBackup->GetValue("save/profile.bin", UserProfileData{}), Profile(1));
         const auto reports = stacks.Errors->Reports();
         ASSERT_EQ(reports.size(), 1u);
