@@ -24,8 +24,9 @@ struct Row {
     const char* Name;
     // Makes the data folder's persistent folder before the run.
     std::function<void(const fs::path& persistent)> Prepare;
-    // What the failure's line names after "cannot write ".
+    // What the failure's line names after "cannot write ", and then why.
     const char* Named;
+    const char* Because;
     // Saved files that must still be there after the run.
     std::vector<const char*> Kept;
 };
@@ -46,6 +47,7 @@ const Row Rows[] = {
          std::ofstream(persistent / "save" / "game" / "tutorial") << "not a folder";
      },
      "save/game/tutorial/",
+     "Not a directory",
      {}},
     // A returning player's best scores, whose backup the start writes into
     // a folder that holds its place.
@@ -57,7 +59,9 @@ const Row Rows[] = {
          fs::remove(persistent / "save/high_scores_data.backup.bin");
          fs::create_directories(persistent / "save/high_scores_data.backup.bin/inside");
      },
-     "save/high_scores_data.bin: Could not replace '",
+     // The main file's save or the backup's own, whichever reaches the disk first.
+     "save/high_scores_data",
+     "high_scores_data.backup.bin': it is a folder",
      {"save/high_scores_data.bin", "save/profile.bin", "save/game/default/default_profile.bin",
       "save/game/default/default_data.bin"}},
 };
@@ -79,7 +83,9 @@ TEST_P(SaveFailure, IsToldOnceAndEndsTheRunWithExitOne) {
                                                        "--script", script.string()});
 
     EXPECT_EQ(outcome.ExitCode, 1) << outcome.Err;
-    EXPECT_NE(outcome.Err.find(std::string("tallyrun: cannot write ") + row.Named), std::string::npos) << outcome.Err;
+    const std::size_t told = outcome.Err.find(std::string("tallyrun: cannot write ") + row.Named);
+    ASSERT_NE(told, std::string::npos) << outcome.Err;
+    EXPECT_NE(outcome.Err.find(row.Because, told), std::string::npos) << outcome.Err;
     EXPECT_EQ(LinesWith(outcome.Err, "[error] save: cannot write "), 1) << outcome.Err;
     std::ifstream treeFile(tree);
     const nlohmann::json shown = nlohmann::json::parse(treeFile, nullptr, false);

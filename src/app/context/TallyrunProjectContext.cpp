@@ -297,7 +297,7 @@ Engine::Routine TallyrunProjectContext::Initialization() {
 // Told in the player's language, so what happens before the texts are read
 // waits for the end of start-up; a failed save outweighs a damaged file.
 void TallyrunProjectContext::TellSaveFailure() {
-    const auto texts = Localization::ILocalizationController::Instance();
+    const auto& texts = _startup->Localization.Controller;
     if (!texts || !State().IsInitialized || (!_saveFailureUntold && !_saveDamageUntold)) {
         return;
     }
