@@ -89,8 +89,8 @@ protected:
         if (!controller) {
             return false;
         }
-        const auto& window = *controller;
-        return typeid(window) == typeid(T);
+        const auto& shown = *controller;
+        return typeid(shown) == typeid(T);
     }
 };
 
