@@ -52,8 +52,9 @@ bench: deps
 
 # Builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS,
 # FUZZ_JOBS of them side by side (each target is one process on one core).
-# fuzz/seeds/<target>/ holds inputs that once found a fault: each run reads
-# them first, so a fault that comes back fails at once.
+# fuzz/seeds/<target>/ holds starting inputs, made from the tests' fixtures,
+# and inputs that once found a fault: each run reads them first, so a fault
+# that comes back fails at once.
 FUZZ_JOBS ?= $(JOBS)
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

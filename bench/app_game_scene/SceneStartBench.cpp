@@ -9,6 +9,9 @@
 //   window), the controller's start, and the continued game's board of 30,
 //   100 and 300 rows (a quarter of the cells open); and the same for the
 //   intro tutorial's scene, whose board and window are fixed.
+// - from loading the first scene to "startup done" with an events cache
+//   ("master_config") of 1 GB, a sparse file, against a normal start: the
+//   start must cost no more than 100 ms and 10 MB of peak memory more.
 // Every measured run is a process of its own (a child) with a runtime of its
 // own; the times are wall times.
 
@@ -27,13 +30,16 @@
 #include "ui/runtime/SceneHelper.h"
 
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace Corvane;
@@ -150,6 +156,63 @@ void BM_SecondStartupToStartupDone(benchmark::State& state) {
     fs::remove_all(folder);
 }
 
+// The events module's cache of the live-ops config, beside the persistent
+// folder.
+fs::path EventsCacheOf(const fs::path& persistent) {
+    return persistent.parent_path() / "CorvaneData" / "resources" / "ops" / "com.corvane.events.core" / "master_config";
+}
+
+// Seconds to "startup done" and the child's peak memory in megabytes, with
+// an events cache of `megabytes` (0: none); none when start-up did not end.
+std::vector<double> StartupWithEventsCache(std::int64_t megabytes) {
+    return Bench::MeasureInChild([megabytes] {
+        bool done = false;
+        Bench::DesktopRun run(
+            "events-cache-bench-" + std::to_string(megabytes),
+            [megabytes](const fs::path& persistent) {
+                if (megabytes == 0) {
+                    return;
+                }
+                const fs::path cache = EventsCacheOf(persistent);
+                fs::create_directories(cache.parent_path());
+                { std::ofstream(cache) << ""; }
+                // Sparse: the benchmark's folder takes no room for it.
+                fs::resize_file(cache, static_cast<std::uintmax_t>(megabytes) * 1024 * 1024);
+            },
+            [](Engine::Gamehost& host) {
+                RegisterProjectScenes(host, [] { GameUi::BuildGameScene(TALLYRUN_ASSETS); });
+            },
+            [&done](const std::string& line) { done = done || line == "startup done"; },
+            [](Core::ContextBase& context) { GameUi::BindTutorialManager(context); });
+        const auto begin = std::chrono::steady_clock::now();
+        run.Open();
+        for (int i = 0; i < 600 && !done; ++i) {
+            run.Frame();
+        }
+        if (!done) {
+            return std::vector<double>{};
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return std::vector<double>{seconds, static_cast<double>(usage.ru_maxrss) / 1024.0};
+    }, 2);
+}
+
+void BM_StartupWithEventsCacheOfMegabytes(benchmark::State& state) {
+    double peak = 0;
+    for (auto _ : state) {
+        const std::vector<double> measured = StartupWithEventsCache(state.range(0));
+        if (measured.empty()) {
+            state.SkipWithError("start-up did not end");
+            return;
+        }
+        state.SetIterationTime(measured[0]);
+        peak = std::max(peak, measured[1]);
+    }
+    state.counters["peak_MB"] = peak;
+}
+
 constexpr int Starts = 8;
 
 // The seconds of each start from the menu to the game scene's first drawn
@@ -227,6 +290,12 @@ void BM_TutorialSceneStartToFirstFrame(benchmark::State& state) {
 
 BENCHMARK(BM_StartupToStartupDone)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_SecondStartupToStartupDone)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_StartupWithEventsCacheOfMegabytes)
+    ->Arg(0)
+    ->Arg(1024)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Each size starts the game in a process of its own; the times are the wall
 // times of its starts.

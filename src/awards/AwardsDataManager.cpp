@@ -13,6 +13,8 @@
 #include "awards/records/AwardsDataModelsSerializer.h"
 #include "awards/records/AwardsSystemSerializer.h"
 #include "core/data/AtomicFile.h"
+#include "core/data/ChecksumList.h"
+#include "core/data/RegularFile.h"
 #include "core/extensions/CoreDateTimeExt.h"
 #include "core/json/JsonForm.h"
 #include "core/runtime/CTime.h"
@@ -27,26 +29,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The whole file; nullopt when it cannot be opened or read.
+// The whole file, through the bounded reader; nullopt when it cannot be
+// read or does not match its checksum list (a flipped bit that still
+// decodes would otherwise be played).
 std::optional<std::vector<std::uint8_t>> ReadFile(const fs::path& path) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error) {
+    auto bytes = DataManagement::RegularFile::TryReadAll(path, DataManagement::RegularFile::Limits::SavedFile);
+    if (!bytes || !DataManagement::ChecksumList::Matches(path, *bytes)) {
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes(size);
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return std::nullopt;
-    }
-    const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), file);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
-        return std::nullopt;
-    }
-    bytes.resize(read);
-    return bytes;
+    return std::move(*bytes);
 }
 
 } // namespace
@@ -229,8 +220,10 @@ void AwardsDataManager::Clear() {
     _dataProvider.Delete(CatalogEtagKey);
     _dataProvider.Delete(UserAwardsTimestampKey);
     std::error_code ignored;
-    fs::remove(GetPath(CatalogFile), ignored);
-    fs::remove(GetPath(ModuleDataFile), ignored);
+    for (const char* name : {CatalogFile, ModuleDataFile}) {
+        fs::remove(GetPath(name), ignored);
+        DataManagement::ChecksumList::Remove(GetPath(name));
+    }
 }
 
 void AwardsDataManager::DeleteAll() {
@@ -261,7 +254,8 @@ void AwardsDataManager::WriteFile(const char* name, std::span<const std::uint8_t
     const fs::path path = GetPath(name);
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
-            DataManagement::AtomicFile::WriteAllBytes(path, bytes, options);
+            DataManagement::ChecksumList::WriteWithList(path, bytes, options,
+                                                        DataManagement::RegularFile::Limits::SavedFile);
             break;
         } catch (const std::exception&) {
             if (attempt == 0) {
@@ -274,6 +268,8 @@ void AwardsDataManager::WriteFile(const char* name, std::span<const std::uint8_t
 void AwardsDataManager::KeepAside(const fs::path& path) {
     std::error_code ignored;
     fs::rename(path, fs::path(path) += ".corrupt", ignored);
+    // The next save starts a list of its own.
+    DataManagement::ChecksumList::Remove(path);
 }
 
 } // namespace Corvane::Awards

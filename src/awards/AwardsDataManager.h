@@ -24,7 +24,8 @@ namespace Corvane::Awards {
 // record "AwardsManager.Data" in the data provider.
 //
 // Files are replaced whole through AtomicFile, so a kill leaves the old or
-// the new file. A file that cannot be read is reported, kept aside as
+// the new file, each with its checksum list. A file that cannot be read or
+// fails its checksum is reported, kept aside as
 // "<name>.corrupt" (one generation) and treated as missing, so the awards it
 // may still hold are not lost to the next save. No failure is thrown.
 // Both providers must outlive the manager. Main thread only.

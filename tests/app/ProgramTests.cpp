@@ -106,8 +106,14 @@ TEST(Program, ExitCodesAndMessages) {
         {"a folder where the device's ids go", {"--headless", "--data-dir", (dir.Path() / "ids").string()}, 1,
          "tallyrun: cannot write " + (dir.Path() / "ids" / "native" / "ids.json").string() +
              ": it is not a regular file"},
+        // Played here, a newer version's saves would be rewritten in this one's layout.
+        {"saves of a newer version", {"--headless", "--data-dir", (dir.Path() / "newer").string()}, 1,
+         "tallyrun: the saved game in " + (dir.Path() / "newer").string() +
+             " is from a newer Tallyrun (save layout 120, this one reads up to 110)"},
     };
     fs::create_directories(dir.Path() / "ids" / "native" / "ids.json");
+    fs::create_directories(dir.Path() / "newer" / "persistent" / "save");
+    { std::ofstream(dir.Path() / "newer" / "persistent" / "save" / "version_info") << "120"; }
     for (const Case& c : cases) {
         const auto outcome = RunProgram(TALLYRUN_PROGRAM, c.Args);
         EXPECT_EQ(outcome.ExitCode, c.ExitCode) << c.Name << ": " << outcome.Err;
@@ -115,6 +121,9 @@ TEST(Program, ExitCodesAndMessages) {
         const std::size_t at = outcome.Err.find(c.ErrStart);
         EXPECT_TRUE(at != std::string::npos && (at == 0 || outcome.Err[at - 1] == '\n')) << c.Name << ": " << outcome.Err;
     }
+    std::ifstream newer(dir.Path() / "newer" / "persistent" / "save" / "version_info");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(newer), {}), "120");
+    EXPECT_FALSE(fs::exists(dir.Path() / "newer" / "persistent" / "save" / "profile.bin"));
 }
 
 TEST(Program, HelpShowsAnExample) {

@@ -194,6 +194,10 @@ TEST_P(SaveDamage, NeverSilentlyCostsTheBestScoreOrAnotherFilesGame) {
         EXPECT_TRUE(gameKept) << "continue shown " << continueShown << ", saved score "
                               << (game ? game->UserScore : -1);
     }
+    // A file set aside is said on screen, once.
+    if (fs::exists(persistent / (std::string(row.File.Path) + ".corrupt"))) {
+        EXPECT_TRUE(TreeHasText(shown, "SaveFailureToast/", "Some progress was lost")) << "damage never told";
+    }
     std::cout << "outcome " << row.File.Name << ' ' << DamageNames[static_cast<int>(row.Kind)] << ": profile "
               << (profileKept ? "kept" : "lost") << ", best " << (bestKept ? "kept" : "lost") << ", game "
               << (gameKept ? "kept" : "dropped") << ", reports " << reported << '\n';

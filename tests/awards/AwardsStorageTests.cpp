@@ -12,6 +12,7 @@
 #include "awards/DateTimeExtensions.h"
 #include "awards/records/AwardsDataModelsSerializer.h"
 #include "awards/records/AwardsSystemSerializer.h"
+#include "core/data/ChecksumList.h"
 #include "core/json/JsonForm.h"
 #include "core/json/LibraryJsonProvider.h"
 #include "core/runtime/CTime.h"
@@ -263,6 +264,8 @@ TEST_F(AwardsStorage, UnreadableModuleFileIsReportedKeptAsideAndReplaced) {
     };
     for (const BadModuleFileCase& c : cases) {
         SCOPED_TRACE(c.Name);
+        // As saved before checksum lists were kept: the reader's own words.
+        Corvane::DataManagement::ChecksumList::Remove(ModuleFile());
         Corvane::Tests::WriteFileBytes(ModuleFile(), c.Content);
         _provider.SetValue(AwardsDataManager::UserAwardsTimestampKey, std::int64_t{99});
         _analytics->Clear();
@@ -276,6 +279,29 @@ TEST_F(AwardsStorage, UnreadableModuleFileIsReportedKeptAsideAndReplaced) {
         EXPECT_EQ(Corvane::Tests::ReadFileBytes(ModuleFolder() / "ModuleData.corrupt"), c.Content);
         EXPECT_TRUE(StoredState().EventModels.empty());
     }
+}
+
+// Bytes that decode, but not the ones the module saved (a flipped bit, a
+// copy from elsewhere): played as they are, they would change the awards.
+TEST_F(AwardsStorage, AModuleFileThatFailsItsChecksumIsReportedKeptAsideAndReplaced) {
+    {
+        AwardsDataManager first(_provider, _json);
+        first.Initialize();
+    }
+    AwardsDataModel other;
+    other.TotalUnwatched = 5;
+    const Bytes planted = AwardsDataModelsSerializer::Serialize(other);
+    Corvane::Tests::WriteFileBytes(ModuleFile(), planted);
+    _analytics->Clear();
+    AwardsDataManager manager(_provider, _json);
+    manager.Initialize();
+    const auto reports = AwardsReports();
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_EQ(reports[0].Param("source"), "ModuleData");
+    EXPECT_EQ(reports[0].Param("reason"), "read_exception");
+    EXPECT_EQ(Corvane::Tests::ReadFileBytes(ModuleFolder() / "ModuleData.corrupt"), planted);
+    EXPECT_EQ(StoredState().TotalUnwatched, 0);
+    EXPECT_EQ(manager.Data().TotalUnwatched, 0);
 }
 
 TEST_F(AwardsStorage, UnreadableCatalogDropsTheEtag) {

@@ -1,5 +1,6 @@
 #include "RecordsTestSupport.h"
 
+#include "core/data/ChecksumList.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "records/save/DiskOperationsSafeDecorator.h"
 #include "records/save/FileDiskOperations.h"
@@ -63,12 +64,12 @@ SaveStacks::SaveStacks(DataManagement::AtomicFile::WriteOptions writeOptions,
     : Queue(std::make_shared<SaveWriteQueue>()), Json(std::make_shared<JsonProviderTallyrun>(Errors.Shared())) {
     auto textFiles = std::make_shared<FileDiskOperationsString>(Dir.Path(), storageInfo, writeOptions);
     auto textDisk = std::make_shared<QueuedDiskOperations<std::string>>(
-        std::make_shared<DiskOperationsSafeDecorator<std::string>>(textFiles, Errors.Shared()), Queue);
+        std::make_shared<DiskOperationsSafeDecorator<std::string>>(textFiles, Errors.Shared(), Failures), Queue);
     Text = std::make_shared<DataProvider<std::string>>(Json, textDisk, Errors.Shared());
 
     auto binaryFiles = std::make_shared<FileDiskOperationsBinary>(Dir.Path(), storageInfo, writeOptions);
     auto binaryDisk = std::make_shared<QueuedDiskOperations<Bytes>>(
-        std::make_shared<DiskOperationsSafeDecorator<Bytes>>(binaryFiles, Errors.Shared()), Queue);
+        std::make_shared<DiskOperationsSafeDecorator<Bytes>>(binaryFiles, Errors.Shared(), Failures), Queue);
     Binary = std::make_shared<DataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), binaryDisk,
                                                    Errors.Shared());
     BinaryBackup =
@@ -85,7 +86,7 @@ std::vector<std::string> SaveStacks::Files() const {
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(Dir.Path())) {
         const std::string name = entry.path().filename().string();
-        const bool checksums = name.front() == '.' && name.ends_with(ChecksumSuffix);
+        const bool checksums = name.front() == '.' && name.ends_with(DataManagement::ChecksumList::Suffix);
         if (entry.is_regular_file() && !checksums) {
             files.push_back(std::filesystem::relative(entry.path(), Dir.Path()).generic_string());
         }

@@ -6,6 +6,7 @@
 #include "records/save/DataProvider.h"
 #include "records/save/IStorageInfoProvider.h"
 #include "records/save/JsonProviderTallyrun.h"
+#include "records/save/SaveFailures.h"
 #include "records/save/SaveWriteQueue.h"
 #include "support/TempFiles.h"
 
@@ -45,6 +46,8 @@ struct SaveStacks {
 
     Tests::TempDirectory Dir;
     Fakes::ScopedRecordingGameErrors Errors;
+    // Told every failed write of both stacks.
+    std::shared_ptr<DataSave::SaveFailures> Failures = std::make_shared<DataSave::SaveFailures>();
     std::shared_ptr<DataSave::SaveWriteQueue> Queue;
     std::shared_ptr<DataSave::JsonProviderTallyrun> Json;
     std::shared_ptr<DataSave::DataProvider<std::string>> Text;

@@ -1,6 +1,8 @@
 #include "RecordsTestSupport.h"
+#include "core/data/ChecksumList.h"
 #include "core/data/WritesTogether.h"
 #include "core/json/JsonForm.h"
+#include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "records/save/DataManagerBaseWithNotify.h"
 #include "records/save/DataProviderKeyDecorator.h"
 #include "records/save/DataProviderWithPermissionDecorator.h"
@@ -11,6 +13,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/stat.h>
@@ -327,7 +330,7 @@ TEST(Checksums, AFileThatFailsItsChecksumIsDamagedAndNeverBecomesTheBackup) {
 // its next save; the list sits beside the file and goes with it.
 TEST(Checksums, AnOlderFileWithoutOneReadsAndGetsOneAtItsNextSave) {
     SaveStacks stacks;
-    const auto list = DataSave::ChecksumPath(stacks.Path("save/profile.bin"));
+    const auto list = DataManagement::ChecksumList::PathOf(stacks.Path("save/profile.bin"));
     Tests::WriteFileBytes(stacks.Path("save/profile.bin"),
                           *DataSave::BinarySerializerFacade::TrySerializeGenericStatic(Profile(5)));
     EXPECT_EQ(stacks.Binary->GetValue("save/profile.bin", UserProfileData{}), Profile(5));
@@ -365,7 +368,7 @@ TEST(Checksums, AListThatIsThereButUnusableCountsAsDamage) {
         stacks.BinaryBackup->SetValue("save/profile.bin", Profile(1));
         stacks.BinaryBackup->SetValue("save/profile.bin", Profile(2));
         stacks.BinaryBackup->ForceSave();
-        c.Damage(DataSave::ChecksumPath(stacks.Path("save/profile.bin")));
+        c.Damage(DataManagement::ChecksumList::PathOf(stacks.Path("save/profile.bin")));
         EXPECT_EQ(stacks.BinaryBackup->GetValue("save/profile.bin", UserProfileData{}), Profile(1));
         const auto reports = stacks.Errors->Reports();
         ASSERT_EQ(reports.size(), 1u);
@@ -410,6 +413,60 @@ TEST(SafeDisk, AFileThatMayNotBeReadIsNotSetAside) {
     EXPECT_EQ(stacks.Binary->GetValue("save/profile.bin", UserProfileData{}), Profile(1));
 }
 
+struct NotAFileCase {
+    const char* Name;
+    std::function<void(const std::filesystem::path& at)> Make;
+};
+
+class NotAFile : public ::testing::TestWithParam<NotAFileCase> {};
+
+// Read as missing, such a record gave a fresh game whose every save failed.
+TEST_P(NotAFile, WhereASavedFileGoesIsDamageSetAsideForTheNextSave) {
+    SaveStacks stacks;
+    std::filesystem::create_directories(stacks.Path("save"));
+    GetParam().Make(stacks.Path("save/profile.bin"));
+    EXPECT_EQ(stacks.Binary->GetValue("save/profile.bin", Profile(7)), Profile(7));
+    const auto reports = stacks.Errors->Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Reason, ExceptionReason::read_exception);
+    EXPECT_EQ(reports[0].Object, "save/profile.bin");
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(stacks.Path("save/profile.bin.corrupt"))));
+    int told = 0;
+    const auto damaged = stacks.Failures->Damaged().Subscribe([&told] { ++told; });
+    EXPECT_EQ(stacks.Binary->GetValue("save/other.bin", Profile(3)), Profile(3));
+    Core::GamehostMainThreadDispatcher::Drain();
+    EXPECT_EQ(told, 1);
+
+    stacks.Binary->SetValue("save/profile.bin", Profile(2));
+    stacks.Binary->ForceSave();
+    stacks.Queue->WaitForAll();
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(stacks.Path("save/profile.bin"))));
+    EXPECT_FALSE(stacks.Failures->First()) << *stacks.Failures->First();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveLayer, NotAFile,
+    ::testing::Values(NotAFileCase{"Folder", [](const std::filesystem::path& at) {
+                                       std::filesystem::create_directories(at / "inside");
+                                   }},
+                      NotAFileCase{"LinkToAFolder",
+                                   [](const std::filesystem::path& at) {
+                                       std::filesystem::create_directories(at.parent_path() / "elsewhere");
+                                       std::filesystem::create_directory_symlink("elsewhere", at);
+                                   }}),
+    [](const auto& param) { return std::string(param.param.Name); });
+
+TEST(SafeDisk, SavedFilesAreTheOwnersAloneWhateverTheUmask) {
+    SaveStacks stacks;
+    stacks.Binary->SetValue("save/profile.bin", Profile(1));
+    stacks.Binary->ForceSave();
+    ASSERT_EQ(stacks.Files(), std::vector<std::string>{"save/profile.bin"});
+    const auto ownerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    EXPECT_EQ(std::filesystem::status(stacks.Path("save/profile.bin")).permissions(), ownerOnly);
+    EXPECT_EQ(std::filesystem::status(stacks.Path("save/.profile.bin.crc32c")).permissions(), ownerOnly);
+    EXPECT_FALSE(stacks.Failures->First());
+}
+
 TEST(QueuedDisk, ANewerSaveOfAWaitingFileReplacesTheOlderOne) {
     SaveStacks stacks;
     // Hold the worker on another file so the saves below wait their turn.
@@ -451,6 +508,14 @@ TEST_P(WriteFaults, AreReportedWithinTheSendersLimits) {
     }
     EXPECT_EQ(reports[0].Object, "save/a.bin");
     EXPECT_EQ(reports[1].Object, "save/b.bin");
+    // The player hears of the first failure only.
+    ASSERT_TRUE(stacks.Failures->First());
+    EXPECT_TRUE(stacks.Failures->First()->starts_with("cannot write save/a.bin: ")) << *stacks.Failures->First();
+    int told = 0;
+    const auto failed = stacks.Failures->Failed().Subscribe([&told] { ++told; });
+    Core::GamehostMainThreadDispatcher::Drain();
+    Core::GamehostMainThreadDispatcher::Drain();
+    EXPECT_EQ(told, 1);
     if (GetParam().Errno == ENOSPC) {
         EXPECT_EQ(*reports[0].Message,
                   "Not enough space for file (18446744073709551615b of 158b are available)");

@@ -92,7 +92,10 @@ void PlatformModules(ProjectStartup& s) {
     s.VaneUtils = modules.Utils;
 }
 
-void DataProviders(ProjectStartup& s) { s.Data = DataSave::Install(s.Context, {s.VaneUtils, AppUtils::PersistentDirectory(), Errors()}); }
+void DataProviders(ProjectStartup& s) {
+    s.Data = DataSave::Install(s.Context,
+                               {s.VaneUtils, AppUtils::PersistentDirectory(), Errors(), s.Setup.SaveFailures});
+}
 
 void TimeAndConfig(ProjectStartup& s) {
     // Popup conditions come with the menus.

@@ -3,6 +3,7 @@
 #include "base/Subscription.h"
 #include "core/engine/ProjectContextComponent.h"
 #include "app/context/EventModuleInstallers.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
 
 #include <cstdint>
@@ -19,6 +20,13 @@ class ContextBase;
 }
 namespace Corvane::Tallyrun::Events::Core {
 class IEventTypeController;
+}
+
+namespace Corvane::Tallyrun::DataSave {
+class SaveFailures;
+}
+namespace Corvane::UiElements {
+class ToastContent;
 }
 
 namespace Corvane::Tallyrun {
@@ -76,6 +84,9 @@ public:
         // Offers new coin bets, which the game never does: tests drive the
         // bet's screens with it.
         bool ExtraChallengeEnabled = false;
+        // Told every save that fails, for the player's notice and the exit
+        // code; null: failed saves are only reported.
+        std::shared_ptr<DataSave::SaveFailures> SaveFailures;
     };
 
     // Before the first scene; a later context keeps the setup it was made with.
@@ -106,6 +117,7 @@ private:
     void OnGdprAccepted(bool accepted);
     void OnAppQuiting();
     void ForceSave();
+    void TellSaveFailure();
 
     Engine::Routine Initialization();
     // Runs one step's table, reporting what it throws; false when it threw.
@@ -121,6 +133,12 @@ private:
     Engine::Coroutine _routine;
     std::unique_ptr<ProjectStartup> _startup;
     Base::Subscription _consent;
+    Base::Subscription _saveFailed;
+    Base::Subscription _saveDamaged;
+    bool _saveFailureUntold = false;
+    bool _saveDamageUntold = false;
+    // The overlay of the notices, once one was shown.
+    Engine::Handle<UiElements::ToastContent> _saveToast;
 };
 
 } // namespace Corvane::Tallyrun

@@ -23,6 +23,8 @@
 #include "platform/native/INativeRuntime.h"
 #include "platform/native/desktop/DesktopNativeHost.h"
 #include "platform/utils/VaneUtils.h"
+#include "records/migration/VersionMigrationController.h"
+#include "records/save/SaveFailures.h"
 #include "tools/common/host/ProgramHost.h"
 #include "ui/runtime/ProjectScenes.h"
 
@@ -125,10 +127,12 @@ Base::Result<void, Engine::ScriptFailure> AdvanceClock(std::istream& rest) {
 }
 
 // The game's scenes, with the start-up steps reported a line each.
-void RegisterScenes(Engine::Gamehost& host, const fs::path& assets, std::optional<int> seed) {
+void RegisterScenes(Engine::Gamehost& host, const fs::path& assets, std::optional<int> seed,
+                    std::shared_ptr<Tallyrun::DataSave::SaveFailures> saveFailures) {
     Tallyrun::TallyrunProjectContext::Setup setup;
     setup.Assets = assets;
     setup.Seed = seed;
+    setup.SaveFailures = std::move(saveFailures);
     setup.Progress = [](const std::string& line) {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
@@ -152,7 +156,7 @@ void RegisterScenes(Engine::Gamehost& host, const fs::path& assets, std::optiona
 class GameScene final : public Tools::ProgramScene {
 public:
     GameScene(Engine::Gamehost& host, Platform::DesktopNativeHost& device, const fs::path& assets,
-              std::optional<int> seed)
+              std::optional<int> seed, std::shared_ptr<Tallyrun::DataSave::SaveFailures> saveFailures)
         : _device(device),
           _loaded(host.sceneLoaded().Subscribe([this](Engine::Scene scene, Engine::LoadSceneMode) {
               std::printf("scene %s\n", scene.name.c_str());
@@ -170,7 +174,7 @@ public:
                   _device.Restore();
               }
           })) {
-        RegisterScenes(host, assets, seed);
+        RegisterScenes(host, assets, seed, std::move(saveFailures));
         host.LoadSceneNow(static_cast<int>(Tallyrun::ProjectScenes::Gdpr));
     }
 
@@ -213,6 +217,7 @@ int main(int argc, char** argv) {
     std::optional<int> seed;
     std::optional<DataManagement::DataFolderLock> dataFolder;
     std::shared_ptr<Platform::DesktopNativeHost> device;
+    const auto saveFailures = std::make_shared<Tallyrun::DataSave::SaveFailures>();
 
     Tools::WindowedProgram program;
     program.Name = "tallyrun";
@@ -244,6 +249,9 @@ int main(int argc, char** argv) {
         if (auto ids = CheckIdsFile(run.DataFolder); !ids) {
             return ids;
         }
+        if (auto newer = Tallyrun::Data::VersionMigrationController::NewerSavesIn(run.DataFolder / "persistent")) {
+            return Base::Fail(Tools::ProgramFailure::WorkFailed, *newer);
+        }
         Utils::ApplicationUtils::SetPersistentDirectory((run.DataFolder / "persistent").string());
         Platform::DesktopNativeHost::Options options;
         options.Folder = Platform::DesktopNativeHost::DefaultFolder();
@@ -260,7 +268,13 @@ int main(int argc, char** argv) {
         if (!device->Services().NetworkReachable) {
             host.applicationHooks().SetReachability(Utils::NetworkReachability::NotReachable);
         }
-        return std::unique_ptr<Tools::ProgramScene>(std::make_unique<GameScene>(host, *device, run.Assets, seed));
+        return std::unique_ptr<Tools::ProgramScene>(std::make_unique<GameScene>(host, *device, run.Assets, seed, saveFailures));
     };
-    return Tools::RunWindowedProgram(program, argc, argv, std::cout, std::cerr);
+    const int code = Tools::RunWindowedProgram(program, argc, argv, std::cout, std::cerr);
+    // The run's last saves are written as the engine goes, inside the call.
+    if (const auto failed = saveFailures->First(); failed && code == 0) {
+        std::cerr << program.Name << ": " << *failed << " (the game's progress since then is not saved)\n";
+        return 1;
+    }
+    return code;
 }

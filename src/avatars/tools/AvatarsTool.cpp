@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "avatars/tools/AvatarsToolKinds.h"
+#include "core/data/ChecksumList.h"
 #include "core/data/RegularFile.h"
 #include "core/json/LimitedJson.h"
 #include "core/runtime/Runtime.h"
@@ -118,10 +119,7 @@ int Encode(const std::string& kindName, const std::string& source, const std::st
     // names the old bytes and would make the game set the new file aside as
     // damaged. A file without a list reads as it is and gets one at its next
     // save.
-    const std::filesystem::path written(output);
-    std::error_code ignored;
-    std::filesystem::remove(written.parent_path() / ("." + written.filename().string() + ".crc32c"),
-                            ignored);
+    DataManagement::ChecksumList::Remove(output);
     return Common::ExitOk;
 }
 

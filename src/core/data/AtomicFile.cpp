@@ -199,7 +199,8 @@ void Write(const std::filesystem::path& path, const std::function<void(Output&)>
         Fail("create a temporary file for", path, errno);
     }
     try {
-        if (::fchmod(file.Get(), static_cast<mode_t>(options.NewFileMode) & ~StartUpUmask & 07777) != 0) {
+        const mode_t mask = options.ExactMode ? 0 : StartUpUmask;
+        if (::fchmod(file.Get(), static_cast<mode_t>(options.NewFileMode) & ~mask & 07777) != 0) {
             Fail("set the permissions of", temporary, errno);
         }
         FileOutput output(file.Get(), temporary, options);

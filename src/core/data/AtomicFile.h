@@ -25,6 +25,9 @@ struct WriteOptions {
     // The mode of the new file, less the process's umask (the temporary file
     // would otherwise keep its owner-only mode).
     unsigned NewFileMode = 0666;
+    // NewFileMode as it is, whatever the umask: for files that must never
+    // be opened to others by a lax umask (a player's saved game).
+    bool ExactMode = false;
     // For tests: asked before each write(2) with its number from 0; a nonzero
     // answer fails that call with the answer as errno.
     std::function<int(int call)> Fault;

@@ -82,6 +82,13 @@ std::optional<Problem> CheckTree(const fs::path& folder, int depth) {
             }
         } else if (fs::is_regular_file(status) && ::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0) {
             return Base::Fail(DataFolderFailure::CannotRead, "cannot read " + path.string() + ": " + Reason(errno));
+        } else if (fs::is_symlink(status) && fs::is_directory(fs::status(path, ignored))) {
+            // Saves through it would land outside the data folder, wherever
+            // the link points.
+            return Base::Fail(DataFolderFailure::CannotRead,
+                              "cannot use " + path.string() +
+                                  ": a link to a folder (the game keeps its files inside its data folder; "
+                                  "move the folder there, or give the other folder as --data-dir)");
         } else if (IsSpecial(status) || (fs::is_symlink(status) && !fs::exists(fs::status(path, ignored)))) {
             // A FIFO or a dangling link where a saved file lies reads as no file
             // and takes no write: every save would fail and the game play on

@@ -39,9 +39,18 @@ UniqueFd OpenWith(const std::filesystem::path& path, int linkFlag) {
 
 std::vector<std::uint8_t> ReadOpened(const UniqueFd& file, const std::filesystem::path& path, std::size_t maxBytes) {
     struct stat info {};
-    const std::size_t hint = ::fstat(file.Get(), &info) == 0 && info.st_size > 0
-                                 ? static_cast<std::size_t>(info.st_size)
-                                 : std::size_t{64 * 1024};
+    const bool sized = ::fstat(file.Get(), &info) == 0 && info.st_size > 0;
+    const std::size_t hint = sized ? static_cast<std::size_t>(info.st_size) : std::size_t{64 * 1024};
+    const auto tooLarge = [&] {
+        return IOException("Could not read '" + path.string() + "': it is larger than " + std::to_string(maxBytes) +
+                               " bytes.",
+                           std::make_error_code(std::errc::file_too_large));
+    };
+    // Refused before a byte is read: a huge file would otherwise cost its
+    // whole limit in memory and time first.
+    if (sized && hint > maxBytes) {
+        throw tooLarge();
+    }
     // The size is only a hint (the file may change while it is read), so the
     // limit is checked against what is read: one byte more than allowed fails.
     std::vector<std::uint8_t> bytes(std::min(hint, maxBytes) + 1);
@@ -49,9 +58,7 @@ std::vector<std::uint8_t> ReadOpened(const UniqueFd& file, const std::filesystem
     for (;;) {
         if (filled == bytes.size()) {
             if (bytes.size() > maxBytes) {
-                throw IOException("Could not read '" + path.string() + "': it is larger than " +
-                                      std::to_string(maxBytes) + " bytes.",
-                                  std::make_error_code(std::errc::file_too_large));
+                throw tooLarge();
             }
             bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
         }

@@ -22,7 +22,8 @@ DataProviders Install(Core::ContextBase& context, const DataProvidersInstallDeps
     made.SaveQueue = std::make_shared<SaveWriteQueue>();
     auto textDisk = std::make_shared<QueuedDiskOperations<std::string>>(
         std::make_shared<DiskOperationsSafeDecorator<std::string>>(
-            std::make_shared<FileDiskOperationsString>(deps.Persistent, made.StorageInfo), deps.Errors),
+            std::make_shared<FileDiskOperationsString>(deps.Persistent, made.StorageInfo), deps.Errors,
+            deps.Failures),
         made.SaveQueue);
     made.Text = std::make_shared<DataProvider<std::string>>(json, textDisk, deps.Errors);
     auto textBackup = std::make_shared<BackupDataProvider<std::string>>(json, textDisk, deps.Errors);
@@ -34,7 +35,8 @@ DataProviders Install(Core::ContextBase& context, const DataProvidersInstallDeps
 
     auto binaryDisk = std::make_shared<QueuedDiskOperations<Bytes>>(
         std::make_shared<DiskOperationsSafeDecorator<Bytes>>(
-            std::make_shared<FileDiskOperationsBinary>(deps.Persistent, made.StorageInfo), deps.Errors),
+            std::make_shared<FileDiskOperationsBinary>(deps.Persistent, made.StorageInfo), deps.Errors,
+            deps.Failures),
         made.SaveQueue);
     made.Binary =
         std::make_shared<DataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), binaryDisk, deps.Errors);

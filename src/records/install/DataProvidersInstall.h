@@ -15,6 +15,7 @@ class IVaneUtils;
 namespace Corvane::Tallyrun::DataSave {
 class IStorageInfoProvider;
 class SaveWriteQueue;
+class SaveFailures;
 template <class T> class DataProvider;
 template <class T> class BackupDataProvider;
 } // namespace Corvane::Tallyrun::DataSave
@@ -28,6 +29,8 @@ struct DataProvidersInstallDeps {
     std::filesystem::path Persistent;
     // Where the save layer reports failed reads and writes.
     std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
+    // Told every write that failed; may be null.
+    std::shared_ptr<SaveFailures> Failures;
 };
 
 // The save stacks the root keeps for its forced saves and hands down.

@@ -1,7 +1,9 @@
 #include "records/migration/VersionMigrationController.h"
 
 #include "base/Exceptions.h"
+#include "core/data/RegularFile.h"
 #include "core/json/JsonForm.h"
+#include "core/json/LimitedJson.h"
 #include "platform/api/NoGameErrors.h"
 #include "records/migration/MigrationContext.h"
 
@@ -37,6 +39,26 @@ std::optional<std::int32_t> ReadVersion(const DataManagement::IDataProvider& pro
 }
 
 } // namespace
+
+std::optional<std::string> VersionMigrationController::NewerSavesIn(const std::filesystem::path& persistent) {
+    const std::filesystem::path file = persistent / VersionSaveDataKey;
+    auto text = DataManagement::RegularFile::TryReadText(file, DataManagement::RegularFile::Limits::SavedValue);
+    if (!text) {
+        return std::nullopt;
+    }
+    const nlohmann::json document = Json::ParseLimited(*text);
+    if (!document.is_number_integer()) {
+        return std::nullopt;
+    }
+    const auto stored = document.get<std::int64_t>();
+    const auto latest = static_cast<std::int64_t>(VersionMigrationId::Latest);
+    if (stored <= latest) {
+        return std::nullopt;
+    }
+    return "the saved game in " + persistent.parent_path().string() + " is from a newer Tallyrun (save layout " +
+           std::to_string(stored) + ", this one reads up to " + std::to_string(latest) +
+           "): play it with that version, or give another --data-dir";
+}
 
 VersionMigrationController::VersionMigrationController(MigrationServices services)
     : _services(std::move(services)) {

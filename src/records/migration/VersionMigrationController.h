@@ -4,6 +4,7 @@
 #include "records/migration/VersionMigrationId.h"
 #include "records/migration/VersionMigratorBase.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,13 @@ class VersionMigrationController {
 public:
     static constexpr const char* VersionSaveDataKey = "save/version_info";
     static constexpr const char* VersionSaveDataKeyOld = "VersionInfo";
+
+    // Why a run must not start over the saves in `persistent`: they were
+    // laid out by a newer version than this one (a stored version above
+    // Latest), which this one would play and rewrite in its older layout.
+    // None for this version's saves, older ones, none, or a stored version
+    // that does not read (the migration reports that).
+    static std::optional<std::string> NewerSavesIn(const std::filesystem::path& persistent);
 
     // Text and Binary of `services` must not be null (ArgumentNullException).
     explicit VersionMigrationController(MigrationServices services);

@@ -62,9 +62,11 @@ void LogException(IGameErrorsAndExceptionsAnalyticsSender& errors, std::string_v
 template <class T>
 DiskOperationsSafeDecorator<T>::DiskOperationsSafeDecorator(
     std::shared_ptr<IDiskOperations<T>> implementation,
-    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors)
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors,
+    std::shared_ptr<SaveFailures> failures)
     : _implementation(DataManagement::RequiredArgument(std::move(implementation), "implementation")),
-      _errors(Platform::NoGameErrors::Or(std::move(errors))) {}
+      _errors(Platform::NoGameErrors::Or(std::move(errors))),
+      _failures(std::move(failures)) {}
 
 template <class T> void DiskOperationsSafeDecorator<T>::Move(const std::string& from, const std::string& to) {
     try {
@@ -93,6 +95,9 @@ template <class T> void DiskOperationsSafeDecorator<T>::DeleteAll() {
 template <class T>
 void DiskOperationsSafeDecorator<T>::ReportWriteError(const std::string& path, const T& data,
                                                       std::exception_ptr error) {
+    if (_failures) {
+        _failures->WriteFailed(path, Base::ExceptionMessage(error));
+    }
     const auto& sender = _errors;
     switch (KindOf(error)) {
     case WriteErrorKind::OutOfSpace: {
@@ -178,6 +183,9 @@ template <class T> bool DiskOperationsSafeDecorator<T>::Checks(const std::string
 template <class T> void DiskOperationsSafeDecorator<T>::SetAside(const std::string& path) {
     try {
         _implementation->SetAside(path);
+        if (_failures) {
+            _failures->FileDamaged(path);
+        }
     } catch (...) {
         LogException(*_errors, path, std::current_exception(), false, "SetAside");
     }

@@ -2,6 +2,7 @@
 
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/save/IDiskOperations.h"
+#include "records/save/SaveFailures.h"
 
 #include <memory>
 #include <string>
@@ -14,13 +15,15 @@ namespace Corvane::Tallyrun::DataSave {
 // one refused by the file system the access report; both are rate-limited by
 // the error sender. A file that cannot be read is reported and set aside as
 // "<path>.corrupt", then treated as missing. IsEnoughSpace and Exists pass
-// errors on.
+// errors on. Every failed write and every file set aside is also told to
+// `failures`, when given.
 template <class T> class DiskOperationsSafeDecorator final : public IDiskOperations<T> {
 public:
     // Without `errors`, file errors are swallowed unreported.
     explicit DiskOperationsSafeDecorator(
         std::shared_ptr<IDiskOperations<T>> implementation,
-        std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors = {});
+        std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors = {},
+        std::shared_ptr<SaveFailures> failures = {});
 
     void Move(const std::string& from, const std::string& to) override;
     void Delete(const std::string& path) override;
@@ -44,6 +47,7 @@ private:
 
     const std::shared_ptr<IDiskOperations<T>> _implementation;
     const std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> _errors;
+    const std::shared_ptr<SaveFailures> _failures;
 };
 
 } // namespace Corvane::Tallyrun::DataSave

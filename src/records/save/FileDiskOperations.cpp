@@ -3,6 +3,7 @@
 #include "base/ByteReader.h"
 #include "base/Exceptions.h"
 #include "base/Utf8.h"
+#include "core/data/ChecksumList.h"
 #include "core/data/Crc32c.h"
 #include "core/data/IOException.h"
 #include "core/data/InvalidDataException.h"
@@ -26,6 +27,13 @@ using DataManagement::IOException;
 
 namespace {
 
+// A player's saved game is theirs alone, whatever umask the game runs under.
+DataManagement::AtomicFile::WriteOptions OwnerOnly(DataManagement::AtomicFile::WriteOptions options) {
+    options.NewFileMode = 0600;
+    options.ExactMode = true;
+    return options;
+}
+
 [[noreturn]] void Fail(const char* what, const fs::path& path, int error) {
     throw IOException(std::string("Could not ") + what + " '" + path.string() + "': " + std::strerror(error),
                       std::error_code(error, std::generic_category()));
@@ -47,65 +55,17 @@ bool IsFile(const fs::path& path) {
     return fs::is_regular_file(path, error);
 }
 
+// Something stands at the path, of any kind, a link not followed.
+bool IsTaken(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
 std::span<const std::uint8_t> BytesOf(const Bytes& data) {
     return data;
 }
 std::span<const std::uint8_t> BytesOf(const std::string& data) {
     return {reinterpret_cast<const std::uint8_t*>(data.data()), data.size()};
-}
-
-// The checksums a file's content may have: the one written last and, while
-// that write may not have reached the file, the one it had before. Nullopt
-// when no list is kept (a file from before checksums). A list that is there
-// but unusable (empty, cut, not a file) is an empty one: once a file was
-// saved with a list, losing it must not switch the check off.
-std::optional<std::vector<std::uint32_t>> ReadChecksums(const fs::path& full) {
-    const fs::path path = ChecksumPath(full);
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(path, error))) {
-        return std::nullopt;
-    }
-    Bytes text;
-    try {
-        text = DataManagement::RegularFile::ReadAll(path, 64);
-    } catch (const IOException&) {
-        return std::vector<std::uint32_t>{};
-    }
-    std::vector<std::uint32_t> sums;
-    std::uint32_t value = 0;
-    int digits = 0;
-    for (const std::uint8_t c : text) {
-        if (c == '\n' && digits == 8) {
-            sums.push_back(value);
-            value = 0;
-            digits = 0;
-            continue;
-        }
-        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-        if (digit < 0 || ++digits > 8) {
-            return std::vector<std::uint32_t>{};
-        }
-        value = value << 4 | static_cast<std::uint32_t>(digit);
-    }
-    if (digits != 0) {
-        return std::vector<std::uint32_t>{};
-    }
-    return sums;
-}
-
-std::string ChecksumsText(std::span<const std::uint32_t> sums) {
-    std::string text;
-    for (const std::uint32_t sum : sums) {
-        char line[10];
-        std::snprintf(line, sizeof line, "%08x\n", sum);
-        text += line;
-    }
-    return text;
-}
-
-bool MatchesChecksums(const fs::path& full, std::span<const std::uint8_t> content) {
-    const auto sums = ReadChecksums(full);
-    return !sums || std::find(sums->begin(), sums->end(), DataManagement::Crc32c::Of(content)) != sums->end();
 }
 
 void RemoveQuietly(const fs::path& path) {
@@ -166,16 +126,12 @@ std::optional<std::vector<std::pair<std::string, Bytes>>> FilesOf(std::span<cons
 
 } // namespace
 
-fs::path ChecksumPath(const fs::path& fullPath) {
-    return fullPath.parent_path() / ("." + fullPath.filename().string() + ChecksumSuffix);
-}
-
 template <class T>
 FileDiskOperationsBase<T>::FileDiskOperationsBase(fs::path pathBase,
                                                   std::shared_ptr<const IStorageInfoProvider> storageInfo,
                                                   DataManagement::AtomicFile::WriteOptions writeOptions)
     : _pathBase(std::move(pathBase)), _storageInfo(std::move(storageInfo)),
-      _writeOptions(std::move(writeOptions)) {
+      _writeOptions(OwnerOnly(std::move(writeOptions))) {
     FinishWritingTogether();
 }
 
@@ -218,36 +174,13 @@ template <class T> void FileDiskOperationsBase<T>::EnsureDirectory(const fs::pat
 
 template <class T>
 void FileDiskOperationsBase<T>::WriteUnsafe(const fs::path& fullPath, const T& data) const {
-    const std::span<const std::uint8_t> bytes = BytesOf(data);
-    // The list is replaced first and names the content now in place too, so
-    // a kill between the two writes leaves a file that still checks.
-    std::vector<std::uint32_t> sums{DataManagement::Crc32c::Of(bytes)};
-    if (const auto current = CurrentChecksum(fullPath); current && *current != sums.front()) {
-        sums.push_back(*current);
-    }
-    const std::string text = ChecksumsText(sums);
-    DataManagement::AtomicFile::WriteAllBytes(ChecksumPath(fullPath), BytesOf(text), _writeOptions);
-    DataManagement::AtomicFile::WriteAllBytes(fullPath, bytes, _writeOptions);
-}
-
-template <class T>
-std::optional<std::uint32_t> FileDiskOperationsBase<T>::CurrentChecksum(const fs::path& fullPath) const {
-    if (!IsFile(fullPath)) {
-        return std::nullopt;
-    }
-    try {
-        const Bytes current = ReadAll(fullPath);
-        if (MatchesChecksums(fullPath, current)) {
-            return DataManagement::Crc32c::Of(current);
-        }
-    } catch (const std::exception&) {
-    }
-    return std::nullopt;
+    DataManagement::ChecksumList::WriteWithList(fullPath, BytesOf(data), _writeOptions,
+                                                DataManagement::RegularFile::Limits::SavedFile);
 }
 
 template <class T> T FileDiskOperationsBase<T>::ReadChecked(const fs::path& fullPath) const {
     T data = ReadFromFullPath(fullPath);
-    if (!MatchesChecksums(fullPath, BytesOf(data))) {
+    if (!DataManagement::ChecksumList::Matches(fullPath, BytesOf(data))) {
         throw DataManagement::InvalidDataException("The checksum of '" + fullPath.string() +
                                                    "' does not match its content");
     }
@@ -314,13 +247,19 @@ template <class T> T FileDiskOperationsBase<T>::Read(const std::string& path) {
 template <class T> std::optional<T> FileDiskOperationsBase<T>::TryRead(const std::string& path) {
     const fs::path full = FullPath(path);
     if (!IsFile(full)) {
+        // A folder (or a link to one) where a saved file goes is damage, not
+        // a missing file: read as missing, the game would start afresh and
+        // then fail every save of it.
+        if (IsTaken(full)) {
+            throw IOException("Could not read '" + full.string() + "': not a regular file");
+        }
         return std::nullopt;
     }
     return ReadFromFullPath(full);
 }
 
 template <class T> bool FileDiskOperationsBase<T>::Checks(const std::string& path, const T& data) {
-    return MatchesChecksums(FullPath(path), BytesOf(data));
+    return DataManagement::ChecksumList::Matches(FullPath(path), BytesOf(data));
 }
 
 template <class T> bool FileDiskOperationsBase<T>::Exists(const std::string& path) {
@@ -336,13 +275,13 @@ template <class T> void FileDiskOperationsBase<T>::Delete(const std::string& pat
     } else if (fs::exists(status)) {
         fs::remove(full, error);
     } else {
-        RemoveQuietly(ChecksumPath(full));
+        DataManagement::ChecksumList::Remove(full);
         return;
     }
     if (error) {
         Fail("delete", full, error);
     }
-    RemoveQuietly(ChecksumPath(full));
+    DataManagement::ChecksumList::Remove(full);
 }
 
 template <class T> void FileDiskOperationsBase<T>::Move(const std::string& from, const std::string& to) {
@@ -354,15 +293,16 @@ template <class T> void FileDiskOperationsBase<T>::Move(const std::string& from,
     const fs::path target = FullPath(to);
     EnsureDirectory(target);
     // The checksums go first, so the moved file checks at every moment.
-    const auto sums = ReadChecksums(source);
+    const auto sums = DataManagement::ChecksumList::Read(source);
     if (sums) {
-        DataManagement::AtomicFile::WriteAllBytes(ChecksumPath(target), BytesOf(ChecksumsText(*sums)),
+        DataManagement::AtomicFile::WriteAllBytes(DataManagement::ChecksumList::PathOf(target),
+                                                  BytesOf(DataManagement::ChecksumList::Text(*sums)),
                                                   _writeOptions);
     }
     if (std::rename(source.c_str(), target.c_str()) != 0) {
         Fail("move", source, errno);
     }
-    RemoveQuietly(ChecksumPath(source));
+    DataManagement::ChecksumList::Remove(source);
 }
 
 template <class T> void FileDiskOperationsBase<T>::DeleteAll() {
@@ -383,7 +323,7 @@ template <class T> void FileDiskOperationsBase<T>::DeleteAll() {
 
 template <class T> void FileDiskOperationsBase<T>::SetAside(const std::string& path) {
     const fs::path full = FullPath(path);
-    if (!IsFile(full)) {
+    if (!IsTaken(full)) {
         return;
     }
     const fs::path aside = full.string() + CorruptPostfix;
@@ -391,7 +331,7 @@ template <class T> void FileDiskOperationsBase<T>::SetAside(const std::string& p
         Fail("set aside", full, errno);
     }
     // The next save starts a list of its own.
-    RemoveQuietly(ChecksumPath(full));
+    DataManagement::ChecksumList::Remove(full);
 }
 
 template <class T> SpaceCheck FileDiskOperationsBase<T>::IsEnoughSpace(const T& data) {

@@ -13,15 +13,8 @@
 
 namespace Corvane::Tallyrun::DataSave {
 
-// Beside each saved file NAME the store keeps ".NAME.crc32c", the CRC-32C of
-// its content (one hexadecimal line each: the last written, and the one
-// before while the write may be under way). The record bytes stay as they
-// are; a file with no list (saved before) reads as it is and gets one at its
-// next save, while a list that is there but empty or unusable fails the check.
-inline constexpr const char* ChecksumSuffix = ".crc32c";
-std::filesystem::path ChecksumPath(const std::filesystem::path& fullPath);
-
-// Files under a base folder, written through the core's AtomicFile. Errors
+// Files under a base folder, written through the core's AtomicFile, each
+// with its checksum list (core/data/ChecksumList.h). Errors
 // throw: IOException (with the system's error code), or InvalidDataException
 // "File is empty" for an empty binary file. Reads give the bytes as they are
 // (Checks tells damage); a file that fails its checksum is never kept as a
@@ -31,6 +24,8 @@ public:
     // `storageInfo` may be null: then the free space counts as unlimited.
     // `writeOptions` go to every AtomicFile write (tests inject faults).
     // Reads take regular files of at most 64 MiB, never through a link.
+    // Files are written readable by their owner only (0600), whatever the
+    // umask.
     FileDiskOperationsBase(std::filesystem::path pathBase,
                            std::shared_ptr<const IStorageInfoProvider> storageInfo,
                            DataManagement::AtomicFile::WriteOptions writeOptions = {});
@@ -65,8 +60,6 @@ private:
     void EnsureDirectory(const std::filesystem::path& fullPath) const;
     void FinishWritingTogether() const;
     void WriteUnsafe(const std::filesystem::path& fullPath, const T& data) const;
-    // The checksum of the file now at the path, when it has one that checks.
-    std::optional<std::uint32_t> CurrentChecksum(const std::filesystem::path& fullPath) const;
     T ReadChecked(const std::filesystem::path& fullPath) const;
 
     const std::filesystem::path _pathBase;

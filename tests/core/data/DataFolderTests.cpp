@@ -97,12 +97,25 @@ TEST(DataFolder, NonRegularFilesAreRefusedAtStart) {
         EXPECT_EQ(opened.Error().message, c.Verb + (dir.Path() / c.Path).string() + ": not a regular file");
         EXPECT_EQ(ReadFileText(dir.Path() / "persistent/save/game/default/default_data.bin"), "x");
     }
-    // A link to a folder is still a folder (a moved save folder, say).
+}
+
+// Saves through a link would land wherever it points, outside the data
+// folder; the data folder itself may be a link.
+TEST(DataFolder, LinksToFoldersInsideTheDataFolderAreRefusedAtStart) {
     const TempDirectory dir;
     dir.Write("elsewhere/save/profile.bin", "x");
     fs::create_directories(dir.Path() / "data");
     fs::create_directory_symlink(dir.Path() / "elsewhere", dir.Path() / "data" / "persistent");
-    EXPECT_TRUE(OpenDataFolder(dir.Path() / "data", {"persistent", "persistent/save"}));
+    const auto opened = OpenDataFolder(dir.Path() / "data", {"persistent", "persistent/save"});
+    ASSERT_FALSE(opened);
+    EXPECT_TRUE(opened.Error().message.starts_with("cannot use " + (dir.Path() / "data" / "persistent").string() +
+                                                   ": a link to a folder"))
+        << opened.Error().message;
+    EXPECT_EQ(ReadFileText(dir.Path() / "elsewhere/save/profile.bin"), "x");
+
+    fs::remove(dir.Path() / "data" / "persistent");
+    fs::create_directory_symlink(dir.Path() / "data", dir.Path() / "linked");
+    EXPECT_TRUE(OpenDataFolder(dir.Path() / "linked", {"persistent", "persistent/save"}));
 }
 
 // Root reads and writes whatever the modes say, so these run as another user

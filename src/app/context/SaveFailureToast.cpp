@@ -1,0 +1,66 @@
+#include "app/context/SaveFailureToast.h"
+
+#include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasScaler.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateReference.h"
+#include "engine/TemplateRegistry.h"
+#include "ui/elements/ToastContent.h"
+#include "ui/helpers/ToastCardTemplate.h"
+#include "ui/windows/utils/CanvasScalerUtil.h"
+
+#include <string>
+#include <utility>
+
+namespace Corvane::Tallyrun::SaveFailureToast {
+
+namespace {
+
+// Above the windows of every scene and their popups.
+constexpr int SortingOrder = 1000;
+
+} // namespace
+
+namespace {
+
+UiElements::ToastContent* MakeOverlay(const std::filesystem::path& assets) {
+    const std::string cardName(UI::ToastCardTemplate::Name);
+    // The game scene registers the card with its win screen; a failure on
+    // the menu comes before it.
+    if (!Engine::TemplateRegistry::Find(cardName)) {
+        UI::ToastCardTemplate::Register(UI::ToastCardTemplate::LoadSprites(assets));
+    }
+    Engine::GameObject* root = Engine::GameObject::Create(std::string(ObjectName));
+    Engine::Object::DontDestroyOnLoad(root);
+    root->rectTransform()->Stretch();
+    auto* canvas = root->AddComponent<Engine::Canvas>();
+    canvas->SetSortingOrder(SortingOrder);
+    auto* scaler = root->AddComponent<Engine::CanvasScaler>();
+    scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetScreenMatchMode(Engine::CanvasScaler::ScreenMatchMode::Expand);
+    root->AddComponent<VaneUI::CanvasScalerUtil>();
+    auto* toasts = root->AddComponent<UiElements::ToastContent>();
+    toasts->Setup(root->rectTransform(), Engine::TemplateReference::ByName(cardName), nullptr);
+    return toasts;
+}
+
+} // namespace
+
+UiElements::ToastContent* Show(UiElements::ToastContent* overlay, const std::filesystem::path& assets,
+                               std::string title, std::string description) {
+    UiElements::ToastContent* toasts = overlay != nullptr ? overlay : MakeOverlay(assets);
+    // The card's height follows its texts' wrapped height, known once a new
+    // canvas has its size, at the end of this frame.
+    Core::GamehostMainThreadDispatcher::EnqueueNextDrain(
+        [toast = Engine::Handle<UiElements::ToastContent>(toasts), title = std::move(title),
+         description = std::move(description)] {
+            if (UiElements::ToastContent* shown = toast.Get()) {
+                shown->ShowToast(title, description);
+            }
+        });
+    return toasts;
+}
+
+} // namespace Corvane::Tallyrun::SaveFailureToast
