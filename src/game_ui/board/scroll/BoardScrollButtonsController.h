@@ -45,6 +45,8 @@ public:
     void Unload();
 
     bool IsEnabled() const { return _isEnabled; }
+    // Listening to the page, the board and the game: enabled and not unloaded.
+    bool IsSubscribed() const { return _subscribed; }
     bool IsScrollEnabled() const;
     bool IsScrollTop() const;
     // Layout units of board above and below the viewport, at least 0.
