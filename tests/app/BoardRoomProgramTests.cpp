@@ -107,9 +107,31 @@ TEST_F(BoardRoomProgram, ABannerShownAndHiddenTenTimesLeavesTheBoardInPlace) {
     EXPECT_EQ(is.Height, was.Height);
 }
 
-TEST_F(BoardRoomProgram, Explore) {
-    Prepare(40, {{"banner", true}});
-    Run(Start + "press " + View + "NavigationBar/Settings\nstep 30\ntree /tmp/gw4/t.json\nscreenshot /tmp/gw4/t.png\n", 768, 1024);
+// With the dragging select a drag from an open cell selects, so the buttons
+// at the toolbar's end scroll the board a step of six cell sides.
+TEST_F(BoardRoomProgram, OnALongBoardTheScrollButtonsScrollSixRows) {
+    Prepare(40, nullptr, {{"drag_select_enabled", 1}});
+    const std::string buttons = View + "Toolbar/ScrollButtons/";
+    Run(Start + Tree("top.json") + "press " + buttons + "Down\nstep 30\n" + Tree("down.json") + "press " + buttons +
+        "Up\nstep 30\n" + Tree("up.json"));
+    const auto top = Read("top.json");
+    const auto down = Read("down.json");
+    const auto up = Read("up.json");
+    const std::string content = Viewport + "/ScrollContent";
+    const double side = RectOf(top, content + "/ScrollCellsContent/CellView(Clone)[0]").Height;
+    ASSERT_GT(side, 10);
+    EXPECT_EQ(Corvane::Tallyrun::Testing::Find(top, buttons + "Up"), nullptr);
+    EXPECT_NE(Corvane::Tallyrun::Testing::Find(top, buttons + "Down"), nullptr);
+    EXPECT_NEAR(RectOf(down, content).Y - RectOf(top, content).Y, 6 * side, 0.5);
+    EXPECT_NE(Corvane::Tallyrun::Testing::Find(down, buttons + "Up"), nullptr);
+    EXPECT_NEAR(RectOf(up, content).Y, RectOf(top, content).Y, 0.5);
+}
+
+// Without it a drag anywhere scrolls, and the buttons stay hidden.
+TEST_F(BoardRoomProgram, WithoutTheDraggingSelectTheScrollButtonsStayHidden) {
+    Prepare(40, nullptr);
+    Run(Start + Tree("top.json"));
+    EXPECT_EQ(Corvane::Tallyrun::Testing::Find(Read("top.json"), View + "Toolbar/ScrollButtons/Down"), nullptr);
 }
 
 } // namespace

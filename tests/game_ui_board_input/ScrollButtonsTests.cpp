@@ -163,6 +163,16 @@ TEST_F(ScrollButtonsTest, EachButtonShowsWhileThereIsBoardOnItsSide) {
     EXPECT_FALSE(Shown(Content->ButtonDown));
 }
 
+TEST_F(ScrollButtonsTest, ABoardLaidOutAnewSetsTheButtonsAtOnce) {
+    Content->SetUpButtonVisible(true, false);
+    Content->SetDownButtonVisible(false, false);
+    auto controller = MakeController();
+    PlaceAbove(0);
+    Scene.Signals->SendBoardInit();
+    EXPECT_FALSE(Shown(Content->ButtonUp));
+    EXPECT_TRUE(Shown(Content->ButtonDown));
+}
+
 TEST_F(ScrollButtonsTest, AHalfDoneFadeReversesInHalfTheTime) {
     auto* group = Content->ButtonUp->gameObject()->AddComponent<Engine::CanvasGroup>();
     Content->SetUpButtonVisible(false, false);

@@ -1,6 +1,7 @@
 #include "game_ui/window/GameWindowView.h"
 
 #include "game_ui/board/emoji/EmojiPopupContainerView.h"
+#include "game_ui/board/scroll/BoardScrollButtonsContent.h"
 #include "game_ui/window/digits/DigitsPanelView.h"
 
 #include "base/Format.h"
@@ -92,6 +93,7 @@ void GameWindowView::DescribeCopy(Engine::CopyDescription<GameWindowView>& d) {
         .Reference(Member(&Members::CoinsCounter))
         .Reference(Member(&Members::EmojiContainer))
         .Reference(Member(&Members::DigitsPanel))
+        .Reference(Member(&Members::ScrollButtons))
         .Reference(Member(&Members::BonusTags))
         .Reference(Member(&Members::RuntimeDebugMenuContainer));
 }

@@ -37,6 +37,7 @@ class BonusModificatorTagContainerView;
 
 namespace Corvane::Tallyrun::GameUi {
 
+class BoardScrollButtonsContent;
 class DigitsPanelView;
 class EmojiPopupContainerView;
 class GameWindowServices;
@@ -103,6 +104,9 @@ struct GameWindowViewMembers {
     Engine::RectTransform* RuntimeDebugMenuContainer = nullptr;
     // Under the header: the coin bet's progress bubbles, hidden without a bet.
     ExtraChallenge::ExtraChallengeGameWindowContent* BetProgress = nullptr;
+    // At the toolbar's right end: the board's scroll buttons, hidden until
+    // the board has rows to scroll to.
+    BoardScrollButtonsContent* ScrollButtons = nullptr;
 };
 
 // The view of the game window: every member of the screen around the board,
@@ -173,6 +177,7 @@ public:
     Coins::CoinsCounter* GetCoinsCounter() const { return _m.CoinsCounter; }
     EmojiPopupContainerView* GetEmojiContainer() const { return _m.EmojiContainer; }
     DigitsPanelView* GetDigitsPanel() const { return _m.DigitsPanel; }
+    BoardScrollButtonsContent* ScrollButtons() const { return _m.ScrollButtons; }
     Gameplay::ChooseBonus::BonusModificatorTagContainerView* BonusTagContainerView() const { return _m.BonusTags; }
     ExtraChallenge::ExtraChallengeGameWindowContent* BetProgress() const { return _m.BetProgress; }
     bool UseStarFill() const { return _currentGameType == Gameplay::GameType::Daily; }

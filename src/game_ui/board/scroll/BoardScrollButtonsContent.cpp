@@ -11,12 +11,22 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
+void BoardScrollButtonsContent::DescribeCopy(Engine::CopyDescription<BoardScrollButtonsContent>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&BoardScrollButtonsContent::ButtonUp)
+        .Reference(&BoardScrollButtonsContent::ButtonDown);
+}
+
 void BoardScrollButtonsContent::OnInit(const std::any& data) {
     const Data* given = std::any_cast<Data>(&data);
     if (!given) {
         throw Base::ArgumentException("Content data must be BoardScrollButtonsContent::Data", "data");
     }
     _data = *given;
+    FollowBoardWidth();
+}
+
+void BoardScrollButtonsContent::FollowBoardWidth() {
     if (_data.BoardTransform) {
         gameObject()->rectTransform()->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal,
                                                                  _data.BoardTransform->rect().width);
@@ -42,10 +52,12 @@ void BoardScrollButtonsContent::OnUnsubscribe() {
 }
 
 void BoardScrollButtonsContent::SetUpButtonVisible(bool visible, bool animated) {
+    FollowBoardWidth();
     SetButtonVisible(ButtonUp, _buttonUpCanvasGroup, visible, animated, 0);
 }
 
 void BoardScrollButtonsContent::SetDownButtonVisible(bool visible, bool animated) {
+    FollowBoardWidth();
     SetButtonVisible(ButtonDown, _buttonDownCanvasGroup, visible, animated, 1);
 }
 
