@@ -1,6 +1,7 @@
 #include "game_ui/window/GameWindowView.h"
 
 #include "game_ui/board/emoji/EmojiPopupContainerView.h"
+#include "economy/views/coins/ICoinsValueProvider.h"
 #include "game_ui/board/scroll/BoardScrollButtonsContent.h"
 #include "game_ui/window/digits/DigitsPanelView.h"
 
@@ -508,6 +509,11 @@ void GameWindowView::ShowOrHideAddOnGameBoard(bool isShow, bool isImmediately) {
     if (IsAddOnGameBoard()) {
         ShowAddBoard(isShow, isImmediately);
     }
+}
+
+std::shared_ptr<Coins::IAnimatedCoinsValueProvider> GameWindowView::AnimatedCoinsValueProvider() const {
+    return _services ? std::dynamic_pointer_cast<Coins::IAnimatedCoinsValueProvider>(_services->GameViewCoins)
+                     : nullptr;
 }
 
 void GameWindowView::ShowHideShadows(Engine::Vector2 scrollPosition, bool isScrollEnabled) {

@@ -3,6 +3,7 @@
 #include "base/Subscription.h"
 #include "core/tasks/CancellationToken.h"
 #include "core/tasks/Task.h"
+#include "economy/api/IAnimatedCoinsValueProvider.h"
 #include "economy/views/coins/CoinsCounter.h"
 #include "economy/views/extra_challenge/ExtraChallengeGameWindowContent.h"
 #include "engine/CanvasGroup.h"
@@ -175,6 +176,9 @@ public:
     Engine::RectTransform* WidgetContainer() const { return _m.WidgetContainer; }
     AdsBannerManager* BannerManager() const { return _m.Banner; }
     Coins::CoinsCounter* GetCoinsCounter() const { return _m.CoinsCounter; }
+    // The coins counter's value, which counts coins granted on the screen up
+    // before they are added; null when the counter does not count.
+    std::shared_ptr<Coins::IAnimatedCoinsValueProvider> AnimatedCoinsValueProvider() const;
     EmojiPopupContainerView* GetEmojiContainer() const { return _m.EmojiContainer; }
     DigitsPanelView* GetDigitsPanel() const { return _m.DigitsPanel; }
     BoardScrollButtonsContent* ScrollButtons() const { return _m.ScrollButtons; }
