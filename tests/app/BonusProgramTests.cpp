@@ -256,6 +256,38 @@ TEST(BonusProgram, APickIsSavedFliesIntoTheTagBarAndIsReported) {
                                              200);
 }
 
+// With "choose_bonus_animation_enabled" the coins card's 60 coins count up
+// on the game window's counter once the window has hidden: sampled every
+// five frames, the counter rises through several values to 60 and never
+// falls back.
+TEST(BonusProgram, ACoinsBonusCountsTheCounterUp) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data =
+        MakeDataFolder(dir.Path() / "d", {{"coins_enabled", 1}, {"choose_bonus_animation_enabled", 1}});
+    constexpr int Samples = 40;
+    std::string script = StartFromMenu + Reveal + PickFirstCard + "press " + Window + "CloseButton\n";
+    for (int i = 0; i < Samples; ++i) {
+        script += "step 5\ntree " + (dir.Path() / ("c" + std::to_string(i) + ".json")).string() + "\n";
+    }
+    const auto outcome = RunGame(data, dir.Path() / "s.txt", script);
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const std::string counter = "WindowsCanvas/GameWindowView(Clone)/NavigationBar/CoinsCounter/Count";
+    std::vector<int> shown;
+    for (int i = 0; i < Samples; ++i) {
+        const auto tree = ReadJson(dir.Path() / ("c" + std::to_string(i) + ".json"));
+        const auto* count = Find(tree, counter);
+        ASSERT_NE(count, nullptr) << "sample " << i;
+        shown.push_back(std::stoi(count->value("text", "-1")));
+    }
+    EXPECT_EQ(shown.front(), 0);
+    EXPECT_EQ(shown.back(), 60);
+    EXPECT_TRUE(std::ranges::is_sorted(shown)) << testing::PrintToString(shown);
+    std::vector<int> between;
+    std::ranges::copy_if(shown, std::back_inserter(between), [](int v) { return v > 0 && v < 60; });
+    between.erase(std::unique(between.begin(), between.end()), between.end());
+    EXPECT_GE(between.size(), 3u) << "counted up over frames: " << testing::PrintToString(shown);
+}
+
 // The pick's effect, one kind a row: the seed fixes the offer, whose first
 // card is taken and the window closed.
 TEST(BonusProgram, APicksEffectAppliesToTheGame) {
