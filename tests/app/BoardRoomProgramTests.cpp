@@ -134,4 +134,101 @@ TEST_F(BoardRoomProgram, WithoutTheDraggingSelectTheScrollButtonsStayHidden) {
     EXPECT_EQ(Corvane::Tallyrun::Testing::Find(Read("top.json"), View + "Toolbar/ScrollButtons/Down"), nullptr);
 }
 
+struct Point {
+    double X, Y;
+};
+Point Centre(const Rect& r) { return {r.X + r.Width / 2, r.Y + r.Height / 2}; }
+std::string At(Point p) { return std::to_string(static_cast<int>(p.X)) + " " + std::to_string(static_cast<int>(p.Y)); }
+
+const std::string Content = Viewport + "/ScrollContent";
+const std::string FirstCell = Content + "/ScrollCellsContent/CellView(Clone)[0]";
+const std::string SecondCell = Content + "/ScrollCellsContent/CellView(Clone)[1]";
+const std::string Score = View + "TopContainerScore/ScoresAndStage/ScoreContainer/Score/ScoreText";
+
+std::string TextOf(const nlohmann::json& tree, const std::string& path) {
+    const nlohmann::json* entry = Corvane::Tallyrun::Testing::Find(tree, path);
+    return entry ? entry->value("text", "") : "(not shown)";
+}
+
+// Where the first two cells ("1" and "9") stand on a 375 x 667 screen at the
+// board's top; each test checks it in its own tree, as a game without a move
+// is started anew and a later run could not go on with it.
+const Point FirstCellAt{22, 516};
+const Point SecondCellAt{63, 516};
+
+void ExpectFirstCellsAt(const nlohmann::json& tree) {
+    for (const auto& [path, at] : {std::pair{FirstCell, FirstCellAt}, std::pair{SecondCell, SecondCellAt}}) {
+        const Point centre = Centre(RectOf(tree, path));
+        EXPECT_NEAR(centre.X, at.X, 3) << path;
+        EXPECT_NEAR(centre.Y, at.Y, 3) << path;
+    }
+}
+
+// A resize mid-game lays the board out anew, cells included, in the new
+// window's board area; through a tiny window and back it is as it was and
+// its first pair still plays.
+TEST_F(BoardRoomProgram, AResizeMidGameRelaysTheBoardAndKeepsItPlayable) {
+    Prepare(40, nullptr);
+    Run(Start + Tree("phone.json") + "resize 768 1024\nstep 5\n" + Tree("tablet.json") +
+        "resize 100 100\nstep 5\nresize 375 667\nstep 5\n" + Tree("back.json") + "tap " + At(FirstCellAt) +
+        "\nstep 2\ntap " + At(SecondCellAt) + "\nstep 200\n" + Tree("played.json"));
+    const auto phone = Read("phone.json");
+    const auto tablet = Read("tablet.json");
+    const auto back = Read("back.json");
+    ExpectFirstCellsAt(phone);
+    EXPECT_GT(RectOf(tablet, FirstCell).Width, 1.5 * RectOf(phone, FirstCell).Width) << "the cells grew";
+    EXPECT_NEAR(RectOf(tablet, Viewport).Width, 768, 1);
+    EXPECT_LE(RectOf(tablet, Viewport).Top(), RectOf(tablet, View + "TopContainerScore").Y + 0.5);
+    EXPECT_GE(RectOf(tablet, Viewport).Y, RectOf(tablet, View + "Toolbar").Top() - 0.5);
+    for (const std::string& path : {Viewport, FirstCell}) {
+        SCOPED_TRACE(path);
+        const Rect was = RectOf(phone, path);
+        const Rect is = RectOf(back, path);
+        EXPECT_NEAR(is.Y, was.Y, 0.5);
+        EXPECT_NEAR(is.Width, was.Width, 0.5);
+        EXPECT_NEAR(is.Height, was.Height, 0.5);
+    }
+    EXPECT_EQ(TextOf(back, Score), "0");
+    const std::string played = TextOf(Read("played.json"), Score);
+    EXPECT_NE(played, "0") << "the pair 1 9 scored";
+    EXPECT_NE(played, "(not shown)");
+}
+
+// With the dragging select a drag from an open cell selects (the pair
+// plays) without scrolling; the wheel over the board scrolls it, and so
+// does a drag from the empty rows below the last.
+TEST_F(BoardRoomProgram, ADragFromACellSelectsTheWheelAndADragFromEmptySpaceScroll) {
+    Prepare(40, nullptr, {{"drag_select_enabled", 1}});
+    // At the bottom the empty rows below the last fill the board's lowest
+    // 80 px (from y 151 on this screen): a drag down from there, which may
+    // leave the board.
+    const Point below{187, 190};
+    Run(Start + Tree("top.json") + "drag " + At(FirstCellAt) + " " + At(SecondCellAt) + " 6\nstep 200\n" +
+        Tree("dragged.json") + "wheel 187 300 -3\nstep 30\n" + Tree("wheeled.json") + "wheel 187 300 -400\nstep 30\n" +
+        Tree("bottom.json") + "drag " + At(below) + " " + At({below.X, below.Y - 140}) + " 8\nstep 30\n" +
+        Tree("scrolled.json"));
+    const auto top = Read("top.json");
+    const auto dragged = Read("dragged.json");
+    const auto bottom = Read("bottom.json");
+    ExpectFirstCellsAt(top);
+    EXPECT_NEAR(RectOf(top, Viewport).Y, 151, 0.5);
+    const std::string score = TextOf(dragged, Score);
+    EXPECT_NE(score, "0") << "the drag selected the pair";
+    EXPECT_NE(score, "(not shown)");
+    EXPECT_NEAR(RectOf(dragged, Content).Y, RectOf(top, Content).Y, 0.5) << "and did not scroll";
+    EXPECT_GT(RectOf(Read("wheeled.json"), Content).Y, RectOf(dragged, Content).Y + 10) << "the wheel scrolled";
+    EXPECT_GT(RectOf(bottom, Content).Y, RectOf(dragged, Content).Y + 500) << "to the bottom";
+    for (const auto& entry : bottom) {
+        const std::string path = entry.value("path", "");
+        if (path.find("/CellView(Clone)[") != std::string::npos && path.ends_with("]")) {
+            const auto& r = entry["rect"];
+            const bool inside = below.X >= r["x"].get<double>() && below.X <= r["x"].get<double>() + r["width"].get<double>() &&
+                                below.Y >= r["y"].get<double>() && below.Y <= r["y"].get<double>() + r["height"].get<double>();
+            EXPECT_FALSE(inside) << "the drag starts on " << path;
+        }
+    }
+    EXPECT_LT(RectOf(Read("scrolled.json"), Content).Y, RectOf(bottom, Content).Y - 10)
+        << "the drag from below the last row moved the content back towards the top rows";
+}
+
 } // namespace

@@ -43,6 +43,7 @@ public:
     void OnOrientationChanged(VaneUI::VaneScreenOrientation orientation);
     // Each side border gets half of what the canvas is wider than the board.
     void UpdateBorders();
+    void FollowScreenSize();
 
     // The handlers of the game's end (subscribed by the start).
     void OnGameFinished(const Gameplay::GameFinishedData& data);
@@ -77,6 +78,10 @@ private:
     float _timeHolder = 0;
     float _timeHolderBoard = 0;
     std::optional<float> _lastUpdateTime; // the game time of the last Update
+    // The screen's size at the last Update, and whether the board waits for
+    // a frame to lay itself out after a change.
+    std::optional<std::pair<int, int>> _screenSize;
+    bool _relayoutPending = false;
     bool _isStarted = false;
     bool _isUnloaded = false;
     bool _hasTutorial = false;
