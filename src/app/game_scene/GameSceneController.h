@@ -43,7 +43,6 @@ public:
     void OnOrientationChanged(VaneUI::VaneScreenOrientation orientation);
     // Each side border gets half of what the canvas is wider than the board.
     void UpdateBorders();
-    void FollowScreenSize();
 
     // The handlers of the game's end (subscribed by the start).
     void OnGameFinished(const Gameplay::GameFinishedData& data);
@@ -63,6 +62,8 @@ protected:
     void Update() override;
 
 private:
+    // A resized screen lays the board out anew, a frame later.
+    void FollowScreenSize();
     void StartStepOne();
     void StartStepTwo();
     void CreateDebugMenu();
