@@ -200,18 +200,18 @@ TEST_F(BoardRoomProgram, AResizeMidGameRelaysTheBoardAndKeepsItPlayable) {
 TEST_F(BoardRoomProgram, ADragFromACellSelectsTheWheelAndADragFromEmptySpaceScroll) {
     Prepare(40, nullptr, {{"drag_select_enabled", 1}});
     // At the bottom the empty rows below the last fill the board's lowest
-    // 80 px (from y 151 on this screen): a drag down from there, which may
+    // 80 px (from y 85 on this screen): a drag down from there, which may
     // leave the board.
-    const Point below{187, 190};
+    const Point below{187, 120};
     Run(Start + Tree("top.json") + "drag " + At(FirstCellAt) + " " + At(SecondCellAt) + " 6\nstep 200\n" +
         Tree("dragged.json") + "wheel 187 300 -3\nstep 30\n" + Tree("wheeled.json") + "wheel 187 300 -400\nstep 30\n" +
-        Tree("bottom.json") + "drag " + At(below) + " " + At({below.X, below.Y - 140}) + " 8\nstep 30\n" +
+        Tree("bottom.json") + "drag " + At(below) + " " + At({below.X, below.Y - 100}) + " 8\nstep 30\n" +
         Tree("scrolled.json"));
     const auto top = Read("top.json");
     const auto dragged = Read("dragged.json");
     const auto bottom = Read("bottom.json");
     ExpectFirstCellsAt(top);
-    EXPECT_NEAR(RectOf(top, Viewport).Y, 151, 0.5);
+    EXPECT_NEAR(RectOf(top, Viewport).Y, 85, 0.5);
     const std::string score = TextOf(dragged, Score);
     EXPECT_NE(score, "0") << "the drag selected the pair";
     EXPECT_NE(score, "(not shown)");

@@ -348,13 +348,14 @@ TEST(BonusProgram, WithTheAnimationOnTheWindowWaitsForTheNewFieldsAddAnimation) 
         const fs::path data = MakeDataFolder(dir.Path() / "d", {{"choose_bonus_animation_enabled", animated}});
         const fs::path during = dir.Path() / "during.json";
         const fs::path later = dir.Path() / "later.json";
-        // The game start's offer, taken and closed; then the match that clears the field.
-        // The last steps let the second window's cards finish coming in: a
+        // The game start's offer, taken and closed (with the animation the
+        // coins card's coins count up meanwhile, the board locked); then the
+        // match that clears the field. The last steps let the second window's cards finish coming in: a
         // run that quits mid-animation leaves their detached reveal waiting
         // at exit, which the leak checker reports.
         const auto outcome = RunGame(data, dir.Path() / "s.txt",
                                      StartFromMenu + Reveal + PickFirstCard + Close +
-                                         "tap 22 517\nstep 2\ntap 63 517\nstep 250\ntree " + during.string() +
+                                         "step 40\ntap 22 517\nstep 2\ntap 63 517\nstep 250\ntree " + during.string() +
                                          "\nstep 60\ntree " + later.string() + "\nstep 240\n");
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
         const auto duringTree = ReadJson(during);

@@ -558,9 +558,11 @@ void GameWindowView::AdsBannerManagerOnHeightUpdated(float height) {
             _m.HintTooltipRoot->SetAnchoredPosition(_m.HintTooltipRoot->anchoredPosition() + Engine::Vector2{0, rise});
         }
     }
-    const float bar = BottomBarHeight();
-    if (_m.BoardSize && bar + height > _boardAreaLayoutHeight) {
-        _m.BoardSize->SetOffsetMin({_m.BoardSize->offsetMin().x, bar + height});
+    // The board clears the toolbar where it stands: on a drawn banner, else
+    // at the bottom (a device without one keeps the whole board).
+    const float room = BottomBarHeight() + (bannerDrawn ? height : 0.f);
+    if (_m.BoardSize && room > _boardAreaLayoutHeight) {
+        _m.BoardSize->SetOffsetMin({_m.BoardSize->offsetMin().x, room});
     }
     if (gameObject()->activeInHierarchy()) {
         Engine::Handle<GameWindowView> self(this);

@@ -247,6 +247,8 @@ void GameScene::RelayoutBoard() {
     }
     if (GameWindowView* view = OpenGameWindowView()) {
         view->UpdateBoardPos();
+        // The header's panels stand as wide as the board.
+        view->SetScoresPanelToBoardLayout(Services.Tree.ScrollContent);
     }
 }
 

@@ -27,10 +27,16 @@ void BoardScrollButtonsContent::OnInit(const std::any& data) {
 }
 
 void BoardScrollButtonsContent::FollowBoardWidth() {
-    if (_data.BoardTransform) {
-        gameObject()->rectTransform()->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal,
-                                                                 _data.BoardTransform->rect().width);
+    if (!_data.BoardTransform) {
+        return;
     }
+    // Through the screen: the board may stand on a canvas of other units.
+    Engine::RectTransform* page = gameObject()->rectTransform();
+    const Engine::Transform* parent = page->parent();
+    const auto corners = _data.BoardTransform->GetWorldCorners();
+    const float width = parent ? parent->InverseTransformPoint(corners[3]).x - parent->InverseTransformPoint(corners[0]).x
+                               : _data.BoardTransform->rect().width;
+    page->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, width);
 }
 
 void BoardScrollButtonsContent::OnSubscribe() {
