@@ -105,6 +105,9 @@ comment). Points are pixels from the bottom-left corner of the screen:
   tap X Y                  press and release at X,Y (two frames)
   drag X1 Y1 X2 Y2 STEPS   press at X1,Y1, move to X2,Y2 over STEPS frames, release
   move X Y                 move the pointer to X,Y (one frame)
+  wheel X Y LINES          turn the mouse wheel LINES (up is positive) over X,Y
+                           (two frames)
+  resize WIDTH HEIGHT      resize the screen, as a window resized (one frame)
   key NAME                 press and release a key: escape (or back), return
                            (or enter), space, backspace, delete, left, right,
                            or a letter a to z
@@ -204,6 +207,22 @@ Base::Result<void, ScriptFailure> HeadlessHarness::RunScript(std::istream& scrip
                 return bad(where + "type needs a text");
             }
             Type(text);
+        } else if (command == "resize") {
+            int width = 0;
+            int height = 0;
+            if (!(in >> width >> height) || width < 1 || height < 1) {
+                return bad(where + "resize needs a WIDTH and HEIGHT of 1 or more");
+            }
+            ApplyDeviceProfile(DeviceProfile::ForWindow(width, height, _host->deviceProfile().dpi));
+            Step();
+        } else if (command == "wheel") {
+            float x, y, lines;
+            if (!(in >> x >> y >> lines)) {
+                return bad(where + "wheel needs X Y LINES");
+            }
+            MovePointer({x, y});
+            _host->QueueScroll({0, lines});
+            Step();
         } else if (command == "move") {
             float x, y;
             if (!(in >> x >> y)) {

@@ -56,7 +56,8 @@ public:
     bool Press(const std::string& path);
 
     // Runs a script of one command a line: "step N", "tap X Y",
-    // "drag X1 Y1 X2 Y2 STEPS", "move X Y", "key NAME" (escape,
+    // "drag X1 Y1 X2 Y2 STEPS", "move X Y", "wheel X Y LINES", "resize
+    // WIDTH HEIGHT" (ApplyDeviceProfile for a window), "key NAME" (escape,
     // return, space, backspace, delete, left, right or a letter), "type TEXT" (the rest
     // of the line), "screenshot PATH", "tree PATH" (WriteTree), "press
     // OBJECT_PATH" (Press; the rest of the line); '#' starts a comment.

@@ -256,6 +256,38 @@ TEST(BonusProgram, APickIsSavedFliesIntoTheTagBarAndIsReported) {
                                              200);
 }
 
+// With "choose_bonus_animation_enabled" the coins card's 60 coins count up
+// on the game window's counter once the window has hidden: sampled every
+// five frames, the counter rises through several values to 60 and never
+// falls back.
+TEST(BonusProgram, ACoinsBonusCountsTheCounterUp) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data =
+        MakeDataFolder(dir.Path() / "d", {{"coins_enabled", 1}, {"choose_bonus_animation_enabled", 1}});
+    constexpr int Samples = 40;
+    std::string script = StartFromMenu + Reveal + PickFirstCard + "press " + Window + "CloseButton\n";
+    for (int i = 0; i < Samples; ++i) {
+        script += "step 5\ntree " + (dir.Path() / ("c" + std::to_string(i) + ".json")).string() + "\n";
+    }
+    const auto outcome = RunGame(data, dir.Path() / "s.txt", script);
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const std::string counter = "WindowsCanvas/GameWindowView(Clone)/NavigationBar/CoinsCounter/Count";
+    std::vector<int> shown;
+    for (int i = 0; i < Samples; ++i) {
+        const auto tree = ReadJson(dir.Path() / ("c" + std::to_string(i) + ".json"));
+        const auto* count = Find(tree, counter);
+        ASSERT_NE(count, nullptr) << "sample " << i;
+        shown.push_back(std::stoi(count->value("text", "-1")));
+    }
+    EXPECT_EQ(shown.front(), 0);
+    EXPECT_EQ(shown.back(), 60);
+    EXPECT_TRUE(std::ranges::is_sorted(shown)) << testing::PrintToString(shown);
+    std::vector<int> between;
+    std::ranges::copy_if(shown, std::back_inserter(between), [](int v) { return v > 0 && v < 60; });
+    between.erase(std::unique(between.begin(), between.end()), between.end());
+    EXPECT_GE(between.size(), 3u) << "counted up over frames: " << testing::PrintToString(shown);
+}
+
 // The pick's effect, one kind a row: the seed fixes the offer, whose first
 // card is taken and the window closed.
 TEST(BonusProgram, APicksEffectAppliesToTheGame) {
@@ -316,13 +348,14 @@ TEST(BonusProgram, WithTheAnimationOnTheWindowWaitsForTheNewFieldsAddAnimation) 
         const fs::path data = MakeDataFolder(dir.Path() / "d", {{"choose_bonus_animation_enabled", animated}});
         const fs::path during = dir.Path() / "during.json";
         const fs::path later = dir.Path() / "later.json";
-        // The game start's offer, taken and closed; then the match that clears the field.
-        // The last steps let the second window's cards finish coming in: a
+        // The game start's offer, taken and closed (with the animation the
+        // coins card's coins count up meanwhile, the board locked); then the
+        // match that clears the field. The last steps let the second window's cards finish coming in: a
         // run that quits mid-animation leaves their detached reveal waiting
         // at exit, which the leak checker reports.
         const auto outcome = RunGame(data, dir.Path() / "s.txt",
                                      StartFromMenu + Reveal + PickFirstCard + Close +
-                                         "tap 22 517\nstep 2\ntap 63 517\nstep 250\ntree " + during.string() +
+                                         "step 40\ntap 22 517\nstep 2\ntap 63 517\nstep 250\ntree " + during.string() +
                                          "\nstep 60\ntree " + later.string() + "\nstep 240\n");
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
         const auto duringTree = ReadJson(during);

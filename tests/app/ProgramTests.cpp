@@ -630,7 +630,8 @@ TEST(Program, TheWinScreensAvatarCardFillsAndSwapsToTheNextAvatar) {
     };
     EXPECT_EQ(cardText(shown, "/Progress"), "450/500") << "the card starts at what it showed last";
     EXPECT_EQ(cardText(swapped, "/Title"), "Next avatar");
-    EXPECT_EQ(cardText(swapped, "/Progress"), "0/1K");
+    // Replayed after the reward screen closed: the second avatar's progress.
+    EXPECT_EQ(cardText(swapped, "/Progress"), "10/1K");
     const auto saved = AvatarsData(data);
     ASSERT_TRUE(saved);
     EXPECT_TRUE(saved->BasicModels.at(0).IsUnlocked());
@@ -664,6 +665,51 @@ TEST(Program, TheWinScreensAvatarCardFillsAndSwapsToTheNextAvatar) {
     ASSERT_NE(action, nullptr);
     EXPECT_NE((*action)["params"].dump().find("apply"), std::string::npos);
     EXPECT_NE(FindEvent(events, "avatar_change"), nullptr);
+}
+
+// A game finished at 1520 with the shipped catalog unlocks the first two
+// basic avatars (500 and 1K): the win screen opens the first one's reward
+// screen after the card's animation, waits for it to close (by the back
+// key), plays the card again, opens the second one's and waits again.
+TEST(Program, AWinThatUnlocksTwoAvatarsShowsTheRewardScreenForEach) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    const auto run = FiveCellGameAfterItsFirstPair(data);
+    ASSERT_TRUE(run) << "the first run failed";
+    SetSavedGameScore(data, 1519);
+    const auto tree = [&](const std::string& name) { return "tree " + (dir.Path() / (name + ".json")).string() + "\n"; };
+    const auto finished =
+        run("press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/ContinueRestart/ContinueButton\nstep 2\n"
+            "tap 104 517\nstep 2\ntap 145 517\nstep 600\n" + tree("first") + "key escape\nstep 20\n" + tree("between") +
+            "step 300\n" + tree("second") + "key escape\nstep 300\n" + tree("after"));
+    ASSERT_EQ(finished.ExitCode, 0) << finished.Err;
+
+    const std::string reward = "WindowsCanvas/AvatarsRewardScreen(Clone)/Content/Apply";
+    const auto shows = [](const nlohmann::json& shown, const std::string& path) {
+        return std::ranges::any_of(shown, [&](const auto& entry) { return entry.value("path", "").rfind(path, 0) == 0; });
+    };
+    EXPECT_TRUE(shows(ReadJson(dir.Path() / "first.json"), reward));
+    const auto between = ReadJson(dir.Path() / "between.json");
+    EXPECT_FALSE(shows(between, reward)) << "the first screen closed";
+    EXPECT_TRUE(shows(between, "WindowsCanvas/WinScreen(Clone)"));
+    EXPECT_TRUE(shows(ReadJson(dir.Path() / "second.json"), reward)) << "the second avatar's screen";
+    const auto after = ReadJson(dir.Path() / "after.json");
+    EXPECT_FALSE(shows(after, reward));
+    EXPECT_TRUE(shows(after, "WindowsCanvas/WinScreen(Clone)"));
+
+    const auto saved = AvatarsData(data);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->BasicModels.at(0).IsUnlocked());
+    EXPECT_TRUE(saved->BasicModels.at(1).IsUnlocked());
+    const auto events = AnalyticsEvents(data / "native" / "analytics.log");
+    std::vector<std::string> screens;
+    for (const auto& event : events) {
+        if (event.value("event", "") == "avatar_screen") {
+            screens.push_back(event["params"].dump());
+        }
+    }
+    const std::string opened = R"({"placement":"win_screen","screen":"avatars_new_unlocked"})";
+    EXPECT_EQ(screens, (std::vector<std::string>{opened, opened}));
 }
 
 // The build that makes the game (and these tests) packs every basic

@@ -109,30 +109,31 @@ TEST(GameSceneLayout, TheBoardStandsCentredWithCellsUpToATabletsAndTheHeaderAndB
 }
 
 // A tablet keeps its board's cells when it turns, and a phone's window made
-// wide keeps the phone's upright layout: either way the board stands centred
-// in the new window, its header and buttons with it, clear of the bottom bar.
-TEST(GameSceneLayout, ATurnedTabletOrAWidenedPhoneWindowKeepsTheBoardsCellsAndCentresIt) {
+// wide keeps the phone's upright layout with its board laid out anew, a
+// tablet's cells in the wider board: either way the board stands centred in
+// the new window, its header and buttons with it, clear of the bottom bar.
+TEST(GameSceneLayout, ATurnedTabletOrAWidenedPhoneWindowRelaysTheBoardsCellsAndCentresIt) {
     struct Case {
         const char* Name;
         int Width;
         int Height;
         float BottomBar; // canvas units
+        float CellAfter; // canvas units
     };
     const Case cases[] = {
-        {"a tablet turned to landscape", 768, 1024, 93},
-        {"a phone's window made wide", 375, 667, 85},
+        {"a tablet turned to landscape", 768, 1024, 93, 60},
+        {"a phone's window made wide", 375, 667, 85, 60},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         GameSceneRun run(c.Width, c.Height, Board);
         const auto before = Measure(run);
         ASSERT_TRUE(before);
-        const float cell = run.FirstCell()->rect().width;
         run.Harness().ApplyDeviceProfile(Engine::DeviceProfile::ForWindow(1024, 768, 160));
         run.Frames(10);
         const auto after = Measure(run);
         ASSERT_TRUE(after);
-        EXPECT_FLOAT_EQ(run.FirstCell()->rect().width, cell) << "the cells are not laid out again";
+        EXPECT_NEAR(run.FirstCell()->rect().width, c.CellAfter, 0.01f);
         EXPECT_NEAR(after->Board.Centre(), 512, 0.01f);
         EXPECT_NEAR(after->Viewport.Right, 1024, 0.01f);
         const float scale = after->Board.Width() / run.Board()->rect().width;

@@ -105,6 +105,24 @@ TEST_F(CoinsViews, TheGameScreensValueNeedsCoinsAndItsOwnSwitch) {
     EXPECT_FALSE(gameView.IsEnabled());
 }
 
+// The game screen's count, as the stage bonus awaits it: it ends with its
+// count, or when a second count cuts it short, never left waiting.
+TEST_F(CoinsViews, TheGameScreensCountCompletesWhenItEndsOrIsCutShort) {
+    GameViewCoinsValueProvider gameView(coins, actual);
+    auto first = gameView.Animate(0, 50, 0.5f);
+    harness.Step(5, 0.02f);
+    EXPECT_FALSE(first.IsCompleted());
+    EXPECT_GT(gameView.Count(), 0);
+    EXPECT_LT(gameView.Count(), 50);
+    auto second = gameView.Animate(10, 20, 0.2f);
+    harness.Step(1, 0.02f);
+    EXPECT_TRUE(first.IsCompleted()) << "cut short";
+    EXPECT_FALSE(second.IsCompleted());
+    harness.Step(30, 0.02f);
+    EXPECT_TRUE(second.IsCompleted());
+    EXPECT_EQ(gameView.Count(), 140) << "then the real balance";
+}
+
 TEST_F(CoinsViews, ACounterShowsItsSourceInTheScoreFormatAndFollowsIt) {
     Engine::GameObject* parent = Engine::GameObject::Create("Parent");
     CoinsCounter* counter = BuildCoinsCounter(parent->transform(), nullptr, nullptr);

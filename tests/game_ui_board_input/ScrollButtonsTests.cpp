@@ -163,6 +163,16 @@ TEST_F(ScrollButtonsTest, EachButtonShowsWhileThereIsBoardOnItsSide) {
     EXPECT_FALSE(Shown(Content->ButtonDown));
 }
 
+TEST_F(ScrollButtonsTest, ABoardLaidOutAnewSetsTheButtonsAtOnce) {
+    Content->SetUpButtonVisible(true, false);
+    Content->SetDownButtonVisible(false, false);
+    auto controller = MakeController();
+    PlaceAbove(0);
+    Scene.Signals->SendBoardInit();
+    EXPECT_FALSE(Shown(Content->ButtonUp));
+    EXPECT_TRUE(Shown(Content->ButtonDown));
+}
+
 TEST_F(ScrollButtonsTest, AHalfDoneFadeReversesInHalfTheTime) {
     auto* group = Content->ButtonUp->gameObject()->AddComponent<Engine::CanvasGroup>();
     Content->SetUpButtonVisible(false, false);
@@ -222,12 +232,34 @@ TEST_F(ScrollButtonsTest, TheRowsPerStepComeFromTheRemoteValue) {
 }
 
 TEST_F(ScrollButtonsTest, APageDestroyedFirstUnloadsTheControllerAtTheNextSignal) {
-    auto controller = MakeController();
-    Engine::Object::DestroyImmediate(Content->gameObject());
-    Scene.Signals->SendBoardChangedPos({}, true);
-    Scene.Scroll->ScrollTo({0, 0.5f});
-    Advance(Scene, 0.4f);
-    controller->Unload();
+    const struct {
+        const char* name;
+        void (*signal)(Testing::BoardInputScene&);
+    } signals[] = {
+        {"a scroll position", [](Testing::BoardInputScene& scene) { scene.Signals->SendBoardChangedPos({}, true); }},
+        {"an animated scroll",
+         [](Testing::BoardInputScene& scene) {
+             scene.Scroll->ScrollTo({0, 0.5f});
+             Advance(scene, 0.4f);
+         }},
+    };
+    for (const auto& c : signals) {
+        SCOPED_TRACE(c.name);
+        GameObject* page = GameObject::Create("Page", Scene.Harness.host().GetRootGameObjects().front()->transform());
+        auto* content = page->AddComponent<BoardScrollButtonsContent>();
+        content->ButtonUp = MakeButton("Up", page->transform(), {-100, 350});
+        content->ButtonDown = MakeButton("Down", page->transform(), {100, 350});
+        BoardScrollButtonsController controller(Params, *Scene.Scroll, Scene.Signals, Scene.Events, content);
+        ASSERT_TRUE(controller.IsSubscribed());
+        Engine::Object::DestroyImmediate(page);
+        // Destroying the page alone changes nothing until a signal arrives.
+        EXPECT_TRUE(controller.IsSubscribed());
+        c.signal(Scene);
+        EXPECT_FALSE(controller.IsSubscribed());
+        // Its own unload later is harmless.
+        controller.Unload();
+        EXPECT_FALSE(controller.IsSubscribed());
+    }
 }
 
 // Counts the profile's field scrolls.

@@ -267,6 +267,7 @@ TEST(GameWindowLayout, ATabletInLandscapeMakesRoomForToolbarAndBanner) {
     WindowFixture f(Engine::DeviceProfile::ForWindow(1194, 834, 264));
     ASSERT_TRUE(::Corvane::Utils::ScreenUtils::IsTablet());
     ASSERT_TRUE(::Corvane::Utils::ScreenUtils::IsLandscape());
+    f.services->BannerAreaChanged = [](Engine::RectTransform&) { return true; };
     auto window = f.Open();
     f.harness.Step(1);
     GameWindowView* view = f.View();
@@ -280,14 +281,22 @@ TEST(GameWindowLayout, ATabletInLandscapeMakesRoomForToolbarAndBanner) {
 }
 
 TEST(GameWindowLayout, ABannerReportMovesTheBoardAFrameLater) {
-    WindowFixture f;
-    auto window = f.Open();
-    f.harness.Step(3);
-    const int before = f.boardController->Appears;
-    f.View()->AdsBannerManagerOnHeightUpdated(66);
-    EXPECT_FLOAT_EQ(f.View()->Parts().BoardSize->offsetMin().y, 85 + 66);
-    f.harness.Step(2);
-    EXPECT_EQ(f.boardController->Appears, before + 1);
+    // Whether the device draws the banner in its space.
+    for (const bool drawn : {true, false}) {
+        SCOPED_TRACE(drawn);
+        WindowFixture f;
+        f.services->BannerAreaChanged = [drawn](Engine::RectTransform&) { return drawn; };
+        auto window = f.Open();
+        f.harness.Step(3);
+        const int before = f.boardController->Appears;
+        f.View()->AdsBannerManagerOnHeightUpdated(66);
+        EXPECT_FLOAT_EQ(f.View()->Parts().BoardSize->offsetMin().y, drawn ? 85 + 66 : 85);
+        f.harness.Step(2);
+        EXPECT_EQ(f.boardController->Appears, before + 1);
+        // The banner gone: the board takes its room back.
+        f.View()->AdsBannerManagerOnHeightUpdated(0);
+        EXPECT_FLOAT_EQ(f.View()->Parts().BoardSize->offsetMin().y, 85);
+    }
 }
 
 TEST(GameWindowHands, ARotationShowsTheHammerHandAndItsTooltipAgainTwoFramesLater) {

@@ -44,6 +44,7 @@ void ChooseBonusHooks::Wire(GameWindowView* window, std::function<std::int32_t()
     std::shared_ptr<Bonus::IBonusModificatorTagContainerView> bar;
     std::shared_ptr<Boosters::IBoosterAnimationController> adds;
     std::shared_ptr<Boosters::IBoosterAnimationController> hints;
+    std::shared_ptr<Coins::IAnimatedCoinsValueProvider> coins;
     if (window) {
         _bar = window->BonusTagContainerView();
         if (auto* tags = _bar.Get()) {
@@ -54,9 +55,10 @@ void ChooseBonusHooks::Wire(GameWindowView* window, std::function<std::int32_t()
         }
         adds = window->AddsAnimationController();
         hints = window->HintAnimationController();
+        coins = window->AnimatedCoinsValueProvider();
     }
-    // The coins display that counts up does not exist yet: coins are added at once.
-    controller.SetupChooseBonus(std::move(bar), nullptr, std::move(adds), std::move(hints), _services.Locker);
+    controller.SetupChooseBonus(std::move(bar), std::move(coins), std::move(adds), std::move(hints),
+                                _services.Locker);
     if (_services.ViewReceiver) {
         _gameViewShowed = _services.ViewReceiver->SubscribeGameViewShowed([this] { ShowChooseBonus(); });
         _addCellsShown = _services.ViewReceiver->SubscribeAddCellsAnimationShown(

@@ -219,6 +219,7 @@ void GameSceneController::Update() {
     if (!_parts) {
         return;
     }
+    FollowScreenSize();
     // The game clock's step since the last update, not this frame's delta:
     // a window loop that slept while nothing changed moved the clock on
     // without frames, and that time was played too.
@@ -242,6 +243,20 @@ void GameSceneController::Update() {
         _services.Game.GameTimeManager->AddSecondsBoard(1);
         _timeHolderBoard -= Second;
     }
+}
+
+void GameSceneController::FollowScreenSize() {
+    // A frame after the change, once the canvases have scaled to it.
+    if (_relayoutPending) {
+        _relayoutPending = false;
+        _parts->RelayoutBoard();
+        UpdateBorders();
+    }
+    const std::pair size{Engine::Screen::width(), Engine::Screen::height()};
+    if (_screenSize && *_screenSize != size && _gameController) {
+        _relayoutPending = true;
+    }
+    _screenSize = size;
 }
 
 void GameSceneController::UpdateBorders() {

@@ -62,6 +62,8 @@ protected:
     void Update() override;
 
 private:
+    // A resized screen lays the board out anew, a frame later.
+    void FollowScreenSize();
     void StartStepOne();
     void StartStepTwo();
     void CreateDebugMenu();
@@ -77,6 +79,10 @@ private:
     float _timeHolder = 0;
     float _timeHolderBoard = 0;
     std::optional<float> _lastUpdateTime; // the game time of the last Update
+    // The screen's size at the last Update, and whether the board waits for
+    // a frame to lay itself out after a change.
+    std::optional<std::pair<int, int>> _screenSize;
+    bool _relayoutPending = false;
     bool _isStarted = false;
     bool _isUnloaded = false;
     bool _hasTutorial = false;

@@ -117,6 +117,9 @@ public:
     virtual void InitializeHintLines() = 0;
     virtual void HintLinesOnOrientationChanged() = 0;
     virtual void UnsubscribeHintLines() = 0;
+    // The screen changed size mid-game (its canvases have taken the new
+    // size): the board lays itself out anew in the window's board area.
+    virtual void RelayoutBoard() {}
 
     // Windows. The game window is opened without a transition; the tutorial
     // window the same way.

@@ -240,8 +240,7 @@ void AvatarsWidget::LaunchAnimation(std::function<void()> onComplete) {
             avatarTransform->SetLocalScale({1, 1, 1});
             SetProgressText(0, nextRequired);
             SetBar(0);
-            // The card has shown the avatar complete: it greets the player.
-            _root->TryOpenRewardScreen(RewardPlacement, false);
+            // The host opens the reward screen of the avatar shown complete.
             if (onComplete) {
                 onComplete();
             }

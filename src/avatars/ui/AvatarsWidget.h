@@ -29,8 +29,6 @@ public:
     static constexpr float SwapDuration = 0.3f;
     static constexpr float SwapInAt = 0.8f;
     static constexpr float DrainDuration = 0.15f;
-    // The win screen's id, sent with the reward screen it opens.
-    static constexpr const char* RewardPlacement = "win_screen";
 
     void SetRoot(AvatarsController* root, std::shared_ptr<Engine::Sprite> defaultAvatar);
     // Whether the device has a network; the retry asks it.

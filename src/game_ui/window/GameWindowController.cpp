@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "core/engine/RoutineManager.h"
 #include "economy/api/IExtendedParamsProvider.h"
+#include "game_ui/board/scroll/BoardScrollButtonsController.h"
 #include "economy/api/IGameWindowBoosters.h"
 #include "economy/api/IStoreRepository.h"
 #include "engine/GameObject.h"
@@ -101,6 +102,9 @@ void GameWindowController::Open(const GameWindowSettings& value) {
     GameWindowView* view = View();
     if (!view) {
         return;
+    }
+    if (_services->MakeScrollButtons && view->ScrollButtons()) {
+        _boardScrollButtonsController = _services->MakeScrollButtons(view->ScrollButtons());
     }
     // The title and the coins counter share the top bar.
     const Coins::CoinsCounter* coins = view->GetCoinsCounter();
@@ -305,6 +309,9 @@ void GameWindowController::OnUnload() {
     _endGameAnimation.Reset();
     _scrolling.Reset();
     _unreadMessages.Reset();
+    if (_boardScrollButtonsController) {
+        _boardScrollButtonsController->Unload();
+    }
     AbstractWindowControllerWithContent::OnUnload();
 }
 

@@ -17,6 +17,7 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
+class BoardScrollButtonsController;
 class GameWindowHandAnimations;
 class GameWindowServices;
 class ScoreController;
@@ -127,6 +128,7 @@ private:
     std::vector<Base::Subscription> _addClicks;
     Base::Subscription _endGameAnimation;
     Base::Subscription _scrolling;
+    std::unique_ptr<BoardScrollButtonsController> _boardScrollButtonsController;
     Base::Subscription _unreadMessages;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

@@ -55,6 +55,8 @@ class IHapticProvider;
 
 namespace Corvane::Tallyrun::GameUi {
 
+class BoardScrollButtonsContent;
+class BoardScrollButtonsController;
 class IBoardScrollController;
 class IBoardViewController;
 class IEmojiDataProvider;
@@ -108,6 +110,10 @@ public:
     std::shared_ptr<IEmojiPopupEventsReceiver> EmojiEvents;
     std::shared_ptr<IBoardViewController> BoardViewController;
     std::shared_ptr<IBoardScrollController> BoardScroll;
+    // Makes the board's scroll buttons over the view's page when the window
+    // opens (the page is never null); empty: the page keeps its hidden
+    // buttons.
+    std::function<std::unique_ptr<BoardScrollButtonsController>(BoardScrollButtonsContent*)> MakeScrollButtons;
     // The theme store behind the store button; empty: no store, the button
     // stays hidden.
     std::shared_ptr<Economy::IStoreRepository> Store;

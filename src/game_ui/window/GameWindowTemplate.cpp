@@ -15,6 +15,7 @@
 #include "economy/views/extra_challenge/ExtraChallengeTemplates.h"
 #include "economy/views/coins/CoinsCounterTemplate.h"
 #include "game_ui/board/emoji/EmojiPopupTemplate.h"
+#include "game_ui/board/scroll/BoardScrollButtonsContent.h"
 #include "game_ui/window/GameWindowHandAnimations.h"
 #include "game_ui/window/GameWindowView.h"
 #include "game_ui/window/digits/DigitsPanelTemplate.h"
@@ -117,6 +118,30 @@ UI::VaneButton* MakeButton(const char* name, Transform* parent, Vector2 anchor, 
     auto* button = rect->gameObject()->AddComponent<UI::VaneButton>();
     button->Setup(text, Ink, Muted);
     return button;
+}
+
+// The board's scroll buttons, one above the other at the bar's right end.
+// The page takes the board's width; the buttons stay off until the board
+// has rows on their side.
+BoardScrollButtonsContent* ScrollButtons(RectTransform* toolbar) {
+    RectTransform* page = Node("ScrollButtons", toolbar);
+    page->SetAnchorMin({0.5f, 0});
+    page->SetAnchorMax({0.5f, 1});
+    page->SetSizeDelta({0, 0});
+    auto* content = page->gameObject()->AddComponent<BoardScrollButtonsContent>();
+    constexpr float side = 36;
+    constexpr float gap = 4;
+    const auto button = [page](const char* name, float y, const char* caption) {
+        RectTransform* rect = Box(name, page, {1, 0.5f}, {side, side}, {-(side / 2 + 8), y});
+        Fill(rect, Color::FromBytes(0xE3, 0xE8, 0xF0));
+        Label("Label", rect, 16, Ink)->SetText(caption);
+        rect->gameObject()->AddComponent<Engine::CanvasGroup>()->SetEnabled(false);
+        rect->gameObject()->SetActive(false);
+        return rect->gameObject()->AddComponent<Engine::Button>();
+    };
+    content->ButtonUp = button("Up", (side + gap) / 2, "\u25B2");
+    content->ButtonDown = button("Down", -(side + gap) / 2, "\u25BC");
+    return content;
 }
 
 // The sprite tinted `color`, kept to its shape; without one a plain square.
@@ -288,6 +313,7 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     m.AddPosition = Box("AddPosition", toolbar, {0.5f, 0.5f}, {ButtonSide, ButtonSide}, {90, 0});
     m.AddTabPosition = Box("AddTabPosition", toolbar, {0.5f, 0.5f}, {ButtonSide, ButtonSide}, {-110, 0});
     m.HammerPosition = Box("HammerPosition", toolbar, {0.5f, 0.5f}, {ButtonSide, ButtonSide}, {0, 0});
+    m.ScrollButtons = ScrollButtons(toolbar);
     m.AddBoardSlot = Box("AddOnBoard", rootRect, {0.5f, 0.5f}, {30, 30});
     m.AddBoardSlot->SetPivot({0.5f, 0.5f});
     m.WidgetContainer = Node("WidgetContainer", rootRect);

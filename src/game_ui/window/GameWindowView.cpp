@@ -1,6 +1,8 @@
 #include "game_ui/window/GameWindowView.h"
 
 #include "game_ui/board/emoji/EmojiPopupContainerView.h"
+#include "economy/views/coins/ICoinsValueProvider.h"
+#include "game_ui/board/scroll/BoardScrollButtonsContent.h"
 #include "game_ui/window/digits/DigitsPanelView.h"
 
 #include "base/Format.h"
@@ -92,6 +94,7 @@ void GameWindowView::DescribeCopy(Engine::CopyDescription<GameWindowView>& d) {
         .Reference(Member(&Members::CoinsCounter))
         .Reference(Member(&Members::EmojiContainer))
         .Reference(Member(&Members::DigitsPanel))
+        .Reference(Member(&Members::ScrollButtons))
         .Reference(Member(&Members::BonusTags))
         .Reference(Member(&Members::RuntimeDebugMenuContainer));
 }
@@ -508,6 +511,11 @@ void GameWindowView::ShowOrHideAddOnGameBoard(bool isShow, bool isImmediately) {
     }
 }
 
+std::shared_ptr<Coins::IAnimatedCoinsValueProvider> GameWindowView::AnimatedCoinsValueProvider() const {
+    return _services ? std::dynamic_pointer_cast<Coins::IAnimatedCoinsValueProvider>(_services->GameViewCoins)
+                     : nullptr;
+}
+
 void GameWindowView::ShowHideShadows(Engine::Vector2 scrollPosition, bool isScrollEnabled) {
     const bool show = isScrollEnabled && scrollPosition.y <= 0.99f;
     SetActive(_m.TopShadow, show);
@@ -525,11 +533,7 @@ void GameWindowView::UpdateBoardPos() {
     if (!_m.BoardSize) {
         return;
     }
-    float topInset = _m.NavigationBar ? _m.NavigationBar->rect().height : 0.0f;
-    if (auto* parent = dynamic_cast<Engine::RectTransform*>(_m.BoardSize->parent())) {
-        topInset -= parent->anchoredPosition().y + parent->pivot().y * parent->rect().height;
-    }
-    _services->BoardScroll->SetBoardTopInset(topInset, _m.BoardSize->rect().height);
+    _services->BoardScroll->PlaceBoardOver(*_m.BoardSize);
     _services->BoardViewController->AnimateAppear();
 }
 
@@ -554,9 +558,11 @@ void GameWindowView::AdsBannerManagerOnHeightUpdated(float height) {
             _m.HintTooltipRoot->SetAnchoredPosition(_m.HintTooltipRoot->anchoredPosition() + Engine::Vector2{0, rise});
         }
     }
-    const float bar = BottomBarHeight();
-    if (_m.BoardSize && bar + height > _boardAreaLayoutHeight) {
-        _m.BoardSize->SetOffsetMin({_m.BoardSize->offsetMin().x, bar + height});
+    // The board clears the toolbar where it stands: on a drawn banner, else
+    // at the bottom (a device without one keeps the whole board).
+    const float room = BottomBarHeight() + (bannerDrawn ? height : 0.f);
+    if (_m.BoardSize && room > _boardAreaLayoutHeight) {
+        _m.BoardSize->SetOffsetMin({_m.BoardSize->offsetMin().x, room});
     }
     if (gameObject()->activeInHierarchy()) {
         Engine::Handle<GameWindowView> self(this);

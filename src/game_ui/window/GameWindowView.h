@@ -3,6 +3,7 @@
 #include "base/Subscription.h"
 #include "core/tasks/CancellationToken.h"
 #include "core/tasks/Task.h"
+#include "economy/api/IAnimatedCoinsValueProvider.h"
 #include "economy/views/coins/CoinsCounter.h"
 #include "economy/views/extra_challenge/ExtraChallengeGameWindowContent.h"
 #include "engine/CanvasGroup.h"
@@ -37,6 +38,7 @@ class BonusModificatorTagContainerView;
 
 namespace Corvane::Tallyrun::GameUi {
 
+class BoardScrollButtonsContent;
 class DigitsPanelView;
 class EmojiPopupContainerView;
 class GameWindowServices;
@@ -103,6 +105,9 @@ struct GameWindowViewMembers {
     Engine::RectTransform* RuntimeDebugMenuContainer = nullptr;
     // Under the header: the coin bet's progress bubbles, hidden without a bet.
     ExtraChallenge::ExtraChallengeGameWindowContent* BetProgress = nullptr;
+    // At the toolbar's right end: the board's scroll buttons, hidden until
+    // the board has rows to scroll to.
+    BoardScrollButtonsContent* ScrollButtons = nullptr;
 };
 
 // The view of the game window: every member of the screen around the board,
@@ -171,8 +176,12 @@ public:
     Engine::RectTransform* WidgetContainer() const { return _m.WidgetContainer; }
     AdsBannerManager* BannerManager() const { return _m.Banner; }
     Coins::CoinsCounter* GetCoinsCounter() const { return _m.CoinsCounter; }
+    // The coins counter's value, which counts coins granted on the screen up
+    // before they are added; null when the counter does not count.
+    std::shared_ptr<Coins::IAnimatedCoinsValueProvider> AnimatedCoinsValueProvider() const;
     EmojiPopupContainerView* GetEmojiContainer() const { return _m.EmojiContainer; }
     DigitsPanelView* GetDigitsPanel() const { return _m.DigitsPanel; }
+    BoardScrollButtonsContent* ScrollButtons() const { return _m.ScrollButtons; }
     Gameplay::ChooseBonus::BonusModificatorTagContainerView* BonusTagContainerView() const { return _m.BonusTags; }
     ExtraChallenge::ExtraChallengeGameWindowContent* BetProgress() const { return _m.BetProgress; }
     bool UseStarFill() const { return _currentGameType == Gameplay::GameType::Daily; }

@@ -34,6 +34,8 @@
 #include "game_ui/board/view/BoardTemplates.h"
 #include "game_ui/board/view/BoardView.h"
 #include "game_ui/board/view/CellViewFactory.h"
+#include "game_ui/board/scroll/BoardScrollController.h"
+#include "game_ui/window/GameWindowView.h"
 #include "session/api/IGameEvents.h"
 #include "session/api/ISignalsToViewReceiver.h"
 #include "session/api/ISignalsToViewSender.h"
@@ -236,6 +238,17 @@ void GameScene::InitializeHintLines() {
 void GameScene::HintLinesOnOrientationChanged() {
     if (HintLineUIView* hintLines = _hintLines.Get()) {
         hintLines->OnOrientationChanged();
+    }
+}
+
+void GameScene::RelayoutBoard() {
+    if (Services.Scroll && Services.Scroll->Relayout() && Services.Controller) {
+        Services.Controller->RelayoutCells();
+    }
+    if (GameWindowView* view = OpenGameWindowView()) {
+        view->UpdateBoardPos();
+        // The header's panels stand as wide as the board.
+        view->SetScoresPanelToBoardLayout(Services.Tree.ScrollContent);
     }
 }
 

@@ -48,6 +48,7 @@ public:
                                                  const std::shared_ptr<Gameplay::SignalsToGameplay>& gameplay) override;
     void InitializeHintLines() override;
     void HintLinesOnOrientationChanged() override;
+    void RelayoutBoard() override;
     void UnsubscribeHintLines() override;
 
     // TutorialPart.cpp.

@@ -16,6 +16,8 @@
 #include "economy/views/coins/GameViewCoinsValueProvider.h"
 #include "game_ui/board/ScreenImprovementsWrapper.h"
 #include "game_ui/board/controller/BoardViewController.h"
+#include "game_ui/board/scroll/BoardScrollButtonsController.h"
+#include "game_ui/board/scroll/BoardScrollController.h"
 #include "game_ui/board/style/BoardStyleProviderCreator.h"
 #include "game_ui/window/GameWindowController.h"
 #include "game_ui/window/GameWindowSettings.h"
@@ -102,6 +104,17 @@ void Bind(GameSceneServices& s) {
     window->Params = s.Params;
     window->UiLocker = s.Locker;
     window->BoardViewController = s.Controller;
+    // The one scroll controller of the board: the banner's room, the add
+    // hand and the scroll buttons move the board through it.
+    window->BoardScroll = s.Scroll;
+    if (s.Scroll && s.Params) {
+        // The scene's scroll controller and the remote values outlive the
+        // window, which unloads its buttons first.
+        window->MakeScrollButtons = [scroll = s.Scroll, params = s.Params, signals = s.ViewReceiver,
+                                     events = s.Events](BoardScrollButtonsContent* page) {
+            return std::make_unique<BoardScrollButtonsController>(*params, *scroll, signals, events, page);
+        };
+    }
     window->Banner = s.Banner;
     if (s.GameAds) {
         window->BannerAreaChanged = BannerAreaChanged(s.GameAds);

@@ -13,6 +13,7 @@
 #include "avatars/core/AvatarsController.h"
 #include "avatars/ui/AvatarsTemplates.h"
 #include "avatars/ui/AvatarsWidget.h"
+#include "avatars/game/WinScreenAvatars.h"
 #include "base/NullObject.h"
 #include "core/utils/ApplicationUtils.h"
 #include "economy/extra_challenge/ExtraChallengeController.h"
@@ -128,6 +129,10 @@ void Bind(GameSceneServices& s) {
     auto services = std::make_shared<WinScreenServices>(std::make_shared<WinScreenGame>(WinGame(s)), std::move(shell),
                                                         std::move(events));
     services->Localization = s.Localization;
+    if (s.Avatars && s.Avatars->IsEnabled() && s.Windows != nullptr) {
+        services->Avatars =
+            std::make_shared<ModulesImplementation::Avatars::WinScreenAvatars>(s.Avatars, *s.Windows);
+    }
     s.Context->Bind<WinScreenServices>(services);
 }
 

@@ -1,6 +1,7 @@
 #include "economy/views/coins/GameViewCoinsValueProvider.h"
 
 #include "base/Exceptions.h"
+#include "core/tasks/TaskCompletionSource.h"
 #include "economy/api/ICoinsFacade.h"
 #include "economy/views/coins/AnimatedCoinsValueProvider.h"
 
@@ -36,6 +37,14 @@ std::int32_t GameViewCoinsValueProvider::Count() const {
 
 Base::Event<const CoinTransactionData&>& GameViewCoinsValueProvider::ValueUpdated() {
     return AnimatedProvider().ValueUpdated();
+}
+
+Core::Tasks::Task<> GameViewCoinsValueProvider::Animate(std::int32_t from, std::int32_t to, float seconds) {
+    Core::Tasks::TaskCompletionSource<> done;
+    Engine::Tween count = AnimatedProvider().Animate(from, to, seconds);
+    // A kill follows the completion too, so the wait ends either way.
+    count.OnKill([done]() mutable { done.TrySetResult(); });
+    co_await done.GetTask();
 }
 
 } // namespace Corvane::Tallyrun::Coins

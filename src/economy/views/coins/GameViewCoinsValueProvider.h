@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/api/IAnimatedCoinsValueProvider.h"
 #include "economy/views/coins/ICoinsValueProvider.h"
 
 #include <memory>
@@ -12,7 +13,8 @@ class ICoinsFacade;
 // The coins value of the game screen: one animated value over the real
 // balance, shared by every part of the screen, shown only while coins are on
 // and the game screen's counter is switched on ("coins_gameview_enabled").
-class GameViewCoinsValueProvider final : public ICoinsValueProvider {
+// Coins granted on the screen count up on it (Animate) before they are added.
+class GameViewCoinsValueProvider final : public ICoinsValueProvider, public IAnimatedCoinsValueProvider {
 public:
     // Null is ArgumentNullException naming it.
     GameViewCoinsValueProvider(std::shared_ptr<ICoinsFacade> coinsFacade,
@@ -22,6 +24,9 @@ public:
     bool IsEnabled() const override;
     std::int32_t Count() const override;
     Base::Event<const CoinTransactionData&>& ValueUpdated() override;
+    // Completes when the count ends or is cut short by another; the shown
+    // value then follows the real balance again.
+    Core::Tasks::Task<> Animate(std::int32_t from, std::int32_t to, float seconds) override;
 
     // Made on first use, following the real balance.
     AnimatedCoinsValueProvider& AnimatedProvider() const;

@@ -365,6 +365,22 @@ void BoardViewController::InitModel(std::shared_ptr<Gameplay::IBoardInfo> board)
     _inInitModel = false;
 }
 
+void BoardViewController::RelayoutCells() {
+    if (!_board) {
+        return;
+    }
+    MakeGridTexture();
+    Gameplay::CellSequence cells;
+    for (const Gameplay::CellAndPos& cell : _board->GetCellsCounter().EnumerateCells()) {
+        if (!cell.Cell->IsPattern()) {
+            cells.push_back(cell);
+        }
+    }
+    _boardView->CreateViews(cells, CellViewSize());
+    UpdateScrollCount();
+    SelectBackground();
+}
+
 Task<> BoardViewController::InitModelAsync(std::shared_ptr<BoardViewController> self,
                                            std::shared_ptr<Gameplay::IBoardInfo> board) {
     if (!board) {

@@ -155,6 +155,10 @@ public:
     int LinesRemoving() const { return _linesRemoving; }
 
     void ResetStyle(bool resetCells);
+    // The cells of the running board made again at the scroll controller's
+    // cell side, as the board stands (no appearance); nothing before a
+    // board.
+    void RelayoutCells();
     void SelectBackground();
     // Fades the white cover out and then sends GameViewShowed; nothing when
     // the cover is off or already fading.

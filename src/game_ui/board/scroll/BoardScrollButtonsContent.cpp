@@ -11,16 +11,32 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
+void BoardScrollButtonsContent::DescribeCopy(Engine::CopyDescription<BoardScrollButtonsContent>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&BoardScrollButtonsContent::ButtonUp)
+        .Reference(&BoardScrollButtonsContent::ButtonDown);
+}
+
 void BoardScrollButtonsContent::OnInit(const std::any& data) {
     const Data* given = std::any_cast<Data>(&data);
     if (!given) {
         throw Base::ArgumentException("Content data must be BoardScrollButtonsContent::Data", "data");
     }
     _data = *given;
-    if (_data.BoardTransform) {
-        gameObject()->rectTransform()->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal,
-                                                                 _data.BoardTransform->rect().width);
+    FollowBoardWidth();
+}
+
+void BoardScrollButtonsContent::FollowBoardWidth() {
+    if (!_data.BoardTransform) {
+        return;
     }
+    // Through the screen: the board may stand on a canvas of other units.
+    Engine::RectTransform* page = gameObject()->rectTransform();
+    const Engine::Transform* parent = page->parent();
+    const auto corners = _data.BoardTransform->GetWorldCorners();
+    const float width = parent ? parent->InverseTransformPoint(corners[3]).x - parent->InverseTransformPoint(corners[0]).x
+                               : _data.BoardTransform->rect().width;
+    page->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, width);
 }
 
 void BoardScrollButtonsContent::OnSubscribe() {
@@ -42,10 +58,12 @@ void BoardScrollButtonsContent::OnUnsubscribe() {
 }
 
 void BoardScrollButtonsContent::SetUpButtonVisible(bool visible, bool animated) {
+    FollowBoardWidth();
     SetButtonVisible(ButtonUp, _buttonUpCanvasGroup, visible, animated, 0);
 }
 
 void BoardScrollButtonsContent::SetDownButtonVisible(bool visible, bool animated) {
+    FollowBoardWidth();
     SetButtonVisible(ButtonDown, _buttonDownCanvasGroup, visible, animated, 1);
 }
 

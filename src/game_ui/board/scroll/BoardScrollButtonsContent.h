@@ -21,6 +21,8 @@ class BoardScrollButtonsContent final : public VaneUI::AbstractWindowContent {
 public:
     static constexpr float AnimationDuration = 0.3f;
 
+    static void DescribeCopy(Engine::CopyDescription<BoardScrollButtonsContent>& d);
+
     struct Data {
         std::function<void()> ScrollUp;
         std::function<void()> ScrollDown;
@@ -51,6 +53,9 @@ private:
     void SetButtonVisible(Engine::Button* button, Engine::CanvasGroup*& group, bool visible, bool animated,
                           int index);
     static Engine::CanvasGroup* FadeGroupOf(Engine::Button* button);
+    // The board takes its width with its first board, after OnInit: the
+    // page follows it whenever a button changes.
+    void FollowBoardWidth();
 
     Data _data;
     Engine::CanvasGroup* _buttonUpCanvasGroup = nullptr;

@@ -51,6 +51,13 @@ void BoardScrollButtonsController::Subscribe() {
             UpdateButtonsVisibility(true);
         }
     });
+    // A board laid out anew may scroll where the last did not: the buttons
+    // start from it, at once.
+    _boardInitialized = _signals->SubscribeBoardInitialized([this] {
+        if (ContentAlive()) {
+            UpdateButtonsVisibility(false);
+        }
+    });
     _cellsAdded = _gameEvents->SubscribeCellsAdded(
         [this](Core::Tasks::CancellationToken, Gameplay::CellsAddedEventData) -> Core::Tasks::Task<> {
             _isAddAnimation = true;
@@ -83,6 +90,7 @@ void BoardScrollButtonsController::Unload() {
         content->OnUnsubscribe();
     }
     _boardChangedPos.Reset();
+    _boardInitialized.Reset();
     _cellsAdded.Reset();
     _addCellsAnimationShown.Reset();
     _isScrollingChanged.Reset();

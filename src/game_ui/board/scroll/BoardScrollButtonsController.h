@@ -24,7 +24,8 @@ class BoardScrollController;
 // dragging select, where a drag from an open cell selects instead. Works
 // only with "drag_select_enabled" on (read once); otherwise it touches
 // nothing. Each button shows while there is board to scroll to on its side;
-// presses while the board scrolls or added cells appear do nothing. Made by
+// presses while the board scrolls or added cells appear do nothing; a board
+// laid out anew sets them at once. Made by
 // the game window when it opens; Unload when it unloads. Main thread only.
 class BoardScrollButtonsController {
 public:
@@ -45,6 +46,8 @@ public:
     void Unload();
 
     bool IsEnabled() const { return _isEnabled; }
+    // Listening to the page, the board and the game: enabled and not unloaded.
+    bool IsSubscribed() const { return _subscribed; }
     bool IsScrollEnabled() const;
     bool IsScrollTop() const;
     // Layout units of board above and below the viewport, at least 0.
@@ -73,6 +76,7 @@ private:
     bool _subscribed = false;
 
     Base::Subscription _boardChangedPos;
+    Base::Subscription _boardInitialized;
     Base::Subscription _cellsAdded;
     Base::Subscription _addCellsAnimationShown;
     Base::Subscription _isScrollingChanged;

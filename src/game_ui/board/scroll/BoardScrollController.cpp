@@ -63,20 +63,7 @@ void BoardScrollController::Init() {
     }
 
     const int width = _board->Width();
-    // The content is as wide as the board; its anchors keep it where the
-    // scene put it (centred in the game scene).
-    _views.ScrollContent->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal,
-                                                    Geometry::BoardRectWidth(Viewport().rect().width));
-    _cellViewSize = Geometry::CellViewSize(_views.ScrollCellsContent->rect().width, width);
-    // A new board replaces the texture of the last one.
-    if (_gridTexture) {
-        Engine::Object::Destroy(_gridTexture.get());
-    }
-    _gridTexture = UI::TextureHelper::CreateGridTexture(Geometry::GridTextureCellPixels(_cellViewSize),
-                                                        Geometry::GridSpacingPixels);
-    if (_views.Grid) {
-        _views.Grid->SetTexture(_gridTexture);
-    }
+    LayOutWidth();
 
     if (_views.CustomBackground) {
         const std::weak_ptr<Gameplay::IBoardInfo> weakBoard = _board;
@@ -91,6 +78,33 @@ void BoardScrollController::Init() {
             [this](Gameplay::CellPos pos) { return Geometry::CellRect(_cellViewSize, pos); });
     }
     UpdateRowsWindowSize();
+}
+
+void BoardScrollController::LayOutWidth() {
+    // The content is as wide as the board; its anchors keep it where the
+    // scene put it (centred in the game scene).
+    _views.ScrollContent->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal,
+                                                    Geometry::BoardRectWidth(Viewport().rect().width));
+    _cellViewSize = Geometry::CellViewSize(_views.ScrollCellsContent->rect().width, _board->Width());
+    // A new board replaces the texture of the last one.
+    if (_gridTexture) {
+        Engine::Object::Destroy(_gridTexture.get());
+    }
+    _gridTexture = UI::TextureHelper::CreateGridTexture(Geometry::GridTextureCellPixels(_cellViewSize),
+                                                        Geometry::GridSpacingPixels);
+    if (_views.Grid) {
+        _views.Grid->SetTexture(_gridTexture);
+    }
+}
+
+bool BoardScrollController::Relayout() {
+    if (!_board) {
+        return false;
+    }
+    const float before = _cellViewSize;
+    LayOutWidth();
+    UpdateRowsWindowSize();
+    return _cellViewSize != before;
 }
 
 void BoardScrollController::UpdateBoardSize(int cellsCount) {
@@ -130,6 +144,18 @@ void BoardScrollController::SetBoardTopInset(float top, float size) {
     _views.ScrollRect->rectTransform()->SetInsetAndSizeFromParentEdge(Engine::RectTransform::Edge::Top, top,
                                                                       size);
     UpdateRowsWindowSize();
+}
+
+void BoardScrollController::PlaceBoardOver(const Engine::RectTransform& area) {
+    const auto* parent = dynamic_cast<const Engine::RectTransform*>(_views.ScrollRect->rectTransform()->parent());
+    if (!parent) {
+        return;
+    }
+    // Through the screen: the two canvases scale their units apart.
+    const auto corners = area.GetWorldCorners();
+    const float top = parent->InverseTransformPoint(corners[1]).y;
+    const float bottom = parent->InverseTransformPoint(corners[0]).y;
+    SetBoardTopInset(parent->rect().yMax() - top, std::max(0.0f, top - bottom));
 }
 
 void BoardScrollController::UpdateRowsWindowSize() {

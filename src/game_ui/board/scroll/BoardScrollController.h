@@ -75,7 +75,8 @@ public:
     void UpdateScrollState();
     // Places the scroll view `top` units below its parent's top edge, `size`
     // units tall.
-    void SetBoardTopInset(float top, float size) override;
+    void SetBoardTopInset(float top, float size);
+    void PlaceBoardOver(const Engine::RectTransform& area) override;
 
     // Animated, to a normalised position (y 1 is the top); nothing while the
     // scroll view is disabled or hidden.
@@ -86,6 +87,10 @@ public:
     void ScrollRelative(bool up, float distance);
     // Leaves the board at the top and not scrollable.
     void DeactivateScroll();
+    // The window onto the board changed size: the board takes the new
+    // width, its cells the side that fits it, and the rows their new window.
+    // Answers whether the cell side changed; nothing before a board.
+    bool Relayout();
 
     Engine::ScrollRect* ScrollRect() const { return _views.ScrollRect; }
     Engine::RectTransform* ScrollContent() const { return _views.ScrollContent; }
@@ -103,6 +108,7 @@ public:
 
 private:
     void Init();
+    void LayOutWidth();
     void UpdateRowsWindowSize();
     void UpdateRowTotals();
     void UpdateContainerSize();
