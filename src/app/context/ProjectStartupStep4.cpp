@@ -4,6 +4,8 @@
 #include "app/context/standins/SkippedStep.h"
 #include "avatars/install/AvatarsInstall.h"
 #include "avatars/ui/ThemeSettingsAvatars.h"
+#include "l10n/themes/ThemeManager.h"
+#include "platform/api/StartupReport.h"
 #include "awards/images/IAwardsContentProvider.h"
 #include "base/Random.h"
 #include "board/generators/ThreadRandom.h"
@@ -38,6 +40,7 @@
 #include "session/bonus/install/ChooseBonusInstall.h"
 #include "session/seeds/install/SeedsInstall.h"
 #include "ui/elements/ThemeSettingsUiElements.h"
+#include "ui/windows/widgets/ThemeSettingsWidgets.h"
 #include "ui/helpers/SeedsUtils.h"
 #include "ui/helpers/StringExtensions.h"
 
@@ -113,8 +116,13 @@ void EmojiPopups(ProjectStartup& s) {
 void Themes(ProjectStartup& s) {
     Localization::ThemeAssets::SettingMakers makers = UiElements::ThemeSettingsUiElements::Makers();
     makers.merge(Corvane::Avatars::ThemeSettingsAvatars::Makers());
+    makers.merge(VaneUI::Widgets::ThemeSettingsWidgets::Makers());
     s.ThemeManager = Localization::Install({s.Setup.Assets, s.Data.Text, std::move(makers), Errors()});
     if (s.ThemeManager) {
+        for (const std::string& message :
+             VaneUI::Widgets::ThemeSettingsWidgets::ThemesLackingColors(s.ThemeManager->Catalog())) {
+            Platform::ReportStartupFailure(Errors().get(), Platform::ExceptionReason::no_data, "themes", message);
+        }
         StandIns::Done("themes");
     }
 }
