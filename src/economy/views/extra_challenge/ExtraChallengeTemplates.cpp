@@ -20,6 +20,7 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
+#include "game_ui/window/components/CoinsFlyAnimation.h"
 #include "ui/elements/VaneAnimatedButton.h"
 #include "ui/elements/effects/VanePopupAnimation.h"
 #include "ui/helpers/TemplateParts.h"
@@ -45,7 +46,6 @@ using UI::TemplateParts::Palette::Gold;
 
 const Color Bubble = Color::FromBytes(0xE4, 0xE9, 0xF0);
 // The complete popup flies at most this many coins, however large the prize.
-constexpr int MaxFlyingCoins = 20;
 
 Engine::Image* Coin(GameObject* object, const Sprites& sprites) {
     Engine::Image* image = Fill(object, Gold);
@@ -178,13 +178,11 @@ GameObject* BuildComplete(Transform* parent, const Sprites& sprites,
                                                       Coins::CounterInArabic::MirroredBack);
     }
     // The coins start at the prize and fly to the counter; hidden until then.
-    for (int i = 0; i < MaxFlyingCoins; ++i) {
-        GameObject* coin = Node("FlyingCoin", card.Root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 30},
-                                {static_cast<float>((i % 5) * 6 - 12), static_cast<float>(5 - (i % 3) * 5)});
-        Coin(coin, sprites);
-        coin->SetActive(false);
-        view->FlyingCoins.emplace_back(coin->rectTransform());
-    }
+    GameObject* flight = Node("CoinsFly", card.Root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 30});
+    view->CoinsFly = flight->AddComponent<UI::Components::CoinsFlyAnimation>();
+    GameObject* coin = Node("FlyingCoin", flight->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 30});
+    Coin(coin, sprites);
+    coin->SetActive(false);
     return card.Root;
 }
 
