@@ -6,6 +6,7 @@
 #include "avatars/ui/ThemeSettingsAvatars.h"
 #include "l10n/themes/ThemeManager.h"
 #include "platform/api/StartupReport.h"
+#include "platform/utils/VaneUtils.h"
 #include "awards/images/IAwardsContentProvider.h"
 #include "base/Random.h"
 #include "board/generators/ThreadRandom.h"
@@ -269,6 +270,12 @@ void MeScreen(ProjectStartup& s) {
     } else {
         StandIns::Skipped("Me");
     }
+}
+
+// Bound last, so the launch link it reads at binding is the one the
+// finished start-up routes.
+void DeeplinkProvider(ProjectStartup& s) {
+    s.Context.Bind<Platform::IVaneDeeplinkProvider>(std::make_shared<Platform::VaneDeeplinkProvider>(s.App));
 }
 
 } // namespace StartupSteps
