@@ -4,6 +4,7 @@
 #include "app/context/standins/SkippedStep.h"
 #include "avatars/install/AvatarsInstall.h"
 #include "avatars/ui/ThemeSettingsAvatars.h"
+#include "l10n/ArabicSupport.h"
 #include "l10n/themes/ThemeManager.h"
 #include "platform/api/StartupReport.h"
 #include "platform/utils/VaneUtils.h"
@@ -174,7 +175,10 @@ void Scores(ProjectStartup& s) {
     s.Scores.HighScores = Data::Install(s.Context, Data::HighScoresInstallDeps{
                                                        s.Data.BackupBinary, s.Records.GameProfile, s.Records.GameModel,
                                                        s.Localization.Controller,
-                                                       [](std::int32_t score) { return SeedsUtils::ScoreFormat(score); }});
+                                                       [](std::int32_t score) { return SeedsUtils::ScoreFormat(score); },
+                                                       [](std::string_view text, bool useHindu) {
+                                                           return Localization::ArabicSupport::Fix(text, false, useHindu);
+                                                       }});
     s.Analytics.Sender->SetHighScores(s.Scores.HighScores);
     if (auto* host = Engine::Gamehost::CurrentOrNull()) {
         // The daily, weekly and monthly bests roll over at a scene change.
