@@ -2,6 +2,7 @@
 // restart button opens the continue-or-restart sheet, and each of its two
 // choices leads to the restart confirmation and a game.
 #include "PlayerProgramFixture.h"
+#include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardData.h"
@@ -23,18 +24,13 @@ const std::string Buttons = MainMenu + "Content/Buttons/ContinueRestart/";
 const std::string Sheet = "WindowsCanvas/ActionSheet(Clone)/Content/";
 const std::string Confirm = "WindowsCanvas/GameRestart(Clone)/Card/Restart";
 
-bool Shown(const nlohmann::json& tree, const std::string& path) {
-    for (const auto& entry : tree) {
-        if (entry.value("path", "") == path) return true;
-    }
-    return false;
-}
+using Corvane::Tallyrun::Testing::Find;
+
+bool Shown(const nlohmann::json& tree, const std::string& path) { return Find(tree, path) != nullptr; }
 
 std::string TextAt(const nlohmann::json& tree, const std::string& path) {
-    for (const auto& entry : tree) {
-        if (entry.value("path", "") == path) return entry.value("text", "");
-    }
-    return "";
+    const nlohmann::json* entry = Find(tree, path);
+    return entry ? entry->value("text", "") : "";
 }
 
 class MenuRestartProgram : public Corvane::Tallyrun::Testing::PlayerProgram {

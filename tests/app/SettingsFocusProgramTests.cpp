@@ -3,6 +3,7 @@
 // and keeps its entries through the focus going and coming back, and with
 // no window of its own the menu is left as it was.
 #include "PlayerProgramFixture.h"
+#include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +19,9 @@ const std::string Rows = "WindowsCanvas/Settings(Clone)/Rows/";
 const std::string Away = "native CLApplicationStateChanged {\"state\":\"background\"}\nstep 2\n";
 const std::string Back = "native CLApplicationStateChanged {\"state\":\"foreground\"}\nstep 2\n";
 
-bool Shown(const nlohmann::json& tree, const std::string& path) {
-    for (const auto& entry : tree) {
-        if (entry.value("path", "") == path) return true;
-    }
-    return false;
-}
+using Corvane::Tallyrun::Testing::Find;
+
+bool Shown(const nlohmann::json& tree, const std::string& path) { return Find(tree, path) != nullptr; }
 
 class SettingsFocusProgram : public Corvane::Tallyrun::Testing::PlayerProgram {
 protected:
