@@ -154,7 +154,8 @@ GameObject* BuildOffer(Transform* parent, const Sprites& sprites, const std::sha
 
 GameObject* BuildComplete(Transform* parent, const Sprites& sprites,
                           const std::shared_ptr<Coins::ICoinsFacade>& coins,
-                          const std::shared_ptr<Localization::ILocalizationController>& localization) {
+                          const std::shared_ptr<Localization::ILocalizationController>& localization,
+                          const std::shared_ptr<Sound::IPlaybackController>& sounds) {
     ExtraChallengeCompletePopup* view = nullptr;
     Card card = BuildCard("ExtraChallengeCompletePopup", parent, sprites, view, {311, 330}, -74, 56);
     view->Coins = coins;
@@ -180,6 +181,7 @@ GameObject* BuildComplete(Transform* parent, const Sprites& sprites,
     // The coins start at the prize and fly to the counter; hidden until then.
     GameObject* flight = Node("CoinsFly", card.Root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 30});
     view->CoinsFly = flight->AddComponent<UI::Components::CoinsFlyAnimation>();
+    view->CoinsFly->Sounds = sounds;
     GameObject* coin = Node("FlyingCoin", flight->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 30});
     Coin(coin, sprites);
     coin->SetActive(false);
@@ -294,14 +296,15 @@ ExtraChallengeGameWindowContent* BuildGameWindowContent(Transform* parent, const
 }
 
 void Register(Sprites sprites, std::shared_ptr<Coins::ICoinsFacade> coins,
-              std::shared_ptr<Localization::ILocalizationController> localization) {
+              std::shared_ptr<Localization::ILocalizationController> localization,
+              std::shared_ptr<Sound::IPlaybackController> sounds) {
     Base::DefaultTo<Localization::NoLocalization>(localization);
     Engine::TemplateRegistry::Register<ExtraChallengeOfferPopup>(
         ExtraChallengeOfferPopup::TemplateName,
         [sprites, coins, localization](Transform* parent) { return BuildOffer(parent, sprites, coins, localization); });
     Engine::TemplateRegistry::Register<ExtraChallengeCompletePopup>(
-        ExtraChallengeCompletePopup::TemplateName, [sprites, coins, localization](Transform* parent) {
-            return BuildComplete(parent, sprites, coins, localization);
+        ExtraChallengeCompletePopup::TemplateName, [sprites, coins, localization, sounds](Transform* parent) {
+            return BuildComplete(parent, sprites, coins, localization, sounds);
         });
     Engine::TemplateRegistry::Register<ExtraChallengeMissedPopup>(
         ExtraChallengeMissedPopup::TemplateName,
