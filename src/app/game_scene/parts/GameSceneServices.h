@@ -96,7 +96,7 @@ class SignalsToGameplay;
 class StartConditionsManager;
 } // namespace Corvane::Tallyrun::Gameplay
 namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
-class BonusModificatorCatalog;
+struct BonusModificatorCatalog;
 class ChooseBonusController;
 } // namespace Corvane::Tallyrun::Gameplay::ChooseBonus
 namespace Corvane::Tallyrun::Generators {
@@ -128,7 +128,7 @@ class GameSceneUiController;
 class IEmojiDataProvider;
 class IEmojiPopupEventsReceiver;
 class ScreenImprovementsWrapper;
-class TouchTypeInfo;
+struct TouchTypeInfo;
 class TutorialManager;
 
 // What the game scene's parts share: the project's services, found once
