@@ -140,6 +140,26 @@ TEST_F(AvatarsProgram, TheMeTabsAvatarsEntryOpensTheCollectionWhereATapPicksTheA
               (nlohmann::json{{"type", "avatar_screen"}, {"action", "back"}}));
 }
 
+// A new player has no points yet: the first avatar is the one filling, and
+// its tap tells how many points it takes.
+TEST_F(AvatarsProgram, ANewPlayersFirstAvatarIsInProgressAndItsTapSaysWhatItTakes) {
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+    fs::create_directories(data / "native");
+    std::ofstream(data / "native" / "remote_config.json") << R"({"avatars_enabled": 1})";
+    const std::string first = BasicRows + "BasicRow(Clone)[0]/Cell(Clone)[1]";
+    Run("step 10\npress " + MeTab + "\nstep 60\npress " + AvatarsEntry + "\nstep 120\n" + Tree("open.json") +
+        "press " + first + "\nstep 20\n" + Tree("tooltip.json"));
+    const nlohmann::json opened = ReadJson(dir.Path() / "open.json");
+    EXPECT_FALSE(Shown(opened, first + "/AvatarContent/Lock"));
+    EXPECT_TRUE(Shown(opened, first + "/Description/Progress"));
+    EXPECT_TRUE(Shown(opened, BasicRows + "BasicRow(Clone)[0]/Cell(Clone)[2]/AvatarContent/Lock"));
+    EXPECT_EQ(TextAt(ReadJson(dir.Path() / "tooltip.json"), Collection + "Viewer/Tooltip/Content/Text"),
+              "Score 500 more points to get this avatar");
+    const auto actions = Events(Log(), "avatar_screen_action");
+    ASSERT_FALSE(actions.empty());
+    EXPECT_EQ(actions.back()["params"]["action"], "avatar_progress");
+}
+
 TEST_F(AvatarsProgram, OnATabletTheCollectionIsAPageOfTheMeScreen) {
     Prepare(true);
     Run("step 10\npress " + MeTab + "\nstep 60\npress " + AvatarsEntry + "\nstep 120\n" + Shot("tablet.png"), 1024, 768);

@@ -118,7 +118,7 @@ protected:
 TEST_F(AwardsScreenProgram, TheMeTabsAwardsEntryOpensTheEventsTabAloneAndEscapeSlidesItDown) {
     const std::string open = OpenAwards();
     Run(open + Tree("screen.json") + Shot("screen.png") + "key escape\nstep 2\n" + Tree("closing.json") +
-        "step 60\n" + Tree("closed.json"));
+        "step 6\n" + Tree("closing2.json") + "step 6\n" + Tree("closing3.json") + "step 60\n" + Tree("closed.json"));
     const nlohmann::json screen = Read("screen.json");
     ASSERT_NE(Find(screen, Screen), nullptr);
     EXPECT_FALSE(AnyUnder(screen, Content + "Segmented")) << "one tab: no selector";
@@ -134,12 +134,18 @@ TEST_F(AwardsScreenProgram, TheMeTabsAwardsEntryOpensTheEventsTabAloneAndEscapeS
     EXPECT_EQ(Find(screen, Screen + "/Header/BackButton"), nullptr);
     Corvane::Testing::ExpectPngMatchesGolden(Picture("screen.png"), "tallyrun_awards_screen_phone.png", 8, 60);
 
-    // Back, UpToDown: two frames in, the screen stands lower than it opened.
-    const nlohmann::json closing = Read("closing.json");
-    const nlohmann::json* header = Find(closing, Screen + "/Header");
-    ASSERT_NE(header, nullptr) << "still sliding";
-    EXPECT_LT((*header)["rect"]["y"].get<double>(), 611.0);
-    EXPECT_EQ(TextAt(closing, EventsRetry + "Title"), "Weak connection") << "its rows slide away with it";
+    // Back, UpToDown: the screen stands lower at each sample than it opened
+    // and than at the sample before, and its rows slide away with it.
+    double last = 611.0;
+    for (const char* sample : {"closing.json", "closing2.json", "closing3.json"}) {
+        SCOPED_TRACE(sample);
+        const nlohmann::json closing = Read(sample);
+        const nlohmann::json* header = Find(closing, Screen + "/Header");
+        ASSERT_NE(header, nullptr) << "still sliding";
+        EXPECT_LT((*header)["rect"]["y"].get<double>(), last);
+        last = (*header)["rect"]["y"].get<double>();
+        EXPECT_EQ(TextAt(closing, EventsRetry + "Title"), "Weak connection");
+    }
     const nlohmann::json closed = Read("closed.json");
     EXPECT_FALSE(AnyUnder(closed, Screen));
     EXPECT_TRUE(AnyUnder(closed, MeEntries)) << "the Me screen again";

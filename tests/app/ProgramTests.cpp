@@ -1147,6 +1147,39 @@ TEST(Program, ATabletInLandscapeShowsTheMainMenuWithTheBestScore) {
     Corvane::Testing::ExpectPngMatchesGolden(shot.string(), "tallyrun_menu_tablet_landscape.png", 8, 60);
 }
 
+// In Arabic the game window's best-score header reads right to left: its
+// text is shaped for the left-to-right renderer, as the other labels are.
+TEST(Program, InArabicTheBestScoreHeaderReadsRightToLeft) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    WriteRemoteConfig(data, {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("15346", {})}});
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+    Corvane::Tallyrun::Testing::SaveBestScores(data / "persistent", 1250);
+    const char* lang = std::getenv("LANG");
+    const std::string previous = lang ? lang : "";
+    ::setenv("LANG", "ar_EG.UTF-8", 1);
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_MESSAGES");
+    const fs::path script = dir.Path() / "play.txt";
+    const fs::path tree = dir.Path() / "game.json";
+    const fs::path shot = dir.Path() / "game.png";
+    std::ofstream(script) << StartFromMenu << "step 60\ntree " << tree.string() << "\nscreenshot " << shot.string()
+                          << "\n";
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                                       "--script", script.string()});
+    if (lang) {
+        ::setenv("LANG", previous.c_str(), 1);
+    } else {
+        ::unsetenv("LANG");
+    }
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    // "الأفضل" in presentation forms, last letter first.
+    EXPECT_EQ(TextAt(ReadJson(tree), "WindowsCanvas/GameWindowView(Clone)/TopContainerScore/ScoresAndStage/BestScore/"
+                                     "BestTitleBox/BestTitle"),
+              "\uFEDE\uFEC0\uFED3\uFEF7\uFE8D");
+    Corvane::Testing::ExpectPngMatchesGolden(shot.string(), "tallyrun_game_best_score_ar.png", 8, 200);
+}
+
 TEST(Program, AReturningPlayerGoesToTheMenuPlaysAndComesBack) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";

@@ -26,10 +26,12 @@
 #include "l10n/api/ILocalizationListener.h"
 #include "l10n/api/IPlaybackController.h"
 #include "l10n/themes/ThemeManager.h"
+#include "menus/kit/PopupConditions.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/IVaneAppController.h"
 #include "platform/api/IVaneZendesk.h"
 #include "platform/bridge/WrapperContext.h"
+#include "platform/utils/VaneUtils.h"
 #include "records/balance/GameSettings.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
@@ -341,6 +343,9 @@ TEST_F(Startup, BindsTheSeedSourcesCoinsStoreAndAnalyticsForTheGame) {
     EXPECT_NE(FindService<Platform::IGameAnalyticsSender>(), nullptr);
     const auto highScores = FindService<Data::HighScoresFacade>();
     ASSERT_NE(highScores, nullptr);
+    // The win screen's popup rule, made over the bound coins at this lookup.
+    EXPECT_NE(std::dynamic_pointer_cast<UI::PopupConditions>(FindService<UI::IPopupConditions>()), nullptr);
+    EXPECT_NE(FindService<Platform::IVaneDeeplinkProvider>(), nullptr);
     const auto [parameters, seed] =
         wrapper->GetParameters(Gameplay::GameType::Default, GameSettings{}, 0, 9, std::nullopt, {});
     EXPECT_GT(parameters.Width, 0) << "a first field can be made";

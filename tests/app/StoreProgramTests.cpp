@@ -46,7 +46,7 @@ const std::string Popup = "WindowsCanvas/StorePurchasePopup(Clone)/Card/";
 const std::string Buy = "press " + Popup + "Buy\nstep 60\n";
 
 std::string Tab(const std::string& root, const std::string& name) {
-    return "press " + root + "Tabs/Tab_theme_store_" + name + "\nstep 30\n";
+    return "press " + root + "Tabs/Content/Tab_theme_store_" + name + "\nstep 30\n";
 }
 std::string Card(const std::string& root, int index) {
     return "press " + root + "Viewport/List/StoreItem[" + std::to_string(index) + "]\nstep 40\n";
@@ -137,7 +137,7 @@ TEST(StoreProgram, TheGameWindowsStoreButtonOpensTheStoreOnAPhoneAndATablet) {
         ASSERT_TRUE(tree.is_array()) << outcome.Out << outcome.Err;
         EXPECT_EQ(Text(tree, Store + "TopBar/CoinsCounter/Count"), "100");
         for (const char* tab : {"numbers", "selection", "field", "grid"}) {
-            EXPECT_NE(Find(tree, Store + "Tabs/Tab_theme_store_" + tab), nullptr) << tab;
+            EXPECT_NE(Find(tree, Store + "Tabs/Content/Tab_theme_store_" + tab), nullptr) << tab;
         }
         EXPECT_EQ(Text(tree, Store + "Viewport/List/StoreItem[0]/Title"), "Default");
         EXPECT_NE(Find(tree, Store + "Viewport/List/StoreItem[0]/CheckMark"), nullptr) << "the default is applied";

@@ -303,6 +303,22 @@ TEST(ExtraChallengeScene, AfterTheGameTheCompleteOrMissedPopupClosesThroughItsBu
             EXPECT_EQ(entry->Object->GetComponent<Engine::TextComponent>()->text(), std::to_string(before));
         }
         ASSERT_TRUE(scene.Run.Harness().Press(PathEndingIn(scene.Run, popup + c.Button)));
+        if (won) {
+            // The coins fly together and land at 0.34 s, when the counter
+            // takes the prize; the popup closes half a second later.
+            const std::string count = PathEndingIn(scene.Run, popup + "CoinsCounter/Count");
+            const auto sample = [&] {
+                const auto entries = Engine::SceneTree::Describe(scene.Run.Harness().host());
+                const auto* entry = Engine::SceneTree::Find(entries, count);
+                return entry ? entry->Object->GetComponent<Engine::TextComponent>()->text() : std::string();
+            };
+            scene.Run.Frames(6);
+            EXPECT_TRUE(Shows(scene.Run, popup + "CoinsFly/FlyingCoin")) << "in flight";
+            EXPECT_EQ(sample(), std::to_string(before));
+            scene.Run.Frames(18);
+            EXPECT_FALSE(Shows(scene.Run, popup + "CoinsFly/FlyingCoin")) << "landed";
+            EXPECT_EQ(sample(), std::to_string(before + prize));
+        }
         scene.Run.Frames(120);
         EXPECT_FALSE(Shows(scene.Run, popup + c.Button));
         EXPECT_FALSE(scene.Bet->HasPendingPopup());

@@ -3,6 +3,7 @@
 // Special tab's retry row, and how many rows a long list keeps alive.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,12 +56,13 @@ protected:
     }
 
     // `amounts` basic avatars, the first `unlocked` of them collected and the
-    // next one half way; then the collection is shown.
-    void Show(std::vector<std::uint32_t> amounts, std::uint32_t unlocked) {
+    // next one at `nextShare` of its amount; then the collection is shown.
+    void Show(std::vector<std::uint32_t> amounts, std::uint32_t unlocked, float nextShare = 0.5f) {
         Start(amounts);
         for (std::uint32_t id = 1; id <= unlocked + 1 && id <= amounts.size(); ++id) {
             AvatarBasicModelProgress* progress = _root->DataController()->GetBasicModel(id)->Progress.Find(0);
-            progress->Current = id <= unlocked ? progress->Required : progress->Required / 2;
+            progress->Current = id <= unlocked ? progress->Required
+                                               : static_cast<std::uint32_t>(static_cast<float>(progress->Required) * nextShare);
         }
         if (_beforeView) _beforeView();
         _canvas = GameObject::Create("Canvas");
@@ -108,8 +110,8 @@ TEST_F(AvatarsCollection, ShowsBothTabsWithTheDefaultCellFirst) {
     ASSERT_EQ(cells.size(), 8u);
     EXPECT_TRUE(cells[0]->Data().IsDefault);
     EXPECT_TRUE(cells[0]->IsSelected());
-    EXPECT_FALSE(cells[3]->IsLocked());
-    EXPECT_TRUE(cells[4]->IsLocked());
+    EXPECT_EQ(cells[3]->State(), AvatarsCellState::Unlocked);
+    EXPECT_EQ(cells[4]->State(), AvatarsCellState::InProgress);
     // The avatar being earned is drawn grey, the others in their colours.
     EXPECT_TRUE(cells[4]->_spriteContainer->IsGray());
     EXPECT_FALSE(cells[3]->_spriteContainer->IsGray());
@@ -118,6 +120,57 @@ TEST_F(AvatarsCollection, ShowsBothTabsWithTheDefaultCellFirst) {
     ASSERT_EQ(screens.size(), 1u);
     EXPECT_EQ(screens[0].Params[0].second, "avatars_basic");
     EXPECT_EQ(screens[0].Params[1].second, "me_screen");
+}
+
+// The avatar being filled is in progress from its first point: a new player
+// and a player just past an unlock see it filling, not locked.
+TEST_F(AvatarsCollection, CellStatesFollowTheCollectedPoints) {
+    using S = AvatarsCellState;
+    struct Case {
+        const char* Name;
+        std::uint32_t Unlocked;
+        float NextShare;
+        std::vector<S> States; // the default cell first
+        std::string Tooltip;   // of the first cell that is not collected
+        std::string Action;    // its tap's word
+    };
+    const std::vector<Case> cases{
+        {"a new player", 0, 0.f, {S::Default, S::InProgress, S::Locked, S::Locked, S::Locked}, "collect 100",
+         "avatar_progress"},
+        {"just past an unlock", 2, 0.f, {S::Default, S::Unlocked, S::Unlocked, S::InProgress, S::Locked}, "collect 300",
+         "avatar_progress"},
+        {"half way", 2, 0.5f, {S::Default, S::Unlocked, S::Unlocked, S::InProgress, S::Locked}, "collect 150",
+         "avatar_progress"},
+        {"all collected", 4, 0.f, {S::Default, S::Unlocked, S::Unlocked, S::Unlocked, S::Unlocked}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Show({100, 200, 300, 400}, c.Unlocked, c.NextShare);
+        const auto cells = Cells();
+        std::vector<S> states;
+        for (const AvatarsCellView* cell : cells) states.push_back(cell->State());
+        EXPECT_EQ(states, c.States);
+        EXPECT_TRUE(cells[0]->IsSelected());
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            EXPECT_EQ(cells[i]->_spriteContainer->IsGray(), states[i] == S::InProgress) << "cell " << i;
+            EXPECT_EQ(cells[i]->_lock->activeSelf(), states[i] == S::Locked) << "cell " << i;
+            EXPECT_EQ(cells[i]->_progressBar->gameObject()->activeSelf(), states[i] == S::InProgress) << "cell " << i;
+        }
+        const auto first = std::ranges::find_if(cells, [](const AvatarsCellView* cell) {
+            return cell->State() == S::InProgress || cell->State() == S::Locked;
+        });
+        if (first != cells.end()) {
+            (*first)->OnAvatarClick();
+            EXPECT_EQ(_view->_tooltip->Text(), c.Tooltip);
+            EXPECT_EQ(_analytics->EventsNamed("avatar_screen_action").back().Params[1].second, c.Action);
+            EXPECT_FALSE((*first)->IsSelected()) << "a cell not collected is not picked";
+        } else {
+            EXPECT_TRUE(c.Tooltip.empty());
+        }
+        Engine::Object::DestroyImmediate(_canvas);
+        _canvas = nullptr;
+        Forget();
+    }
 }
 
 TEST_F(AvatarsCollection, AnUnlockedCellIsPickedAndALockedOneShowsItsTooltipOnce) {

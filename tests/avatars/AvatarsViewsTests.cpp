@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "avatars/AvatarsPictureSupport.h"
 #include "avatars/AvatarsRootSupport.h"
 #include "avatars/ui/AvatarsPictureViews.h"
 #include "avatars/ui/AvatarsRotatingObject.h"
+#include "avatars/ui/AvatarsTemplates.h"
 #include "avatars/ui/AvatarsThemedSelectableObject.h"
 #include "avatars/ui/AvatarsUserAvatar.h"
 #include "avatars/ui/ThemeSettingsAvatars.h"
@@ -246,6 +248,39 @@ TEST_F(AvatarsViews, TheSelectableObjectStopsAtTheFirstKeyTheThemeLacks) {
     selectable->SetState(true);
     EXPECT_EQ(graphics[0]->color(), blue) << "the theme's alpha";
     EXPECT_EQ(graphics[2]->color(), start) << "after the missing graphic";
+}
+
+// The picture's background keeps the look it was given (enabled or not)
+// and takes the colours of a theme chosen while it is shown.
+TEST_F(AvatarsViews, ABackgroundShownOverAThemeChangeTakesTheNewColours) {
+    const Engine::Color lightOn{0.9f, 0.9f, 0.9f, 1}, lightOff{0.6f, 0.6f, 0.6f, 1};
+    const Engine::Color darkOn{0.2f, 0.2f, 0.3f, 1}, darkOff{0.1f, 0.1f, 0.1f, 1};
+    auto catalog = std::make_shared<Localization::ThemesCatalog>();
+    for (const auto& [name, on, off] : {std::tuple{"Light", lightOn, lightOff}, std::tuple{"Dark", darkOn, darkOff}}) {
+        auto theme = std::make_shared<Localization::ThemeSettings>();
+        theme->ThemeName = name;
+        theme->CommonColors = {{"um_avatars_icon_bg", on}, {"um_avatars_icon_bg_disabled", off}};
+        catalog->Themes.push_back(theme);
+    }
+    auto themes = std::make_shared<Localization::ThemeManager>();
+    themes->Init(std::make_shared<DataManagement::PreferencesDataProvider>(
+                     std::make_shared<Json::LibraryJsonProvider>(),
+                     std::make_shared<DataManagement::PreferencesStore>(_folder.Path() / "prefs.json")),
+                 catalog);
+    AvatarsSpriteContainer* picture = AvatarsTemplates::BuildPicture(_object->transform(), 64);
+    const Engine::Image* background = picture->_background.Get();
+    _harness.Step();
+    EXPECT_EQ(background->color(), lightOn);
+    picture->SetBackground(false);
+    EXPECT_EQ(background->color(), lightOff) << "at once";
+    themes->SetTheme(1);
+    _harness.Step();
+    EXPECT_EQ(background->color(), darkOff) << "the look it was given, in the new theme";
+    picture->SetBackground(true);
+    EXPECT_EQ(background->color(), darkOn);
+    themes->SetTheme(0);
+    _harness.Step();
+    EXPECT_EQ(background->color(), lightOn);
 }
 
 TEST_F(AvatarsViews, TheRotatingObjectPausesAndResumesItsTurn) {

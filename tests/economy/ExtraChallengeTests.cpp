@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 namespace Corvane::Tallyrun::ExtraChallenge {
 namespace {
 
@@ -52,6 +56,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, Targets,
                                            TargetCase{"EmptyIsOne", {}, 0.1, 1},
                                            TargetCase{"EmptyCase3IsOne", {}, 0.95, 1}),
                          [](const auto& p) { return std::string(p.param.Name); });
+
+// The game ships no developer overrides: whatever is assigned, and whatever
+// an old file holds, they answer none, and their file is left alone.
+TEST(ExtraChallengeDevData, OverridesAnswerNoneAndTheirFileIsNeverReadOrWritten) {
+    Testing::SaveStacks stacks;
+    std::filesystem::create_directories(stacks.Path("save"));
+    std::ofstream(stacks.Path(ExtraChallengeDevDataManager::Key)) << "kept as it is";
+    ExtraChallengeDataManager data(stacks.Binary);
+    ExtraChallengeDevDataManager& dev = data.Dev();
+    dev.SetIsOverriden(true);
+    dev.SetEnabled(true);
+    dev.SetMaxBet(500);
+    dev.SetBetMinFactor(2);
+    dev.SetCompletedStagesValue(0, 7);
+    data.AddChallengeRecord(3, 5);
+    EXPECT_FALSE(dev.IsOverriden());
+    EXPECT_FALSE(dev.Enabled());
+    EXPECT_EQ(dev.MaxBet(), 0);
+    EXPECT_EQ(dev.BetMinFactor(), 0.f);
+    EXPECT_FALSE(dev.RestartEnabled());
+    std::ifstream in(stacks.Path(ExtraChallengeDevDataManager::Key));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept as it is");
+    EXPECT_TRUE(stacks.Errors->Reports().empty());
+}
 
 TEST(ExtraChallengeProviders, PriceRoundsHalfToEvenAndIsCapped) {
     struct Case {

@@ -1,3 +1,4 @@
+#include "events/framework/settings/EventCoreSettingsDevScriptable.h"
 #include "events/framework/settings/EventCoreSettingsScriptable.h"
 #include "events/framework/settings/scene/EventCoreSettingsSceneScriptable.h"
 #include "fakes/RecordingAnalytics.h"
@@ -67,6 +68,26 @@ TEST(EventsSettings, BadgeNamingNoTemplateFails) {
     ASSERT_FALSE(valid);
     EXPECT_EQ(valid.Error().message, "badgeTemplate didn't setted up");
     EXPECT_EQ(avatars.BadgeTemplate(), nullptr);
+}
+
+// Outside an editor the run-time switches count; a package is the first
+// entry of its type and id.
+TEST(EventsSettings, DeveloperSwitchesAnswerTheRunTimeFlagsAndTheFirstMatchingPackage) {
+    EventCoreSettingsDevScriptable dev;
+    EXPECT_EQ(dev.GetCvrPackage(1, 2), nullptr);
+    EXPECT_EQ(dev.GetBundlePackage(1, 2), nullptr);
+    EXPECT_FALSE(dev.MasterConfig());
+    dev._useInternalMasterConfigEditor = true;
+    dev._useInternalPackagesRuntime = true;
+    dev._internalCvrPackages = {{1, 2, "first.cvr"}, {2, 1, "swapped.cvr"}, {1, 2, "second.cvr"}};
+    dev._internalBundlePackages = {{3, 4, {}}, {3, 4, {}}};
+    EXPECT_FALSE(dev.UseInternalMasterConfig());
+    EXPECT_TRUE(dev.UseInternalPackages());
+    ASSERT_NE(dev.GetCvrPackage(1, 2), nullptr);
+    EXPECT_EQ(dev.GetCvrPackage(1, 2)->Asset, "first.cvr");
+    EXPECT_EQ(dev.GetCvrPackage(2, 1)->Asset, "swapped.cvr");
+    EXPECT_EQ(dev.GetCvrPackage(2, 2), nullptr);
+    EXPECT_EQ(dev.GetBundlePackage(3, 4), &dev.InternalBundlePackages()[0]);
 }
 
 TEST(EventsSettings, NotJsonGivesDefaultsAndOneReport) {

@@ -4,11 +4,10 @@
 #include "fakes/RecordingCrashlytics.h"
 #include "game_ui/window/second_chance/SecondChanceController.h"
 #include "game_ui/window/second_chance/SecondChancePopupController.h"
-#include "game_ui/window/second_chance/SecondChancePopupQueue.h"
+#include "menus/kit/PopupQueue.h"
 #include "game_ui/window/second_chance/SecondChancePopupTemplate.h"
 #include "engine/text/TextComponent.h"
 #include "records/api/GameProfileData.h"
-#include "ui/runtime/UpdateProvider.h"
 
 #include <gtest/gtest.h>
 
@@ -62,12 +61,9 @@ struct SecondChanceFixture {
         f.localization->SetText("game_screen_no_more_moves_button1", "Continue");
         f.localization->SetText("game_screen_no_more_moves_desc2", "Watch a video for more adds");
         f.profile->Change([](Data::GameProfileData& p) { p.SecondChanceMode = Data::SecondChanceMode::EndGame; });
-        update = f.canvas->AddComponent<Utils::UpdateProvider>();
-        queue = std::make_unique<SecondChancePopupQueue>(*update);
         f.Open();
         f.harness.Step(2);
     }
-    ~SecondChanceFixture() { queue.reset(); }
 
     std::shared_ptr<SecondChanceController> Make() {
         SecondChanceServices services;
@@ -77,7 +73,6 @@ struct SecondChanceFixture {
         services.Rewarded = f.rewarded;
         services.Localization = Localization::ILocalizationController::Instance();
         services.Windows = f.manager;
-        services.Queue = queue.get();
         services.AddsCount = [this] { return adds; };
         services.AnimateAdds = [this](std::int32_t from, std::int32_t to) {
             animations.push_back({from, to});
@@ -112,8 +107,6 @@ struct SecondChanceFixture {
     }
 
     WindowFixture f;
-    Utils::UpdateProvider* update = nullptr;
-    std::unique_ptr<SecondChancePopupQueue> queue;
     std::int32_t adds = 5;
     bool gameScene = true;
     std::vector<Ended> ended;
@@ -181,11 +174,40 @@ TEST(SecondChanceOffer, WaitsForAPopupOnTopToClose) {
     ASSERT_TRUE(controller->TryToShowSecondChance(false));
     s.f.harness.Step(5);
     EXPECT_EQ(s.Popup(), nullptr);
-    EXPECT_TRUE(s.queue->IsWaiting());
+    EXPECT_EQ(UI::PopupQueue::QueuedCount(s.f.manager), 1u);
     s.f.manager->Back();
     s.f.harness.Step(30);
     EXPECT_NE(s.Popup(), nullptr);
-    EXPECT_FALSE(s.queue->IsWaiting());
+    EXPECT_EQ(UI::PopupQueue::QueuedCount(s.f.manager), 0u);
+}
+
+// Queued behind a popup together with another screen's popup, the offer
+// goes first by its priority; the other waits until the offer has closed.
+TEST(SecondChanceOffer, OpensBeforeAnotherQueuedPopupByItsPriority) {
+    SecondChanceFixture s;
+    s.f.manager->Open<CoverWindow>(true);
+    s.f.harness.Step(30);
+    std::vector<std::string> opened;
+    VaneUI::WindowsManager* windows = s.f.manager;
+    UI::PopupQueue::ScheduleAction(
+        windows,
+        [&] {
+            opened.push_back("restart offer");
+            windows->Open<CoverWindow>(true);
+        },
+        [windows] { return !windows->IsTopPopup(); }, UI::PopupQueue::Priority::ExtraChallenge, std::nullopt, false);
+    const auto controller = s.Make();
+    ASSERT_TRUE(controller->TryToShowSecondChance(false));
+    EXPECT_EQ(UI::PopupQueue::QueuedCount(s.f.manager), 2u);
+    s.f.manager->Back();
+    s.f.harness.Step(30);
+    ASSERT_NE(s.Popup(), nullptr) << "the offer first";
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(UI::PopupQueue::QueuedCount(s.f.manager), 1u);
+    ASSERT_TRUE(s.Press("Cancel"));
+    s.f.harness.Step(30);
+    EXPECT_EQ(opened, std::vector<std::string>{"restart offer"});
+    EXPECT_EQ(UI::PopupQueue::QueuedCount(s.f.manager), 0u);
 }
 
 TEST(SecondChanceReward, ACompletedAdvertAddsTheOfferedAddsInOneSave) {

@@ -257,6 +257,33 @@ TEST(SettingsWindows, AFirstReplyShowsMyTicketsForGoodAndZeroHidesOnlyTheCounter
     EXPECT_EQ(f.View()->TicketsCounterText->text(), "");
 }
 
+// Away from the app the player may have had a reply or moved to another
+// region: the entries follow when the focus returns, not before.
+TEST(SettingsWindows, RegainedFocusRefreshesTheTicketsAndPrivacyEntries) {
+    SettingsFixture f;
+    f.OpenSettingsOverTheMenu();
+    ASSERT_FALSE(f.Shown("MyTickets"));
+    ASSERT_EQ(f.View()->PrivacyPreferencesText->KeyProperty(), "common_privacy_preferences");
+    f.app->GamehostFocusChanged().Invoke(false);
+    f.receivedReplies = true;
+    f.app->Region = Platform::VaneRegion::US_CA;
+    f.menus.harness.Step(1);
+    EXPECT_FALSE(f.Shown("MyTickets")) << "not while the focus is away";
+    f.app->GamehostFocusChanged().Invoke(true);
+    f.menus.harness.Step(1);
+    EXPECT_TRUE(f.Shown("MyTickets"));
+    EXPECT_EQ(f.View()->PrivacyPreferencesText->KeyProperty(), "common_do_not_sell");
+
+    // Closed, the window no longer listens.
+    f.menus.Press("Settings(Clone)/Header/Done");
+    f.menus.harness.Step(30);
+    ASSERT_FALSE(f.menus.manager->IsOpened(Core::TypeKey::Of<SettingsWindowController>()));
+    f.app->GamehostFocusChanged().Invoke(false);
+    f.app->GamehostFocusChanged().Invoke(true);
+    f.menus.harness.Step(1);
+    EXPECT_EQ(f.menus.Top(), MainMenuWindowController::MainMenuScreenId);
+}
+
 TEST(SettingsWindows, HowToPlayTellsARunningGameBetweenThePreparationAndTheLoad) {
     struct Case {
         const char* name;

@@ -295,22 +295,29 @@ TEST_F(GameControllerTest, AFieldClearStartsTheNextStageWithFullAdds) {
     EXPECT_FALSE(game.Controller().IsGameOver());
 }
 
-TEST_F(GameControllerTest, AContinuedGameKeepsItsSavedAddAllowanceEvenNone) {
-    // A first field may come without adds: its saved 0 is an allowance, not
-    // a missing one.
-    {
-        HeadlessGame game(Dir.Path());
-        game.StartDefaultGame(Seed, BoardText(RowBoard));
-        game.Services().GameProfileManager->Set(&Data::GameProfileData::MaxAddsAllowed, 0);
-        ASSERT_TRUE(game.PlayOneStep());
-        ASSERT_TRUE(game.RunUntilIdle());
-        game.FlushSaves();
+TEST_F(GameControllerTest, AContinuedGameWithoutASavedAllowanceGetsTheBalancesAdds) {
+    struct Case {
+        const char* Name;
+        std::int32_t Saved;
+        std::int32_t Continued;
+    };
+    for (const Case& c : std::vector<Case>{{"none saved", 0, 5}, {"some saved", 3, 3}}) {
+        SCOPED_TRACE(c.Name);
+        const Tests::TempDirectory dir;
+        {
+            HeadlessGame game(dir.Path());
+            game.StartDefaultGame(Seed, BoardText(RowBoard));
+            game.Services().GameProfileManager->Set(&Data::GameProfileData::MaxAddsAllowed, c.Saved);
+            ASSERT_TRUE(game.PlayOneStep());
+            ASSERT_TRUE(game.RunUntilIdle());
+            game.FlushSaves();
+        }
+        HeadlessGame game(dir.Path());
+        game.StartDefaultGame(Seed);
+        ASSERT_TRUE(game.Controller().IsGameContinued());
+        EXPECT_EQ(game.Services().GameProfileManager->Data().MaxAddsAllowed, c.Continued);
+        EXPECT_EQ(game.Services().GameProfileManager->AddsLeft(), c.Continued);
     }
-    HeadlessGame game(Dir.Path());
-    game.StartDefaultGame(Seed);
-    ASSERT_TRUE(game.Controller().IsGameContinued());
-    EXPECT_EQ(game.Services().GameProfileManager->Data().MaxAddsAllowed, 0);
-    EXPECT_EQ(game.Services().GameProfileManager->AddsLeft(), 0);
 }
 
 TEST_F(GameControllerTest, AMatchWhileTheEndIsScheduledIsIgnored) {

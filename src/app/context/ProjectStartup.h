@@ -175,6 +175,7 @@ void RestartManager(ProjectStartup& s);
 void Avatars(ProjectStartup& s);
 void Events(ProjectStartup& s);
 void MeScreen(ProjectStartup& s);
+void DeeplinkProvider(ProjectStartup& s);
 
 // The handled-errors sender reports of start-up go to.
 std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors();

@@ -4,6 +4,10 @@
 #include "app/context/standins/SkippedStep.h"
 #include "avatars/install/AvatarsInstall.h"
 #include "avatars/ui/ThemeSettingsAvatars.h"
+#include "l10n/ArabicSupport.h"
+#include "l10n/themes/ThemeManager.h"
+#include "platform/api/StartupReport.h"
+#include "platform/utils/VaneUtils.h"
 #include "awards/images/IAwardsContentProvider.h"
 #include "base/Random.h"
 #include "board/generators/ThreadRandom.h"
@@ -38,6 +42,7 @@
 #include "session/bonus/install/ChooseBonusInstall.h"
 #include "session/seeds/install/SeedsInstall.h"
 #include "ui/elements/ThemeSettingsUiElements.h"
+#include "ui/windows/widgets/ThemeSettingsWidgets.h"
 #include "ui/helpers/SeedsUtils.h"
 #include "ui/helpers/StringExtensions.h"
 
@@ -113,8 +118,13 @@ void EmojiPopups(ProjectStartup& s) {
 void Themes(ProjectStartup& s) {
     Localization::ThemeAssets::SettingMakers makers = UiElements::ThemeSettingsUiElements::Makers();
     makers.merge(Corvane::Avatars::ThemeSettingsAvatars::Makers());
+    makers.merge(VaneUI::Widgets::ThemeSettingsWidgets::Makers());
     s.ThemeManager = Localization::Install({s.Setup.Assets, s.Data.Text, std::move(makers), Errors()});
     if (s.ThemeManager) {
+        for (const std::string& message :
+             VaneUI::Widgets::ThemeSettingsWidgets::ThemesLackingColors(s.ThemeManager->Catalog())) {
+            Platform::ReportStartupFailure(Errors().get(), Platform::ExceptionReason::no_data, "themes", message);
+        }
         StandIns::Done("themes");
     }
 }
@@ -165,7 +175,10 @@ void Scores(ProjectStartup& s) {
     s.Scores.HighScores = Data::Install(s.Context, Data::HighScoresInstallDeps{
                                                        s.Data.BackupBinary, s.Records.GameProfile, s.Records.GameModel,
                                                        s.Localization.Controller,
-                                                       [](std::int32_t score) { return SeedsUtils::ScoreFormat(score); }});
+                                                       [](std::int32_t score) { return SeedsUtils::ScoreFormat(score); },
+                                                       [](std::string_view text, bool useHindu) {
+                                                           return Localization::ArabicSupport::Fix(text, false, useHindu);
+                                                       }});
     s.Analytics.Sender->SetHighScores(s.Scores.HighScores);
     if (auto* host = Engine::Gamehost::CurrentOrNull()) {
         // The daily, weekly and monthly bests roll over at a scene change.
@@ -261,6 +274,12 @@ void MeScreen(ProjectStartup& s) {
     } else {
         StandIns::Skipped("Me");
     }
+}
+
+// Bound last, so the launch link it reads at binding is the one the
+// finished start-up routes.
+void DeeplinkProvider(ProjectStartup& s) {
+    s.Context.Bind<Platform::IVaneDeeplinkProvider>(std::make_shared<Platform::VaneDeeplinkProvider>(s.App));
 }
 
 } // namespace StartupSteps

@@ -16,6 +16,7 @@
 #include "core/engine/DeviceTypeProvider.h"
 #include "core/log/CLog.h"
 #include "core/utils/ApplicationUtils.h"
+#include "economy/api/ICoinsFacade.h"
 #include "economy/coins/CoinsParamsWrapper.h"
 #include "economy/extra_challenge/install/CoinBetInstall.h"
 #include "economy/params/ExtendedParamsProvider.h"
@@ -28,6 +29,7 @@
 #include "l10n/sound/PlaybackServices.h"
 #include "l10n/sound/install/SoundInstall.h"
 #include "menus/banners/history/BannersHistoryManager.h"
+#include "menus/kit/PopupConditions.h"
 #include "platform/api/IVaneCrashlytics.h"
 #include "platform/api/IVaneAbController.h"
 #include "platform/api/StartupReport.h"
@@ -37,7 +39,9 @@
 #include "platform/game_analytics/GScreenAnalyticsController.h"
 #include "platform/install/PlatformInstall.h"
 #include "platform/rateus/install/RateUsInstall.h"
+#include "platform/rateus/ui/RateUsWindowController.h"
 #include "records/game/GameModelManager.h"
+#include "ui/windows/IWindowsManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/migration/VersionMigrationController.h"
 #include "records/save/BackupDataProvider.h"
@@ -98,7 +102,13 @@ void DataProviders(ProjectStartup& s) {
 }
 
 void TimeAndConfig(ProjectStartup& s) {
-    // Popup conditions come with the menus.
+    // Made at the first lookup, when the coins are bound.
+    s.Context.BindLazy<UI::IPopupConditions>([] {
+        return std::make_shared<UI::PopupConditions>(
+            FindService<Coins::ICoinsFacade>(), [](const VaneUI::IWindowsManager& windows) {
+                return windows.IsOpened(Core::TypeKey::Of<Platform::RateUsWindowController>());
+            });
+    });
     s.Context.Bind<Utils::ITimeProvider>(std::make_shared<Utils::TimeProvider>(s.App));
     Platform::InstallConfig(s.Context);
 }

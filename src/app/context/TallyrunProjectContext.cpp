@@ -133,6 +133,7 @@ constexpr StepLine Step4[] = {
     {"events", Steps::Events},
     {"tournaments", nullptr},
     {"Me", Steps::MeScreen},
+    {"deep links", Steps::DeeplinkProvider},
 };
 
 constexpr std::span<const StepLine> StepTables[] = {Step0, Step1, Step2, Step3, Step4};

@@ -190,8 +190,6 @@ void GameSceneContext::OnDestroy() {
         if (s.Banner) {
             s.Banner->HideBanner();
         }
-        // The queue leaves the scene's update provider before that goes.
-        s.SecondChanceQueue.reset();
         // The bet outlives the scene; its screens do not.
         if (s.Bet && s.BetViews) {
             s.Bet->SetViews(nullptr);

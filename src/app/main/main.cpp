@@ -34,6 +34,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>
@@ -150,14 +151,16 @@ void RegisterScenes(Engine::Gamehost& host, const fs::path& assets, std::optiona
 
 // The game on the engine: a line per scene that becomes active, the device's
 // messages handed over before each offscreen frame and as the script's
-// "native" command, and start-up over once the project context has run its
+// "native" command (an app state message also moves the window's focus, as
+// a phone's app takes it along to the background and back), and start-up over once the project context has run its
 // last step and the scene it opens has had its first frame (its window and
 // board are built in it).
 class GameScene final : public Tools::ProgramScene {
 public:
     GameScene(Engine::Gamehost& host, Platform::DesktopNativeHost& device, const fs::path& assets,
               std::optional<int> seed, std::shared_ptr<Tallyrun::DataSave::SaveFailures> saveFailures)
-        : _device(device),
+        : _host(host),
+          _device(device),
           _loaded(host.sceneLoaded().Subscribe([this](Engine::Scene scene, Engine::LoadSceneMode) {
               std::printf("scene %s\n", scene.name.c_str());
               std::fflush(stdout);
@@ -190,6 +193,13 @@ public:
                          return Base::Fail(Engine::ScriptFailure::BadLine, "native needs a message name");
                      }
                      _device.EmitAndWait(name, data);
+                     if (name == "CLApplicationStateChanged") {
+                         const auto message = nlohmann::json::parse(data, nullptr, false);
+                         const std::string state = message.is_object() ? message.value("state", "") : "";
+                         if (state == "background" || state == "foreground") {
+                             _host.SetFocus(state == "foreground");
+                         }
+                     }
                      return {};
                  }},
                 {"clock", AdvanceClock}};
@@ -197,6 +207,7 @@ public:
     void Finish() override { _device.Quit(); }
 
 private:
+    Engine::Gamehost& _host;
     Platform::DesktopNativeHost& _device;
     bool _started = false;
     bool _inBackground = false;

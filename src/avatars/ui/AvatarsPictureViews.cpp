@@ -6,7 +6,6 @@
 #include "avatars/core/AvatarsController.h"
 #include "avatars/ui/AvatarsContent.h"
 #include "engine/tween/Tweens.h"
-#include "l10n/themes/ThemeManager.h"
 
 namespace Corvane::Avatars {
 
@@ -34,6 +33,7 @@ void AvatarsSpriteContainer::DescribeCopy(Engine::CopyDescription<AvatarsSpriteC
         .Reference(&AvatarsSpriteContainer::_image)
         .Reference(&AvatarsSpriteContainer::_default)
         .Reference(&AvatarsSpriteContainer::_background)
+        .Reference(&AvatarsSpriteContainer::_backgroundThemedColor)
         .Reference(&AvatarsSpriteContainer::_skeleton);
 }
 
@@ -221,14 +221,12 @@ bool AvatarsSpriteContainer::IsGray() const {
 }
 
 void AvatarsSpriteContainer::SetBackground(bool isEnabled) {
-    Engine::Image* background = _background.Get();
-    if (background == nullptr) {
+    Localization::ThemedColorBase* themed = _backgroundThemedColor.Get();
+    if (themed == nullptr) {
         return;
     }
-    const char* key = isEnabled ? "um_avatars_icon_bg" : "um_avatars_icon_bg_disabled";
-    if (const auto color = Localization::ThemeManager::GetColorStatic(key)) {
-        background->SetColor(*color);
-    }
+    themed->SetKey(isEnabled ? "um_avatars_icon_bg" : "um_avatars_icon_bg_disabled");
+    themed->ApplyNow();
 }
 
 void AvatarsSpriteContainer::SetSkeleton(AvatarsStubCellState state) {

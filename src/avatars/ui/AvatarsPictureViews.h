@@ -11,6 +11,7 @@
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
 #include "engine/GameObject.h"
+#include "l10n/themes/ThemedColorBase.h"
 #include "engine/Material.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
@@ -100,6 +101,8 @@ public:
     Engine::Handle<Engine::Image> _image;
     Engine::Handle<Engine::Image> _default;
     Engine::Handle<Engine::Image> _background;
+    // Colours the background by its key, again on every theme change.
+    Engine::Handle<Localization::ThemedColorBase> _backgroundThemedColor;
     Engine::Handle<AvatarSkeleton> _skeleton;
 
 protected:

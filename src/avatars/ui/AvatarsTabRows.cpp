@@ -51,6 +51,12 @@ std::vector<AvatarsRowData> BuildSpecial(std::vector<const AvatarSpecialModel*> 
     return Chunk(cells, countInRow, topOffset, bottomOffset, referenceWidth);
 }
 
+AvatarsCellState CellState(const AvatarsCellData& cell, const AvatarBasicModel* model) {
+    if (cell.IsDefault) return AvatarsCellState::Default;
+    if (cell.Type == AvatarType::Special || (model != nullptr && model->IsUnlocked())) return AvatarsCellState::Unlocked;
+    return cell.InProgress && model != nullptr ? AvatarsCellState::InProgress : AvatarsCellState::Locked;
+}
+
 int CountInRow(bool tablet, bool landscape) { return !tablet ? 4 : landscape ? 6 : 5; }
 
 } // namespace Corvane::Avatars::AvatarsTabRows

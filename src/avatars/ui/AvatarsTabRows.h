@@ -23,6 +23,10 @@ struct AvatarsCellData {
     bool operator==(const AvatarsCellData&) const = default;
 };
 
+// What a cell shows and what its tap does. The avatar being filled is in
+// progress from its first point on: at 0 points it is not locked.
+enum class AvatarsCellState : std::int32_t { Default = 0, Unlocked = 1, InProgress = 2, Locked = 3 };
+
 struct AvatarsRowData {
     AvatarsRowKind Kind = AvatarsRowKind::Space;
     // Space rows only.
@@ -48,6 +52,9 @@ std::vector<AvatarsRowData> BuildBasic(std::span<const AvatarBasicModel> models,
 // order. `models` holds only those with a catalog entry.
 std::vector<AvatarsRowData> BuildSpecial(std::vector<const AvatarSpecialModel*> models, int countInRow, float topOffset,
                                          float bottomOffset, float referenceWidth);
+// A cell's state; `model` is the cell's basic model, null when the data has
+// none. Held special avatars are always unlocked.
+AvatarsCellState CellState(const AvatarsCellData& cell, const AvatarBasicModel* model);
 // The cells per row: 4 on phones, 5 on tablets in portrait, 6 in landscape.
 int CountInRow(bool tablet, bool landscape);
 

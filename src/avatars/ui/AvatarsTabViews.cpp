@@ -62,10 +62,10 @@ const AvatarModel* AvatarsCellView::Model() const {
     return data.GetBasicModel(_data.Id);
 }
 
-bool AvatarsCellView::IsLocked() const {
-    if (!_hasData || _data.IsDefault || _data.Type != AvatarType::Basic) return false;
-    const auto* model = static_cast<const AvatarBasicModel*>(Model());
-    return model == nullptr || !model->IsUnlocked();
+AvatarsCellState AvatarsCellView::State() const {
+    if (!_hasData) return AvatarsCellState::Locked;
+    const AvatarModel* model = _data.Type == AvatarType::Basic && !_data.IsDefault ? Model() : nullptr;
+    return AvatarsTabRows::CellState(_data, static_cast<const AvatarBasicModel*>(model));
 }
 
 bool AvatarsCellView::IsSelected() const {
@@ -98,8 +98,9 @@ void AvatarsCellView::SetData(const AvatarsCellData& data, std::function<void(Av
     std::string title;
     std::string line;
     bool background = false;
-    bool locked = false;
-    bool inProgress = false;
+    const AvatarsCellState state = State();
+    const bool locked = state == AvatarsCellState::Locked;
+    const bool inProgress = state == AvatarsCellState::InProgress;
     if (data.Type == AvatarType::Special) {
         const AvatarsSpecialController* special = _root->Special();
         const auto* meta = special != nullptr ? special->GetAvatarEntry(data.Id) : nullptr;
@@ -108,19 +109,18 @@ void AvatarsCellView::SetData(const AvatarsCellData& data, std::function<void(Av
             if (model != nullptr) line = texts->GetCollectedDateTextLocalized(model->ReceivedTimestamp);
         }
         background = true;
-    } else if (data.IsDefault) {
+    } else if (state == AvatarsCellState::Default) {
         if (texts != nullptr) {
             title = texts->GetValueByKey("um_avatars_default", true);
             line = texts->GetValueByKey("um_avatars_avatar", true);
         }
-    } else if (const auto* basic = static_cast<const AvatarBasicModel*>(model); basic != nullptr && basic->IsUnlocked()) {
+    } else if (const auto* basic = static_cast<const AvatarBasicModel*>(model); state == AvatarsCellState::Unlocked) {
         if (texts != nullptr) {
             title = texts->GetValueByKey("um_avatars_received", true);
             line = texts->GetCollectedDateTextLocalized(basic->ReceivedTimestamp);
         }
         background = true;
-    } else if (basic != nullptr && basic->IsInProgress()) {
-        inProgress = true;
+    } else if (inProgress) {
         const auto& progress = basic->Progress.EntryAt(0).second;
         if (texts != nullptr) line = texts->GetProgressTextLocalized(progress.Current, progress.Required);
         if (AvatarsProgressBar* bar = _progressBar.Get()) {
@@ -129,8 +129,6 @@ void AvatarsCellView::SetData(const AvatarsCellData& data, std::function<void(Av
                                                     : static_cast<float>(progress.Current) /
                                                           static_cast<float>(progress.Required));
         }
-    } else {
-        locked = true;
     }
     if (Engine::GameObject* description = _description.Get()) description->SetActive(!locked);
     if (Engine::GameObject* lock = _lock.Get()) lock->SetActive(locked);
@@ -207,9 +205,9 @@ void AvatarsCellView::OnAvatarClick() {
     const AvatarModel* model = Model();
     const std::uint32_t id = model != nullptr ? model->Id : 0;
     std::string_view action = "avatar_unlocked";
-    if (_data.Type == AvatarType::Basic && IsLocked()) {
-        const auto* basic = static_cast<const AvatarBasicModel*>(model);
-        action = basic != nullptr && basic->IsInProgress() ? "avatar_progress" : "avatar_locked";
+    if (const AvatarsCellState state = State();
+        state == AvatarsCellState::InProgress || state == AvatarsCellState::Locked) {
+        action = state == AvatarsCellState::InProgress ? "avatar_progress" : "avatar_locked";
         Shake();
     } else {
         // A refused id changes nothing, but the tap still answers.
@@ -545,13 +543,14 @@ void AvatarsTab::OnCellClick(AvatarsCellView& cell) {
     if (_type != AvatarsTabType::Basic || tooltip == nullptr) return;
     if (_lastCell.Get() == &cell && tooltip->IsShown()) return;
     _lastCell = &cell;
-    if (!cell.IsLocked()) return;
+    const AvatarsCellState state = cell.State();
+    if (state != AvatarsCellState::InProgress && state != AvatarsCellState::Locked) return;
     AvatarsDataController* data = _root->DataController();
     const AvatarBasicModel* model = data != nullptr ? data->GetBasicModel(cell.Data().Id) : nullptr;
     AvatarsLocalizationController* texts = _root->LocalizationController();
     if (model == nullptr || texts == nullptr) return;
     std::string text;
-    if (model->IsInProgress()) {
+    if (state == AvatarsCellState::InProgress) {
         const auto& [key, progress] = model->Progress.EntryAt(0);
         text = Base::Format(texts->GetValueByKey("um_avatars_tooltip_collect_" + std::to_string(key), true),
                             static_cast<std::int64_t>(progress.Required - progress.Current));

@@ -50,7 +50,7 @@ public:
     void UpdateSelector();
     const AvatarsCellData& Data() const { return _data; }
     bool IsSelected() const;
-    bool IsLocked() const;
+    AvatarsCellState State() const;
 
     Engine::Handle<Engine::Button> _button;
     Engine::Handle<AvatarsSpriteContainer> _spriteContainer;

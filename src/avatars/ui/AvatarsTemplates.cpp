@@ -14,6 +14,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "l10n/themes/ThemeManager.h"
+#include "l10n/themes/ThemedColorBase.h"
 #include "ui/helpers/TemplateParts.h"
 
 namespace Corvane::Avatars::AvatarsTemplates {
@@ -47,6 +48,10 @@ AvatarsSpriteContainer* BuildPicture(Engine::Transform* parent, float size) {
     auto* container = root->AddComponent<AvatarsSpriteContainer>();
     container->_background = Fill(Node("Background", root->transform(), {0, 0}, {1, 1}),
                                   Themed("um_avatars_icon_bg", Color::FromBytes(0xE4, 0xE9, 0xF0)));
+    auto* themed = container->_background->gameObject()->AddComponent<Localization::ThemedColorBase>();
+    themed->SetGraphic(container->_background.Get());
+    themed->SetKey("um_avatars_icon_bg");
+    container->_backgroundThemedColor = themed;
     Engine::Image* fallback = Fill(Node("Default", root->transform(), {0, 0}, {1, 1}), Color::white());
     fallback->SetPreserveAspect(true);
     container->_default = fallback;

@@ -7,7 +7,7 @@
 namespace Corvane::Tallyrun::ExtraChallenge {
 
 ExtraChallengeDataManager::ExtraChallengeDataManager(std::shared_ptr<DataManagement::IDataProvider> dataProvider)
-    : DataManagerBase(std::move(dataProvider)) {
+    : DataManagerBase(dataProvider), _dev(dataProvider) {
     LoadData();
     Normalize();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/api/IExtraChallengeDataManager.h"
+#include "economy/extra_challenge/ExtraChallengeDevDataManager.h"
 #include "records/save/DataManagerBase.h"
 #include "records/serialization/ExtraChallengeData.h"
 
@@ -18,7 +19,8 @@ class ExtraChallengeDataManager final : public DataSave::DataManagerBase<ExtraCh
 public:
     static constexpr const char* Key = "save/extra_challenge.bin";
 
-    // Loads the record; a missing or unreadable file gives a fresh one.
+    // Loads the record; a missing or unreadable file gives a fresh one. The
+    // developer overrides go over the same provider.
     explicit ExtraChallengeDataManager(std::shared_ptr<DataManagement::IDataProvider> dataProvider);
 
     bool HasCurrentBet() const override { return CurrentBet()->Target > 0; }
@@ -39,6 +41,8 @@ public:
     float GetAverageCompletedStages() const;
     // The sample variance around `mean`; 0 below two entries.
     float GetCompletedStagesStdSqr(float mean) const;
+    const ExtraChallengeDevDataManager& Dev() const { return _dev; }
+    ExtraChallengeDevDataManager& Dev() { return _dev; }
 
 protected:
     std::string DataKey() const override { return Key; }
@@ -46,6 +50,8 @@ protected:
 
 private:
     void Normalize();
+
+    ExtraChallengeDevDataManager _dev;
 };
 
 } // namespace Corvane::Tallyrun::ExtraChallenge

@@ -7,7 +7,12 @@
 #include "economy/store/StoreWindowViewController.h"
 #include "economy/views/coins/CoinsCounter.h"
 #include "economy/views/coins/CoinsCounterTemplate.h"
+#include "game_ui/window/components/TabBarController.h"
+#include "engine/ContentSizeFitter.h"
+#include "engine/HorizontalLayoutGroup.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -48,6 +53,8 @@ using UI::TemplateParts::Palette::Paper;
 
 const Color Red = Color::FromBytes(0xEB, 0x57, 0x57);
 const Color Highlight = Color::FromBytes(0xDD, 0xEB, 0xFD);
+const Color ActiveTab = Color::FromBytes(0x2E, 0x86, 0xED);
+const Color InactiveTab = Color::FromBytes(0xE3, 0xE8, 0xF0);
 constexpr float TopBarHeight = 56;
 constexpr float TabsHeight = 40;
 constexpr float CardHeight = 96;
@@ -119,16 +126,46 @@ StorePreviewItemView* BuildCard(Transform* list, const Sprites& sprites) {
     return card;
 }
 
-UI::VaneButton* BuildTab(Transform* tabs, const std::string& key) {
-    const int index = static_cast<int>(tabs->childCount());
+// The categories' tab bar: a row of toggles under a horizontal scroll view,
+// the selected one blue.
+UI::Components::TabBarController* BuildTabBar(Transform* parent, std::shared_ptr<Sound::IPlaybackController> sounds) {
     constexpr float Width = 84;
-    GameObject* tab = Node("Tab", tabs, {0, 0.5f}, {0, 0.5f}, {Width, TabsHeight - 8},
-                           {12 + Width / 2 + static_cast<float>(index) * (Width + 4), 0});
-    tab->SetName("Tab_" + key);
-    Fill(tab, Color::FromBytes(0xE3, 0xE8, 0xF0), true);
-    Engine::TextComponent* label = KeyedLabel(Node("Label", tab->transform(), {0, 0}, {1, 1}), "", 13, Ink);
-    tab->transform()->GetChild(0)->GetComponent<Localization::LocalizedTextTextField>()->SetKeyProperty(key);
-    return MakeButton(tab, label);
+    GameObject* tabs = Node("Tabs", parent, {0, 1}, {1, 1}, {0, TabsHeight}, {0, -TopBarHeight - TabsHeight / 2 - 4});
+    Fill(tabs, Color(1, 1, 1, 0), true);
+    tabs->AddComponent<Engine::RectMask2D>();
+    auto* bar = tabs->AddComponent<UI::Components::TabBarController>();
+    auto* scroll = tabs->AddComponent<Engine::ScrollRect>();
+    scroll->SetVertical(false);
+    scroll->SetHorizontal(false);
+    GameObject* content = Node("Content", tabs->transform(), {0, 0}, {0, 1});
+    content->rectTransform()->SetPivot({0, 0.5f});
+    auto* row = content->AddComponent<Engine::HorizontalLayoutGroup>();
+    row->SetPadding({12, 12, 4, 4});
+    row->SetSpacing(4);
+    row->SetChildAlignment(Engine::TextAnchor::MiddleLeft);
+    row->SetChildControlWidth(false);
+    row->SetChildControlHeight(false);
+    row->SetChildForceExpandWidth(false);
+    row->SetChildForceExpandHeight(false);
+    content->AddComponent<Engine::ContentSizeFitter>()->SetHorizontalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+    scroll->SetViewport(tabs->rectTransform());
+    scroll->SetContent(content->rectTransform());
+
+    GameObject* tab = Node("Tab", tabs->transform(), {0, 0.5f}, {0, 0.5f}, {Width, TabsHeight - 8});
+    Engine::Image* background = Fill(tab, InactiveTab, true);
+    auto* toggle = tab->AddComponent<Engine::Toggle>();
+    toggle->SetTargetGraphic(background);
+    KeyedLabel(Node("Label", tab->transform(), {0, 0}, {1, 1}), "", 13, Ink);
+    tab->SetActive(false);
+
+    bar->_scrollRect = scroll;
+    bar->_tabsContent = content->rectTransform();
+    bar->_tabTemplate = toggle;
+    bar->_toggleGroup = tabs->AddComponent<Engine::ToggleGroup>();
+    bar->_activeColor = ActiveTab;
+    bar->_inactiveColor = InactiveTab;
+    bar->Sounds = std::move(sounds);
+    return bar;
 }
 
 GameObject* BuildPurchasePopup(Transform* parent, const Sprites& sprites) {
@@ -205,9 +242,7 @@ GameObject* BuildContent(Transform* parent, const Sprites& sprites, const StoreS
                    counter->gameObject()->AddComponent<Engine::Canvas>());
     parts.CoinsCounter = counter;
 
-    GameObject* tabs = Node("Tabs", root->transform(), {0, 1}, {1, 1}, {0, TabsHeight},
-                            {0, -TopBarHeight - TabsHeight / 2 - 4});
-    parts.Tabs = tabs->rectTransform();
+    parts.TabBar = BuildTabBar(root->transform(), services.Sounds);
     GameObject* viewport = Node("Viewport", root->transform(), {0, 0}, {1, 1},
                                 {0, -(TopBarHeight + TabsHeight + 20)}, {0, -(TopBarHeight + TabsHeight + 20) / 2});
     Fill(viewport, Color(1, 1, 1, 0), true);
@@ -234,7 +269,6 @@ GameObject* BuildContent(Transform* parent, const Sprites& sprites, const StoreS
     parts.Popover = popover;
 
     parts.MakeCard = [sprites](Transform* into) { return BuildCard(into, sprites); };
-    parts.MakeTab = [](Transform* into, const std::string& key) { return BuildTab(into, key); };
     content->Setup(services, std::move(parts));
     content->SetWindowsManager(services.Windows);
     return root;

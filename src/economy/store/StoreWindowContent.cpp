@@ -23,6 +23,8 @@
 #include "game_ui/board/style/IBoardStyleOverride.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "l10n/api/IPlaybackController.h"
+#include "engine/ui/Toggle.h"
+#include "game_ui/window/components/TabBarController.h"
 #include "l10n/sound/SoundId.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/game_analytics/GScreenAnalyticsController.h"
@@ -67,7 +69,7 @@ template <typename T> void Remap(Engine::Handle<T>& handle, const Engine::CloneM
 }
 
 void RemapParts(StoreWindowContent::Parts& parts, const Engine::CloneMap& map) {
-    Remap(parts.Tabs, map);
+    Remap(parts.TabBar, map);
     Remap(parts.List, map);
     Remap(parts.Scroll, map);
     Remap(parts.ListFade, map);
@@ -187,9 +189,7 @@ void StoreWindowContent::OnSubscribe() {
     for (const auto& card : _cards) {
         if (card) card->SetInteractable(true);
     }
-    for (std::size_t i = 0; i < _tabs.size(); ++i) {
-        if (_tabs[i]) _tabs[i]->SetInteractable(true);
-    }
+    SubscribeTabs();
     if (auto* scroll = _parts.Scroll.Get()) {
         scroll->SetVertical(true);
         _subscriptions.push_back(scroll->onValueChanged().Subscribe([this](Engine::Vector2 position) {
@@ -215,6 +215,17 @@ void StoreWindowContent::OnUnsubscribe() {
     for (const auto& card : _cards) {
         if (card) card->SetInteractable(false);
     }
+    if (auto* bar = _parts.TabBar.Get()) {
+        bar->Unsubscribe();
+    }
+    _tabsSubscribed = false;
+}
+
+void StoreWindowContent::SubscribeTabs() {
+    if (auto* bar = _parts.TabBar.Get()) {
+        bar->Subscribe([this](const std::string& id) { OnTabEnabled(id); });
+    }
+    _tabsSubscribed = true;
 }
 
 const StoreConfig::Category* StoreWindowContent::OpenCategory() const {
@@ -230,32 +241,29 @@ void StoreWindowContent::PrepareTabs() {
     if (!_config || _config->Categories.empty()) {
         return;
     }
-    for (auto& tab : _tabs) {
-        if (tab) Engine::Object::Destroy(tab->gameObject());
-    }
-    _tabs.clear();
-    if (_parts.Tabs && _parts.MakeTab) {
+    if (auto* bar = _parts.TabBar.Get()) {
+        // The remembered category is selected quietly; only the player's
+        // choices reach OnTabEnabled.
+        bar->Unsubscribe();
+        std::vector<std::string> ids;
         for (const Category& category : _config->Categories) {
-            UI::VaneButton* tab = _parts.MakeTab(_parts.Tabs.Get(), category.Locale);
-            tab->Subscribe([this, id = category.Locale] { OnTabEnabled(id); });
-            _tabs.emplace_back(tab);
+            ids.push_back(category.Locale);
+        }
+        bar->Init(ids);
+        // Named by category, so scripts and trees find each tab.
+        for (const auto& tab : bar->Tabs()) {
+            if (tab.tab) tab.tab->gameObject()->SetName("Tab_" + tab.name);
+        }
+        const int selected = _services.Store->SelectedCategoryIdx();
+        if (selected >= 0 && selected < static_cast<int>(ids.size())) {
+            bar->SetCurrentTabIdx(selected);
+        }
+        if (_tabsSubscribed) {
+            SubscribeTabs();
         }
     }
-    HighlightTab();
     if (const Category* category = OpenCategory()) {
         PrepareList(*category);
-    }
-}
-
-void StoreWindowContent::HighlightTab() {
-    const std::size_t selected = static_cast<std::size_t>(_services.Store->SelectedCategoryIdx());
-    for (std::size_t i = 0; i < _tabs.size(); ++i) {
-        if (auto* tab = _tabs[i].Get()) {
-            if (auto* image = tab->gameObject()->GetComponent<Engine::Image>()) {
-                image->SetColor(i == selected ? Engine::Color::FromBytes(0x2E, 0x86, 0xED)
-                                              : Engine::Color::FromBytes(0xE3, 0xE8, 0xF0));
-            }
-        }
     }
 }
 
@@ -471,7 +479,6 @@ void StoreWindowContent::OnTabEnabled(const std::string& tabId) {
         _pendingScroll.reset();
     }
     _services.Store->RuntimeData().SelectedCategory = it->Key;
-    HighlightTab();
     Engine::CanvasGroup* fade = _parts.ListFade.Get();
     const auto prepare = [self = Engine::Handle<StoreWindowContent>(this), key = it->Key] {
         StoreWindowContent* content = self.Get();

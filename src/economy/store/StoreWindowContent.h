@@ -30,6 +30,9 @@ class CoinsCounter;
 namespace Corvane::Tallyrun::UI {
 class VaneButton;
 }
+namespace Corvane::Tallyrun::UI::Components {
+class TabBarController;
+}
 namespace Corvane::VaneUI {
 class IWindowsManager;
 }
@@ -54,7 +57,8 @@ public:
 
     // Set by the template.
     struct Parts {
-        Engine::Handle<Engine::RectTransform> Tabs;
+        // One tab per category, keyed by the category's Locale.
+        Engine::Handle<UI::Components::TabBarController> TabBar;
         // The cards' column, scrolled by Scroll inside the faded viewport.
         Engine::Handle<Engine::RectTransform> List;
         Engine::Handle<Engine::ScrollRect> Scroll;
@@ -64,10 +68,8 @@ public:
         Engine::Handle<Engine::GameObject> Popover;
         Engine::Handle<UI::VaneButton> PopoverCatcher;
         Engine::Handle<Engine::Image> BackgroundImage;
-        // Makes one card under the list (card i CardStep below card i - 1), or
-    // one tab button under the tabs.
+        // Makes one card under the list (card i CardStep below card i - 1).
         std::function<StorePreviewItemView*(Engine::Transform*)> MakeCard;
-        std::function<UI::VaneButton*(Engine::Transform*, const std::string& key)> MakeTab;
     };
 
     static void DescribeCopy(Engine::CopyDescription<StoreWindowContent>& d);
@@ -112,7 +114,7 @@ private:
     void SendScreen(const std::string& item);
     void SendAction(std::string_view action, const std::string& item);
     void PlayClick();
-    void HighlightTab();
+    void SubscribeTabs();
     const StoreConfig::Category* OpenCategory() const;
 
     StoreServices _services;
@@ -123,7 +125,7 @@ private:
     std::string _configName;
     std::map<std::string, Engine::Handle<StorePreviewItemView>> _cardsByItem;
     std::vector<Engine::Handle<StorePreviewItemView>> _cards;
-    std::vector<Engine::Handle<UI::VaneButton>> _tabs;
+    bool _tabsSubscribed = false;
     Engine::Handle<StorePreviewItemView> _selectedCard;
     Engine::Handle<StorePreviewItemView> _appliedCard;
     std::optional<std::pair<StoreConfig::CategoryKey, float>> _pendingScroll;

@@ -16,6 +16,11 @@ void ThemedComponent::Apply() {
     }
 }
 
+void ThemedComponent::ApplyNow() {
+    _theme = -1;
+    Apply();
+}
+
 void ThemedComponent::OnEnable() {
     Subscribe();
     Apply();

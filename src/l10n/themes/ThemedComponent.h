@@ -17,6 +17,8 @@ public:
     // Finds the targets once, then writes when the theme index differs
     // from the one last written.
     void Apply();
+    // Writes at once, whichever theme was written last (its key changed).
+    void ApplyNow();
     int AppliedTheme() const { return _theme; }
 
 protected:

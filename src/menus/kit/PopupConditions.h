@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/di/Bindable.h"
 #include "menus/kit/IPopupConditions.h"
 
 #include <functional>
@@ -14,7 +15,7 @@ namespace Corvane::Tallyrun::UI {
 // A popup of the win screen may open while the rate-us window is closed,
 // when it comes no later than the coin box, when the coins widget is off or
 // when the coin box popup has already gone.
-class PopupConditions final : public IPopupConditions {
+class PopupConditions final : public IPopupConditions, public virtual Core::Bindable {
 public:
     // Whether the rate-us window is open in the manager; empty: never.
     using RateUsOpenTest = std::function<bool(const VaneUI::IWindowsManager&)>;

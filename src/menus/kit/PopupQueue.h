@@ -20,8 +20,9 @@ class WindowsManager;
 // never cancelled otherwise. Main thread only.
 namespace Corvane::Tallyrun::UI::PopupQueue {
 
-// A smaller number opens first; the second-chance offer uses 0.
+// A smaller number opens first.
 namespace Priority {
+inline constexpr std::int32_t SecondChance = 0;
 inline constexpr std::int32_t ExtraChallenge = 10;
 inline constexpr std::int32_t CoinBox = 100;
 inline constexpr std::int32_t EventCore = 200;

@@ -316,9 +316,29 @@ void MainMenuWindowController::OnContinueInterstitial(Platform::AdState state) {
 }
 
 void MainMenuWindowController::Restart() {
-    // The stage restart's continue-or-restart sheet comes with its own
-    // issue; until then restart always asks, dropping the stages data.
-    Manager()->Open<AreYouSureRestartWindowController>(AreYouSureRestartWindowSettings{false}, true);
+    if (!_services->IsStageRestartEnabled || !_services->IsStageRestartEnabled() ||
+        !_services->OpenContinueOrRestart) {
+        RestartGame(false);
+        return;
+    }
+    // A new game drops the stages; restarting the stage keeps them, so the
+    // stage starts again from its seed.
+    MainMenuWindowView* view = View();
+    UI::VaneButton* anchor = view != nullptr ? view->Parts().RestartButton : nullptr;
+    std::weak_ptr<int> alive = _alive;
+    const auto restart = [this, alive](bool keepStagesData) {
+        return [this, alive, keepStagesData] {
+            if (!alive.expired()) {
+                RestartGame(keepStagesData);
+            }
+        };
+    };
+    _services->OpenContinueOrRestart(anchor != nullptr ? anchor->rectTransform() : nullptr, restart(false),
+                                     restart(true));
+}
+
+void MainMenuWindowController::RestartGame(bool keepStagesData) {
+    Manager()->Open<AreYouSureRestartWindowController>(AreYouSureRestartWindowSettings{keepStagesData}, true);
 }
 
 // ---- pending popups ----

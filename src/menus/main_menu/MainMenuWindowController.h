@@ -18,7 +18,8 @@ class MenuServices;
 // score, start (or continue and restart while a default game is in
 // progress), the coins counter and the tab bar. Start and continue show the
 // "game_start" interstitial, with the loader over the screen, and load the
-// game scene when it closes (at once when none shows); restart asks first.
+// game scene when it closes (at once when none shows); restart asks first,
+// after the continue-or-restart sheet while the stage restart is offered.
 // The back key sends the app to the background. One frame after it shows
 // on top, it offers the events', the avatars' and the tournaments' pending
 // popups, the first that shows one winning.
@@ -48,6 +49,7 @@ public:
     void StartGame();
     void ContinueGame();
     void Restart();
+    void RestartGame(bool keepStagesData);
     void OnTabBarClick(UiElements::TabBarButtonType type);
 
     const std::vector<std::shared_ptr<GameUi::IWindowContentController>>&

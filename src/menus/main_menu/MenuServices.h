@@ -19,6 +19,9 @@ class IEventsPublicApiUi;
 namespace Corvane::Tallyrun::Tournaments {
 class ITournamentsWrapper;
 }
+namespace Corvane::Engine {
+class RectTransform;
+}
 namespace Corvane::VaneUI {
 class IWindowsManager;
 }
@@ -53,6 +56,14 @@ public:
     // The daily challenge's module reports itself initialised; empty: never.
     std::function<bool()> IsDailyChallengeInitialized;
     std::function<void()> OpenDailyChallengeCalendar;
+    // The seeded stage restart is offered; empty: never, and restart asks at
+    // once.
+    std::function<bool()> IsStageRestartEnabled;
+    // Opens the continue-or-restart sheet, pointing at `anchor` on tablets;
+    // the sheet closes itself before it calls a choice.
+    std::function<void(Engine::RectTransform* anchor, std::function<void()> newGame,
+                       std::function<void()> restartStage)>
+        OpenContinueOrRestart;
     std::shared_ptr<IMeWindowWrapper> MeWindow;
     // The unread support-desk replies of the settings button's badge.
     std::shared_ptr<Platform::IVaneZendesk> SupportDesk = std::make_shared<Platform::NoSupportDesk>();

@@ -93,13 +93,27 @@ void SettingsWindowController::OnSubscribe() {
         _contactSupport = s.App->ContactSupport().Subscribe([desk = s.SupportDesk] {
             if (desk) desk->ShowHelpCenter(0);
         });
+        // Away from the app the player may have written to support or
+        // changed the privacy choices.
+        _focus = s.App->GamehostFocusChanged().Subscribe([this](bool hasFocus) {
+            if (hasFocus) OnFocusReturned();
+        });
     }
+}
+
+void SettingsWindowController::OnFocusReturned() {
+    SettingsWindowView* view = View();
+    if (!view) return;
+    const SettingsServices& s = *_services;
+    SetShown(view->MyTicketsButton.Get(), s.HasReceivedZendeskMessages && s.HasReceivedZendeskMessages());
+    UpdatePrivacyButtons();
 }
 
 void SettingsWindowController::OnUnsubscribe() {
     Manager()->SetOnEscape(nullptr);
     _unreadCount = {};
     _contactSupport = {};
+    _focus = {};
 }
 
 void SettingsWindowController::OnShow(bool playAnimation, std::function<void()> onComplete) {

@@ -38,11 +38,15 @@ private:
     void OnUnreadMessagesCount(std::int32_t count);
     void HowToPlay();
     void UpdatePrivacyButtons();
+    // The tickets entry and the privacy entries again, as they may have
+    // changed while the app was away.
+    void OnFocusReturned();
 
     std::shared_ptr<const SettingsServices> _services;
     SettingsWindowSettings _settings;
     Base::Subscription _unreadCount;
     Base::Subscription _contactSupport;
+    Base::Subscription _focus;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 

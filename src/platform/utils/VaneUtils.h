@@ -213,16 +213,26 @@ private:
     std::optional<Parameters> _parameters;
 };
 
+// The latest deep link the app was opened with. Any thread.
+class IVaneDeeplinkProvider {
+public:
+    virtual ~IVaneDeeplinkProvider() = default;
+    virtual std::optional<std::string> GetDeeplinkString() const = 0;
+    // None when the stored text is no link.
+    virtual std::optional<VaneDeeplink> GetDeeplink() const = 0;
+    virtual void ClearDeeplink() = 0;
+};
+
 // Keeps the latest deep link: the launch link, then every
 // "CDeeplinkActivated"; going to the background clears it.
-class VaneDeeplinkProvider final : public Core::CInitializeBase {
+class VaneDeeplinkProvider final : public Core::CInitializeBase, public IVaneDeeplinkProvider {
 public:
     explicit VaneDeeplinkProvider(std::shared_ptr<IVaneAppController> appController);
     ~VaneDeeplinkProvider() override;
 
-    std::optional<std::string> GetDeeplinkString() const;
-    std::optional<VaneDeeplink> GetDeeplink() const;
-    void ClearDeeplink();
+    std::optional<std::string> GetDeeplinkString() const override;
+    std::optional<VaneDeeplink> GetDeeplink() const override;
+    void ClearDeeplink() override;
     void SetDeeplink(const std::optional<std::string>& text);
 
 protected:

@@ -57,7 +57,7 @@ Core::Tasks::Task<> UpdateBalance(const BalanceUpdateDeps& deps) {
 
 std::shared_ptr<HighScoresFacade> Install(Core::ContextBase& context, const HighScoresInstallDeps& deps) {
     auto highScores = std::make_shared<HighScoresFacade>(deps.BackupBinary, deps.GameProfile, deps.GameModel,
-                                                         deps.Localization, deps.FormatScore);
+                                                         deps.Localization, deps.FormatScore, deps.FixArabic);
     BindService<HighScoresFacade>(context, highScores);
     return highScores;
 }

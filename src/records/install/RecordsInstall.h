@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Corvane::DataManagement {
 class IDataProvider;
@@ -96,6 +97,8 @@ struct HighScoresInstallDeps {
     // The best-score titles are localisation keys, shown through it.
     std::shared_ptr<const Localization::ILocalizationController> Localization;
     std::function<std::string(std::int32_t)> FormatScore;
+    // Makes the best-score headers read right to left in Arabic.
+    std::function<std::string(std::string_view, bool useHindu)> FixArabic;
 };
 
 // Binds the best scores' facade.

@@ -8,23 +8,24 @@ HighScoresFacade::HighScoresFacade(std::shared_ptr<DataManagement::IDataProvider
                                    std::shared_ptr<const IGameProfileManager> gameProfileManager,
                                    std::shared_ptr<const IGameModelManager> gameModelManager,
                                    std::shared_ptr<const Localization::ILocalizationController> localization,
-                                   HighScoresViewData::ScoreFormatter formatScore)
+                                   HighScoresViewData::ScoreFormatter formatScore,
+                                   HighScoresViewData::ArabicFixer fixArabic)
     : _highScoresRepository(
           std::move(gameProfileManager), dataProvider, std::move(gameModelManager),
           [this](std::int32_t oldBest, std::int32_t newBest) { AllTimeUpdated.Invoke(oldBest, newBest); }),
       _analyticsRepository(dataProvider),
       _dailyViewData(std::make_shared<HighScoresViewData>("game_screen_best_score_today",
                                                           "game_screen_animation_best_score_today",
-                                                          localization, formatScore)),
+                                                          localization, formatScore, fixArabic)),
       _weeklyViewData(std::make_shared<HighScoresViewData>(
-          "game_screen_best_score_week", "game_screen_animation_best_score_week", localization, formatScore)),
+          "game_screen_best_score_week", "game_screen_animation_best_score_week", localization, formatScore, fixArabic)),
       _monthlyViewData(std::make_shared<HighScoresViewData>("game_screen_best_score_month",
                                                             "game_screen_animation_best_score_month",
-                                                            localization, formatScore)),
+                                                            localization, formatScore, fixArabic)),
       _allTimeViewData(std::make_shared<HighScoresViewData>("game_screen_best_score_all_time",
                                                             "game_screen_animation_best_score_all_time",
-                                                            localization, formatScore)),
-      _nullViewData(std::make_shared<HighScoresViewData>("", "", localization, formatScore)) {}
+                                                            localization, formatScore, fixArabic)),
+      _nullViewData(std::make_shared<HighScoresViewData>("", "", localization, formatScore, fixArabic)) {}
 
 void HighScoresFacade::OnGameEnter() {
     _lastReturnedViewData.reset();

@@ -24,7 +24,8 @@ public:
                      std::shared_ptr<const IGameProfileManager> gameProfileManager,
                      std::shared_ptr<const IGameModelManager> gameModelManager,
                      std::shared_ptr<const Localization::ILocalizationController> localization = nullptr,
-                     HighScoresViewData::ScoreFormatter formatScore = {});
+                     HighScoresViewData::ScoreFormatter formatScore = {},
+                     HighScoresViewData::ArabicFixer fixArabic = {});
 
     // (old best, new best) when the all-time best rises.
     Base::Event<std::int32_t, std::int32_t> AllTimeUpdated;

@@ -75,8 +75,10 @@ bool GameBoardInitializer::IsCrocoGame() const {
 
 void GameBoardInitializer::PrepareGameContinue() {
     auto& profile = *_services.GameProfileManager;
-    // The saved allowance stands, none included: a first field may come
-    // without adds, and a game is continued only with its saved profile.
+    // A saved 0 means no allowance was stored: the balance's adds apply.
+    if (profile.Data().MaxAddsAllowed == 0) {
+        profile.Set(&Data::GameProfileData::MaxAddsAllowed, _data->Config()->MaxAddForBoard);
+    }
     // A croco-quest game keeps the mode its event gave it.
     if (!IsCrocoGame() && profile.Data().SecondChanceMode == Data::SecondChanceMode::Disabled) {
         profile.Set(&Data::GameProfileData::SecondChanceMode, SecondChanceModeOf(_services));

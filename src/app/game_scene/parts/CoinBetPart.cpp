@@ -18,7 +18,8 @@ namespace {
 
 // Over the coin box's pictures (CoinsBoxPart).
 void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
-    ExtraChallenge::ExtraChallengeTemplates::Register({s.CoinsBoxCoin, s.CoinsBoxPanel}, s.Coins, s.Localization);
+    ExtraChallenge::ExtraChallengeTemplates::Register({s.CoinsBoxCoin, s.CoinsBoxPanel}, s.Coins, s.Localization,
+                                                      s.Sounds);
     ExtraChallenge::ExtraChallengeTemplates::AddTo(windows);
 }
 

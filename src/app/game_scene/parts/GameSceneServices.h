@@ -128,7 +128,6 @@ class GameSceneUiController;
 class IEmojiDataProvider;
 class IEmojiPopupEventsReceiver;
 class ScreenImprovementsWrapper;
-class SecondChancePopupQueue;
 struct TouchTypeInfo;
 class TutorialManager;
 
@@ -231,7 +230,6 @@ struct GameSceneServices {
     // The win screen's coin box card and its popup.
     std::shared_ptr<Engine::Sprite> CoinsBoxCoin;
     std::shared_ptr<Engine::Sprite> CoinsBoxPanel;
-    std::shared_ptr<SecondChancePopupQueue> SecondChanceQueue;
     // The coin bet's screens of this scene, handed to its controller.
     std::shared_ptr<ExtraChallengeSceneViews> BetViews;
     // The "game_win" interstitial of this scene; disposed at unload.

@@ -12,7 +12,6 @@
 #include "economy/boosters/BoosterFacade.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "game_ui/window/second_chance/SecondChanceController.h"
-#include "game_ui/window/second_chance/SecondChancePopupQueue.h"
 #include "game_ui/window/second_chance/SecondChancePopupTemplate.h"
 #include "l10n/api/ILocalizationController.h"
 #include "platform/api/NoRewardedAdverts.h"
@@ -33,9 +32,6 @@ void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
 const GameScenePart SecondChancePart{AddWindows, nullptr};
 
 SecondChanceControllerFactory MakeSecondChanceFactory(GameSceneServices& s) {
-    if (!s.SecondChanceQueue) {
-        s.SecondChanceQueue = std::make_shared<SecondChancePopupQueue>(*s.Update);
-    }
     SecondChanceServices services;
     services.GameProfile = s.GameProfile;
     services.GameModel = s.Models;
@@ -45,7 +41,6 @@ SecondChanceControllerFactory MakeSecondChanceFactory(GameSceneServices& s) {
         services.Rewarded = std::make_shared<Platform::NoRewardedAdverts>();
     }
     services.Windows = s.Windows;
-    services.Queue = s.SecondChanceQueue.get();
     services.AddsCount = [params = s.Params] { return params->GetSecondChanceAddsCount(); };
     services.AnimateAdds = [boosters = s.Boosters](std::int32_t from, std::int32_t to) {
         boosters->Add().Animate(from, to);

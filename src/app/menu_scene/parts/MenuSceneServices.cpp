@@ -26,6 +26,7 @@
 #include "records/user/UserProfileManager.h"
 #include "session/bonus/ChooseBonusController.h"
 #include "session/preparation/GameManager.h"
+#include "session/preparation/RestartManager.h"
 #include "tournaments/api/ITournamentsWrapper.h"
 
 namespace Corvane::Tallyrun::MenuScene {
@@ -33,6 +34,7 @@ namespace Corvane::Tallyrun::MenuScene {
 MenuSceneServices FindMenuSceneServices() {
     MenuSceneServices s;
     s.Games = FindService<Gameplay::GameManager>();
+    s.Restart = FindService<Gameplay::RestartManager>();
     s.UserProfile = FindService<Data::UserProfileManager>();
     s.GameProfile = FindService<Data::GameProfileManager>();
     s.HighScores = FindService<Data::HighScoresFacade>();

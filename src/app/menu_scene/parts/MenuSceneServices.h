@@ -57,7 +57,8 @@ struct EventsSceneSettings;
 } // namespace Corvane::Tallyrun::Events
 namespace Corvane::Tallyrun::Gameplay {
 class GameManager;
-}
+class RestartManager;
+} // namespace Corvane::Tallyrun::Gameplay
 namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
 class ChooseBonusController;
 }
@@ -88,6 +89,7 @@ struct MenuSceneServices {
 
     // The project's.
     std::shared_ptr<Gameplay::GameManager> Games;
+    std::shared_ptr<Gameplay::RestartManager> Restart;
     std::shared_ptr<Data::UserProfileManager> UserProfile;
     std::shared_ptr<Data::GameProfileManager> GameProfile;
     std::shared_ptr<Data::HighScoresFacade> HighScores;

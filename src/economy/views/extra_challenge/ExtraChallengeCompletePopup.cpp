@@ -5,10 +5,10 @@
 #include "economy/views/coins/ActualCoinsValueProvider.h"
 #include "economy/views/coins/AnimatedCoinsValueProvider.h"
 #include "economy/views/coins/CoinsCounterData.h"
-#include "economy/views/coins/CoinsRewardPopupAnimations.h"
 #include "economy/views/extra_challenge/ExtraChallengePopupParts.h"
 #include "economy/views/extra_challenge/ExtraChallengeProgress.h"
 #include "engine/GameObject.h"
+#include "game_ui/window/components/CoinsFlyAnimation.h"
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
@@ -31,7 +31,7 @@ void ExtraChallengeCompletePopup::DescribeCopy(Engine::CopyDescription<ExtraChal
     d.Base<ExtraChallengeCounterPopupView>()
         .Reference(&ExtraChallengeCompletePopup::PrizeText)
         .Reference(&ExtraChallengeCompletePopup::Confetti)
-        .Reference(&ExtraChallengeCompletePopup::FlyingCoins);
+        .Reference(&ExtraChallengeCompletePopup::CoinsFly);
 }
 
 void ExtraChallengeCompletePopup::SetButtonInteractable(bool value) {
@@ -57,12 +57,6 @@ void ExtraChallengeCompletePopup::PlayOpening(bool animateCounter) {
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     sequence.Append(Engine::Tweens::LocalScale(confetti, 1.2f, 0.2f).SetEase(Engine::Ease::OutCubic));
     sequence.Append(Engine::Tweens::LocalScale(confetti, 1.0f, 0.2f).SetEase(Engine::Ease::InCubic));
-}
-
-ExtraChallengeCompletePopupController::~ExtraChallengeCompletePopupController() {
-    if (_flight) {
-        _flight->Kill();
-    }
 }
 
 void ExtraChallengeCompletePopupController::OnInit() {
@@ -133,19 +127,11 @@ void ExtraChallengeCompletePopupController::Collect() {
         view->SetButtonInteractable(false);
     }
     const std::int32_t prize = _data.Bet ? _data.Bet->Prize : 0;
-    std::vector<Engine::RectTransform*> coins;
-    if (view) {
-        const std::size_t count = std::min<std::size_t>(view->FlyingCoins.size(), std::max(prize, 0));
-        for (std::size_t i = 0; i < count; ++i) {
-            if (Engine::RectTransform* coin = view->FlyingCoins[i].Get()) {
-                coin->gameObject()->SetActive(true);
-                coins.push_back(coin);
-            }
+    const std::weak_ptr<int> alive = _alive;
+    const auto finish = [this, alive] {
+        if (alive.expired()) {
+            return;
         }
-    }
-    _steps = ExtraChallengeProgress::CollectSteps(_before, prize, static_cast<std::int32_t>(coins.size()));
-    const auto finish = [this] {
-        _flight.reset();
         const auto agreed = _data.Agreed;
         CloseIfOnTop(Manager(), ScreenID);
         if (agreed) {
@@ -153,16 +139,27 @@ void ExtraChallengeCompletePopupController::Collect() {
         }
     };
     Coins::CoinsCounter* counter = view ? view->CoinsCounter.Get() : nullptr;
-    Engine::Sequence sequence = Engine::Tweens::NewSequence();
-    sequence.Append(Coins::CoinsRewardPopupAnimations::Coins(
-        coins, counter ? counter->CoinIconTransform() : nullptr, [this](int i) {
-            if (_coins && i < static_cast<int>(_steps.size())) {
-                _coins->SetVisibleValue(_steps[i]);
+    UI::Components::CoinsFlyAnimation* fly = view ? view->CoinsFly.Get() : nullptr;
+    Engine::Transform* target = counter ? counter->CoinIconTransform() : nullptr;
+    if (!fly || !target) {
+        finish();
+        return;
+    }
+    _steps.clear();
+    fly->Play(
+        target, prize, nullptr,
+        [this, alive, prize](int index, int coins) {
+            if (alive.expired()) {
+                return;
             }
-        }));
-    sequence.AppendInterval(CompleteDelaySeconds);
-    sequence.AppendCallback(finish);
-    _flight = sequence;
+            if (static_cast<int>(_steps.size()) != coins) {
+                _steps = ExtraChallengeProgress::CollectSteps(_before, prize, coins);
+            }
+            if (_coins && index < static_cast<int>(_steps.size())) {
+                _coins->SetVisibleValue(_steps[static_cast<std::size_t>(index)]);
+            }
+        },
+        finish, CompleteDelaySeconds);
 }
 
 } // namespace Corvane::Tallyrun::ExtraChallenge

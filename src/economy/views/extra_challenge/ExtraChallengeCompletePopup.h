@@ -5,9 +5,14 @@
 #include "economy/views/extra_challenge/ExtraChallengePopupController.h"
 #include "engine/tween/Tween.h"
 
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+namespace Corvane::Tallyrun::UI::Components {
+class CoinsFlyAnimation;
+}
 
 namespace Corvane::Tallyrun::ExtraChallenge {
 
@@ -23,8 +28,8 @@ public:
 
     Engine::Handle<Engine::TextComponent> PrizeText;
     Engine::Handle<Engine::RectTransform> Confetti;
-    // The coins that fly; at most this many, however large the prize.
-    std::vector<Engine::Handle<Engine::RectTransform>> FlyingCoins;
+    // The coins that fly from the prize into the counter.
+    Engine::Handle<UI::Components::CoinsFlyAnimation> CoinsFly;
 
     void SetButtonInteractable(bool value);
     // The confetti from 0.2 of its size to 1.2 (0.2 s, out-cubic), then to
@@ -42,8 +47,6 @@ public:
     static constexpr std::string_view ScreenID = "extra_challenge_complete_popup";
     static constexpr float CompleteDelaySeconds = 0.5f;
 
-    ~ExtraChallengeCompletePopupController() override;
-
     void Open(const ExtraChallengePopupData& data) override;
 
 protected:
@@ -57,8 +60,9 @@ private:
 
     std::int32_t _before = 0;
     std::vector<std::int32_t> _steps;
-    std::optional<Engine::Sequence> _flight;
     bool _collected = false;
+    // The flight's callbacks outlive nothing: the controller may go first.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 } // namespace Corvane::Tallyrun::ExtraChallenge

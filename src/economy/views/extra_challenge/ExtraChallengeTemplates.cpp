@@ -20,6 +20,7 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
+#include "game_ui/window/components/CoinsFlyAnimation.h"
 #include "ui/elements/VaneAnimatedButton.h"
 #include "ui/elements/effects/VanePopupAnimation.h"
 #include "ui/helpers/TemplateParts.h"
@@ -45,7 +46,6 @@ using UI::TemplateParts::Palette::Gold;
 
 const Color Bubble = Color::FromBytes(0xE4, 0xE9, 0xF0);
 // The complete popup flies at most this many coins, however large the prize.
-constexpr int MaxFlyingCoins = 20;
 
 Engine::Image* Coin(GameObject* object, const Sprites& sprites) {
     Engine::Image* image = Fill(object, Gold);
@@ -154,7 +154,8 @@ GameObject* BuildOffer(Transform* parent, const Sprites& sprites, const std::sha
 
 GameObject* BuildComplete(Transform* parent, const Sprites& sprites,
                           const std::shared_ptr<Coins::ICoinsFacade>& coins,
-                          const std::shared_ptr<Localization::ILocalizationController>& localization) {
+                          const std::shared_ptr<Localization::ILocalizationController>& localization,
+                          const std::shared_ptr<Sound::IPlaybackController>& sounds) {
     ExtraChallengeCompletePopup* view = nullptr;
     Card card = BuildCard("ExtraChallengeCompletePopup", parent, sprites, view, {311, 330}, -74, 56);
     view->Coins = coins;
@@ -178,13 +179,12 @@ GameObject* BuildComplete(Transform* parent, const Sprites& sprites,
                                                       Coins::CounterInArabic::MirroredBack);
     }
     // The coins start at the prize and fly to the counter; hidden until then.
-    for (int i = 0; i < MaxFlyingCoins; ++i) {
-        GameObject* coin = Node("FlyingCoin", card.Root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 30},
-                                {static_cast<float>((i % 5) * 6 - 12), static_cast<float>(5 - (i % 3) * 5)});
-        Coin(coin, sprites);
-        coin->SetActive(false);
-        view->FlyingCoins.emplace_back(coin->rectTransform());
-    }
+    GameObject* flight = Node("CoinsFly", card.Root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 30});
+    view->CoinsFly = flight->AddComponent<UI::Components::CoinsFlyAnimation>();
+    view->CoinsFly->Sounds = sounds;
+    GameObject* coin = Node("FlyingCoin", flight->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 30});
+    Coin(coin, sprites);
+    coin->SetActive(false);
     return card.Root;
 }
 
@@ -296,14 +296,15 @@ ExtraChallengeGameWindowContent* BuildGameWindowContent(Transform* parent, const
 }
 
 void Register(Sprites sprites, std::shared_ptr<Coins::ICoinsFacade> coins,
-              std::shared_ptr<Localization::ILocalizationController> localization) {
+              std::shared_ptr<Localization::ILocalizationController> localization,
+              std::shared_ptr<Sound::IPlaybackController> sounds) {
     Base::DefaultTo<Localization::NoLocalization>(localization);
     Engine::TemplateRegistry::Register<ExtraChallengeOfferPopup>(
         ExtraChallengeOfferPopup::TemplateName,
         [sprites, coins, localization](Transform* parent) { return BuildOffer(parent, sprites, coins, localization); });
     Engine::TemplateRegistry::Register<ExtraChallengeCompletePopup>(
-        ExtraChallengeCompletePopup::TemplateName, [sprites, coins, localization](Transform* parent) {
-            return BuildComplete(parent, sprites, coins, localization);
+        ExtraChallengeCompletePopup::TemplateName, [sprites, coins, localization, sounds](Transform* parent) {
+            return BuildComplete(parent, sprites, coins, localization, sounds);
         });
     Engine::TemplateRegistry::Register<ExtraChallengeMissedPopup>(
         ExtraChallengeMissedPopup::TemplateName,

@@ -16,6 +16,10 @@ namespace Corvane::Tallyrun::Coins {
 class ICoinsFacade;
 }
 
+namespace Corvane::Tallyrun::Sound {
+class IPlaybackController;
+}
+
 namespace Corvane::Tallyrun::ExtraChallenge {
 class ExtraChallengeGameWindowContent;
 }
@@ -29,9 +33,11 @@ struct Sprites {
 };
 
 // The popups' templates under their names; their copies count `coins`
-// (may be null: no counter) and read their texts from `localization`.
+// (may be null: no counter), read their texts from `localization` and play
+// the coin flight's sound through `sounds` (may be null: silent).
 void Register(Sprites sprites, std::shared_ptr<Coins::ICoinsFacade> coins,
-              std::shared_ptr<Localization::ILocalizationController> localization);
+              std::shared_ptr<Localization::ILocalizationController> localization,
+              std::shared_ptr<Sound::IPlaybackController> sounds = nullptr);
 // The game window's progress bubbles under `parent`, hidden until the bet's
 // content shows them; `rightToLeft` mirrors the line.
 ExtraChallengeGameWindowContent* BuildGameWindowContent(Engine::Transform* parent, const Sprites& sprites,

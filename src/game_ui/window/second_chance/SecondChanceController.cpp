@@ -3,7 +3,6 @@
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "game_ui/window/second_chance/SecondChancePopupController.h"
-#include "game_ui/window/second_chance/SecondChancePopupQueue.h"
 #include "l10n/api/ILocalizationController.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/IRewardedWrapper.h"
@@ -12,7 +11,8 @@
 #include "records/api/IGameModelManager.h"
 #include "records/api/IGameProfileManager.h"
 #include "session/api/GameType.h"
-#include "ui/windows/IWindowsManager.h"
+#include "menus/kit/PopupQueue.h"
+#include "ui/windows/WindowsManager.h"
 
 #include <string>
 
@@ -69,10 +69,10 @@ bool SecondChanceController::TryToShowEndGameSecondChance(bool isWin) {
     // Captured now: the reward grants exactly what the popup offered.
     const std::int32_t adds = _services.AddsCount();
     SecondChancePopupData data = MakePopupData(isWin, adds);
-    VaneUI::IWindowsManager* windows = _services.Windows;
-    _services.Queue->ScheduleAction(
-        [windows, data = std::move(data)] { windows->Open<SecondChancePopupController>(data, true); },
-        [windows] { return !windows->IsTopPopup(); });
+    VaneUI::WindowsManager* windows = _services.Windows;
+    UI::PopupQueue::ScheduleAction(
+        windows, [windows, data = std::move(data)] { windows->Open<SecondChancePopupController>(data, true); },
+        [windows] { return !windows->IsTopPopup(); }, UI::PopupQueue::Priority::SecondChance, std::nullopt, false);
     return true;
 }
 

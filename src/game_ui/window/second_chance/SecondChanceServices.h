@@ -13,7 +13,7 @@ class IRewardedWrapper;
 class IVaneCrashlytics;
 } // namespace Corvane::Platform
 namespace Corvane::VaneUI {
-class IWindowsManager;
+class WindowsManager;
 }
 namespace Corvane::Tallyrun::Data {
 class IGameModelManager;
@@ -22,18 +22,16 @@ class IGameProfileManager;
 
 namespace Corvane::Tallyrun::GameUi {
 
-class SecondChancePopupQueue;
-
 // What the second chance uses of the game scene. Every field is required;
-// the windows manager and the queue must outlive the controller.
+// the windows manager, whose popup queue the offer waits in, must outlive
+// the controller.
 struct SecondChanceServices {
     std::shared_ptr<Data::IGameProfileManager> GameProfile;
     std::shared_ptr<Data::IGameModelManager> GameModel;
     std::shared_ptr<Platform::IGameAnalyticsSender> Analytics;
     std::shared_ptr<Platform::IRewardedWrapper> Rewarded;
     std::shared_ptr<Localization::ILocalizationController> Localization;
-    VaneUI::IWindowsManager* Windows = nullptr;
-    SecondChancePopupQueue* Queue = nullptr;
+    VaneUI::WindowsManager* Windows = nullptr;
     // The remote number of adds offered ("second_chance_adds").
     std::function<std::int32_t()> AddsCount;
     // The add booster's counter, counting from `from` to `to`.
