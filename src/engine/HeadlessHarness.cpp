@@ -112,7 +112,11 @@ comment). Points are pixels from the bottom-left corner of the screen:
   screenshot PATH          save the frame as a PNG file
   tree FILE                write the shown objects as a JSON array: each one's
                            "path", "rect" (x, y, width, height in pixels, as
-                           taps), and "interactable" and "text" where it has them
+                           taps), "interactable" and "text" where it has them,
+                           for a text "fontSize" and "textRect" (the box its
+                           glyphs are drawn in, as "rect"; past "rect" the
+                           text overflows), and "clip" (as "rect") where masks
+                           above it cut what it shows
   press OBJECT             tap the centre of the shown object at that path
 )" + extraCommands +
            R"(

@@ -4,6 +4,8 @@
 #include "engine/Component.h"
 #include "engine/Gamehost.h"
 #include "engine/GameObject.h"
+#include "engine/render/Mask.h"
+#include "engine/render/RectMask2D.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,7 +35,26 @@ std::vector<std::string> Segments(const std::vector<GameObject*>& siblings) {
     return segments;
 }
 
-void Walk(const std::vector<GameObject*>& siblings, const std::string& parentPath, std::vector<Entry>& out) {
+bool Masks(const GameObject* go) {
+    const auto* rect = go->GetComponent<RectMask2D>();
+    const auto* shape = go->GetComponent<Mask>();
+    return (rect && rect->enabled()) || (shape && shape->enabled());
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x);
+    const float y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.xMax(), b.xMax());
+    const float y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+nlohmann::json RectJson(const Rect& r) {
+    return {{"x", r.x}, {"y", r.y}, {"width", r.width}, {"height", r.height}};
+}
+
+void Walk(const std::vector<GameObject*>& siblings, const std::string& parentPath, const std::optional<Rect>& clip,
+          std::vector<Entry>& out) {
     const auto segments = Segments(siblings);
     for (std::size_t i = 0; i < siblings.size(); ++i) {
         GameObject* go = siblings[i];
@@ -44,10 +65,15 @@ void Walk(const std::vector<GameObject*>& siblings, const std::string& parentPat
         entry.Path = parentPath.empty() ? segments[i] : parentPath + Separator + segments[i];
         entry.Object = go;
         entry.ScreenRect = CanvasSystem::WorldBounds(go->transform());
+        entry.Clip = clip;
         for (const Component* component : go->GetComponents<Component>()) {
             component->DescribeFacts(entry.Facts);
         }
         const std::string path = entry.Path;
+        std::optional<Rect> childClip = clip;
+        if (Masks(go)) {
+            childClip = clip ? Intersect(*clip, entry.ScreenRect) : entry.ScreenRect;
+        }
         out.push_back(std::move(entry));
         const Transform* transform = go->transform();
         std::vector<GameObject*> children;
@@ -55,7 +81,7 @@ void Walk(const std::vector<GameObject*>& siblings, const std::string& parentPat
         for (int c = 0; c < transform->childCount(); ++c) {
             children.push_back(transform->GetChild(c)->gameObject());
         }
-        Walk(children, path, out);
+        Walk(children, path, childClip, out);
     }
 }
 
@@ -67,19 +93,14 @@ std::vector<Entry> Describe(const Gamehost& host) {
         roots.push_back(kept);
     }
     std::vector<Entry> entries;
-    Walk(roots, "", entries);
+    Walk(roots, "", std::nullopt, entries);
     return entries;
 }
 
 std::string ToJson(const std::vector<Entry>& entries) {
     auto list = nlohmann::json::array();
     for (const Entry& entry : entries) {
-        nlohmann::json item{{"path", entry.Path},
-                            {"rect",
-                             {{"x", entry.ScreenRect.x},
-                              {"y", entry.ScreenRect.y},
-                              {"width", entry.ScreenRect.width},
-                              {"height", entry.ScreenRect.height}}}};
+        nlohmann::json item{{"path", entry.Path}, {"rect", RectJson(entry.ScreenRect)}};
         if (entry.Facts.Interactable) {
             item["interactable"] = *entry.Facts.Interactable;
         }
@@ -88,6 +109,12 @@ std::string ToJson(const std::vector<Entry>& entries) {
         }
         if (entry.Facts.FontSize) {
             item["fontSize"] = *entry.Facts.FontSize;
+        }
+        if (entry.Facts.TextRect) {
+            item["textRect"] = RectJson(*entry.Facts.TextRect);
+        }
+        if (entry.Clip) {
+            item["clip"] = RectJson(*entry.Clip);
         }
         list.push_back(std::move(item));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ struct Entry {
     // from the bottom-left of the screen, as script taps are.
     Rect ScreenRect;
     ObjectFacts Facts;
+    // Where the masks above it let it show: the intersection of the rects
+    // of the enabled masks (rect or shape) on its ancestors, as drawing
+    // clips; unset when none is above it. Empty when they do not overlap.
+    std::optional<Rect> Clip;
 };
 
 // In tree order: the active scene's roots, then the kept roots, each object
@@ -37,8 +42,8 @@ struct Entry {
 std::vector<Entry> Describe(const Gamehost& host);
 
 // A JSON array with an object per entry: "path", "rect" {"x", "y", "width",
-// "height"}, and "interactable", "text" and "fontSize" where the entry has
-// them.
+// "height"}, and "interactable", "text", "fontSize", "textRect" (the drawn
+// glyphs' box, as "rect") and "clip" (as "rect") where the entry has them.
 std::string ToJson(const std::vector<Entry>& entries);
 
 // The entry of that path, or null.
