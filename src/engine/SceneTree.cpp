@@ -2,6 +2,7 @@
 
 #include "engine/CanvasSystem.h"
 #include "engine/Component.h"
+#include "engine/EventSystem.h"
 #include "engine/Gamehost.h"
 #include "engine/GameObject.h"
 #include "engine/render/Mask.h"
@@ -97,6 +98,25 @@ std::vector<Entry> Describe(const Gamehost& host) {
     return entries;
 }
 
+void MarkReachable(Gamehost& host, std::vector<Entry>& entries) {
+    const Rect screen(0, 0, static_cast<float>(host.screen().width()), static_cast<float>(host.screen().height()));
+    for (Entry& entry : entries) {
+        if (!entry.Facts.Interactable.value_or(false)) {
+            continue;
+        }
+        const Rect shown = entry.Clip ? Intersect(entry.ScreenRect, *entry.Clip) : entry.ScreenRect;
+        const Vector2 centre = shown.center();
+        const auto hits = host.eventSystem().RaycastAll(centre);
+        bool reached = false;
+        if (!hits.empty() && screen.Contains(centre)) {
+            for (const Transform* t = hits.front()->transform(); t && !reached; t = t->parent()) {
+                reached = t->gameObject() == entry.Object;
+            }
+        }
+        entry.Reachable = reached;
+    }
+}
+
 std::string ToJson(const std::vector<Entry>& entries) {
     auto list = nlohmann::json::array();
     for (const Entry& entry : entries) {
@@ -115,6 +135,9 @@ std::string ToJson(const std::vector<Entry>& entries) {
         }
         if (entry.Clip) {
             item["clip"] = RectJson(*entry.Clip);
+        }
+        if (entry.Reachable) {
+            item["reachable"] = *entry.Reachable;
         }
         list.push_back(std::move(item));
     }

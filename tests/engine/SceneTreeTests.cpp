@@ -94,7 +94,7 @@ TEST_F(SceneTreeTest, TreeListsShownObjectsWithTheirRectControlsAndTexts) {
 
 // What a layout check needs to see clipping: where a text's glyphs land
 // against its rect, and where the masks above an object let it show.
-TEST(SceneTreeDrawnBounds, TextsGiveTheirGlyphBoxAndObjectsTheClipOfTheMasksAboveThem) {
+TEST(SceneTreeDrawnBounds, TextsGiveTheirGlyphBoxObjectsTheClipOfTheirMasksAndControlsWhetherATapReachesThem) {
     HeadlessHarness h(DeviceProfile::ForWindow(200, 200, 160));
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
@@ -120,6 +120,12 @@ TEST(SceneTreeDrawnBounds, TextsGiveTheirGlyphBoxAndObjectsTheClipOfTheMasksAbov
     label("Long", outer->transform(), {40, 30}, "A line far wider than its rect");
     label("Deep", inner->transform(), {40, 30}, "x");
     label("Empty", canvas->transform(), {40, 30}, "");
+    for (const char* name : {"Under", "Open"}) {
+        GameObject* go = place(GameObject::Create(name, canvas->transform()), {30, 20}, {name[0] == 'U' ? -80.0f : 80.0f, -80});
+        go->AddComponent<Graphic>();
+        go->AddComponent<Button>();
+    }
+    place(GameObject::Create("Cover", canvas->transform()), {60, 60}, {-80, -80})->AddComponent<Graphic>();
     h.Step();
 
     const Tests::TempDirectory dir;
@@ -158,6 +164,10 @@ TEST(SceneTreeDrawnBounds, TextsGiveTheirGlyphBoxAndObjectsTheClipOfTheMasksAbov
     // The shape mask's 60x100 rect crosses the rect mask's 120x60: they intersect.
     EXPECT_EQ(box(at("Canvas/Outer/Inner/Deep")["clip"]), (Rect{110, 70, 50, 60}));
     EXPECT_FALSE(at("Canvas/Empty").contains("textRect")) << "nothing drawn, no box";
+
+    EXPECT_EQ(at("Canvas/Open")["reachable"], true);
+    EXPECT_EQ(at("Canvas/Under")["reachable"], false) << "a later graphic covers its centre";
+    EXPECT_FALSE(at("Canvas/Cover").contains("reachable")) << "asked of controls only";
 }
 
 TEST_F(SceneTreeTest, PressTapsTheCentreOfTheObjectAtAPath) {
