@@ -1,8 +1,9 @@
 // Every screen the menu leads to, shown by the running game at a phone's, a
 // tablet's upright and a tablet's landscape size and in Arabic, passes the
 // layout check (scripts/check-screens.py): no cut text, no overlapping
-// controls, nothing off the screen. With TALLYRUN_SCREEN_TREES set the trees
-// are written there and kept, for a look or for `check-screens.py --write`.
+// controls, nothing off the screen. With TALLYRUN_SCREEN_TREES set the trees,
+// and a picture of each screen, are written there and kept, for a look or
+// for `check-screens.py --write`.
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
 #include "support/Program.h"
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 using Corvane::Tallyrun::Testing::ReadJson;
 using Corvane::Tests::RunProgram;
 
-const std::string MeTab = "WindowsCanvas/MainMenuView(Clone)/Content/TabBar/Content/Buttons/Tab(Clone)[1]";
+const std::string MeTab = "WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Buttons/Tab(Clone)[1]";
 const std::string MeEntries = "WindowsCanvas/MeWindow(Clone)/Controls/Viewport/Content/";
 const std::string Start = "WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton";
 const std::string OpenMe = "step 10\npress " + MeTab + "\nstep 60\n";
@@ -42,7 +43,8 @@ struct Look {
 // One player past the tutorial in a data folder of its own, at one look.
 class LookRun {
 public:
-    LookRun(const Look& look, fs::path trees, fs::path work) : _look(look), _trees(std::move(trees)), _work(std::move(work)) {
+    LookRun(const Look& look, fs::path trees, fs::path work, bool pictures)
+        : _look(look), _trees(std::move(trees)), _work(std::move(work)), _pictures(pictures) {
         fs::remove_all(_trees);
         fs::create_directories(_trees);
         fs::create_directories(_work);
@@ -57,7 +59,8 @@ public:
     // output when it failed, else nothing.
     std::string Visit(const std::string& steps, const std::string& screen) {
         const fs::path script = _work / (screen + ".txt");
-        std::ofstream(script) << steps << "tree " << (_trees / (screen + ".json")).string() << "\n";
+        std::ofstream(script) << steps << "tree " << (_trees / (screen + ".json")).string() << "\n"
+                              << (_pictures ? "screenshot " + (_trees / (screen + ".png")).string() + "\n" : "");
         // The language goes in through the environment, as on a device, for
         // this run alone: the runs of the other looks go on beside it.
         const std::vector<std::string> args{"LANG=" + std::string(_look.Language), TALLYRUN_PROGRAM, "--headless", "--frames", "1", "--width", std::to_string(_look.Width),
@@ -86,6 +89,7 @@ private:
     Look _look;
     fs::path _trees;
     fs::path _work;
+    bool _pictures;
 };
 
 TEST(ScreenLayout, EveryScreenOfTheMenuPassesTheLayoutCheckAtEachSizeAndInArabic) {
@@ -97,7 +101,7 @@ TEST(ScreenLayout, EveryScreenOfTheMenuPassesTheLayoutCheckAtEachSizeAndInArabic
     std::vector<std::future<std::string>> runs;
     for (const Look& look : looks) {
         runs.push_back(std::async(std::launch::async, [&, look] {
-            LookRun run(look, trees / look.Folder(), dir.Path() / "work" / look.Folder());
+            LookRun run(look, trees / look.Folder(), dir.Path() / "work" / look.Folder(), kept && *kept);
             return run.VisitAll();
         }));
     }
