@@ -221,7 +221,8 @@ def person(x, y):
 
 
 def calendar(x, y):
-    page = max(box(x, y, 64, 70, 46, 42, 10), -box(x, y, 64, 80, 34, 22, 3))
+    # Solid under its binding line, so that its middle shows the tab's tint.
+    page = max(box(x, y, 64, 70, 46, 42, 10), -box(x, y, 64, 46, 46, 3))
     rings = min(capsule(x, y, 42, 18, 42, 36, 7), capsule(x, y, 86, 18, 86, 36, 7))
     return min(page, rings)
 
