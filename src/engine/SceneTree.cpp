@@ -42,14 +42,6 @@ bool Masks(const GameObject* go) {
     return (rect && rect->enabled()) || (shape && shape->enabled());
 }
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    const float x0 = std::max(a.x, b.x);
-    const float y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.xMax(), b.xMax());
-    const float y1 = std::min(a.yMax(), b.yMax());
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 nlohmann::json RectJson(const Rect& r) {
     return {{"x", r.x}, {"y", r.y}, {"width", r.width}, {"height", r.height}};
 }
@@ -73,7 +65,7 @@ void Walk(const std::vector<GameObject*>& siblings, const std::string& parentPat
         const std::string path = entry.Path;
         std::optional<Rect> childClip = clip;
         if (Masks(go)) {
-            childClip = clip ? Intersect(*clip, entry.ScreenRect) : entry.ScreenRect;
+            childClip = clip ? Rect::Intersection(*clip, entry.ScreenRect) : entry.ScreenRect;
         }
         out.push_back(std::move(entry));
         const Transform* transform = go->transform();
@@ -104,7 +96,7 @@ void MarkReachable(Gamehost& host, std::vector<Entry>& entries) {
         if (!entry.Facts.Interactable.value_or(false)) {
             continue;
         }
-        const Rect shown = entry.Clip ? Intersect(entry.ScreenRect, *entry.Clip) : entry.ScreenRect;
+        const Rect shown = entry.Clip ? Rect::Intersection(entry.ScreenRect, *entry.Clip) : entry.ScreenRect;
         const Vector2 centre = shown.center();
         const auto hits = host.eventSystem().RaycastAll(centre);
         bool reached = false;
