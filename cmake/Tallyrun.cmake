@@ -449,6 +449,10 @@ function(tallyrun_enable_shape_checks)
   _tallyrun_add_shape_check(function_length check-function-length.py function-length-allowed.txt)
   _tallyrun_add_shape_check(instances check-instances.py instance-allowed.txt)
   _tallyrun_add_shape_check(statics check-statics.py statics-allowed.txt)
+  # The layout check of the screens runs in the app tests over the trees the
+  # game writes (ScreenLayout); its script is tested here on small trees.
+  add_test(NAME screens_script
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/scripts/check_screens_test.py)
   # The compile-time check needs a finished build (make compile-times); its
   # script is tested here on a recorded log.
   add_test(NAME compile_times_script

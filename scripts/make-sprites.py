@@ -13,7 +13,9 @@ square, in its own colours). Into awards/: the ranked trophies' four crowns
 (64 x 64, gold, silver, bronze and white, outlined darker), the cells'
 no-connection icon, the cup and trophy placeholders (64 x 64, tinted). Into
 toast/: the toast card's no-network and weak-network icons, its close cross
-and the disc behind its icon (64 x 64, tinted). The same bytes on every run,
+and the disc behind its icon (64 x 64, tinted). Into menu/: the Me list's
+entry icons, its chevron and back arrow, and the tab bar's tabs (64 x 64,
+tinted). The same bytes on every run,
 so the PNGs are committed as drawn.
 
   python3 scripts/make-sprites.py [assets/sprites]
@@ -195,6 +197,91 @@ def medal(x, y):
     return min(disc, straps)
 
 
+# The menu's icons (64 x 64, white on transparent, tinted): the Me list's
+# entries, its chevron and back arrow, and the tab bar's tabs.
+
+def chevron(x, y):
+    return min(capsule(x, y, 50, 30, 82, 64, 9), capsule(x, y, 82, 64, 50, 98, 9))
+
+
+def back_arrow(x, y):
+    return chevron(128 - x, y)
+
+
+def house(x, y):
+    roof = min(capsule(x, y, 18, 62, 64, 20, 9), capsule(x, y, 64, 20, 110, 62, 9))
+    body = max(box(x, y, 64, 82, 34, 30, 6), -box(x, y, 64, 100, 11, 16, 3), 48 - y)
+    return min(roof, body)
+
+
+def person(x, y):
+    head = circle(x, y, 64, 40, 24)
+    shoulders = max(circle(x, y, 64, 120, 46), y - 112)
+    return min(head, shoulders)
+
+
+def calendar(x, y):
+    # Solid under its binding line, so that its middle shows the tab's tint.
+    page = max(box(x, y, 64, 70, 46, 42, 10), -box(x, y, 64, 46, 46, 3))
+    rings = min(capsule(x, y, 42, 18, 42, 36, 7), capsule(x, y, 86, 18, 86, 36, 7))
+    return min(page, rings)
+
+
+def face(x, y):
+    eyes = min(circle(x, y, 46, 52, 8), circle(x, y, 82, 52, 8))
+    smile = max(abs(circle(x, y, 64, 64, 30)) - 6, 74 - y)
+    return max(circle(x, y, 64, 64, 56), -min(eyes, smile))
+
+
+def palette(x, y):
+    spots = min(circle(x, y, 40, 54, 10), circle(x, y, 62, 34, 10), circle(x, y, 88, 44, 10),
+                circle(x, y, 82, 88, 13))
+    return max(circle(x, y, 64, 64, 56), -spots)
+
+
+def gear(x, y):
+    angle = math.atan2(y - 64, x - 64)
+    radius = 44 + 10 * max(-1.0, min(1.0, 3 * math.cos(8 * angle)))
+    return max(math.hypot(x - 64, y - 64) - radius, -circle(x, y, 64, 64, 18))
+
+
+def grid(x, y):
+    return min(box(x, y, 34 + 30 * i, 34 + 30 * j, 12, 12, 4) for i in range(3) for j in range(3))
+
+
+def question(x, y):
+    hook = max(abs(circle(x, y, 64, 46, 24)) - 9, -max(46 - y, x - 64))
+    return min(hook, capsule(x, y, 64, 70, 64, 80, 9), circle(x, y, 64, 106, 10))
+
+
+def bubble(x, y):
+    return min(box(x, y, 64, 56, 50, 36, 14), capsule(x, y, 44, 84, 30, 110, 9))
+
+
+def info(x, y):
+    return min(circle(x, y, 64, 28, 11), capsule(x, y, 64, 56, 64, 106, 11))
+
+
+def lock(x, y):
+    shackle = max(abs(circle(x, y, 64, 52, 26)) - 8, y - 62)
+    body = max(box(x, y, 64, 88, 40, 30, 8), -capsule(x, y, 64, 82, 64, 96, 6))
+    return min(shackle, body)
+
+
+def sliders(x, y):
+    parts = []
+    for row, knob in ((34, 44), (64, 86), (94, 58)):
+        parts += [capsule(x, y, 22, row, 106, row, 5), circle(x, y, knob, row, 13)]
+    return min(parts)
+
+
+def gamepad(x, y):
+    pad = capsule(x, y, 38, 64, 90, 64, 32)
+    cross = min(box(x, y, 40, 64, 15, 5, 2), box(x, y, 40, 64, 5, 15, 2))
+    buttons = min(circle(x, y, 84, 56, 7), circle(x, y, 98, 72, 7))
+    return max(pad, -min(cross, buttons))
+
+
 def app_icon(size):
     """The game's mark: a rounded square in the menu's blue with a 3 x 3
     grid of cells, two of them (a matched pair) closed in pale blue."""
@@ -276,6 +363,22 @@ SPRITES = {
     "toast/weak_network.png": lambda: icon(64, weak_network),
     "toast/close.png": lambda: icon(64, close_cross),
     "toast/disc.png": lambda: icon(64, disc),
+    "menu/chevron.png": lambda: icon(64, chevron),
+    "menu/back.png": lambda: icon(64, back_arrow),
+    "menu/tab_main.png": lambda: icon(64, house),
+    "menu/tab_me.png": lambda: icon(64, person),
+    "menu/tab_daily.png": lambda: icon(64, calendar),
+    "menu/me_avatars.png": lambda: icon(64, face),
+    "menu/me_themes.png": lambda: icon(64, palette),
+    "menu/me_awards.png": lambda: icon(64, trophy),
+    "menu/me_settings.png": lambda: icon(64, gear),
+    "menu/me_how_to_play.png": lambda: icon(64, grid),
+    "menu/me_help.png": lambda: icon(64, question),
+    "menu/me_tickets.png": lambda: icon(64, bubble),
+    "menu/me_about.png": lambda: icon(64, info),
+    "menu/me_privacy_rights.png": lambda: icon(64, lock),
+    "menu/me_privacy_preferences.png": lambda: icon(64, sliders),
+    "menu/me_mini_game.png": lambda: icon(64, gamepad),
 }
 
 

@@ -195,14 +195,6 @@ float DriftSlack(const Rect& old, const Rect& moved, double dx, double dy) {
     return static_cast<float>(2.0 + size * 1e-3);
 }
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    const float x0 = std::max(a.x, b.x);
-    const float y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.xMax(), b.xMax());
-    const float y1 = std::min(a.yMax(), b.yMax());
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 } // namespace
 
 CanvasSystem::CanvasSystem(Gamehost& host) : _host(host) {}
@@ -515,7 +507,7 @@ void CanvasSystem::Cull() {
     for (Clip& clip : _clips) {
         clip.world = WorldBounds(clip.owner);
         if (clip.parent >= 0) {
-            clip.world = Intersect(clip.world, _clips[static_cast<std::size_t>(clip.parent)].world);
+            clip.world = Rect::Intersection(clip.world, _clips[static_cast<std::size_t>(clip.parent)].world);
         }
     }
     const auto shows = [&screen](const DrawItem& item, const Rect& b) {

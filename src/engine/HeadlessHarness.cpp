@@ -78,7 +78,9 @@ void HeadlessHarness::ApplyDeviceProfile(const DeviceProfile& profile) {
 Base::Result<void, SaveFailure> HeadlessHarness::Screenshot(const std::string& path) const { return _target->SavePng(path); }
 
 Base::Result<void, SaveFailure> HeadlessHarness::WriteTree(const std::string& path) const {
-    const std::string json = SceneTree::ToJson(SceneTree::Describe(*_host));
+    auto entries = SceneTree::Describe(*_host);
+    SceneTree::MarkReachable(*_host, entries);
+    const std::string json = SceneTree::ToJson(entries);
     try {
         DataManagement::AtomicFile::WriteAllBytes(
             path, std::span(reinterpret_cast<const std::uint8_t*>(json.data()), json.size()));
@@ -115,7 +117,12 @@ comment). Points are pixels from the bottom-left corner of the screen:
   screenshot PATH          save the frame as a PNG file
   tree FILE                write the shown objects as a JSON array: each one's
                            "path", "rect" (x, y, width, height in pixels, as
-                           taps), and "interactable" and "text" where it has them
+                           taps), "interactable" and "text" where it has them,
+                           for a text "fontSize" and "textRect" (the box its
+                           glyphs are drawn in, as "rect"; past "rect" the
+                           text overflows), "clip" (as "rect") where masks
+                           above it cut what it shows, and for a control
+                           "reachable": whether a tap at its centre reaches it
   press OBJECT             tap the centre of the shown object at that path
 )" + extraCommands +
            R"(

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/Rect.h"
+
 namespace Corvane::Engine {
 
 // What an object shows a scripted check beyond its name and rect (the
@@ -16,6 +18,11 @@ struct ObjectFacts {
     // Set by a text component: the size it draws its text at (after any
     // auto-sizing to its rect).
     std::optional<float> FontSize;
+    // Set by a text component: the box around the glyphs it draws, in the
+    // same world units as the object's rect (screen pixels on a screen-space
+    // canvas); unset when it draws nothing. A box reaching past the rect
+    // means the text overflows it.
+    std::optional<Rect> TextRect;
 };
 
 } // namespace Corvane::Engine

@@ -28,6 +28,15 @@ struct Rect {
 
     // Edges count as inside.
     constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax(); }
+    // The part both cover; where they do not meet, an empty rect (a zero
+    // width or height) at the nearer corner.
+    static constexpr Rect Intersection(const Rect& a, const Rect& b) {
+        const float x0 = a.x > b.x ? a.x : b.x;
+        const float y0 = a.y > b.y ? a.y : b.y;
+        const float x1 = a.xMax() < b.xMax() ? a.xMax() : b.xMax();
+        const float y1 = a.yMax() < b.yMax() ? a.yMax() : b.yMax();
+        return {x0, y0, x1 > x0 ? x1 - x0 : 0.0f, y1 > y0 ? y1 - y0 : 0.0f};
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 

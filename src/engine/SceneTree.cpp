@@ -2,8 +2,11 @@
 
 #include "engine/CanvasSystem.h"
 #include "engine/Component.h"
+#include "engine/EventSystem.h"
 #include "engine/Gamehost.h"
 #include "engine/GameObject.h"
+#include "engine/render/Mask.h"
+#include "engine/render/RectMask2D.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,7 +36,18 @@ std::vector<std::string> Segments(const std::vector<GameObject*>& siblings) {
     return segments;
 }
 
-void Walk(const std::vector<GameObject*>& siblings, const std::string& parentPath, std::vector<Entry>& out) {
+bool Masks(const GameObject* go) {
+    const auto* rect = go->GetComponent<RectMask2D>();
+    const auto* shape = go->GetComponent<Mask>();
+    return (rect && rect->enabled()) || (shape && shape->enabled());
+}
+
+nlohmann::json RectJson(const Rect& r) {
+    return {{"x", r.x}, {"y", r.y}, {"width", r.width}, {"height", r.height}};
+}
+
+void Walk(const std::vector<GameObject*>& siblings, const std::string& parentPath, const std::optional<Rect>& clip,
+          std::vector<Entry>& out) {
     const auto segments = Segments(siblings);
     for (std::size_t i = 0; i < siblings.size(); ++i) {
         GameObject* go = siblings[i];
@@ -44,10 +58,15 @@ void Walk(const std::vector<GameObject*>& siblings, const std::string& parentPat
         entry.Path = parentPath.empty() ? segments[i] : parentPath + Separator + segments[i];
         entry.Object = go;
         entry.ScreenRect = CanvasSystem::WorldBounds(go->transform());
+        entry.Clip = clip;
         for (const Component* component : go->GetComponents<Component>()) {
             component->DescribeFacts(entry.Facts);
         }
         const std::string path = entry.Path;
+        std::optional<Rect> childClip = clip;
+        if (Masks(go)) {
+            childClip = clip ? Rect::Intersection(*clip, entry.ScreenRect) : entry.ScreenRect;
+        }
         out.push_back(std::move(entry));
         const Transform* transform = go->transform();
         std::vector<GameObject*> children;
@@ -55,7 +74,7 @@ void Walk(const std::vector<GameObject*>& siblings, const std::string& parentPat
         for (int c = 0; c < transform->childCount(); ++c) {
             children.push_back(transform->GetChild(c)->gameObject());
         }
-        Walk(children, path, out);
+        Walk(children, path, childClip, out);
     }
 }
 
@@ -67,19 +86,33 @@ std::vector<Entry> Describe(const Gamehost& host) {
         roots.push_back(kept);
     }
     std::vector<Entry> entries;
-    Walk(roots, "", entries);
+    Walk(roots, "", std::nullopt, entries);
     return entries;
+}
+
+void MarkReachable(Gamehost& host, std::vector<Entry>& entries) {
+    const Rect screen(0, 0, static_cast<float>(host.screen().width()), static_cast<float>(host.screen().height()));
+    for (Entry& entry : entries) {
+        if (!entry.Facts.Interactable.value_or(false)) {
+            continue;
+        }
+        const Rect shown = entry.Clip ? Rect::Intersection(entry.ScreenRect, *entry.Clip) : entry.ScreenRect;
+        const Vector2 centre = shown.center();
+        const auto hits = host.eventSystem().RaycastAll(centre);
+        bool reached = false;
+        if (!hits.empty() && screen.Contains(centre)) {
+            for (const Transform* t = hits.front()->transform(); t && !reached; t = t->parent()) {
+                reached = t->gameObject() == entry.Object;
+            }
+        }
+        entry.Reachable = reached;
+    }
 }
 
 std::string ToJson(const std::vector<Entry>& entries) {
     auto list = nlohmann::json::array();
     for (const Entry& entry : entries) {
-        nlohmann::json item{{"path", entry.Path},
-                            {"rect",
-                             {{"x", entry.ScreenRect.x},
-                              {"y", entry.ScreenRect.y},
-                              {"width", entry.ScreenRect.width},
-                              {"height", entry.ScreenRect.height}}}};
+        nlohmann::json item{{"path", entry.Path}, {"rect", RectJson(entry.ScreenRect)}};
         if (entry.Facts.Interactable) {
             item["interactable"] = *entry.Facts.Interactable;
         }
@@ -88,6 +121,15 @@ std::string ToJson(const std::vector<Entry>& entries) {
         }
         if (entry.Facts.FontSize) {
             item["fontSize"] = *entry.Facts.FontSize;
+        }
+        if (entry.Facts.TextRect) {
+            item["textRect"] = RectJson(*entry.Facts.TextRect);
+        }
+        if (entry.Clip) {
+            item["clip"] = RectJson(*entry.Clip);
+        }
+        if (entry.Reachable) {
+            item["reachable"] = *entry.Reachable;
         }
         list.push_back(std::move(item));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,15 +31,28 @@ struct Entry {
     // from the bottom-left of the screen, as script taps are.
     Rect ScreenRect;
     ObjectFacts Facts;
+    // Where the masks above it let it show: the intersection of the rects
+    // of the enabled masks (rect or shape) on its ancestors, as drawing
+    // clips; unset when none is above it. Empty when they do not overlap.
+    std::optional<Rect> Clip;
+    // Set by MarkReachable for an interactable entry: whether a tap at the
+    // centre of its shown part reaches it (rather than what covers it, or
+    // nothing when that centre is off the screen).
+    std::optional<bool> Reachable;
 };
 
 // In tree order: the active scene's roots, then the kept roots, each object
 // before its children.
 std::vector<Entry> Describe(const Gamehost& host);
 
+// Fills in Reachable for the interactable entries, by the host's raycast of
+// the last drawn frame.
+void MarkReachable(Gamehost& host, std::vector<Entry>& entries);
+
 // A JSON array with an object per entry: "path", "rect" {"x", "y", "width",
-// "height"}, and "interactable", "text" and "fontSize" where the entry has
-// them.
+// "height"}, and "interactable", "text", "fontSize", "textRect" (the drawn
+// glyphs' box, as "rect"), "clip" (as "rect") and "reachable" where the entry
+// has them.
 std::string ToJson(const std::vector<Entry>& entries);
 
 // The entry of that path, or null.

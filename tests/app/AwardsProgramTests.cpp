@@ -56,7 +56,7 @@ TEST(AwardsProgram, WithLinksItAsksForTheCatalogAndThePlayersAwards) {
     EXPECT_EQ(server.RequestCount("/profile/api/v2/awards"), 1u);
 }
 
-const std::string MeTab = "WindowsCanvas/MainMenuView(Clone)/Content/TabBar/Content/Buttons/Tab(Clone)[1]";
+const std::string MeTab = "WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Buttons/Tab(Clone)[1]";
 const std::string MeEntries = "WindowsCanvas/MeWindow(Clone)/Controls/Viewport/Content/";
 const std::string Screen = "WindowsCanvas/AwardsScreen(Clone)";
 const std::string Content = Screen + "/Content/";
@@ -128,7 +128,7 @@ TEST_F(AwardsScreenProgram, TheMeTabsAwardsEntryOpensTheEventsTabAloneAndEscapeS
     const nlohmann::json* body = Find(screen, Screen + "/Content");
     ASSERT_NE(body, nullptr);
     EXPECT_EQ((*viewer)["rect"], (*body)["rect"]) << "the viewer is not offset";
-    EXPECT_EQ(TextAt(screen, EventsRetry + "Title"), "Weak connection");
+    EXPECT_EQ(TextAt(screen, EventsRetry + "Title"), "You're offline") << "no server is set";
     EXPECT_EQ(TextAt(screen, EventsRetry + "RetryButton/Label"), "Try again");
     EXPECT_EQ(TextAt(screen, Screen + "/Header/DoneButton/Label"), "Done") << "no open data: the done button";
     EXPECT_EQ(Find(screen, Screen + "/Header/BackButton"), nullptr);
@@ -144,7 +144,7 @@ TEST_F(AwardsScreenProgram, TheMeTabsAwardsEntryOpensTheEventsTabAloneAndEscapeS
         ASSERT_NE(header, nullptr) << "still sliding";
         EXPECT_LT((*header)["rect"]["y"].get<double>(), last);
         last = (*header)["rect"]["y"].get<double>();
-        EXPECT_EQ(TextAt(closing, EventsRetry + "Title"), "Weak connection");
+        EXPECT_EQ(TextAt(closing, EventsRetry + "Title"), "You're offline");
     }
     const nlohmann::json closed = Read("closed.json");
     EXPECT_FALSE(AnyUnder(closed, Screen));
@@ -167,10 +167,23 @@ TEST_F(AwardsScreenProgram, OfflineTheRetryRowSaysThereIsNoNetworkAndTheDoneButt
 }
 
 TEST_F(AwardsScreenProgram, AReachableFlagThatIsNotTrueOrFalseCountsAsAbsent) {
+    // A server is set, so only the network decides whether it is offline.
+    FakeWebServices server;
+    FakeWebServices::Reply failed;
+    failed.status = 500;
+    server.Route("POST", "/catalog/api/v1/awards", {failed});
+    server.Route("GET", "/profile/api/v2/awards", {failed});
+    fs::create_directories(data / "native");
+    std::ofstream(data / "native" / "server_settings.json")
+        << R"({"links": [{"moduleName": "awards.profile", "link": ")" << server.Url("/profile") << R"("},)"
+        << R"({"moduleName": "awards.catalog", "link": ")" << server.Url("/catalog") << R"("}]})";
     WriteHost(R"({"network_reachable": "no"})");
     const std::string open = OpenAwards();
     Run(open + Tree("screen.json"));
-    EXPECT_EQ(TextAt(Read("screen.json"), EventsRetry + "Title"), "Weak connection");
+    // Reachable: the row waits on the server rather than saying offline.
+    const nlohmann::json screen = Read("screen.json");
+    EXPECT_NE(Find(screen, Content + "Viewer/Pages/Events/List/Content/awards_retry_row(Clone)/Loader"), nullptr);
+    EXPECT_EQ(TextAt(screen, EventsRetry + "Title"), "");
 }
 
 TEST_F(AwardsScreenProgram, OnATabletTheAwardsPageStandsBesideTheMeList) {
@@ -178,7 +191,7 @@ TEST_F(AwardsScreenProgram, OnATabletTheAwardsPageStandsBesideTheMeList) {
     Run(open + Tree("page.json") + Shot("page.png"), 1024, 768);
     const nlohmann::json page = Read("page.json");
     EXPECT_EQ(TextAt(page, MePage + "Viewer/Lists/Events/List/Content/awards_retry_row(Clone)/Content/Block/Title"),
-              "Weak connection");
+              "You're offline") << "no server is set";
     EXPECT_FALSE(AnyUnder(page, Screen)) << "a page, not the screen";
     EXPECT_FALSE(AnyUnder(page, MePage + "Segmented"));
     Corvane::Testing::ExpectPngMatchesGolden(Picture("page.png"), "tallyrun_awards_me_tablet.png", 8, 60);

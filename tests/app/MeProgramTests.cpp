@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using Corvane::Tallyrun::Testing::ReadJson;
 
-const std::string MeTab = "WindowsCanvas/MainMenuView(Clone)/Content/TabBar/Content/Buttons/Tab(Clone)[1]";
+const std::string MeTab = "WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Buttons/Tab(Clone)[1]";
 const std::string MeWindow = "WindowsCanvas/MeWindow(Clone)/";
 const std::string Entries = MeWindow + "Controls/Viewport/Content/";
 const std::string SettingsPage = MeWindow + "Page/Inner/MeSettingsPage(Clone)/Rows/";
@@ -145,7 +145,7 @@ TEST_F(MeProgram, TheMeTabsSettingsPageTurnsSoundOffAndTheBackKeyLeavesThePageTh
 // The menu's tabs as the tree shows them: each one's label and its place
 // across the bar.
 std::vector<std::string> Tabs(const nlohmann::json& tree) {
-    const std::string bar = "WindowsCanvas/MainMenuView(Clone)/Content/TabBar/Content/Buttons/Tab(Clone)";
+    const std::string bar = "WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Buttons/Tab(Clone)";
     std::vector<std::string> tabs;
     for (const auto& entry : tree) {
         const std::string path = entry.value("path", "");
@@ -190,7 +190,7 @@ TEST_F(MeProgram, InArabicTheMenusFirstFrameShowsItsLabelsAsTheLaterOnes) {
 
 // The labels of the tabs the menu shows, each with the size it is drawn at.
 std::vector<std::pair<std::string, double>> TabLabelSizes(const nlohmann::json& tree) {
-    const std::string bar = "WindowsCanvas/MainMenuView(Clone)/Content/TabBar/Content/Buttons/Tab(Clone)";
+    const std::string bar = "WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Buttons/Tab(Clone)";
     std::vector<std::pair<std::string, double>> labels;
     for (const auto& entry : tree) {
         const std::string path = entry.value("path", "");
@@ -282,7 +282,7 @@ std::vector<std::string> BarAcross(const nlohmann::json& tree, const std::string
 // width, its tabs 200 wide and centred as a group (mirrored in Arabic), before
 // and after the Me tab has been opened through the real tabs.
 TEST_F(MeProgram, OnATabletTheMainMenusTabBarSpansTheWindowAsTheMeScreensDoes) {
-    const std::string menuBar = "WindowsCanvas/MainMenuView(Clone)/Content/TabBar/Content";
+    const std::string menuBar = "WindowsCanvas/MainMenuView(Clone)/TabBar/Content";
     const std::string meBar = MeWindow + "TabBar/TabBar(Clone)/Content";
     const struct {
         const char* name;

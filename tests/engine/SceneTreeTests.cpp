@@ -12,6 +12,9 @@
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneTree.h"
+#include "engine/render/Mask.h"
+#include "engine/render/RectMask2D.h"
+#include "engine/text/DefaultFonts.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "support/TempFiles.h"
@@ -87,6 +90,84 @@ TEST_F(SceneTreeTest, TreeListsShownObjectsWithTheirRectControlsAndTexts) {
     EXPECT_FALSE(At(tree, "Canvas/Cell[0]")->contains("interactable")) << "no control, no answer";
     EXPECT_EQ((*At(tree, "Canvas/Label"))["text"], "Hello");
     EXPECT_FALSE(At(tree, "Canvas/Play")->contains("text"));
+}
+
+// What a layout check needs to see clipping: where a text's glyphs land
+// against its rect, and where the masks above an object let it show.
+TEST(SceneTreeDrawnBounds, TextsGiveTheirGlyphBoxObjectsTheClipOfTheirMasksAndControlsWhetherATapReachesThem) {
+    HeadlessHarness h(DeviceProfile::ForWindow(200, 200, 160));
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto place = [](GameObject* go, Vector2 size, Vector2 position) {
+        go->rectTransform()->SetSizeDelta(size);
+        go->rectTransform()->SetAnchoredPosition(position);
+        return go;
+    };
+    auto label = [&](const char* name, Transform* parent, Vector2 size, const char* text) {
+        auto* t = place(GameObject::Create(name, parent), size, {0, 0})->AddComponent<Text>();
+        t->SetFont(DefaultFonts::Sans());
+        t->SetFontSize(20);
+        t->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+        t->SetText(text);
+        return t;
+    };
+    GameObject* outer = place(GameObject::Create("Outer", canvas->transform()), {120, 60}, {0, 0});
+    outer->AddComponent<RectMask2D>();
+    GameObject* inner = place(GameObject::Create("Inner", outer->transform()), {60, 100}, {40, 0});
+    inner->AddComponent<Graphic>();
+    inner->AddComponent<Mask>();
+    label("Fits", canvas->transform(), {180, 40}, "Hi");
+    label("Long", outer->transform(), {40, 30}, "A line far wider than its rect");
+    label("Deep", inner->transform(), {40, 30}, "x");
+    label("Empty", canvas->transform(), {40, 30}, "");
+    for (const char* name : {"Under", "Open"}) {
+        GameObject* go = place(GameObject::Create(name, canvas->transform()), {30, 20}, {name[0] == 'U' ? -80.0f : 80.0f, -80});
+        go->AddComponent<Graphic>();
+        go->AddComponent<Button>();
+    }
+    place(GameObject::Create("Cover", canvas->transform()), {60, 60}, {-80, -80})->AddComponent<Graphic>();
+    h.Step();
+
+    const Tests::TempDirectory dir;
+    std::istringstream script("tree " + (dir / "tree.json").string() + "\n");
+    ASSERT_TRUE(h.RunScript(script));
+    const nlohmann::json tree = nlohmann::json::parse(Tests::ReadFileText(dir / "tree.json"));
+    auto at = [&](const std::string& path) {
+        for (const auto& item : tree) {
+            if (item["path"] == path) {
+                return item;
+            }
+        }
+        ADD_FAILURE() << path << " missing";
+        return nlohmann::json::object();
+    };
+    auto box = [](const nlohmann::json& r) {
+        return Rect{r["x"].get<float>(), r["y"].get<float>(), r["width"].get<float>(), r["height"].get<float>()};
+    };
+    auto inside = [](const Rect& a, const Rect& b) {
+        return a.x >= b.x && a.y >= b.y && a.xMax() <= b.xMax() && a.yMax() <= b.yMax();
+    };
+
+    const nlohmann::json fits = at("Canvas/Fits");
+    ASSERT_TRUE(fits.contains("textRect"));
+    const Rect fitsText = box(fits["textRect"]);
+    EXPECT_TRUE(inside(fitsText, box(fits["rect"]))) << fits.dump();
+    EXPECT_GT(fitsText.width, 5);
+    EXPECT_LT(fitsText.width, 60) << "the glyphs' box, not the rect's";
+    EXPECT_FALSE(fits.contains("clip")) << "no mask above it";
+
+    const nlohmann::json longText = at("Canvas/Outer/Long");
+    EXPECT_GT(box(longText["textRect"]).width, box(longText["rect"]).width) << "an overflowing text reaches past its rect";
+    EXPECT_EQ(box(longText["clip"]), box(at("Canvas/Outer")["rect"]));
+    EXPECT_FALSE(at("Canvas/Outer").contains("clip")) << "a mask clips what lies below it";
+
+    // The shape mask's 60x100 rect crosses the rect mask's 120x60: they intersect.
+    EXPECT_EQ(box(at("Canvas/Outer/Inner/Deep")["clip"]), (Rect{110, 70, 50, 60}));
+    EXPECT_FALSE(at("Canvas/Empty").contains("textRect")) << "nothing drawn, no box";
+
+    EXPECT_EQ(at("Canvas/Open")["reachable"], true);
+    EXPECT_EQ(at("Canvas/Under")["reachable"], false) << "a later graphic covers its centre";
+    EXPECT_FALSE(at("Canvas/Cover").contains("reachable")) << "asked of controls only";
 }
 
 TEST_F(SceneTreeTest, PressTapsTheCentreOfTheObjectAtAPath) {

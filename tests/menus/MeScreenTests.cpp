@@ -57,7 +57,7 @@ MeSettings ShippedList() {
     return list ? std::move(list).Value() : MeSettings{};
 }
 
-const std::string MeTab = "MainMenuView(Clone)/Content/TabBar/Content/Buttons/Tab(Clone)[1]";
+const std::string MeTab = "MainMenuView(Clone)/TabBar/Content/Buttons/Tab(Clone)[1]";
 
 // The menus' fixture with the Me screen bound over fakes and the shipped
 // texts of its entries.

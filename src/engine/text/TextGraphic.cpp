@@ -3,7 +3,10 @@
 #include "engine/Canvas.h"
 #include "engine/ObjectFacts.h"
 #include "engine/RectTransform.h"
+#include "engine/VertexHelper.h"
 #include "engine/text/FontAsset.h"
+
+#include <algorithm>
 
 namespace Corvane::Engine {
 
@@ -18,6 +21,29 @@ constexpr float Unbounded = 1e7f;
 void TextGraphic::DescribeFacts(ObjectFacts& facts) const {
     facts.Text = text();
     facts.FontSize = settings().enableAutoSizing ? FontSizeUsed() : settings().fontSize;
+    facts.TextRect = DrawnBounds();
+}
+
+// The glyph quads are what the frame draws, so their box is what a reader
+// sees, overflow and all; the mesh is kept, so asking costs no layout.
+std::optional<Rect> TextGraphic::DrawnBounds() const {
+    VertexHelper vh;
+    PopulateMesh(vh);
+    const auto& vertices = vh.vertices();
+    if (vertices.empty()) {
+        return std::nullopt;
+    }
+    const Matrix4x4 m = transform()->localToWorldMatrix();
+    const Vector3 first = m.MultiplyPoint3x4(vertices.front().position);
+    float minX = first.x, maxX = first.x, minY = first.y, maxY = first.y;
+    for (const UIVertex& v : vertices) {
+        const Vector3 p = m.MultiplyPoint3x4(v.position);
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return Rect{minX, minY, maxX - minX, maxY - minY};
 }
 
 void TextGraphic::SetText(std::string value) {

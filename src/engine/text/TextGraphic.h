@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Graphic.h"
@@ -24,6 +25,8 @@ public:
 
     const std::string& text() const { return _generator.text(); }
     void DescribeFacts(ObjectFacts& facts) const override;
+    // The world box around the glyphs drawn now, or nothing when none are.
+    std::optional<Rect> DrawnBounds() const;
     void SetText(std::string value);
     const std::shared_ptr<FontAsset>& font() const { return _generator.settings().font; }
     // Null draws nothing (and measures 0).

@@ -92,7 +92,9 @@ MainMenuTitleScoreContainer* TitleRow(const char* name, Transform* column, float
     Engine::TextComponent* score = nullptr;
     const Color ink = UI::DesignConstants::VaneDarkBlue;
     if (withName) {
-        GameObject* title = Node("GameName", row->transform(), {0, 1}, {1, 1}, {0, 56}, {0, -6});
+        // The row's whole height, so that the Arabic font's deeper marks
+        // stay inside; the line keeps its centre.
+        GameObject* title = Node("GameName", row->transform(), {0, 1}, {1, 1}, {0, 68}, {0, 0});
         title->rectTransform()->SetPivot({0.5f, 1});
         KeyedLabel(title, "main_menu_game_name", 40, ink)->SetFontStyle(Engine::FontStyles::Bold);
         if (nameText) {
@@ -205,10 +207,12 @@ GameObject* Build(Transform* parent, const Sprites& sprites, VaneUI::VaneScreenO
     Row("BottomSpace", rows, 24);
 
     // The rows keep the tab bar's room; the bar itself spans the whole
-    // width under them, as the other screens' bars do on a tablet.
+    // width under them, as the other screens' bars do on a tablet, and
+    // sits on the screen's bottom edge as theirs do, below the safe area's
+    // inset, so that it stays still when the player switches tabs.
     Row("TabBarSpace", rows, 56);
     m.TabBar =
-        UiElements::BuildTabBar(rows, {{UiElements::TabBarButtonType::Main, {}, "tab_bar_main"},
+        UiElements::BuildTabBar(root->transform(), {{UiElements::TabBarButtonType::Main, {}, "tab_bar_main"},
                                        {UiElements::TabBarButtonType::DailyChallenge, {}, "tab_bar_daily"},
                                        {UiElements::TabBarButtonType::Me, {}, "tab_bar_me"}});
     m.TabBar->gameObject()->AddComponent<Engine::LayoutElement>()->SetIgnoreLayout(true);

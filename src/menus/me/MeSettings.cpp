@@ -60,6 +60,7 @@ Base::Result<MeSettings, MeSettingsFailure> ReadMeSettings(std::string_view json
         MeSettingsElement element;
         element.Type = static_cast<MeSettingsElementType>(entry["Type"].get<std::int32_t>());
         ReadElement(entry.value("Settings", Json::object()), *element.Settings);
+        Read(entry.value("Settings", Json::object()), "Sprite", element.SpriteName);
         settings.Elements.push_back(std::move(element));
     }
     for (const Json& entry : root.value("Templates", Json::array())) {

@@ -32,6 +32,9 @@ class MeWindowElementSettings final : public UiElements::MeWindowElementSettings
 struct MeSettingsElement {
     MeSettingsElementType Type = MeSettingsElementType::EmptySpace;
     std::shared_ptr<MeWindowElementSettings> Settings = std::make_shared<MeWindowElementSettings>();
+    // The entry's icon ("Sprite"): a picture under the assets' sprites/,
+    // named without ".png"; the scene loads it into Settings. Empty: none.
+    std::string SpriteName;
 };
 
 // A type's page templates by device.

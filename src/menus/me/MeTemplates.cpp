@@ -98,7 +98,9 @@ GameObject* BuildSettingsPage(Transform* parent) {
 
 AboutBody BuildAboutBody(Transform* parent) {
     AboutBody body;
-    GameObject* name = Node("GameName", parent, {0, 1}, {1, 1}, {-32, 32}, {0, -48});
+    // Room above and below the line for the Arabic font's deeper marks;
+    // the line stays centred where it was.
+    GameObject* name = Node("GameName", parent, {0, 1}, {1, 1}, {-32, 40}, {0, -44});
     KeyedLabel(name, "main_menu_game_name", 24, UI::DesignConstants::VaneDarkBlue)
         ->SetFontStyle(Engine::FontStyles::Bold);
     GameObject* version = Node("Version", parent, {0, 1}, {1, 1}, {-32, 24}, {0, -84});

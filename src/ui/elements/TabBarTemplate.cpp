@@ -65,6 +65,16 @@ Color Themed(Key key) {
     return KitButtonAnimations::Themed(key).value_or(Color::clear());
 }
 
+// The theme's sprite for a tab's icon.
+const char* IconName(TabBarButtonType type) {
+    switch (type) {
+    case TabBarButtonType::Main: return "TabMain";
+    case TabBarButtonType::DailyChallenge: return "TabDaily";
+    case TabBarButtonType::Me: return "TabMe";
+    default: return "";
+    }
+}
+
 TabBarButton* BuildTab(Engine::Transform* templates, const TabBarLabel& label, bool tablet) {
     RectTransform* tab = Placed("Tab", templates, {0, 0}, {0, 0.5f}, {100, Height});
     Paint(tab, Color(1, 1, 1, 0), true);
@@ -78,10 +88,18 @@ TabBarButton* BuildTab(Engine::Transform* templates, const TabBarLabel& label, b
     RectTransform* icon = tablet ? Rect("Icon", tab, {0.5f, 0.5f}, {0.5f, 0.5f}, {-12, -12}, {12, 12})
                                  : Rect("Icon", tab, {0.5f, 1}, {0.5f, 1}, {-12, -31}, {12, -7});
     button->_icon = Paint(icon, Color::white(), true);
-    button->_icon->SetSprite(Localization::ThemeManager::GetSpriteStatic("Background").value_or(nullptr));
-    button->_icon->SetType(Engine::Image::Type::Sliced);
-    RectTransform* text = tablet ? Rect("Label", tab, {0, 0.5f}, {1, 0.5f}, {4, -9}, {-4, 9})
-                                 : Rect("Label", tab, {0, 0}, {1, 0}, {4, 4}, {-4, 22});
+    if (auto sprite = Localization::ThemeManager::GetSpriteStatic(IconName(label.Type)).value_or(nullptr)) {
+        button->_icon->SetSprite(std::move(sprite));
+        button->_icon->SetPreserveAspect(true);
+    } else {
+        // A tab the theme draws no icon for shows the theme's panel as a disc.
+        button->_icon->SetSprite(Localization::ThemeManager::GetSpriteStatic("Background").value_or(nullptr));
+        button->_icon->SetType(Engine::Image::Type::Sliced);
+    }
+    // Tall enough for the Arabic font's marks above and below its letters
+    // at the drawn size.
+    RectTransform* text = tablet ? Rect("Label", tab, {0, 0.5f}, {1, 0.5f}, {4, -11}, {-4, 11})
+                                 : Rect("Label", tab, {0, 0}, {1, 0}, {4, 2}, {-4, 24});
     auto* caption = text->gameObject()->AddComponent<Engine::TextComponent>();
     caption->SetFont(Engine::DefaultFonts::Sans());
     caption->SetFontSize(12);

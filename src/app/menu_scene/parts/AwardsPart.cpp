@@ -2,6 +2,7 @@
 #include "app/menu_scene/parts/MenuSceneParts.h"
 #include "app/menu_scene/parts/MenuSceneServices.h"
 
+#include "awards/backend/AwardsBackendController.h"
 #include "awards/manager/AwardsManager.h"
 #include "awards/ui/binding/AwardsAdapters.h"
 #include "awards/ui/binding/AwardsWrapper.h"
@@ -36,7 +37,11 @@ void AddWindows(MenuSceneServices& s, VaneUI::UiSceneSettings& windows) {
     auto sounds = std::make_shared<AwardsAdapterSounds>(s.Sounds);
     auto challenges = std::make_shared<AwardsAdapterChallenges>();
     AwardsListHooks hooks;
-    hooks.IsNetworkReachable = [] { return Utils::ApplicationUtils::IsInternetConnection(); };
+    // With no awards server set there is nothing to reach: the lists show
+    // their offline state, not a weak connection that a retry could mend.
+    const auto links = Corvane::Awards::AwardsServiceLinks::FromServerSettings();
+    const bool configured = !links.UpServerUrl.empty() || !links.AwardsServerUrl.empty();
+    hooks.IsNetworkReachable = [configured] { return configured && Utils::ApplicationUtils::IsInternetConnection(); };
     hooks.OpenCalendar = [challenges](std::int32_t year, std::int32_t month) {
         return challenges->OpenCalendar(year, month);
     };

@@ -1,3 +1,4 @@
+#include "app/menu_scene/parts/MenuSceneFrame.h"
 #include "app/menu_scene/parts/MenuSceneParts.h"
 #include "app/menu_scene/parts/MenuSceneServices.h"
 
@@ -48,6 +49,11 @@ std::shared_ptr<Menus::IMeWindowWrapper> MakeMeWindow(const MenuSceneServices& s
     if (!list) {
         Log::EngineConsole::LogError("cannot read " + file.string() + ": " + list.Error().message);
         return nullptr;
+    }
+    for (MeSettingsElement& element : list.Value().Elements) {
+        if (!element.SpriteName.empty()) {
+            element.Settings->Sprite = MenuSceneFrame::Sprite(s.Assets, element.SpriteName.c_str());
+        }
     }
     const auto report = [screens = s.Screens](std::string_view type, bool force) {
         if (screens) screens->OnWindowOpen(type, force);

@@ -76,15 +76,23 @@ Localization::LocalizedTextTextField* KeyedText(RectTransform* rect, float size,
     return field;
 }
 
-// A ">" of two strokes, 8 x 14.
+// The theme's chevron, 16 x 16, pointing to the page a tap opens; the
+// window's right-to-left flip turns it to point left. A typed ">" when the
+// theme has no chevron.
 GameObject* Chevron(Transform* parent, Color color) {
     RectTransform* rect = GameObject::Create("Chevron", parent)->rectTransform();
     rect->SetAnchorMin({1, 0.5f});
     rect->SetAnchorMax({1, 0.5f});
-    // Centred on its pivot, so that mirroring it back keeps its place.
+    // Centred on its pivot, so that mirroring it keeps its place.
     rect->SetPivot({0.5f, 0.5f});
-    rect->SetSizeDelta({14, 14});
+    rect->SetSizeDelta({16, 16});
     rect->SetAnchoredPosition({-23, 0});
+    if (auto sprite = Localization::ThemeManager::GetSpriteStatic("MenuChevron").value_or(nullptr)) {
+        Image* image = Paint(rect, color);
+        image->SetSprite(std::move(sprite));
+        image->SetPreserveAspect(true);
+        return rect->gameObject();
+    }
     auto* label = rect->gameObject()->AddComponent<Engine::TextComponent>();
     label->SetFont(Engine::DefaultFonts::Sans());
     label->SetFontSize(18);
@@ -92,10 +100,28 @@ GameObject* Chevron(Transform* parent, Color color) {
     label->SetColor(color);
     label->SetRaycastTarget(false);
     label->SetText(">");
-    // The window's right-to-left layout moves it to the left but leaves its
-    // glyph as drawn; mirroring the label itself turns it to point left.
+    // The flip turns the glyph over too; mirroring the label keeps it ">".
     label->gameObject()->AddComponent<Localization::TextArabicFixer>();
     return rect->gameObject();
+}
+
+// The page header's back arrow in its 56 x 56 button, as the chevron is
+// drawn (the flip points it right and puts it at the right in a
+// right-to-left language).
+void BackArrow(RectTransform* back, Color color) {
+    if (auto sprite = Localization::ThemeManager::GetSpriteStatic("MenuBack").value_or(nullptr)) {
+        Image* image = Paint(Box("Arrow", back, {0.5f, 0.5f}, {0.5f, 0.5f}, {-12, -12}, {12, 12}), color);
+        image->SetSprite(std::move(sprite));
+        image->SetPreserveAspect(true);
+        return;
+    }
+    auto* arrow = Box("Arrow", back, {0, 0}, {1, 1}, {0, 0}, {0, 0})->gameObject()->AddComponent<Engine::TextComponent>();
+    arrow->SetFont(Engine::DefaultFonts::Sans());
+    arrow->SetFontSize(26);
+    arrow->SetAlignment(Engine::TextAlignmentOptions::Center);
+    arrow->SetColor(color);
+    arrow->SetRaycastTarget(false);
+    arrow->SetText("<");
 }
 
 // The theme's rounded panel and the two pieces cut from it: the top half
@@ -179,7 +205,7 @@ GameObject* BuildDefaultButton(Transform* parent) {
     control->_iconBack->SetSprite(sprites.One);
     control->_iconBack->SetType(Image::Type::Sliced);
     control->_iconBack->SetPixelsPerUnitMultiplier(2);
-    RectTransform* icon = Box("Icon", plate, {0, 0}, {1, 1}, {9, 9}, {-9, -9});
+    RectTransform* icon = Box("Icon", plate, {0, 0}, {1, 1}, {6, 6}, {-6, -6});
     control->_icon = Paint(icon, Color::white());
     control->_icon->SetPreserveAspect(true);
     RectTransform* title = Box("Title", root, {0, 0.5f}, {1, 0.5f}, {58, -11}, {-40, 11});
@@ -249,13 +275,7 @@ GameObject* BuildWindow(Transform* parent) {
     auto* backButton = back->gameObject()->AddComponent<Engine::Button>();
     backButton->SetTransition(Engine::Selectable::Transition::None);
     view->_contentBackButton = backButton;
-    auto* arrow = Box("Arrow", back, {0, 0}, {1, 1}, {0, 0}, {0, 0})->gameObject()->AddComponent<Engine::TextComponent>();
-    arrow->SetFont(Engine::DefaultFonts::Sans());
-    arrow->SetFontSize(26);
-    arrow->SetAlignment(Engine::TextAlignmentOptions::Center);
-    arrow->SetColor(Themed(Key::me_window_title_text, Color::black()));
-    arrow->SetRaycastTarget(false);
-    arrow->SetText("<");
+    BackArrow(back, Themed(Key::me_window_title_text, Color::black()));
     RectTransform* title = Box("Title", header, {0, 0}, {1, 1}, {HeaderHeight, 0}, {-HeaderHeight, 0});
     view->_contentHeaderTextField = KeyedText(title, 18, Themed(Key::me_window_title_text, Color::black()),
                                               Engine::TextAlignmentOptions::Center, false);

@@ -1,0 +1,184 @@
+#!/usr/bin/env python3
+"""Fails on a screen whose layout a player would see as broken, read from
+the trees (`tree FILE` of a headless script) of screens the game showed.
+
+The trees lie in one folder per screen size and language, named WxH or
+WxH-LANG ("375x667", "375x667-ar"); each file is one screen ("menu.json").
+What is seen of an object is its rect within its "clip" (the masks above it);
+an object its masks hide whole is not looked at, nor a control a tap does
+not reach ("reachable" false: covered, or slid off the screen) or a text
+wholly off the screen (on a page slid away). A screen fails on:
+  text-outside    a text whose drawn glyphs ("textRect") reach past its rect
+                  or its clip, more than a pixel
+  overlap         two interactable objects, neither inside the other, whose
+                  seen parts overlap
+  offscreen       an interactable, or the rect of a drawn text, not whole on
+                  the screen (glyphs past a rect are text-outside)
+  text-over       a text drawn over (after, in tree order) an interactable
+                  it does not sit in
+
+A finding is listed with a reason in the allowed list (KEY: reason, the
+KEY as printed); an entry that no longer matches fails too, so the list
+only shrinks. --write rewrites the list from the findings (keeping reasons,
+"TODO reason" for new ones).
+
+Usage: check-screens.py TREES_FOLDER ALLOWED_LIST [--write]"""
+import argparse
+import json
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cpp_source  # noqa: E402
+
+# A glyph's anti-aliased edge may stray this far past a box that fits it.
+SLACK = 1.0
+FOLDER = re.compile(r"(?P<width>\d+)x(?P<height>\d+)(-(?P<language>[a-z]+))?")
+ENTRY = r"(?P<key>[^:]+): (?P<reason>.+)"
+HEADER = """\
+# Layout findings of scripts/check-screens.py that are known and not fixed
+# yet, one a line with why:
+#   SIZE/SCREEN | RULE | PATH[ | PATH]: reason
+# The check fails on a finding not listed and on an entry nothing matches,
+# so the list only shrinks; `check-screens.py TREES scripts/check-screens-allowed.txt
+# --write` rewrites it after fixes. Fix the screen instead of adding a line.
+"""
+
+
+class Box:
+    def __init__(self, x, y, width, height):
+        self.x0, self.y0, self.x1, self.y1 = x, y, x + width, y + height
+
+    @staticmethod
+    def of(rect):
+        return Box(rect["x"], rect["y"], rect["width"], rect["height"])
+
+    def empty(self):
+        return self.x1 <= self.x0 or self.y1 <= self.y0
+
+    def cut(self, other):
+        b = Box(0, 0, 0, 0)
+        b.x0, b.y0 = max(self.x0, other.x0), max(self.y0, other.y0)
+        b.x1, b.y1 = min(self.x1, other.x1), min(self.y1, other.y1)
+        return b
+
+    def overlaps(self, other):
+        return not self.cut(other).empty()
+
+    def within(self, outer, slack=0.0):
+        return (self.x0 >= outer.x0 - slack and self.y0 >= outer.y0 - slack
+                and self.x1 <= outer.x1 + slack and self.y1 <= outer.y1 + slack)
+
+
+def inside(path, ancestor):
+    return path.startswith(ancestor + "/")
+
+
+def seen(item):
+    """The part of an object its masks let show, or None when they hide it."""
+    box = Box.of(item["rect"])
+    if "clip" in item:
+        box = box.cut(Box.of(item["clip"]))
+    return None if box.empty() and "clip" in item else box
+
+
+def findings(tree, screen):
+    """(rule, paths) of one screen's tree, `screen` the screen's Box."""
+    found = []
+    controls, texts = [], []
+    for order, item in enumerate(tree):
+        box = seen(item)
+        if box is None:
+            continue
+        if item.get("interactable") and item.get("reachable", True):
+            controls.append((item["path"], box, order))
+        if "textRect" in item and box.overlaps(screen):
+            drawn = Box.of(item["textRect"])
+            limit = Box.of(item["rect"])
+            if "clip" in item:
+                if not drawn.overlaps(Box.of(item["clip"])):
+                    continue  # scrolled out of its masks: not seen
+                limit = limit.cut(Box.of(item["clip"]))
+            if not drawn.within(limit, SLACK):
+                found.append(("text-outside", [item["path"]]))
+            texts.append((item["path"], box, drawn.cut(limit), order))
+    for path, box, *_ in controls + texts:
+        if not box.within(screen, SLACK):
+            found.append(("offscreen", [path]))
+    for i, (a, box_a, _) in enumerate(controls):
+        for b, box_b, _ in controls[i + 1:]:
+            if not inside(a, b) and not inside(b, a) and box_a.overlaps(box_b):
+                found.append(("overlap", [a, b]))
+    for text, _, box, above in texts:
+        for control, area, below in controls:
+            if above > below and not inside(text, control) and box.overlaps(area):
+                found.append(("text-over", [text, control]))
+    return found
+
+
+def screens(folder):
+    """(name "SIZE/SCREEN", screen Box, tree) of every tree in the folder."""
+    for size in sorted(os.listdir(folder)):
+        m = FOLDER.fullmatch(size)
+        if not m or not os.path.isdir(os.path.join(folder, size)):
+            continue
+        screen = Box(0, 0, int(m.group("width")), int(m.group("height")))
+        for file in sorted(os.listdir(os.path.join(folder, size))):
+            if file.endswith(".json"):
+                with open(os.path.join(folder, size, file), encoding="utf-8") as f:
+                    yield f"{size}/{file.removesuffix('.json')}", screen, json.load(f)
+
+
+def keys(folder):
+    """Every finding's key, in order, once."""
+    out = []
+    for name, screen, tree in screens(folder):
+        for rule, paths in findings(tree, screen):
+            key = " | ".join([name, rule] + paths)
+            if key not in out:
+                out.append(key)
+    return out
+
+
+def write(allowed, found, path):
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(HEADER)
+        for key in found:
+            old = allowed.entries.get(key)
+            f.write(f"{key}: {old[1].group('reason') if old else 'TODO reason'}\n")
+
+
+def main(folder, allowed_path, rewrite=False):
+    allowed = cpp_source.AllowList(allowed_path if os.path.exists(allowed_path) or not rewrite else None,
+                                   ENTRY, "SIZE/SCREEN | RULE | PATH: reason")
+    count = sum(1 for _ in screens(folder))
+    if count == 0:
+        print(f"{folder}: no screen trees (folders WxH or WxH-LANG of .json files)")
+        return 1
+    found = keys(folder)
+    if rewrite:
+        write(allowed, found, allowed_path)
+        print(f"{allowed_path}: {len(found)} finding(s)")
+        return 0
+    failures = list(allowed.errors)
+    for key in found:
+        allowed.use(key)
+        if key not in allowed:
+            failures.append(key)
+    name = os.path.basename(allowed_path)
+    failures += [f"{name}:{n}: {key} is no longer found; remove the entry" for n, key in allowed.unused()]
+    for line in failures:
+        print(line)
+    if not failures:
+        print(f"screens: {count} screen(s), {len(found)} listed finding(s)")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("trees")
+    parser.add_argument("allowed")
+    parser.add_argument("--write", action="store_true", help="rewrite the list from the findings")
+    args = parser.parse_args()
+    sys.exit(main(args.trees, args.allowed, args.write))

@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""Runs scripts/check-screens.py on small screens written here: a clean
+one passes; a clipped text, two overlapping buttons, a button off the
+screen and a label over a button it is not part of each fail, unless
+listed, and a listed finding that is gone fails too."""
+import json
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import script_checks  # noqa: E402
+
+CHECK = script_checks.load("check-screens.py")
+
+
+def rect(x, y, width, height):
+    return {"x": x, "y": y, "width": width, "height": height}
+
+
+def button(path, x, y, width=100, height=40):
+    return {"path": path, "rect": rect(x, y, width, height), "interactable": True}
+
+
+def text(path, box, drawn, clip=None):
+    item = {"path": path, "rect": rect(*box), "text": "Play", "textRect": rect(*drawn)}
+    if clip:
+        item["clip"] = rect(*clip)
+    return item
+
+
+# A 375x667 screen: a button with its label inside, a list whose masks clip
+# a label scrolled out of sight, and a disabled control and one a tap does
+# not reach and its label (a page's, slid off the screen), which may lie
+# anywhere.
+CLEAN = [
+    {"path": "Canvas", "rect": rect(0, 0, 375, 667)},
+    button("Canvas/Play", 100, 300),
+    text("Canvas/Play/Label", (100, 300, 100, 40), (120, 310, 60, 20)),
+    text("Canvas/List/Row[7]", (0, -200, 375, 40), (10, -190, 80, 20), clip=(0, 0, 375, 600)),
+    {"path": "Canvas/Off", "rect": rect(100, 300, 100, 40), "interactable": False},
+    dict(button("Canvas/Page/Back", 350, 300), reachable=False),
+    text("Canvas/Page/Back/Arrow", (400, 300, 40, 40), (410, 310, 20, 20)),
+]
+# A text drawn before a control lies under it: covered, not over it.
+CLEAN.insert(1, text("Canvas/List/Row[1]", (0, 300, 375, 40), (10, 310, 200, 20)))
+
+CASES = {
+    "clipped": (CLEAN + [text("Canvas/Title", (0, 600, 375, 30), (-4, 600, 380, 30))],
+                ["375x667/screen | text-outside | Canvas/Title"]),
+    "clipped by a mask": (CLEAN + [text("Canvas/List/Row[0]", (0, 560, 375, 60), (10, 580, 80, 30),
+                                        clip=(0, 0, 375, 600))],
+                          ["375x667/screen | text-outside | Canvas/List/Row[0]"]),
+    "overlap": (CLEAN + [button("Canvas/Close", 180, 320)],
+                ["375x667/screen | overlap | Canvas/Play | Canvas/Close"]),
+    "offscreen button": (CLEAN + [button("Canvas/Back", 300, 620)],
+                         ["375x667/screen | offscreen | Canvas/Back"]),
+    "text over a button": (CLEAN + [text("Canvas/Hint", (80, 290, 60, 20), (80, 290, 50, 20))],
+                           ["375x667/screen | text-over | Canvas/Hint | Canvas/Play"]),
+}
+
+
+class CheckScreens(unittest.TestCase):
+    def run_check(self, tree, allow_text="", rewrite=False):
+        with tempfile.TemporaryDirectory() as folder:
+            os.makedirs(os.path.join(folder, "375x667"))
+            with open(os.path.join(folder, "375x667", "screen.json"), "w", encoding="utf-8") as f:
+                json.dump(tree, f)
+            return script_checks.run(lambda allow: CHECK.main(folder, allow, rewrite), allow_text)
+
+    def test_a_clean_screen_passes(self):
+        code, lines, _ = self.run_check(CLEAN)
+        self.assertEqual((code, lines), (0, ["screens: 1 screen(s), 0 listed finding(s)"]))
+
+    def test_each_fault_fails_until_listed(self):
+        for name, (tree, expected) in CASES.items():
+            with self.subTest(name):
+                code, lines, _ = self.run_check(tree)
+                self.assertEqual((code, lines), (1, expected))
+                listed = "".join(f"{key}: known\n" for key in expected)
+                code, lines, _ = self.run_check(tree, listed)
+                self.assertEqual(code, 0, lines)
+
+    def test_a_stale_or_malformed_entry_fails(self):
+        code, lines, _ = self.run_check(CLEAN, "375x667/screen | overlap | Canvas/A | Canvas/B: fixed since\n"
+                                               "no reason here\n")
+        self.assertEqual(code, 1)
+        self.assertEqual(lines, ["allowed.txt:2: expected 'SIZE/SCREEN | RULE | PATH: reason'",
+                                 "allowed.txt:1: 375x667/screen | overlap | Canvas/A | Canvas/B is no longer "
+                                 "found; remove the entry"])
+
+    def test_write_keeps_reasons_and_drops_what_is_gone(self):
+        tree = CASES["clipped"][0] + CASES["overlap"][0][-1:]
+        title, close = CASES["clipped"][1][0], CASES["overlap"][1][0]
+        code, _, after = self.run_check(tree, f"{title}: the title is long\nx | overlap | A | B: gone\n", True)
+        self.assertEqual(code, 0)
+        entries = [line for line in after.splitlines() if line and not line.startswith("#")]
+        self.assertEqual(entries, [f"{title}: the title is long", f"{close}: TODO reason"])
+
+    def test_no_trees_is_an_error(self):
+        with tempfile.TemporaryDirectory() as folder:
+            code, lines, _ = script_checks.run(lambda allow: CHECK.main(folder, allow), "")
+        self.assertEqual(code, 1)
+        self.assertIn("no screen trees", lines[0])
+
+
+if __name__ == "__main__":
+    unittest.main()
