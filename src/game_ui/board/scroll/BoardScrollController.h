@@ -75,7 +75,8 @@ public:
     void UpdateScrollState();
     // Places the scroll view `top` units below its parent's top edge, `size`
     // units tall.
-    void SetBoardTopInset(float top, float size) override;
+    void SetBoardTopInset(float top, float size);
+    void PlaceBoardOver(const Engine::RectTransform& area) override;
 
     // Animated, to a normalised position (y 1 is the top); nothing while the
     // scroll view is disabled or hidden.
