@@ -114,6 +114,7 @@ comment). Points are pixels from the bottom-left corner of the screen:
                            "path", "rect" (x, y, width, height in pixels, as
                            taps), and "interactable" and "text" where it has them
   press OBJECT             tap the centre of the shown object at that path
+  resize WIDTH HEIGHT      resize the screen as a window is resized (one frame)
 )" + extraCommands +
            R"(
 An object's path is the names from its root down, joined by '/'
@@ -210,6 +211,14 @@ Base::Result<void, ScriptFailure> HeadlessHarness::RunScript(std::istream& scrip
                 return bad(where + "move needs X Y");
             }
             MovePointer({x, y});
+        } else if (command == "resize") {
+            int width = 0, height = 0;
+            if (!(in >> width >> height) || width < 1 || height < 1) {
+                return bad(where + "resize needs a width and a height of at least 1");
+            }
+            // As a desktop window resized by its user: the same pixel density.
+            ApplyDeviceProfile(DeviceProfile::ForWindow(width, height, _host->deviceProfile().dpi));
+            Step();
         } else if (command == "press") {
             // The rest of the line is the path: names may hold spaces.
             std::string path;

@@ -59,7 +59,8 @@ public:
     // "drag X1 Y1 X2 Y2 STEPS", "move X Y", "key NAME" (escape,
     // return, space, backspace, delete, left, right or a letter), "type TEXT" (the rest
     // of the line), "screenshot PATH", "tree PATH" (WriteTree), "press
-    // OBJECT_PATH" (Press; the rest of the line); '#' starts a comment.
+    // OBJECT_PATH" (Press; the rest of the line), "resize WIDTH HEIGHT"
+    // (ApplyDeviceProfile of a window that size); '#' starts a comment.
     // Answers nothing, or what was wrong and on which line ("line 2: ..."):
     // a file that cannot be written is CannotWrite, anything else (a missing
     // object included) BadLine. Stops early once the host quits.

@@ -154,6 +154,14 @@ void GameWindowView::Init() {
     if (_m.BoardSize) {
         _boardAreaLayoutHeight = -_m.BoardSize->offsetMin().y;
     }
+    if (_m.DigitsPanel) {
+        Engine::Handle<GameWindowView> self(this);
+        _m.DigitsPanel->ShownChanged = [self] {
+            if (GameWindowView* view = self.Get()) {
+                view->OnDigitsPanelShownChanged();
+            }
+        };
+    }
     if (_m.Hands) {
         _m.Hands->SetRoutines(*_services->Routines);
         _m.Hands->OnInit({});
@@ -552,7 +560,7 @@ void GameWindowView::AdsBannerManagerOnHeightUpdated(float height) {
     }
     const float bar = BottomBarHeight();
     if (_m.BoardSize && bar + height > _boardAreaLayoutHeight) {
-        _m.BoardSize->SetOffsetMin({_m.BoardSize->offsetMin().x, bar + height});
+        _m.BoardSize->SetOffsetMin({_m.BoardSize->offsetMin().x, bar + height + DigitsPanelRoom()});
     }
     if (gameObject()->activeInHierarchy()) {
         Engine::Handle<GameWindowView> self(this);
@@ -561,6 +569,21 @@ void GameWindowView::AdsBannerManagerOnHeightUpdated(float height) {
                 view->UpdateBoardPos();
         }));
     }
+}
+
+float GameWindowView::DigitsPanelRoom() const {
+    return _m.DigitsPanel && _m.DigitsPanel->gameObject()->activeSelf() ? DigitsPanelView::BoardRoom : 0.0f;
+}
+
+void GameWindowView::OnDigitsPanelShownChanged() {
+    if (!_m.BoardSize) {
+        return;
+    }
+    const float bottom = BottomBarHeight() + _latestAdBannerHeight + DigitsPanelRoom();
+    if (bottom > _boardAreaLayoutHeight) {
+        _m.BoardSize->SetOffsetMin({_m.BoardSize->offsetMin().x, bottom});
+    }
+    _services->BoardScroll->PlaceBoardOver(*_m.BoardSize);
 }
 
 void GameWindowView::ApplyBannerHeight() {

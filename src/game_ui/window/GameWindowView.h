@@ -210,6 +210,10 @@ public:
     void ShowOrHideAddOnGameBoard(bool isShow, bool isImmediately);
     void ShowHideShadows(Engine::Vector2 scrollPosition, bool isScrollEnabled);
     void UpdateBoardPos();
+    // While the digits panel shows, the board area gives up its room at the
+    // bottom, so that no row scrolls under the panel.
+    float DigitsPanelRoom() const;
+    void OnDigitsPanelShownChanged();
     void ConfigureModeView(const GameWindowView& oldView);
     // The buttons' actions; empty ones are not wired.
     using VaneUI::AbstractWindowView::Subscribe;

@@ -1,0 +1,119 @@
+// The game window after a few games, played headless through the real
+// buttons: the digits strip beside the board and the hammer's charge.
+#include "app/PlayerProgramFixture.h"
+#include "app_run/ProgramTrees.h"
+#include "app_run/SavedProfiles.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Corvane::Tallyrun::Testing {
+namespace {
+
+const std::string StartFromMenu =
+    "press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton\nstep 60\n";
+const std::string Window = "WindowsCanvas/GameWindowView(Clone)/";
+const std::string Cells = "BoardCanvas/BoardArea/TouchArea/ScrollContent/ScrollCellsContent/CellView(Clone)";
+
+struct Box {
+    double X, Y, Width, Height;
+    bool Overlaps(const Box& o) const {
+        // Touching edges are not an overlap: rows sit flush against the area's edge.
+        constexpr double Slack = 0.5;
+        return X + Slack < o.X + o.Width && o.X + Slack < X + Width && Y + Slack < o.Y + o.Height &&
+               o.Y + Slack < Y + Height;
+    }
+};
+
+Box BoxOf(const nlohmann::json& entry) {
+    const auto& r = entry["rect"];
+    return {r["x"], r["y"], r["width"], r["height"]};
+}
+
+void WriteRemoteConfig(const std::filesystem::path& data, const nlohmann::json& values) {
+    std::filesystem::create_directories(data / "native");
+    std::ofstream(data / "native" / "remote_config.json") << values.dump();
+}
+
+// The fourth game, where the strip first shows with the default values, on a
+// phone, a tablet and a tablet on its side: every board row that can be seen
+// stays clear of the strip.
+struct Size {
+    int Width, Height;
+};
+
+class DigitsStrip : public PlayerProgram, public testing::WithParamInterface<Size> {};
+
+TEST_P(DigitsStrip, CoversNoBoardRowInTheFourthGame) {
+    SaveProfileAfterGames(data / "persistent", 3);
+    Run(StartFromMenu + Tree("game.json"), GetParam().Width, GetParam().Height);
+    const nlohmann::json tree = Read("game.json");
+    const auto* strip = Find(tree, Window + "BoardSize/DigitsPanel");
+    ASSERT_NE(strip, nullptr) << "the strip shows from the fourth game on";
+    const auto* viewport = Find(tree, "BoardCanvas/BoardArea/TouchArea");
+    ASSERT_NE(viewport, nullptr);
+    const Box panel = BoxOf(*strip);
+    const Box seen = BoxOf(*viewport);
+    EXPECT_FALSE(seen.Overlaps(panel)) << "the board's visible area reaches under the strip";
+    int rowsSeen = 0;
+    for (const auto& entry : tree) {
+        if (!entry.value("path", "").starts_with(Cells) || !BoxOf(entry).Overlaps(seen)) {
+            continue;
+        }
+        ++rowsSeen;
+        EXPECT_FALSE(BoxOf(entry).Overlaps(panel)) << entry.value("path", "") << " lies under the strip";
+    }
+    EXPECT_GT(rowsSeen, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DigitsStrip, testing::Values(Size{375, 667}, Size{768, 1024}, Size{1024, 768}),
+                         [](const testing::TestParamInfo<Size>& size) {
+                             return std::to_string(size.param.Width) + "x" + std::to_string(size.param.Height);
+                         });
+
+// The count on the hammer's badge in a written tree; none when it shows no number.
+std::optional<int> HammerBadge(const nlohmann::json& tree) {
+    const std::string button = Window + "Toolbar/HammerPosition/HammerButton/";
+    for (const auto& entry : tree) {
+        const std::string text = entry.value("text", "");
+        if (entry.value("path", "").starts_with(button) && !text.empty() &&
+            std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c) != 0; })) {
+            return std::stoi(text);
+        }
+    }
+    return std::nullopt;
+}
+
+// Each hit closes a cell, takes one hammer off the badge and is reported as
+// a use; the count is saved, so the game goes on with what is left after
+// the program starts again.
+TEST_F(PlayerProgram, EachHammerHitTakesOneOffTheBadgeAndTheCountStaysForTheNextGame) {
+    SaveProfilePastTheAddOnboarding(data / "persistent");
+    WriteRemoteConfig(data, {{"hammer_enabled", 1}, {"hammers_start_count", 3}});
+    const std::string hammer = "press " + Window + "Toolbar/HammerPosition/HammerButton\nstep 10\n";
+    Run(StartFromMenu + Tree("start.json") + hammer + "press " + Cells + "[0]\nstep 90\n" + Tree("one.json") +
+        hammer + "press " + Cells + "[1]\nstep 90\n" + Tree("two.json"));
+    Run("press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/ContinueRestart/ContinueButton\nstep 60\n" +
+        Tree("next.json"));
+    EXPECT_EQ(HammerBadge(Read("start.json")), 3);
+    EXPECT_EQ(HammerBadge(Read("one.json")), 2);
+    EXPECT_EQ(HammerBadge(Read("two.json")), 1);
+    EXPECT_EQ(HammerBadge(Read("next.json")), 1);
+    std::vector<int> left;
+    for (const auto& use : Events(Log(), "g_hint_use")) {
+        if (use["params"].value("type", "") == "hammer_booster") {
+            left.push_back(use["params"].value("hints_count", -1));
+        }
+    }
+    EXPECT_EQ(left, (std::vector<int>{2, 1}));
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Testing
