@@ -3,13 +3,16 @@
 #include "app/PlayerProgramFixture.h"
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
+#include "board/format/BoardDataSerializer.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -113,6 +116,67 @@ TEST_F(PlayerProgram, EachHammerHitTakesOneOffTheBadgeAndTheCountStaysForTheNext
         }
     }
     EXPECT_EQ(left, (std::vector<int>{2, 1}));
+}
+
+// Every shown object's rect by path, for comparing two layouts.
+std::map<std::string, std::string> Rects(const nlohmann::json& tree) {
+    std::map<std::string, std::string> rects;
+    for (const auto& entry : tree) {
+        const auto& r = entry["rect"];
+        char text[96];
+        std::snprintf(text, sizeof text, "%.1f %.1f %.1f %.1f", double(r["x"]), double(r["y"]), double(r["width"]),
+                      double(r["height"]));
+        rects[entry.value("path", "")] = text;
+    }
+    return rects;
+}
+
+// The cells inside the board's window, and the score row that takes the
+// board's width, are laid out by the board itself and left out here.
+void ExpectSameRects(const std::map<std::string, std::string>& resized,
+                     const std::map<std::string, std::string>& started) {
+    for (const auto& [path, rect] : started) {
+        if (path.starts_with("BoardCanvas/BoardArea/TouchArea/ScrollContent") ||
+            path.starts_with(Window + "TopContainerScore/ScoresAndStage")) {
+            continue;
+        }
+        const auto found = resized.find(path);
+        EXPECT_TRUE(found != resized.end() && found->second == rect)
+            << path << ": " << (found == resized.end() ? "not shown" : found->second) << " instead of " << rect;
+    }
+}
+
+// A window made smaller than the size it started at lays out as one that
+// started at its new size: the reference units follow the window.
+TEST_F(PlayerProgram, AWindowResizedFromATabletToAPhoneLaysOutAsOneStartedAtPhoneSize) {
+    SaveProfileAfterTheTutorial(data / "persistent");
+    Run(StartFromMenu + "step 30\n" + Tree("started.json"), 375, 667);
+    const auto started = Rects(Read("started.json"));
+    ASSERT_FALSE(started.empty());
+    for (const Size from : {Size{768, 1024}, Size{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(from.Width) + "x" + std::to_string(from.Height));
+        std::filesystem::remove_all(data);
+        SaveProfileAfterTheTutorial(data / "persistent");
+        Run(StartFromMenu + "resize 375 667\nstep 30\n" + Tree("resized.json"), from.Width, from.Height);
+        ExpectSameRects(Rects(Read("resized.json")), started);
+    }
+}
+
+
+// 1 and 9 are the only pair and there are no adds: one match ends the game.
+std::string OnlyPairBoard() { return Gameplay::BoardDataSerializer::SerializeToBase64(OpenBoard("1923"), 0); }
+
+// A window squeezed to a sliver and given its size back mid-game: the game
+// goes on, and its only pair can still be played to the end.
+TEST_F(PlayerProgram, AResizeToATinyWindowAndBackKeepsTheGamePlayable) {
+    SaveProfileAfterTheTutorial(data / "persistent");
+    WriteRemoteConfig(data, {{"first_session_enabled", 1}, {"first_session_field", OnlyPairBoard()}});
+    Run(StartFromMenu + "resize 100 100\nstep 30\nresize 375 667\nstep 30\npress " + Cells + "[0]\nstep 2\npress " +
+        Cells + "[1]\nstep 600\n" + Tree("end.json"));
+    const nlohmann::json end = Read("end.json");
+    EXPECT_TRUE(std::ranges::any_of(end, [](const nlohmann::json& entry) {
+        return entry.value("path", "").find("WinScreen") != std::string::npos;
+    }));
 }
 
 } // namespace

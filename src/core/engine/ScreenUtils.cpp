@@ -20,6 +20,9 @@ struct State {
     float screenAspect = -1;
     float inverseScreenAspect = -1;
     TypeOfMobileDevice deviceType = TypeOfMobileDevice::None;
+    // The screen size the kind and aspect were found for.
+    int classifiedWidth = 0;
+    int classifiedHeight = 0;
     bool screenHeightKnown = false;
     int screenHeight = 0;
     std::unique_ptr<IDeviceOrientationListener> orientationListener;
@@ -59,7 +62,10 @@ Engine::Routine WaitForGamehostScreenRecalculation(Engine::ScreenOrientation ori
 
 void ScreenUtils::Init() {
     State& s = S();
-    if (s.initialized) {
+    // A resized window is a new screen: its kind and aspect are found again,
+    // so layouts follow the window's current size from any start size.
+    if (s.initialized && s.classifiedWidth == Engine::Screen::width() &&
+        s.classifiedHeight == Engine::Screen::height()) {
         return;
     }
     RememberedHeight();
@@ -72,6 +78,8 @@ void ScreenUtils::Init() {
     s.screenAspect = aspect;
     s.inverseScreenAspect = 1 / aspect;
     s.deviceType = DeviceTypeDetector().GetDeviceType(aspect);
+    s.classifiedWidth = Engine::Screen::width();
+    s.classifiedHeight = Engine::Screen::height();
     s.initialized = true;
     if (s.deviceType != previousType) {
         DeviceTypeEvent().Invoke(s.deviceType);

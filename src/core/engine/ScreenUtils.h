@@ -18,8 +18,9 @@ class RectTransform;
 namespace Corvane::Utils {
 
 // The device's kind, aspect and orientation, and its safe area. The kind is
-// decided once per runtime from the long-to-short aspect (so rotating never
-// changes it) unless the detector is replaced. Main thread, except where said.
+// decided from the long-to-short aspect (so rotating never changes it), again
+// whenever the screen's size changes (a resized window) or the detector is
+// replaced. Main thread, except where said.
 class ScreenUtils {
 public:
     using TypeOfMobileDevice = Utils::TypeOfMobileDevice;
