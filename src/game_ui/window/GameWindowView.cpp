@@ -533,7 +533,11 @@ void GameWindowView::UpdateBoardPos() {
     if (!_m.BoardSize) {
         return;
     }
-    _services->BoardScroll->PlaceBoardOver(*_m.BoardSize);
+    float topInset = _m.NavigationBar ? _m.NavigationBar->rect().height : 0.0f;
+    if (auto* parent = dynamic_cast<Engine::RectTransform*>(_m.BoardSize->parent())) {
+        topInset -= parent->anchoredPosition().y + parent->pivot().y * parent->rect().height;
+    }
+    _services->BoardScroll->SetBoardTopInset(topInset, _m.BoardSize->rect().height);
     _services->BoardViewController->AnimateAppear();
 }
 

@@ -102,9 +102,6 @@ void Bind(GameSceneServices& s) {
     window->Params = s.Params;
     window->UiLocker = s.Locker;
     window->BoardViewController = s.Controller;
-    // The one scroll controller of the board: the banner's room, the add
-    // hand and the scroll buttons move the board through it.
-    window->BoardScroll = s.Scroll;
     window->Banner = s.Banner;
     if (s.GameAds) {
         window->BannerAreaChanged = BannerAreaChanged(s.GameAds);

@@ -2,10 +2,6 @@
 
 #include "base/Event.h"
 
-namespace Corvane::Engine {
-class RectTransform;
-}
-
 namespace Corvane::Tallyrun::GameUi {
 
 // The board's scrolling as the game session waits on it.
@@ -17,9 +13,12 @@ public:
     // Raised with true when the board starts scrolling and false when it stops.
     [[nodiscard]] virtual Base::Subscription
     SubscribeIsScrollingChanged(Base::Event<bool>::Handler handler) = 0;
-    // The board's window onto its cells takes the height of `area` on the
-    // screen: `area` may live on another canvas, of other units.
-    virtual void PlaceBoardOver(const Engine::RectTransform& area) { (void)area; }
+    // The board area's top inset below the screen's top bar and its height,
+    // in canvas units, for the board's geometry.
+    virtual void SetBoardTopInset(float topInset, float height) {
+        (void)topInset;
+        (void)height;
+    }
 };
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -132,18 +132,6 @@ void BoardScrollController::SetBoardTopInset(float top, float size) {
     UpdateRowsWindowSize();
 }
 
-void BoardScrollController::PlaceBoardOver(const Engine::RectTransform& area) {
-    const auto* parent = dynamic_cast<const Engine::RectTransform*>(_views.ScrollRect->rectTransform()->parent());
-    if (!parent) {
-        return;
-    }
-    // Through the screen: the two canvases scale their units apart.
-    const auto corners = area.GetWorldCorners();
-    const float top = parent->InverseTransformPoint(corners[1]).y;
-    const float bottom = parent->InverseTransformPoint(corners[0]).y;
-    SetBoardTopInset(parent->rect().yMax() - top, std::max(0.0f, top - bottom));
-}
-
 void BoardScrollController::UpdateRowsWindowSize() {
     if (!_board) {
         return;

@@ -75,8 +75,7 @@ public:
     void UpdateScrollState();
     // Places the scroll view `top` units below its parent's top edge, `size`
     // units tall.
-    void SetBoardTopInset(float top, float size);
-    void PlaceBoardOver(const Engine::RectTransform& area) override;
+    void SetBoardTopInset(float top, float size) override;
 
     // Animated, to a normalised position (y 1 is the top); nothing while the
     // scroll view is disabled or hidden.
