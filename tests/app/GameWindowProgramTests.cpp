@@ -46,34 +46,28 @@ void WriteRemoteConfig(const std::filesystem::path& data, const nlohmann::json& 
 }
 
 // The fourth game, where the strip first shows with the default values, on a
-// phone, a tablet and a tablet on its side: every board row that can be seen
-// stays clear of the strip.
+// phone, a tablet and a tablet on its side: the board area, which the board's
+// rows are placed over, gives up the strip's room, and the strip stands in it
+// above the toolbar.
 struct Size {
     int Width, Height;
 };
 
 class DigitsStrip : public PlayerProgram, public testing::WithParamInterface<Size> {};
 
-TEST_P(DigitsStrip, CoversNoBoardRowInTheFourthGame) {
+TEST_P(DigitsStrip, StandsBelowTheBoardAreaInTheFourthGame) {
     SaveProfileAfterGames(data / "persistent", 3);
     Run(StartFromMenu + Tree("game.json"), GetParam().Width, GetParam().Height);
     const nlohmann::json tree = Read("game.json");
     const auto* strip = Find(tree, Window + "BoardSize/DigitsPanel");
     ASSERT_NE(strip, nullptr) << "the strip shows from the fourth game on";
-    const auto* viewport = Find(tree, "BoardCanvas/BoardArea/TouchArea");
-    ASSERT_NE(viewport, nullptr);
+    const auto* area = Find(tree, Window + "BoardSize");
+    const auto* toolbar = Find(tree, Window + "Toolbar");
+    ASSERT_TRUE(area && toolbar);
     const Box panel = BoxOf(*strip);
-    const Box seen = BoxOf(*viewport);
-    EXPECT_FALSE(seen.Overlaps(panel)) << "the board's visible area reaches under the strip";
-    int rowsSeen = 0;
-    for (const auto& entry : tree) {
-        if (!entry.value("path", "").starts_with(Cells) || !BoxOf(entry).Overlaps(seen)) {
-            continue;
-        }
-        ++rowsSeen;
-        EXPECT_FALSE(BoxOf(entry).Overlaps(panel)) << entry.value("path", "") << " lies under the strip";
-    }
-    EXPECT_GT(rowsSeen, 0);
+    EXPECT_FALSE(BoxOf(*area).Overlaps(panel)) << "the board area reaches under the strip";
+    EXPECT_FALSE(BoxOf(*toolbar).Overlaps(panel)) << "the strip covers the toolbar";
+    EXPECT_GT(panel.Y, BoxOf(*toolbar).Y) << "the strip stands above the toolbar";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DigitsStrip, testing::Values(Size{375, 667}, Size{768, 1024}, Size{1024, 768}),

@@ -533,12 +533,16 @@ void GameWindowView::UpdateBoardPos() {
     if (!_m.BoardSize) {
         return;
     }
+    PlaceBoard();
+    _services->BoardViewController->AnimateAppear();
+}
+
+void GameWindowView::PlaceBoard() {
     float topInset = _m.NavigationBar ? _m.NavigationBar->rect().height : 0.0f;
     if (auto* parent = dynamic_cast<Engine::RectTransform*>(_m.BoardSize->parent())) {
         topInset -= parent->anchoredPosition().y + parent->pivot().y * parent->rect().height;
     }
     _services->BoardScroll->SetBoardTopInset(topInset, _m.BoardSize->rect().height);
-    _services->BoardViewController->AnimateAppear();
 }
 
 void GameWindowView::AdsBannerManagerOnHeightUpdated(float height) {
@@ -587,7 +591,7 @@ void GameWindowView::OnDigitsPanelShownChanged() {
     if (bottom > _boardAreaLayoutHeight) {
         _m.BoardSize->SetOffsetMin({_m.BoardSize->offsetMin().x, bottom});
     }
-    _services->BoardScroll->PlaceBoardOver(*_m.BoardSize);
+    PlaceBoard();
 }
 
 void GameWindowView::ApplyBannerHeight() {

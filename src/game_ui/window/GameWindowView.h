@@ -214,6 +214,8 @@ public:
     // bottom, so that no row scrolls under the panel.
     float DigitsPanelRoom() const;
     void OnDigitsPanelShownChanged();
+    // The board's scroll view over the board area (BoardSize, not null).
+    void PlaceBoard();
     void ConfigureModeView(const GameWindowView& oldView);
     // The buttons' actions; empty ones are not wired.
     using VaneUI::AbstractWindowView::Subscribe;
