@@ -62,10 +62,12 @@ Engine::Routine WaitForGamehostScreenRecalculation(Engine::ScreenOrientation ori
 
 void ScreenUtils::Init() {
     State& s = S();
-    // A resized window is a new screen: its kind and aspect are found again,
-    // so layouts follow the window's current size from any start size.
-    if (s.initialized && s.classifiedWidth == Engine::Screen::width() &&
-        s.classifiedHeight == Engine::Screen::height()) {
+    // A resized window is a new screen: its aspect is found again, and a
+    // tablet's window made phone-sized becomes a phone. A phone stays one
+    // however wide its window grows: its layout fits any window (centred
+    // between margins), while a tablet's needs room a phone's size lacks.
+    const bool resized = s.initialized;
+    if (resized && s.classifiedWidth == Engine::Screen::width() && s.classifiedHeight == Engine::Screen::height()) {
         return;
     }
     RememberedHeight();
@@ -77,7 +79,8 @@ void ScreenUtils::Init() {
     }
     s.screenAspect = aspect;
     s.inverseScreenAspect = 1 / aspect;
-    s.deviceType = DeviceTypeDetector().GetDeviceType(aspect);
+    const TypeOfMobileDevice found = DeviceTypeDetector().GetDeviceType(aspect);
+    s.deviceType = resized && HasFlag(found, TypeOfMobileDevice::Tablet) ? previousType : found;
     s.classifiedWidth = Engine::Screen::width();
     s.classifiedHeight = Engine::Screen::height();
     s.initialized = true;
