@@ -220,6 +220,7 @@ Base::Result<void, ScriptFailure> HeadlessHarness::RunScript(std::istream& scrip
             if (!(in >> width >> height) || width < 1 || height < 1) {
                 return bad(where + "resize needs a WIDTH and HEIGHT of 1 or more");
             }
+            // As a desktop window resized by its user: the same pixel density.
             ApplyDeviceProfile(DeviceProfile::ForWindow(width, height, _host->deviceProfile().dpi));
             Step();
         } else if (command == "wheel") {

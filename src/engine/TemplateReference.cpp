@@ -4,6 +4,7 @@
 
 #include "core/runtime/Runtime.h"
 #include "engine/GameObject.h"
+#include "engine/TemplatePrototypes.h"
 #include "engine/Transform.h"
 
 namespace Corvane::Engine {
@@ -11,13 +12,23 @@ namespace Corvane::Engine {
 namespace {
 
 // The switched-off object that keeps the prototypes of the current host
-// across scene loads.
+// across scene loads, and the prototype of each template's variant.
 struct Store {
     Handle<GameObject> Object;
+    struct Kept {
+        const ViewTemplate* Template;
+        std::size_t Variant;
+        Handle<GameObject> Prototype;
+    };
+    std::vector<Kept> Prototypes;
 };
 
-Transform* PrototypeStore() {
-    Handle<GameObject>& store = Core::Runtime::Current().GetOrCreate<Store>().Object;
+Store& Current() { return Core::Runtime::Current().GetOrCreate<Store>(); }
+
+} // namespace
+
+Transform* TemplatePrototypes::Store() {
+    Handle<GameObject>& store = Current().Object;
     if (GameObject* existing = store.Get()) {
         return existing->transform();
     }
@@ -28,7 +39,30 @@ Transform* PrototypeStore() {
     return made->transform();
 }
 
-} // namespace
+GameObject* TemplatePrototypes::Find(const ViewTemplate& view, std::size_t variant) {
+    auto& kept = Current().Prototypes;
+    std::erase_if(kept, [](const Store::Kept& k) { return k.Prototype.Get() == nullptr; });
+    const auto it = std::find_if(kept.begin(), kept.end(), [&](const Store::Kept& k) {
+        return k.Template == &view && k.Variant == variant;
+    });
+    return it != kept.end() ? it->Prototype.Get() : nullptr;
+}
+
+void TemplatePrototypes::Keep(const ViewTemplate& view, std::size_t variant, GameObject* prototype) {
+    Current().Prototypes.push_back({&view, variant, prototype});
+}
+
+void TemplatePrototypes::Forget(const ViewTemplate& view, std::size_t variant) {
+    std::erase_if(Current().Prototypes, [&](const Store::Kept& k) {
+        if (k.Template != &view || k.Variant != variant) {
+            return false;
+        }
+        if (GameObject* old = k.Prototype.Get()) {
+            Object::Destroy(old);
+        }
+        return true;
+    });
+}
 
 TemplateReference TemplateReference::ByName(std::string name) {
     TemplateReference reference;
@@ -69,7 +103,13 @@ GameObject* TemplateReference::Prototype(const TemplateTarget& target) const {
         }
         _prototypes.erase(it);
     }
-    GameObject* built = Engine::Instantiate(*view, variant, PrototypeStore());
+    GameObject* built = TemplatePrototypes::Find(*view, index);
+    if (!built) {
+        built = Engine::Instantiate(*view, variant, TemplatePrototypes::Store());
+        if (built) {
+            TemplatePrototypes::Keep(*view, index, built);
+        }
+    }
     if (built) {
         _prototypes.push_back({index, built});
     }

@@ -9,6 +9,7 @@
 #include "core/runtime/Runtime.h"
 #include "engine/Gamehost.h"
 #include "engine/GameObject.h"
+#include "engine/TemplatePrototypes.h"
 #include "engine/Transform.h"
 
 namespace Corvane::Engine {
@@ -84,6 +85,7 @@ void TemplateRegistry::Register(const std::string& name, TemplateBuilder builder
                              [&](const auto& v) { return SameVariant(v.For, variant); });
     if (same != view.Variants.end()) {
         same->Build = std::move(builder);
+        TemplatePrototypes::Forget(view, static_cast<std::size_t>(same - view.Variants.begin()));
     } else {
         view.Variants.push_back({variant, std::move(builder)});
     }

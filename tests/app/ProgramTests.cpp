@@ -1194,6 +1194,11 @@ TEST(Program, AReturningPlayerGoesToTheMenuPlaysAndComesBack) {
     EXPECT_EQ(LinesStartingWith(outcome.Out, "scene "),
               (std::vector<std::string>{"scene Gdpr", "scene Bootstrap", "scene Menu", "scene Game", "scene Menu",
                                         "scene Game"}));
+    // Nothing takes it, and the log says so once, naming it.
+    const std::string said = "link game://event?eventid=7 opens nothing";
+    const auto first = outcome.Err.find(said);
+    ASSERT_NE(first, std::string::npos) << outcome.Err;
+    EXPECT_EQ(outcome.Err.find(said, first + 1), std::string::npos) << outcome.Err;
 }
 
 // A script reads the game's objects by path and presses them by path.

@@ -280,6 +280,34 @@ TEST(RuntimeDebugMenu, TheAddButtonsMoveTheUsedCountersAndStopAtNoAddsLeft) {
     EXPECT_EQ(Profile()->Data().StageAddsUsed, before.StageAddsUsed);
 }
 
+// A board with no pair left: taking the adds down to none ends the game as
+// a step would, with the second chance offered or the end shown, not a wait
+// until a restart.
+TEST(RuntimeDebugMenu, TakingTheLastAddFromABoardWithoutPairsEndsTheGame) {
+    struct Case {
+        const char* name;
+        nlohmann::json remote;
+        const char* shown; // a path part of what the end shows
+    };
+    const Case cases[] = {
+        {"the end", MenuOn, "WinScreen"},
+        {"the second chance", {{"runtime_debug_menu", 1}, {"new_second_chance", 1}}, "SecondChancePopup"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSceneRun run(375, 667, "1234", {}, 2, c.remote);
+        ASSERT_GT(Profile()->AddsLeft(), 0);
+        while (Profile()->AddsLeft() > 0) {
+            Press(run, Entry::RemovePlus, 2);
+        }
+        run.Frames(600);
+        const auto entries = Engine::SceneTree::Describe(run.Harness().host());
+        EXPECT_TRUE(std::ranges::any_of(entries, [&](const Engine::SceneTree::Entry& entry) {
+            return entry.Path.find(c.shown) != std::string::npos;
+        })) << c.shown << " not shown";
+    }
+}
+
 TEST(RuntimeDebugMenu, TheBoardEntriesWaitWhileTheGameRunsItsSteps) {
     GameSceneRun run(375, 667, "124124124967967967358358358", {}, 0, MenuOn);
     bool busy = true;

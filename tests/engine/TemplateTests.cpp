@@ -140,6 +140,32 @@ TEST_F(Templates, ALazyReferenceBuildsNothingUntilFirstUseAndThenOnce) {
     EXPECT_EQ(Builds, 2);
 }
 
+// A scene's settings make their references again at every load of the
+// scene: each new reference finds the prototype built before, so loading the
+// scene again and again builds no more of them.
+TEST_F(Templates, AReferenceMadeAgainAfterASceneLoadFindsThePrototypeBuiltBefore) {
+    TemplateRegistry::Register<ShopPanel>("Shop", Panel("default"));
+    host.RegisterScene(1, "Game", [] {});
+    GameObject* prototype = TemplateReference::ByName("Shop").Prototype(Phone);
+    ASSERT_NE(prototype, nullptr);
+    for (const char* scene : {"first load", "second load"}) {
+        SCOPED_TRACE(scene);
+        host.LoadSceneNow(1);
+        const auto again = TemplateReference::ByType<PanelBase>();
+        EXPECT_EQ(again.Prototype(Phone), prototype);
+        ASSERT_NE(again.Instantiate(MakeRoot(400, 300), Phone), nullptr);
+    }
+    EXPECT_EQ(Builds, 1);
+
+    // A template registered anew under the name is a new template: its
+    // prototype is its own.
+    TemplateRegistry::Register<ShopPanel>("Shop", Panel("redrawn"));
+    GameObject* redrawn = TemplateReference::ByName("Shop").Prototype(Phone);
+    ASSERT_NE(redrawn, nullptr);
+    EXPECT_NE(redrawn, prototype);
+    EXPECT_EQ(redrawn->GetComponent<ShopPanel>()->Variant, "redrawn");
+}
+
 TEST_F(Templates, AFailingBuilderLeavesNothingAndAnUnknownNameIsNamed) {
     Transform* parent = MakeRoot(400, 300);
     TemplateRegistry::Register("Broken", [](Transform* p) -> GameObject* {

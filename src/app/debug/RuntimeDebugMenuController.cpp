@@ -213,6 +213,9 @@ void RuntimeDebugMenuController::OnAddPlus() { ChangeAddsUsed(-1); }
 void RuntimeDebugMenuController::OnRemovePlus() {
     if (_gameProfileManager->AddsLeft() > 0) {
         ChangeAddsUsed(1);
+        if (_game.Controller) {
+            _game.Controller->EndIfNoMoveLeft();
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include "game_ui/board/ScreenImprovementsWrapper.h"
 #include "game_ui/board/api/TouchTypeInfo.h"
 #include "economy/boosters/BoosterFacade.h"
+#include "economy/boosters/HammerBoosterController.h"
 #include "platform/api/IBannerAdverts.h"
 #include "platform/api/NoInterstitialAdverts.h"
 #include "platform/game_ads/AdsManagerTallyrun.h"
@@ -66,6 +67,10 @@ Gameplay::GameControllerServices GameServices(GameSceneServices& s) {
     game.StartConditions = s.StartConditions;
     game.TouchTypeInfo = s.Touch;
     game.BoosterFacade = s.Boosters;
+    // A hammer hit is charged and reported by the facade's own hammer.
+    if (s.Boosters) {
+        game.HammerBoosterController = s.Boosters->HammerController();
+    }
     game.ExtendedParamsProvider = s.Params;
     game.Config = s.Config;
     game.StoreRepository = s.Store;

@@ -2,6 +2,7 @@
 
 #include "app/context/ProjectServices.h"
 #include "core/engine/RoutineManager.h"
+#include "core/log/EngineConsole.h"
 #include "events/framework/api/IEventsPublicApi.h"
 #include "platform/utils/VaneUtils.h"
 #include "tournaments/api/ITournamentsController.h"
@@ -88,9 +89,11 @@ void DeepLinkController::ActivateDeepLink(const std::string& url, bool skipSubsc
             return;
         }
     }
-    if (const auto events = FindService<Events::IEventsPublicApi>()) {
-        events->TryOpenByDeeplink(url);
+    if (const auto events = FindService<Events::IEventsPublicApi>(); events && events->TryOpenByDeeplink(url)) {
+        return;
     }
+    // Said once, so that a link that seems to do nothing can be told from one never received.
+    Log::EngineConsole::LogWarning("link " + url + " opens nothing: no event or tournament takes it");
 }
 
 void DeepLinkController::OnInterstitialStateChanged(Platform::AdState state) {

@@ -20,6 +20,9 @@ struct State {
     float screenAspect = -1;
     float inverseScreenAspect = -1;
     TypeOfMobileDevice deviceType = TypeOfMobileDevice::None;
+    // The screen size the kind and aspect were found for.
+    int classifiedWidth = 0;
+    int classifiedHeight = 0;
     bool screenHeightKnown = false;
     int screenHeight = 0;
     std::unique_ptr<IDeviceOrientationListener> orientationListener;
@@ -59,7 +62,12 @@ Engine::Routine WaitForGamehostScreenRecalculation(Engine::ScreenOrientation ori
 
 void ScreenUtils::Init() {
     State& s = S();
-    if (s.initialized) {
+    // A resized window is a new screen: its aspect is found again, and a
+    // tablet's window made phone-sized becomes a phone. A phone stays one
+    // however wide its window grows: its layout fits any window (centred
+    // between margins), while a tablet's needs room a phone's size lacks.
+    const bool resized = s.initialized;
+    if (resized && s.classifiedWidth == Engine::Screen::width() && s.classifiedHeight == Engine::Screen::height()) {
         return;
     }
     RememberedHeight();
@@ -71,7 +79,10 @@ void ScreenUtils::Init() {
     }
     s.screenAspect = aspect;
     s.inverseScreenAspect = 1 / aspect;
-    s.deviceType = DeviceTypeDetector().GetDeviceType(aspect);
+    const TypeOfMobileDevice found = DeviceTypeDetector().GetDeviceType(aspect);
+    s.deviceType = resized && HasFlag(found, TypeOfMobileDevice::Tablet) ? previousType : found;
+    s.classifiedWidth = Engine::Screen::width();
+    s.classifiedHeight = Engine::Screen::height();
     s.initialized = true;
     if (s.deviceType != previousType) {
         DeviceTypeEvent().Invoke(s.deviceType);

@@ -157,6 +157,14 @@ void GameWindowView::Init() {
     if (_m.BoardSize) {
         _boardAreaLayoutHeight = -_m.BoardSize->offsetMin().y;
     }
+    if (_m.DigitsPanel) {
+        Engine::Handle<GameWindowView> self(this);
+        _m.DigitsPanel->ShownChanged = [self] {
+            if (GameWindowView* view = self.Get()) {
+                view->OnDigitsPanelShownChanged();
+            }
+        };
+    }
     if (_m.Hands) {
         _m.Hands->SetRoutines(*_services->Routines);
         _m.Hands->OnInit({});
@@ -533,8 +541,12 @@ void GameWindowView::UpdateBoardPos() {
     if (!_m.BoardSize) {
         return;
     }
-    _services->BoardScroll->PlaceBoardOver(*_m.BoardSize);
+    PlaceBoard();
     _services->BoardViewController->AnimateAppear();
+}
+
+void GameWindowView::PlaceBoard() {
+    _services->BoardScroll->PlaceBoardOver(*_m.BoardSize);
 }
 
 void GameWindowView::AdsBannerManagerOnHeightUpdated(float height) {
@@ -559,8 +571,10 @@ void GameWindowView::AdsBannerManagerOnHeightUpdated(float height) {
         }
     }
     // The board clears the toolbar where it stands: on a drawn banner, else
-    // at the bottom (a device without one keeps the whole board).
-    const float room = BottomBarHeight() + (bannerDrawn ? height : 0.f);
+    // at the bottom (a device without one keeps the whole board), and the
+    // digits strip above it.
+    _drawnBannerHeight = bannerDrawn ? height : 0.f;
+    const float room = BottomBarHeight() + _drawnBannerHeight + DigitsPanelRoom();
     if (_m.BoardSize && room > _boardAreaLayoutHeight) {
         _m.BoardSize->SetOffsetMin({_m.BoardSize->offsetMin().x, room});
     }
@@ -571,6 +585,21 @@ void GameWindowView::AdsBannerManagerOnHeightUpdated(float height) {
                 view->UpdateBoardPos();
         }));
     }
+}
+
+float GameWindowView::DigitsPanelRoom() const {
+    return _m.DigitsPanel && _m.DigitsPanel->gameObject()->activeSelf() ? DigitsPanelView::BoardRoom : 0.0f;
+}
+
+void GameWindowView::OnDigitsPanelShownChanged() {
+    if (!_m.BoardSize) {
+        return;
+    }
+    const float bottom = BottomBarHeight() + _drawnBannerHeight + DigitsPanelRoom();
+    if (bottom > _boardAreaLayoutHeight) {
+        _m.BoardSize->SetOffsetMin({_m.BoardSize->offsetMin().x, bottom});
+    }
+    PlaceBoard();
 }
 
 void GameWindowView::ApplyBannerHeight() {

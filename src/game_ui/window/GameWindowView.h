@@ -219,6 +219,12 @@ public:
     void ShowOrHideAddOnGameBoard(bool isShow, bool isImmediately);
     void ShowHideShadows(Engine::Vector2 scrollPosition, bool isScrollEnabled);
     void UpdateBoardPos();
+    // While the digits panel shows, the board area gives up its room at the
+    // bottom, so that no row scrolls under the panel.
+    float DigitsPanelRoom() const;
+    void OnDigitsPanelShownChanged();
+    // The board's scroll view over the board area (BoardSize, not null).
+    void PlaceBoard();
     void ConfigureModeView(const GameWindowView& oldView);
     // The buttons' actions; empty ones are not wired.
     using VaneUI::AbstractWindowView::Subscribe;
@@ -260,6 +266,8 @@ private:
     Gameplay::GameType _currentGameType = Gameplay::GameType::Default;
     int _layoutType = 0;
     float _latestAdBannerHeight = -1;
+    // The banner height the board makes room for: 0 while none is drawn.
+    float _drawnBannerHeight = 0;
     float _boardAreaLayoutHeight = 0;
     Base::Subscription _bannerHeight;
 };

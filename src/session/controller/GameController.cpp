@@ -678,6 +678,16 @@ void GameController::TasksOnCountChanged(std::int32_t count) {
     CallGameOver(_utils->IsGameWon(isFieldClear) == true, true);
 }
 
+void GameController::EndIfNoMoveLeft() {
+    if (IsTutorial() || _data->IsGameOverScheduled() || _data->IsGameFinished() || !_utils->IsAutoGameOver()) {
+        return;
+    }
+    _data->SetIsGameOverScheduled(true);
+    if (_tasks->Count() == 0) {
+        TasksOnCountChanged(0);
+    }
+}
+
 void GameController::CallGameOver(bool isWin, bool isNeedToTrySecondChance) {
     if (!IsTutorial() && isNeedToTrySecondChance) {
         const std::weak_ptr<GameController> weak = weak_from_this();

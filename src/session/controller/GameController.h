@@ -62,6 +62,10 @@ public:
     Core::Tasks::Task<std::optional<bool>> ClearField(Core::Tasks::CancellationToken ct, std::uint32_t stepIdx);
     void OnForceClearField();
 
+    // After the adds changed outside a step (the developer menu): a game left
+    // with no pair and no add ends as it would after a step, once the running
+    // steps are done.
+    void EndIfNoMoveLeft();
     // Tries to end the game (offers first when asked to).
     void CallGameOver(bool isWin, bool isNeedToTrySecondChance);
     void OnEndGame(bool isWin, float delayBeforeWinScreen, EndGameSource source);

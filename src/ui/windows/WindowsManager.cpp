@@ -119,6 +119,7 @@ void WindowsManager::Initialize(std::shared_ptr<UiSceneSettingsList> settings,
     _deviceTypeProvider = deviceType ? std::move(deviceType) : std::make_shared<Core::DeviceTypeProvider>();
     _localizationProvider = std::move(localization);
     _canvasScalerUtil = canvasScaler;
+    _isTabletLayout = IsTablet();
     _windowControllers.clear();
     _viewTypesPerSettings.clear();
     _windowViews.clear();
@@ -441,8 +442,12 @@ void WindowsManager::Unload() {
 void WindowsManager::OnRectTransformDimensionsChange() {
     if (!_isInitialized) return;
     const VaneScreenOrientation orientation = ScreenOrientation();
-    if (orientation == _orientation) return;
+    // A window resized from a tablet's size to a phone's (or back) turns into
+    // the other kind of device: its views re-lay out as for a turn.
+    const bool tablet = IsTablet();
+    if (orientation == _orientation && tablet == _isTabletLayout) return;
     _orientation = orientation;
+    _isTabletLayout = tablet;
     if (_canvasScalerUtil) _canvasScalerUtil->ApplyDefaultReferenceResolution();
     Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rectTransform());
     if (auto* canvases = Engine::CanvasSystem::Current()) canvases->LayoutAll();

@@ -165,6 +165,8 @@ private:
     std::function<void()> _onEscape;
     bool _isInitialized = false;
     VaneScreenOrientation _orientation = VaneScreenOrientation::Portrait;
+    // The device kind the open views were laid out for.
+    bool _isTabletLayout = false;
     Base::Event<const WindowControllerPtr&> _openWindow;
     Base::Event<const WindowControllerPtr&> _windowClosed;
     Base::Event<VaneScreenOrientation> _orientationChanged;

@@ -19,7 +19,6 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::RectTransform;
 
-constexpr float Height = 30;
 const Color Paper = Color::FromBytes(0xF4, 0xF6, 0xFA, 0xE6);
 const Color Ink = Color::FromBytes(0x1E, 0x24, 0x33);
 const Color Check = Color::FromBytes(0x27, 0xAE, 0x60);
@@ -71,9 +70,9 @@ DigitsPanelView* Build(RectTransform* area) {
     panel->SetAnchorMin({0, 0});
     panel->SetAnchorMax({1, 0});
     panel->SetPivot({0.5f, 0});
-    panel->SetSizeDelta({-24, Height});
-    // Room below for the onboarding hint, which hangs under the panel.
-    panel->SetAnchoredPosition({0, 60});
+    panel->SetSizeDelta({-24, DigitsPanelView::Height});
+    // Below the board area, in the room it gives up while the panel shows.
+    panel->SetAnchoredPosition({0, -(DigitsPanelView::Height + DigitsPanelView::Margin)});
     auto* background = panel->gameObject()->AddComponent<Engine::Graphic>();
     background->SetColor(Paper);
     background->SetRaycastTarget(false);

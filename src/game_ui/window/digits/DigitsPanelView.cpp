@@ -110,11 +110,21 @@ DigitValueView* DigitsPanelView::ViewOf(std::uint8_t digit) const {
 }
 
 void DigitsPanelView::Show() {
-    gameObject()->SetActive(true);
+    SetShown(true);
 }
 
 void DigitsPanelView::Hide() {
-    gameObject()->SetActive(false);
+    SetShown(false);
+}
+
+void DigitsPanelView::SetShown(bool shown) {
+    if (gameObject()->activeSelf() == shown) {
+        return;
+    }
+    gameObject()->SetActive(shown);
+    if (ShownChanged) {
+        ShownChanged();
+    }
 }
 
 void DigitsPanelView::ShowPopover() {

@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace Corvane::Engine {
@@ -65,6 +66,12 @@ class DigitsPanelView final : public Engine::Behaviour {
 public:
     static constexpr float HideDelayBetweenStage1 = 0.05f;
     static constexpr float HideDelayBetweenStage2 = 0.04f;
+    // The strip's height and its margin above and below: while it shows, the
+    // board's visible area gives up that much at its bottom, so no playable
+    // row scrolls under it.
+    static constexpr float Height = 30;
+    static constexpr float Margin = 6;
+    static constexpr float BoardRoom = Height + 2 * Margin;
 
     static void DescribeCopy(Engine::CopyDescription<DigitsPanelView>& d);
 
@@ -83,9 +90,12 @@ public:
     std::vector<Engine::Handle<DigitValueView>> Digits;
     Popover* popOver = nullptr;
     Engine::RectTransform* popOverStartPos = nullptr;
+    // Called after Show or Hide switched the panel; may be empty.
+    std::function<void()> ShownChanged;
 
 private:
     DigitValueView* ViewOf(std::uint8_t digit) const;
+    void SetShown(bool shown);
 
     Engine::Sequence _returning;
 };

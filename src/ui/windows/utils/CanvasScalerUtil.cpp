@@ -26,6 +26,13 @@ void CanvasScalerUtil::Awake() {
     ApplyDefaultReferenceResolution();
 }
 
+void CanvasScalerUtil::OnRectTransformDimensionsChange() {
+    FindParts();
+    if (_canvasScaler && _canvasScaler->referenceResolution() != DefaultReferenceResolution()) {
+        ApplyDefaultReferenceResolution();
+    }
+}
+
 Engine::Vector2 CanvasScalerUtil::DefaultReferenceResolution() const {
     const bool landscape = Utils::ScreenUtils::IsLandscape();
     if (Utils::ScreenUtils::IsTablet())

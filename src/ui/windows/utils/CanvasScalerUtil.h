@@ -12,8 +12,10 @@ namespace Corvane::VaneUI {
 class WindowsManager;
 
 // Gives the UI canvas on its object its reference resolution by device kind
-// and orientation: at creation and whenever asked (the windows manager asks
-// on every orientation change it detects). A size change alone does nothing.
+// and orientation: at creation, whenever asked (the windows manager asks on
+// every orientation change it detects) and when the screen's size changes,
+// so that a window resized from a tablet's size to a phone's (or back) takes
+// the new kind's reference units.
 class CanvasScalerUtil : public Engine::Behaviour {
 public:
     static void DescribeCopy(Engine::CopyDescription<CanvasScalerUtil>& d);
@@ -33,6 +35,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnRectTransformDimensionsChange() override;
 
 private:
     void FindParts();

@@ -1,0 +1,177 @@
+// The game window after a few games, played headless through the real
+// buttons: the digits strip beside the board and the hammer's charge.
+#include "app/PlayerProgramFixture.h"
+#include "app_run/ProgramTrees.h"
+#include "app_run/SavedProfiles.h"
+#include "board/format/BoardDataSerializer.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Corvane::Tallyrun::Testing {
+namespace {
+
+const std::string StartFromMenu =
+    "press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton\nstep 60\n";
+const std::string Window = "WindowsCanvas/GameWindowView(Clone)/";
+const std::string Cells = "BoardCanvas/BoardArea/TouchArea/ScrollContent/ScrollCellsContent/CellView(Clone)";
+
+struct Box {
+    double X, Y, Width, Height;
+    bool Overlaps(const Box& o) const {
+        // Touching edges are not an overlap: rows sit flush against the area's edge.
+        constexpr double Slack = 0.5;
+        return X + Slack < o.X + o.Width && o.X + Slack < X + Width && Y + Slack < o.Y + o.Height &&
+               o.Y + Slack < Y + Height;
+    }
+};
+
+Box BoxOf(const nlohmann::json& entry) {
+    const auto& r = entry["rect"];
+    return {r["x"], r["y"], r["width"], r["height"]};
+}
+
+void WriteRemoteConfig(const std::filesystem::path& data, const nlohmann::json& values) {
+    std::filesystem::create_directories(data / "native");
+    std::ofstream(data / "native" / "remote_config.json") << values.dump();
+}
+
+// The fourth game, where the strip first shows with the default values, on a
+// phone, a tablet and a tablet on its side: the board area, which the board's
+// rows are placed over, gives up the strip's room, and the strip stands in it
+// above the toolbar.
+struct Size {
+    int Width, Height;
+};
+
+class DigitsStrip : public PlayerProgram, public testing::WithParamInterface<Size> {};
+
+TEST_P(DigitsStrip, StandsBelowTheBoardAreaInTheFourthGame) {
+    SaveProfileAfterGames(data / "persistent", 3);
+    Run(StartFromMenu + Tree("game.json"), GetParam().Width, GetParam().Height);
+    const nlohmann::json tree = Read("game.json");
+    const auto* strip = Find(tree, Window + "BoardSize/DigitsPanel");
+    ASSERT_NE(strip, nullptr) << "the strip shows from the fourth game on";
+    const auto* area = Find(tree, Window + "BoardSize");
+    const auto* toolbar = Find(tree, Window + "Toolbar");
+    ASSERT_TRUE(area && toolbar);
+    const Box panel = BoxOf(*strip);
+    EXPECT_FALSE(BoxOf(*area).Overlaps(panel)) << "the board area reaches under the strip";
+    EXPECT_FALSE(BoxOf(*toolbar).Overlaps(panel)) << "the strip covers the toolbar";
+    EXPECT_GT(panel.Y, BoxOf(*toolbar).Y) << "the strip stands above the toolbar";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DigitsStrip, testing::Values(Size{375, 667}, Size{768, 1024}, Size{1024, 768}),
+                         [](const testing::TestParamInfo<Size>& size) {
+                             return std::to_string(size.param.Width) + "x" + std::to_string(size.param.Height);
+                         });
+
+// The count on the hammer's badge in a written tree; none when it shows no number.
+std::optional<int> HammerBadge(const nlohmann::json& tree) {
+    const std::string button = Window + "Toolbar/HammerPosition/HammerButton/";
+    for (const auto& entry : tree) {
+        const std::string text = entry.value("text", "");
+        if (entry.value("path", "").starts_with(button) && !text.empty() &&
+            std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c) != 0; })) {
+            return std::stoi(text);
+        }
+    }
+    return std::nullopt;
+}
+
+// Each hit closes a cell, takes one hammer off the badge and is reported as
+// a use; the count is saved, so the game goes on with what is left after
+// the program starts again.
+TEST_F(PlayerProgram, EachHammerHitTakesOneOffTheBadgeAndTheCountStaysForTheNextGame) {
+    SaveProfilePastTheAddOnboarding(data / "persistent");
+    WriteRemoteConfig(data, {{"hammer_enabled", 1}, {"hammers_start_count", 3}});
+    const std::string hammer = "press " + Window + "Toolbar/HammerPosition/HammerButton\nstep 10\n";
+    Run(StartFromMenu + Tree("start.json") + hammer + "press " + Cells + "[0]\nstep 90\n" + Tree("one.json") +
+        hammer + "press " + Cells + "[1]\nstep 90\n" + Tree("two.json"));
+    Run("press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/ContinueRestart/ContinueButton\nstep 60\n" +
+        Tree("next.json"));
+    EXPECT_EQ(HammerBadge(Read("start.json")), 3);
+    EXPECT_EQ(HammerBadge(Read("one.json")), 2);
+    EXPECT_EQ(HammerBadge(Read("two.json")), 1);
+    EXPECT_EQ(HammerBadge(Read("next.json")), 1);
+    std::vector<int> left;
+    for (const auto& use : Events(Log(), "g_hint_use")) {
+        if (use["params"].value("type", "") == "hammer_booster") {
+            left.push_back(use["params"].value("hints_count", -1));
+        }
+    }
+    EXPECT_EQ(left, (std::vector<int>{2, 1}));
+}
+
+// Every shown object's rect by path, for comparing two layouts.
+std::map<std::string, std::string> Rects(const nlohmann::json& tree) {
+    std::map<std::string, std::string> rects;
+    for (const auto& entry : tree) {
+        const auto& r = entry["rect"];
+        char text[96];
+        std::snprintf(text, sizeof text, "%.1f %.1f %.1f %.1f", double(r["x"]), double(r["y"]), double(r["width"]),
+                      double(r["height"]));
+        rects[entry.value("path", "")] = text;
+    }
+    return rects;
+}
+
+// The cells inside the board's window, and the score row that takes the
+// board's width, are laid out by the board itself and left out here.
+void ExpectSameRects(const std::map<std::string, std::string>& resized,
+                     const std::map<std::string, std::string>& started) {
+    for (const auto& [path, rect] : started) {
+        if (path.starts_with("BoardCanvas/BoardArea/TouchArea/ScrollContent") ||
+            path.starts_with(Window + "TopContainerScore/ScoresAndStage")) {
+            continue;
+        }
+        const auto found = resized.find(path);
+        EXPECT_TRUE(found != resized.end() && found->second == rect)
+            << path << ": " << (found == resized.end() ? "not shown" : found->second) << " instead of " << rect;
+    }
+}
+
+// A window made smaller than the size it started at lays out as one that
+// started at its new size: the reference units follow the window.
+TEST_F(PlayerProgram, AWindowResizedFromATabletToAPhoneLaysOutAsOneStartedAtPhoneSize) {
+    SaveProfileAfterTheTutorial(data / "persistent");
+    Run(StartFromMenu + "step 30\n" + Tree("started.json"), 375, 667);
+    const auto started = Rects(Read("started.json"));
+    ASSERT_FALSE(started.empty());
+    for (const Size from : {Size{768, 1024}, Size{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(from.Width) + "x" + std::to_string(from.Height));
+        std::filesystem::remove_all(data);
+        SaveProfileAfterTheTutorial(data / "persistent");
+        Run(StartFromMenu + "resize 375 667\nstep 30\n" + Tree("resized.json"), from.Width, from.Height);
+        ExpectSameRects(Rects(Read("resized.json")), started);
+    }
+}
+
+
+// 1 and 9 are the only pair and there are no adds: one match ends the game.
+std::string OnlyPairBoard() { return Gameplay::BoardDataSerializer::SerializeToBase64(OpenBoard("1923"), 0); }
+
+// A window squeezed to a sliver and given its size back mid-game: the game
+// goes on, and its only pair can still be played to the end.
+TEST_F(PlayerProgram, AResizeToATinyWindowAndBackKeepsTheGamePlayable) {
+    SaveProfileAfterTheTutorial(data / "persistent");
+    WriteRemoteConfig(data, {{"first_session_enabled", 1}, {"first_session_field", OnlyPairBoard()}});
+    Run(StartFromMenu + "resize 100 100\nstep 30\nresize 375 667\nstep 30\npress " + Cells + "[0]\nstep 2\npress " +
+        Cells + "[1]\nstep 600\n" + Tree("end.json"));
+    const nlohmann::json end = Read("end.json");
+    EXPECT_TRUE(std::ranges::any_of(end, [](const nlohmann::json& entry) {
+        return entry.value("path", "").find("WinScreen") != std::string::npos;
+    }));
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Testing
