@@ -138,7 +138,7 @@ Button* PageButton(const char* name, Transform* parent, Vector2 at, const std::s
 void BuildWalletPage(const Localization::LocalizationControllerBase& localization,
                      std::function<void(const std::string&)> print) {
     const bool arabic = localization.IsArabic();
-    Wallet::WalletTemplates::RegisterCollectScreen();
+    Wallet::WalletTemplates::RegisterCollectScreen(localization.shared_from_this());
     auto page = std::make_shared<PageState>();
     page->Print = std::move(print);
     page->Rewarded = std::make_shared<StandInRewarded>(page->Print);

@@ -65,7 +65,7 @@ public:
         localization->SetText("um_counter_k", "K");
         localization->SetText("um_counter_m", "M");
         localization->SetText("wallet_collect", "Collect");
-        WalletTemplates::AddCollectScreenTo(*scene);
+        WalletTemplates::AddCollectScreenTo(*scene, localization.Controller());
         manager = CreateWindowsCanvas("WindowsCanvas", {375, 667}, 1);
         host = Engine::GameObject::Create("Host", manager->transform());
         host->rectTransform()->Stretch();

@@ -16,6 +16,7 @@
 #include "economy/views/coins/GameViewCoinsValueProvider.h"
 #include "game_ui/board/ScreenImprovementsWrapper.h"
 #include "game_ui/board/controller/BoardViewController.h"
+#include "game_ui/board/emoji/EmojiPopupViews.h"
 #include "game_ui/board/style/BoardStyleProviderCreator.h"
 #include "game_ui/window/GameWindowController.h"
 #include "game_ui/window/GameWindowSettings.h"
@@ -33,6 +34,10 @@ namespace Corvane::Tallyrun::GameUi {
 namespace {
 
 void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
+    EmojiPopupViewBase::SetIsArabic([localization = std::weak_ptr(s.Localization)] {
+        const auto controller = localization.lock();
+        return controller && controller->IsArabic();
+    });
     GameWindowTemplate::Register({SceneSprite(s.Assets, "onboarding_hand"), s.Trophy, SceneSprite(s.Assets, "coin")});
     GameWindowTemplate::AddTo(windows);
 }

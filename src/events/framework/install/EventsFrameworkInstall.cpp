@@ -59,7 +59,7 @@ EventsFramework Install(::Corvane::Core::ContextBase& context, EventsFrameworkIn
     // No holiday widget exists yet: the step completes at once.
     BindService<Binding::PreparationWrapper>(
         context, std::make_shared<Binding::PreparationWrapper>(std::move(preparation)));
-    made.Banners = std::make_shared<Core::ClientEventsBannersController>();
+    made.Banners = std::make_shared<Core::ClientEventsBannersController>(controller);
     auto sources = std::make_shared<UI::Banners::BannerSources>();
     sources->EventsArea = made.Banners.get();
     sources->Ads = deps.Ads;
