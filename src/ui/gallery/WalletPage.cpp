@@ -106,7 +106,7 @@ std::shared_ptr<Wallet::VaneWalletsWidgetData> MakeData(
         Wallet::VaneWalletWidgetRewardedData{page->Rewarded, "currency_double_reward", false}, nullptr,
         std::make_shared<VaneUI::Widgets::VaneWidgetAnalyticsData>(),
         [manager]() -> VaneUI::IWindowsManager* { return manager; },
-        std::make_shared<VaneUI::Widgets::AmountFormatter>(localization.shared_from_this()), true, 100);
+        std::make_shared<VaneUI::Widgets::AmountFormatter>(localization), true, 100);
     return data;
 }
 

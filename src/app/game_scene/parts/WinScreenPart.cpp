@@ -123,6 +123,7 @@ void Bind(GameSceneServices& s) {
     auto services = std::make_shared<WinScreenServices>(std::make_shared<WinScreenGame>(WinGame(s)), std::move(shell),
                                                         std::move(events));
     services->Localization = s.Localization;
+    services->Crashlytics = s.Crashlytics;
     s.Context->Bind<WinScreenServices>(services);
 }
 

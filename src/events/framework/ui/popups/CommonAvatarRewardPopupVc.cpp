@@ -51,7 +51,7 @@ std::string CommonAvatarRewardPopupVc::Screen() const {
 }
 
 const SubControllerAvatars* CommonAvatarRewardPopupVc::Avatars() const {
-    return CommonAvatarLoading::Bridge(_avatars);
+    return _avatars;
 }
 
 void CommonAvatarRewardPopupVc::Open(const CommonAvatarRewardPopupSettings& settings) {

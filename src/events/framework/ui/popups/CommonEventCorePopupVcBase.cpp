@@ -9,11 +9,12 @@ void CommonEventCorePopupVcBase::DescribeCopy(Engine::CopyDescription<CommonEven
     d.Base<VaneUI::AbstractWindowViewController>().Reference(&CommonEventCorePopupVcBase::_animation);
 }
 
+SubControllerLocalization* CommonEventCorePopupVcBase::FrameworkTexts() const {
+    return _ui ? &_ui->Localization() : nullptr;
+}
+
 void CommonEventCorePopupVcBase::InitShowHideAnimations() {
     SubControllerUi* ui = _ui;
-    if (!ui)
-        if (auto* controller = EventsController::Instance())
-            ui = &controller->Ui();
     auto* animation = _animation.Get();
     if (ui && !ui->IsAnimatedOpen())
         animation = nullptr;
