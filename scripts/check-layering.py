@@ -8,7 +8,8 @@ The layering file is written by CMake (tallyrun_add_library and
 tallyrun_add_executable in cmake/Tallyrun.cmake): a line "floors F..." with
 the floors bottom to top, then one line per target,
 "library NAME DIR FLOOR static|interface DEPS..." or
-"program NAME FILE,... engine|no_engine DEPS...".
+"program NAME FILE,... engine|no_engine DEPS...", and "links HOLDER LIB..."
+for the modules that plug into a table HOLDER holds (tallyrun_link_plug_ins).
 
 It fails when
 - a library links a library of a higher floor, unless that one is an
@@ -70,8 +71,12 @@ class Library:
         return self.interface and self.in_api_folder
 
 
+# The libraries each table holder links because they plug into its table.
+PLUGGED = {}
+
+
 def read_layering(path):
-    floors, libraries, programs = [], {}, []
+    floors, libraries, programs, plugged = [], {}, [], []
     with open(path, encoding="utf-8") as f:
         for line in f:
             parts = line.split()
@@ -86,17 +91,43 @@ def read_layering(path):
                 name, files, mark = parts[1:4]
                 programs.append((name, [os.path.realpath(p) for p in files.split(",") if p], mark == "no_engine",
                                  parts[4:]))
+            elif parts[0] == "links":
+                plugged.append((parts[1], parts[2:]))
+    # A table's holder links the modules that plug into it as if it named them
+    # (but need not include them: its table may be generated in the build tree).
+    for holder, deps in plugged:
+        PLUGGED.setdefault(holder, set()).update(deps)
+        if holder in libraries:
+            libraries[holder].deps += deps
+        for i, (name, files, no_engine, own) in enumerate(programs):
+            if name == holder:
+                programs[i] = (name, files, no_engine, own + deps)
     return floors, libraries, programs
 
 
 def layer_table(floors, libraries, src):
     lines = [TABLE_BEGIN, "", "| floor | libraries (folder under `src/`) |", "|---|---|"]
+    # A module that plugs into a table is found by its folder, not listed here:
+    # adding one changes nothing outside it but its table line.
+    # A module's folder is the one that holds its plug-in's folder; none of
+    # the module's libraries is listed.
+    plug_ins = set().union(*PLUGGED.values()) if PLUGGED else set()
+    # (A plug-in straight under a top folder stands alone: its top folder is
+    # no module.)
+    modules = {os.path.dirname(libraries[p].dir) for p in plug_ins if p in libraries}
+    modules = {m for m in modules if os.path.dirname(m) != src} | {libraries[p].dir for p in plug_ins if p in libraries}
+
+    def in_module(lib):
+        return any(lib.dir == m or lib.dir.startswith(m + os.sep) for m in modules)
+
     for floor in floors:
-        names = sorted((lib for lib in libraries.values() if lib.floor == floor and lib.dir.startswith(src + os.sep)),
+        names = sorted((lib for lib in libraries.values()
+                        if lib.floor == floor and lib.dir.startswith(src + os.sep) and not in_module(lib)),
                        key=lambda lib: os.path.relpath(lib.dir, src))
         cells = [f"`{lib.name}` ({os.path.relpath(lib.dir, src)}{', interface' if lib.is_api else ''})" for lib in names]
         lines.append(f"| {FLOOR_TITLES.get(floor, floor)} | {', '.join(cells)} |")
-    lines += ["", TABLE_END]
+    lines += ["", "The libraries of a module that plugs into a table (`PLUGS_INTO` in its CMakeLists.txt: the event "
+              "modules, the gallery's pages) are linked by the table's holder and not listed here.", "", TABLE_END]
     return "\n".join(lines)
 
 
@@ -239,7 +270,7 @@ def main(args):
 
     def check_unused(user, deps, used):
         for dep in ours(deps):
-            if dep not in used:
+            if dep not in used and dep not in PLUGGED.get(user, ()):
                 errors.append(f"{user} names {dep} but includes nothing of it")
 
     for lib in libraries.values():

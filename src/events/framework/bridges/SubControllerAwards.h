@@ -11,7 +11,7 @@
 #include "events/framework/records/MasterConfig.h"
 
 namespace Corvane::Engine {
-struct Sprite;
+class Sprite;
 }
 
 namespace Corvane::Tallyrun::Events::Core {

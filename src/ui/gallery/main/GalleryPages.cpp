@@ -1,6 +1,7 @@
-// The gallery's table of modules: the one place that knows which modules
-// have pages. A module with pages adds one line here (and its library to
-// tallyrun-uigallery's DEPS beside it); its pages register in its own folder.
+// The gallery's table of the built-in screens' pages: each library with pages
+// has one line here (and is in tallyrun-uigallery's DEPS beside it). A module
+// that plugs in (an event module) registers its pages from its own folder
+// through the generated RegisterModuleGalleryPages instead.
 
 #include "ui/gallery/main/GalleryPages.h"
 
@@ -14,6 +15,7 @@
 #include "platform/rewarded/ui/RewardedGalleryPages.h"
 #include "session/bonus/BonusModificatorCatalogJson.h"
 #include "ui/gallery/UiKitGalleryPages.h"
+#include "ui/gallery/main/ModuleGalleryPages.h"
 
 namespace Corvane::Gallery {
 
@@ -30,6 +32,7 @@ GalleryPageRegistry GalleryPages() {
     Tallyrun::Events::Core::Gallery::RegisterEventsGalleryPages(pages);
     Tallyrun::ExtraChallenge::RegisterCoinBetGalleryPages(pages);
     Tallyrun::RegisterDebugGalleryPages(pages);
+    RegisterModuleGalleryPages(pages);
     return pages;
 }
 

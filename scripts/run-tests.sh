@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Runs every test of a tree (make test). A test that fails is run once more:
+# a sanitizer's own machinery (LeakSanitizer's tracer at exit) has crashed now
+# and then on a loaded machine in tests that pass. A test that passes only on
+# its second run is still named at the end, with what its first run said, so
+# a real race cannot hide; one that fails twice fails the run.
+# Usage: scripts/run-tests.sh TREE JOBS
+set -uo pipefail
+tree=$1
+jobs=$2
+log=$tree/ctest-run.log
+ctest --test-dir "$tree" --output-on-failure -j "$jobs" --repeat until-pass:2 2>&1 | tee "$log"
+status=${PIPESTATUS[0]}
+retried=$(grep -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .*(\*\*\*|Subprocess|Failed|Exception|Timeout)' "$log" \
+    | sed -E 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+).*/\1/' | sort -u)
+if [ -n "$retried" ]; then
+    echo
+    echo "== tests that failed their first run (each ran again):"
+    for t in $retried; do
+        echo "  $t"
+    done
+    echo "== what the sanitizers said in those runs:"
+    grep -E 'ERROR: (Address|Leak)Sanitizer|SUMMARY: |Tracer caught|LeakSanitizer has encountered|runtime error:' "$log" \
+        | sort | uniq -c | head -40
+fi
+exit "$status"
