@@ -26,6 +26,7 @@ using namespace CommonPopupSteps;
 void CommonAvatarPromotionPopupVc::DescribeCopy(Engine::CopyDescription<CommonAvatarPromotionPopupVc>& d) {
     using T = CommonAvatarPromotionPopupVc;
     d.Base<CommonEventCorePopupVcBase>()
+        .Field(&T::_avatars)
         .Mapped(&T::_title, RemapText)
         .Mapped(&T::_text, RemapText)
         .Reference(&T::_buttonText)

@@ -6,7 +6,9 @@
 namespace Corvane::Tallyrun::Events::Core {
 
 void CommonEventCorePopupVcBase::DescribeCopy(Engine::CopyDescription<CommonEventCorePopupVcBase>& d) {
-    d.Base<VaneUI::AbstractWindowViewController>().Reference(&CommonEventCorePopupVcBase::_animation);
+    d.Base<VaneUI::AbstractWindowViewController>()
+        .Reference(&CommonEventCorePopupVcBase::_animation)
+        .Field(&CommonEventCorePopupVcBase::_ui);
 }
 
 SubControllerLocalization* CommonEventCorePopupVcBase::FrameworkTexts() const {
