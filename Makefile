@@ -14,13 +14,14 @@ TSAN_DIR ?= build/tsan
 # The thread-heavy test programs: tests/<folder>/ builds <last part of folder>_tests.
 TSAN_TESTS ?= core storage tools/levelgen tools/playtest engine
 FUZZ_DIR ?= build/fuzz
+CLANG_DIR ?= build/clang
 FUZZ_SECONDS ?= 20
 # `make run` opens the game's window with RUN_ARGS; `make run-terminal` plays
 # a default game in the terminal, the board after each step.
 RUN_ARGS ?=
 TERMINAL_ARGS ?= play 00000000323 --show-board
 
-.PHONY: deps run run-terminal test build build-test bench fuzz tsan clean format layer-table compile-times
+.PHONY: deps run run-terminal test build build-test bench fuzz tsan clang clean format layer-table compile-times
 
 deps:
 	@scripts/install-deps.sh
@@ -74,6 +75,13 @@ fuzz: deps
 # of their own and runs them, the programs side by side.
 # The crash tests fork a writer from a test program that already runs threads;
 # the child only writes and is killed, so ThreadSanitizer lets it go on.
+# The whole game and its tools built with clang in Release, its warnings
+# errors as with gcc: what one compiler lets through the other may not.
+clang: deps
+	CC=clang CXX=clang++ cmake -S . -B $(CLANG_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYRUN_TESTS=OFF \
+	  -DTALLYRUN_BENCH=OFF
+	cmake --build $(CLANG_DIR) -j $(JOBS)
+
 tsan: deps
 	CC=clang CXX=clang++ cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLYRUN_TSAN=ON \
 	  -DTALLYRUN_BENCH=OFF

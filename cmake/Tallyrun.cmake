@@ -400,6 +400,8 @@ function(tallyrun_enable_layering_check)
   add_test(NAME layering
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check-layering.py
             ${PROJECT_BINARY_DIR}/layering.txt ${TALLYRUN_SOURCE_ROOT} ${PROJECT_SOURCE_DIR}/README.md)
+  add_test(NAME layering_script
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/scripts/check_layering_test.py)
 endfunction()
 
 # One owner per concept: the test "definitions" fails when a type name is

@@ -77,6 +77,7 @@ PLUGGED = {}
 
 def read_layering(path):
     floors, libraries, programs, plugged = [], {}, [], []
+    PLUGGED.clear()
     with open(path, encoding="utf-8") as f:
         for line in f:
             parts = line.split()

@@ -21,6 +21,8 @@
 #include "support/TempFiles.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -119,6 +121,7 @@ TEST(Program, HelpShowsAnExample) {
     const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--help"});
     EXPECT_EQ(outcome.ExitCode, 0);
     EXPECT_NE(outcome.Out.find("tallyrun --headless --frames 120"), std::string::npos);
+    EXPECT_NE(outcome.Out.find("  clock +N[smhd] "), std::string::npos);
 }
 
 TEST(Program, AScriptRunsDeviceMessagesAndSavesAFrame) {
@@ -137,6 +140,72 @@ TEST(Program, AScriptRunsDeviceMessagesAndSavesAFrame) {
 const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
 const std::string StartButton = MainMenu + "Content/Buttons/Start/StartButton";
 const std::string StartFromMenu = "press " + StartButton + "\nstep 2\n";
+
+// The analytics log's "time" of its first line and of its first `event`, in
+// seconds since the epoch.
+double LoggedSeconds(const std::string& time) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    double second = 0;
+    std::sscanf(time.c_str(), "%d-%d-%dT%d:%d:%lfZ", &year, &month, &day, &hour, &minute, &second);
+    const std::chrono::sys_days date{std::chrono::year(year) / month / day};
+    return static_cast<double>(date.time_since_epoch() / std::chrono::seconds(1)) + hour * 3600.0 + minute * 60.0 + second;
+}
+
+// A script's clock line moves the game's clock on: a game started after
+// "clock +8d" is logged eight days after the start-up.
+TEST(Program, ClockLinesMoveTheGameClockOn) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+    const fs::path script = dir.Path() / "play.txt";
+    { std::ofstream(script) << "clock +8d\nclock +90m\n" << StartFromMenu; }
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                                       "--script", script.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    std::optional<double> first;
+    std::optional<double> started;
+    std::ifstream log(data / "native" / "analytics.log");
+    for (std::string line; std::getline(log, line);) {
+        const auto entry = nlohmann::json::parse(line);
+        const double at = LoggedSeconds(entry.value("time", ""));
+        first = first.value_or(at);
+        if (!started && entry.value("event", "") == "g_stage_start") {
+            started = at;
+        }
+    }
+    ASSERT_TRUE(first && started);
+    EXPECT_NEAR(*started - *first, 8 * 86400.0 + 90 * 60.0, 60.0);
+}
+
+// A clock line it cannot run stops the script, naming the line, with the
+// exit code of bad input.
+TEST(Program, ClockLinesRefuseAmountsTheyCannotRun) {
+    const Corvane::Tests::TempDirectory dir;
+    struct Case {
+        const char* Amount;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"-1d", "clock cannot go back (-1d)"},
+        {"+-3h", "clock needs an amount such as +30s, +10m, +2h or +8d"},
+        {"+5", "clock needs an amount such as +30s, +10m, +2h or +8d"},
+        {"+2w", "clock needs an amount such as +30s, +10m, +2h or +8d"},
+        {"+1.5h", "clock needs an amount such as +30s, +10m, +2h or +8d"},
+        {"8d", "clock needs an amount such as +30s, +10m, +2h or +8d"},
+        {"+2h +3m", "clock needs an amount such as +30s, +10m, +2h or +8d"},
+        {"", "clock needs an amount such as +30s, +10m, +2h or +8d"},
+        {"+99999999999d", "clock +99999999999d goes past the last date there is"},
+    };
+    const fs::path script = dir.Path() / "clock.txt";
+    for (const Case& c : cases) {
+        { std::ofstream(script) << "step 1\nclock " << c.Amount << "\nstep 1\n"; }
+        const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                           (dir.Path() / "d").string(), "--script", script.string()});
+        EXPECT_EQ(outcome.ExitCode, 2) << c.Amount;
+        EXPECT_NE(outcome.Err.find("tallyrun: " + script.string() + ", line 2: " + c.Message + "\n"), std::string::npos)
+            << c.Amount << ": " << outcome.Err;
+    }
+}
 
 const std::vector<std::string> StartupLines{"startup 0", "startup 1", "startup 2",
                                             "startup 3", "startup 4", "startup done"};

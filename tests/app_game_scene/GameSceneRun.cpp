@@ -128,6 +128,16 @@ void GameSceneRun::Tap(const Engine::RectTransform& rect) {
     ADD_FAILURE() << "not shown: " << rect.gameObject()->name();
 }
 
+bool GameSceneRun::TapDebugWin() {
+    for (const Engine::SceneTree::Entry& entry : Engine::SceneTree::Describe(_run.Host())) {
+        if (entry.Path.ends_with("/WinButton")) {
+            Harness().Tap(entry.ScreenRect.center());
+            return true;
+        }
+    }
+    return false;
+}
+
 DeviceLanguage::DeviceLanguage(const char* locale) {
     if (const char* lang = std::getenv("LANG")) {
         _previous = lang;

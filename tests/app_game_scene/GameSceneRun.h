@@ -55,6 +55,9 @@ public:
     Engine::RectTransform* Cell(std::uint32_t id) const;
     // Taps the centre of `rect` as a player would, running the tap's frames.
     void Tap(const Engine::RectTransform& rect);
+    // Taps the developer menu's Win (a run with the remote
+    // "runtime_debug_menu"); false, with no tap, when it is not shown.
+    bool TapDebugWin();
 
 private:
     ProjectRun _run;

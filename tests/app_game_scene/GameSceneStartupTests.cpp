@@ -127,11 +127,7 @@ TEST(GameSceneStartup, TheGameWindowsBackButtonPlaysItsClick) {
 TEST(GameSceneStartup, ATapOnTheWinScreensToastPlaysItsClickOnce) {
     GameSceneRun run(375, 667, "12955", {}, 0, {{"runtime_debug_menu", 1}});
     ASSERT_TRUE(run.InGameScene());
-    const auto entries = Engine::SceneTree::Describe(run.Harness().host());
-    const auto win = std::ranges::find_if(
-        entries, [](const Engine::SceneTree::Entry& entry) { return entry.Path.ends_with("/WinButton"); });
-    ASSERT_NE(win, entries.end());
-    run.Harness().Tap(win->ScreenRect.center());
+    ASSERT_TRUE(run.TapDebugWin());
     run.Frames(600);
     UiElements::ToastContent* toasts = nullptr;
     for (Engine::GameObject* root : run.Harness().host().GetRootGameObjects()) {

@@ -392,8 +392,10 @@ TEST_F(GameScene, TheResultCardsComeInTheirOrder) {
         return cards;
     };
     eventsUi = std::make_shared<Fakes::FakeEventsPublicApiUi>();
-    eventsUi->LegacyWidgets = {105, 106, 107, 106};
-    eventsUi->Widgets = {101, 5};
+    using Fakes::FakeEventsPublicApiUi;
+    eventsUi->LegacyWidgets = {FakeEventsPublicApiUi::Legacy(105), FakeEventsPublicApiUi::Legacy(106),
+                               FakeEventsPublicApiUi::Legacy(107), FakeEventsPublicApiUi::Legacy(106)};
+    eventsUi->Widgets = {FakeEventsPublicApiUi::Newer(101), FakeEventsPublicApiUi::Newer(5)};
     eventsUi->Wallets = {Wallet(1), Wallet(2)};
     game.Services().CoinsFacade = std::make_shared<Fakes::FakeCoinsFacade>();
     game.Services().AvatarsController = std::make_shared<Fakes::FakeAvatarsController>();
@@ -424,7 +426,7 @@ TEST_F(GameScene, TheResultCardsComeInTheirOrder) {
 // its click sound and a sorting above the result window.
 TEST_F(GameScene, TheWalletCardComesFirstWithItsData) {
     eventsUi = std::make_shared<Fakes::FakeEventsPublicApiUi>();
-    eventsUi->Widgets = {5};
+    eventsUi->Widgets = {Fakes::FakeEventsPublicApiUi::Newer(5)};
     eventsUi->Wallets = {Wallet(1), Wallet(2)};
     Engine::DeviceProfile landscape = host.deviceProfile();
     landscape.width = 1024;

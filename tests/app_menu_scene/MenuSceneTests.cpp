@@ -1,6 +1,6 @@
 // The splash and the menu scene built as the program builds them, over the
 // real start-up: which window each scene shows, a return from an event
-// level with no events module, a saved event level's continue-or-restart
+// level with no events module and to an event's screen, a saved event level's continue-or-restart
 // sheet, and a link while a popup covers the menu.
 #include "MenuSceneRun.h"
 #include "app/context/ProjectServices.h"
@@ -19,7 +19,14 @@
 #include "ui/runtime/SceneHelper.h"
 #include "ui/windows/WindowsManager.h"
 
+#include "events_framework/FakeEventType.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Testing {
 namespace {
@@ -53,6 +60,57 @@ TEST(MenuScene, ComingBackFromAnEventLevelWithNoEventsModuleOpensTheMainMenu) {
     EXPECT_EQ(run.Scene(), "Menu");
     EXPECT_EQ(run.Top(), "main_menu");
     EXPECT_EQ(profile->GetMainWindowArgs(), nullptr) << "taken";
+}
+
+// Coming back from an event game opens that event's screen; a finished
+// team race (not left with back) and an event that ended meanwhile open the
+// main menu.
+TEST(MenuScene, ComingBackFromAnEventGameOpensItsEventScreenOrTheMainMenu) {
+    struct Case {
+        const char* Name;
+        Gameplay::GameType Type;
+        bool Back;
+        bool ScreenOpens;
+        bool Asked;
+        const char* Top;
+    };
+    const Case cases[] = {
+        {"a running event", Gameplay::GameType::Postcard, false, true, true, ""},
+        {"an event that ended meanwhile", Gameplay::GameType::Postcard, false, false, true, "main_menu"},
+        {"a finished team race", Gameplay::GameType::TeamRace, false, true, false, "main_menu"},
+        {"a team race left with back", Gameplay::GameType::TeamRace, true, true, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        struct Module {
+            explicit Module(std::uint32_t id) : Type("screens", id, "1.0.0", Log) {}
+            std::vector<std::string> Log;
+            Events::Core::Testing::FakeEventType Type;
+        };
+        auto module = std::make_shared<Module>(static_cast<std::uint32_t>(c.Type));
+        module->Type.ScreenOpens = c.ScreenOpens;
+        MenuSceneRun run(375, 667, {}, [module](TallyrunProjectContext::Setup& setup) {
+            setup.EventTypes = {std::shared_ptr<Events::Core::IEventTypeController>(module, &module->Type)};
+        });
+        ASSERT_TRUE(run.FramesUntil("Menu"));
+        run.Frames(2);
+        const auto profile = FindService<Data::GameProfileManager>();
+        ASSERT_NE(profile, nullptr);
+        Events::EventPlayRequest request;
+        request.EventType = static_cast<std::uint32_t>(c.Type);
+        request.EventId = 7;
+        profile->SetMainWindowArgs(std::make_shared<Data::MainWindowArgs>(
+            c.Type, c.Back, std::make_shared<Events::EventsCoreGameData>(request, nullptr, nullptr)));
+        module->Log.clear();
+        SceneHelper::LoadScene(ProjectScenes::Menu);
+        run.Frames(3);
+        EXPECT_EQ(run.Scene(), "Menu");
+        const bool asked =
+            std::ranges::find(module->Log, std::to_string(request.EventType) + " OpenEventScreen 7 g_event_gamescreen") !=
+            module->Log.end();
+        EXPECT_EQ(asked, c.Asked);
+        EXPECT_EQ(run.Top(), c.Top) << "the fake's screen is no window";
+    }
 }
 
 // An event level saved with progress asks over the menu whether to go on

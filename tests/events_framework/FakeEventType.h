@@ -30,6 +30,8 @@ public:
     std::function<void(FakeEventType&)> RegisterFeatures;
     // What its providers answer.
     bool TakesPopup = false;
+    // False: the event has ended, its screen does not open.
+    bool ScreenOpens = true;
     std::optional<std::string> Title;
     bool ThrowOnTitle = false;
     std::optional<LevelPackBytes> PackFile;
@@ -85,7 +87,7 @@ public:
     }
     bool OpenEventScreen(std::uint32_t eventId, const std::string& placement) override {
         Note("OpenEventScreen " + std::to_string(eventId) + " " + placement);
-        return true;
+        return ScreenOpens;
     }
 
     LevelStartEvent& RequestLevelStart() override { return _levelStart; }

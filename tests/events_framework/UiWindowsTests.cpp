@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Exceptions.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/Gamehost.h"
 #include "engine/TemplateRegistry.h"
@@ -217,16 +218,32 @@ TEST_F(EventsUiWindowsTest, CommonPopupClearsTheAnimationFlagForOneAsker) {
     EXPECT_TRUE(ui.CloseCommonPopup<VanePopupController>(false));
 }
 
+// The game's adapter throws while no scene with windows is open (between
+// scenes, or in a scene whose windows the events do not use).
+class NoSceneAdapter final : public IEventsAdapterUi {
+public:
+    VaneUI::IWindowsManager& GetWindowsManager() override {
+        throw Base::InvalidOperationException("No scene with windows is open.");
+    }
+    void OpenStartScreen() override {}
+    void ReturnToWinScreen() override {}
+};
+
 TEST(EventsUiWindowsWithoutManager, EveryOpenAndCloseAnswersFalse) {
-    EventsUiWindows ui;
-    const Analytics::AnalyticsEventMeta meta{"", 0, "", ""};
-    EXPECT_FALSE(ui.ShowAlertPopup(EventsAlertPopupType::NoInternet, {}, {}, OpenPlacement::g_startscreen, meta, 0, {}, false, 0, false));
-    EXPECT_FALSE(ui.ShowLoadingScreen({}, meta));
-    EXPECT_FALSE(ui.CloseLoadingScreen());
-    EXPECT_FALSE((ui.OpenCommonPopup<VanePopupController>(SamplePromoSettings{}, false)));
-    EXPECT_TRUE(ui.IsAnimatedOpen());
-    EXPECT_FALSE(ui.CloseCommonPopup<VanePopupController>(true));
-    EXPECT_EQ(ui.GetOverrideSettings(), (std::pair{false, 0}));
+    NoSceneAdapter noScene;
+    for (IEventsAdapterUi* adapter : {static_cast<IEventsAdapterUi*>(nullptr), static_cast<IEventsAdapterUi*>(&noScene)}) {
+        SCOPED_TRACE(adapter ? "no scene with windows" : "no adapter");
+        EventsUiWindows ui;
+        ui.Initialize(nullptr, nullptr, adapter, nullptr);
+        const Analytics::AnalyticsEventMeta meta{"", 0, "", ""};
+        EXPECT_FALSE(ui.ShowAlertPopup(EventsAlertPopupType::NoInternet, {}, {}, OpenPlacement::g_startscreen, meta, 0, {}, false, 0, false));
+        EXPECT_FALSE(ui.ShowLoadingScreen({}, meta));
+        EXPECT_FALSE(ui.CloseLoadingScreen());
+        EXPECT_FALSE((ui.OpenCommonPopup<VanePopupController>(SamplePromoSettings{}, false)));
+        EXPECT_TRUE(ui.IsAnimatedOpen());
+        EXPECT_FALSE(ui.CloseCommonPopup<VanePopupController>(true));
+        EXPECT_EQ(ui.GetOverrideSettings(), (std::pair{false, 0}));
+    }
 }
 
 // The contact-us press reaches the device's support desk: with the desktop

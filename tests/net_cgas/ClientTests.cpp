@@ -210,16 +210,23 @@ TEST_F(ClientTest, ProviderAnswersFromTheCacheAndGathersUpdateChecks) {
     ASSERT_EQ(posts.size(), before + 1);
     EXPECT_EQ(posts.back().body, Wire::ResourcesRequest({{"A", "e1"}, {"B", "e1"}}));
 
-    // An empty array succeeds with an empty dictionary.
+    // An empty array succeeds with an empty dictionary and asks the service
+    // nothing, not even an update check.
     std::optional<std::size_t> delivered;
     const auto empty = provider->GetResourcesAsBytesArrays({}, [&](const BytesById& all) { delivered = all.size(); }, {}, {}, 0);
     ASSERT_TRUE(StepUntil([&] { return delivered.has_value(); }));
     EXPECT_EQ(*delivered, 0u);
     EXPECT_TRUE(empty->IsFinished());
+    Advance(0.25f);
+    EXPECT_EQ(ContentRequests().size(), before + 1);
 
     // The synchronous path of an uncached id: none, and a request without callbacks.
     Serve("C", "gamma");
+    const std::size_t sent = ContentRequests().size();
     EXPECT_FALSE(provider->GetResourcePath("C").has_value());
+    // Waits for the request itself: the queue can look idle for a few frames
+    // before a loaded machine's socket has taken it.
+    ASSERT_TRUE(StepUntil([&] { return ContentRequests().size() > sent; }));
     Settle();
     EXPECT_EQ(ContentRequests().back().body, Wire::ResourcesRequest({{"C", ""}}));
     EXPECT_TRUE(provider->GetResourcePath("C").has_value());

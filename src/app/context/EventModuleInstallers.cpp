@@ -1,6 +1,14 @@
 #include "app/context/EventModuleInstallers.h"
 
-#include <initializer_list>
+#include "core/log/Logging.h"
+#include "events/framework/api/EventPlayRequest.h"
+#include "events/framework/contract/IEventTypeController.h"
+#include "session/api/GameType.h"
+#include "ui/windows/widgets/VaneWidgetSetup.h"
+
+#include <array>
+#include <optional>
+#include <string>
 
 namespace Corvane::Tallyrun {
 
@@ -12,18 +20,77 @@ namespace {
 // line here. To come, in
 // this order: postcard, holiday, book, snakes and ladders, water sort, croco
 // quest.
-constexpr std::initializer_list<EventModuleInstaller> EventModules = {
-};
+constexpr std::array<EventModuleInstaller, 0> EventModules = {};
+
+bool IsLevelMode(std::int32_t mode) {
+    using Events::EventLevelMode;
+    for (const EventLevelMode known :
+         {EventLevelMode::Self, EventLevelMode::Any, EventLevelMode::Universal, EventLevelMode::ScorePoints}) {
+        if (mode == static_cast<std::int32_t>(known)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsGameMode(std::int32_t mode) {
+    using Gameplay::GameType;
+    for (const GameType known :
+         {GameType::Default, GameType::Daily, GameType::LiveOps, GameType::TodaysGoals, GameType::Tutorial,
+          GameType::PreparationForHoliday, GameType::BookStory, GameType::SnakesAndLadders, GameType::TeamRace,
+          GameType::CrocoQuest, GameType::Postcard, GameType::WaterSort, GameType::TeamRaceNoTeam}) {
+        if (mode == static_cast<std::int32_t>(known)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What is wrong with a module's card rules: the first mode the game does not
+// have; none when every rule holds.
+std::optional<std::string> UnknownMode(const Events::Core::WidgetSetupList& setups) {
+    for (const VaneUI::Widgets::VaneWidgetSetup& setup : setups) {
+        if (!IsLevelMode(setup.SetupMode)) {
+            return "level mode " + std::to_string(setup.SetupMode);
+        }
+        for (const auto& modes : {setup.GameModeForProgressWidget, setup.GameModeForPromoWidget}) {
+            for (const std::int32_t mode : modes.value_or(std::vector<std::int32_t>{})) {
+                if (!IsGameMode(mode)) {
+                    return "game mode " + std::to_string(mode);
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
-std::vector<std::shared_ptr<Events::Core::IEventTypeController>>
-InstallEventModules(::Corvane::Core::ContextBase& context, const EventModuleInstallDeps& deps) {
-    std::vector<std::shared_ptr<Events::Core::IEventTypeController>> types;
-    for (const EventModuleInstaller& module : EventModules) {
-        types.push_back(module.Install(context, deps));
+InstalledEventModules InstallEventModules(::Corvane::Core::ContextBase& context, const EventModuleInstallDeps& deps) {
+    return InstallEventModules(context, deps, EventModules);
+}
+
+InstalledEventModules InstallEventModules(::Corvane::Core::ContextBase& context, const EventModuleInstallDeps& deps,
+                                          std::span<const EventModuleInstaller> modules) {
+    InstalledEventModules installed;
+    for (const EventModuleInstaller& module : modules) {
+        EventModuleInstalled made = module.Install(context, deps);
+        if (!made.Type) {
+            continue;
+        }
+        if (const auto unknown = UnknownMode(made.WidgetSetups)) {
+            Log::Write(Log::LogType::Error, std::string("events: the module ") + module.Name +
+                                                " is left out: its win-screen cards name " + *unknown +
+                                                ", which the game does not have");
+            continue;
+        }
+        if (!made.WidgetSetups.empty()) {
+            installed.WidgetSetup[made.Type->EventTypeId()] =
+                std::make_shared<const Events::Core::WidgetSetupList>(std::move(made.WidgetSetups));
+        }
+        installed.Types.push_back(std::move(made.Type));
     }
-    return types;
+    return installed;
 }
 
 } // namespace Corvane::Tallyrun

@@ -1,5 +1,6 @@
 #include "app/context/EventsPublicUi.h"
 
+#include "events/framework/contract/EventTypeFeatures.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
 #include "ui/windows/widgets/VaneWidgetData.h"
 
@@ -9,30 +10,35 @@ namespace {
 
 std::int32_t Mode(Gameplay::GameType gameType) { return static_cast<std::int32_t>(gameType); }
 
-} // namespace
-
-std::vector<std::uint32_t> EventsPublicUi::GetWinScreenWidgets(Gameplay::GameType gameType) {
-    std::vector<std::uint32_t> types;
-    if (const auto widgets = _ui->GetWinScreenWidgets(Mode(gameType))) {
-        for (const auto& widget : *widgets) {
-            if (widget) {
-                types.push_back(widget->EventTypeId);
-            }
+// The framework's lists without their empty entries.
+template <typename Pair, typename Pairs>
+std::vector<std::shared_ptr<const Pair>> Present(const std::optional<Pairs>& pairs) {
+    std::vector<std::shared_ptr<const Pair>> present;
+    for (const auto& pair : pairs.value_or(Pairs{})) {
+        if (pair) {
+            present.push_back(pair);
         }
     }
-    return types;
+    return present;
 }
 
-std::vector<std::uint32_t> EventsPublicUi::GetWinScreenWidgetsList(Gameplay::GameType gameType) {
-    std::vector<std::uint32_t> subsystems;
-    if (const auto widgets = _ui->GetWinScreenWidgetsList(Mode(gameType))) {
-        for (const auto& widget : *widgets) {
-            if (widget && widget->Data && widget->Data->Id) {
-                subsystems.push_back(widget->Data->Id->SubsystemId());
-            }
+} // namespace
+
+std::vector<std::shared_ptr<const Events::Core::WinScreenWidgetPair>>
+EventsPublicUi::GetWinScreenWidgets(Gameplay::GameType gameType) {
+    return Present<Events::Core::WinScreenWidgetPair>(_ui->GetWinScreenWidgets(Mode(gameType)));
+}
+
+std::vector<std::shared_ptr<const VaneUI::Widgets::VaneWidgetDataPair>>
+EventsPublicUi::GetWinScreenWidgetsList(Gameplay::GameType gameType) {
+    std::vector<std::shared_ptr<const VaneUI::Widgets::VaneWidgetDataPair>> widgets;
+    // A widget is known by its data's id: one without cannot be shown.
+    for (auto& pair : Present<VaneUI::Widgets::VaneWidgetDataPair>(_ui->GetWinScreenWidgetsList(Mode(gameType)))) {
+        if (pair->Data && pair->Data->Id) {
+            widgets.push_back(std::move(pair));
         }
     }
-    return subsystems;
+    return widgets;
 }
 
 std::vector<VaneUI::Wallet::VaneWalletDataPair> EventsPublicUi::GetWalletsList(Gameplay::GameType gameType) {
@@ -52,6 +58,11 @@ bool EventsPublicUi::TryShowPopup(std::function<void()> onPopupClosed) {
         onPopupClosed = [] {};
     }
     return _ui->TryShowPopup(onPopupClosed);
+}
+
+bool EventsPublicUi::OpenEventScreen(const Events::EventPlayRequest& request, const std::string& placement,
+                                     bool isBackToWinScreen) {
+    return _ui->OpenEventScreen(request, placement, isBackToWinScreen);
 }
 
 } // namespace Corvane::Tallyrun

@@ -9,18 +9,22 @@
 
 namespace Corvane::Tallyrun {
 
-// The framework's public UI side as the menu and the win screen ask it:
-// widget lists named by event type (older kit) or by the data's subsystem
-// (newer kit), the event wallets, and the main menu's popup chance. The
+// The framework's public UI side as the menu and the win screen ask it: the
+// event widgets of both kits with their data, the event wallets, the main
+// menu's popup chance and the event screens. The
 // framework outlives it.
 class EventsPublicUi final : public Events::IEventsPublicApiUi {
 public:
     explicit EventsPublicUi(Events::Core::EventsPublicApiUi& ui) : _ui(&ui) {}
 
-    std::vector<std::uint32_t> GetWinScreenWidgets(Gameplay::GameType gameType) override;
-    std::vector<std::uint32_t> GetWinScreenWidgetsList(Gameplay::GameType gameType) override;
+    std::vector<std::shared_ptr<const Events::Core::WinScreenWidgetPair>>
+    GetWinScreenWidgets(Gameplay::GameType gameType) override;
+    std::vector<std::shared_ptr<const VaneUI::Widgets::VaneWidgetDataPair>>
+    GetWinScreenWidgetsList(Gameplay::GameType gameType) override;
     std::vector<VaneUI::Wallet::VaneWalletDataPair> GetWalletsList(Gameplay::GameType gameType) override;
     bool TryShowPopup(std::function<void()> onPopupClosed) override;
+    bool OpenEventScreen(const Events::EventPlayRequest& request, const std::string& placement,
+                         bool isBackToWinScreen) override;
 
 private:
     Events::Core::EventsPublicApiUi* _ui;

@@ -104,7 +104,9 @@ namespace StartupSteps {
 void Events(ProjectStartup& s) {
     Events::EventsFrameworkInstallDeps deps;
     deps.Assets = s.Setup.Assets;
-    deps.Types = InstallEventModules(s.Context, {s.Setup.Assets, s.Data.Text, s.Data.Binary});
+    InstalledEventModules modules = InstallEventModules(s.Context, {s.Setup.Assets, s.Data.Text, s.Data.Binary});
+    deps.Types = std::move(modules.Types);
+    deps.WidgetSetup = std::move(modules.WidgetSetup);
     deps.Types.insert(deps.Types.end(), s.Setup.EventTypes.begin(), s.Setup.EventTypes.end());
     if (deps.Types.empty()) {
         StandIns::Skipped("event modules");

@@ -15,6 +15,7 @@
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LayerMask.h"
+#include "events/framework/contract/EventTypeFeatures.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/game/GameTimeManager.h"
@@ -28,6 +29,7 @@
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
 #include "ui/windows/widgets/AmountFormatter.h"
+#include "ui/windows/widgets/VaneWidgetData.h"
 #include "l10n/api/IPlaybackController.h"
 
 namespace Corvane::Tallyrun::GameUi {
@@ -434,28 +436,30 @@ std::vector<WinScreenCard> GameSceneController::SelectWidgetsForWinScreenLegacy(
     using Kind = WinScreenCard::Kind;
     std::vector<WinScreenCard> cards;
     const auto& events = _services.EventsUi;
-    const std::vector<std::uint32_t> eventWidgets = events ? events->GetWinScreenWidgets(gameType) : std::vector<std::uint32_t>{};
+    const auto eventWidgets = events ? events->GetWinScreenWidgets(gameType)
+                                     : std::vector<std::shared_ptr<const Events::Core::WinScreenWidgetPair>>{};
     const auto addEventWidgets = [&](bool croco) {
-        for (const std::uint32_t type : eventWidgets) {
-            if ((type == CrocoQuestEventTypeId) == croco) {
-                cards.push_back({Kind::EventWidget, CardOrder, std::nullopt, type, 0, nullptr});
+        for (const auto& widget : eventWidgets) {
+            if ((widget->EventTypeId == CrocoQuestEventTypeId) == croco) {
+                cards.push_back(
+                    {Kind::EventWidget, CardOrder, std::nullopt, widget->EventTypeId, 0, nullptr, widget, nullptr});
             }
         }
     };
     if (const auto& coins = _services.Game.CoinsFacade; coins && coins->IsCoinsWidgetEnabled()) {
-        cards.push_back({Kind::CoinsBox, CoinsBoxOrder, coins->GetFinishedGamesProgress(), 0, 0, nullptr});
+        cards.push_back({Kind::CoinsBox, CoinsBoxOrder, coins->GetFinishedGamesProgress(), 0, 0, nullptr, nullptr, nullptr});
     }
     addEventWidgets(true);
     if (const auto& avatars = _services.Game.AvatarsController; avatars && avatars->IsEnabled()) {
-        cards.push_back({Kind::Avatars, CardOrder, std::nullopt, 0, 0, nullptr});
+        cards.push_back({Kind::Avatars, CardOrder, std::nullopt, 0, 0, nullptr, nullptr, nullptr});
     }
     addEventWidgets(false);
     const auto& strategy = _services.Game.GameStrategyManager->GetGameModeStrategy();
     if (strategy && Gameplay::HasFlag(strategy->GetScoreMode(), Gameplay::ScoreMode::SendToTournaments)) {
-        cards.push_back({Kind::Tournaments, CardOrder, std::nullopt, 0, 0, nullptr});
+        cards.push_back({Kind::Tournaments, CardOrder, std::nullopt, 0, 0, nullptr, nullptr, nullptr});
     }
     if (gameType == Gameplay::GameType::Default) {
-        cards.push_back({Kind::HighScores, WinScreenCard::OrderLast, std::nullopt, 0, 0, nullptr});
+        cards.push_back({Kind::HighScores, WinScreenCard::OrderLast, std::nullopt, 0, 0, nullptr, nullptr, nullptr});
     }
     return cards;
 }
@@ -469,9 +473,10 @@ std::vector<WinScreenCard> GameSceneController::SelectWidgetsForWinScreen(Gamepl
     if (auto wallet = AddWalletWidgets(gameType)) {
         cards.push_back(std::move(*wallet));
     }
-    for (const std::uint32_t subsystem : events->GetWinScreenWidgetsList(gameType)) {
+    for (const auto& widget : events->GetWinScreenWidgetsList(gameType)) {
+        const std::uint32_t subsystem = widget->Data->Id->SubsystemId();
         cards.push_back({WinScreenCard::Kind::EventWidget, subsystem == HolidaySubsystemId ? HolidayOrder : CardOrder,
-                         std::nullopt, 0, subsystem, nullptr});
+                         std::nullopt, 0, subsystem, nullptr, nullptr, widget});
     }
     return cards;
 }
@@ -496,7 +501,7 @@ std::optional<WinScreenCard> GameSceneController::AddWalletWidgets(Gameplay::Gam
     };
     // The screen's height, not its width, stands for the full-screen width.
     const auto fullScreenWidth = static_cast<float>(Engine::Screen::height());
-    WinScreenCard card{WinScreenCard::Kind::Wallet, WalletOrder, std::nullopt, 0, 0, nullptr};
+    WinScreenCard card{WinScreenCard::Kind::Wallet, WalletOrder, std::nullopt, 0, 0, nullptr, nullptr, nullptr};
     card.WalletData = std::make_shared<Wallet::VaneWalletsWidgetData>(
         std::make_shared<const Widgets::VaneWidgetId>(0, 0, 0), fullScreenWidth, std::move(wallets),
         std::move(rewarded), std::move(clickSound), std::move(analytics),

@@ -20,6 +20,12 @@ class Transform;
 namespace Corvane::VaneUI::Wallet {
 struct VaneWalletsWidgetData;
 }
+namespace Corvane::VaneUI::Widgets {
+struct VaneWidgetDataPair;
+}
+namespace Corvane::Tallyrun::Events::Core {
+struct WinScreenWidgetPair;
+}
 
 namespace Corvane::Tallyrun::Gameplay {
 class BoardAllowance;
@@ -60,6 +66,9 @@ struct WinScreenCard {
     std::uint32_t SubsystemId = 0;
     // The wallet card's data.
     std::shared_ptr<VaneUI::Wallet::VaneWalletsWidgetData> WalletData;
+    // An event widget's template and data, of the older or the newer kit.
+    std::shared_ptr<const Events::Core::WinScreenWidgetPair> EventWidget;
+    std::shared_ptr<const VaneUI::Widgets::VaneWidgetDataPair> EventWidgetData;
 
     friend bool operator==(const WinScreenCard&, const WinScreenCard&) = default;
 };

@@ -9,6 +9,7 @@
 #include "base/Subscription.h"
 #include "core/data/DataFolderLock.h"
 #include "core/log/Logging.h"
+#include "core/runtime/CTime.h"
 #include "core/runtime/Runtime.h"
 #include "core/utils/ApplicationUtils.h"
 #include "engine/Gamehost.h"
@@ -24,6 +25,8 @@
 #include "tools/common/host/ProgramHost.h"
 #include "ui/runtime/ProjectScenes.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -84,6 +87,40 @@ void InstallSound(bool headless) {
         return;
     }
     Engine::AudioBackend::Install(std::move(mixer).Value());
+}
+
+// A script's "clock +N[smhd]": moves the game's clock on, so that event
+// starts, finishes and countdowns can be reached in one run. Only forward and
+// only whole units: a clock set back would replay what the saved files have
+// already seen.
+Base::Result<void, Engine::ScriptFailure> AdvanceClock(std::istream& rest) {
+    const auto bad = [](const std::string& message) { return Base::Fail(Engine::ScriptFailure::BadLine, message); };
+    constexpr const char* Usage = "clock needs an amount such as +30s, +10m, +2h or +8d";
+    std::string amount;
+    std::string extra;
+    if (!(rest >> amount) || rest >> extra || amount.size() < 3 || amount.front() != '+') {
+        return bad(amount.starts_with('-') ? "clock cannot go back (" + amount + ")" : Usage);
+    }
+    std::int64_t ticksPerUnit = 0;
+    switch (amount.back()) {
+    case 's': ticksPerUnit = Core::TimeSpan::TicksPerSecond; break;
+    case 'm': ticksPerUnit = Core::TimeSpan::TicksPerMinute; break;
+    case 'h': ticksPerUnit = Core::TimeSpan::TicksPerHour; break;
+    case 'd': ticksPerUnit = Core::TimeSpan::TicksPerDay; break;
+    default: return bad(Usage);
+    }
+    std::int64_t count = 0;
+    const char* first = amount.data() + 1;
+    const char* last = amount.data() + amount.size() - 1;
+    if (const auto [end, error] = std::from_chars(first, last, count); error != std::errc{} || end != last || count < 0) {
+        return bad(Usage);
+    }
+    const std::int64_t room = Core::DateTime::MaxTicks - Core::CTime::UtcNow().Ticks();
+    if (count > room / ticksPerUnit) {
+        return bad("clock " + amount + " goes past the last date there is");
+    }
+    Core::CTime::Advance(Core::TimeSpan::FromTicks(count * ticksPerUnit));
+    return {};
 }
 
 // The game's scenes, with the start-up steps reported a line each.
@@ -150,7 +187,8 @@ public:
                      }
                      _device.EmitAndWait(name, data);
                      return {};
-                 }}};
+                 }},
+                {"clock", AdvanceClock}};
     }
     void Finish() override { _device.Quit(); }
 
@@ -181,7 +219,9 @@ int main(int argc, char** argv) {
     program.Summary = "Tallyrun, the number puzzle: in a window, or offscreen with --headless.";
     program.WindowTitle = "Tallyrun";
     program.Notes = Notes;
-    program.ScriptCommandsHelp = "  native NAME DATA         the device sends the message NAME with DATA\n";
+    program.ScriptCommandsHelp = "  native NAME DATA         the device sends the message NAME with DATA\n"
+                                 "  clock +N[smhd]           move the game's clock on by N seconds, minutes,\n"
+                                 "                           hours or days (+8d); it never goes back\n";
     program.DefaultAssets = TALLYRUN_DEFAULT_ASSETS;
     program.DefaultDataFolder = DefaultDataFolder();
     program.AddOptions = [&](Tools::CommandLine& line) {

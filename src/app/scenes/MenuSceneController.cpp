@@ -6,6 +6,9 @@
 #include "app/notifications/LocalNotificationsPlanner.h"
 #include "app/scenes/DeepLinkController.h"
 #include "app/scenes/IMenuSceneWindows.h"
+#include "events/framework/api/EventsCoreGameData.h"
+#include "events/framework/api/IEventsPublicApiUi.h"
+#include "records/game/MainWindowArgs.h"
 #include "records/game/GameProfileManager.h"
 #include "session/preparation/GameManager.h"
 #include "ui/runtime/SceneHelper.h"
@@ -26,16 +29,18 @@ Engine::Routine MenuSceneController::StartRoutine() {
     const std::shared_ptr<Data::MainWindowArgs> args = profile->GetMainWindowArgs();
     profile->ClearMainWindowArgs();
     gameManager->PrepareGame(Gameplay::GameType::Default);
-    // The event screen and the daily-challenge calendar come with their
-    // modules; until then every return opens the main menu.
-    if (args && (args->GameData() || args->GameType() == Gameplay::GameType::Daily)) {
-        StandIns::Skipped("event screen and daily-challenge calendar");
+    // The daily-challenge calendar comes with its module; until then that
+    // return opens the main menu.
+    if (args && !args->GameData() && args->GameType() == Gameplay::GameType::Daily) {
+        StandIns::Skipped("daily-challenge calendar");
     }
     _windows = Core::DI::ProjectContext::TryGetInstance<IMenuSceneWindows>();
-    if (_windows) {
-        _windows->OpenMainMenu();
-    } else {
-        StandIns::Skipped("main menu");
+    if (!(args && OpenEventScreen(*args))) {
+        if (_windows) {
+            _windows->OpenMainMenu();
+        } else {
+            StandIns::Skipped("main menu");
+        }
     }
     if (_deepLinks && _windows) {
         _deepLinks->SetMainScreen(DeepLinkController::MainScreen{
@@ -55,6 +60,22 @@ Engine::Routine MenuSceneController::StartRoutine() {
     if (const auto notifications = FindService<Notifications::LocalNotificationsPlanner>()) {
         notifications->UpdateLaunchNotification();
     }
+}
+
+bool MenuSceneController::OpenEventScreen(const Data::MainWindowArgs& args) {
+    const auto* game = dynamic_cast<const Events::EventsCoreGameData*>(args.GameData().get());
+    if (!game) {
+        return false;
+    }
+    // A team race finished (not left with back) shows its result in the
+    // main menu.
+    const auto type = static_cast<Gameplay::GameType>(game->Request().EventType);
+    if ((type == Gameplay::GameType::TeamRace || type == Gameplay::GameType::TeamRaceNoTeam) &&
+        !args.IsBackFromGameScreen()) {
+        return false;
+    }
+    const auto events = FindService<Events::IEventsPublicApiUi>();
+    return events && events->OpenEventScreen(game->Request(), "g_event_gamescreen", false);
 }
 
 Engine::Routine MenuSceneController::RouteKeptLinkRoutine() {

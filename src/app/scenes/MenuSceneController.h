@@ -9,9 +9,13 @@ namespace Corvane::Tallyrun {
 
 class DeepLinkController;
 class IMenuSceneWindows;
+namespace Data {
+class MainWindowArgs;
+}
 
 // The menu scene: takes the arguments the last scene left, prepares the
-// default game, opens the first window and, one frame later, routes the
+// default game, opens the first window (the event screen of an event game
+// the player comes back from, else the main menu) and, one frame later, routes the
 // kept deep link; a link that came while a popup covered the main menu is
 // routed once the main menu is on top again. The windows are those the scene's context bound; without
 // them the scene opens none.
@@ -25,6 +29,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The event screen of the event game the player comes back from; false
+    // when there is none to open (no event game, a finished team race, an
+    // event that ended meanwhile), and the main menu opens.
+    bool OpenEventScreen(const Data::MainWindowArgs& args);
     // Waits (a few frames at most) for the main menu to take input again,
     // then routes the kept link.
     Engine::Routine RouteKeptLinkRoutine();

@@ -67,7 +67,9 @@ Runtime::Runtime()
 
 Runtime::~Runtime() {
     Runtime* const previous = std::exchange(Detail::BoundToThread, this);
-    _workers.reset();
+    // Stopped, not destroyed: a worker finishing its task may still post the
+    // next one through Workers() while the threads are joined.
+    _workers->Stop();
     _gameClock.reset();
     DrainForTeardown();
     // A service may reach a slot while it ends and so make one again; those

@@ -21,9 +21,12 @@ public:
     explicit WorkerPool(Runtime& owner) : _owner(owner) {}
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
-    // Lets the threads finish the work already queued, then joins them.
     ~WorkerPool();
 
+    // Lets the threads finish the work already queued (and what that work
+    // posts meanwhile), then joins them. The pool stays usable as an object:
+    // work posted after it stopped is dropped, not run.
+    void Stop();
     void Post(std::function<void()> work);
 
 private:
@@ -35,6 +38,7 @@ private:
     std::deque<std::function<void()>> _queue;
     std::vector<std::thread> _threads;
     bool _stopping = false;
+    bool _stopped = false;
 };
 
 } // namespace Corvane::Core::Detail

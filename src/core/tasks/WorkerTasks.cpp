@@ -7,21 +7,32 @@
 
 namespace Corvane::Core::Detail {
 
-WorkerPool::~WorkerPool() {
+WorkerPool::~WorkerPool() { Stop(); }
+
+void WorkerPool::Stop() {
+    std::vector<std::thread> threads;
     {
         std::lock_guard lock(_mutex);
         _stopping = true;
+        threads = std::move(_threads);
+        _threads.clear();
     }
     _wake.notify_all();
-    for (auto& thread : _threads) {
+    for (auto& thread : threads) {
         thread.join();
     }
+    std::lock_guard lock(_mutex);
+    _stopped = true;
 }
 
 void WorkerPool::Post(std::function<void()> work) {
     {
-        std::lock_guard lock(_mutex);
-        if (_threads.empty()) {
+        std::unique_lock lock(_mutex);
+        if (_stopped) {
+            lock.unlock();
+            return; // `work` is destroyed here, outside the lock
+        }
+        if (_threads.empty() && !_stopping) {
             const unsigned count = std::max(2u, std::thread::hardware_concurrency());
             for (unsigned i = 0; i < count; ++i) {
                 _threads.emplace_back([this] { Run(); });

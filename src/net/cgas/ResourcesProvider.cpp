@@ -77,7 +77,9 @@ struct ResourcesProvider::State : std::enable_shared_from_this<State> {
     }
 
     void ScheduleUpdate(const std::vector<std::string>& ids) {
-        if (!Requests) {
+        // Nothing to check asks the service nothing: an empty request would
+        // only cost a round trip.
+        if (!Requests || ids.empty()) {
             return;
         }
         for (const auto& id : ids) {

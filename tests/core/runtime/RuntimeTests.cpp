@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <atomic>
 
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "core/tasks/Task.h"
 #include "core/tasks/TaskClock.h"
 #include "core/tasks/TaskExceptions.h"
+#include "core/tasks/WorkerPool.h"
 #include "core/tasks/WorkerTasks.h"
 
 namespace Corvane::Core {
@@ -170,6 +172,36 @@ TEST(RuntimeTeardown, WorkQueuedOnWorkersFinishesAndResumesInItsOwnRuntime) {
         EXPECT_EQ(Dispatcher::PendingCount(), 0u);
     }
     EXPECT_EQ(outcome, "7");
+}
+
+// Each hop posts the next from its worker thread, as a task that continues
+// on a worker does; the runtime ends while the chain is still going.
+void Hop(std::shared_ptr<std::atomic<int>> hops, int left) {
+    hops->fetch_add(1);
+    if (left > 0) {
+        Tasks::Detail::PostToWorker([hops, left] { Hop(hops, left - 1); });
+    }
+}
+
+TEST(RuntimeTeardown, WorkPostedFromAWorkerWhileTheRuntimeEndsStillRunsAndLaterPostsAreDropped) {
+    auto hops = std::make_shared<std::atomic<int>>(0);
+    {
+        Runtime runtime;
+        Runtime::Scope scope(runtime);
+        Tasks::Detail::PostToWorker([hops] { Hop(hops, 1999); });
+    }
+    EXPECT_EQ(hops->load(), 2000);
+
+    bool ran = false;
+    auto dropped = std::make_shared<int>(0);
+    {
+        Runtime runtime;
+        Runtime::Scope scope(runtime);
+        runtime.Workers().Stop();
+        Tasks::Detail::PostToWorker([&ran, dropped] { ran = true; });
+    }
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(dropped.use_count(), 1) << "the dropped work is destroyed, not kept";
 }
 
 // Holds a place in the queue as a pending resume does; dropping the last

@@ -96,7 +96,7 @@ class SignalsToGameplay;
 class StartConditionsManager;
 } // namespace Corvane::Tallyrun::Gameplay
 namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
-class BonusModificatorCatalog;
+struct BonusModificatorCatalog;
 class ChooseBonusController;
 } // namespace Corvane::Tallyrun::Gameplay::ChooseBonus
 namespace Corvane::Tallyrun::Generators {
@@ -129,7 +129,7 @@ class IEmojiDataProvider;
 class IEmojiPopupEventsReceiver;
 class ScreenImprovementsWrapper;
 class SecondChancePopupQueue;
-class TouchTypeInfo;
+struct TouchTypeInfo;
 class TutorialManager;
 
 // What the game scene's parts share: the project's services, found once

@@ -4,6 +4,7 @@
 #include "session/modes/GameStrategyManager.h"
 #include "platform/rateus/ui/RateUsUiAdapter.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
+#include "ui/windows/widgets/VaneWidgetData.h"
 #include "core/di/ContextBase.h"
 #include "app/game_scene/EventsWinScreen.h"
 #include "app/game_scene/parts/GameScene.h"
@@ -18,7 +19,11 @@
 #include "economy/params/ExtendedParamsProvider.h"
 #include "economy/views/coins/CoinsBoxTemplates.h"
 #include "economy/views/coins/CoinsBoxWidget.h"
+#include "core/engine/ScreenUtils.h"
+#include "engine/GameObject.h"
 #include "engine/TemplateReference.h"
+#include "events/framework/contract/EventTypeFeatures.h"
+#include "events/framework/ui/widgets/EventWinScreenWidgetBase.h"
 #include "game_ui/board/controller/BoardViewController.h"
 #include "game_ui/board/style/BoardStyleProviderCreator.h"
 #include "game_ui/window/EndGameAnimation.h"
@@ -131,8 +136,8 @@ void Bind(GameSceneServices& s) {
 
 const GameScenePart WinScreenPart{AddWindows, Bind};
 
-// The cards the scene chose, as the result window's entries; cards whose
-// widgets are not built yet are left out.
+// The cards the scene chose, as the result window's entries; the tournaments'
+// card, whose widget is not built yet, is left out.
 std::vector<WidgetsForWinScreenLegacyDto> GameScene::LegacyCards(const std::vector<WinScreenCard>& cards) {
     const GameSceneServices& s = Services;
     std::vector<WidgetsForWinScreenLegacyDto> entries;
@@ -168,13 +173,20 @@ std::vector<WidgetsForWinScreenLegacyDto> GameScene::LegacyCards(const std::vect
                 _avatarsCard->SetReachability([] { return Corvane::Utils::ApplicationUtils::IsInternetConnection(); });
             }
             entries.emplace_back(_avatarsCard, std::any{}, card.Order);
+        } else if (card.Card == WinScreenCard::Kind::EventWidget && card.EventWidget) {
+            // The template's prototype is the card the window copies; a
+            // template that is not an event card shows nothing.
+            Engine::GameObject* prototype = card.EventWidget->WidgetTemplate.Prototype(Engine::TemplateTarget{
+                Corvane::Utils::ScreenUtils::IsTablet() ? Engine::DeviceKind::Tablet : Engine::DeviceKind::Phone});
+            if (auto* widget = prototype ? prototype->GetComponent<Events::Core::EventWinScreenWidgetBase>() : nullptr) {
+                entries.emplace_back(widget, card.EventWidget->Data, card.Order);
+            }
         }
     }
     return entries;
 }
 
-// The newer kit's cards the scene chose; cards whose widgets are not built
-// yet are left out.
+// The newer kit's cards the scene chose: the wallet and the event widgets.
 std::vector<WidgetsForWinScreenDto> GameScene::Cards(const std::vector<WinScreenCard>& cards) {
     std::vector<WidgetsForWinScreenDto> entries;
     for (const WinScreenCard& card : cards) {
@@ -184,6 +196,11 @@ std::vector<WidgetsForWinScreenDto> GameScene::Cards(const std::vector<WinScreen
                 _walletCard->gameObject()->SetActive(false);
             }
             entries.emplace_back(std::make_shared<AbstractWidgetControllerAdapter>(_walletCard, card.WalletData),
+                                 card.Order);
+        } else if (card.Card == WinScreenCard::Kind::EventWidget && card.EventWidgetData &&
+                   card.EventWidgetData->WidgetTemplate) {
+            entries.emplace_back(std::make_shared<AbstractWidgetControllerAdapter>(card.EventWidgetData->WidgetTemplate,
+                                                                                   card.EventWidgetData->Data),
                                  card.Order);
         }
     }

@@ -8,6 +8,7 @@
 #include "menus/main_menu/MainMenuTemplate.h"
 #include "menus/windows/MenuWindowsTemplates.h"
 #include "menus/windows/SettingsWindowsTemplates.h"
+#include "events/framework/install/EventsSceneTemplates.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
 #include "ui/windows/utils/WindowsCanvas.h"
@@ -47,6 +48,9 @@ VaneUI::WindowsManager* MakeWindows() { return VaneUI::CreateWindowsCanvas("Wind
 
 void StartWindows(MenuSceneServices& s, std::shared_ptr<VaneUI::UiSceneSettings> windows) {
     auto registries = std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{std::move(windows)});
+    if (s.EventsScenes) {
+        registries->insert(registries->end(), s.EventsScenes->Registries.begin(), s.EventsScenes->Registries.end());
+    }
     s.Windows->Initialize(registries, s.DeviceType, s.LocalizationListener, s.Windows->MakeStack());
 }
 

@@ -11,6 +11,7 @@
 #include "economy/store/StoreRepository.h"
 #include "events/framework/api/IEventsCoreWrapper.h"
 #include "events/framework/api/IEventsPublicApiUi.h"
+#include "events/framework/install/EventsSceneTemplates.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "l10n/api/ILocalizationListener.h"
 #include "l10n/api/IPlaybackController.h"
@@ -41,6 +42,7 @@ MenuSceneServices FindMenuSceneServices() {
     s.Store = FindService<Economy::StoreRepository>();
     s.EventsCore = FindService<Events::IEventsCoreWrapper>();
     s.EventsUi = FindService<Events::IEventsPublicApiUi>();
+    s.EventsScenes = FindService<Events::EventsSceneSettings>();
     s.Analytics = FindService<Platform::IGameAnalyticsSender>();
     s.Screens = FindService<Platform::GScreenAnalyticsController>();
     s.Adverts = FindService<Platform::IAdsManagerTallyrun>();

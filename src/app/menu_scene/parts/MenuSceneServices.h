@@ -53,6 +53,7 @@ class StoreRepository;
 namespace Corvane::Tallyrun::Events {
 class IEventsCoreWrapper;
 class IEventsPublicApiUi;
+struct EventsSceneSettings;
 } // namespace Corvane::Tallyrun::Events
 namespace Corvane::Tallyrun::Gameplay {
 class GameManager;
@@ -96,6 +97,8 @@ struct MenuSceneServices {
     std::shared_ptr<Economy::StoreRepository> Store;
     std::shared_ptr<Events::IEventsCoreWrapper> EventsCore;
     std::shared_ptr<Events::IEventsPublicApiUi> EventsUi;
+    // The events' windows, added to the scene's registries.
+    std::shared_ptr<Events::EventsSceneSettings> EventsScenes;
     std::shared_ptr<Platform::IGameAnalyticsSender> Analytics;
     std::shared_ptr<Platform::GScreenAnalyticsController> Screens;
     std::shared_ptr<Platform::IAdsManagerTallyrun> Adverts;

@@ -86,7 +86,11 @@ protected:
         }
     }
     bool IsPopup(const VaneUI::WindowControllerPtr& controller) const override {
-        return controller && typeid(*controller) == typeid(T);
+        if (!controller) {
+            return false;
+        }
+        const auto& shown = *controller;
+        return typeid(shown) == typeid(T);
     }
 };
 

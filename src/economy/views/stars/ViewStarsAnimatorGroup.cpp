@@ -99,7 +99,7 @@ Engine::Tween ViewStarsAnimatorGroup::DeactivateStarsAnimation(float duration) {
 }
 
 Engine::Sequence ViewStarsAnimatorGroup::StarTween(int index, bool show) {
-    const auto star = [this, index](const Engine::Handle<ViewStars>& view) -> Engine::Image* {
+    const auto star = [index](const Engine::Handle<ViewStars>& view) -> Engine::Image* {
         ViewStars* v = view.Get();
         return v && index < static_cast<int>(v->Stars.size()) ? v->Stars[index].Get() : nullptr;
     };

@@ -4,12 +4,16 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace Corvane::DataManagement {
 class IDataProvider;
 }
 namespace Corvane::Tallyrun::Events::Core {
 class IEventTypeController;
+}
+namespace Corvane::VaneUI::Widgets {
+struct VaneWidgetSetup;
 }
 
 // What an event module's installer (src/events/MODULE/install/) is handed and
@@ -24,12 +28,21 @@ struct EventModuleInstallDeps {
     std::shared_ptr<DataManagement::IDataProvider> Binary;
 };
 
+// What an installed module hands the game: the type the events framework
+// runs, and the rules of the cards it adds to the win screen, in order (each
+// a level mode, the game modes of its progress and promo cards, and the
+// kind of card; none: the type adds no card). A rule naming a level or game
+// mode the game does not have leaves the whole module out at start-up.
+struct EventModuleInstalled {
+    std::shared_ptr<Events::Core::IEventTypeController> Type;
+    std::vector<VaneUI::Widgets::VaneWidgetSetup> WidgetSetups;
+};
+
 // One event module: its installer binds what the module offers in `context`
-// and returns the type the events framework runs.
+// and answers its type and card rules.
 struct EventModuleInstaller {
     const char* Name;
-    std::shared_ptr<Events::Core::IEventTypeController> (*Install)(::Corvane::Core::ContextBase& context,
-                                                                    const EventModuleInstallDeps& deps);
+    EventModuleInstalled (*Install)(::Corvane::Core::ContextBase& context, const EventModuleInstallDeps& deps);
 };
 
 } // namespace Corvane::Tallyrun

@@ -103,7 +103,10 @@ std::int32_t EventsAdapterLevels::GamesPerDaySegment() const {
 }
 
 void EventsAdapterLevels::RequestLevelStart(const EventPlayRequest& request) {
-    const auto [type, placement] = TypeAndPlacement(request.EventType);
+    // Plain names rather than a structured binding: the lambdas below capture them.
+    const TypePlacement typeAndPlacement = TypeAndPlacement(request.EventType);
+    const GameType type = typeAndPlacement.Type;
+    const GameStartPlacement placement = typeAndPlacement.Placement;
     std::shared_ptr<const EventWinScreenData> colours;
     std::shared_ptr<EventsCoreGameData::Level> level;
     const bool hasLevelId = !request.LevelId.empty();

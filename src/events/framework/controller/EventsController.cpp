@@ -210,8 +210,9 @@ bool EventsController::InitializeTypes(const EventsControllerInitializationManag
             needClearConfig |= sub->Initialize(_eventInitializationData);
         } catch (const std::exception& e) {
             // One broken module must not take the others down with it.
+            const auto& broken = *sub;
             Analytics::EventsCoreAnalytics::GameHandledExceptionInternal(
-                ReportSource, Analytics::ExceptionReason::invalid_value, Base::TypeName(typeid(*sub)), e.what());
+                ReportSource, Analytics::ExceptionReason::invalid_value, Base::TypeName(typeid(broken)), e.what());
             continue;
         }
         const auto widgets = sub->GetFeature<IEventTypeFeatureWinScreenWidgets>();

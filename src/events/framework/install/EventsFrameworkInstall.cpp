@@ -6,13 +6,16 @@
 #include "events/framework/binding/EventsCoreWrapper.h"
 #include "events/framework/binding/PreparationWrapper.h"
 #include "events/framework/controller/EventsController.h"
+#include "events/framework/install/EventsSceneTemplates.h"
 #include "events/framework/settings/EventCoreSettingsScriptable.h"
 #include "events/framework/settings/scene/EventCoreSettingsSceneScriptable.h"
 #include "events/framework/ui/banners/ClientEventsBannersController.h"
+#include "events/framework/ui/windows/EventsUiWindows.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "menus/banners/BannerSources.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
+#include "ui/windows/UiSceneSettings.h"
 
 #include <string>
 
@@ -22,9 +25,17 @@ using ::Corvane::Core::DI::BindService;
 
 EventsFramework Install(::Corvane::Core::ContextBase& context, EventsFrameworkInstallDeps deps) {
     auto settings = Core::Settings::EventCoreSettingsScriptable::Load(deps.Assets);
-    settings->SetScene(std::make_shared<Core::Settings::EventCoreSettingsSceneScriptable>(settings->SceneNames()));
+    auto scene = std::make_shared<Core::Settings::EventCoreSettingsSceneScriptable>(settings->SceneNames());
+    settings->SetScene(scene);
+    // Registered before the framework starts: its lists and widgets find
+    // these templates by name.
+    auto commonPopups = EventsSceneTemplates::RegisterAll();
     Core::EventsControllerInitializationManagers managers;
+    managers.UiWindows = std::make_shared<Core::EventsUiWindows>();
     managers.EventTypeControllers = std::move(deps.Types);
+    managers.WidgetSetup =
+        std::make_shared<const std::map<std::uint32_t, std::shared_ptr<const Core::WidgetSetupList>>>(
+            std::move(deps.WidgetSetup));
     managers.Settings = std::move(settings);
     managers.Localization = deps.Localization;
     managers.AppController = deps.App;
@@ -43,6 +54,8 @@ EventsFramework Install(::Corvane::Core::ContextBase& context, EventsFrameworkIn
     } else {
         Log::Write(Log::LogType::Log, "events: switched off");
     }
+    context.Bind<EventsSceneSettings>(
+        std::make_shared<EventsSceneSettings>(std::vector<std::shared_ptr<VaneUI::UiSceneSettingsBase>>{std::move(commonPopups), std::move(scene)}));
     BindService<Binding::EventsCoreWrapper>(context, made.Wrapper);
     BindService<IEventsCoreWrapper>(context, made.Wrapper);
     // The public objects live as long as the wrapper that owns them.

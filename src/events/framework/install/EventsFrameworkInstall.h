@@ -2,9 +2,12 @@
 
 #include "core/di/ContextBase.h"
 #include "events/framework/binding/EventsBindingServices.h"
+#include "events/framework/contract/EventTypeFeatures.h"
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -50,8 +53,10 @@ namespace Corvane::Tallyrun::Events {
 
 struct EventsFrameworkInstallDeps {
     std::filesystem::path Assets;
-    // The event modules, in the game's order.
+    // The event modules, in the game's order, and their win-screen card
+    // rules by type id.
     std::vector<std::shared_ptr<Core::IEventTypeController>> Types;
+    std::map<std::uint32_t, std::shared_ptr<const Core::WidgetSetupList>> WidgetSetup;
     // What the binding works on: the game's records, coins and adverts, the
     // screens and the ways to start a game that the shell knows.
     Binding::EventsBindingServices Binding;
@@ -83,7 +88,9 @@ struct EventsFramework {
 // The events framework through the game's binding; logs "events: N event
 // types" (or "events: switched off"). Binds the wrapper (as itself and
 // IEventsCoreWrapper), its public side for deep links and reminders, the
-// level preparation, and the menu strip's banner sources, whose events area
+// level preparation, the events' scene settings (EventsSceneSettings, with
+// every template the framework's settings name registered) and the menu
+// strip's banner sources, whose events area
 // shows a banner only when an event module asks for one.
 EventsFramework Install(::Corvane::Core::ContextBase& context, EventsFrameworkInstallDeps deps);
 

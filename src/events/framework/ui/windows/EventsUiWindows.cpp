@@ -1,11 +1,22 @@
 #include "events/framework/ui/windows/EventsUiWindows.h"
 
+#include "base/Exceptions.h"
 #include "ui/elements/popups/LoadingScreens.h"
 #include "ui/elements/popups/VanePopupController.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
 namespace A = Analytics::EventsCoreAnalytics;
+
+VaneUI::IWindowsManager* EventsUiWindows::GetWindowsManager() const {
+    if (!_adapterUi)
+        return nullptr;
+    try {
+        return &_adapterUi->GetWindowsManager();
+    } catch (const Base::InvalidOperationException&) {
+        return nullptr;
+    }
+}
 
 std::pair<bool, int> EventsUiWindows::GetOverrideSettings() const {
     return _settingsUi ? std::pair{_settingsUi->IsOverrideSorting(), _settingsUi->SortingIndex()} : std::pair{false, 0};

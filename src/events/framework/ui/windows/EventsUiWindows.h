@@ -42,7 +42,9 @@ public:
     }
     EventsUiSceneSettingsProcessor& SettingsProcessor() { return _settingsProcessor; }
 
-    VaneUI::IWindowsManager* GetWindowsManager() const { return _adapterUi ? &_adapterUi->GetWindowsManager() : nullptr; }
+    // Null without an adapter, and while the adapter has no scene with
+    // windows (the game's throws then): nothing opens.
+    VaneUI::IWindowsManager* GetWindowsManager() const;
     // (override sorting, sorting index) of the UI settings; (false, 0) without them.
     std::pair<bool, int> GetOverrideSettings() const;
     std::pair<bool, int> GetParticlesOverrideSettings() const;
