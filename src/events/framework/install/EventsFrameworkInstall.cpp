@@ -48,6 +48,7 @@ EventsFramework Install(::Corvane::Core::ContextBase& context, EventsFrameworkIn
     EventsFramework made;
     made.Wrapper = std::make_shared<Binding::EventsCoreWrapper>(std::move(deps.Binding), std::move(managers));
     auto& controller = made.Wrapper->Controller();
+    EventsSceneTemplates::AddCommonPopups(*commonPopups, controller);
     if (controller.IsEnabled()) {
         Log::Write(Log::LogType::Log,
                    "events: " + std::to_string(controller.EventsProcessor().Subs().size()) + " event types");
