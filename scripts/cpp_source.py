@@ -458,9 +458,11 @@ NOT_VARIABLES = {"using", "typedef", "friend", "static_assert", "template", "nam
                  "concept", "operator", "return", "goto", "break", "continue", "case", "default"}
 
 
-def _declarators(head):
+def _declarators(head, block_static=False):
     """(name, line, decl-specifier words) of each variable a declaration
-    statement defines; nothing for a function, type or alias declaration."""
+    statement defines; nothing for a function, type or alias declaration.
+    `block_static`: a static or thread_local statement in a function body,
+    which never declares a function, so "name(...)" there initialises."""
     words = [t for t, _ in head]
     if not words or NOT_VARIABLES & set(words):
         return []
@@ -491,7 +493,7 @@ def _declarators(head):
                 # name( after a type: a function declaration unless the
                 # parentheses hold an initializer (a literal or a nested call
                 # is beyond this check; those are written with = or {} here).
-                if _is_parameter_list(head, i):
+                if not block_static and _is_parameter_list(head, i):
                     return []
                 end = i
                 break
@@ -569,7 +571,7 @@ def static_variables(toks):
                     j += 1
                 if j < f.last and toks[j][0] == "{":
                     head.append(("{}", toks[j][1]))
-                for name, line, specifiers in _declarators(head):
+                for name, line, specifiers in _declarators(head, block_static=True):
                     found.append(StaticVariable(name, line, "function", specifiers))
                 i = j
             i += 1

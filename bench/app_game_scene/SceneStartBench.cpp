@@ -87,7 +87,9 @@ public:
                   game.FlushSaves();
               },
               [](Engine::Gamehost& host) { RegisterProjectScenes(host, [] { GameUi::BuildGameScene(TALLYRUN_ASSETS); }); },
-              std::move(progress), [](Core::ContextBase& context) { GameUi::BindTutorialManager(context); },
+              std::move(progress), [](Core::ContextBase& context, ::Corvane::Utils::RoutineManager& routines) {
+                  GameUi::BindTutorialManager(context, routines);
+              },
               std::move(dataFolder)) {}
 
     // Loads the first scene, then runs frames until `done` or for 600 frames;

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 DesktopRun::DesktopRun(const std::string& name, const std::function<void(const fs::path&)>& prepareFolder,
                        const std::function<void(Engine::Gamehost&)>& registerScenes,
                        std::function<void(const std::string&)> progress,
-                       std::function<void(Core::ContextBase&)> bindTutorialManager,
+                       std::function<void(Core::ContextBase&, ::Corvane::Utils::RoutineManager&)> bindTutorialManager,
                        std::optional<fs::path> dataFolder)
     : _folder(dataFolder.value_or(fs::temp_directory_path() / ("tallyrun-" + name + "-" + std::to_string(::getpid())))),
       _keepFolder(dataFolder.has_value()) {

@@ -12,6 +12,9 @@ namespace Corvane::Platform {
 class DesktopNativeHost;
 }
 
+namespace Corvane::Utils {
+class RoutineManager;
+}
 namespace Corvane::Core {
 class ContextBase;
 }
@@ -32,7 +35,7 @@ public:
                const std::function<void(const std::filesystem::path&)>& prepareFolder,
                const std::function<void(Engine::Gamehost&)>& registerScenes,
                std::function<void(const std::string&)> progress = {},
-               std::function<void(Core::ContextBase&)> bindTutorialManager = {},
+               std::function<void(Core::ContextBase&, ::Corvane::Utils::RoutineManager&)> bindTutorialManager = {},
                std::optional<std::filesystem::path> dataFolder = std::nullopt);
     ~DesktopRun();
     DesktopRun(const DesktopRun&) = delete;

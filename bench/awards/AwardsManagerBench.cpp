@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "core/engine/RoutineManager.h"
 #include "awards/manager/AwardsManager.h"
 #include "core/json/LibraryJsonProvider.h"
 #include "core/utils/ApplicationUtils.h"
@@ -38,7 +39,8 @@ public:
         Corvane::Net::CNetworkOptions options;
         options.CreateDriver = false;
         _network = std::make_unique<Corvane::Net::CNetwork>(7, options);
-        _manager.Init({_provider, _json, _app, *_network, _localization, {}, _ab, AwardsServiceLinks{}, _content}, {});
+        _manager.Init({_provider, _json, _app, *_network, _localization, {}, _ab, AwardsServiceLinks{}, _content,
+                       *Corvane::Utils::RoutineManager::Instance()}, {});
         Models::AwardsCatalogResponseModel catalog;
         auto& data = _manager.DataManager().Data();
         for (std::int64_t i = 0; i < awards; ++i) {

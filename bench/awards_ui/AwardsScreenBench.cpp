@@ -4,6 +4,7 @@
 // (an existing screen shown again). The cost should grow with the rows in
 // view, not the awards held; the target is under 100 ms cold.
 
+#include "core/engine/RoutineManager.h"
 #include "awards/images/IAwardsContentProvider.h"
 #include "awards/manager/AwardsManager.h"
 #include "awards/records/AwardsCatalogResponseModel.h"
@@ -59,7 +60,8 @@ public:
         Net::CNetworkOptions options;
         options.CreateDriver = false;
         _network = std::make_unique<Net::CNetwork>(7, options);
-        _manager.Init({_provider, _json, _app, *_network, _localization, {}, _ab, AwardsServiceLinks{}, _content}, {});
+        _manager.Init({_provider, _json, _app, *_network, _localization, {}, _ab, AwardsServiceLinks{}, _content,
+                       *Corvane::Utils::RoutineManager::Instance()}, {});
         _manager.SetOptions(ActiveOptions::Challenges | ActiveOptions::Events);
         Models::AwardsCatalogResponseModel catalog;
         auto& data = _manager.DataManager().Data();

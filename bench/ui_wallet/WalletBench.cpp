@@ -32,7 +32,7 @@ constexpr float Frame = 1.0f / 60.0f;
 struct CollectScene {
     explicit CollectScene(int count) : harness(Engine::DeviceProfile::ForWindow(375, 667, 160)), wallets(count) {
         auto scene = std::make_shared<UiSceneSettings>();
-        WalletTemplates::AddCollectScreenTo(*scene);
+        WalletTemplates::AddCollectScreenTo(*scene, {});
         manager = CreateWindowsCanvas("WindowsCanvas", {375, 667}, 1);
         Engine::GameObject* templates = Engine::GameObject::Create("Templates", manager->transform());
         templates->SetActive(false);

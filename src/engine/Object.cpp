@@ -3,16 +3,37 @@
 
 #include <cstdio>
 
+#include "core/runtime/Runtime.h"
 #include "engine/CanvasSystem.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
 
+#include <atomic>
+
 namespace Corvane::Engine {
+
+namespace {
+
+// Ids of objects made with no host on the thread: negative, so that they
+// never meet a host's. Unique in the current runtime; with no runtime
+// either, unique on the thread.
+struct OrphanIds {
+    std::atomic<int> Last{0};
+};
+
+int NextOrphanId() {
+    if (Core::Runtime* runtime = Core::Runtime::TryCurrent()) {
+        return runtime->GetOrCreate<OrphanIds>().Last.fetch_sub(1, std::memory_order_relaxed) - 1;
+    }
+    thread_local int lastOnThread = 0;
+    return --lastOnThread;
+}
+
+} // namespace
 
 int Object::NextId() {
     Gamehost* host = Gamehost::CurrentOrNull();
-    static int orphanIds = 0;
-    return host ? host->NextInstanceId() : --orphanIds;
+    return host ? host->NextInstanceId() : NextOrphanId();
 }
 
 Object::Object() : _instanceId(NextId()) {}

@@ -70,7 +70,9 @@ GameSceneRun::GameSceneRun(int width, int height, const std::string& board,
               config.update(remote);
               std::ofstream(device.NativeFolder() / "remote_config.json") << config.dump();
           },
-          [](Core::ContextBase& context) { GameUi::BindTutorialManager(context); }, adjustSetup) {
+          [](Core::ContextBase& context, ::Corvane::Utils::RoutineManager& routines) {
+              GameUi::BindTutorialManager(context, routines);
+          }, adjustSetup) {
     // Start-up leads a new player into the tutorial; then a default game
     // starts as the menu's start button starts one, and the board's appear
     // animation plays.

@@ -10,6 +10,9 @@
 #include <memory>
 #include <string>
 
+namespace Corvane::Utils {
+class RoutineManager;
+}
 namespace Corvane::Core {
 class ContextBase;
 }
@@ -29,7 +32,7 @@ class ProjectRun {
 public:
     ProjectRun(int width, int height, const std::function<void(Engine::Gamehost&)>& registerScenes,
                const std::function<void(Fakes::ScriptedNativeHost&)>& prepareDevice = {},
-               std::function<void(Core::ContextBase&)> bindTutorialManager = {},
+               std::function<void(Core::ContextBase&, ::Corvane::Utils::RoutineManager&)> bindTutorialManager = {},
                const std::function<void(TallyrunProjectContext::Setup&)>& adjustSetup = {});
     ~ProjectRun();
     ProjectRun(const ProjectRun&) = delete;

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/engine/RoutineManager.h"
 #include "awards/AwardsDataManager.h"
 #include "awards/backend/AwardsBackendController.h"
 #include "awards/backend/UserAwardsManager.h"
@@ -678,7 +679,8 @@ protected:
         _network = MakeNetwork();
         _manager = std::make_unique<AwardsManager>();
         _manager->Init({_provider, _json, _app, *_network, _localization, [this] { return _languageCode; }, _ab,
-                        AwardsServiceLinks::FromBases(_profile.Url(""), ""), _noContent},
+                        AwardsServiceLinks::FromBases(_profile.Url(""), ""), _noContent,
+                        *Corvane::Utils::RoutineManager::Instance()},
                        settings);
         _counted = _manager->AwardsCountChanged().Subscribe([this] { ++_countChanges; });
         return *_manager;
@@ -689,7 +691,9 @@ protected:
     // An offline manager over a localisation and a request queue of the test's own.
     AwardsManager& ManagerOver(Localization::ILocalizationController& localization, Net::CNetwork& network) {
         _manager = std::make_unique<AwardsManager>();
-        _manager->Init({_provider, _json, _app, network, localization, {}, _ab, AwardsServiceLinks{}, _noContent}, {});
+        _manager->Init({_provider, _json, _app, network, localization, {}, _ab, AwardsServiceLinks{}, _noContent,
+                        *Corvane::Utils::RoutineManager::Instance()},
+                       {});
         return *_manager;
     }
     std::size_t Posts() const { return _profile.RequestCount(ProfilePath); }

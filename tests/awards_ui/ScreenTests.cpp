@@ -2,6 +2,7 @@
 // a trophy (both tabs), its catalog and pictures on loopback services; the
 // pager, the island viewer, the toast and the game's binding: what the
 // player's taps and swipes do.
+#include "core/engine/RoutineManager.h"
 #include "ListsFixture.h"
 
 #include <chrono>
@@ -142,7 +143,8 @@ struct Screen : ListsFixture {
         Network = std::make_shared<Net::CNetwork>(7, net);
         Content = std::make_unique<CvcsAwardsContentProvider>(App, Network);
         Manager.Init({Provider, Json, *App, *Network, *Texts.Services.Controller, {}, Ab,
-                      AwardsServiceLinks::FromBases("", Server.Url("/")), *Content},
+                      AwardsServiceLinks::FromBases("", Server.Url("/")), *Content,
+                      *Corvane::Utils::RoutineManager::Instance()},
                      setup.Settings);
         Manager.SetOptions(setup.Tabs);
         if (setup.FetchCatalog) {

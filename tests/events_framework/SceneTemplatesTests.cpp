@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/TemplateRegistry.h"
+#include "events/framework/controller/EventsController.h"
 #include "events/framework/install/EventsSceneTemplates.h"
 #include "events/framework/ui/popups/CommonAvatarPromotionPopupVc.h"
 #include "events/framework/ui/popups/CommonAvatarRewardPopupVc.h"
@@ -52,7 +53,8 @@ std::vector<std::string> TemplateNames(const nlohmann::json& settings) {
 // widget unopened in the game: each is found and builds.
 TEST(EventsSceneTemplates, EveryNameTheShippedSettingsGiveIsRegisteredAndBuilds) {
     Engine::Gamehost host{Engine::DeviceProfile::ForWindow(375, 667, 160)};
-    Templates::RegisterAll();
+    Tallyrun::Events::Core::EventsController framework;
+    Templates::AddCommonPopups(*Templates::RegisterAll(), framework);
     std::ifstream file(std::string(TALLYRUN_SHIPPED_ASSETS) + "/settings/EventCoreSettings.json");
     ASSERT_TRUE(file);
     const std::vector<std::string> names = TemplateNames(nlohmann::json::parse(file));
@@ -73,6 +75,8 @@ TEST(EventsSceneTemplates, EveryNameTheShippedSettingsGiveIsRegisteredAndBuilds)
 TEST(EventsSceneTemplates, TheSettingsHoldTheAlertAndEveryCommonPopup) {
     Engine::Gamehost host{Engine::DeviceProfile::ForWindow(375, 667, 160)};
     const auto settings = Templates::RegisterAll();
+    Tallyrun::Events::Core::EventsController framework;
+    Templates::AddCommonPopups(*settings, framework);
     using Core::TypeKey;
     EXPECT_NE(settings->Phone().GetView(TypeKey::Of<UiElements::VanePopupView>(),
                                         VaneUI::VaneScreenOrientation::Portrait),

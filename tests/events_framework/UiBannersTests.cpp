@@ -112,7 +112,7 @@ protected:
     FakeHolder& Holder(std::size_t index) { return *holders.at(index); }
     std::vector<std::string> TakeBanners() { return std::exchange(banners, {}); }
 
-    ClientEventsBannersController area;
+    ClientEventsBannersController area{controller};
     std::vector<std::unique_ptr<FakeHolder>> holders;
     std::vector<std::string> banners;
     FakeBanner* prototype = nullptr;

@@ -37,7 +37,7 @@ protected:
     FinishPopupTest() {
         manager = GameObject::Create("Windows")->AddComponent<Fakes::FakeWindowsManager>();
         VaneUI::UiSceneSettings settings;
-        CommonFinishPopupTemplates::AddTo(settings);
+        CommonFinishPopupTemplates::AddTo(settings, nullptr);
         auto* canvas = GameObject::Create("Canvas");
         canvas->rectTransform()->SetSizeDelta({400, 700});
         popup = Engine::TemplateRegistry::Get(CommonFinishPopupTemplates::Finish)

@@ -121,6 +121,7 @@ TEST_F(EventPopupsTest, APopupOpenedWithTheFlagOffShowsAtOnceAndTheNextAnimates)
     Fakes::FakeSupportDesk desk;
     controller.Ui().Initialize(nullptr, nullptr, adapter, desk, &windows);
     controller.Ui().SetOffIsAnimatedOnce();
+    popup->SetUi(&controller.Ui());
     popup->InitShowHideAnimations();
     EXPECT_FALSE(popup->Animates());
     popup->InitShowHideAnimations();

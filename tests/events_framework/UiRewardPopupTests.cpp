@@ -170,7 +170,7 @@ TEST_F(RewardPagesTest, TheBodysFixedPartAndViewerBottomFollowTheDots) {
     Fakes::ScopedRecordingAnalytics analytics;
     auto* manager = GameObject::Create("Windows")->AddComponent<Fakes::FakeWindowsManager>();
     VaneUI::UiSceneSettings settings;
-    CommonSliderPopupTemplates::AddTo(settings);
+    CommonSliderPopupTemplates::AddTo(settings, nullptr);
     auto* canvas = GameObject::Create("Canvas");
     canvas->rectTransform()->SetSizeDelta({400, 700});
     auto* popup = Engine::TemplateRegistry::Get(CommonSliderPopupTemplates::Reward)

@@ -49,7 +49,7 @@ protected:
     TutorialPopupTest() {
         manager = GameObject::Create("Windows")->AddComponent<Fakes::FakeWindowsManager>();
         VaneUI::UiSceneSettings settings;
-        CommonSliderPopupTemplates::AddTo(settings);
+        CommonSliderPopupTemplates::AddTo(settings, nullptr);
         auto* canvas = GameObject::Create("Canvas");
         canvas->rectTransform()->SetSizeDelta({400, 700});
         GameObject* root = Engine::TemplateRegistry::Get(CommonSliderPopupTemplates::Tutorial)

@@ -182,7 +182,7 @@ TEST_F(EventBoundWidgetsTest, ALocalisedTextFollowsTheLanguageAndItsKey) {
     text->_key = "title";
     int changed = 0;
     auto sub = text->Changed().Subscribe([&] { ++changed; });
-    text->Initialize(111, 42);
+    text->Initialize(&controller.Localization(), 111, 42);
     EXPECT_EQ(field->text(), "Summer race");
     EXPECT_EQ(changed, 1);
     text->SetNewKey("title");
@@ -210,7 +210,7 @@ TEST_F(EventBoundWidgetsTest, ArabicLinesAreFixedAtOnceOrInTheNextFrame) {
         text->_key = "title";
         text->_needFixLinesOrder = true;
         text->_useFrameDelayToFixLinesOrder = delayed;
-        text->Initialize(111, 42);
+        text->Initialize(&controller.Localization(), 111, 42);
         const std::string shaped = *controller.Localization().GetTranslation("title", 111, 42, true, true);
         EXPECT_EQ(field->text() == shaped, delayed) << "the fix re-cuts the lines";
         host.StepFrames(1, 0.016f);

@@ -1,5 +1,6 @@
 // Where a tutorial was started from, the roads back, and the step texts'
 // keys by the remote settings.
+#include "core/engine/RoutineManager.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
@@ -126,6 +127,7 @@ TEST(TutorialPlacements, ReturnTakesThePlayerBackToWhereTheTutorialStarted) {
         roads.OpenGameSettings = [&log](VaneUI::IWindowsManager&) { log.emplace_back("game settings"); };
         roads.OpenMenuSettings = [&log](VaneUI::IWindowsManager&) { log.emplace_back("menu settings"); };
         roads.OpenMeTab = [&log](VaneUI::IWindowsManager&) { log.emplace_back("me tab"); };
+        roads.Routines = Corvane::Utils::RoutineManager::Instance();
         TutorialManager manager(std::move(roads));
         EXPECT_TRUE(manager.IsInstallPlacement()) << "a new manager's placement";
         manager.SetPlacement(c.Placement);

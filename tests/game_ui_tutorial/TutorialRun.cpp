@@ -36,6 +36,7 @@ TutorialRun::TutorialRun(const nlohmann::json& remote, std::optional<PlacementIn
     }
     TutorialManager::Services roads;
     roads.LoadScene = [this](ProjectScenes scene, std::optional<GameStartPlacement> start) { Load(scene, start); };
+    roads.Routines = Corvane::Utils::RoutineManager::Instance();
     Manager = std::make_shared<TutorialManager>(std::move(roads));
     Manager->SetPlacement(std::move(placement));
     Update = Engine::GameObject::Create("Update")->AddComponent<Utils::UpdateProvider>();

@@ -27,7 +27,7 @@ WinScreenScene::WinScreenScene() : harness(Engine::DeviceProfile::ForWindow(375,
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
     settings->Phone().AddWindow(Engine::TemplateReference::ByName(std::string(WinScreenView::TemplateName)));
     settings->Phone().AddWindow(Engine::TemplateReference::ByName("Other"));
-    VaneUI::Wallet::WalletTemplates::AddCollectScreenTo(*settings);
+    VaneUI::Wallet::WalletTemplates::AddCollectScreenTo(*settings, {});
     Core::DI::ProjectContext::SetTemplate([services = std::make_shared<WinScreenServices>(game, shell, events)] {
         return std::make_shared<ServicesContext>(services);
     });

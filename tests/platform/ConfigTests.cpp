@@ -1,4 +1,5 @@
 #include "PlatformTestSupport.h"
+#include "core/engine/RoutineManager.h"
 #include "engine/Gamehost.h"
 #include "platform/api/VaneInitializationException.h"
 #include "platform/config/VaneConfig.h"
@@ -20,7 +21,7 @@ protected:
         _engine = std::make_unique<Engine::Gamehost>();
         // The wait runs on real time: a stopped game clock must not stretch it.
         _engine->SetTimeScale(0);
-        _config = VaneConfig::Create("1.0");
+        _config = VaneConfig::Create("1.0", Corvane::Utils::RoutineManager::Instance());
         _updates = _config->ConfigUpdated().Subscribe([this] { ++_updated; });
         _config->Initialize();
     }

@@ -1,4 +1,5 @@
 #include "PlatformTestSupport.h"
+#include "core/engine/RoutineManager.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/Gamehost.h"
 #include "platform/ab/VaneAbController.h"
@@ -156,7 +157,7 @@ TEST_F(DesktopHost, FreshStartReachesConsentAndConfigurationInTheFirstFrames) {
     auto app = VaneAppController::Create();
     auto ab = VaneAbController::Create();
     auto utils = VaneUtils::Create();
-    auto config = VaneConfig::Create();
+    auto config = VaneConfig::Create(Corvane::Utils::RoutineManager::Instance());
     std::vector<bool> consents;
     auto subscription =
         app->ConsentAccepted().Subscribe([&](bool accepted) { consents.push_back(accepted); });
@@ -198,7 +199,7 @@ TEST_P(DesktopHostHostileFiles, StartUpGoesOnWithTheDefaults) {
     GetParam().Plant(Host().NativeFolder());
     Engine::Gamehost engine;
     auto ab = VaneAbController::Create();
-    auto config = VaneConfig::Create();
+    auto config = VaneConfig::Create(Corvane::Utils::RoutineManager::Instance());
     ::testing::internal::CaptureStderr();
     ab->Initialize();
     config->Initialize();

@@ -1,4 +1,5 @@
 #include "PlatformTestSupport.h"
+#include "core/engine/RoutineManager.h"
 #include "core/di/ContextExceptions.h"
 #include "core/runtime/CTime.h"
 #include "engine/Gamehost.h"
@@ -182,7 +183,7 @@ TEST_F(SupportDesk, TheOpeningTimeOutlivesARestartAndTenDaysEndTheRequests) {
 }
 
 TEST_F(SupportDesk, TheRemoteConfigurationSetsTheIntervalAndTheDays) {
-    auto config = VaneConfig::Create("1.0");
+    auto config = VaneConfig::Create("1.0", Corvane::Utils::RoutineManager::Instance());
     config->Initialize();
     const nlohmann::json settings{
         {"config_app_version", "1.0"}, {"zendesk_requests_interval_sec", 10}, {"zendesk_days_after_ticket", "x"}};

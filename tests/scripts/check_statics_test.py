@@ -22,6 +22,7 @@ MUTABLE = {
     ("src/demo/State.cpp", 21, "next", "a function-local static"),
     ("src/demo/State.cpp", 22, "scratch", "thread_local"),
     ("src/demo/State.cpp", 23, "hook", "a function-local static"),
+    ("src/demo/State.cpp", 24, "pool", "a function-local static"),
     ("src/demo/State.h", 7, "Made", "a static data member"),
     ("src/demo/State.h", 8, "PerThread", "thread_local"),
 }

@@ -31,6 +31,9 @@ class IVaneAbController;
 class IVaneUtils;
 class IVaneZendesk;
 } // namespace Corvane::Platform
+namespace Corvane::Utils {
+class RoutineManager;
+}
 namespace Corvane::Tallyrun::Coins {
 class ICoinsFacade;
 }
@@ -63,6 +66,7 @@ struct ProjectStartup {
     const TallyrunProjectContext::Setup& Setup;
 
     // Before consent.
+    std::shared_ptr<Net::ServerSettingsScrObj> ServerSettings;
     std::shared_ptr<Platform::IVaneAppController> App;
     std::shared_ptr<Platform::IVaneUtils> VaneUtils;
     DataSave::DataProviders Data;
@@ -179,6 +183,8 @@ void DeeplinkProvider(ProjectStartup& s);
 
 // The handled-errors sender reports of start-up go to.
 std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors();
+// The engine's routine host, kept across scenes.
+::Corvane::Utils::RoutineManager* Routines();
 // The menu scene is loaded and its main menu on top (or it has no windows,
 // as for deep links).
 bool IsMainMenuOnTop();

@@ -139,7 +139,8 @@ void Rewarded(ProjectStartup& s) {
 
 void Awards(ProjectStartup& s) {
     s.Awards = Awards::Install(s.Context, {s.Setup.Assets, s.Data.Text, FindService<DataSave::JsonProviderTallyrun>(),
-                                           s.App, s.Network.Requests, s.Localization.Controller, s.AbController});
+                                           s.App, s.Network.Requests, s.Localization.Controller, s.AbController,
+                                           Routines()});
 }
 
 void Store(ProjectStartup& s) {

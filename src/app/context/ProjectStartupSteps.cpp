@@ -78,6 +78,8 @@ std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors() {
     return Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance();
 }
 
+::Corvane::Utils::RoutineManager* Routines() { return ::Corvane::Utils::RoutineManager::Instance(); }
+
 // Cross-promotion waits for the main menu on top of the menu scene; a menu
 // scene without its windows counts as showing it, as for deep links.
 bool IsMainMenuOnTop() {
@@ -88,7 +90,9 @@ bool IsMainMenuOnTop() {
     return !windows || windows->IsMainScreenOnTop();
 }
 
-void ServerSettings(ProjectStartup& s) { Net::Install({s.Setup.Assets, AppUtils::PersistentDirectory(), Errors()}); }
+void ServerSettings(ProjectStartup& s) {
+    s.ServerSettings = Net::Install({s.Setup.Assets, AppUtils::PersistentDirectory(), Errors()});
+}
 
 void PlatformModules(ProjectStartup& s) {
     const Platform::PlatformModules modules = Platform::InstallModules(s.Context);
@@ -110,7 +114,8 @@ void TimeAndConfig(ProjectStartup& s) {
             });
     });
     s.Context.Bind<Utils::ITimeProvider>(std::make_shared<Utils::TimeProvider>(s.App));
-    Platform::InstallConfig(s.Context);
+    // Without a running engine the configuration's first wait is over at once.
+    Platform::InstallConfig(s.Context, Engine::Gamehost::CurrentOrNull() ? Routines() : nullptr);
 }
 
 void Adverts(ProjectStartup& s) { s.Ads = Platform::InstallAdverts(s.Context); }
@@ -181,7 +186,8 @@ void MigrateFiles(ProjectStartup& s) {
 
 void Content(ProjectStartup& s) {
     s.Content = Net::Install(s.Context, Net::ContentInstallDeps{s.Network.Requests, s.Setup.Assets,
-                                                                AppUtils::GameResources(), s.Data.Binary, Errors()});
+                                                                AppUtils::GameResources(), s.Data.Binary, Errors(),
+                                                                s.ServerSettings});
 }
 
 void FindConfig(ProjectStartup& s) {
@@ -208,7 +214,7 @@ void GlobalParameters(ProjectStartup& s) {
 
 void TutorialManager(ProjectStartup& s) {
     if (s.Setup.BindTutorialManager) {
-        s.Setup.BindTutorialManager(s.Context);
+        s.Setup.BindTutorialManager(s.Context, *Routines());
     } else {
         StandIns::Skipped("tutorial manager");
     }
@@ -254,7 +260,7 @@ void GameManager(ProjectStartup& s) {
 
 void DeepLinks(ProjectStartup& s) {
     s.Context.Bind<DeepLinkController>(std::make_shared<DeepLinkController>(s.App, &s.Ads->InterstitialStateChanged(),
-                                                                         *::Corvane::Utils::RoutineManager::Instance()));
+                                                                         *Routines()));
 }
 
 void CoinsParams(ProjectStartup& s) { s.CoinsParams = Economy::InstallCoinsParams(s.Context, s.Params.Provider); }

@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+namespace Corvane::Utils {
+class RoutineManager;
+}
 namespace Corvane::Core {
 class ContextBase;
 }
@@ -61,8 +64,9 @@ public:
         std::function<void(const std::string&)> Progress;
         // Makes the tutorial manager, kept for the run, and the tutorial
         // analytics sender made with it, and binds both in `context` (step
-        // 3); empty: no tutorial manager.
-        std::function<void(Core::ContextBase& context)> BindTutorialManager;
+        // 3), its waits on `routines`; empty: no tutorial manager.
+        std::function<void(Core::ContextBase& context, ::Corvane::Utils::RoutineManager& routines)>
+            BindTutorialManager;
         // Makes and binds the emoji popups' process-wide parts and the
         // digits panel's (step 4, after the view buses); empty: none.
         std::function<void(Core::ContextBase& context)> BindEmojiPopups;

@@ -10,6 +10,7 @@
 #include "app/game_scene/parts/SecondChancePart.h"
 #include "core/engine/ScreenUtils.h"
 #include "core/runtime/Runtime.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "economy/extra_challenge/ExtraChallengeController.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "economy/store/StoreRepository.h"
@@ -117,6 +118,7 @@ void ShellServices(const GameSceneServices& s, GameSceneControllerServices& serv
     services.WindowsManager = s.Windows;
     services.EventsUi = s.EventsUi;
     services.Rewarded = s.Rewarded;
+    services.Localization = s.Localization;
     services.AbController = s.AbController;
     services.IsDragSelectEnabled = [params = s.Params] { return params && params->GetIsDragSelectEnabled(); };
     // No play time is counted under an interstitial or a rewarded advert.

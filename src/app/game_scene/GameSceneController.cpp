@@ -28,6 +28,7 @@
 #include "ui/runtime/FrameTasks.h"
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
+#include "ui/windows/widgets/AmountFormatter.h"
 #include "ui/windows/widgets/VaneWidgetData.h"
 #include "l10n/api/IPlaybackController.h"
 
@@ -519,7 +520,8 @@ std::optional<WinScreenCard> GameSceneController::AddWalletWidgets(Gameplay::Gam
     card.WalletData = std::make_shared<Wallet::VaneWalletsWidgetData>(
         std::make_shared<const Widgets::VaneWidgetId>(0, 0, 0), fullScreenWidth, std::move(wallets),
         std::move(rewarded), std::move(clickSound), std::move(analytics),
-        [windows = _services.WindowsManager] { return windows; }, nullptr, true, WalletSortingIndex);
+        [windows = _services.WindowsManager] { return windows; },
+        std::make_shared<Widgets::AmountFormatter>(_services.Localization), true, WalletSortingIndex);
     return card;
 }
 

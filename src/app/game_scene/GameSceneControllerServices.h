@@ -9,6 +9,9 @@
 #include <functional>
 #include <memory>
 
+namespace Corvane::Localization {
+class ILocalizationController;
+}
 namespace Corvane::Platform {
 class IRewardedWrapper;
 }
@@ -51,6 +54,8 @@ struct GameSceneControllerServices {
     // The rewarded adverts that double a wallet's income; empty: no
     // doubling is offered.
     std::shared_ptr<Platform::IRewardedWrapper> Rewarded;
+    // The language of the wallets' counters; empty: no counter texts.
+    std::shared_ptr<const Localization::ILocalizationController> Localization;
     // Whether the device is a tablet (orientation changes are followed).
     bool IsTablet = false;
 };

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+namespace Corvane::Utils {
+class RoutineManager;
+}
 namespace Corvane::Core {
 class ContextBase;
 }
@@ -20,6 +23,6 @@ void BuildGameScene(const std::filesystem::path& assets);
 // roads back) and the tutorial analytics sender over it, and binds both in
 // `context`, for the project context's start-up. The roads back find the
 // game manager and the records in the project context when they are taken.
-void BindTutorialManager(Core::ContextBase& context);
+void BindTutorialManager(Core::ContextBase& context, ::Corvane::Utils::RoutineManager& routines);
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -15,8 +15,9 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
-void BindTutorialManager(Core::ContextBase& context) {
+void BindTutorialManager(Core::ContextBase& context, ::Corvane::Utils::RoutineManager& routines) {
     TutorialManager::Services roads;
+    roads.Routines = &routines;
     roads.PrepareGame = [](Gameplay::GameType gameType, std::shared_ptr<Gameplay::IGameData> gameData) {
         if (const auto games = FindService<Gameplay::GameManager>()) {
             games->PrepareGame(gameType, gameData, true);

@@ -138,7 +138,9 @@ void RegisterScenes(Engine::Gamehost& host, const fs::path& assets, std::optiona
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
     };
-    setup.BindTutorialManager = [](Core::ContextBase& context) { Tallyrun::GameUi::BindTutorialManager(context); };
+    setup.BindTutorialManager = [](Core::ContextBase& context, Utils::RoutineManager& routines) {
+        Tallyrun::GameUi::BindTutorialManager(context, routines);
+    };
     setup.BindEmojiPopups = [](Core::ContextBase& context) { Tallyrun::GameUi::EmojiSetup::Bind(context); };
     setup.SetSupportDeskParameters = [] { Tallyrun::SetSupportDeskParameters(); };
     setup.BindMeScreen = [assets](Core::ContextBase& context) { Tallyrun::BindMeScreen(context, assets); };

@@ -12,6 +12,9 @@ AwardsModule Install(Core::ContextBase& context, const AwardsInstallDeps& deps) 
     if (!deps.Json) {
         throw Base::ArgumentNullException("JsonProviderTallyrun");
     }
+    if (!deps.Routines) {
+        throw Base::ArgumentNullException("RoutineManager");
+    }
     AwardsModule made;
     made.Content = std::make_unique<CvcsAwardsContentProvider>(deps.App, deps.Network);
     made.Manager = std::make_shared<AwardsManager>();
@@ -21,7 +24,7 @@ AwardsModule Install(Core::ContextBase& context, const AwardsInstallDeps& deps) 
                             const auto controller = localization.lock();
                             return controller ? controller->GetActualFileCode() : std::string();
                         },
-                        *deps.Ab, AwardsServiceLinks::FromServerSettings(), *made.Content},
+                        *deps.Ab, AwardsServiceLinks::FromServerSettings(), *made.Content, *deps.Routines},
                        AwardsManagerSettings::Read(deps.Assets / "settings" / "AwardsManagerSettings.json"));
     made.Manager->SetOptions(ActiveOptions::Events);
     Core::DI::BindService<AwardsManager>(context, made.Manager);

@@ -22,6 +22,9 @@ class IVaneAbController;
 class IVaneAppController;
 } // namespace Corvane::Platform
 
+namespace Corvane::Utils {
+class RoutineManager;
+}
 namespace Corvane::Awards {
 
 class AwardsManager;
@@ -35,6 +38,7 @@ struct AwardsInstallDeps {
     std::shared_ptr<Net::CNetwork> Network;
     std::shared_ptr<Localization::LocalizationControllerBase> Localization;
     std::shared_ptr<Platform::IVaneAbController> Ab;
+    ::Corvane::Utils::RoutineManager* Routines = nullptr;
 };
 
 // What the caller keeps for the run: the manager holds references to the

@@ -118,7 +118,7 @@ void AwardsManager::SyncAwards() {
                 }
             });
     };
-    Utils::RoutineManager::Instance()->StartCor(SyncRoutine(alive, _setup->VaneAppController, requestAwards));
+    _setup->Routines.StartCor(SyncRoutine(alive, _setup->VaneAppController, requestAwards));
 }
 
 void AwardsManager::OnUserAwardsReceived(

@@ -47,6 +47,10 @@ namespace Corvane::Json {
 class IJsonProvider;
 }
 
+namespace Corvane::Utils {
+class RoutineManager;
+}
+
 namespace Corvane::Awards {
 
 // What the awards manager is built on; every reference must outlive it.
@@ -62,6 +66,8 @@ struct AwardsManagerSetup {
     AwardsServiceLinks Links;
     // Where award pictures come from.
     IAwardsContentProvider& Content;
+    // Runs the wait for the player's id before a sync.
+    Utils::RoutineManager& Routines;
 };
 
 // The root of the awards module: claims, cup progress, tabs and unwatched

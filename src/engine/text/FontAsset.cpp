@@ -4,6 +4,7 @@
 #include "core/runtime/Runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -167,7 +168,16 @@ FontFace::Bitmap FontFace::DrawGlyph(char32_t c) {
 }
 
 namespace {
-std::uint64_t runShapes = 0;
+// The current runtime's count; a run shaped with no runtime is not counted.
+struct RunShapes {
+    std::atomic<std::uint64_t> Count{0};
+};
+
+void CountRunShape() {
+    if (Core::Runtime* runtime = Core::Runtime::TryCurrent()) {
+        runtime->GetOrCreate<RunShapes>().Count.fetch_add(1, std::memory_order_relaxed);
+    }
+}
 
 // The renderer's shaper joins Arabic only when told the script and direction.
 template <typename Fn>
@@ -181,11 +191,15 @@ auto AsArabic(_TTF_Font* font, Fn fn) {
 }
 } // namespace
 
-std::uint64_t FontFace::RunShapeCount() { return runShapes; }
+std::uint64_t FontFace::RunShapeCount() {
+    const Core::Runtime* runtime = Core::Runtime::TryCurrent();
+    const RunShapes* shapes = runtime ? runtime->Find<RunShapes>() : nullptr;
+    return shapes ? shapes->Count.load(std::memory_order_relaxed) : 0;
+}
 
 int FontFace::RunAdvance(std::u32string_view run) {
     return Cached(_runAdvances, std::u32string(run), [&] {
-        ++runShapes;
+        CountRunShape();
         const std::string utf8 = Base::Utf8::FromCodePoints(run);
         int w = 0, h = 0;
         return AsArabic(_font, [&] { return TTF_SizeUTF8(_font, utf8.c_str(), &w, &h) == 0 ? w : 0; });
@@ -194,7 +208,7 @@ int FontFace::RunAdvance(std::u32string_view run) {
 
 const FontFace::Bitmap& FontFace::RunBitmap(std::u32string_view run) {
     return Cached(_runBitmaps, std::u32string(run), [&] {
-        ++runShapes;
+        CountRunShape();
         const std::string utf8 = Base::Utf8::FromCodePoints(run);
         SDL_Surface* drawn = AsArabic(_font, [&] { return TTF_RenderUTF8_Blended(_font, utf8.c_str(), SDL_Color{255, 255, 255, 255}); });
         return Crop(drawn, 0, _ascent);

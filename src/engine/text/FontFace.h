@@ -47,7 +47,7 @@ public:
     const Bitmap& GlyphBitmap(char32_t c);
     // Width and picture of a run of Arabic letters in logical order, joined
     // and laid out right to left by the renderer's shaper. Counted in
-    // RunShapeCount.
+    // RunShapeCount, per runtime (0 with none).
     int RunAdvance(std::u32string_view run);
     const Bitmap& RunBitmap(std::u32string_view run);
     static std::uint64_t RunShapeCount();

@@ -1,6 +1,7 @@
 #include "engine/text/TextGenerator.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -9,6 +10,7 @@
 #include <fribidi/fribidi.h>
 
 #include "base/Utf8.h"
+#include "core/runtime/Runtime.h"
 #include "engine/TextureImage.h"
 #include "engine/VertexHelper.h"
 #include "engine/text/FontAsset.h"
@@ -17,8 +19,27 @@
 namespace Corvane::Engine {
 
 namespace {
-std::uint64_t shapes = 0;
-std::uint64_t layouts = 0;
+// The current runtime's counts; text made with no runtime is not counted.
+struct Counts {
+    std::atomic<std::uint64_t> Shapes{0};
+    std::atomic<std::uint64_t> Layouts{0};
+};
+
+Counts* CurrentCounts() {
+    Core::Runtime* runtime = Core::Runtime::TryCurrent();
+    return runtime ? &runtime->GetOrCreate<Counts>() : nullptr;
+}
+
+std::uint64_t Read(std::atomic<std::uint64_t> Counts::*count) {
+    const Counts* counts = CurrentCounts();
+    return counts ? (counts->*count).load(std::memory_order_relaxed) : 0;
+}
+
+void Add(std::atomic<std::uint64_t> Counts::*count) {
+    if (Counts* counts = CurrentCounts()) {
+        (counts->*count).fetch_add(1, std::memory_order_relaxed);
+    }
+}
 
 constexpr std::uint8_t Bold = 1, Italic = 2, Underline = 4, Strike = 8;
 constexpr char32_t Ellipsis = 0x2026;
@@ -27,8 +48,8 @@ constexpr float Unbounded = 1e7f;
 } // namespace
 
 namespace TextStats {
-std::uint64_t ShapeCount() { return shapes; }
-std::uint64_t LayoutCount() { return layouts; }
+std::uint64_t ShapeCount() { return Read(&Counts::Shapes); }
+std::uint64_t LayoutCount() { return Read(&Counts::Layouts); }
 } // namespace TextStats
 
 // ---- rich text ----
@@ -311,7 +332,7 @@ void ShapeRuns(TextGenerator::Shaped& out, const TextSettings& s) {
 }
 
 std::shared_ptr<const TextGenerator::Shaped> Shape(const std::vector<StyledChar>& parsed, const TextSettings& s, float baseSize) {
-    ++shapes;
+    Add(&Counts::Shapes);
     auto out = std::make_shared<TextGenerator::Shaped>();
     out->baseSize = baseSize;
     out->spacePerLine = s.lineSpacing * baseSize / 100;
@@ -479,7 +500,7 @@ std::vector<Line> BreakLines(const TextGenerator::Shaped& s, float width, bool w
 }
 
 std::unique_ptr<TextGenerator::Laid> LayOut(std::shared_ptr<const TextGenerator::Shaped> shaped, const TextSettings& st, Vector2 size) {
-    ++layouts;
+    Add(&Counts::Layouts);
     auto laid = std::make_unique<TextGenerator::Laid>();
     const TextGenerator::Shaped& s = *shaped;
     laid->fontSize = s.baseSize;

@@ -17,8 +17,9 @@ class FontAsset;
 class VertexHelper;
 
 // How often text was shaped (code points matched to fonts and measured) and
-// laid out (cut into lines and placed) since the start: tests and benchmarks
-// check that a frame with no text change does neither.
+// laid out (cut into lines and placed) in the current runtime (none counts
+// without one): tests and benchmarks check that a frame with no text change
+// does neither.
 namespace TextStats {
 std::uint64_t ShapeCount();
 std::uint64_t LayoutCount();

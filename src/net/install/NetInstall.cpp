@@ -30,15 +30,16 @@ namespace Corvane::Net {
 
 using Core::DI::BindService;
 
-void Install(const ServerSettingsInstallDeps& deps) {
+std::shared_ptr<ServerSettingsScrObj> Install(const ServerSettingsInstallDeps& deps) {
     const std::filesystem::path file = deps.Assets / "settings" / ServerSettingsScrObj::AssetName;
     auto loaded = ServerSettingsScrObj::Load(file);
     if (!loaded) {
         Platform::ReportStartupFailure(deps.Errors.get(), Platform::ExceptionReason::no_file,
                                        file.filename().string(),
                                        "cannot read " + file.string() + ": " + loaded.Error().message);
-        ServerSettings::Init(std::make_shared<ServerSettingsScrObj>());
-        return;
+        auto empty = std::make_shared<ServerSettingsScrObj>();
+        ServerSettings::Init(empty);
+        return empty;
     }
     const std::filesystem::path local =
         std::filesystem::absolute(deps.Persistent).parent_path() / "native" / ServerSettingsScrObj::AssetName;
@@ -60,6 +61,7 @@ void Install(const ServerSettingsInstallDeps& deps) {
     }
     Engine::WebRequest::SetLimits(loaded.Value()->TransportLimits());
     ServerSettings::Init(loaded.Value());
+    return loaded.Value();
 }
 
 Network InstallNetwork(Core::ContextBase& context) {
@@ -75,7 +77,7 @@ Network InstallNetwork(Core::ContextBase& context) {
 }
 
 ContentChain Install(Core::ContextBase& context, const ContentInstallDeps& deps) {
-    const auto settings = ServerSettings::Instance();
+    const auto& settings = deps.Settings;
     const std::string server =
         ServerSettings::GetLink(std::string(Content::ContentConstants::ServerLinkName)).value_or("");
     // Under the "[Content]" log switch, off by default: an offline start says nothing.

@@ -31,6 +31,7 @@ class CNetwork;
 class IResourceProviderFacade;
 class IResourcesProvider;
 class IWebRequestProvider;
+class ServerSettingsScrObj;
 
 struct ServerSettingsInstallDeps {
     std::filesystem::path Assets;
@@ -43,7 +44,8 @@ struct ServerSettingsInstallDeps {
 // player's own (DATA/native/server_settings.json). A missing or broken
 // shipped file is reported and the game runs with no server; a broken own
 // file is reported and the shipped settings stay.
-void Install(const ServerSettingsInstallDeps& deps);
+// Answers the settings it set.
+std::shared_ptr<ServerSettingsScrObj> Install(const ServerSettingsInstallDeps& deps);
 
 struct Network {
     std::shared_ptr<CNetwork> Requests;
@@ -62,6 +64,8 @@ struct ContentInstallDeps {
     // The records of what was downloaded.
     std::shared_ptr<DataManagement::IDataProvider> Binary;
     std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
+    // What the server-settings install set; null reads as no app bundle.
+    std::shared_ptr<const ServerSettingsScrObj> Settings;
 };
 
 struct ContentChain {

@@ -42,9 +42,7 @@ bool ConfigTimeoutHandler::IsFinished() const {
     return _isFinished;
 }
 
-void ConfigTimeoutHandler::Start(float timeoutSeconds) {
-    Utils::RoutineManager* host =
-        Engine::Gamehost::CurrentOrNull() ? Utils::RoutineManager::Instance() : nullptr;
+void ConfigTimeoutHandler::Start(float timeoutSeconds, Utils::RoutineManager* host) {
     if (!host) {
         Finish(true);
         return;
@@ -102,17 +100,17 @@ VaneConfig::VaneConfig(std::string appVersion)
     : _appVersion(std::move(appVersion)), _implementation(std::make_unique<ConfigDataUpdaterAndroid>()),
       _timeoutHandler(std::make_shared<ConfigTimeoutHandler>()) {}
 
-std::shared_ptr<VaneConfig> VaneConfig::Create() {
-    return Create(Engine::Application::version());
+std::shared_ptr<VaneConfig> VaneConfig::Create(Utils::RoutineManager* routines) {
+    return Create(Engine::Application::version(), routines);
 }
 
-std::shared_ptr<VaneConfig> VaneConfig::Create(std::string appVersion) {
+std::shared_ptr<VaneConfig> VaneConfig::Create(std::string appVersion, Utils::RoutineManager* routines) {
     std::shared_ptr<VaneConfig> config(new VaneConfig(std::move(appVersion)));
     WrapperContext::Bind<IConfigController>(config);
     WrapperContext::Bind<ConfigTimeoutHandler>(config->_timeoutHandler);
     config->_timeoutSubscription =
         config->_timeoutHandler->TimeoutReached().Subscribe([raw = config.get()] { raw->OnTimeout(); });
-    config->_timeoutHandler->Start(UpdateTimeout);
+    config->_timeoutHandler->Start(UpdateTimeout, routines);
     return config;
 }
 

@@ -16,18 +16,22 @@
 #include <optional>
 #include <string>
 
+namespace Corvane::Utils {
+class RoutineManager;
+}
+
 namespace Corvane::Platform {
 
-// Waits 3 seconds of real (unscaled) time on the shared routine host, then
-// raises TimeoutReached once. Stop ends the wait without raising.
+// Waits 3 seconds of real (unscaled) time on the routine host it is given,
+// then raises TimeoutReached once. Stop ends the wait without raising.
 class ConfigTimeoutHandler : public Core::Bindable {
 public:
     ~ConfigTimeoutHandler() override;
     Base::Event<>& TimeoutReached() { return _timeoutReached; }
     bool IsFinished() const;
-    // Without a running engine there is no frame loop to wait on, and the
-    // wait counts as over at once.
-    void Start(float timeoutSeconds);
+    // Without a routine host (no running engine) there is no frame loop to
+    // wait on, and the wait counts as over at once.
+    void Start(float timeoutSeconds, Utils::RoutineManager* host);
     void Stop();
 
 private:
@@ -59,9 +63,9 @@ public:
     static constexpr float UpdateTimeout = 3;
 
     // Binds itself and its time-out handler in the wrappers' context and
-    // starts the wait.
-    static std::shared_ptr<VaneConfig> Create(std::string appVersion);
-    static std::shared_ptr<VaneConfig> Create();
+    // starts the wait on `routines` (null: the wait is over at once).
+    static std::shared_ptr<VaneConfig> Create(std::string appVersion, Utils::RoutineManager* routines);
+    static std::shared_ptr<VaneConfig> Create(Utils::RoutineManager* routines);
     ~VaneConfig() override;
 
     bool IsInitialized() const override { return CInitializeBase::IsInitialized(); }

@@ -24,7 +24,9 @@ PlatformModules InstallModules(Core::ContextBase& context) {
     return made;
 }
 
-void InstallConfig(Core::ContextBase& context) { context.Bind<IConfigController>(VaneConfig::Create()); }
+void InstallConfig(Core::ContextBase& context, Utils::RoutineManager* routines) {
+    context.Bind<IConfigController>(VaneConfig::Create(routines));
+}
 
 std::shared_ptr<IVaneZendesk> InstallSupportDesk(Core::ContextBase& context) {
     auto desk = VaneZendesk::Create();

@@ -10,6 +10,10 @@ class ILocalizationController;
 }
 
 // The platform modules every other module waits for.
+namespace Corvane::Utils {
+class RoutineManager;
+}
+
 namespace Corvane::Platform {
 
 class IVaneAbController;
@@ -27,8 +31,9 @@ struct PlatformModules {
 // that order (each asks the device as it is made).
 PlatformModules InstallModules(Core::ContextBase& context);
 
-// Binds the remote configuration.
-void InstallConfig(Core::ContextBase& context);
+// Binds the remote configuration; its first wait runs on `routines` (null:
+// no engine runs and the wait is over at once).
+void InstallConfig(Core::ContextBase& context, ::Corvane::Utils::RoutineManager* routines);
 
 // Binds the support desk; it waits for the A/B tests, the configuration and
 // the utilities by itself.

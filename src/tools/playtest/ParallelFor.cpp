@@ -1,5 +1,7 @@
 #include "tools/playtest/ParallelFor.h"
 
+#include "core/runtime/Runtime.h"
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -53,16 +55,14 @@ private:
     std::exception_ptr _error;
 };
 
-// Threads kept from call to call: a call then starts no thread, and what
-// each thread keeps for itself (its board, its allocator caches) serves
-// the next call too. One call at a time uses them; a call made while they
-// are busy (from a body, or from another thread) starts threads of its own.
+// Threads kept from call to call, the current runtime's: a call then starts
+// no thread, and what each thread keeps for itself (its board, its allocator
+// caches) serves the next call too. One call at a time uses them; a call made
+// while they are busy (from a body, or from another thread) or with no
+// runtime starts threads of its own.
 class Pool {
 public:
-    static Pool& Instance() {
-        static Pool pool(std::max(1u, std::thread::hardware_concurrency()) - 1);
-        return pool;
-    }
+    Pool() : Pool(std::max(1u, std::thread::hardware_concurrency()) - 1) {}
 
     ~Pool() {
         {
@@ -166,6 +166,11 @@ void RunOnOwnThreads(Job& job, unsigned helpers) {
     joinAll();
 }
 
+Pool* KeptPool() {
+    ::Corvane::Core::Runtime* runtime = ::Corvane::Core::Runtime::TryCurrent();
+    return runtime ? &runtime->GetOrCreate<Pool>() : nullptr;
+}
+
 } // namespace
 
 void ParallelFor(int count, const std::function<void(int)>& body, unsigned threads) {
@@ -181,9 +186,9 @@ void ParallelFor(int count, const std::function<void(int)>& body, unsigned threa
     const unsigned helpers = threads - 1;
     if (helpers == 0) {
         job.Work();
-    } else if (Pool& pool = Pool::Instance(); pool.TryAcquire()) {
-        pool.Run(job, helpers);
-        pool.Release();
+    } else if (Pool* pool = KeptPool(); pool && pool->TryAcquire()) {
+        pool->Run(job, helpers);
+        pool->Release();
     } else {
         RunOnOwnThreads(job, helpers);
     }

@@ -7,9 +7,9 @@
 
 namespace Corvane::UiElements {
 
-VaneUI::AmountFormatting::CounterTexts AmountFormatter::CurrentTexts() {
+VaneUI::AmountFormatting::CounterTexts AmountFormatter::CurrentTexts() const {
     VaneUI::AmountFormatting::CounterTexts texts;
-    const auto controller = Localization::LocalizationControllerBase::Instance();
+    const auto& controller = _localization;
     if (!controller) {
         return texts;
     }

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "ui/elements/IAmountFormatter.h"
 #include "ui/windows/AmountFormatting.h"
+
+namespace Corvane::Localization {
+class LocalizationControllerBase;
+}
 
 namespace Corvane::UiElements {
 
@@ -13,6 +18,10 @@ namespace Corvane::UiElements {
 // localisation controller every text is empty.
 class AmountFormatter : public IAmountFormatter {
 public:
+    // Reads the texts of `localization`, which may be null.
+    explicit AmountFormatter(std::shared_ptr<const Localization::LocalizationControllerBase> localization)
+        : _localization(std::move(localization)) {}
+
     std::string GetAmountLocalized(int rewardAmount, bool withPlus) override;
     virtual std::string GetCounterFormatted(int rewardAmount, bool withPlus);
     virtual VaneUI::AmountFormatting::CounterValues GetCounterValuesFormatted(int rewardAmount);
@@ -20,7 +29,10 @@ public:
 
 protected:
     // The language's texts now.
-    static VaneUI::AmountFormatting::CounterTexts CurrentTexts();
+    VaneUI::AmountFormatting::CounterTexts CurrentTexts() const;
+
+private:
+    std::shared_ptr<const Localization::LocalizationControllerBase> _localization;
 };
 
 } // namespace Corvane::UiElements

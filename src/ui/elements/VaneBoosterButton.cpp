@@ -54,7 +54,7 @@ VaneBoosterButton::Data::Data(ButtonLayout layout, bool showAdOnZero, int amount
       Amount(amount),
       ShowAdOnZero(showAdOnZero),
       AdIncreaseAmount(adIncreaseAmount),
-      Formatter(formatter ? std::move(formatter) : std::make_shared<AmountFormatter>()) {}
+      Formatter(formatter ? std::move(formatter) : std::make_shared<AmountFormatter>(nullptr)) {}
 
 void VaneBoosterButton::SetData(Data data) {
     _data = std::move(data);

@@ -44,9 +44,10 @@ public:
         bool ShowAdOnZero = false;
         int AdIncreaseAmount = 0;
         std::shared_ptr<IAmountFormatter> Formatter;
-        // Without a formatter the kit's AmountFormatter is made.
+        // Without a formatter the kit's AmountFormatter over no language is
+        // made: every count is then an empty text.
         Data(ButtonLayout layout, bool showAdOnZero, int amount, int adIncreaseAmount,
-             std::shared_ptr<IAmountFormatter> formatter = nullptr);
+             std::shared_ptr<IAmountFormatter> formatter);
     };
 
     struct ColorsDescription {

@@ -24,6 +24,8 @@
 #include "ui/elements/TabBarTemplate.h"
 #include "ui/elements/ToastController.h"
 #include "ui/elements/TransitionWindowBehaviour.h"
+#include "l10n/LocalizationControllerBase.h"
+#include "ui/elements/AmountFormatter.h"
 #include "ui/elements/VaneBoosterButton.h"
 #include "ui/elements/VaneToggleButton.h"
 #include "ui/elements/VaneTransition.h"
@@ -51,6 +53,11 @@ struct PageTexts {
 };
 // The current runtime's, for the templates built after the page.
 PageTexts& Texts() { return Core::Runtime::Current().GetOrCreate<PageTexts>(); }
+// The boosters' counts in the page's language, likewise.
+struct PageCounts {
+    std::shared_ptr<IAmountFormatter> Formatter;
+};
+PageCounts& Counts() { return Core::Runtime::Current().GetOrCreate<PageCounts>(); }
 
 Color KitColor(Key key) { return KitButtonAnimations::Themed(key).value_or(Color::clear()); }
 Color CommonColor(const char* key) {
@@ -219,9 +226,10 @@ private:
             bar->Show();
         }
         using Layout = VaneBoosterButton::ButtonLayout;
-        const VaneBoosterButton::Data data[] = {{Layout::Normal, true, 3, 0},
-                                                {Layout::Normal, true, 0, 0},
-                                                {Layout::AdBackground, false, 0, 3}};
+        const auto& counts = Counts().Formatter;
+        const VaneBoosterButton::Data data[] = {{Layout::Normal, true, 3, 0, counts},
+                                                {Layout::Normal, true, 0, 0, counts},
+                                                {Layout::AdBackground, false, 0, 3, counts}};
         std::size_t next = 0;
         // Enabling a kit button already initialised it without data, so
         // the data comes through SetData and the state through UpdateState.
@@ -436,6 +444,7 @@ ControlsPage BuildControlsPage(const Localization::LocalizationControllerBase& l
              text("gallery_sheet_title"),    text("gallery_close"),       text("gallery_pushed_title"),
              text("gallery_back"),           text("gallery_tab_main"),    text("gallery_tab_daily"),
              text("gallery_tab_statistic"),  text("gallery_tab_me")};
+    Counts().Formatter = std::make_shared<AmountFormatter>(localization.shared_from_this());
     TemplateRegistry::Register<ControlsView>(
         "gallery.controls.Controls",
         [toastSprites = ToastCardTemplate::LoadSprites(assets)](Transform* parent) {

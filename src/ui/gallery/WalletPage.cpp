@@ -21,6 +21,7 @@
 #include "ui/windows/wallet/VaneWalletsWidgetController.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
 #include "ui/windows/wallet/WalletTemplates.h"
+#include "ui/windows/widgets/AmountFormatter.h"
 
 namespace Corvane::Gallery {
 
@@ -104,7 +105,8 @@ std::shared_ptr<Wallet::VaneWalletsWidgetData> MakeData(
         std::make_shared<VaneUI::Widgets::VaneWidgetId>(0, 0, 0), 375, std::move(pairs),
         Wallet::VaneWalletWidgetRewardedData{page->Rewarded, "currency_double_reward", false}, nullptr,
         std::make_shared<VaneUI::Widgets::VaneWidgetAnalyticsData>(),
-        [manager]() -> VaneUI::IWindowsManager* { return manager; }, nullptr, true, 100);
+        [manager]() -> VaneUI::IWindowsManager* { return manager; },
+        std::make_shared<VaneUI::Widgets::AmountFormatter>(localization), true, 100);
     return data;
 }
 
@@ -138,7 +140,7 @@ Button* PageButton(const char* name, Transform* parent, Vector2 at, const std::s
 void BuildWalletPage(const Localization::LocalizationControllerBase& localization,
                      std::function<void(const std::string&)> print) {
     const bool arabic = localization.IsArabic();
-    Wallet::WalletTemplates::RegisterCollectScreen();
+    Wallet::WalletTemplates::RegisterCollectScreen(localization.shared_from_this());
     auto page = std::make_shared<PageState>();
     page->Print = std::move(print);
     page->Rewarded = std::make_shared<StandInRewarded>(page->Print);

@@ -76,7 +76,7 @@ Widgets::VaneBaseWidgetController* Card(const char* name, Transform* column, Wid
 
 } // namespace
 
-GameObject* BuildWidgetsPage(const Localization::LocalizationControllerBase& localization) {
+GameObject* BuildWidgetsPage(Localization::LocalizationControllerBase& localization) {
     const bool arabic = localization.IsArabic();
     GameObject* canvasObject = GameObject::Create("WidgetsPage");
     canvasObject->AddComponent<Canvas>();
@@ -115,6 +115,7 @@ GameObject* BuildWidgetsPage(const Localization::LocalizationControllerBase& loc
     auto button = std::make_shared<Widgets::VaneWidgetButtonData>(
         std::function<std::string()>([claimed, play, done] { return *claimed ? done : play; }),
         [claimed](const Widgets::VaneAbstractWidgetControllerData&) { *claimed = true; });
+    button->Localization = localization.shared_from_this();
     auto* timed = Card("EventCard", column, body, 2, PageText(localization, "gallery_widget_event_title"),
                        PageText(localization, "gallery_widget_event_text"), {0.4f, 0.8f, 0.5f, 1},
                        std::make_shared<Widgets::VaneWidgetTimerData>(

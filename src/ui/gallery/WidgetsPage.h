@@ -15,6 +15,6 @@ namespace Corvane::Gallery {
 // its label to "Claimed") and a gradient banner in the theme's colours.
 // Mirrored in a right-to-left language. Needs StartLocalization and
 // StartThemes.
-Engine::GameObject* BuildWidgetsPage(const Localization::LocalizationControllerBase& localization);
+Engine::GameObject* BuildWidgetsPage(Localization::LocalizationControllerBase& localization);
 
 } // namespace Corvane::Gallery

@@ -389,15 +389,16 @@ TEST_F(Toast, InArabicLongTextsAreReCutAndEmptyOnesStayEmpty) {
 }
 
 TEST(KitAmountFormatter, TheCounterTextsComeFromTheLanguage) {
-    AmountFormatter formatter;
     {
         ShippedLanguage language("en");
+        AmountFormatter formatter(language.Controller().shared_from_this());
         EXPECT_EQ(formatter.GetAmountLocalized(1500, false), "1.5K");
         EXPECT_EQ(formatter.GetAmountLocalized(2750000, true), "+2.7M");
         EXPECT_EQ(formatter.GetAmountLocalized(999, false), "999");
     }
     {
         ShippedLanguage language("ar");
+        AmountFormatter formatter(language.Controller().shared_from_this());
         const std::string thousands = formatter.GetAmountLocalized(1500, false);
         EXPECT_EQ(thousands.find('K'), std::string::npos);
         EXPECT_NE(thousands.find(Localization::ArabicSupport::Fix("ألف")), std::string::npos)

@@ -15,6 +15,7 @@
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
 #include "ui/windows/utils/WindowsCanvas.h"
+#include "ui/windows/widgets/AmountFormatter.h"
 #include "ui/windows/wallet/VaneRewardBadgeBehaviour.h"
 #include "ui/windows/wallet/VaneWalletChipsBehaviour.h"
 #include "ui/windows/wallet/VaneWalletsCollectScreenController.h"
@@ -65,7 +66,7 @@ public:
         localization->SetText("um_counter_k", "K");
         localization->SetText("um_counter_m", "M");
         localization->SetText("wallet_collect", "Collect");
-        WalletTemplates::AddCollectScreenTo(*scene);
+        WalletTemplates::AddCollectScreenTo(*scene, localization.Controller());
         manager = CreateWindowsCanvas("WindowsCanvas", {375, 667}, 1);
         host = Engine::GameObject::Create("Host", manager->transform());
         host->rectTransform()->Stretch();
@@ -102,7 +103,8 @@ public:
             std::make_shared<Widgets::VaneWidgetId>(5, 0, 0), fullScreenWidth, std::move(pairs),
             VaneWalletWidgetRewardedData{rewarded, "currency_double_reward", false}, [this] { ++clicks; },
             std::make_shared<Widgets::VaneWidgetAnalyticsData>(),
-            [this, withManager]() -> IWindowsManager* { return withManager ? manager : nullptr; });
+            [this, withManager]() -> IWindowsManager* { return withManager ? manager : nullptr; },
+            std::make_shared<Widgets::AmountFormatter>(localization.Controller()));
         data->IsOverrideSorting = true;
         data->SortingIndex = 100;
         return data;

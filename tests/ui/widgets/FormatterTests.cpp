@@ -109,7 +109,7 @@ protected:
         _localization->SetText("um_counter_m", "M");
     }
     Fakes::ScopedFakeLocalization _localization;
-    AmountFormatter _formatter;
+    AmountFormatter _formatter{_localization.Controller()};
 };
 
 TEST_F(CounterText, ShortensToThousandsAndMillions) {

@@ -81,7 +81,9 @@ void FindGameSceneShellServices(GameSceneServices& s) {
     }
     s.Tutorials = FindService<TutorialManager>();
     if (!s.Tutorials) {
-        s.Tutorials = std::make_shared<TutorialManager>();
+        TutorialManager::Services roads;
+        roads.Routines = s.Routines;
+        s.Tutorials = std::make_shared<TutorialManager>(std::move(roads));
     }
     s.HasSettingsWindow = Menus::SettingsServices::Find() != nullptr;
 }

@@ -18,6 +18,7 @@
 #include "game_ui/board/controller/BoardViewController.h"
 #include "game_ui/board/scroll/BoardScrollButtonsController.h"
 #include "game_ui/board/scroll/BoardScrollController.h"
+#include "game_ui/board/emoji/EmojiPopupViews.h"
 #include "game_ui/board/style/BoardStyleProviderCreator.h"
 #include "game_ui/window/GameWindowController.h"
 #include "game_ui/window/GameWindowSettings.h"
@@ -35,6 +36,10 @@ namespace Corvane::Tallyrun::GameUi {
 namespace {
 
 void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
+    EmojiPopupViewBase::SetIsArabic([localization = std::weak_ptr(s.Localization)] {
+        const auto controller = localization.lock();
+        return controller && controller->IsArabic();
+    });
     GameWindowTemplate::Register({SceneSprite(s.Assets, "onboarding_hand"), s.Trophy, SceneSprite(s.Assets, "coin")});
     GameWindowTemplate::AddTo(windows);
 }

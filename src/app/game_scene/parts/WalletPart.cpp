@@ -1,5 +1,7 @@
 #include "app/game_scene/parts/GameSceneParts.h"
 
+#include "app/game_scene/parts/GameSceneServices.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "ui/windows/wallet/WalletTemplates.h"
 
 namespace Corvane::Tallyrun::GameUi {
@@ -8,8 +10,8 @@ namespace {
 
 // The screen where a wallet card's income is collected; the card itself is
 // the win screen's (WinScreenPart).
-void AddWindows(GameSceneServices&, VaneUI::UiSceneSettings& windows) {
-    VaneUI::Wallet::WalletTemplates::AddCollectScreenTo(windows);
+void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
+    VaneUI::Wallet::WalletTemplates::AddCollectScreenTo(windows, s.Localization);
 }
 
 } // namespace

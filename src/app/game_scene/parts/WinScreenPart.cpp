@@ -133,6 +133,7 @@ void Bind(GameSceneServices& s) {
         services->Avatars =
             std::make_shared<ModulesImplementation::Avatars::WinScreenAvatars>(s.Avatars, *s.Windows);
     }
+    services->Crashlytics = s.Crashlytics;
     s.Context->Bind<WinScreenServices>(services);
 }
 

@@ -23,6 +23,7 @@ class UiSceneSettings;
 // the sample event's contents. Each popup of the page is one entry of the
 // table in EventsPopupsPage.cpp: its name and a function that opens it.
 namespace Corvane::Tallyrun::Events::Core {
+class EventsController;
 class SubControllerThemes;
 }
 
@@ -34,6 +35,8 @@ struct EventsPopupsContext {
     // The page's framework's looks.
     SubControllerThemes& Themes;
     std::function<void(const std::string&)> Print;
+    // The page's framework, that its popups ask for avatars and awards.
+    EventsController& Framework;
     Analytics::AnalyticsEventMeta Meta{"um_events_111_42", 42, "sample", "1.0.0"};
     // Inactive: the sample templates wait here.
     Engine::Transform* Templates = nullptr;
@@ -68,7 +71,7 @@ private:
 // then opens it.
 struct EventsPopupEntry {
     const char* Name;
-    void (*Register)(VaneUI::UiSceneSettings& settings);
+    void (*Register)(VaneUI::UiSceneSettings& settings, EventsController* events);
     void (*Open)(EventsPopupsContext& context);
 };
 

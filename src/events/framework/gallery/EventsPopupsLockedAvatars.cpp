@@ -2,6 +2,7 @@
 
 #include "core/runtime/CTime.h"
 #include "engine/GameObject.h"
+#include "events/framework/controller/EventsController.h"
 #include "events/framework/gallery/SampleEvent.h"
 #include "events/framework/ui/popups/CommonAvatarBadge.h"
 #include "events/framework/ui/popups/CommonAvatarPromotionPopupVc.h"
@@ -80,7 +81,7 @@ CommonAvatarBadge* PageBadge(EventsPopupsContext& c) {
     if (Engine::Transform* made = page->Find("AvatarBadge"))
         return made->GetComponent<CommonAvatarBadge>();
     CommonAvatarBadge* badge = T::BuildBadge(page);
-    badge->Init();
+    badge->Init(&c.Framework.Avatars());
     badge->Show(SampleAvatar, 0.6f);
     badge->Subscribe(c.Printer("badge clicked"));
     return badge;

@@ -66,7 +66,7 @@ public:
     EventsPopupsServices(std::shared_ptr<EventsController> framework, VaneUI::IWindowsManager& windows,
                          const Localization::LocalizationControllerBase& texts,
                          std::function<void(const std::string&)> print, const EventsPopupEntry& entry)
-        : Controller(std::move(framework)), Context{windows, texts, Controller->Themes(), std::move(print)}, Entry(entry) {}
+        : Controller(std::move(framework)), Context{windows, texts, Controller->Themes(), std::move(print), *Controller}, Entry(entry) {}
     std::shared_ptr<EventsController> Controller;
     EventsPopupsContext Context;
     const EventsPopupEntry& Entry;
@@ -154,7 +154,7 @@ BuildEventsPopupsPage(std::shared_ptr<EventsController> framework,
         StartWindowsManager("EventsPopupsPage", {"gallery.events.Popups"},
                             std::make_shared<Localization::LocalizationListener>(localization));
     auto popups = std::make_shared<VaneUI::UiSceneSettings>();
-    entry->Register(*popups);
+    entry->Register(*popups, framework.get());
     manager->AddUiSceneSettings(popups);
     auto services =
         std::make_shared<EventsPopupsServices>(std::move(framework), *manager, *localization, std::move(print), *entry);

@@ -4,6 +4,7 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
+#include "events/framework/controller/EventsController.h"
 #include "events/framework/gallery/EventsPopupSamples.h"
 #include "events/framework/ui/popups/CommonPopupTemplateParts.h"
 #include "events/framework/ui/popups/CommonRewardPopupVc.h"
@@ -110,6 +111,7 @@ std::shared_ptr<Engine::Sprite> Arc(int size) {
 // look) above the description.
 CommonRewardSliderPageAward* MakeAwardPage(const EventsPopupsContext& c, const char* key) {
     auto* page = MakePage<CommonRewardSliderPageAward>(c, key, 120, Color::clear());
+    page->SetAwards(&c.Framework.Awards());
     RectTransform* art = static_cast<RectTransform*>(page->transform()->Find("Art"));
     RectTransform* award = Engine::GameObject::Create("Award", art)->rectTransform();
     award->SetAnchorMin({0.5f, 0.5f});

@@ -17,6 +17,7 @@
 #include "events/framework/ui/popups/CommonEventsPopupBackgroundController.h"
 #include "events/framework/ui/themes/CommonEventFastThemesAccess.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
+#include "events/framework/ui/timer/TimerFormatter.h"
 #include "events/framework/ui/widgets/CommonEventsGiftBox.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/framework/ui/widgets/CommonEventsSpinner.h"
@@ -226,9 +227,10 @@ std::shared_ptr<EventsWidgetsServices> BuildEventsWidgetsPage(std::shared_ptr<Ev
     holder->DoAnimationShow(false, {});
     looks->Initialize(type, id);
     for (auto* text : page->GetComponentsInChildren<CommonEventsLocalizedTextText>(true))
-        text->Initialize(type, id);
+        text->Initialize(&controller.Localization(), type, id);
     button->Initialize(type, id);
-    timer->Initialize(type, id, "gallery_events_widgets_d", "gallery_events_widgets_h", "gallery_events_widgets_m", "gallery_events_widgets_s");
+    timer->Initialize(type, id, "gallery_events_widgets_d", "gallery_events_widgets_h", "gallery_events_widgets_m", "gallery_events_widgets_s",
+                      std::make_shared<TimerFormatter>(&controller.Localization()));
     timer->StartTimer(Corvane::Core::CTime::Now() + Corvane::Core::TimeSpan::FromMinutes((2 * 24 + 5) * 60 + 10.5), true);
 
     const std::string pageFormat = PageText(*localization, "gallery_events_widgets_page");

@@ -48,6 +48,7 @@ EventsFramework Install(::Corvane::Core::ContextBase& context, EventsFrameworkIn
     EventsFramework made;
     made.Wrapper = std::make_shared<Binding::EventsCoreWrapper>(std::move(deps.Binding), std::move(managers));
     auto& controller = made.Wrapper->Controller();
+    EventsSceneTemplates::AddCommonPopups(*commonPopups, controller);
     if (controller.IsEnabled()) {
         Log::Write(Log::LogType::Log,
                    "events: " + std::to_string(controller.EventsProcessor().Subs().size()) + " event types");
@@ -72,7 +73,7 @@ EventsFramework Install(::Corvane::Core::ContextBase& context, EventsFrameworkIn
     // No holiday widget exists yet: the step completes at once.
     BindService<Binding::PreparationWrapper>(
         context, std::make_shared<Binding::PreparationWrapper>(std::move(preparation)));
-    made.Banners = std::make_shared<Core::ClientEventsBannersController>();
+    made.Banners = std::make_shared<Core::ClientEventsBannersController>(controller);
     auto sources = std::make_shared<UI::Banners::BannerSources>();
     sources->EventsArea = made.Banners.get();
     sources->Ads = deps.Ads;

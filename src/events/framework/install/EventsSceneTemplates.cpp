@@ -135,11 +135,14 @@ std::shared_ptr<VaneUI::UiSceneSettings> RegisterAll() {
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
     settings->Phone().AddWindow(TemplateReference::ByName(AlertPopup));
     settings->Tablet().AddWindow(TemplateReference::ByName(AlertPopupTablet));
-    Core::CommonPromoPopupTemplates::AddTo(*settings);
-    Core::CommonSliderPopupTemplates::AddTo(*settings);
-    Core::CommonFinishPopupTemplates::AddTo(*settings);
-    Core::CommonLockedAvatarPopupTemplates::AddTo(*settings);
     return settings;
+}
+
+void AddCommonPopups(VaneUI::UiSceneSettings& settings, Core::EventsController& events) {
+    Core::CommonPromoPopupTemplates::AddTo(settings, &events);
+    Core::CommonSliderPopupTemplates::AddTo(settings, &events);
+    Core::CommonFinishPopupTemplates::AddTo(settings, &events);
+    Core::CommonLockedAvatarPopupTemplates::AddTo(settings, &events);
 }
 
 } // namespace Corvane::Tallyrun::Events::EventsSceneTemplates

@@ -16,6 +16,10 @@ class UiSceneSettingsBase;
 // of its settings (assets/settings/EventCoreSettings.json), and the common
 // popups every event module opens. The game registers them once, when the
 // framework is made; a module registers only its own.
+namespace Corvane::Tallyrun::Events::Core {
+class EventsController;
+}
+
 namespace Corvane::Tallyrun::Events::EventsSceneTemplates {
 
 inline constexpr const char* AlertPopup = "events.windows.AlertPopup";
@@ -29,11 +33,13 @@ inline constexpr const char* RewardBadge = "events.widgets.RewardBadge";
 inline constexpr const char* AvatarBadge = "events.avatars.CommonAvatarBadge";
 
 // Registers every template above (again replaces them) and answers the
-// events' scene settings: the alert popup's view for the windows managers
-// (its controller is the kit's message popup) and the common popups (promo,
-// gradient promo, tutorial, reward, finish, gradual-launch locked, avatar
-// promotion and avatar reward), each added by its own AddTo.
+// events' scene settings with the alert popup's view for the windows
+// managers (its controller is the kit's message popup).
 std::shared_ptr<VaneUI::UiSceneSettings> RegisterAll();
+// Adds the common popups (promo, gradient promo, tutorial, reward, finish,
+// gradual-launch locked, avatar promotion and avatar reward), each by its own
+// AddTo, asking `events` (the running framework) for their UI and avatars.
+void AddCommonPopups(VaneUI::UiSceneSettings& settings, Core::EventsController& events);
 
 } // namespace Corvane::Tallyrun::Events::EventsSceneTemplates
 

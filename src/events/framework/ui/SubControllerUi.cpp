@@ -13,6 +13,8 @@ void SubControllerUi::Initialize(std::shared_ptr<Settings::EventCoreSettingsScen
     _windows->Initialize(std::move(scene), std::move(settingsUi), &adapterUi, &zendesk);
 }
 
+SubControllerLocalization& SubControllerUi::Localization() const { return _controller->Localization(); }
+
 VaneUI::IWindowsManager* SubControllerUi::GetWindowsManager() const { return _adapterUi ? &_adapterUi->GetWindowsManager() : nullptr; }
 
 void SubControllerUi::RequestShowPopup() { _controller->PublicApi().Ui().RequestShowPopup(); }

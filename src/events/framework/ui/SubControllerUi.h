@@ -17,6 +17,7 @@ class VaneWidgetId;
 namespace Corvane::Tallyrun::Events::Core {
 
 class EventsController;
+class SubControllerLocalization;
 
 // The events' toolbox for windows: the game's windows manager and screens,
 // the framework's alerts, loading screen and open-animation flag (through
@@ -26,6 +27,9 @@ class EventsController;
 class SubControllerUi {
 public:
     explicit SubControllerUi(EventsController& controller) : _controller(&controller) {}
+
+    // The framework's texts, that the common popups' countdowns read.
+    SubControllerLocalization& Localization() const;
 
     // `windows` may be null (no windows); the adapter, the desk and the
     // windows outlive this.

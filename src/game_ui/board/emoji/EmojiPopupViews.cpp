@@ -7,7 +7,6 @@
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
-#include "l10n/LocalizationControllerBase.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "ui/elements/AnimationUtils.h"
 #include "ui/helpers/TextComponentExt.h"
@@ -36,11 +35,8 @@ std::function<bool()>& IsArabicSource() {
 }
 
 bool IsArabic() {
-    if (const auto& source = IsArabicSource()) {
-        return source();
-    }
-    const auto controller = Localization::LocalizationController::Instance();
-    return controller && controller->IsArabic();
+    const auto& source = IsArabicSource();
+    return source && source();
 }
 
 // A cubic Bézier timing curve through (0, 0), the two points and (1, 1);

@@ -40,8 +40,8 @@ public:
     // The bubble is at most `value` wide; a longer text wraps.
     void SetMaxWidth(float value);
     bool IsPlaying() const { return _sequence.IsActive(); }
-    // Whether the current language is Arabic; by default the program's
-    // localisation controller answers.
+    // Whether the current language is Arabic, for the current runtime; the
+    // scene that shows the views sets it (unset: never Arabic).
     static void SetIsArabic(std::function<bool()> isArabic);
 
     // Template parts; any text may be absent.

@@ -72,8 +72,9 @@ void TutorialManager::Return() {
 void TutorialManager::WaitForWindow(const char* windowType,
                                     const std::function<void(VaneUI::IWindowsManager&)>& action,
                                     int additionalDelayFrames) {
-    ::Corvane::Utils::RoutineManager::Instance()->StartCor(
-        WaitForWindowToLoadRoutine(windowType, action, additionalDelayFrames));
+    if (_services.Routines) {
+        _services.Routines->StartCor(WaitForWindowToLoadRoutine(windowType, action, additionalDelayFrames));
+    }
 }
 
 bool TutorialManager::IsOnTop(const std::string& windowType) const {

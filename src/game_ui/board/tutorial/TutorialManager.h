@@ -11,6 +11,9 @@
 #include <optional>
 #include <string>
 
+namespace Corvane::Utils {
+class RoutineManager;
+}
 namespace Corvane::VaneUI {
 class IWindowsManager;
 }
@@ -50,10 +53,14 @@ public:
         std::function<void(VaneUI::IWindowsManager&)> OpenGameSettings;
         std::function<void(VaneUI::IWindowsManager&)> OpenMenuSettings;
         std::function<void(VaneUI::IWindowsManager&)> OpenMeTab;
+        // Runs the waits for those windows; null: no window is waited for,
+        // and the step after the wait is skipped.
+        ::Corvane::Utils::RoutineManager* Routines = nullptr;
     };
 
     // The placement starts as the install placement.
-    explicit TutorialManager(Services services = {});
+    TutorialManager() : TutorialManager(Services()) {}
+    explicit TutorialManager(Services services);
 
     // None is allowed: a return then does nothing.
     const std::optional<PlacementInfo>& Placement() const { return _placement; }

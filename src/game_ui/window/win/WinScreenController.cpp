@@ -76,6 +76,7 @@ void WinScreenController::Open(const WinScreenSettings& settings) {
         if (WinScreenWidgets* widgets = view->Widgets()) {
             widgets->SetAvatars(_services->Avatars);
             widgets->Placement = ShownScreenId();
+            widgets->Crashlytics = _services->Crashlytics;
             widgets->IsTournamentsWidget = _services->IsTournamentsWidget;
             widgets->HasActiveAndVisibleTournament = _services->HasActiveAndVisibleTournament;
         }

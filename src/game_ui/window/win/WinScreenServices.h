@@ -11,6 +11,10 @@
 
 #include <memory>
 
+namespace Corvane::Platform {
+class IVaneCrashlytics;
+}
+
 namespace Corvane::Tallyrun::GameUi {
 
 // The services of the result window, bound in the project context by the
@@ -31,6 +35,8 @@ public:
     // empty until that module is in: no card is its card, no tournament runs.
     std::function<bool(const IAbstractWidgetController&)> IsTournamentsWidget;
     std::function<bool()> HasActiveAndVisibleTournament;
+    // Where the cards' failed tasks are logged; null: nowhere.
+    std::shared_ptr<Platform::IVaneCrashlytics> Crashlytics;
     // The best-score title's text; by default it reads as its key.
     std::shared_ptr<const Localization::ILocalizationController> Localization =
         std::make_shared<Localization::NoLocalization>();

@@ -186,7 +186,7 @@ Core::Tasks::Task<> WinScreenWidgets::OnAppearedAsync(Core::Tasks::CancellationT
             failure = std::current_exception();
         }
         if (failure) {
-            if (auto reporter = Platform::IVaneCrashlytics::Instance()) {
+            if (const auto& reporter = Crashlytics) {
                 reporter->LogException(Describe(failure), "WinScreenWidgets.OnAppearedAsync");
             }
         }

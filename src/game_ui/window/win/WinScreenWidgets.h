@@ -24,6 +24,10 @@ namespace Corvane::Engine {
 class GameObject;
 }
 
+namespace Corvane::Platform {
+class IVaneCrashlytics;
+}
+
 namespace Corvane::Tallyrun::GameUi {
 
 // The result window's list of cards. The first show creates the cards from
@@ -66,6 +70,8 @@ public:
     void SetAvatars(std::shared_ptr<IWinScreenAvatars> avatars);
     // The window's id, the avatars reward screens' placement.
     std::string Placement = "win_screen";
+    // Where a failed task before the cards' animation is logged; null: nowhere.
+    std::shared_ptr<Platform::IVaneCrashlytics> Crashlytics;
 
     // Once, when the window opens; numbers the entries for analytics from 1.
     void SetWidgetsToShow(WidgetEntries entries);

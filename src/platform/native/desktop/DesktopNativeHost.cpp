@@ -46,13 +46,15 @@ constexpr std::string_view UtilsClass = "com.corvane.wrappers.VaneUtils";
 constexpr std::string_view WrapperClass = "com.corvane.wrappers.WrapperAndroid";
 constexpr std::string_view ZendeskClass = "com.corvane.wrappers.ZendeskUtils";
 
+// Drawn straight from the system's entropy: two ids a start, so nothing is
+// kept between calls.
 std::string NewUuid() {
-    static std::mutex mutex;
-    static std::random_device device;
-    static std::mt19937_64 random(device());
-    const std::lock_guard lock(mutex);
-    const std::uint64_t high = random();
-    const std::uint64_t low = random();
+    std::random_device device;
+    const auto draw64 = [&device] {
+        return (static_cast<std::uint64_t>(device()) << 32) | static_cast<std::uint64_t>(device());
+    };
+    const std::uint64_t high = draw64();
+    const std::uint64_t low = draw64();
     unsigned char bytes[16];
     for (int i = 0; i < 8; ++i) {
         bytes[i] = static_cast<unsigned char>(high >> (8 * i));

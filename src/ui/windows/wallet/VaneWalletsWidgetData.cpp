@@ -16,7 +16,7 @@ VaneWalletsWidgetData::VaneWalletsWidgetData(std::shared_ptr<const Widgets::Vane
                                              bool isOverrideSorting, int sortingIndex)
     : VaneAbstractWidgetControllerData(std::move(id), std::move(analyticsData)), WalletsData(std::move(walletsData)),
       RewardedData(std::move(rewardedData)),
-      AmountFormatter(amountFormatter ? std::move(amountFormatter) : std::make_shared<Widgets::AmountFormatter>()),
+      AmountFormatter(amountFormatter ? std::move(amountFormatter) : std::make_shared<Widgets::AmountFormatter>(nullptr)),
       ClickSound(std::move(clickSound)), GetWindowsManager(std::move(getWindowsManager)),
       FullScreenWidth(fullScreenWidth), IsOverrideSorting(isOverrideSorting), SortingIndex(sortingIndex) {}
 

@@ -56,7 +56,8 @@ struct VaneWalletsWidgetData : Widgets::VaneAbstractWidgetControllerData {
     // The card removes pairs on termination requests.
     std::vector<VaneWalletDataPair> WalletsData;
     VaneWalletWidgetRewardedData RewardedData;
-    // Never null: the kit's formatter when none is given.
+    // Never null: when none is given, the kit's formatter over no language
+    // (every counter an empty text).
     std::shared_ptr<UiElements::IAmountFormatter> AmountFormatter;
     std::function<void()> ClickSound;
     ButtonsFade HideWinScreenButtons;

@@ -175,7 +175,9 @@ VaneRewardBadgeBehaviour* Badge(Engine::Transform* parent, bool arabic) {
     return badge;
 }
 
-VaneWalletsCollectScreenView* CollectScreen(Engine::Transform* parent, bool arabic) {
+VaneWalletsCollectScreenView* CollectScreen(Engine::Transform* parent,
+                                            const Localization::ILocalizationController* localization) {
+    const bool arabic = localization && localization->IsArabic();
     RectTransform* root = Box("WalletsCollect", parent, {0, 0}, {1, 1});
     Engine::GameObject* go = root->gameObject();
     auto* canvas = go->AddComponent<Engine::Canvas>();
@@ -220,7 +222,7 @@ VaneWalletsCollectScreenView* CollectScreen(Engine::Transform* parent, bool arab
     view->Button = collect;
     RectTransform* label = Box("Label", buttonRect, {0, 0}, {1, 1});
     auto* text = Text(label, 20, Color::white(), arabic, Engine::TextAlignmentOptions::Center);
-    if (const auto localization = Localization::ILocalizationController::Instance()) {
+    if (localization) {
         // The screen lives for seconds and is made anew for each opening,
         // so its label is read once, in the language of that moment.
         const std::string collectText = localization->GetValueByKey("wallet_collect");
@@ -236,20 +238,20 @@ VaneWalletsCollectScreenView* CollectScreen(Engine::Transform* parent, bool arab
     return view;
 }
 
-void RegisterCollectScreen() {
+void RegisterCollectScreen(std::weak_ptr<const Localization::ILocalizationController> localization) {
     if (!Engine::TemplateRegistry::Find(VaneWalletsCollectScreenView::TemplateName)) {
         Engine::TemplateRegistry::Register<VaneWalletsCollectScreenView>(
-            VaneWalletsCollectScreenView::TemplateName, [](Engine::Transform* parent) {
-                const auto localization = Localization::ILocalizationController::Instance();
-                return CollectScreen(parent, localization && localization->IsArabic())->gameObject();
+            VaneWalletsCollectScreenView::TemplateName, [localization](Engine::Transform* parent) {
+                return CollectScreen(parent, localization.lock().get())->gameObject();
             });
     }
     // The card opens the screen by its controller's class.
     (void)Core::TypeKey::Of<VaneWalletsCollectScreenController>();
 }
 
-void AddCollectScreenTo(UiSceneSettings& settings) {
-    RegisterCollectScreen();
+void AddCollectScreenTo(UiSceneSettings& settings,
+                        std::weak_ptr<const Localization::ILocalizationController> localization) {
+    RegisterCollectScreen(std::move(localization));
     settings.Phone().AddWindow(Engine::TemplateReference::ByName(VaneWalletsCollectScreenView::TemplateName));
     settings.Tablet().AddWindow(Engine::TemplateReference::ByName(VaneWalletsCollectScreenView::TemplateName));
 }

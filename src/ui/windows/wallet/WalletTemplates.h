@@ -8,6 +8,10 @@ class Sprite;
 class Transform;
 } // namespace Corvane::Engine
 
+namespace Corvane::Localization {
+class ILocalizationController;
+}
+
 namespace Corvane::VaneUI {
 class UiSceneSettings;
 }
@@ -31,15 +35,18 @@ VaneWalletChipsBehaviour* Chip(Engine::Transform* parent, bool arabic = false);
 // on its top corner; Small and Large.
 VaneRewardBadgeBehaviour* Badge(Engine::Transform* parent, bool arabic = false);
 // The collect screen's view ("ui.wallets_collect"): a dimmed screen, the
-// badges' area and the collect button ("wallet_collect") under it.
-VaneWalletsCollectScreenView* CollectScreen(Engine::Transform* parent, bool arabic = false);
+// badges' area and the collect button ("wallet_collect" of `localization`,
+// empty without one) under it, laid out for its language.
+VaneWalletsCollectScreenView* CollectScreen(Engine::Transform* parent,
+                                            const Localization::ILocalizationController* localization);
 
 // Registers the collect screen's view template once per runtime (its texts
-// in the language current when a view is made).
-void RegisterCollectScreen();
+// in the language of `localization` when a view is made).
+void RegisterCollectScreen(std::weak_ptr<const Localization::ILocalizationController> localization);
 // RegisterCollectScreen, and names the template in `settings`
 // for phones and tablets.
-void AddCollectScreenTo(UiSceneSettings& settings);
+void AddCollectScreenTo(UiSceneSettings& settings,
+                        std::weak_ptr<const Localization::ILocalizationController> localization);
 
 } // namespace WalletTemplates
 

@@ -9,12 +9,8 @@
 
 namespace Corvane::VaneUI::Widgets {
 
-namespace {
-
-std::string DecimalSeparator() {
-    const auto controller =
-        std::dynamic_pointer_cast<Localization::LocalizationControllerBase>(Localization::ILocalizationController::Instance());
-    if (controller) {
+std::string AmountFormatter::DecimalSeparator() const {
+    if (const auto* controller = dynamic_cast<const Localization::LocalizationControllerBase*>(_localization.get())) {
         if (const auto* numbers = controller->NumberFormatter(); numbers && !numbers->DecimalSeparator().empty()) {
             return numbers->DecimalSeparator();
         }
@@ -22,10 +18,8 @@ std::string DecimalSeparator() {
     return ".";
 }
 
-} // namespace
-
 std::string AmountFormatter::GetAmountLocalized(int rewardAmount, bool withPlus) {
-    const auto controller = Localization::ILocalizationController::Instance();
+    const auto& controller = _localization;
     if (!controller) {
         return {};
     }
@@ -40,11 +34,11 @@ std::string AmountFormatter::GetAmountLocalized(int rewardAmount, bool withPlus)
 }
 
 std::string AmountFormatter::GetCounterFormatted(int amount, const std::string& mask, const std::string& symbolK,
-                                                 const std::string& symbolM, bool withPlus) {
+                                                 const std::string& symbolM, bool withPlus) const {
     return AmountFormatting::Compose({mask, symbolK, symbolM, DecimalSeparator()}, amount, withPlus);
 }
 
-std::string AmountFormatter::FormatDecimal(int first, int second) {
+std::string AmountFormatter::FormatDecimal(int first, int second) const {
     return Base::Format("{0}{1}{2}", first, DecimalSeparator(), second);
 }
 

@@ -31,7 +31,7 @@ void VaneWidgetButton::Initialize(std::shared_ptr<VaneWidgetButtonData> data,
                                   std::shared_ptr<VaneAbstractWidgetControllerData> widgetData) {
     _data = std::move(data);
     _widgetData = std::move(widgetData);
-    _localization = Localization::ILocalizationController::Instance();
+    _localization = _data ? _data->Localization : nullptr;
     UpdateButtonColors();
 }
 

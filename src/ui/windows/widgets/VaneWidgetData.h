@@ -100,6 +100,9 @@ struct VaneWidgetButtonData {
     ClickAction Click;
     std::function<std::string()> GetText;
     UiData Ui;
+    // The label is read again on each of its language switches; null: only
+    // at the button's own updates.
+    std::shared_ptr<Localization::ILocalizationController> Localization;
 };
 
 struct VaneWidgetTimerData {

@@ -22,7 +22,7 @@ ClientEventsBannersController::~ClientEventsBannersController() {
 
 void ClientEventsBannersController::Initialize(HolderProvider provider) {
     _bannerHolderProvider = std::move(provider);
-    _eventsController = EventsController::Instance();
+    _eventsController = _events;
 }
 
 EventBannerBase* ClientEventsBannersController::Banner(std::uint32_t eventType, std::uint32_t eventId) const {

@@ -27,12 +27,13 @@ struct BannerRequestMeta;
 // visible ones by start date, earliest first. Main thread.
 class ClientEventsBannersController final : public IClientEventsBannersController {
 public:
-    ClientEventsBannersController() = default;
+    // `events` is the running framework; it outlives the area.
+    explicit ClientEventsBannersController(EventsController& events) : _events(&events) {}
     ~ClientEventsBannersController() override;
     ClientEventsBannersController(const ClientEventsBannersController&) = delete;
     ClientEventsBannersController& operator=(const ClientEventsBannersController&) = delete;
 
-    // Keeps the provider and takes the framework's instance.
+    // Keeps the provider; from then on the framework's requests are heard.
     void Initialize(HolderProvider provider) override;
     Base::Event<std::int32_t, std::int32_t, std::uint32_t, IEventBannerHolder&>& OnBannerShown() override {
         return _onBannerShown;
@@ -72,6 +73,8 @@ private:
 
     std::map<BannerKey, Engine::Handle<EventBannerBase>> _banners;
     HolderProvider _bannerHolderProvider;
+    EventsController* _events;
+    // The framework once initialised: requests before Initialize are not heard.
     EventsController* _eventsController = nullptr;
     bool _isShown = false;
     bool _isSubscribed = false;

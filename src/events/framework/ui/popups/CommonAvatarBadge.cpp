@@ -60,7 +60,7 @@ void CommonAvatarBadge::DescribeCopy(Engine::CopyDescription<CommonAvatarBadge>&
 void CommonAvatarBadge::Init(const SubControllerAvatars* avatars) {
     if (auto* ring = _progressBar.Get())
         ring->Initialize();
-    _subControllerAvatars = CommonAvatarLoading::Bridge(avatars);
+    _subControllerAvatars = avatars;
 }
 
 void CommonAvatarBadge::Show(std::uint32_t avatarId, float avatarProgress) {

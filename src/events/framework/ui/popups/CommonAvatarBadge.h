@@ -44,9 +44,9 @@ public:
     Engine::Handle<Engine::Image> _badgeShadow, _avatarShadow;
     std::shared_ptr<Engine::Sprite> _avatarBadgeBodyShadow, _avatarBadgeAvatarShadow;
 
-    // `avatars` is the bridge to ask (it outlives the badge); null takes the
-    // running framework's, and none without a framework.
-    void Init(const SubControllerAvatars* avatars = nullptr);
+    // `avatars` is the bridge to ask (it outlives the badge); null: none is
+    // asked, and the badge shows no avatar.
+    void Init(const SubControllerAvatars* avatars);
     void Show(std::uint32_t avatarId, float avatarProgress);
     void Subscribe(std::function<void()> onClick);
     void Unsubscribe();

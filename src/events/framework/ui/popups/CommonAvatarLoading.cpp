@@ -8,13 +8,6 @@
 
 namespace Corvane::Tallyrun::Events::Core::CommonAvatarLoading {
 
-const SubControllerAvatars* Bridge(const SubControllerAvatars* chosen) {
-    if (chosen)
-        return chosen;
-    auto* controller = EventsController::Instance();
-    return controller ? &controller->Avatars() : nullptr;
-}
-
 void Request(const SubControllerAvatars* avatars, std::uint32_t id, Engine::Handle<Engine::Component> view,
              std::function<void(bool, const Corvane::Avatars::AvatarSpritePtr&)> onAnswer) {
     if (!avatars)

@@ -19,10 +19,6 @@ class SubControllerAvatars;
 // asking the framework's avatars bridge for a special avatar.
 namespace CommonAvatarLoading {
 
-// `chosen`, or without one the running framework's bridge (null when there
-// is no framework).
-const SubControllerAvatars* Bridge(const SubControllerAvatars* chosen);
-
 // Asks `avatars` (may be null: nothing is asked) for avatar `id`. The answer
 // reaches `onAnswer` only while `view` lives; a picture that arrives after
 // the view is gone is given back to the bridge unseen. The bridge outlives

@@ -15,6 +15,7 @@
 #include "events/framework/ui/popups/CommonPopupSteps.h"
 #include "events/framework/ui/popups/CurvePathAnimation.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
+#include "events/framework/ui/timer/TimerFormatter.h"
 #include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Tallyrun::Events::Core {
@@ -25,6 +26,7 @@ using namespace CommonPopupSteps;
 void CommonAvatarPromotionPopupVc::DescribeCopy(Engine::CopyDescription<CommonAvatarPromotionPopupVc>& d) {
     using T = CommonAvatarPromotionPopupVc;
     d.Base<CommonEventCorePopupVcBase>()
+        .Field(&T::_avatars)
         .Mapped(&T::_title, RemapText)
         .Mapped(&T::_text, RemapText)
         .Reference(&T::_buttonText)
@@ -60,7 +62,7 @@ std::string CommonAvatarPromotionPopupVc::Screen() const {
 }
 
 const SubControllerAvatars* CommonAvatarPromotionPopupVc::Avatars() const {
-    return CommonAvatarLoading::Bridge(_avatars);
+    return _avatars;
 }
 
 void CommonAvatarPromotionPopupVc::Open(const CommonAvatarPromotionPopupSettings& settings) {
@@ -71,7 +73,7 @@ void CommonAvatarPromotionPopupVc::Open(const CommonAvatarPromotionPopupSettings
         canvas->SetOverrideSorting(false);
     if (auto* timer = _timer.Get())
         timer->Initialize(settings.EventType, settings.AnalyticsEventMeta.EventId, settings.LocDKey, settings.LocHKey,
-                          settings.LocMKey, settings.LocSKey);
+                          settings.LocMKey, settings.LocSKey, std::make_shared<TimerFormatter>(FrameworkTexts()));
 }
 
 void CommonAvatarPromotionPopupVc::ShowLogic(std::function<void()> onComplete) {

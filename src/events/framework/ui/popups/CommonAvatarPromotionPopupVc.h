@@ -64,8 +64,8 @@ public:
     Engine::Handle<Engine::Image> _overlayImg;
     int _defaultAnimationSortingIndex = 1000;
 
-    // The bridge to ask for the avatar (it outlives the popup); none set
-    // takes the running framework's.
+    // The bridge to ask for the avatar (it outlives the popup); the popup's
+    // templates set it, and with none no avatar is asked for.
     void SetAvatars(const SubControllerAvatars* avatars) { _avatars = avatars; }
 
     std::string ScreenId() const override;

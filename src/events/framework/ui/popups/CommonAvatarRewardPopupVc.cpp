@@ -20,6 +20,7 @@ using namespace CommonPopupSteps;
 void CommonAvatarRewardPopupVc::DescribeCopy(Engine::CopyDescription<CommonAvatarRewardPopupVc>& d) {
     using T = CommonAvatarRewardPopupVc;
     d.Base<CommonEventCorePopupVcBase>()
+        .Field(&T::_avatars)
         .Mapped(&T::_title, RemapText)
         .Mapped(&T::_text, RemapText)
         .Reference(&T::_buttonApplyText)
@@ -51,7 +52,7 @@ std::string CommonAvatarRewardPopupVc::Screen() const {
 }
 
 const SubControllerAvatars* CommonAvatarRewardPopupVc::Avatars() const {
-    return CommonAvatarLoading::Bridge(_avatars);
+    return _avatars;
 }
 
 void CommonAvatarRewardPopupVc::Open(const CommonAvatarRewardPopupSettings& settings) {

@@ -44,8 +44,8 @@ public:
     Engine::Handle<Engine::Canvas> _canvas;
     std::shared_ptr<Engine::Sprite> _avatarRewardFrame, _avatarRewardShadowSprite, _avatarRewardNoWiFiSprite;
 
-    // The bridge to ask for the avatar (it outlives the popup); none set
-    // takes the running framework's.
+    // The bridge to ask for the avatar (it outlives the popup); the popup's
+    // templates set it, and with none no avatar is asked for.
     void SetAvatars(const SubControllerAvatars* avatars) { _avatars = avatars; }
 
     std::string ScreenId() const override;

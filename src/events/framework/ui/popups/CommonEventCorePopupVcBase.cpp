@@ -6,14 +6,17 @@
 namespace Corvane::Tallyrun::Events::Core {
 
 void CommonEventCorePopupVcBase::DescribeCopy(Engine::CopyDescription<CommonEventCorePopupVcBase>& d) {
-    d.Base<VaneUI::AbstractWindowViewController>().Reference(&CommonEventCorePopupVcBase::_animation);
+    d.Base<VaneUI::AbstractWindowViewController>()
+        .Reference(&CommonEventCorePopupVcBase::_animation)
+        .Field(&CommonEventCorePopupVcBase::_ui);
+}
+
+SubControllerLocalization* CommonEventCorePopupVcBase::FrameworkTexts() const {
+    return _ui ? &_ui->Localization() : nullptr;
 }
 
 void CommonEventCorePopupVcBase::InitShowHideAnimations() {
     SubControllerUi* ui = _ui;
-    if (!ui)
-        if (auto* controller = EventsController::Instance())
-            ui = &controller->Ui();
     auto* animation = _animation.Get();
     if (ui && !ui->IsAnimatedOpen())
         animation = nullptr;

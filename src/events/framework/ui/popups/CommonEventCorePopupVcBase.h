@@ -9,6 +9,7 @@
 
 namespace Corvane::Tallyrun::Events::Core {
 
+class SubControllerLocalization;
 class SubControllerUi;
 
 // The base of the events' common popups: a window that is its own view.
@@ -23,11 +24,13 @@ public:
     Engine::Handle<CommonEventCorePopupVcAnimation> _animation;
     bool IsRealHide = false;
 
-    // The framework's UI the popup asks about its animation; none takes the
-    // framework's own. It outlives the popup.
+    // The framework's UI the popup asks about its animation (its templates
+    // set it; none: the popup animates). It outlives the popup.
     void SetUi(SubControllerUi* ui) { _ui = ui; }
 
 protected:
+    // The framework's texts for the popup's countdown; null without a UI.
+    SubControllerLocalization* FrameworkTexts() const;
     void InitShowHideAnimations() override;
     void HideLogic(std::function<void()> onComplete) override;
     // The window's after-hide, both when closed and when covered: the

@@ -82,9 +82,9 @@ GameObject* BuildFinish(Engine::Transform* parent) {
 
 } // namespace
 
-void AddTo(VaneUI::UiSceneSettings& settings) {
+void AddTo(VaneUI::UiSceneSettings& settings, EventsController* events) {
     Engine::TemplateRegistry::Register<CommonFinishPopupTimer>(TimeOverLine, BuildTimeOverLine);
-    Engine::TemplateRegistry::Register<CommonFinishPopupVc>(Finish, BuildFinish);
+    Engine::TemplateRegistry::Register<CommonFinishPopupVc>(Finish, P::BoundTo(events, BuildFinish));
     P::AddPopup(settings, Finish);
 }
 

@@ -3,6 +3,9 @@
 namespace Corvane::VaneUI {
 class UiSceneSettings;
 }
+namespace Corvane::Tallyrun::Events::Core {
+class EventsController;
+}
 
 namespace Corvane::Tallyrun::Events::Core::CommonFinishPopupTemplates {
 
@@ -13,6 +16,7 @@ inline constexpr const char* TimeOverLine = "events_finish_common_time_over";
 
 // Registers the templates (again replaces them) and adds the popup to
 // `settings` for phones and tablets.
-void AddTo(VaneUI::UiSceneSettings& settings);
+// The popups ask `events` (null: no framework) for their UI and avatars.
+void AddTo(VaneUI::UiSceneSettings& settings, EventsController* events);
 
 } // namespace Corvane::Tallyrun::Events::Core::CommonFinishPopupTemplates

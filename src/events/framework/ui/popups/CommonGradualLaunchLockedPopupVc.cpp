@@ -13,6 +13,7 @@
 #include "events/framework/ui/popups/CommonPopupShowSteps.h"
 #include "events/framework/ui/popups/CommonPopupSteps.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
+#include "events/framework/ui/timer/TimerFormatter.h"
 #include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Tallyrun::Events::Core {
@@ -52,7 +53,7 @@ void CommonGradualLaunchLockedPopupVc::Open(const CommonGradualLaunchLockedPopup
     AnalyticsOpen();
     if (auto* timer = _timer.Get())
         timer->Initialize(settings.EventType, settings.AnalyticsEventMeta.EventId, settings.LocDKey, settings.LocHKey,
-                          settings.LocMKey, settings.LocSKey);
+                          settings.LocMKey, settings.LocSKey, std::make_shared<TimerFormatter>(FrameworkTexts()));
     if (settings.OnOpen)
         settings.OnOpen();
 }

@@ -301,10 +301,10 @@ std::shared_ptr<Engine::Sprite> DiscSprite(int size, bool sliced) {
     return Engine::Sprite::Create(texture, {0, 0, side, side}, {0.5f, 0.5f}, 100, {border, border, border, border});
 }
 
-void AddTo(VaneUI::UiSceneSettings& settings) {
-    Engine::TemplateRegistry::Register<CommonGradualLaunchLockedPopupVc>(Locked, BuildLocked);
-    Engine::TemplateRegistry::Register<CommonAvatarPromotionPopupVc>(AvatarPromotion, BuildPromotion);
-    Engine::TemplateRegistry::Register<CommonAvatarRewardPopupVc>(AvatarReward, BuildReward);
+void AddTo(VaneUI::UiSceneSettings& settings, EventsController* events) {
+    Engine::TemplateRegistry::Register<CommonGradualLaunchLockedPopupVc>(Locked, P::BoundTo(events, BuildLocked));
+    Engine::TemplateRegistry::Register<CommonAvatarPromotionPopupVc>(AvatarPromotion, P::BoundTo(events, BuildPromotion));
+    Engine::TemplateRegistry::Register<CommonAvatarRewardPopupVc>(AvatarReward, P::BoundTo(events, BuildReward));
     for (const char* name : {Locked, AvatarPromotion, AvatarReward})
         P::AddPopup(settings, name);
 }

@@ -10,6 +10,9 @@ class Transform;
 namespace Corvane::VaneUI {
 class UiSceneSettings;
 }
+namespace Corvane::Tallyrun::Events::Core {
+class EventsController;
+}
 
 namespace Corvane::Tallyrun::Events::Core {
 class CommonAvatarBadge;
@@ -26,7 +29,8 @@ inline constexpr const char* AvatarReward = "events_avatar_reward";
 
 // Registers the three popups' templates (again replaces them) and adds
 // them to `settings` for phones and tablets.
-void AddTo(VaneUI::UiSceneSettings& settings);
+// The popups ask `events` (null: no framework) for their UI and avatars.
+void AddTo(VaneUI::UiSceneSettings& settings, EventsController* events);
 
 // A smooth white disc `size` pixels across; `sliced` cuts it at its centre
 // into nine parts, a rounded card's corners.

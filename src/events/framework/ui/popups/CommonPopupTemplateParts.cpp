@@ -10,6 +10,9 @@
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "events/framework/controller/EventsController.h"
+#include "events/framework/ui/popups/CommonAvatarPromotionPopupVc.h"
+#include "events/framework/ui/popups/CommonAvatarRewardPopupVc.h"
 #include "events/framework/ui/popups/CommonEventCorePopupVcBase.h"
 #include "l10n/ArabicFixers.h"
 #include "l10n/LocalizedTextComponent.h"
@@ -69,6 +72,21 @@ Color EmptyButtonFill() {
 void AddPopup(VaneUI::UiSceneSettings& settings, const char* name) {
     settings.Phone().AddViewController(Engine::TemplateReference::ByName(name));
     settings.Tablet().AddViewController(Engine::TemplateReference::ByName(name));
+}
+
+Engine::TemplateBuilder BoundTo(EventsController* events, Engine::GameObject* (*build)(Engine::Transform*)) {
+    if (!events)
+        return build;
+    return [events, build](Engine::Transform* parent) {
+        Engine::GameObject* root = build(parent);
+        if (auto* popup = root->GetComponent<CommonEventCorePopupVcBase>())
+            popup->SetUi(&events->Ui());
+        if (auto* promotion = root->GetComponent<CommonAvatarPromotionPopupVc>())
+            promotion->SetAvatars(&events->Avatars());
+        if (auto* reward = root->GetComponent<CommonAvatarRewardPopupVc>())
+            reward->SetAvatars(&events->Avatars());
+        return root;
+    };
 }
 
 GameObject* Root(const char* name, Engine::Transform* parent) {

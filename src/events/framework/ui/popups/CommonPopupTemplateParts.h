@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/TemplateRegistry.h"
+
 #include "engine/Color.h"
 #include "engine/Vector2.h"
 #include "events/framework/ui/widgets/CommonTextTextFontPair.h"
@@ -24,6 +26,7 @@ class UiSceneSettings;
 namespace Corvane::Tallyrun::Events::Core {
 
 class CommonEventCorePopupVcBase;
+class EventsController;
 
 // The pieces the common popups' templates are built of, in the app theme's
 // "um_ev_core_popup_*" colours.
@@ -43,6 +46,10 @@ Engine::Color EmptyButtonFill();
 // Adds the registered popup template `name` to `settings` for phones and
 // tablets.
 void AddPopup(VaneUI::UiSceneSettings& settings, const char* name);
+
+// `build`, whose popup then asks `events` (which outlives the template; null:
+// there is no framework) for its UI and, for the avatar popups, its avatars.
+Engine::TemplateBuilder BoundTo(EventsController* events, Engine::GameObject* (*build)(Engine::Transform*));
 
 // A popup's frame: a full-screen root with its own canvas and raycaster, the
 // dimming backdrop, and the body (327 wide, centred) that fades and scales.

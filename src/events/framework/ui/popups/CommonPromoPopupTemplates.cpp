@@ -154,9 +154,9 @@ GameObject* BuildGradient(Engine::Transform* parent) {
 
 } // namespace
 
-void AddTo(VaneUI::UiSceneSettings& settings) {
-    Engine::TemplateRegistry::Register<CommonPromoPopupVc>(Plain, BuildPlain);
-    Engine::TemplateRegistry::Register<CommonPromoPopupWithGradientVc>(Gradient, BuildGradient);
+void AddTo(VaneUI::UiSceneSettings& settings, EventsController* events) {
+    Engine::TemplateRegistry::Register<CommonPromoPopupVc>(Plain, P::BoundTo(events, BuildPlain));
+    Engine::TemplateRegistry::Register<CommonPromoPopupWithGradientVc>(Gradient, P::BoundTo(events, BuildGradient));
     P::AddPopup(settings, Plain);
     P::AddPopup(settings, Gradient);
 }

@@ -10,6 +10,7 @@
 #include "events/framework/ui/popups/CommonPopupSteps.h"
 #include "events/framework/ui/popups/CommonPromoPopupScaler.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
+#include "events/framework/ui/timer/TimerFormatter.h"
 #include "l10n/api/ILocalizationListener.h"
 #include "l10n/TextComponentExt.h"
 #include "ui/windows/IWindowsManager.h"
@@ -43,7 +44,7 @@ void CommonPromoPopupVc::Open(const CommonPromoPopupSettings& settings) {
                  CommonPopupFamily::AnalyticsScreen(CommonPopupFamily::Promo, settings.ScreenId), settings.OpenPlacement);
     if (auto* timer = _timer.Get())
         timer->Initialize(settings.EventType, settings.AnalyticsEventMeta.EventId, settings.LocDKey, settings.LocHKey,
-                          settings.LocMKey, settings.LocSKey);
+                          settings.LocMKey, settings.LocSKey, std::make_shared<TimerFormatter>(FrameworkTexts()));
     if (settings.OnOpen)
         settings.OnOpen();
 }

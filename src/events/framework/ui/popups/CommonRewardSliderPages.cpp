@@ -29,10 +29,7 @@ void CommonRewardSliderPageAward::DescribeCopy(Engine::CopyDescription<CommonRew
 }
 
 SubControllerAwards* CommonRewardSliderPageAward::Awards() const {
-    if (_awards)
-        return _awards;
-    auto* controller = EventsController::Instance();
-    return controller ? &controller->Awards() : nullptr;
+    return _awards;
 }
 
 Engine::Color CommonRewardSliderPageAward::GetSpinnerColor() const {

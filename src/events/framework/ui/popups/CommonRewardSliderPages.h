@@ -49,7 +49,8 @@ public:
     std::string _colorKeyNoWifi = "um_ev_core_popup_no_wifi";
     bool _isShowAward = false, _isShowPlaceholder = false, _isShowSkeleton = false;
 
-    // The door the page asks; none takes the framework's. It outlives the page.
+    // The door the page asks (its maker sets it; none: the page asks nothing).
+    // It outlives the page.
     void SetAwards(SubControllerAwards* awards) { _awards = awards; }
 
     using CommonRewardSliderPage::ShowAndGetHeight;

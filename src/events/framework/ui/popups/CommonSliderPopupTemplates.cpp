@@ -146,9 +146,9 @@ GameObject* BuildReward(Engine::Transform* parent) {
 
 } // namespace
 
-void AddTo(VaneUI::UiSceneSettings& settings) {
-    Engine::TemplateRegistry::Register<CommonTutorialPopupVc>(Tutorial, BuildTutorial);
-    Engine::TemplateRegistry::Register<CommonRewardPopupVc>(Reward, BuildReward);
+void AddTo(VaneUI::UiSceneSettings& settings, EventsController* events) {
+    Engine::TemplateRegistry::Register<CommonTutorialPopupVc>(Tutorial, P::BoundTo(events, BuildTutorial));
+    Engine::TemplateRegistry::Register<CommonRewardPopupVc>(Reward, P::BoundTo(events, BuildReward));
     P::AddPopup(settings, Tutorial);
     P::AddPopup(settings, Reward);
 }

@@ -3,6 +3,9 @@
 namespace Corvane::VaneUI {
 class UiSceneSettings;
 }
+namespace Corvane::Tallyrun::Events::Core {
+class EventsController;
+}
 
 namespace Corvane::Tallyrun::Events::Core::CommonSliderPopupTemplates {
 
@@ -12,6 +15,7 @@ inline constexpr const char* Reward = "events_reward_common";
 
 // Registers the templates (again replaces them) and adds them to
 // `settings` for phones and tablets.
-void AddTo(VaneUI::UiSceneSettings& settings);
+// The popups ask `events` (null: no framework) for their UI and avatars.
+void AddTo(VaneUI::UiSceneSettings& settings, EventsController* events);
 
 } // namespace Corvane::Tallyrun::Events::Core::CommonSliderPopupTemplates

@@ -21,9 +21,6 @@ VaneUI::Widgets::CountdownText::Pair Split(Corvane::Core::TimeSpan span) {
 
 void TimerFormatter::Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string keyDays, std::string keyHours, std::string keyMinutes,
                                 std::string keySeconds) {
-    if (!_localization)
-        if (auto* controller = EventsController::Instance())
-            _localization = &controller->Localization();
     _eventType = eventType;
     _eventId = eventId;
     _keyDay = std::move(keyDays);

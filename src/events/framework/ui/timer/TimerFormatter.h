@@ -18,7 +18,7 @@ VaneUI::Widgets::CountdownText::Pair Split(Corvane::Core::TimeSpan span);
 
 class TimerFormatter final : public IEventTimerFormatter {
 public:
-    // `localization` outlives this; none takes the framework's at Initialize.
+    // `localization` outlives this; with none the unit words are empty.
     explicit TimerFormatter(SubControllerLocalization* localization = nullptr) : _localization(localization) {}
 
     void Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string keyDays, std::string keyHours, std::string keyMinutes,

@@ -24,19 +24,21 @@ void CommonEventsLocalizedTextText::PreInitialize() {
     if (_isPreInitialized)
         return;
     _isPreInitialized = true;
-    if (auto* controller = EventsController::Instance())
-        _localization = &controller->Localization();
     if (!_textField.Get())
         _textField = GetComponent<Engine::TextComponent>();
     if (!_rectTransform.Get())
         _rectTransform = gameObject()->rectTransform();
 }
 
-void CommonEventsLocalizedTextText::Initialize(std::uint32_t eventType, std::uint32_t eventId) {
+void CommonEventsLocalizedTextText::Initialize(SubControllerLocalization* texts, std::uint32_t eventType,
+                                               std::uint32_t eventId) {
     if (_isInitialized)
         return;
     _isInitialized = true;
     PreInitialize();
+    _localization = texts;
+    if (isActiveAndEnabled())
+        ListenToLanguage();
     _eventType = eventType;
     _eventId = eventId;
     UpdateLocalization();
@@ -65,12 +67,15 @@ Localization::LocalizationControllerBase* AppTexts(const SubControllerLocalizati
 } // namespace
 
 void CommonEventsLocalizedTextText::OnEnable() {
+    ListenToLanguage();
     auto* app = AppTexts(_localization);
-    if (!app)
-        return;
-    _language = app->OnLanguageChange().Subscribe([this] { ManualUpdateLocalization(); });
-    if (_isInitialized && _lastLanguage != app->GetActual())
+    if (app && _isInitialized && _lastLanguage != app->GetActual())
         UpdateLocalization();
+}
+
+void CommonEventsLocalizedTextText::ListenToLanguage() {
+    if (auto* app = AppTexts(_localization))
+        _language = app->OnLanguageChange().Subscribe([this] { ManualUpdateLocalization(); });
 }
 
 void CommonEventsLocalizedTextText::OnDestroy() {

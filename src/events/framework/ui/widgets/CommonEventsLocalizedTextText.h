@@ -33,8 +33,9 @@ public:
     bool _needFixLinesOrder = false;
     bool _useFrameDelayToFixLinesOrder = false;
 
-    // Once only: binds the event and shows its text.
-    void Initialize(std::uint32_t eventType, std::uint32_t eventId);
+    // Once only: binds the event and shows its text from `texts`, the
+    // framework's (it outlives the component; null: the text is empty).
+    void Initialize(SubControllerLocalization* texts, std::uint32_t eventType, std::uint32_t eventId);
     // The same key changes nothing.
     void SetNewKey(const std::string& key);
     void ManualUpdateLocalization();
@@ -46,6 +47,8 @@ public:
 protected:
     void Awake() override { PreInitialize(); }
     void OnEnable() override;
+    // Follows the app's language while enabled.
+    void ListenToLanguage();
     void OnDisable() override { _language = {}; }
     void OnDestroy() override;
     virtual void UpdateLocalization();

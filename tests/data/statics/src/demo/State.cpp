@@ -21,6 +21,7 @@ int Next() {
     static int next = 0;
     thread_local std::vector<int> scratch;
     static std::function<bool()> hook;
+    static Widget pool(Counter, Shared());
     return ++next + static_cast<int>(scratch.size());
 }
 
@@ -48,6 +49,7 @@ const std::string& Text() {
     static const std::string text = "built once";
     static constexpr int Size = 2;
     static Widget& shared = Shared();
+    static const Widget fixed(Limit, Shared());
     int local = static_cast<int>(Size);
     return text;
 }
