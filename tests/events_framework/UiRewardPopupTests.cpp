@@ -55,7 +55,7 @@ std::shared_ptr<Engine::Sprite> MakeSprite() {
 class RewardPagesTest : public ::testing::Test {
 protected:
     RewardPagesTest() {
-        awards.Initialize(service);
+        awards->Initialize(service);
         noWifi = MakeSprite();
         spinnerSprite = MakeSprite();
     }
@@ -67,7 +67,7 @@ protected:
         page->_noWifiSprite = noWifi;
         page->_spinnerSprite = spinnerSprite;
         page->_additionalHeight = 150;
-        page->SetAwards(&awards);
+        page->SetAwards(awards);
         return page;
     }
     Engine::Image* Image(CommonRewardSliderPageAward* page) const { return page->_awardImage.Get(); }
@@ -78,7 +78,7 @@ protected:
     // The awards bridge outlives the host: pages left in the scene give their
     // pictures back to it when the host destroys them.
     std::shared_ptr<ScriptedAwards> service = std::make_shared<ScriptedAwards>();
-    SubControllerAwards awards;
+    std::shared_ptr<SubControllerAwards> awards = std::make_shared<SubControllerAwards>();
     Engine::Gamehost host{Engine::DeviceProfile::ForWindow(400, 700, 160)};
     std::shared_ptr<Engine::Sprite> noWifi, spinnerSprite;
 };
@@ -103,6 +103,17 @@ TEST_F(RewardPagesTest, AnAwardPageSpinsUntilItsPictureComesAndHandsItBackWhenDe
     EXPECT_TRUE(service->Released.empty());
     Engine::Object::DestroyImmediate(page->gameObject());
     EXPECT_EQ(service->Released, std::vector<std::shared_ptr<Engine::Sprite>>{cup});
+}
+
+TEST_F(RewardPagesTest, APageThatOutlivesItsAwardsDoorHandsNothingBackWhenDestroyed) {
+    auto* page = AwardPage();
+    page->ShowAndGetHeight(std::any(std::uint32_t{7}));
+    service->Requests[0].OnSprite(MakeSprite());
+    ASSERT_TRUE(page->_isShowAward);
+    // The framework ends first, as a host torn down after its services.
+    awards.reset();
+    Engine::Object::DestroyImmediate(page->gameObject());
+    EXPECT_TRUE(service->Released.empty());
 }
 
 TEST_F(RewardPagesTest, AFailedLoadShowsNoConnectionAndALaterPictureReplacesIt) {

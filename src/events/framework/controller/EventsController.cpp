@@ -42,7 +42,7 @@ EventsController::EventsController() {
     _startConditions = std::make_unique<SubControllerStartConditions>();
     _sessionProcessor = std::make_unique<SubControllerSessionProcessor>();
     _avatars = std::make_unique<SubControllerAvatars>();
-    _awards = std::make_unique<SubControllerAwards>();
+    _awards = std::make_shared<SubControllerAwards>();
     _rewards = std::make_unique<SubControllerRewards>();
     _client = std::make_unique<SubControllerClient>();
     _publicApi = std::make_unique<SubControllerPublicApi>(*this);

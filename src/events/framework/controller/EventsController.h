@@ -81,6 +81,8 @@ public:
     SubControllerSessionProcessor& SessionProcessor() { return *_sessionProcessor; }
     SubControllerAvatars& Avatars() { return *_avatars; }
     SubControllerAwards& Awards() { return *_awards; }
+    // The awards door for what may outlive the framework (a page's pictures).
+    std::weak_ptr<SubControllerAwards> AwardsHandle() { return _awards; }
     SubControllerRewards& Rewards() { return *_rewards; }
     SubControllerClient& Client() { return *_client; }
     SubControllerGradualLaunch& GradualLaunch() { return *_gradualLaunch; }
@@ -119,7 +121,7 @@ private:
     std::unique_ptr<SubControllerStartConditions> _startConditions;
     std::unique_ptr<SubControllerSessionProcessor> _sessionProcessor;
     std::unique_ptr<SubControllerAvatars> _avatars;
-    std::unique_ptr<SubControllerAwards> _awards;
+    std::shared_ptr<SubControllerAwards> _awards;
     std::unique_ptr<SubControllerRewards> _rewards;
     std::unique_ptr<SubControllerClient> _client;
     std::unique_ptr<SubControllerPublicApi> _publicApi;

@@ -111,7 +111,7 @@ std::shared_ptr<Engine::Sprite> Arc(int size) {
 // look) above the description.
 CommonRewardSliderPageAward* MakeAwardPage(const EventsPopupsContext& c, const char* key) {
     auto* page = MakePage<CommonRewardSliderPageAward>(c, key, 120, Color::clear());
-    page->SetAwards(&c.Framework.Awards());
+    page->SetAwards(c.Framework.AwardsHandle());
     RectTransform* art = static_cast<RectTransform*>(page->transform()->Find("Art"));
     RectTransform* award = Engine::GameObject::Create("Award", art)->rectTransform();
     award->SetAnchorMin({0.5f, 0.5f});

@@ -29,7 +29,7 @@ void CommonRewardSliderPageAward::DescribeCopy(Engine::CopyDescription<CommonRew
 }
 
 SubControllerAwards* CommonRewardSliderPageAward::Awards() const {
-    return _awards;
+    return _awards.lock().get();
 }
 
 Engine::Color CommonRewardSliderPageAward::GetSpinnerColor() const {

@@ -50,8 +50,9 @@ public:
     bool _isShowAward = false, _isShowPlaceholder = false, _isShowSkeleton = false;
 
     // The door the page asks (its maker sets it; none: the page asks nothing).
-    // It outlives the page.
-    void SetAwards(SubControllerAwards* awards) { _awards = awards; }
+    // Held weakly: the framework may end before the page's objects do (a
+    // host torn down after its services), and the page then hands nothing back.
+    void SetAwards(std::weak_ptr<SubControllerAwards> awards) { _awards = std::move(awards); }
 
     using CommonRewardSliderPage::ShowAndGetHeight;
     float ShowAndGetHeight(const std::any& specificData) override;
@@ -67,7 +68,7 @@ private:
     void ShowAward(std::shared_ptr<Engine::Sprite> sprite);
     void ShowNoConnection();
 
-    SubControllerAwards* _awards = nullptr;
+    std::weak_ptr<SubControllerAwards> _awards;
     // The picture shown, one use owed to the awards.
     std::shared_ptr<Engine::Sprite> _award;
 };
