@@ -11,7 +11,8 @@ jobs=$2
 log=$tree/ctest-run.log
 ctest --test-dir "$tree" --output-on-failure -j "$jobs" --repeat until-pass:2 2>&1 | tee "$log"
 status=${PIPESTATUS[0]}
-retried=$(grep -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .*(\*\*\*|Subprocess|Failed|Exception|Timeout)' "$log" \
+# The status ctest prints after the dots (a test's name may hold "Failed").
+retried=$(grep -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: [^ ]+ \.+ *(Subprocess aborted|\*\*\*(Failed|Exception|Timeout))' "$log" \
     | sed -E 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+).*/\1/' | sort -u)
 if [ -n "$retried" ]; then
     echo
