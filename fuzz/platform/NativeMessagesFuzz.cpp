@@ -44,7 +44,7 @@ constexpr const char* Names[] = {"CConfigReceived",   "CABTestUpdated",    "CCon
 struct Modules {
     Modules() {
         NativeRuntime::Set(std::make_shared<SilentDevice>());
-        Config = VaneConfig::Create("1.0");
+        Config = VaneConfig::Create("1.0", nullptr);
         Config->Initialize();
         Ab = VaneAbController::Create();
         Ab->Initialize();
