@@ -185,7 +185,9 @@ std::vector<double> StartupWithEventsCache(std::int64_t megabytes) {
                 RegisterProjectScenes(host, [] { GameUi::BuildGameScene(TALLYRUN_ASSETS); });
             },
             [&done](const std::string& line) { done = done || line == "startup done"; },
-            [](Core::ContextBase& context) { GameUi::BindTutorialManager(context); });
+            [](Core::ContextBase& context, ::Corvane::Utils::RoutineManager& routines) {
+                GameUi::BindTutorialManager(context, routines);
+            });
         const auto begin = std::chrono::steady_clock::now();
         run.Open();
         for (int i = 0; i < 600 && !done; ++i) {

@@ -37,12 +37,12 @@ void AvatarFlightFrame(benchmark::State& state) {
     for (int i = 0; i < badgeCount; ++i) {
         CommonAvatarBadge* badge = Templates::BuildBadge(screen->transform());
         badge->rectTransform()->SetAnchoredPosition({-60.0f - static_cast<float>(i % 3) * 100, -130.0f - static_cast<float>(i / 3 % 6) * 90});
-        badge->Init();
+        badge->Init(nullptr);
         badge->Show(17, 0.6f);
         badges.push_back(badge);
     }
     Corvane::VaneUI::UiSceneSettings settings;
-    Templates::AddTo(settings);
+    Templates::AddTo(settings, nullptr);
     auto* manager = Engine::GameObject::Create("Windows")->AddComponent<Corvane::Fakes::FakeWindowsManager>();
     Engine::GameObject* view = Engine::Instantiate(Templates::AvatarPromotion, screen->transform(), {});
     auto* popup = view->GetComponent<CommonAvatarPromotionPopupVc>();

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "events/framework/controller/EventsController.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,7 +59,8 @@ void BM_BannersAreaShow(benchmark::State& state) {
         return object;
     });
     std::vector<std::unique_ptr<InstantHolder>> holders;
-    ClientEventsBannersController area;
+    EventsController framework;
+    ClientEventsBannersController area{framework};
     area.Initialize([&holders](std::int32_t, std::int32_t, std::uint32_t) {
         holders.push_back(std::make_unique<InstantHolder>());
         return holders.back().get();

@@ -42,7 +42,7 @@ CommonTutorialSliderPage* MakePage(Engine::Transform* templates) {
 void BM_TutorialPopupOpenToFirstFrame(benchmark::State& state) {
     Engine::HeadlessHarness harness(Engine::DeviceProfile::ForWindow(375, 667, 160));
     Corvane::VaneUI::UiSceneSettings settings;
-    CommonSliderPopupTemplates::AddTo(settings);
+    CommonSliderPopupTemplates::AddTo(settings, nullptr);
     auto* canvas = Engine::GameObject::Create("Canvas");
     canvas->AddComponent<Engine::Canvas>();
     auto* templates = Engine::GameObject::Create("Templates");
