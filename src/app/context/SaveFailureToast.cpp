@@ -1,4 +1,6 @@
 #include "app/context/SaveFailureToast.h"
+#include "l10n/api/ILocalizationController.h"
+#include "records/save/SaveFailures.h"
 
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/Canvas.h"
@@ -61,6 +63,30 @@ UiElements::ToastContent* Show(UiElements::ToastContent* overlay, const std::fil
             }
         });
     return toasts;
+}
+
+Notice::Notice(DataSave::SaveFailures& failures, std::filesystem::path assets,
+               std::function<const Localization::ILocalizationController*()> texts, std::function<bool()> ready)
+    : _assets(std::move(assets)), _texts(std::move(texts)), _ready(std::move(ready)),
+      _failed(failures.Failed().Subscribe([this] {
+          _failureUntold = true;
+          Tell();
+      })),
+      _damaged(failures.Damaged().Subscribe([this] {
+          _damageUntold = true;
+          Tell();
+      })) {}
+
+void Notice::Tell() {
+    const Localization::ILocalizationController* texts = _texts();
+    if (!texts || !_ready() || (!_failureUntold && !_damageUntold)) {
+        return;
+    }
+    const bool failed = std::exchange(_failureUntold, false);
+    _damageUntold = false;
+    _toast = Engine::Handle<UiElements::ToastContent>(
+        Show(_toast.Get(), _assets, texts->GetValueByKey(failed ? FailedTitleKey : DamagedTitleKey),
+             texts->GetValueByKey(failed ? FailedDescriptionKey : DamagedDescriptionKey)));
 }
 
 } // namespace Corvane::Tallyrun::SaveFailureToast

@@ -1,11 +1,21 @@
 #pragma once
 
+#include "base/Subscription.h"
+#include "engine/Object.h"
+
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace Corvane::UiElements {
 class ToastContent;
+}
+namespace Corvane::Localization {
+class ILocalizationController;
+}
+namespace Corvane::Tallyrun::DataSave {
+class SaveFailures;
 }
 
 // The player's one word that the game's progress is no longer saved, or that
@@ -25,5 +35,30 @@ inline constexpr std::string_view ObjectName = "SaveFailureToast";
 // from `assets`). Answers the overlay.
 UiElements::ToastContent* Show(UiElements::ToastContent* overlay, const std::filesystem::path& assets,
                                std::string title, std::string description);
+
+// Hears the save layer's failures and damages and tells the player once per
+// kind, in the player's language: what happens before the texts are read (and
+// before `ready` holds) waits for the next Tell. A failed save outweighs a
+// damaged file.
+class Notice {
+public:
+    Notice(DataSave::SaveFailures& failures, std::filesystem::path assets,
+           std::function<const Localization::ILocalizationController*()> texts, std::function<bool()> ready);
+    Notice(const Notice&) = delete;
+    Notice& operator=(const Notice&) = delete;
+
+    void Tell();
+
+private:
+    std::filesystem::path _assets;
+    std::function<const Localization::ILocalizationController*()> _texts;
+    std::function<bool()> _ready;
+    Base::Subscription _failed;
+    Base::Subscription _damaged;
+    bool _failureUntold = false;
+    bool _damageUntold = false;
+    // The overlay of the notices, once one was shown.
+    Engine::Handle<UiElements::ToastContent> _toast;
+};
 
 } // namespace Corvane::Tallyrun::SaveFailureToast

@@ -8,9 +8,6 @@
 #include "core/engine/ScreenUtils.h"
 #include "core/log/Logging.h"
 #include "core/runtime/Runtime.h"
-#include "l10n/api/ILocalizationController.h"
-#include "records/save/SaveFailures.h"
-#include "ui/elements/ToastContent.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/TemplateRegistry.h"
@@ -187,14 +184,9 @@ void TallyrunProjectContext::InitContainer() {
     _setup = State().Configured;
     _startup = std::make_unique<ProjectStartup>(*InternalContext(), _setup);
     if (_setup.SaveFailures) {
-        _saveFailed = _setup.SaveFailures->Failed().Subscribe([this] {
-            _saveFailureUntold = true;
-            TellSaveFailure();
-        });
-        _saveDamaged = _setup.SaveFailures->Damaged().Subscribe([this] {
-            _saveDamageUntold = true;
-            TellSaveFailure();
-        });
+        _saveNotice = std::make_unique<SaveFailureToast::Notice>(
+            *_setup.SaveFailures, _setup.Assets, [this] { return _startup->Localization.Controller.get(); },
+            [] { return State().IsInitialized; });
     }
     if (auto* host = Engine::Gamehost::CurrentOrNull()) {
         host->SetTargetFrameRate(60);
@@ -292,22 +284,9 @@ Engine::Routine TallyrunProjectContext::Initialization() {
     if (_setup.Progress) {
         _setup.Progress("startup done");
     }
-    TellSaveFailure();
-}
-
-// Told in the player's language, so what happens before the texts are read
-// waits for the end of start-up; a failed save outweighs a damaged file.
-void TallyrunProjectContext::TellSaveFailure() {
-    const auto& texts = _startup->Localization.Controller;
-    if (!texts || !State().IsInitialized || (!_saveFailureUntold && !_saveDamageUntold)) {
-        return;
+    if (_saveNotice) {
+        _saveNotice->Tell();
     }
-    const bool failed = std::exchange(_saveFailureUntold, false);
-    _saveDamageUntold = false;
-    using namespace SaveFailureToast;
-    _saveToast = Engine::Handle<UiElements::ToastContent>(
-        Show(_saveToast.Get(), _setup.Assets, texts->GetValueByKey(failed ? FailedTitleKey : DamagedTitleKey),
-             texts->GetValueByKey(failed ? FailedDescriptionKey : DamagedDescriptionKey)));
 }
 
 void TallyrunProjectContext::OnAppQuiting() {

@@ -3,6 +3,7 @@
 #include "base/Subscription.h"
 #include "core/engine/ProjectContextComponent.h"
 #include "app/context/EventModuleInstallers.h"
+#include "app/context/SaveFailureToast.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
@@ -27,9 +28,6 @@ class IEventTypeController;
 
 namespace Corvane::Tallyrun::DataSave {
 class SaveFailures;
-}
-namespace Corvane::UiElements {
-class ToastContent;
 }
 
 namespace Corvane::Tallyrun {
@@ -121,7 +119,6 @@ private:
     void OnGdprAccepted(bool accepted);
     void OnAppQuiting();
     void ForceSave();
-    void TellSaveFailure();
 
     Engine::Routine Initialization();
     // Runs one step's table, reporting what it throws; false when it threw.
@@ -137,12 +134,7 @@ private:
     Engine::Coroutine _routine;
     std::unique_ptr<ProjectStartup> _startup;
     Base::Subscription _consent;
-    Base::Subscription _saveFailed;
-    Base::Subscription _saveDamaged;
-    bool _saveFailureUntold = false;
-    bool _saveDamageUntold = false;
-    // The overlay of the notices, once one was shown.
-    Engine::Handle<UiElements::ToastContent> _saveToast;
+    std::unique_ptr<SaveFailureToast::Notice> _saveNotice;
 };
 
 } // namespace Corvane::Tallyrun
