@@ -402,6 +402,12 @@ function(tallyrun_enable_layering_check)
             ${PROJECT_BINARY_DIR}/layering.txt ${TALLYRUN_SOURCE_ROOT} ${PROJECT_SOURCE_DIR}/README.md)
   add_test(NAME layering_script
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/scripts/check_layering_test.py)
+  # The folder-level include map: loops inside a floor stay few.
+  add_test(NAME include_map
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/include-map.py
+            ${PROJECT_BINARY_DIR}/layering.txt ${TALLYRUN_SOURCE_ROOT} --max-back 10)
+  add_test(NAME include_map_script
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/scripts/include_map_test.py)
 endfunction()
 
 # One owner per concept: the test "definitions" fails when a type name is
