@@ -38,7 +38,9 @@ bool DailyChallengeDataProvider::CheckDirectory() const {
 
 std::optional<std::vector<std::uint8_t>> DailyChallengeDataProvider::ReadDataFromFile(std::string_view name) const {
     const std::optional<fs::path> path = GetPath(name);
-    if (!path) {
+    std::error_code error;
+    // Without its folder there is no file either.
+    if (!path || !fs::is_directory(_folder, error)) {
         return std::nullopt;
     }
     auto read = DataManagement::RegularFile::TryReadAll(*path, DataManagement::RegularFile::Limits::SavedFile);
