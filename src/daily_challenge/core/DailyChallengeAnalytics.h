@@ -8,6 +8,7 @@
 
 #include "base/EnumNames.h"
 #include "core/runtime/DateTime.h"
+#include "daily_challenge/api/PlayClickSource.h"
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -18,7 +19,6 @@ enum class ShowCalendarPlacement { banner, start_screen, game_screen, win_screen
 enum class CalendarMoving { swipe, arrow_tap, show_calendar };
 enum class SelectedDay { current, past };
 enum class SelectedDayState { new_ = 0, inprogress, completed };
-enum class PlayClickSource { action_sheet, banner, calendar, win_screen, lose_screen };
 enum class PlayClickType { start, restart };
 enum class LoseScreenAction { restart, calendar, back };
 enum class ErrorType { dc_content, cup, os, dc_content_local };
@@ -79,14 +79,6 @@ constexpr auto EnumNames(SelectedDayState) {
     return std::to_array<Base::EnumName<SelectedDayState>>({{SelectedDayState::new_, "new"},
                                                              {SelectedDayState::inprogress, "inprogress"},
                                                              {SelectedDayState::completed, "completed"}});
-}
-constexpr auto EnumNames(PlayClickSource) {
-    using S = PlayClickSource;
-    return std::to_array<Base::EnumName<S>>({{S::action_sheet, "action_sheet"},
-                                              {S::banner, "banner"},
-                                              {S::calendar, "calendar"},
-                                              {S::win_screen, "win_screen"},
-                                              {S::lose_screen, "lose_screen"}});
 }
 constexpr auto EnumNames(PlayClickType) {
     return std::to_array<Base::EnumName<PlayClickType>>(

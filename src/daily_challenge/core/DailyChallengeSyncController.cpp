@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "base/Exceptions.h"
 #include "daily_challenge/content/records/DailyChallengeSerializer.h"
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
 #include "daily_challenge/core/DailyChallengeDataController.h"
@@ -11,26 +12,10 @@
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
-namespace {
-
-std::string MessageOf(const std::exception_ptr& error) {
-    try {
-        if (error) {
-            std::rethrow_exception(error);
-        }
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-    }
-    return {};
-}
-
-} // namespace
-
 std::optional<std::vector<std::uint8_t>> DailyChallengeSyncController::GetSyncData() const {
     auto bytes = DailyChallengeSerializer().TrySerialize(_dataController.Data());
     if (!bytes) {
-        const std::string message = MessageOf(bytes.Error().exception);
+        const std::string message = Base::ExceptionMessage(bytes.Error().exception);
         DailyChallengeAnalytics::SendGameHandledException("GetSyncData", GameHandledException::serialize_error,
                                                           "GetSyncData", message);
         return std::nullopt;
@@ -44,7 +29,7 @@ bool DailyChallengeSyncController::SetSyncData(std::span<const std::uint8_t> byt
     }
     auto read = DailyChallengeSerializer().TryDeserialize<DailyChallengeModuleDataModel>(bytes);
     if (!read) {
-        const std::string message = MessageOf(read.Error().exception);
+        const std::string message = Base::ExceptionMessage(read.Error().exception);
         DailyChallengeAnalytics::SendGameHandledException(
             "SetSyncData", GameHandledException::parse_error, "SetSyncData",
             message.empty() ? std::nullopt : std::optional<std::string_view>(message));
