@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/data/RegularFile.h"
+#include "core/json/JsonForm.h"
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
 
 namespace Corvane::Tallyrun::DailyChallenge {
@@ -11,22 +12,15 @@ namespace {
 
 constexpr std::string_view Source = "DailyChallengeSettings";
 
+// A key of another kind than its member (or a number out of its range) keeps
+// the default.
 template <class T>
 void ReadKey(const nlohmann::json& object, const char* key, T& value) {
-    const auto found = object.find(key);
-    if (found == object.end()) {
-        return;
-    }
-    if constexpr (std::is_same_v<T, bool>) {
-        if (found->is_boolean()) {
-            value = found->get<bool>();
+    if (const auto found = object.find(key); found != object.end()) {
+        try {
+            value = Json::JsonForm<T>::Read(*found);
+        } catch (const nlohmann::json::exception&) {
         }
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        if (found->is_string()) {
-            value = found->get<std::string>();
-        }
-    } else if (found->is_number_integer()) {
-        value = found->get<T>();
     }
 }
 
