@@ -175,11 +175,8 @@ int DailyChallengeDataController::GetCompletedCupsCount() const {
 void DailyChallengeDataController::UpdateAwardStateForMonth(const DateTime& date, bool state) {
     DailyChallengeMonthDataModel& month = GetProgressForMonth(date);
     month.IsAwardReceived = state;
-    const std::uint32_t key = month.Key;
     OnUpdateAwardState(month, date);
-    if (_data.Months.Find(key) != nullptr) {
-        SaveModuleData();
-    }
+    SaveModuleData();
 }
 
 std::optional<DailyChallengeBackendContentModel> DailyChallengeDataController::GetContentByDate(const DateTime& date) const {

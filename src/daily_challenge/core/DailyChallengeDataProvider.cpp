@@ -62,23 +62,25 @@ bool DailyChallengeDataProvider::SetDataToFile(std::span<const std::uint8_t> byt
     }
     DataManagement::AtomicFile::WriteOptions options;
     options.Fault = _writeFault;
-    // A failed write left the old file as it was: try once more, never
-    // deleting what is there.
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    const auto write = [&] {
         try {
             DataManagement::AtomicFile::WriteAllBytes(*path, bytes, options);
-            if (attempt > 0) {
-                DailyChallengeAnalytics::SendGameHandledException(name, GameHandledException::write_exception);
-            }
             return true;
         } catch (const std::exception&) {
-            if (attempt > 0) {
-                DailyChallengeAnalytics::SendGameHandledException(name, GameHandledException::write_exception);
-            }
+            return false;
         }
+    };
+    if (write()) {
+        return true;
     }
+    // A failed write left the old file as it was: try once more, never
+    // deleting what is there; each failure is reported.
+    const bool written = write();
     DailyChallengeAnalytics::SendGameHandledException(name, GameHandledException::write_exception);
-    return false;
+    if (!written) {
+        DailyChallengeAnalytics::SendGameHandledException(name, GameHandledException::write_exception);
+    }
+    return written;
 }
 
 void DailyChallengeDataProvider::SetAside(const fs::path& path) const {
