@@ -569,6 +569,7 @@ void GameWindowController::UpdateProgressForDefaultMode(std::int32_t score) {
     if (data->IsNewRecord) {
         if (!_services->Emoji->UseEmojiPopup(EmojiPopupKind::HighScore)) {
             view->StartHighScoreTextAnimation(data->BeatenNewBestScoreText, false);
+            view->PlayNewRecordParticles();
         }
         _services->Haptics->OnNewRecordReached();
         view->PlayHighScoreRecordFade(data);
@@ -696,7 +697,7 @@ void GameWindowController::OpenSettingsWindow(bool instantly) {
     if (!instantly) {
         transition = FullWindowTransition(tablet);
     }
-    Menus::SettingsWindowSettings settings{"game_screen", nullptr};
+    Menus::SettingsWindowSettings settings{"game_screen", nullptr, _services->OpenDeveloperPage};
     // A how-to-play tutorial replaces the running game: its session restarts
     // as the tutorial and the board hides before the scene reloads.
     if (_settings && _settings->SignalsToGameplay) {

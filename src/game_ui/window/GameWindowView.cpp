@@ -1,5 +1,7 @@
 #include "game_ui/window/GameWindowView.h"
 
+#include "game_ui/window/OneShotParticles.h"
+
 #include "game_ui/board/emoji/EmojiPopupContainerView.h"
 #include "economy/views/coins/ICoinsValueProvider.h"
 #include "game_ui/board/scroll/BoardScrollButtonsContent.h"
@@ -70,6 +72,8 @@ void GameWindowView::DescribeCopy(Engine::CopyDescription<GameWindowView>& d) {
         .Reference(Member(&Members::TopBackground))
         .Reference(Member(&Members::NewStageText))
         .Reference(Member(&Members::NewStageGroup))
+        .Reference(Member(&Members::NewStageParticles))
+        .Reference(Member(&Members::NewRecordParticles))
         .Reference(Member(&Members::ZendeskCounterParent))
         .Reference(Member(&Members::ZendeskCounterText))
         .Reference(Member(&Members::Banner))
@@ -366,6 +370,12 @@ void GameWindowView::StartHighScoreTextAnimation(const std::string& text, bool i
     }
 }
 
+void GameWindowView::PlayNewRecordParticles() {
+    if (_m.NewRecordParticles) {
+        _m.NewRecordParticles->Play();
+    }
+}
+
 void GameWindowView::SetHighScoreRightPanelText(const Data::HighScoresViewData& data) {
     SetText(_m.BestScoreRightTitle, data.GetScoreHeader());
     SetText(_m.BestScoreRightNumber, data.ScoreCountText);
@@ -414,6 +424,9 @@ void GameWindowView::OnRemoveRecord() {
 
 Core::Tasks::Task<> GameWindowView::ShowNewStageAnimation(Core::Tasks::CancellationToken ct,
                                                           const std::string& text) {
+    if (_m.NewStageParticles) {
+        _m.NewStageParticles->Play();
+    }
     if (_m.NewStageText) {
         _m.NewStageText->SetText(text);
         Engine::Transform* title = _m.NewStageText->gameObject()->transform();

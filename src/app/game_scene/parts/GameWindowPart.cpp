@@ -3,6 +3,8 @@
 #include "l10n/LocalizationControllerBase.h"
 #include "session/input/GameUiLocker.h"
 #include "session/signals/SignalsToGameplay.h"
+#include "app/debug/RuntimeDebugMenuController.h"
+#include "app/debug/SettingsDebugWindowController.h"
 #include "app/game_scene/parts/GameScene.h"
 #include "app/game_scene/parts/GameSceneParts.h"
 #include "app/game_scene/parts/SceneSprites.h"
@@ -127,6 +129,10 @@ void Bind(GameSceneServices& s) {
     if (s.Store) {
         window->Store = s.Store;
         s.StoreStyleChanged = FollowStoreStyle(s);
+    }
+    if (s.Windows && RuntimeDebugMenuController::IsAllowed()) {
+        // The scene's window manager outlives the game window's services.
+        window->OpenDeveloperPage = [windows = s.Windows] { windows->Open<SettingsDebugWindowController>(); };
     }
     s.BoosterIcons = window->BoosterIcons;
     s.Context->Bind<GameWindowServices>(window);
