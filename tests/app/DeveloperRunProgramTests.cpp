@@ -1,6 +1,7 @@
-// The developer tools of a game, reached through the real buttons from a
-// headless script: the settings window's developer entry, which only a
-// developer run shows, and the pairs switch of its page over the board.
+// A developer run of the game, pressed through its real buttons from
+// headless scripts: the settings window's developer entry, which only a
+// developer run shows, the pairs switch of its page over the board, and the
+// game window's bursts of sparks, caused through the developer menu.
 #include "app/PlayerProgramFixture.h"
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
@@ -8,8 +9,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace Corvane::Tallyrun::Testing {
@@ -84,6 +87,66 @@ TEST_F(DeveloperPageProgram, ThePairsSwitchShowsAndRemovesThePairsOverTheBoard) 
     };
     EXPECT_GT(centre(*handle), centre(*toggle)) << "the switch stands on";
 }
+
+const std::string Window = "WindowsCanvas/GameWindowView(Clone)/";
+const std::string Menu = Window + "RuntimeDebugMenuContainer/RuntimeDebugMenu/";
+
+// The game window's bursts of sparks, caused through the developer menu's
+// buttons: the first tree in which the title (or the record text) shows
+// holds its sparks, no earlier one does, and they are gone again a second
+// and a half later while the game goes on.
+struct BurstCase {
+    const char* Name;
+    std::int32_t Best; // the saved best score; 0 for none
+    std::string Presses;
+    std::string Title;
+    std::string Sparks;
+};
+
+class GameWindowBursts : public DeveloperPageProgram, public testing::WithParamInterface<BurstCase> {};
+
+TEST_P(GameWindowBursts, ShowWithTheirTextAndGoAway) {
+    const BurstCase& c = GetParam();
+    Prepare(true);
+    if (c.Best > 0) {
+        SaveBestScores(data / "persistent", c.Best);
+    }
+    constexpr int Samples = 30;
+    std::string script = StartFromMenu + c.Presses;
+    for (int i = 0; i < Samples; ++i) {
+        script += "step 10\n" + Tree(("t" + std::to_string(i) + ".json").c_str());
+    }
+    Run(script);
+    std::optional<int> shown;
+    for (int i = 0; i < Samples; ++i) {
+        SCOPED_TRACE("sample " + std::to_string(i));
+        const nlohmann::json tree = Read(("t" + std::to_string(i) + ".json").c_str());
+        const nlohmann::json* title = Find(tree, c.Title);
+        const bool titled = title && !title->value("text", "").empty();
+        if (!shown && titled) {
+            shown = i;
+        }
+        const bool sparks = Find(tree, c.Sparks + "/Sparks[0]") != nullptr;
+        if (!shown || i == Samples - 1) {
+            EXPECT_FALSE(sparks);
+        } else if (i == *shown) {
+            EXPECT_TRUE(sparks) << "the sparks come with the text";
+        }
+    }
+    ASSERT_TRUE(shown) << "the text never showed";
+    EXPECT_LT(*shown, Samples - 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Effects, GameWindowBursts,
+    testing::Values(BurstCase{"NewStage", 0, "press " + Menu + "NextStageButton\n", Window + "NewStage/NewStageText",
+                              Window + "NewStageParticles"},
+                    // The first move scores 1, which does not pass a best
+                    // of 1; the second does.
+                    BurstCase{"NewRecord", 1,
+                              "press " + Menu + "MakeMoveButton\nstep 60\npress " + Menu + "MakeMoveButton\n",
+                              Window + "NewRecord/Text", Window + "NewRecordParticles"}),
+    [](const testing::TestParamInfo<BurstCase>& effect) { return std::string(effect.param.Name); });
 
 } // namespace
 } // namespace Corvane::Tallyrun::Testing
