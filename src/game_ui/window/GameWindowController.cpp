@@ -675,9 +675,10 @@ void GameWindowController::ShowAddHandWithScroll(const std::string& key, float d
         });
     const Gameplay::CellId last = _services->BoardViewController->GetLastCellId();
     _settings->SignalsToViewSender->SendScrollToCell(last);
-    if (!*started) {
-        // Nothing scrolled (the last cell is in view already): the hand
-        // shows at once and nothing stays locked.
+    if (!*started && !scroll->IsScrolling()) {
+        // Nothing scrolls (the board is not shown): the hand shows at once
+        // and nothing stays locked. A scroll asked for starts at the next
+        // frame, and the hand waits for its end.
         _scrolling.Reset();
         showHand();
     }
