@@ -289,4 +289,29 @@ TEST_F(BoardRoomProgram, TheAddHandWaitsForTheBoardToScrollToTheAddButton) {
     EXPECT_NEAR(Centre(pointer).Y, Centre(button).Y, 40);
 }
 
+// A tablet turned either way mid-game keeps its scroll buttons: after the
+// turn the down button shows and scrolls the board six rows.
+TEST_F(BoardRoomProgram, AfterATabletTurnsTheScrollButtonsScrollSixRows) {
+    const struct {
+        const char* Name;
+        int Width, Height;
+    } starts[] = {{"landscape first", 1024, 768}, {"portrait first", 768, 1024}};
+    const std::string down = View + "Toolbar/ScrollButtons/Down";
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.Name);
+        fs::remove_all(data);
+        Prepare(40, nullptr, {{"drag_select_enabled", 1}});
+        Run(Start + "resize " + std::to_string(start.Height) + " " + std::to_string(start.Width) + "\nstep 30\n" +
+                Tree("turned.json") + "press " + down + "\nstep 30\n" + Tree("down.json"),
+            start.Width, start.Height);
+        const auto turned = Read("turned.json");
+        const auto scrolled = Read("down.json");
+        ASSERT_NE(Corvane::Tallyrun::Testing::Find(turned, down), nullptr);
+        EXPECT_NEAR(RectOf(turned, Viewport).Width + RectOf(turned, Viewport).X * 2, start.Height, 1)
+            << "the board stands in the turned screen";
+        const double side = RectOf(turned, FirstCell).Height;
+        EXPECT_NEAR(RectOf(scrolled, Content).Y - RectOf(turned, Content).Y, 6 * side, 0.5);
+    }
+}
+
 } // namespace

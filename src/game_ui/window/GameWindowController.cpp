@@ -103,9 +103,7 @@ void GameWindowController::Open(const GameWindowSettings& value) {
     if (!view) {
         return;
     }
-    if (_services->MakeScrollButtons && view->ScrollButtons()) {
-        _boardScrollButtonsController = _services->MakeScrollButtons(view->ScrollButtons());
-    }
+    MakeScrollButtons(*view);
     // The title and the coins counter share the top bar.
     const Coins::CoinsCounter* coins = view->GetCoinsCounter();
     view->SetGameTitleIsEnabled(!coins || !coins->IsEnabled());
@@ -121,6 +119,16 @@ void GameWindowController::Open(const GameWindowSettings& value) {
         UpdateProgressForDefaultMode(UserScore());
     } else {
         view->HideBestScore();
+    }
+}
+
+void GameWindowController::MakeScrollButtons(GameWindowView& view) {
+    if (_boardScrollButtonsController) {
+        _boardScrollButtonsController->Unload();
+        _boardScrollButtonsController.reset();
+    }
+    if (_services->MakeScrollButtons && view.ScrollButtons()) {
+        _boardScrollButtonsController = _services->MakeScrollButtons(view.ScrollButtons());
     }
 }
 
@@ -458,6 +466,9 @@ void GameWindowController::OnViewChange(VaneUI::IWindowView* oldView, VaneUI::IW
     }
     next->transform()->SetSiblingIndex(previous->transform()->GetSiblingIndex());
     next->ConfigureModeView(*previous);
+    // The buttons are the shown view's: a view made for the other
+    // orientation gets its own over its page.
+    MakeScrollButtons(*next);
     // An open hint comes back on the new view.
     const DigitsPanelView* oldPanel = previous->GetDigitsPanel();
     const DigitsPanelView* newPanel = next->GetDigitsPanel();
