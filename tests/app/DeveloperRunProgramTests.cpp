@@ -86,6 +86,9 @@ TEST_F(DeveloperPageProgram, ThePairsSwitchShowsAndRemovesThePairsOverTheBoard) 
         return e["rect"]["x"].get<double>() + e["rect"]["width"].get<double>() / 2;
     };
     EXPECT_GT(centre(*handle), centre(*toggle)) << "the switch stands on";
+    const nlohmann::json* language = Find(page, Page + "Body/SettingsDebugContent/LanguageText/Label");
+    ASSERT_NE(language, nullptr);
+    EXPECT_EQ(language->value("text", ""), "Language [en]") << "the page reads its labels when it opens";
 }
 
 const std::string Window = "WindowsCanvas/GameWindowView(Clone)/";

@@ -23,16 +23,14 @@ void SettingsDebugWindowController::OnSubscribe() {
     const auto back = [this] { Manager()->Back(); };
     if (view->BackButton) view->BackButton->Subscribe(back);
     Manager()->SetOnEscape(back);
-    if (view->Content) view->Content->Subscribe(*_controller);
+    if (view->Content) {
+        // The page's labels and switches are read once its controller is
+        // connected: a window shows before it subscribes.
+        view->Content->Subscribe(*_controller);
+        view->Content->OnShow();
+    }
 }
 
 void SettingsDebugWindowController::OnUnsubscribe() { Manager()->SetOnEscape(nullptr); }
-
-void SettingsDebugWindowController::OnShow(bool playAnimation, std::function<void()> onComplete) {
-    if (SettingsDebugWindowView* view = View(); view && view->Content) {
-        view->Content->OnShow();
-    }
-    AbstractWindowController::OnShow(playAnimation, std::move(onComplete));
-}
 
 } // namespace Corvane::Tallyrun

@@ -25,7 +25,6 @@ public:
 protected:
     void OnSubscribe() override;
     void OnUnsubscribe() override;
-    void OnShow(bool playAnimation, std::function<void()> onComplete) override;
 
 private:
     std::unique_ptr<SettingsDebugController> _controller;
