@@ -42,7 +42,8 @@ std::string LongBoard(int rows) {
 // No two cells that touch, across rows and corners included, are equal or
 // make ten: rows of "1 2 1 2 ..." and "3 4 3 4 ..." in turn.
 std::string NoPairsBoard(int rows) {
-    return Board(rows, [](int i) -> std::uint8_t { return static_cast<std::uint8_t>((i / 9) % 2 * 2 + 1 + i % 2); });
+    return Board(
+        rows, [](int i) -> std::uint8_t { return static_cast<std::uint8_t>((i / 9) % 2 * 2 + 1 + i % 2); });
 }
 
 class BoardRoomProgram : public Corvane::Tallyrun::Testing::PlayerProgram {
@@ -51,7 +52,8 @@ protected:
         Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
         fs::create_directories(data / "native");
         config["first_session_enabled"] = 1;
-        if (!config.contains("first_session_field")) config["first_session_field"] = LongBoard(rows);
+        if (!config.contains("first_session_field"))
+            config["first_session_field"] = LongBoard(rows);
         std::ofstream(data / "native" / "remote_config.json") << config.dump();
         if (!host.is_null()) std::ofstream(data / "native" / "host.json") << host.dump();
     }
@@ -254,14 +256,16 @@ TEST_F(BoardRoomProgram, TheAddHandWaitsForTheBoardToScrollToTheAddButton) {
     const std::string add = Content + "/ScrollCellsContent/AddOnBoard/AddButton";
     const std::string hand = Content + "/ScrollCellsContent/AddOnBoard/Hand2";
     constexpr int Samples = 20;
-    std::string script = Start + Tree("before.json") + "press " + View + "Toolbar/HintTabPosition/HintButton\n";
+    std::string script =
+        Start + Tree("before.json") + "press " + View + "Toolbar/HintTabPosition/HintButton\n";
     for (int i = 0; i < Samples; ++i) {
         // Every other frame while the board scrolls, then past the hand's delay.
         script += (i < 10 ? "step 2\n" : "step 30\n") + Tree(("t" + std::to_string(i) + ".json").c_str());
     }
     Run(script);
     const auto before = Read("before.json");
-    EXPECT_NE(Corvane::Tallyrun::Testing::Find(before, View + "Hands/Hand"), nullptr) << "the hand points at the hint";
+    EXPECT_NE(Corvane::Tallyrun::Testing::Find(before, View + "Hands/Hand"), nullptr)
+        << "the hand points at the hint";
     EXPECT_LT(RectOf(before, add).Top(), 0) << "the add button starts off screen";
     std::vector<double> ys{RectOf(before, Content).Y};
     std::optional<int> handCame;
@@ -277,7 +281,8 @@ TEST_F(BoardRoomProgram, TheAddHandWaitsForTheBoardToScrollToTheAddButton) {
     const std::size_t came = static_cast<std::size_t>(*handCame) + 1;
     EXPECT_GT(ys[came] - ys.front(), 1000) << "the board scrolled down first";
     for (std::size_t i = came + 1; i < ys.size(); ++i) {
-        EXPECT_NEAR(ys[i], ys[i - 1], 0.01) << "the board still scrolled once the hand came (sample " << i - 1 << ")";
+        EXPECT_NEAR(ys[i], ys[i - 1], 0.01)
+            << "the board still scrolled once the hand came (sample " << i - 1 << ")";
     }
     const auto last = Read(("t" + std::to_string(Samples - 1) + ".json").c_str());
     const Rect button = RectOf(last, add);
@@ -301,8 +306,8 @@ TEST_F(BoardRoomProgram, AfterATabletTurnsTheScrollButtonsScrollSixRows) {
         SCOPED_TRACE(start.Name);
         fs::remove_all(data);
         Prepare(40, nullptr, {{"drag_select_enabled", 1}});
-        Run(Start + "resize " + std::to_string(start.Height) + " " + std::to_string(start.Width) + "\nstep 30\n" +
-                Tree("turned.json") + "press " + down + "\nstep 30\n" + Tree("down.json"),
+        Run(Start + "resize " + std::to_string(start.Height) + " " + std::to_string(start.Width) +
+                "\nstep 30\n" + Tree("turned.json") + "press " + down + "\nstep 30\n" + Tree("down.json"),
             start.Width, start.Height);
         const auto turned = Read("turned.json");
         const auto scrolled = Read("down.json");

@@ -6,12 +6,11 @@
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -20,7 +19,8 @@ namespace {
 
 const std::string StartFromMenu =
     "press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton\nstep 120\n";
-const std::string OpenSettings = "press WindowsCanvas/GameWindowView(Clone)/NavigationBar/Settings\nstep 30\n";
+const std::string OpenSettings =
+    "press WindowsCanvas/GameWindowView(Clone)/NavigationBar/Settings\nstep 30\n";
 
 class DeveloperPageProgram : public PlayerProgram {
 protected:
@@ -39,7 +39,8 @@ const std::string Page = "WindowsCanvas/SettingsDebug(Clone)/";
 const std::string SwitchPairs = OpenSettings + "press " + DeveloperEntry + "\nstep 30\npress " + Page +
                                 "Body/SettingsDebugContent/ShowPairs/Toggle\nstep 30\npress " + Page +
                                 "Header/Back\nstep 30\npress " + Settings + "Header/Done\nstep 30\n";
-const std::string PairLines = "BoardCanvas/BoardArea/TouchArea/ScrollContent/ScrollCellsContent/PairsView/Line";
+const std::string PairLines =
+    "BoardCanvas/BoardArea/TouchArea/ScrollContent/ScrollCellsContent/PairsView/Line";
 
 // The red lines of the overlay shown in a written tree.
 int ShownLines(const nlohmann::json& tree) {
@@ -71,10 +72,10 @@ TEST_F(DeveloperPageProgram, TheSettingsShowTheDeveloperEntryOnlyInADeveloperRun
 // again, shows the switch as it was left.
 TEST_F(DeveloperPageProgram, ThePairsSwitchShowsAndRemovesThePairsOverTheBoard) {
     Prepare(true);
-    Run(StartFromMenu + Tree("before.json") + SwitchPairs + Tree("on.json") + OpenSettings +
-        "press " + DeveloperEntry + "\nstep 30\n" + Tree("page.json") + "press " + Page +
-        "Body/SettingsDebugContent/ShowPairs/Toggle\nstep 30\npress " + Page + "Header/Back\nstep 30\npress " +
-        Settings + "Header/Done\nstep 30\n" + Tree("off.json"));
+    Run(StartFromMenu + Tree("before.json") + SwitchPairs + Tree("on.json") + OpenSettings + "press " +
+        DeveloperEntry + "\nstep 30\n" + Tree("page.json") + "press " + Page +
+        "Body/SettingsDebugContent/ShowPairs/Toggle\nstep 30\npress " + Page +
+        "Header/Back\nstep 30\npress " + Settings + "Header/Done\nstep 30\n" + Tree("off.json"));
     EXPECT_EQ(ShownLines(Read("before.json")), 0);
     EXPECT_GT(ShownLines(Read("on.json")), 0) << "the first board has pairs";
     EXPECT_EQ(ShownLines(Read("off.json")), 0);
@@ -142,8 +143,8 @@ TEST_P(GameWindowBursts, ShowWithTheirTextAndGoAway) {
 
 INSTANTIATE_TEST_SUITE_P(
     Effects, GameWindowBursts,
-    testing::Values(BurstCase{"NewStage", 0, "press " + Menu + "NextStageButton\n", Window + "NewStage/NewStageText",
-                              Window + "NewStageParticles"},
+    testing::Values(BurstCase{"NewStage", 0, "press " + Menu + "NextStageButton\n",
+                              Window + "NewStage/NewStageText", Window + "NewStageParticles"},
                     // The first move scores 1, which does not pass a best
                     // of 1; the second does.
                     BurstCase{"NewRecord", 1,

@@ -10,8 +10,8 @@
 #include "game_ui/window/score/ScoreController.h"
 #include "l10n/ArabicSupport.h"
 #include "menus/kit/DesignConstants.h"
-#include "records/scores/HighScoresFacade.h"
 #include "records/game/MainWindowArgs.h"
+#include "records/scores/HighScoresFacade.h"
 #include "session/api/IGameModeInfo.h"
 
 #include <gtest/gtest.h>

@@ -52,11 +52,15 @@ void SettingsDebugController::NextLanguage() {
     localization.SetLanguage(*next);
 }
 
-void SettingsDebugController::ShowPairs(bool isOn) { GameUi::PairsView::SetIsEnabled(isOn); }
+void SettingsDebugController::ShowPairs(bool isOn) {
+    GameUi::PairsView::SetIsEnabled(isOn);
+}
 
 // The overlay starts from the developer profile's switch and follows this
 // page after that.
-bool SettingsDebugController::PairsShown() const { return GameUi::PairsView::IsEnabled(); }
+bool SettingsDebugController::PairsShown() const {
+    return GameUi::PairsView::IsEnabled();
+}
 
 // The developer profile's other overrides are fixed in this build.
 void SettingsDebugController::ForceAddPointsApply(std::int32_t) {}

@@ -7,8 +7,8 @@
 #include "app/debug/SettingsDebugWindowView.h"
 #include "core/di/TypeKey.h"
 #include "engine/Canvas.h"
-#include "engine/GraphicRaycaster.h"
 #include "engine/GameObject.h"
+#include "engine/GraphicRaycaster.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/text/TextComponent.h"
@@ -126,8 +126,8 @@ GameObject* BuildWindow(Engine::Transform* parent) {
     GameObject* header =
         Parts::Node("Header", root->transform(), {0, 1}, {1, 1}, {0, HeaderHeight}, {0, -HeaderHeight / 2});
     Parts::Fill(header, Color::white());
-    Parts::Label(Parts::Node("Title", header->transform(), {0, 0}, {1, 1}, {-160, 0}), 17, Parts::Palette::Ink,
-                 TextAlignmentOptions::Center, "Developer");
+    Parts::Label(Parts::Node("Title", header->transform(), {0, 0}, {1, 1}, {-160, 0}), 17,
+                 Parts::Palette::Ink, TextAlignmentOptions::Center, "Developer");
     GameObject* back = Parts::Node("Back", header->transform(), {0, 0.5f}, {0, 0.5f}, {72, 36}, {44, 0});
     view->BackButton = DebugParts::PlainButton(back, ButtonFace, Parts::Palette::Ink, "Back", 15);
     GameObject* body =
@@ -140,7 +140,8 @@ GameObject* BuildWindow(Engine::Transform* parent) {
 
 void RegisterWindow() {
     Register();
-    Engine::TemplateRegistry::Register<SettingsDebugWindowView>(SettingsDebugWindowView::TemplateName, BuildWindow);
+    Engine::TemplateRegistry::Register<SettingsDebugWindowView>(SettingsDebugWindowView::TemplateName,
+                                                                BuildWindow);
     (void)Core::TypeKey::Of<SettingsDebugWindowController>();
 }
 

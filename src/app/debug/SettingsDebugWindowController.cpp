@@ -19,9 +19,11 @@ SettingsDebugWindowController::~SettingsDebugWindowController() = default;
 
 void SettingsDebugWindowController::OnSubscribe() {
     SettingsDebugWindowView* view = View();
-    if (!view) return;
+    if (!view)
+        return;
     const auto back = [this] { Manager()->Back(); };
-    if (view->BackButton) view->BackButton->Subscribe(back);
+    if (view->BackButton)
+        view->BackButton->Subscribe(back);
     Manager()->SetOnEscape(back);
     if (view->Content) {
         // The page's labels and switches are read once its controller is
@@ -31,6 +33,8 @@ void SettingsDebugWindowController::OnSubscribe() {
     }
 }
 
-void SettingsDebugWindowController::OnUnsubscribe() { Manager()->SetOnEscape(nullptr); }
+void SettingsDebugWindowController::OnUnsubscribe() {
+    Manager()->SetOnEscape(nullptr);
+}
 
 } // namespace Corvane::Tallyrun

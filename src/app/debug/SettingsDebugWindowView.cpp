@@ -11,8 +11,10 @@ void SettingsDebugWindowView::DescribeCopy(Engine::CopyDescription<SettingsDebug
 }
 
 void SettingsDebugWindowView::OnUnsubscribe() {
-    if (BackButton) BackButton->UnsubscribeAll();
-    if (Content) Content->Unsubscribe();
+    if (BackButton)
+        BackButton->UnsubscribeAll();
+    if (Content)
+        Content->Unsubscribe();
 }
 
 } // namespace Corvane::Tallyrun

@@ -1,5 +1,8 @@
 #include "game_ui/window/GameWindowTemplate.h"
 
+#include "economy/views/coins/CoinsCounterTemplate.h"
+#include "economy/views/extra_challenge/ExtraChallengeGameWindowContent.h"
+#include "economy/views/extra_challenge/ExtraChallengeTemplates.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
@@ -12,19 +15,16 @@
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
-#include "economy/views/extra_challenge/ExtraChallengeGameWindowContent.h"
-#include "economy/views/extra_challenge/ExtraChallengeTemplates.h"
-#include "economy/views/coins/CoinsCounterTemplate.h"
 #include "game_ui/board/emoji/EmojiPopupTemplate.h"
 #include "game_ui/board/scroll/BoardScrollButtonsContent.h"
 #include "game_ui/window/GameWindowHandAnimations.h"
 #include "game_ui/window/GameWindowView.h"
 #include "game_ui/window/OneShotParticles.h"
-#include "game_ui/window/digits/DigitsPanelTemplate.h"
 #include "game_ui/window/banner/AdsBannerManager.h"
 #include "game_ui/window/banner/BannerHeightHelper.h"
-#include "game_ui/window/score/PointsViewBase.h"
 #include "game_ui/window/bonus/BonusModificatorTagContainerView.h"
+#include "game_ui/window/digits/DigitsPanelTemplate.h"
+#include "game_ui/window/score/PointsViewBase.h"
 #include "game_ui/window/score/ScoreView.h"
 #include "game_ui/window/score/TextSizeAnimation.h"
 #include "ui/helpers/TemplateParts.h"
@@ -110,7 +110,8 @@ OneShotParticles* Burst(const char* name, Transform* parent, Vector2 position, V
         system->SetUseAutoRandomSeed(false);
         system->SetRandomSeed(sparks.Seed);
         system->colorOverLifetime().enabled = true;
-        system->colorOverLifetime().color.SetKeys({{Color::white(), 0}, {Color::white(), 1}}, {{1, 0}, {1, 0.6f}, {0, 1}});
+        system->colorOverLifetime().color.SetKeys({{Color::white(), 0}, {Color::white(), 1}},
+                                                  {{1, 0}, {1, 0.6f}, {0, 1}});
     }
     root->gameObject()->SetActive(false);
     return burst;

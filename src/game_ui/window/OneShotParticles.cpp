@@ -7,11 +7,14 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
-void OneShotParticles::DescribeCopy(Engine::CopyDescription<OneShotParticles>& d) { d.Base<Engine::Behaviour>(); }
+void OneShotParticles::DescribeCopy(Engine::CopyDescription<OneShotParticles>& d) {
+    d.Base<Engine::Behaviour>();
+}
 
 void OneShotParticles::Play() {
     gameObject()->SetActive(true);
-    for (Engine::ParticleSystem* system : gameObject()->GetComponentsInChildren<Engine::ParticleSystem>(true)) {
+    for (Engine::ParticleSystem* system :
+         gameObject()->GetComponentsInChildren<Engine::ParticleSystem>(true)) {
         system->Stop(false, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
         system->Play(false);
     }

@@ -81,7 +81,8 @@ void SettingsWindowController::OnSubscribe() {
     Hook(view->HowToButton.Get(), [this] { HowToPlay(); });
     SetShown(view->DeveloperButton.Get(), static_cast<bool>(_settings.OpenDeveloperPage));
     Hook(view->DeveloperButton.Get(), [this] {
-        if (_settings.OpenDeveloperPage) _settings.OpenDeveloperPage();
+        if (_settings.OpenDeveloperPage)
+            _settings.OpenDeveloperPage();
     });
     Hook(view->DoneButton.Get(), [this] { OnDoneButton(); });
     Manager()->SetOnEscape([this] { OnDoneButton(); });

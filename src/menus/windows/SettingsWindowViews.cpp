@@ -58,9 +58,9 @@ Engine::Routine SettingsWindowView::FitPrivacyEntry() {
 
 void SettingsWindowView::OnUnsubscribe() {
     for (UI::VaneButton* button :
-         {SubSettingsButton.Get(), HelpButton.Get(), MyTicketsButton.Get(), HowToButton.Get(), MiniGameButton.Get(),
-          AboutGameButton.Get(), PrivacyPreferencesButton.Get(), PrivacyRightsButton.Get(), DeveloperButton.Get(),
-          DoneButton.Get()}) {
+         {SubSettingsButton.Get(), HelpButton.Get(), MyTicketsButton.Get(), HowToButton.Get(),
+          MiniGameButton.Get(), AboutGameButton.Get(), PrivacyPreferencesButton.Get(),
+          PrivacyRightsButton.Get(), DeveloperButton.Get(), DoneButton.Get()}) {
         if (button) button->UnsubscribeAll();
     }
 }

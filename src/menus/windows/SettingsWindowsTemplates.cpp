@@ -7,9 +7,9 @@
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
-#include "engine/ui/Button.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "menus/kit/DesignConstants.h"
 #include "menus/me/MeSettingsWindowContent.h"
@@ -85,8 +85,8 @@ UI::VaneButton* DeveloperEntry(Transform* column) {
     row->AddComponent<Engine::Button>();
     auto* button = row->AddComponent<UI::VaneButton>();
     const Color ink = UI::DesignConstants::VaneDarkBlue;
-    Engine::TextComponent* text =
-        Label(Node("Label", row->transform(), {0, 0}, {1, 1}), 17, ink, Engine::TextAlignmentOptions::Center, "Developer");
+    Engine::TextComponent* text = Label(Node("Label", row->transform(), {0, 0}, {1, 1}), 17, ink,
+                                        Engine::TextAlignmentOptions::Center, "Developer");
     button->Setup(text, ink, Color{ink.r, ink.g, ink.b, ink.a * 0.6f});
     row->SetActive(false);
     return button;

@@ -1,9 +1,8 @@
-#include "app/game_scene/parts/GameScene.h"
-#include "app/game_scene/parts/GameSceneParts.h"
-
 #include "app/debug/RuntimeDebugMenuController.h"
 #include "app/debug/RuntimeDebugMenuTemplate.h"
 #include "app/debug/SettingsDebugTemplate.h"
+#include "app/game_scene/parts/GameScene.h"
+#include "app/game_scene/parts/GameSceneParts.h"
 #include "game_ui/board/cells/CellController.h"
 #include "game_ui/board/cells/CellView.h"
 #include "game_ui/board/controller/BoardViewController.h"
@@ -38,7 +37,8 @@ void GameScene::CreatePairsOverlay() {
     PairsView::Services services;
     services.Receiver = s.ViewReceiver;
     services.GameEvents = s.Events;
-    services.FindCellView = [controller = std::weak_ptr(s.Controller)](Gameplay::CellId id) -> Engine::Transform* {
+    services.FindCellView = [controller =
+                                 std::weak_ptr(s.Controller)](Gameplay::CellId id) -> Engine::Transform* {
         const auto board = controller.lock();
         CellController* cell = board ? board->GetView(id) : nullptr;
         return cell && cell->View() ? cell->View()->transform() : nullptr;
@@ -48,6 +48,8 @@ void GameScene::CreatePairsOverlay() {
     _pairs = std::make_unique<PairsView>(showPairs, s.Tree.ScrollCellsContent, std::move(services));
 }
 
-void GameScene::DisposePairsOverlay() { _pairs.reset(); }
+void GameScene::DisposePairsOverlay() {
+    _pairs.reset();
+}
 
 } // namespace Corvane::Tallyrun::GameUi

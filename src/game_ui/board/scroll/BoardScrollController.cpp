@@ -294,7 +294,9 @@ void BoardScrollController::DeactivateScroll() {
     scroll.SetEnabled(false);
 }
 
-bool BoardScrollController::IsScrolling() const { return _scrollTween.IsActive(); }
+bool BoardScrollController::IsScrolling() const {
+    return _scrollTween.IsActive();
+}
 
 bool BoardScrollController::IsScrollEnabled() const {
     return _views.ScrollRect->enabled();
