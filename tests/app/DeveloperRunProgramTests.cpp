@@ -5,6 +5,8 @@
 #include "app/PlayerProgramFixture.h"
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
+#include "board/format/BoardDataSerializer.h"
+#include "support/GoldenImage.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -24,11 +26,20 @@ const std::string OpenSettings =
 
 class DeveloperPageProgram : public PlayerProgram {
 protected:
+    // The first game is the same board every run: three rows with pairs
+    // side by side, one above the other and across a corner.
     void Prepare(bool developerRun) {
         SaveProfileAfterTheTutorial(data / "persistent");
         std::filesystem::create_directories(data / "native");
-        std::ofstream(data / "native" / "remote_config.json")
-            << nlohmann::json{{"runtime_debug_menu", developerRun ? 1 : 0}}.dump();
+        const std::string board =
+            Gameplay::BoardDataSerializer::SerializeToBase64(OpenBoard("193746285"
+                                                                       "512468937"
+                                                                       "864213579"),
+                                                             Gameplay::BoardDataSerializer::NoAddsCount);
+        std::ofstream(data / "native" / "remote_config.json") << nlohmann::json{
+            {"runtime_debug_menu", developerRun ? 1 : 0},
+            {"first_session_enabled", 1},
+            {"first_session_field", board}}.dump();
     }
 };
 
@@ -68,16 +79,17 @@ TEST_F(DeveloperPageProgram, TheSettingsShowTheDeveloperEntryOnlyInADeveloperRun
 }
 
 // The page's pairs switch draws a line between the cells of each pair over
-// the game's board, and the same switch takes them away; the page, opened
-// again, shows the switch as it was left.
+// the game's board (the picture), and the same switch takes them away; the
+// page, opened again, shows the switch as it was left.
 TEST_F(DeveloperPageProgram, ThePairsSwitchShowsAndRemovesThePairsOverTheBoard) {
     Prepare(true);
-    Run(StartFromMenu + Tree("before.json") + SwitchPairs + Tree("on.json") + OpenSettings + "press " +
-        DeveloperEntry + "\nstep 30\n" + Tree("page.json") + "press " + Page +
+    Run(StartFromMenu + Tree("before.json") + SwitchPairs + Tree("on.json") + Shot("pairs.png") +
+        OpenSettings + "press " + DeveloperEntry + "\nstep 30\n" + Tree("page.json") + "press " + Page +
         "Body/SettingsDebugContent/ShowPairs/Toggle\nstep 30\npress " + Page +
         "Header/Back\nstep 30\npress " + Settings + "Header/Done\nstep 30\n" + Tree("off.json"));
     EXPECT_EQ(ShownLines(Read("before.json")), 0);
     EXPECT_GT(ShownLines(Read("on.json")), 0) << "the first board has pairs";
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("pairs.png"), "tallyrun_game_pairs_overlay.png", 8, 60);
     EXPECT_EQ(ShownLines(Read("off.json")), 0);
     const nlohmann::json page = Read("page.json");
     const nlohmann::json* toggle = Find(page, Page + "Body/SettingsDebugContent/ShowPairs/Toggle");
