@@ -4,18 +4,17 @@
 // the solver on each shipped level. The move test grows with the square of
 // the flasks; the shuffle with passes x flasks x the move test.
 
-#include <benchmark/benchmark.h>
-
-#include <cstdint>
-#include <fstream>
-#include <sstream>
-#include <string>
-
 #include "base/Random.h"
 #include "core/json/LimitedJson.h"
 #include "events/water_sort/game/WaterSortPourRules.h"
 #include "events/water_sort/game/WaterSortSolver.h"
 #include "events/water_sort/tools/WaterSortAuthoring.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -30,7 +29,8 @@ WaterSort::WaterSortEventLevelProgressDataModel FullBoard(int flasks, std::uint3
     for (int f = 0; f < flasks; ++f) {
         WaterSort::WaterSortLevelFlaskDataModel flask;
         for (std::uint32_t layer = 0; layer < capacity; ++layer) {
-            flask.Colors.push_back((static_cast<std::uint32_t>(f) + layer) % static_cast<std::uint32_t>(flasks));
+            flask.Colors.push_back((static_cast<std::uint32_t>(f) + layer) %
+                                   static_cast<std::uint32_t>(flasks));
         }
         level.Flasks.push_back(flask);
     }
@@ -39,7 +39,8 @@ WaterSort::WaterSortEventLevelProgressDataModel FullBoard(int flasks, std::uint3
 }
 
 void BM_MovesPossibility(benchmark::State& state) {
-    const auto level = FullBoard(static_cast<int>(state.range(0)), static_cast<std::uint32_t>(state.range(1)));
+    const auto level =
+        FullBoard(static_cast<int>(state.range(0)), static_cast<std::uint32_t>(state.range(1)));
     for (auto _ : state) {
         benchmark::DoNotOptimize(Rules::CheckMovesPossibility(level));
     }
@@ -59,7 +60,8 @@ void BM_WorstShuffle(benchmark::State& state) {
 BENCHMARK(BM_WorstShuffle)->Arg(3)->Arg(6)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 void BM_SolveShippedLevel(benchmark::State& state) {
-    const std::string file = std::string(TALLYRUN_WATERSORT_DATA) + "/Level" + std::to_string(state.range(0)) + ".json";
+    const std::string file =
+        std::string(TALLYRUN_WATERSORT_DATA) + "/Level" + std::to_string(state.range(0)) + ".json";
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();

@@ -1,15 +1,14 @@
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "WaterSortFixtures.h"
 #include "base/Format.h"
 #include "base/Random.h"
 #include "events/water_sort/game/WaterSortLevelGameplayController.h"
-#include "WaterSortFixtures.h"
+
+#include <cstdint>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 namespace {
@@ -29,14 +28,15 @@ public:
     }
     void Shake(int flask) override { _log.push_back(Base::Format("shake {0}", flask)); }
     float Pour(const WaterSortPourAnimation& pour) override {
-        _log.push_back(Base::Format("pour {0}>{1} colour {2} x{3}{4}", pour.From, pour.To, pour.Color, pour.Count,
-                                    pour.TargetCompleted ? " completed" : ""));
+        _log.push_back(Base::Format("pour {0}>{1} colour {2} x{3}{4}", pour.From, pour.To, pour.Color,
+                                    pour.Count, pour.TargetCompleted ? " completed" : ""));
         return 0.5f;
     }
     bool IsBusy(int) const override { return false; }
     bool IsLiquidBusy(int) const override { return false; }
     void Refresh() override { _log.push_back("refresh"); }
-    void PlayFieldRefresh(float delaySeconds, std::function<void()> midpoint, std::function<void()> done) override {
+    void PlayFieldRefresh(float delaySeconds, std::function<void()> midpoint,
+                          std::function<void()> done) override {
         _log.push_back(Base::Format("field refresh after {0}", delaySeconds));
         Midpoint = std::move(midpoint);
         Done = std::move(done);
@@ -123,54 +123,79 @@ TEST_P(WaterSortTapTest, Plays) {
 }
 
 // The example board: [1, 1, 2, 2], [2, 2, 1, 1], an empty flask.
-WaterSortEventLevelProgressDataModel Example() { return BoardOf({{1, 1, 2, 2}, {2, 2, 1, 1}, {}}); }
+WaterSortEventLevelProgressDataModel Example() {
+    return BoardOf({{1, 1, 2, 2}, {2, 2, 1, 1}, {}});
+}
 
 // Pouring flask 2 into 0 leaves [2, 1, 1, 1], [2, 2, 1], [2]: only a
 // partial pour is left, so the board counts as stuck.
-WaterSortEventLevelProgressDataModel OnePourFromStuck() { return BoardOf({{2, 1, 1}, {2, 2, 1}, {2, 1}}); }
+WaterSortEventLevelProgressDataModel OnePourFromStuck() {
+    return BoardOf({{2, 1, 1}, {2, 2, 1}, {2, 1}});
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WaterSortTapTest,
-    testing::Values(
-        TapCase{"NoMovesOpensMoreMoves", Example(), 0, {0}, Step::None, {}, {"more moves"}},
-        TapCase{"SelectableFlaskLifts", Example(), 3, {0}, Step::None, {}, {"lift 0"}},
-        TapCase{"EmptyFlaskShakes", Example(), 3, {2}, Step::None, {}, {"shake 2"}},
-        TapCase{"SelectedFlaskTappedAgainLowers", Example(), 3, {1, 1}, Step::None, {}, {"lift 1", "lower 1 0.15 sound"}},
-        TapCase{"RefusedPourLowersAndShakes", BoardOf({{1, 2}, {2, 1}, {1, 1, 2, 2}}), 3, {0, 1}, Step::None, {},
-                {"lift 0", "lower 0 0.15 sound", "shake 1"}},
-        TapCase{"PoursSpendAndStartTheLevelOnce",
-                Example(),
-                5,
-                {0, 2, 1, 0},
-                Step::None,
-                {},
-                {"lift 0", "pour 0>2 colour 2 x2", "spend", "event lo_level_start", "save", "lift 1",
-                 "pour 1>0 colour 1 x2 completed", "spend", "save"}},
-        TapCase{"StuckPourSchedulesTheShuffle",
-                OnePourFromStuck(),
-                5,
-                {2, 0},
-                Step::Midpoint,
-                {},
-                {"lift 2", "pour 2>0 colour 1 x1", "spend", "event lo_level_start", "save", "field refresh after 0.5",
-                 "refresh"},
-                1},
-        TapCase{"TapsWaitForTheRefresh", OnePourFromStuck(), 5, {2, 0, 1}, Step::MidpointAndEnd, {1},
-                {"lift 2", "pour 2>0 colour 1 x1", "spend", "event lo_level_start", "save", "field refresh after 0.5",
-                 "refresh", "lift 1"},
-                1},
-        TapCase{"CutRefreshStillShuffles", OnePourFromStuck(), 5, {2, 0}, Step::OrientationChange, {},
-                {"lift 2", "pour 2>0 colour 1 x1", "spend", "event lo_level_start", "save", "field refresh after 0.5",
-                 "animations finished", "refresh cancelled", "refresh"},
-                1},
-        TapCase{"WinningPourCompletesTheLevel",
-                BoardOf({{1, 1, 1}, {1}, {2, 2, 2, 2}}),
-                1,
-                {1, 0},
-                Step::None,
-                {},
-                {"lift 1", "pour 1>0 colour 1 x1 completed", "spend", "event lo_level_start", "save",
-                 "onboarding level completed", "level completed"}}),
+    testing::Values(TapCase{"NoMovesOpensMoreMoves", Example(), 0, {0}, Step::None, {}, {"more moves"}},
+                    TapCase{"SelectableFlaskLifts", Example(), 3, {0}, Step::None, {}, {"lift 0"}},
+                    TapCase{"EmptyFlaskShakes", Example(), 3, {2}, Step::None, {}, {"shake 2"}},
+                    TapCase{"SelectedFlaskTappedAgainLowers",
+                            Example(),
+                            3,
+                            {1, 1},
+                            Step::None,
+                            {},
+                            {"lift 1", "lower 1 0.15 sound"}},
+                    TapCase{"RefusedPourLowersAndShakes",
+                            BoardOf({{1, 2}, {2, 1}, {1, 1, 2, 2}}),
+                            3,
+                            {0, 1},
+                            Step::None,
+                            {},
+                            {"lift 0", "lower 0 0.15 sound", "shake 1"}},
+                    TapCase{"PoursSpendAndStartTheLevelOnce",
+                            Example(),
+                            5,
+                            {0, 2, 1, 0},
+                            Step::None,
+                            {},
+                            {"lift 0", "pour 0>2 colour 2 x2", "spend", "event lo_level_start", "save",
+                             "lift 1", "pour 1>0 colour 1 x2 completed", "spend", "save"}},
+                    TapCase{"StuckPourSchedulesTheShuffle",
+                            OnePourFromStuck(),
+                            5,
+                            {2, 0},
+                            Step::Midpoint,
+                            {},
+                            {"lift 2", "pour 2>0 colour 1 x1", "spend", "event lo_level_start", "save",
+                             "field refresh after 0.5", "refresh"},
+                            1},
+                    TapCase{"TapsWaitForTheRefresh",
+                            OnePourFromStuck(),
+                            5,
+                            {2, 0, 1},
+                            Step::MidpointAndEnd,
+                            {1},
+                            {"lift 2", "pour 2>0 colour 1 x1", "spend", "event lo_level_start", "save",
+                             "field refresh after 0.5", "refresh", "lift 1"},
+                            1},
+                    TapCase{"CutRefreshStillShuffles",
+                            OnePourFromStuck(),
+                            5,
+                            {2, 0},
+                            Step::OrientationChange,
+                            {},
+                            {"lift 2", "pour 2>0 colour 1 x1", "spend", "event lo_level_start", "save",
+                             "field refresh after 0.5", "animations finished", "refresh cancelled",
+                             "refresh"},
+                            1},
+                    TapCase{"WinningPourCompletesTheLevel",
+                            BoardOf({{1, 1, 1}, {1}, {2, 2, 2, 2}}),
+                            1,
+                            {1, 0},
+                            Step::None,
+                            {},
+                            {"lift 1", "pour 1>0 colour 1 x1 completed", "spend", "event lo_level_start",
+                             "save", "onboarding level completed", "level completed"}}),
     [](const testing::TestParamInfo<TapCase>& param) { return std::string(param.param.Name); });
 
 TEST(WaterSortControllerTest, StuckBoardOnShowIsShuffledAtOnce) {

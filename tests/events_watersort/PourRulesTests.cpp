@@ -1,15 +1,14 @@
-#include <gtest/gtest.h>
+#include "WaterSortFixtures.h"
+#include "base/Random.h"
+#include "events/water_sort/game/WaterSortPourRules.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
-
-#include "base/Random.h"
-#include "events/water_sort/game/WaterSortPourRules.h"
-#include "WaterSortFixtures.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 namespace {
@@ -48,13 +47,14 @@ TEST_P(WaterSortPourTest, MovesTheTopRunThatFits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WaterSortPourTest,
-    testing::Values(PourCase{"RunOfTwoCompletesTheTarget", {1, 2, 2, 2}, {2, 2}, true, {1, 2}, {2, 2, 2, 2}, true},
-                    PourCase{"WholeRunIntoAnEmptyFlask", {1, 2, 2, 2}, {}, true, {1}, {2, 2, 2}},
-                    PourCase{"WholeFlaskIntoAnEmptyOne", {3, 3, 3}, {}, true, {}, {3, 3, 3}},
-                    PourCase{"RunCutToTheFreeSpace", {1, 2, 2, 2}, {2, 1, 2}, true, {1, 2, 2}, {2, 1, 2, 2}},
-                    PourCase{"OtherTopColour", {1, 2}, {2, 1}, false, {}, {}},
-                    PourCase{"FullTarget", {1, 2}, {1, 1, 1, 2}, false, {}, {}},
-                    PourCase{"EmptySource", {}, {1}, false, {}, {}}),
+    testing::Values(
+        PourCase{"RunOfTwoCompletesTheTarget", {1, 2, 2, 2}, {2, 2}, true, {1, 2}, {2, 2, 2, 2}, true},
+        PourCase{"WholeRunIntoAnEmptyFlask", {1, 2, 2, 2}, {}, true, {1}, {2, 2, 2}},
+        PourCase{"WholeFlaskIntoAnEmptyOne", {3, 3, 3}, {}, true, {}, {3, 3, 3}},
+        PourCase{"RunCutToTheFreeSpace", {1, 2, 2, 2}, {2, 1, 2}, true, {1, 2, 2}, {2, 1, 2, 2}},
+        PourCase{"OtherTopColour", {1, 2}, {2, 1}, false, {}, {}},
+        PourCase{"FullTarget", {1, 2}, {1, 1, 1, 2}, false, {}, {}},
+        PourCase{"EmptySource", {}, {1}, false, {}, {}}),
     [](const testing::TestParamInfo<PourCase>& param) { return std::string(param.param.Name); });
 
 TEST(WaterSortRulesTest, CompletionNeedsAFullFlaskOfOneColour) {
@@ -90,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // One layer of the run of 3 would fit: a partial pour only.
                     StuckCase{"OnlyAPartialPour", BoardOf({{2, 1, 1, 1}, {2, 2, 1}, {2}}), false},
                     StuckCase{"ReversedFirstFlaskFits", BoardOf({{1, 1, 1, 2}, {2, 2, 1}, {2}}), true},
-                    StuckCase{"OnlyACompletedFlaskMatches", BoardOf({{1, 1, 1, 1}, {2, 1}, {2, 2, 2}}), false},
+                    StuckCase{"OnlyACompletedFlaskMatches", BoardOf({{1, 1, 1, 1}, {2, 1}, {2, 2, 2}}),
+                              false},
                     StuckCase{"EveryFlaskFull", BoardOf({{1, 1, 2, 2}, {2, 2, 3, 3}, {3, 3, 1, 1}}), false},
                     StuckCase{"NoFlasks", BoardOf({}), false}),
     [](const testing::TestParamInfo<StuckCase>& param) { return std::string(param.param.Name); });
@@ -137,7 +138,8 @@ TEST(WaterSortRulesTest, SeededShufflesKeepLayersAndCompletedFlasks) {
         Base::Random random(seed);
         Rules::Shuffle(level, random);
         for (std::size_t i = 0; i < level.Flasks.size(); ++i) {
-            EXPECT_EQ(LayersOf(level.Flasks[i]), LayersOf(before.Flasks[i])) << "seed " << seed << " flask " << i;
+            EXPECT_EQ(LayersOf(level.Flasks[i]), LayersOf(before.Flasks[i]))
+                << "seed " << seed << " flask " << i;
         }
         EXPECT_EQ(ColorsOf(level)[1], (FlaskText{3, 3, 3, 3})) << "seed " << seed;
     }

@@ -1,18 +1,17 @@
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <exception>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "WaterSortFixtures.h"
 #include "core/runtime/CTime.h"
 #include "events/framework/records/MasterConfig.h"
 #include "events/water_sort/records/WaterSortSerializer.h"
 #include "storage/serialization/GeneratedClass.h"
 #include "storage/serialization/GeneratedContainer.h"
-#include "WaterSortFixtures.h"
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 namespace {
@@ -34,7 +33,8 @@ Parts Split(const Bytes& container) {
     const std::size_t length = container[9] | (container[10] << 8);
     return {static_cast<std::uint16_t>(container[1] | (container[2] << 8)),
             Bytes(container.begin() + 19, container.begin() + 19 + static_cast<std::ptrdiff_t>(length)),
-            container[19 + length], Bytes(container.begin() + 20 + static_cast<std::ptrdiff_t>(length), container.end())};
+            container[19 + length],
+            Bytes(container.begin() + 20 + static_cast<std::ptrdiff_t>(length), container.end())};
 }
 
 void PutLittleEndian(Bytes& out, std::uint64_t value, int bytes) {
@@ -60,25 +60,24 @@ Bytes Join(const Parts& parts) {
 // Adds a field (index, code) to the class described first in the block,
 // whose description takes `classBytes`, and its value at the content's end:
 // the root's last field is the last thing in the content.
-Bytes WithExtraRootField(const Bytes& container, std::size_t classBytes, std::uint8_t index, std::uint8_t code,
-                         const Bytes& value) {
+Bytes WithExtraRootField(const Bytes& container, std::size_t classBytes, std::uint8_t index,
+                         std::uint8_t code, const Bytes& value) {
     Parts parts = Split(container);
     ++parts.Description[1];
-    parts.Description.insert(parts.Description.begin() + static_cast<std::ptrdiff_t>(classBytes), {index, code});
+    parts.Description.insert(parts.Description.begin() + static_cast<std::ptrdiff_t>(classBytes),
+                             {index, code});
     parts.Content.insert(parts.Content.end(), value.begin(), value.end());
     return Join(parts);
 }
 
-template <class T>
-Bytes Written(const T& record) {
+template <class T> Bytes Written(const T& record) {
     auto bytes = WaterSortSerializer::Serialize(record);
     EXPECT_TRUE(bytes.has_value()) << Serialization::RecordTraits<T>::Name;
     return bytes.value_or(Bytes{});
 }
 
 // "read", or the reader's message.
-template <class T>
-std::string ReadOutcome(const Bytes& bytes) {
+template <class T> std::string ReadOutcome(const Bytes& bytes) {
     const auto read = WaterSortSerializer::TryDeserialize<T>(bytes);
     return read ? std::string("read") : read.Error().message;
 }
@@ -148,11 +147,11 @@ TEST(WaterSortRecordsTest, ExampleLevelIsTheHandDerivedContainer) {
     const Bytes bytes = Written(ExampleLevel());
     ASSERT_EQ(bytes.size(), 99u);
     EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 19),
-              (Bytes{0x01, 0x64, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x14, 0x00, 0x27, 0x00, 0x00, 0x00, 0x3B,
-                     0x00, 0x00, 0x00}));
+              (Bytes{0x01, 0x64, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x14, 0x00, 0x27, 0x00, 0x00, 0x00,
+                     0x3B, 0x00, 0x00, 0x00}));
     const Parts parts = Split(bytes);
-    EXPECT_EQ(parts.Description, (Bytes{0x65, 0x05, 0x01, 0xCD, 0x02, 0xCD, 0x03, 0xCD, 0x04, 0xCD, 0x05, 0xD1, 0x66,
-                                        0x66, 0x02, 0x01, 0xD2, 0xCD, 0x02, 0xC8}));
+    EXPECT_EQ(parts.Description, (Bytes{0x65, 0x05, 0x01, 0xCD, 0x02, 0xCD, 0x03, 0xCD, 0x04, 0xCD,
+                                        0x05, 0xD1, 0x66, 0x66, 0x02, 0x01, 0xD2, 0xCD, 0x02, 0xC8}));
     EXPECT_EQ(parts.Marker, 0x65);
     // The first flask: 4 colours as 32-bit ids, then its empty mark.
     EXPECT_EQ(Bytes(parts.Content.begin() + 16, parts.Content.begin() + 37),
@@ -173,14 +172,17 @@ TEST(WaterSortRecordsTest, DescriptionSizes) {
     const std::vector<std::pair<const char*, std::int32_t>> sizes = {
         {"WaterSortCommonData", GeneratedClass<WaterSortCommonData>::DescriptionSize()},
         {"WaterSortEventMetaDataModel", GeneratedClass<WaterSortEventMetaDataModel>::DescriptionSize()},
-        {"WaterSortEventPackagesDataModel", GeneratedClass<WaterSortEventPackagesDataModel>::DescriptionSize()},
+        {"WaterSortEventPackagesDataModel",
+         GeneratedClass<WaterSortEventPackagesDataModel>::DescriptionSize()},
         {"WaterSortEventDataModel", GeneratedClass<WaterSortEventDataModel>::DescriptionSize()},
-        {"WaterSortEventLevelProgressDataModel", GeneratedClass<WaterSortEventLevelProgressDataModel>::DescriptionSize()},
+        {"WaterSortEventLevelProgressDataModel",
+         GeneratedClass<WaterSortEventLevelProgressDataModel>::DescriptionSize()},
         {"WaterSortLevelFlaskDataModel", GeneratedClass<WaterSortLevelFlaskDataModel>::DescriptionSize()},
         {"WaterSortFinishDataModel", GeneratedClass<WaterSortFinishDataModel>::DescriptionSize()},
         {"WaterSortLevelDataModel", GeneratedClass<WaterSortLevelDataModel>::DescriptionSize()},
         {"WaterSortSequenceDataModel", GeneratedClass<WaterSortSequenceDataModel>::DescriptionSize()},
-        {"WaterSortSequenceLevelDataModel", GeneratedClass<WaterSortSequenceLevelDataModel>::DescriptionSize()},
+        {"WaterSortSequenceLevelDataModel",
+         GeneratedClass<WaterSortSequenceLevelDataModel>::DescriptionSize()},
     };
     const std::vector<std::int32_t> expected = {12, 22, 8, 24, 19, 7, 5, 13, 13, 6};
     for (std::size_t i = 0; i < sizes.size(); ++i) {
@@ -221,7 +223,8 @@ TEST(WaterSortRecordsTest, EveryRootRoundTrips) {
     EXPECT_FALSE(data->Progress->Flasks[0].IsCompleted);
     EXPECT_EQ(data->Progress->Flasks[0].Id, 0);
     EXPECT_TRUE(data->Progress->Flasks[2].IsEmpty);
-    const auto sequence = WaterSortSerializer::TryDeserialize<WaterSortSequenceDataModel>(Written(FullSequence()));
+    const auto sequence =
+        WaterSortSerializer::TryDeserialize<WaterSortSequenceDataModel>(Written(FullSequence()));
     ASSERT_TRUE(sequence.HasValue());
     EXPECT_FLOAT_EQ(sequence->MovesPerFinish, 2.5f);
 }
@@ -250,7 +253,8 @@ std::string ExtraEventField() {
     if (!read) {
         return read.Error().message;
     }
-    return read->Shuffles == 2 && read->Time1S == 321 && read->Progress->Flasks.size() == 3 ? "read" : "misread";
+    return read->Shuffles == 2 && read->Time1S == 321 && read->Progress->Flasks.size() == 3 ? "read"
+                                                                                            : "misread";
 }
 
 std::string ExtraSequenceField() {
@@ -274,7 +278,8 @@ std::string EmptyCollections() {
     if (!progress || !read) {
         return "failed";
     }
-    return progress->Progress->Flasks.empty() && read->CachedEvents.empty() && read->PreRemovedEvents.size() == 1
+    return progress->Progress->Flasks.empty() && read->CachedEvents.empty() &&
+                   read->PreRemovedEvents.size() == 1
                ? "read"
                : "misread";
 }
@@ -294,7 +299,8 @@ std::string WithMarker(std::uint8_t marker) {
 // Code 204 is both a 32-bit integer and the event meta class the block
 // describes: skipped as the integer, the list after it would be misread.
 std::string AmbiguousCommonField() {
-    return ReadOutcome<WaterSortCommonData>(WithExtraRootField(Written(FullCommon()), 12, 5, 204, {1, 0, 0, 0}));
+    return ReadOutcome<WaterSortCommonData>(
+        WithExtraRootField(Written(FullCommon()), 12, 5, 204, {1, 0, 0, 0}));
 }
 
 std::string NullProgressWrite() {
@@ -310,7 +316,8 @@ std::string NullPackagesWrite() {
 }
 
 std::string TypeOutsideFacade() {
-    const auto read = WaterSortAutogeneratedSerializer().TryDeserialize<Core::Records::MasterConfig>(Bytes{1, 2, 3});
+    const auto read =
+        WaterSortAutogeneratedSerializer().TryDeserialize<Core::Records::MasterConfig>(Bytes{1, 2, 3});
     return read ? "read" : read.Error().message;
 }
 
@@ -323,13 +330,16 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"VersionByte2", [] { return WithFirstByte(2); },
                    "[Serializer] Required version not equal to supported. required 2"},
         ReaderCase{"Marker104InALevel", [] { return WithMarker(104); },
-                   "WaterSortLevelDataModelGeneratedContainer. DeserializeContent. wrong marker. has: 104, wait: 101"},
+                   "WaterSortLevelDataModelGeneratedContainer. DeserializeContent. wrong marker. has: 104, "
+                   "wait: 101"},
         ReaderCase{"UnknownFieldWhoseCodeIsADescribedClass", AmbiguousCommonField, "cannot be skipped", true},
-        ReaderCase{"TruncatedLevel", [] {
+        ReaderCase{"TruncatedLevel",
+                   [] {
                        Bytes bytes = Written(ExampleLevel());
                        bytes.resize(60);
                        return ReadOutcome<WaterSortLevelDataModel>(bytes) == "read" ? "read" : "failed";
-                   }, "failed"},
+                   },
+                   "failed"},
         ReaderCase{"EventWithANullProgress", NullProgressWrite, "nothing"},
         ReaderCase{"MetaWithNullPackages", NullPackagesWrite, "nothing"},
         ReaderCase{"TypeOutsideTheFacade", TypeOutsideFacade,

@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-#include <vector>
-
+#include "WaterSortFixtures.h"
 #include "events/water_sort/records/WaterSortSerializer.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
-#include "WaterSortFixtures.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 namespace {
@@ -48,7 +47,8 @@ TEST(WaterSortToolTest, PacksTheShippedLevelsAndSolvesEach) {
 TEST(WaterSortToolTest, BadColoursStopThePackBeforeAnythingIsWritten) {
     const Tests::TempDirectory in;
     const Tests::TempDirectory out;
-    in.Write("Level1.json", R"({"Id": 1, "FlaskCapacity": 4, "Flasks": [{"Colors": "1,1"}, {"Colors": "1,x"}]})");
+    in.Write("Level1.json",
+             R"({"Id": 1, "FlaskCapacity": 4, "Flasks": [{"Colors": "1,1"}, {"Colors": "1,x"}]})");
     const auto packed = RunProgram(Tool, {"pack", in.Path().string(), (out / "ws.cvr").string()});
     EXPECT_EQ(packed.ExitCode, 2);
     EXPECT_NE(packed.Err.find((in / "Level1.json").string()), std::string::npos) << packed.Err;
@@ -63,10 +63,11 @@ TEST(WaterSortToolTest, ChecksAFolderOfLevelFiles) {
     folder.Write("Level7.bytes", Tests::ToText(std::span(level).first(30)));
     const auto checked = RunProgram(Tool, {"check", folder.Path().string(), "--solve"});
     EXPECT_EQ(checked.ExitCode, 1);
-    EXPECT_EQ(checked.Out, "Level1.bytes: solvable in 3 pours\n"
-                           "Error on deserialize level file Level7.bytes, error Reading 1 bytes at position 30 passes "
-                           "the end of the buffer (30 bytes).\n"
-                           "2 levels and 0 sequences checked: 1 problems.\n");
+    EXPECT_EQ(checked.Out,
+              "Level1.bytes: solvable in 3 pours\n"
+              "Error on deserialize level file Level7.bytes, error Reading 1 bytes at position 30 passes "
+              "the end of the buffer (30 bytes).\n"
+              "2 levels and 0 sequences checked: 1 problems.\n");
 }
 
 TEST(WaterSortToolTest, RefusesWhatIsNoPackage) {
@@ -82,7 +83,8 @@ TEST(WaterSortToolTest, RefusesWhatIsNoPackage) {
 TEST(WaterSortToolTest, PlaysALevelUntilTheInputEnds) {
     const auto played = RunProgram(Tool, {"play", (Data / "Level1.json").string()});
     EXPECT_EQ(played.ExitCode, 0) << played.Err;
-    EXPECT_NE(played.Out.find(" 1 | 1 1 2 2 |\n 2 | 2 2 1 1 |\n 3 | . . . . |\n"), std::string::npos) << played.Out;
+    EXPECT_NE(played.Out.find(" 1 | 1 1 2 2 |\n 2 | 2 2 1 1 |\n 3 | . . . . |\n"), std::string::npos)
+        << played.Out;
     EXPECT_NE(played.Out.find("Stopped after 0 pours."), std::string::npos);
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <initializer_list>
-#include <vector>
-
 #include "events/water_sort/game/WaterSortPourRules.h"
 #include "events/water_sort/records/WaterSortEventLevelProgressDataModel.h"
 #include "events/water_sort/records/WaterSortLevelDataModel.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
 
 // Small boards written as lists of flasks, each bottom to top.
 namespace Corvane::Tallyrun::Events::WaterSort::Testing {

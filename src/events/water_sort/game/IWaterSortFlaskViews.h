@@ -40,7 +40,8 @@ public:
     // is hidden, `done` when it shows again. Until then the controller's own
     // sequence runs. Cancelled by CancelFieldRefresh, after which neither
     // runs.
-    virtual void PlayFieldRefresh(float delaySeconds, std::function<void()> midpoint, std::function<void()> done) = 0;
+    virtual void PlayFieldRefresh(float delaySeconds, std::function<void()> midpoint,
+                                  std::function<void()> done) = 0;
     virtual void CancelFieldRefresh() = 0;
     // Completes and stops every flask's animations.
     virtual void FinishAnimations() = 0;

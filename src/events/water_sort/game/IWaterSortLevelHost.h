@@ -1,9 +1,9 @@
 #pragma once
 
+#include "events/water_sort/records/WaterSortEventDataModel.h"
+
 #include <cstdint>
 #include <string_view>
-
-#include "events/water_sort/records/WaterSortEventDataModel.h"
 
 // What the pour game asks of the running event: its moves, its saved record,
 // analytics and what follows a won level.

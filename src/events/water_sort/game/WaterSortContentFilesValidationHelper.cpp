@@ -1,13 +1,13 @@
 #include "events/water_sort/game/WaterSortContentFilesValidationHelper.h"
 
-#include <algorithm>
-#include <set>
-#include <utility>
-
 #include "base/Format.h"
 #include "core/data/RegularFile.h"
 #include "events/water_sort/game/WaterSortValidationHelper.h"
 #include "events/water_sort/records/WaterSortSerializer.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
 
 namespace Corvane::Tallyrun::Events::WaterSort::WaterSortContentFilesValidationHelper {
 
@@ -32,7 +32,8 @@ std::optional<std::vector<std::uint8_t>> ReadIfThere(const std::filesystem::path
 using ColorTotals = std::vector<std::pair<std::uint32_t, std::uint64_t>>;
 
 void Count(ColorTotals& totals, std::uint32_t color) {
-    auto known = std::find_if(totals.begin(), totals.end(), [color](const auto& t) { return t.first == color; });
+    auto known =
+        std::find_if(totals.begin(), totals.end(), [color](const auto& t) { return t.first == color; });
     if (known == totals.end()) {
         totals.emplace_back(color, 1);
     } else {
@@ -112,7 +113,8 @@ bool ValidateSequence(std::string_view name, const std::optional<std::vector<std
     }
     const auto sequence = WaterSortSerializer::TryDeserialize<WaterSortSequenceDataModel>(*bytes);
     if (!sequence) {
-        onErrorMessage("Error on deserialize sequence file " + file + ", error " + sequence.Error().message + ".");
+        onErrorMessage("Error on deserialize sequence file " + file + ", error " + sequence.Error().message +
+                       ".");
         return false;
     }
     const std::string prefix = "Error on validate sequence file " + file + ".";

@@ -6,7 +6,8 @@
 namespace Corvane::Tallyrun::Events::WaterSort {
 
 WaterSortLevelGameplayController::WaterSortLevelGameplayController(IWaterSortFlaskViews& views,
-                                                                   IWaterSortLevelHost& host, Base::Random& random)
+                                                                   IWaterSortLevelHost& host,
+                                                                   Base::Random& random)
     : _views(views), _host(host), _random(random) {}
 
 void WaterSortLevelGameplayController::Initialize() {
@@ -19,7 +20,8 @@ void WaterSortLevelGameplayController::Initialize() {
 
 bool WaterSortLevelGameplayController::CanSelectFlask(int flask) const {
     const auto& record = Level().Flasks.at(static_cast<std::size_t>(flask));
-    return !record.IsCompleted && !record.Colors.empty() && !_views.IsLiquidBusy(flask) && _host.Currency() > 0;
+    return !record.IsCompleted && !record.Colors.empty() && !_views.IsLiquidBusy(flask) &&
+           _host.Currency() > 0;
 }
 
 void WaterSortLevelGameplayController::SelectFlask(int flask) {
@@ -76,8 +78,8 @@ void WaterSortLevelGameplayController::OnFlaskClick(int flask) {
 
 float WaterSortLevelGameplayController::Pour(int from, int to) {
     auto& flasks = Level().Flasks;
-    const auto moved = WaterSortPourRules::MakeMove(flasks[static_cast<std::size_t>(from)],
-                                                    flasks[static_cast<std::size_t>(to)], Level().FlasksCapacity);
+    const auto moved = WaterSortPourRules::MakeMove(
+        flasks[static_cast<std::size_t>(from)], flasks[static_cast<std::size_t>(to)], Level().FlasksCapacity);
     int running = 0;
     for (std::size_t i = 0; i < flasks.size(); ++i) {
         running += _views.IsBusy(static_cast<int>(i)) ? 1 : 0;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <string_view>
-
 #include "base/Random.h"
 #include "events/water_sort/game/IWaterSortFlaskViews.h"
 #include "events/water_sort/game/IWaterSortLevelHost.h"
 #include "events/water_sort/records/WaterSortEventLevelProgressDataModel.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
@@ -21,7 +21,8 @@ public:
     static constexpr int SortingStep = 4;
     static constexpr std::string_view LevelStartEvent = "lo_level_start";
 
-    WaterSortLevelGameplayController(IWaterSortFlaskViews& views, IWaterSortLevelHost& host, Base::Random& random);
+    WaterSortLevelGameplayController(IWaterSortFlaskViews& views, IWaterSortLevelHost& host,
+                                     Base::Random& random);
 
     // Takes the level in play from the event record; again at each level swap.
     void Initialize();

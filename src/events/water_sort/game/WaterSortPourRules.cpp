@@ -17,7 +17,8 @@ std::size_t TopRun(const WaterSortLevelFlaskDataModel& flask) {
         return 0;
     }
     const auto top = colors.back();
-    const auto below = std::find_if(colors.rbegin(), colors.rend(), [top](std::uint32_t c) { return c != top; });
+    const auto below =
+        std::find_if(colors.rbegin(), colors.rend(), [top](std::uint32_t c) { return c != top; });
     return static_cast<std::size_t>(below - colors.rbegin());
 }
 
@@ -47,8 +48,9 @@ bool CheckOnComplete(const WaterSortLevelFlaskDataModel& flask, std::uint32_t ca
 }
 
 bool CheckLevelToComplete(const WaterSortEventLevelProgressDataModel& level) {
-    return std::all_of(level.Flasks.begin(), level.Flasks.end(),
-                       [](const WaterSortLevelFlaskDataModel& flask) { return flask.IsCompleted || flask.Colors.empty(); });
+    return std::all_of(
+        level.Flasks.begin(), level.Flasks.end(),
+        [](const WaterSortLevelFlaskDataModel& flask) { return flask.IsCompleted || flask.Colors.empty(); });
 }
 
 bool CanMakeMove(const WaterSortLevelFlaskDataModel& from, const WaterSortLevelFlaskDataModel& to,
@@ -65,7 +67,8 @@ bool CanMakeMove(const WaterSortLevelFlaskDataModel& from, const WaterSortLevelF
     return from.Colors.back() == to.Colors.back();
 }
 
-PourResult MakeMove(WaterSortLevelFlaskDataModel& from, WaterSortLevelFlaskDataModel& to, std::uint32_t capacity) {
+PourResult MakeMove(WaterSortLevelFlaskDataModel& from, WaterSortLevelFlaskDataModel& to,
+                    std::uint32_t capacity) {
     PourResult result;
     result.Color = from.Colors.back();
     const std::size_t free = capacity > to.Colors.size() ? capacity - to.Colors.size() : 0;
@@ -105,13 +108,16 @@ bool CheckMovesPossibility(const WaterSortEventLevelProgressDataModel& level) {
     return false;
 }
 
-void ShuffleFlaskInversion(WaterSortLevelFlaskDataModel& flask) { std::reverse(flask.Colors.begin(), flask.Colors.end()); }
+void ShuffleFlaskInversion(WaterSortLevelFlaskDataModel& flask) {
+    std::reverse(flask.Colors.begin(), flask.Colors.end());
+}
 
 void ShuffleFlaskRandomly(WaterSortLevelFlaskDataModel& flask, Base::Random& random) {
     // Colours in the order they first appear from the bottom, with counts.
     std::vector<std::pair<std::uint32_t, std::size_t>> remaining;
     for (const std::uint32_t color : flask.Colors) {
-        auto known = std::find_if(remaining.begin(), remaining.end(), [color](const auto& c) { return c.first == color; });
+        auto known = std::find_if(remaining.begin(), remaining.end(),
+                                  [color](const auto& c) { return c.first == color; });
         if (known == remaining.end()) {
             remaining.emplace_back(color, 1);
         } else {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
 #include "base/Random.h"
 #include "events/water_sort/records/WaterSortEventLevelProgressDataModel.h"
 #include "events/water_sort/records/WaterSortLevelFlaskDataModel.h"
+
+#include <cstdint>
 
 // The puzzle itself, on the level record in play: what may be poured, how
 // much moves, when a flask is finished and a level won, when a position has
@@ -21,8 +21,8 @@ struct PourResult {
 
 // How a shuffle ended.
 struct ShuffleOutcome {
-    bool Freed = false;       // the move-possible test passes again
-    int RandomPasses = 0;     // passes of the random phase that ran (0 when a reversal freed it)
+    bool Freed = false;   // the move-possible test passes again
+    int RandomPasses = 0; // passes of the random phase that ran (0 when a reversal freed it)
 };
 
 // Random passes a shuffle runs at most.
@@ -44,7 +44,8 @@ bool CanMakeMove(const WaterSortLevelFlaskDataModel& from, const WaterSortLevelF
                  std::uint32_t capacity);
 // Moves the source's top run, cut to the target's free space, and updates
 // the target's IsCompleted. The caller has checked CanMakeMove.
-PourResult MakeMove(WaterSortLevelFlaskDataModel& from, WaterSortLevelFlaskDataModel& to, std::uint32_t capacity);
+PourResult MakeMove(WaterSortLevelFlaskDataModel& from, WaterSortLevelFlaskDataModel& to,
+                    std::uint32_t capacity);
 
 // Stricter than the pour rule: true when a flask is empty, or some pour
 // between two flasks that are not completed would move the source's whole

@@ -1,13 +1,13 @@
 #include "events/water_sort/game/WaterSortSolver.h"
 
+#include "events/water_sort/game/WaterSortPourRules.h"
+
 #include <algorithm>
 #include <deque>
 #include <string>
 #include <unordered_set>
 #include <utility>
 #include <vector>
-
-#include "events/water_sort/game/WaterSortPourRules.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort::WaterSortSolver {
 

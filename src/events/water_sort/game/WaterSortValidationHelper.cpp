@@ -1,10 +1,10 @@
 #include "events/water_sort/game/WaterSortValidationHelper.h"
 
+#include "events/water_sort/game/WaterSortPourRules.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
-
-#include "events/water_sort/game/WaterSortPourRules.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort::WaterSortValidationHelper {
 
@@ -26,7 +26,8 @@ bool IsDeadBoard(const WaterSortLevelDataModel& level) {
 
 } // namespace
 
-ValidationFailReason ValidateLevel(const WaterSortLevelDataModel* level, const WaterSortFlaskColorsData* palette) {
+ValidationFailReason ValidateLevel(const WaterSortLevelDataModel* level,
+                                   const WaterSortFlaskColorsData* palette) {
     if (level == nullptr) {
         return ValidationFailReason::LevelIsNull;
     }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <array>
-
 #include "base/EnumNames.h"
-
 #include "events/water_sort/game/WaterSortFlaskColorsData.h"
 #include "events/water_sort/records/WaterSortLevelDataModel.h"
 #include "events/water_sort/records/WaterSortSequenceDataModel.h"
+
+#include <array>
+#include <cstdint>
 
 // The run-time checks of a level and a sequence read from a levels package.
 // They never throw: every defect is a reason, whose name analytics reports
@@ -33,11 +32,17 @@ constexpr std::uint32_t SequenceStageCount = 5;
 
 constexpr auto EnumNames(ValidationFailReason) {
     using R = ValidationFailReason;
-    return std::to_array<Base::EnumName<R>>(
-        {{R::None, "None"}, {R::SequenceIsNull, "SequenceIsNull"}, {R::SequenceIsEmpty, "SequenceIsEmpty"},
-         {R::MovesPerFinish, "MovesPerFinish"}, {R::LastStage, "LastStage"}, {R::IdDuplication, "IdDuplication"},
-         {R::StageError, "StageError"}, {R::LevelIsNull, "LevelIsNull"}, {R::FlasksCountError, "FlasksCountError"},
-         {R::ColorsError, "ColorsError"}, {R::FlasksError, "FlasksError"}});
+    return std::to_array<Base::EnumName<R>>({{R::None, "None"},
+                                             {R::SequenceIsNull, "SequenceIsNull"},
+                                             {R::SequenceIsEmpty, "SequenceIsEmpty"},
+                                             {R::MovesPerFinish, "MovesPerFinish"},
+                                             {R::LastStage, "LastStage"},
+                                             {R::IdDuplication, "IdDuplication"},
+                                             {R::StageError, "StageError"},
+                                             {R::LevelIsNull, "LevelIsNull"},
+                                             {R::FlasksCountError, "FlasksCountError"},
+                                             {R::ColorsError, "ColorsError"},
+                                             {R::FlasksError, "FlasksError"}});
 }
 
 // None when the level can be played: more than 2 flasks, each consistent
@@ -45,7 +50,8 @@ constexpr auto EnumNames(ValidationFailReason) {
 // times (and inside the palette when one is given), and a board that is
 // neither won already nor full without a completed position. FlasksCount is
 // not compared with the array.
-ValidationFailReason ValidateLevel(const WaterSortLevelDataModel* level, const WaterSortFlaskColorsData* palette);
+ValidationFailReason ValidateLevel(const WaterSortLevelDataModel* level,
+                                   const WaterSortFlaskColorsData* palette);
 
 // None when the sequence has levels, a MovesPerFinish, unique ids, stages of
 // at most 5 with exactly 5 distinct ones, and LastStage equal to the highest.

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-
+#include "events/water_sort/records/ClassId.h"
 #include "events/water_sort/records/WaterSortLevelFlaskDataModel.h"
 #include "storage/serialization/Array.h"
-#include "events/water_sort/records/ClassId.h"
 #include "storage/serialization/RecordTraits.h"
+
+#include <cstdint>
+#include <string_view>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
@@ -17,7 +17,7 @@ struct WaterSortEventLevelProgressDataModel {
     std::uint32_t FlasksCount = 0;
     std::uint32_t FlasksCapacity = 0; // layers one flask holds; the same for every flask
     Serialization::Array<WaterSortLevelFlaskDataModel> Flasks; // current contents, in screen order
-    bool IsLevelStarted = false; // set at the first pour
+    bool IsLevelStarted = false;                               // set at the first pour
     bool IsLevelCompleted = false;
     std::uint32_t ColorsCount = 0; // distinct colour ids over all flasks
 };
@@ -31,15 +31,10 @@ template <> struct RecordTraits<Tallyrun::Events::WaterSort::WaterSortEventLevel
     static constexpr std::string_view Name = "WaterSortEventLevelProgressDataModel";
     static constexpr std::uint8_t ClassId = Tallyrun::Events::WaterSort::ClassId::CurrentProgress;
     static constexpr bool ClassIdsAmongTypeCodes = true;
-    static constexpr auto Fields =
-        FieldList(Field(1, &Record::Id),
-                  Field(2, &Record::Difficulty),
-                  Field(3, &Record::FlasksCount),
-                  Field(4, &Record::FlasksCapacity),
-                  Field(5, &Record::Flasks),
-                  Field(6, &Record::IsLevelStarted),
-                  Field(7, &Record::IsLevelCompleted),
-                  Field(8, &Record::ColorsCount));
+    static constexpr auto Fields = FieldList(
+        Field(1, &Record::Id), Field(2, &Record::Difficulty), Field(3, &Record::FlasksCount),
+        Field(4, &Record::FlasksCapacity), Field(5, &Record::Flasks), Field(6, &Record::IsLevelStarted),
+        Field(7, &Record::IsLevelCompleted), Field(8, &Record::ColorsCount));
 };
 
 } // namespace Corvane::Serialization

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "events/water_sort/records/ClassId.h"
+#include "events/water_sort/records/WaterSortEventPackagesDataModel.h"
+#include "storage/serialization/RecordTraits.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "events/water_sort/records/ClassId.h"
-#include "events/water_sort/records/WaterSortEventPackagesDataModel.h"
-#include "storage/serialization/RecordTraits.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
@@ -48,8 +48,12 @@ struct WaterSortEventMetaDataModel {
     // Never null in a record that is to be written: writing a null one fails whole.
     std::shared_ptr<WaterSortEventPackagesDataModel> PackagesData;
 
-    WaterSortGeneralState GeneralStateEnum() const { return static_cast<WaterSortGeneralState>(GeneralState); }
-    WaterSortFinishReason FinishReasonEnum() const { return static_cast<WaterSortFinishReason>(FinishReason); }
+    WaterSortGeneralState GeneralStateEnum() const {
+        return static_cast<WaterSortGeneralState>(GeneralState);
+    }
+    WaterSortFinishReason FinishReasonEnum() const {
+        return static_cast<WaterSortFinishReason>(FinishReason);
+    }
     WaterSortEventFlags FlagsEnum() const { return static_cast<WaterSortEventFlags>(Flags); }
 
     // Every bit of `flag` is set.
@@ -79,8 +83,8 @@ template <> struct RecordTraits<Tallyrun::Events::WaterSort::WaterSortEventMetaD
     static constexpr auto Fields =
         FieldList(Field(1, &Record::EventId), Field(2, &Record::StartDate), Field(3, &Record::Duration),
                   Field(4, &Record::GeneralState), Field(5, &Record::Flags), Field(6, &Record::FinishReason),
-                  Field(7, &Record::MarkedFinishedDate), Field(8, &Record::AnalyticsId), Field(9, &Record::Segment),
-                  Field(10, &Record::PackagesData));
+                  Field(7, &Record::MarkedFinishedDate), Field(8, &Record::AnalyticsId),
+                  Field(9, &Record::Segment), Field(10, &Record::PackagesData));
 };
 
 } // namespace Corvane::Serialization

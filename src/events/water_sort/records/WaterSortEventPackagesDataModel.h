@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-
 #include "events/framework/records/MasterConfig.h"
+#include "events/water_sort/records/ClassId.h"
 #include "storage/serialization/Array.h"
 #include "storage/serialization/List.h"
-#include "events/water_sort/records/ClassId.h"
 #include "storage/serialization/RecordTraits.h"
+
+#include <cstdint>
+#include <string_view>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
@@ -27,9 +27,7 @@ template <> struct RecordTraits<Tallyrun::Events::WaterSort::WaterSortEventPacka
     static constexpr std::string_view Name = "WaterSortEventPackagesDataModel";
     static constexpr std::uint8_t ClassId = Tallyrun::Events::WaterSort::ClassId::EventPackages;
     static constexpr bool ClassIdsAmongTypeCodes = true;
-    static constexpr auto Fields =
-        FieldList(Field(1, &Record::Current),
-                  Field(2, &Record::Update));
+    static constexpr auto Fields = FieldList(Field(1, &Record::Current), Field(2, &Record::Update));
 };
 
 } // namespace Corvane::Serialization

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <string_view>
-
 #include "events/water_sort/records/ClassId.h"
 #include "events/water_sort/records/WaterSortEventMetaDataModel.h"
 #include "storage/serialization/List.h"
 #include "storage/serialization/RecordTraits.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "events/water_sort/records/ClassId.h"
+#include "storage/serialization/List.h"
+#include "storage/serialization/RecordTraits.h"
+
 #include <cstdint>
 #include <string_view>
-
-#include "storage/serialization/List.h"
-#include "events/water_sort/records/ClassId.h"
-#include "storage/serialization/RecordTraits.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
@@ -28,9 +28,7 @@ template <> struct RecordTraits<Tallyrun::Events::WaterSort::WaterSortLevelFlask
     static constexpr std::string_view Name = "WaterSortLevelFlaskDataModel";
     static constexpr std::uint8_t ClassId = Tallyrun::Events::WaterSort::ClassId::Flask;
     static constexpr bool ClassIdsAmongTypeCodes = true;
-    static constexpr auto Fields =
-        FieldList(Field(1, &Record::Colors),
-                  Field(2, &Record::IsEmpty));
+    static constexpr auto Fields = FieldList(Field(1, &Record::Colors), Field(2, &Record::IsEmpty));
 };
 
 } // namespace Corvane::Serialization

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-
+#include "events/water_sort/records/ClassId.h"
 #include "events/water_sort/records/WaterSortSequenceLevelDataModel.h"
 #include "storage/serialization/Array.h"
-#include "events/water_sort/records/ClassId.h"
 #include "storage/serialization/RecordTraits.h"
+
+#include <cstdint>
+#include <string_view>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
@@ -14,7 +14,7 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 struct WaterSortSequenceDataModel {
     Serialization::Array<WaterSortSequenceLevelDataModel> Sequence;
     std::uint32_t InitialMoves = 0; // granted once, when the sequence is first applied
-    float MovesPerFinish = 0; // per counted won game, before the coefficient and rounding
+    float MovesPerFinish = 0;       // per counted won game, before the coefficient and rounding
     std::uint32_t LastStage = 0;
     std::uint32_t MovesForRewarded = 0; // per watched rewarded advert
 };
@@ -28,14 +28,13 @@ template <> struct RecordTraits<Tallyrun::Events::WaterSort::WaterSortSequenceDa
     static constexpr std::string_view Name = "WaterSortSequenceDataModel";
     static constexpr std::uint8_t ClassId = Tallyrun::Events::WaterSort::ClassId::Sequence;
     static constexpr bool ClassIdsAmongTypeCodes = true;
-    static constexpr auto Fields =
-        FieldList(Field(1, &Record::Sequence),
-                  Field(2, &Record::InitialMoves),
-                  Field(3, &Record::MovesPerFinish),
-                  Field(4, &Record::LastStage),
-                  Field(5, &Record::MovesForRewarded));
+    static constexpr auto Fields = FieldList(Field(1, &Record::Sequence), Field(2, &Record::InitialMoves),
+                                             Field(3, &Record::MovesPerFinish), Field(4, &Record::LastStage),
+                                             Field(5, &Record::MovesForRewarded));
 };
 
-template <> struct ContainerTraits<Tallyrun::Events::WaterSort::WaterSortSequenceDataModel> : Container<Tallyrun::Events::WaterSort::ClassId::SequenceContainer, RecordProfile::ValueForm> {};
+template <>
+struct ContainerTraits<Tallyrun::Events::WaterSort::WaterSortSequenceDataModel>
+    : Container<Tallyrun::Events::WaterSort::ClassId::SequenceContainer, RecordProfile::ValueForm> {};
 
 } // namespace Corvane::Serialization

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-
-
 #include "events/water_sort/records/ClassId.h"
 #include "storage/serialization/RecordTraits.h"
+
+#include <cstdint>
+#include <string_view>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
@@ -24,9 +23,7 @@ template <> struct RecordTraits<Tallyrun::Events::WaterSort::WaterSortSequenceLe
     static constexpr std::string_view Name = "WaterSortSequenceLevelDataModel";
     static constexpr std::uint8_t ClassId = Tallyrun::Events::WaterSort::ClassId::SequenceLevel;
     static constexpr bool ClassIdsAmongTypeCodes = true;
-    static constexpr auto Fields =
-        FieldList(Field(1, &Record::Id),
-                  Field(2, &Record::Stage));
+    static constexpr auto Fields = FieldList(Field(1, &Record::Id), Field(2, &Record::Stage));
 };
 
 } // namespace Corvane::Serialization

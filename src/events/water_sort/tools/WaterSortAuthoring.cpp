@@ -18,7 +18,8 @@ struct Bad {
 
 // A member that is a whole number from 0 to 4294967295, or `fallback` when
 // absent and one is given.
-std::uint32_t Number(const Json& json, const char* name, std::optional<std::uint32_t> fallback = std::nullopt) {
+std::uint32_t Number(const Json& json, const char* name,
+                     std::optional<std::uint32_t> fallback = std::nullopt) {
     const auto member = json.find(name);
     if (member == json.end()) {
         if (fallback) {
@@ -26,7 +27,8 @@ std::uint32_t Number(const Json& json, const char* name, std::optional<std::uint
         }
         throw Bad{std::string(name) + " is missing"};
     }
-    if (!member->is_number_unsigned() || member->get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max()) {
+    if (!member->is_number_unsigned() ||
+        member->get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max()) {
         throw Bad{std::string(name) + " must be a whole number from 0 to 4294967295"};
     }
     return member->get<std::uint32_t>();
@@ -92,8 +94,7 @@ WaterSortLevelFlaskDataModel Flask(const Json& json, std::size_t index) {
     return flask;
 }
 
-template <class Body>
-auto Converted(Body&& body) -> Base::Result<decltype(body()), AuthoringFailure> {
+template <class Body> auto Converted(Body&& body) -> Base::Result<decltype(body()), AuthoringFailure> {
     try {
         return body();
     } catch (const Bad& bad) {

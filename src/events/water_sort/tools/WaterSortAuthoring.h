@@ -1,12 +1,11 @@
 #pragma once
 
-#include <string>
-
-#include <nlohmann/json.hpp>
-
 #include "base/Result.h"
 #include "events/water_sort/records/WaterSortLevelDataModel.h"
 #include "events/water_sort/records/WaterSortSequenceDataModel.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
 
 // The authoring JSON of levels and sequences, turned into their records.
 //

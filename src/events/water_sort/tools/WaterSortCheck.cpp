@@ -1,15 +1,3 @@
-#include <algorithm>
-#include <cstdint>
-#include <filesystem>
-#include <functional>
-#include <iostream>
-#include <optional>
-#include <set>
-#include <string>
-#include <string_view>
-#include <system_error>
-#include <vector>
-
 #include "base/EnumNames.h"
 #include "core/data/RegularFile.h"
 #include "events/water_sort/game/WaterSortContentFilesValidationHelper.h"
@@ -21,6 +9,18 @@
 #include "storage/packages/CVRPackageParser.h"
 #include "storage/packages/HashValue.h"
 #include "tools/common/ToolCli.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::WaterSort::Tools {
 
@@ -40,7 +40,8 @@ class Checker {
 public:
     explicit Checker(const CheckOptions& options) : _options(options) {}
 
-    void Sequence(const std::string& name, const Bytes& bytes, const std::function<bool(std::uint32_t)>& levelExists) {
+    void Sequence(const std::string& name, const Bytes& bytes,
+                  const std::function<bool(std::uint32_t)>& levelExists) {
         ++_sequences;
         Content::ValidateSequence(name, bytes, levelExists, Reporter());
     }
@@ -113,7 +114,8 @@ private:
 Bytes ReadIfThere(const std::filesystem::path& file) {
     auto bytes = RegularFile::TryReadAll(file, RegularFile::Limits::Package);
     if (!bytes) {
-        return bytes.Error().reason == RegularFile::ReadFailure::Missing ? Bytes{} : Bytes{std::vector<std::uint8_t>{}};
+        return bytes.Error().reason == RegularFile::ReadFailure::Missing ? Bytes{}
+                                                                         : Bytes{std::vector<std::uint8_t>{}};
     }
     return std::move(*bytes);
 }
@@ -123,7 +125,8 @@ std::vector<std::filesystem::path> FilesLike(const std::filesystem::path& folder
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();
-        if (name.starts_with(prefix) && name.ends_with(Content::BinaryFileExtension) && entry.is_regular_file()) {
+        if (name.starts_with(prefix) && name.ends_with(Content::BinaryFileExtension) &&
+            entry.is_regular_file()) {
             files.push_back(entry.path());
         }
     }
@@ -161,7 +164,9 @@ int CheckPackage(const std::filesystem::path& file, const CheckOptions& options)
         if (!bytes && segment > 1) {
             continue; // segments fall back to Sequence1
         }
-        checker.Sequence(name, bytes, [&](std::uint32_t id) { return package.ContainsHash(CVR::HashValue::Hash(levelName(id))); });
+        checker.Sequence(name, bytes, [&](std::uint32_t id) {
+            return package.ContainsHash(CVR::HashValue::Hash(levelName(id)));
+        });
         if (!bytes) {
             continue;
         }

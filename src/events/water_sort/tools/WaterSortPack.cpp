@@ -1,3 +1,13 @@
+#include "core/data/RegularFile.h"
+#include "core/json/LimitedJson.h"
+#include "events/water_sort/records/WaterSortSerializer.h"
+#include "events/water_sort/tools/WaterSortAuthoring.h"
+#include "events/water_sort/tools/WaterSortToolCommands.h"
+#include "storage/packages/CvrPackageWriter.h"
+#include "storage/packages/HashValue.h"
+#include "tools/common/ToolCli.h"
+#include "tools/common/ToolFiles.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -9,16 +19,6 @@
 #include <string_view>
 #include <system_error>
 #include <vector>
-
-#include "core/data/RegularFile.h"
-#include "core/json/LimitedJson.h"
-#include "events/water_sort/records/WaterSortSerializer.h"
-#include "events/water_sort/tools/WaterSortAuthoring.h"
-#include "events/water_sort/tools/WaterSortToolCommands.h"
-#include "storage/packages/CvrPackageWriter.h"
-#include "storage/packages/HashValue.h"
-#include "tools/common/ToolCli.h"
-#include "tools/common/ToolFiles.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort::Tools {
 
@@ -54,8 +54,8 @@ std::vector<std::filesystem::path> AuthoringFiles(const std::filesystem::path& f
 
 // Every resource of the package by name, or the message of the first file
 // that is wrong.
-Base::Result<std::map<std::string, std::vector<std::uint8_t>>, WaterSortAuthoring::AuthoringFailure> Resources(
-    const std::vector<std::filesystem::path>& files) {
+Base::Result<std::map<std::string, std::vector<std::uint8_t>>, WaterSortAuthoring::AuthoringFailure>
+Resources(const std::vector<std::filesystem::path>& files) {
     using Failure = WaterSortAuthoring::AuthoringFailure;
     std::map<std::string, std::vector<std::uint8_t>> resources;
     for (const auto& file : files) {
@@ -66,7 +66,8 @@ Base::Result<std::map<std::string, std::vector<std::uint8_t>>, WaterSortAuthorin
         }
         const auto json = Json::TryParseLimited(*text);
         if (!json) {
-            return Base::Fail(Failure::BadJson, file.string() + " is not valid JSON: " + json.Error().message);
+            return Base::Fail(Failure::BadJson,
+                              file.string() + " is not valid JSON: " + json.Error().message);
         }
         std::string resource;
         std::optional<std::vector<std::uint8_t>> bytes;
@@ -74,10 +75,11 @@ Base::Result<std::map<std::string, std::vector<std::uint8_t>>, WaterSortAuthorin
             const auto segment = SegmentOf(name);
             auto sequence = WaterSortAuthoring::SequenceFromJson(*json);
             if (!segment || !sequence) {
-                return Base::Fail(Failure::BadJson,
-                                  file.string() + ": " +
-                                      (segment ? sequence.Error().message
-                                               : "a sequence file is named Sequence{segment}.json (Sequence1.json)"));
+                return Base::Fail(
+                    Failure::BadJson,
+                    file.string() + ": " +
+                        (segment ? sequence.Error().message
+                                 : "a sequence file is named Sequence{segment}.json (Sequence1.json)"));
             }
             resource = "Sequence" + std::to_string(*segment);
             bytes = WaterSortSerializer::Serialize(*sequence);

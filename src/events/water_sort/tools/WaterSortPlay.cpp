@@ -1,10 +1,3 @@
-#include <cstdint>
-#include <filesystem>
-#include <iostream>
-#include <optional>
-#include <sstream>
-#include <string>
-
 #include "base/Random.h"
 #include "core/data/RegularFile.h"
 #include "core/json/LimitedJson.h"
@@ -16,6 +9,13 @@
 #include "tools/common/ToolCli.h"
 #include "tools/common/ToolFiles.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+
 namespace Corvane::Tallyrun::Events::WaterSort::Tools {
 
 namespace {
@@ -24,7 +24,8 @@ namespace Common = Corvane::Tallyrun::Tools;
 namespace Rules = WaterSortPourRules;
 
 // The level of a .json or .bytes file, or the message for a user.
-Base::Result<WaterSortLevelDataModel, WaterSortAuthoring::AuthoringFailure> LoadLevel(const std::filesystem::path& file) {
+Base::Result<WaterSortLevelDataModel, WaterSortAuthoring::AuthoringFailure>
+LoadLevel(const std::filesystem::path& file) {
     using Failure = WaterSortAuthoring::AuthoringFailure;
     const auto text = Common::ReadSourceText(file, DataManagement::RegularFile::Limits::Package);
     if (!text) {
@@ -33,7 +34,8 @@ Base::Result<WaterSortLevelDataModel, WaterSortAuthoring::AuthoringFailure> Load
     if (file.extension() == ".json") {
         const auto json = Json::TryParseLimited(*text);
         if (!json) {
-            return Base::Fail(Failure::BadJson, file.string() + " is not valid JSON: " + json.Error().message);
+            return Base::Fail(Failure::BadJson,
+                              file.string() + " is not valid JSON: " + json.Error().message);
         }
         auto level = WaterSortAuthoring::LevelFromJson(*json);
         if (!level) {
@@ -41,7 +43,8 @@ Base::Result<WaterSortLevelDataModel, WaterSortAuthoring::AuthoringFailure> Load
         }
         return std::move(*level);
     }
-    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text->data()), text->size());
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text->data()),
+                                              text->size());
     auto level = WaterSortSerializer::TryDeserialize<WaterSortLevelDataModel>(bytes);
     if (!level) {
         return Base::Fail(Failure::BadJson, file.string() + " is no level file: " + level.Error().message);
@@ -117,7 +120,8 @@ int Play(const std::filesystem::path& file, std::istream& in, std::ostream& out)
         }
         auto& from = level.Flasks[pour->first];
         auto& to = level.Flasks[pour->second];
-        if (pour->first == pour->second || from.IsCompleted || !Rules::CanMakeMove(from, to, level.FlasksCapacity)) {
+        if (pour->first == pour->second || from.IsCompleted ||
+            !Rules::CanMakeMove(from, to, level.FlasksCapacity)) {
             out << "Flask " << pour->first + 1 << " cannot pour into flask " << pour->second + 1 << ".\n";
             continue;
         }
