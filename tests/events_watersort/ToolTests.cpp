@@ -77,6 +77,7 @@ TEST(WaterSortToolTest, RefusesWhatIsNoPackage) {
     EXPECT_EQ(checked.ExitCode, 1);
     EXPECT_EQ(checked.Err, "tallyrun-watersort: " + text.string() + " is not a levels package\n");
     EXPECT_EQ(RunProgram(Tool, {"check", (folder / "missing.cvr").string()}).ExitCode, 2);
+    EXPECT_EQ(RunProgram(Tool, {"check", Data.string()}).ExitCode, 2); // authoring JSON only
     EXPECT_EQ(RunProgram(Tool, {"unpack"}).ExitCode, 2);
 }
 

@@ -137,13 +137,21 @@ std::vector<std::filesystem::path> FilesLike(const std::filesystem::path& folder
 int CheckFolder(const std::filesystem::path& folder, const CheckOptions& options) {
     // Levels may sit in a "Levels" folder beside the sequences, as in a package.
     const auto levels = std::filesystem::is_directory(folder / "Levels") ? folder / "Levels" : folder;
+    const auto sequences = FilesLike(folder, "Sequence");
+    const auto levelFiles = FilesLike(levels, Content::LevelFileName);
+    if (sequences.empty() && levelFiles.empty()) {
+        std::cerr << ProgramName << ": " << folder.string()
+                  << " holds no Level*.bytes or Sequence*.bytes (authoring JSON is packed first: " << ProgramName
+                  << " pack DIR OUT.cvr)\n";
+        return Common::ExitUsage;
+    }
     Checker checker(options);
-    for (const auto& file : FilesLike(folder, "Sequence")) {
+    for (const auto& file : sequences) {
         checker.Sequence(file.filename().string(), ReadIfThere(file), [&](std::uint32_t id) {
             return std::filesystem::is_regular_file(levels / Content::LevelFileNameOf(id));
         });
     }
-    for (const auto& file : FilesLike(levels, Content::LevelFileName)) {
+    for (const auto& file : levelFiles) {
         checker.Level(file.filename().string(), ReadIfThere(file));
     }
     return checker.Finish();
