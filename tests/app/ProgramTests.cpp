@@ -1822,6 +1822,74 @@ TEST(Program, ACoinBoxOfNoGamesOffersNoCard) {
 
 namespace {
 
+// The coin box's run with the avatars on, whose card after the box's makes
+// the result screen's list longer than its view: the last pair, a tree in
+// the game's last moments, the popup, Collect, the cards played out, and
+// the next game.
+struct CoinBoxWithAvatarsRun {
+    Corvane::Tests::TempDirectory dir;
+    nlohmann::json Tree(const std::string& name) const { return ReadJson(dir.Path() / (name + ".json")); }
+};
+
+std::unique_ptr<CoinBoxWithAvatarsRun> PlayCoinBoxWithAvatars() {
+    auto run = std::make_unique<CoinBoxWithAvatarsRun>();
+    const fs::path data = run->dir.Path() / "d";
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+    nlohmann::json config = CoinBoxConfig;
+    config["avatars_enabled"] = 1;
+    WriteRemoteConfig(data, config);
+    const auto tree = [&](const std::string& name) { return "tree " + (run->dir.Path() / (name + ".json")).string() + "\n"; };
+    const fs::path script = run->dir.Path() / "run.txt";
+    std::ofstream(script) << StartFromMenu << "tap 22 517\nstep 2\ntap 63 517\nstep 30\n" << tree("ending")
+                          << "step 570\n" << tree("popup") << "press " << CoinBoxPopup << "Collect\nstep 300\n"
+                          << tree("collected") << "press WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton\nstep 120\n"
+                          << tree("next");
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                                       "--script", script.string()});
+    EXPECT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    return run;
+}
+
+const std::string GameBarCoins = "WindowsCanvas/GameWindowView(Clone)/NavigationBar/CoinsCounter/Count";
+
+} // namespace
+
+// The box's 5 coins are added as the game ends; the game bar, still shown in
+// the game's last moments, keeps the 25 the box's popup then counts up from,
+// and the next game's bar shows the 30 it counted to.
+TEST(Program, TheGameBarAndTheCoinBoxAgreeOnTheCoins) {
+    const auto run = PlayCoinBoxWithAvatars();
+    const std::string box = "WindowsCanvas/CoinsRewardPopup(Clone)/CoinsCounter/Count";
+    EXPECT_EQ(TextAt(run->Tree("ending"), GameBarCoins), "25");
+    EXPECT_EQ(TextAt(run->Tree("popup"), box), "25");
+    EXPECT_EQ(TextAt(run->Tree("next"), GameBarCoins), "30");
+}
+
+// The avatars card needs the list moved down to it for its animation; once
+// every card has played, the list is back at its top: the title and the
+// score stand inside the view, below its top fade.
+TEST(Program, AfterCollectAndTheCardsTheResultsTitleIsInView) {
+    const auto run = PlayCoinBoxWithAvatars();
+    const nlohmann::json collected = run->Tree("collected");
+    const std::string screen = "WindowsCanvas/WinScreen(Clone)/";
+    const nlohmann::json* viewport = Corvane::Tallyrun::Testing::Find(collected, screen + "Scroll/Viewport");
+    const nlohmann::json* fade = Corvane::Tallyrun::Testing::Find(collected, screen + "OverlayTopGradient");
+    ASSERT_TRUE(viewport && fade);
+    for (const char* part : {"BestScoreTitle", "BestScoreLine"}) {
+        SCOPED_TRACE(part);
+        const nlohmann::json* shown = Corvane::Tallyrun::Testing::Find(collected, screen + "Scroll/Viewport/Content/" + part);
+        ASSERT_NE(shown, nullptr);
+        const auto& r = (*shown)["rect"];
+        EXPECT_GE(r["y"].get<double>(), (*viewport)["rect"]["y"].get<double>());
+        EXPECT_LE(r["y"].get<double>() + r["height"].get<double>(), (*fade)["rect"]["y"].get<double>() + 0.5)
+            << "under the top fade";
+    }
+    EXPECT_TRUE(TreeShows(collected, screen + "Scroll/Viewport/Content/Cards/AvatarsWidget"))
+        << "the avatars card was on the list";
+}
+
+namespace {
+
 // A player past the tutorial whose first real game is the board 1 9 2 3
 // without adds, on a device whose host.json holds `hostJson`.
 fs::path AdvertsDataFolder(const fs::path& dir, const std::string& hostJson) {
