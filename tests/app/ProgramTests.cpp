@@ -667,6 +667,53 @@ TEST(Program, TheWinScreensAvatarCardFillsAndSwapsToTheNextAvatar) {
     EXPECT_NE(FindEvent(events, "avatar_change"), nullptr);
 }
 
+// The avatar card's text ending in `end` on the win screen of a tree.
+std::string AvatarCardText(const nlohmann::json& tree, const std::string& end) {
+    for (const auto& entry : tree) {
+        const std::string path = entry.value("path", "");
+        if (path.starts_with("WindowsCanvas/WinScreen(Clone)") && path.find("AvatarsWidget") != std::string::npos &&
+            path.ends_with(end)) {
+            return entry.value("text", "");
+        }
+    }
+    return "(none)";
+}
+
+// A game finished at 794 unlocks the first avatar (500) and leaves 294 on
+// the second: the result card, replayed for it after the reward screen
+// closes (by Apply or the back key), and the avatars screen, reached from
+// the menu's Me tab, show the same figure.
+TEST(Program, TheResultCardAndTheAvatarsScreenAgreeOnTheNextAvatar) {
+    for (const char* close : {"press WindowsCanvas/AvatarsRewardScreen(Clone)/Content/Apply", "key escape"}) {
+        SCOPED_TRACE(close);
+        const Corvane::Tests::TempDirectory dir;
+        const fs::path data = dir.Path() / "d";
+        const auto run = FiveCellGameAfterItsFirstPair(data);
+        ASSERT_TRUE(run) << "the first run failed";
+        SetSavedGameScore(data, 793);
+        const auto tree = [&](const std::string& name) {
+            return "tree " + (dir.Path() / (name + ".json")).string() + "\n";
+        };
+        const std::string me = "WindowsCanvas/MeWindow(Clone)/";
+        const auto finished = run(
+            "press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/ContinueRestart/ContinueButton\nstep 2\n"
+            "tap 104 517\nstep 2\ntap 145 517\nstep 600\n" +
+            std::string(close) + "\nstep 300\n" + tree("card") +
+            "press WindowsCanvas/WinScreen(Clone)/Buttons/TransparentButton\nstep 60\n"
+            "press WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Buttons/Tab(Clone)[1]\nstep 60\npress " +
+            me + "Controls/Viewport/Content/DefaultButton(Clone)[0]\nstep 120\n" + tree("avatars"));
+        ASSERT_EQ(finished.ExitCode, 0) << finished.Err;
+        const auto saved = AvatarsData(data);
+        ASSERT_TRUE(saved);
+        ASSERT_EQ(saved->BasicModels.at(1).Progress.At(0).Current, 294u);
+        EXPECT_EQ(AvatarCardText(ReadJson(dir.Path() / "card.json"), "/Progress"), "294/1K");
+        EXPECT_EQ(TextAt(ReadJson(dir.Path() / "avatars.json"),
+                         me + "Page/Inner/AvatarsContent(Clone)/Viewer/Pages/BasicTab/List/Content/BasicRow(Clone)[0]/"
+                              "Cell(Clone)[2]/Description/Text"),
+                  "294/1K");
+    }
+}
+
 // A game finished at 1520 with the shipped catalog unlocks the first two
 // basic avatars (500 and 1K): the win screen opens the first one's reward
 // screen after the card's animation, waits for it to close (by the back
