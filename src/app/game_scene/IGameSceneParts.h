@@ -141,6 +141,8 @@ public:
     // label's refresh; null and empty without a game window.
     virtual Engine::Transform* RuntimeDebugMenuContainer() const { return nullptr; }
     virtual std::function<void(std::int32_t)> UpdateScoreText() const { return {}; }
+    // The open game window's emoji reactions over the board; null without one.
+    virtual Engine::GameObject* EmojiPopups() const { return nullptr; }
 };
 
 } // namespace Corvane::Tallyrun::GameUi
