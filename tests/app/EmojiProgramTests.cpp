@@ -157,21 +157,21 @@ const nlohmann::json* CellUnder(const nlohmann::json& tree, const nlohmann::json
 // and nothing else.
 TEST_F(EmojiProgram, ANewBestsCelebrationLeavesNothingOverTheCellsBelowIt) {
     Corvane::Tallyrun::Testing::SaveBestScores(data / "persistent", 1);
-    std::ofstream(data / "native" / "remote_config.json")
-        << nlohmann::json{{"first_session_enabled", 1},
-                          {"first_session_field", Corvane::Tallyrun::Gameplay::BoardDataSerializer::SerializeToBase64(
-                                                      Corvane::Tallyrun::Testing::OpenBoard("192834567"
-                                                                                            "345619282"),
-                                                      3)}}
-               .dump();
-    const std::string cell = "BoardCanvas/BoardArea/TouchArea/ScrollContent/ScrollCellsContent/CellView(Clone)";
+    std::ofstream(data / "native" / "remote_config.json") << nlohmann::json{
+        {"first_session_enabled", 1},
+        {"first_session_field", Corvane::Tallyrun::Gameplay::BoardDataSerializer::SerializeToBase64(
+                                    Corvane::Tallyrun::Testing::OpenBoard("192834567"
+                                                                          "345619282"),
+                                    3)}}.dump();
+    const std::string cell =
+        "BoardCanvas/BoardArea/TouchArea/ScrollContent/ScrollCellsContent/CellView(Clone)";
     const fs::path script = dir.Path() / "best.script";
-    std::ofstream(script) << "press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton\nstep 60\n"
-                          << "press " << cell << "[0]\nstep 2\npress " << cell << "[1]\nstep 30\npress " << cell
-                          << "[2]\nstep 2\npress " << cell << "[3]\nstep 30\ntree "
-                          << (dir.Path() / "burst.json").string() << "\nstep 600\ntree "
-                          << (dir.Path() / "after.json").string() << "\nscreenshot "
-                          << (dir.Path() / "after.png").string() << "\n";
+    std::ofstream(script)
+        << "press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton\nstep 60\n"
+        << "press " << cell << "[0]\nstep 2\npress " << cell << "[1]\nstep 30\npress " << cell
+        << "[2]\nstep 2\npress " << cell << "[3]\nstep 30\ntree " << (dir.Path() / "burst.json").string()
+        << "\nstep 600\ntree " << (dir.Path() / "after.json").string() << "\nscreenshot "
+        << (dir.Path() / "after.png").string() << "\n";
     Play(script);
     const nlohmann::json playing = ReadJson(dir.Path() / "burst.json");
     const nlohmann::json* burst = Find(playing, Window + "EmojiPopups/Particles");
@@ -181,11 +181,11 @@ TEST_F(EmojiProgram, ANewBestsCelebrationLeavesNothingOverTheCellsBelowIt) {
     ASSERT_NE(under, nullptr) << "a cell stands under the burst";
     const auto& r = (*under)["rect"];
     const int height = 667;
-    Corvane::Testing::ExpectPngRegionMatchesGolden(
-        (dir.Path() / "after.png").string(),
-        {r["x"].get<int>(), height - r["y"].get<int>() - r["height"].get<int>(), r["width"].get<int>(),
-         r["height"].get<int>()},
-        "tallyrun_emoji_new_best_cell.png", 8, 0);
+    Corvane::Testing::ExpectPngRegionMatchesGolden((dir.Path() / "after.png").string(),
+                                                   {r["x"].get<int>(),
+                                                    height - r["y"].get<int>() - r["height"].get<int>(),
+                                                    r["width"].get<int>(), r["height"].get<int>()},
+                                                   "tallyrun_emoji_new_best_cell.png", 8, 0);
 }
 
 } // namespace

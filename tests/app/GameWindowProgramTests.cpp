@@ -98,7 +98,8 @@ TEST_P(DigitsStrip, NoBoardRowIsDrawnUnderItOnALongBoard) {
     SaveGameInProgress(data / "persistent", digits, 0);
     const int width = GetParam().Width;
     const int height = GetParam().Height;
-    const std::string wheel = "wheel " + std::to_string(width / 2) + " " + std::to_string(height / 2) + " -400\nstep 30\n";
+    const std::string wheel =
+        "wheel " + std::to_string(width / 2) + " " + std::to_string(height / 2) + " -400\nstep 30\n";
     Run("press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/ContinueRestart/ContinueButton\nstep 60\n" +
             Tree("top.json") + wheel + Tree("end.json"),
         width, height);
@@ -123,7 +124,8 @@ TEST_P(DigitsStrip, NoBoardRowIsDrawnUnderItOnALongBoard) {
         }
         EXPECT_GT(cells, 9) << "rows are shown";
     }
-    EXPECT_NE(BoxOf(*Find(Read("end.json"), Cells + "[0]")).Y, BoxOf(*Find(Read("top.json"), Cells + "[0]")).Y)
+    EXPECT_NE(BoxOf(*Find(Read("end.json"), Cells + "[0]")).Y,
+              BoxOf(*Find(Read("top.json"), Cells + "[0]")).Y)
         << "the wheel scrolled the board";
 }
 

@@ -671,8 +671,8 @@ TEST(Program, TheWinScreensAvatarCardFillsAndSwapsToTheNextAvatar) {
 std::string AvatarCardText(const nlohmann::json& tree, const std::string& end) {
     for (const auto& entry : tree) {
         const std::string path = entry.value("path", "");
-        if (path.starts_with("WindowsCanvas/WinScreen(Clone)") && path.find("AvatarsWidget") != std::string::npos &&
-            path.ends_with(end)) {
+        if (path.starts_with("WindowsCanvas/WinScreen(Clone)") &&
+            path.find("AvatarsWidget") != std::string::npos && path.ends_with(end)) {
             return entry.value("text", "");
         }
     }
@@ -707,10 +707,12 @@ TEST(Program, TheResultCardAndTheAvatarsScreenAgreeOnTheNextAvatar) {
         ASSERT_TRUE(saved);
         ASSERT_EQ(saved->BasicModels.at(1).Progress.At(0).Current, 294u);
         EXPECT_EQ(AvatarCardText(ReadJson(dir.Path() / "card.json"), "/Progress"), "294/1K");
-        EXPECT_EQ(TextAt(ReadJson(dir.Path() / "avatars.json"),
-                         me + "Page/Inner/AvatarsContent(Clone)/Viewer/Pages/BasicTab/List/Content/BasicRow(Clone)[0]/"
-                              "Cell(Clone)[2]/Description/Text"),
-                  "294/1K");
+        EXPECT_EQ(
+            TextAt(
+                ReadJson(dir.Path() / "avatars.json"),
+                me + "Page/Inner/AvatarsContent(Clone)/Viewer/Pages/BasicTab/List/Content/BasicRow(Clone)[0]/"
+                     "Cell(Clone)[2]/Description/Text"),
+            "294/1K");
     }
 }
 
@@ -1885,14 +1887,18 @@ std::unique_ptr<CoinBoxWithAvatarsRun> PlayCoinBoxWithAvatars() {
     nlohmann::json config = CoinBoxConfig;
     config["avatars_enabled"] = 1;
     WriteRemoteConfig(data, config);
-    const auto tree = [&](const std::string& name) { return "tree " + (run->dir.Path() / (name + ".json")).string() + "\n"; };
+    const auto tree = [&](const std::string& name) {
+        return "tree " + (run->dir.Path() / (name + ".json")).string() + "\n";
+    };
     const fs::path script = run->dir.Path() / "run.txt";
-    std::ofstream(script) << StartFromMenu << "tap 22 517\nstep 2\ntap 63 517\nstep 30\n" << tree("ending")
-                          << "step 570\n" << tree("popup") << "press " << CoinBoxPopup << "Collect\nstep 300\n"
-                          << tree("collected") << "press WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton\nstep 120\n"
+    std::ofstream(script) << StartFromMenu << "tap 22 517\nstep 2\ntap 63 517\nstep 30\n"
+                          << tree("ending") << "step 570\n"
+                          << tree("popup") << "press " << CoinBoxPopup << "Collect\nstep 300\n"
+                          << tree("collected")
+                          << "press WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton\nstep 120\n"
                           << tree("next");
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
-                                                       "--script", script.string()});
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                       data.string(), "--script", script.string()});
     EXPECT_EQ(outcome.ExitCode, 0) << outcome.Err;
     return run;
 }
@@ -1924,7 +1930,8 @@ TEST(Program, AfterCollectAndTheCardsTheResultsTitleIsInView) {
     ASSERT_TRUE(viewport && fade);
     for (const char* part : {"BestScoreTitle", "BestScoreLine"}) {
         SCOPED_TRACE(part);
-        const nlohmann::json* shown = Corvane::Tallyrun::Testing::Find(collected, screen + "Scroll/Viewport/Content/" + part);
+        const nlohmann::json* shown =
+            Corvane::Tallyrun::Testing::Find(collected, screen + "Scroll/Viewport/Content/" + part);
         ASSERT_NE(shown, nullptr);
         const auto& r = (*shown)["rect"];
         EXPECT_GE(r["y"].get<double>(), (*viewport)["rect"]["y"].get<double>());

@@ -160,7 +160,7 @@ void ExpectPngRegionMatchesGolden(const std::string& pngPath, PngRegion region, 
         const bool inside = region.X >= 0 && region.Y >= 0 && region.X + region.Width <= saved->w &&
                             region.Y + region.Height <= saved->h;
         SDL_Surface* part = inside ? SDL_CreateRGBSurfaceWithFormat(0, region.Width, region.Height, 32,
-                                                                     SDL_PIXELFORMAT_ARGB8888)
+                                                                    SDL_PIXELFORMAT_ARGB8888)
                                    : nullptr;
         if (part) {
             SDL_SetSurfaceBlendMode(saved, SDL_BLENDMODE_NONE);
@@ -168,8 +168,8 @@ void ExpectPngRegionMatchesGolden(const std::string& pngPath, PngRegion region, 
             SDL_BlitSurface(saved, &from, part, nullptr);
         }
         SDL_FreeSurface(saved);
-        ASSERT_NE(part, nullptr) << pngPath << " has no " << region.Width << "x" << region.Height << " part at "
-                                 << region.X << "," << region.Y;
+        ASSERT_NE(part, nullptr) << pngPath << " has no " << region.Width << "x" << region.Height
+                                 << " part at " << region.X << "," << region.Y;
         saved = part;
     }
     {

@@ -395,8 +395,9 @@ void GameSceneController::OnGameOverDefault(bool isWin) {
         // The developer menu and a reaction still playing stand over the
         // board; the picture shows the board only.
         std::vector<Engine::GameObject*> hidden;
-        for (Engine::GameObject* over : {_debugMenu && _debugMenu->View() ? _debugMenu->View()->gameObject() : nullptr,
-                                         _parts->EmojiPopups()}) {
+        for (Engine::GameObject* over :
+             {_debugMenu && _debugMenu->View() ? _debugMenu->View()->gameObject() : nullptr,
+              _parts->EmojiPopups()}) {
             if (over && over->activeSelf()) {
                 over->SetActive(false);
                 hidden.push_back(over);

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "base/Event.h"
 #include "economy/api/IAnimatedCoinsValueProvider.h"
 #include "economy/views/coins/ICoinsValueProvider.h"
-
-#include "base/Event.h"
 
 #include <cstdint>
 #include <memory>

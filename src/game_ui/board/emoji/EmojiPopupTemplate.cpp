@@ -203,7 +203,8 @@ EmojiPopupContainerView* Build(Transform* parent, std::shared_ptr<Engine::Sprite
     system->emission().bursts = {{0, 28}};
     system->shape().angle = 50;
     system->colorOverLifetime().enabled = true;
-    system->colorOverLifetime().color.SetKeys({{Color::white(), 0}, {Color::white(), 1}}, {{1, 0}, {1, 0.6f}, {0, 1}});
+    system->colorOverLifetime().color.SetKeys({{Color::white(), 0}, {Color::white(), 1}},
+                                              {{1, 0}, {1, 0.6f}, {0, 1}});
     container->_particles = system;
     particles->SetActive(false);
     return container;

@@ -293,7 +293,8 @@ void WinScreenWidgets::ScrollToWidget(const IAbstractWidgetController& card, std
     }
     RebuildLayout();
     _scrolledToCard = true;
-    ScrollTo(UI::ScrollRectExtensions::CalculateNormalizedScrollPosition(*scroll, *target).y, std::move(onComplete));
+    ScrollTo(UI::ScrollRectExtensions::CalculateNormalizedScrollPosition(*scroll, *target).y,
+             std::move(onComplete));
 }
 
 void WinScreenWidgets::ScrollTo(float normalizedY, std::function<void()> onComplete) {
