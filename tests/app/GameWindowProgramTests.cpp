@@ -216,6 +216,27 @@ TEST_F(PlayerProgram, AWindowResizedFromATabletToAPhoneLaysOutAsOneStartedAtPhon
 }
 
 
+// The menu's column too: it was measured once over the tablet's screen and
+// kept that height in the phone-sized window, so its title stood above the
+// window's top.
+TEST_F(PlayerProgram, AMenuResizedFromATabletToAPhoneLaysOutItsColumnAsOneStartedAtPhoneSize) {
+    const std::string column = "WindowsCanvas/MainMenuView(Clone)/Content";
+    const auto columnRects = [&](const char* name) {
+        auto rects = Rects(Read(name));
+        std::erase_if(rects, [&](const auto& entry) { return !entry.first.starts_with(column); });
+        return rects;
+    };
+    SaveProfileAfterGames(data / "persistent", 3);
+    Run("step 30\n" + Tree("started.json"), 375, 667);
+    const auto started = columnRects("started.json");
+    ASSERT_TRUE(started.contains(column + "/TitleOnly/GameName"));
+    for (const Size from : {Size{768, 1024}, Size{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(from.Width) + "x" + std::to_string(from.Height));
+        Run("step 10\nresize 375 667\nstep 30\n" + Tree("resized.json"), from.Width, from.Height);
+        ExpectSameRects(columnRects("resized.json"), started);
+    }
+}
+
 // 1 and 9 are the only pair and there are no adds: one match ends the game.
 std::string OnlyPairBoard() { return Gameplay::BoardDataSerializer::SerializeToBase64(OpenBoard("1923"), 0); }
 
