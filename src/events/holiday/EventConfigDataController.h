@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "events/holiday/records/EventConfigData.h"
+#include "events/shared/SessionSavingWrapper.h"
+
+namespace Corvane::Tallyrun::Events::Preparation {
+
+// The event's master-config entry as last received.
+class EventConfigDataController final : public Shared::SessionSavingWrapper<EventConfigData> {
+public:
+    const Core::Records::MasterConfigEvent& Config();
+    // Does not save.
+    void SetConfig(Core::Records::MasterConfigEvent config);
+
+protected:
+    std::shared_ptr<EventConfigData> Create() override;
+    std::shared_ptr<EventConfigData> TryDeserialize(std::span<const std::uint8_t> bytes) override;
+    std::vector<std::uint8_t> Serialize(const EventConfigData& data) override;
+    void ValidateData(EventConfigData& data) override;
+};
+
+} // namespace Corvane::Tallyrun::Events::Preparation
