@@ -1,6 +1,7 @@
 #include "events/holiday/FieldSettingsJson.h"
 
 #include <limits>
+#include <optional>
 
 namespace Corvane::Tallyrun::Events::Preparation {
 
@@ -30,20 +31,26 @@ float Float(const Json& json, const char* key, float fallback) {
 
 // Whole numbers only; out of range counts as the wrong type.
 template <class I>
-I Whole(const Json& json, const char* key, I fallback = 0) {
+std::optional<I> WholeValue(const Json& value) {
+    if (value.is_number_unsigned()) {
+        const auto n = value.get<std::uint64_t>();
+        return n <= static_cast<std::uint64_t>(std::numeric_limits<I>::max()) ? std::optional<I>(static_cast<I>(n))
+                                                                              : std::nullopt;
+    }
+    if (value.is_number_integer()) {
+        const auto n = value.get<std::int64_t>();
+        return n >= static_cast<std::int64_t>(std::numeric_limits<I>::min()) &&
+                       n <= static_cast<std::int64_t>(std::numeric_limits<I>::max())
+                   ? std::optional<I>(static_cast<I>(n))
+                   : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+template <class I>
+I Whole(const Json& json, const char* key) {
     const auto found = json.is_object() ? json.find(key) : json.end();
-    if (found == json.end() || !found->is_number_integer()) {
-        return fallback;
-    }
-    if (found->is_number_unsigned()) {
-        const auto n = found->get<std::uint64_t>();
-        return n <= static_cast<std::uint64_t>(std::numeric_limits<I>::max()) ? static_cast<I>(n) : fallback;
-    }
-    const auto n = found->get<std::int64_t>();
-    return n >= static_cast<std::int64_t>(std::numeric_limits<I>::min()) &&
-                   n <= static_cast<std::int64_t>(std::numeric_limits<I>::max())
-               ? static_cast<I>(n)
-               : fallback;
+    return found == json.end() ? I{0} : WholeValue<I>(*found).value_or(I{0});
 }
 
 std::string Text(const Json& json, const char* key) {
@@ -145,9 +152,9 @@ EventPreparationSpritesGroupsSettings FieldSettingsJson::ReadSpritesGroupsSettin
         if (const Json* ids = Member(entry, "spritesIds", Json::value_t::array)) {
             group.spritesIds.emplace();
             for (const Json& id : *ids) {
-                // A non-number id names no sprite.
-                if (id.is_number_unsigned() && id.get<std::uint64_t>() <= std::numeric_limits<std::uint32_t>::max()) {
-                    group.spritesIds->push_back(id.get<std::uint32_t>());
+                // An id that is no 32-bit unsigned number names no sprite.
+                if (const auto value = WholeValue<std::uint32_t>(id)) {
+                    group.spritesIds->push_back(*value);
                 }
             }
         }
