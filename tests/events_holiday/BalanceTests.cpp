@@ -37,6 +37,7 @@ TEST(HolidayBalanceChecks, TokensOfEachCase) {
         {"nothing", {}, {Default}, "levels_and_steps_null,levels_null"},
         {"twin ids with ids required", twins, {Default}, "levels_same_id_0_2"},
         {"twin ids without", twins, {AnyLevel}, "valid"},
+        {"null later level with ids required", holes, {Default}, "levels_2_null"},
         {"null level, empty step", holes, {ScorePoints, AnyLevel}, "levels_2_null,steps_0_step_no_items,step_points_zero"},
         {"last level with final items only", lastFinalOnly, {AnyLevel}, "levels_1_last_level_no_items"},
         {"empty ids", noIds, {Default}, "levels_0_level_id_null,levels_same_id_0_1,levels_1_level_id_null"},
