@@ -16,8 +16,6 @@ public:
 
 protected:
     std::shared_ptr<EventConfigData> Create() override;
-    std::shared_ptr<EventConfigData> TryDeserialize(std::span<const std::uint8_t> bytes) override;
-    std::vector<std::uint8_t> Serialize(const EventConfigData& data) override;
     void ValidateData(EventConfigData& data) override;
 };
 

@@ -93,8 +93,6 @@ public:
 
 protected:
     std::shared_ptr<EventPersistantData> Create() override;
-    std::shared_ptr<EventPersistantData> TryDeserialize(std::span<const std::uint8_t> bytes) override;
-    std::vector<std::uint8_t> Serialize(const EventPersistantData& data) override;
     // Strings and collections have no null form here: nothing to fill in.
     void ValidateData(EventPersistantData&) override {}
 

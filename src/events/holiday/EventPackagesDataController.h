@@ -37,8 +37,6 @@ public:
 
 protected:
     std::shared_ptr<EventPackagesPersistantData> Create() override;
-    std::shared_ptr<EventPackagesPersistantData> TryDeserialize(std::span<const std::uint8_t> bytes) override;
-    std::vector<std::uint8_t> Serialize(const EventPackagesPersistantData& data) override;
     void ValidateData(EventPackagesPersistantData& data) override;
 
 private:

@@ -39,8 +39,6 @@ public:
 
 protected:
     std::shared_ptr<EventsPersistantData> Create() override;
-    std::shared_ptr<EventsPersistantData> TryDeserialize(std::span<const std::uint8_t> bytes) override;
-    std::vector<std::uint8_t> Serialize(const EventsPersistantData& data) override;
     void ValidateData(EventsPersistantData&) override {}
 
 private:

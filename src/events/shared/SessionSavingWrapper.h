@@ -12,6 +12,7 @@
 #include "base/Subscription.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "platform/api/IVaneAppController.h"
+#include "storage/serialization/GeneratedContainer.h"
 #include "storage/store/FailureReasons.h"
 #include "storage/store/LazyDataWrapper.h"
 
@@ -27,6 +28,9 @@ using WrapperFailureReport = std::function<void(std::string_view source, Core::A
 // that is written when a caller saves it and at the session states may_stop
 // and stopped. A file no copy of which reads is reported and replaced in
 // memory by Create(). The subscription lives as long as the wrapper.
+//
+// The file holds T's container (T is a root record); a copy that does not
+// decode gives way to an older one.
 //
 // Delete() forgets the record and the file; a wrapper deleted and not
 // touched since skips the session-state save, so a removed event's file is
@@ -81,6 +85,13 @@ protected:
     // Fills in what a read or a save needs (defaults of missing parts).
     virtual void ValidateData(T& record) = 0;
 
+    std::shared_ptr<T> TryDeserialize(std::span<const std::uint8_t> bytes) override {
+        auto read = Serialization::GeneratedContainer<T>::DeserializeContainerSafe(bytes);
+        return read ? std::make_shared<T>(std::move(*read)) : nullptr;
+    }
+    std::vector<std::uint8_t> Serialize(const T& data) override {
+        return Serialization::GeneratedContainer<T>::SerializeContainer(data);
+    }
     void ValidateDataAfterRead(std::shared_ptr<T>& data) override { ValidateData(*data); }
 
     std::shared_ptr<T> OnReadFailed(const LocalDataStorage::DeserializationResult<T>& failed) override {

@@ -1,79 +1,10 @@
-#include <algorithm>
-
-#include "events/holiday/EventConfigDataController.h"
 #include "events/holiday/EventDataController.h"
-#include "events/holiday/EventPackagesDataController.h"
-#include "events/holiday/EventsDataController.h"
+
 #include "events/holiday/HolidayBalance.h"
-#include "storage/serialization/GeneratedContainer.h"
 
 namespace Corvane::Tallyrun::Events::Preparation {
 
-namespace {
-
-// The record a file decodes to; none (the store then tries older copies)
-// when it does not.
-template <class T>
-std::shared_ptr<T> Decode(std::span<const std::uint8_t> bytes) {
-    auto read = Serialization::GeneratedContainer<T>::DeserializeContainerSafe(bytes);
-    return read ? std::make_shared<T>(std::move(*read)) : nullptr;
-}
-
-template <class T>
-std::vector<std::uint8_t> Encode(const T& record) {
-    return Serialization::GeneratedContainer<T>::SerializeContainer(record);
-}
-
-} // namespace
-
-// --- the common record ---
-
-std::shared_ptr<EventsPersistantData> EventsDataController::Create() {
-    _isNew = true;
-    return std::make_shared<EventsPersistantData>();
-}
-std::shared_ptr<EventsPersistantData> EventsDataController::TryDeserialize(std::span<const std::uint8_t> bytes) {
-    return Decode<EventsPersistantData>(bytes);
-}
-std::vector<std::uint8_t> EventsDataController::Serialize(const EventsPersistantData& data) { return Encode(data); }
-
-std::string EventsDataController::Version() {
-    if (Record().version.empty()) {
-        Record().version = "1.0.0";
-        Save();
-    }
-    return Record().version;
-}
-
-void EventsDataController::CreateOrUpdateCachedEvent(std::uint32_t eventId, PreparationEventState state) {
-    auto& cached = Record().cachedEvents;
-    const auto found = std::ranges::find(cached, eventId, &CachedEventPersistantData::eventId);
-    if (found != cached.end()) {
-        found->state = static_cast<std::uint8_t>(state);
-    } else {
-        cached.push_back({eventId, static_cast<std::uint8_t>(state)});
-    }
-    Save();
-}
-
-const CachedEventPersistantData* EventsDataController::GetEvent(std::uint32_t eventId) {
-    const auto& cached = Record().cachedEvents;
-    const auto found = std::ranges::find(cached, eventId, &CachedEventPersistantData::eventId);
-    return found != cached.end() ? &*found : nullptr;
-}
-
-bool EventsDataController::IsEventFullyFinished(std::uint32_t eventId) {
-    const CachedEventPersistantData* cached = GetEvent(eventId);
-    return cached != nullptr && cached->state == static_cast<std::uint8_t>(PreparationEventState::FullyFinished);
-}
-
-// --- one event's progress ---
-
 std::shared_ptr<EventPersistantData> EventDataController::Create() { return std::make_shared<EventPersistantData>(); }
-std::shared_ptr<EventPersistantData> EventDataController::TryDeserialize(std::span<const std::uint8_t> bytes) {
-    return Decode<EventPersistantData>(bytes);
-}
-std::vector<std::uint8_t> EventDataController::Serialize(const EventPersistantData& data) { return Encode(data); }
 
 EventVariantPersistantData* EventDataController::Variant() {
     const std::uint32_t index = BalanceIndex();
@@ -215,68 +146,6 @@ void EventDataController::SetLastAwardedEventProgress(std::int32_t eventProgress
     auto* variant = Variant();
     (variant ? variant->lastAwardedEventProgress : Record().lastAwardedEventProgress) = eventProgress;
     Save();
-}
-
-// --- one event's packages ---
-
-std::shared_ptr<EventPackagesPersistantData> EventPackagesDataController::Create() {
-    auto data = std::make_shared<EventPackagesPersistantData>();
-    ValidateData(*data);
-    return data;
-}
-std::shared_ptr<EventPackagesPersistantData> EventPackagesDataController::TryDeserialize(
-    std::span<const std::uint8_t> bytes) {
-    return Decode<EventPackagesPersistantData>(bytes);
-}
-std::vector<std::uint8_t> EventPackagesDataController::Serialize(const EventPackagesPersistantData& data) {
-    return Encode(data);
-}
-
-void EventPackagesDataController::ValidateData(EventPackagesPersistantData& data) {
-    if (!data.balance) {
-        data.balance = std::make_shared<EventBalance>();
-    }
-}
-
-const EventBalance& EventPackagesDataController::Balance() {
-    ValidateData(Record());
-    return *Record().balance;
-}
-
-void EventPackagesDataController::SetPackages(Serialization::Array<Package> current, Serialization::List<Package> update) {
-    Record().packagesCurrent = std::move(current);
-    Record().packagesUpdate = std::move(update);
-    Save();
-}
-
-// --- the event's config ---
-
-std::shared_ptr<EventConfigData> EventConfigDataController::Create() {
-    auto data = std::make_shared<EventConfigData>();
-    ValidateData(*data);
-    return data;
-}
-std::shared_ptr<EventConfigData> EventConfigDataController::TryDeserialize(std::span<const std::uint8_t> bytes) {
-    return Decode<EventConfigData>(bytes);
-}
-std::vector<std::uint8_t> EventConfigDataController::Serialize(const EventConfigData& data) { return Encode(data); }
-
-void EventConfigDataController::ValidateData(EventConfigData& data) {
-    if (!data.config) {
-        data.config = std::make_shared<Core::Records::MasterConfigEvent>();
-    }
-    if (!data.config->Meta) {
-        data.config->Meta = std::make_shared<Core::Records::MasterConfigEventMeta>();
-    }
-}
-
-const Core::Records::MasterConfigEvent& EventConfigDataController::Config() {
-    ValidateData(Record());
-    return *Record().config;
-}
-
-void EventConfigDataController::SetConfig(Core::Records::MasterConfigEvent config) {
-    Record().config = std::make_shared<Core::Records::MasterConfigEvent>(std::move(config));
 }
 
 } // namespace Corvane::Tallyrun::Events::Preparation
