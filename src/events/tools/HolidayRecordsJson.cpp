@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "events/framework/records/MasterConfig.h"
 #include "events/holiday/records/EventBalance.h"
 #include "events/holiday/records/EventConfigData.h"
 #include "events/holiday/records/EventPackagesPersistantData.h"
