@@ -1,19 +1,18 @@
 // The holiday module's hot paths: the session-state save of every saved
 // file, and the two quadratic checks of a package (items against each other
 // and their lightings, levels against each other).
-#include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <unistd.h>
-
 #include "core/utils/ApplicationUtils.h"
 #include "events/holiday/EventPreparationItemsSettings.h"
 #include "events/holiday/HolidayBalance.h"
 #include "events/holiday/HolidaySavedData.h"
 #include "storage/store/LocalStorage.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -23,7 +22,8 @@ using Corvane::Platform::VaneSessionState;
 class Folder {
 public:
     Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tallyrun-holiday-bench-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tallyrun-holiday-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             std::abort();
         }

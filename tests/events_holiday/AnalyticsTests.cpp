@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
+#include "events/holiday/EventPreparationAnalytics.h"
+#include "fakes/RecordingAnalytics.h"
 
+#include <gtest/gtest.h>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
-
-#include "events/holiday/EventPreparationAnalytics.h"
-#include "fakes/RecordingAnalytics.h"
 
 namespace Corvane::Tallyrun::Events::Preparation {
 namespace {
@@ -34,7 +33,9 @@ public:
     PreparationEventState SavedState() const override { return State; }
     std::uint32_t ContentSegment() const override { return 2; }
     bool IsLevelsModeSet() const override { return Mode.has_value(); }
-    Preparation::LevelsMode LevelsMode() const override { return Mode.value_or(Preparation::LevelsMode::Default); }
+    Preparation::LevelsMode LevelsMode() const override {
+        return Mode.value_or(Preparation::LevelsMode::Default);
+    }
     bool IsWin() const override { return Win; }
     std::int32_t EventProgress() const override { return Progress; }
     std::uint32_t Stage() const override { return StageNumber; }
@@ -59,11 +60,20 @@ TEST(HolidayAnalyticsStates, EachSavedStateReportsOrStaysSilent) {
         std::optional<Sent> Expected;
     };
     using enum PreparationEventState;
-    const std::set<EventPackageType> all{EventPackageType::Banner, EventPackageType::Resources, EventPackageType::Levels};
+    const std::set<EventPackageType> all{EventPackageType::Banner, EventPackageType::Resources,
+                                         EventPackageType::Levels};
     const std::vector<Case> cases = {
-        {"wait with the banner only", Wait, {EventPackageType::Banner}, false, false,
+        {"wait with the banner only",
+         Wait,
+         {EventPackageType::Banner},
+         false,
+         false,
          Sent{"wait", "wait_condition,download_packs,download_levels"}},
-        {"active without levels", Active, {EventPackageType::Banner, EventPackageType::Resources}, false, false,
+        {"active without levels",
+         Active,
+         {EventPackageType::Banner, EventPackageType::Resources},
+         false,
+         false,
          Sent{"wait", "download_levels"}},
         {"active with everything", Active, all, false, false, Sent{"active", ""}},
         {"active skipped", Active, all, true, false, std::nullopt},
@@ -87,7 +97,8 @@ TEST(HolidayAnalyticsStates, EachSavedStateReportsOrStaysSilent) {
             continue;
         }
         ASSERT_EQ(sent.size(), 1U) << c.Name;
-        EXPECT_EQ((Sent{sent[0].Param("state").value_or("-"), sent[0].Param("message").value_or("")}), *c.Expected)
+        EXPECT_EQ((Sent{sent[0].Param("state").value_or("-"), sent[0].Param("message").value_or("")}),
+                  *c.Expected)
             << c.Name;
         EXPECT_EQ(sent[0].Param("uid"), "17") << c.Name;
     }
@@ -105,7 +116,9 @@ TEST(HolidayAnalyticsAdditions, ProgressSourceScoreAndWidget) {
     EXPECT_EQ(std::get<std::string>(finish.At("lo_progress_source")), "cross_levels_score");
     EXPECT_EQ(std::get<std::int32_t>(finish.At("score_earned")), 41);
     ev.Mode = LevelsMode::AnyLevel;
-    EXPECT_EQ(std::get<std::int32_t>(EventPreparationAnalytics::GetFinishEventAdditions(&ev).At("score_earned")), 0);
+    EXPECT_EQ(
+        std::get<std::int32_t>(EventPreparationAnalytics::GetFinishEventAdditions(&ev).At("score_earned")),
+        0);
 
     ev.StageNumber = 4;
     const auto widget = EventPreparationAnalytics::GetWidgetAdditions(&ev, WidgetType::progress, 3);
@@ -138,9 +151,10 @@ TEST(HolidayAnalyticsSent, WidgetDeeplinkAndPackageSources) {
     EXPECT_EQ(links[0].Param("module_ver"), "2.7.1");
 
     Core::Records::MasterConfigEventPackage package{4, 17, 0, 0, "", 0};
-    EventPreparationAnalytics::GameHandledException(package, Core::Analytics::ExceptionReason::no_data, "balance", "");
-    EventPreparationAnalytics::GameHandledException(EventPackageType::Levels, Core::Analytics::ExceptionReason::no_data,
+    EventPreparationAnalytics::GameHandledException(package, Core::Analytics::ExceptionReason::no_data,
                                                     "balance", "");
+    EventPreparationAnalytics::GameHandledException(EventPackageType::Levels,
+                                                    Core::Analytics::ExceptionReason::no_data, "balance", "");
     const auto reports = analytics->EventsNamed("game_handled_exception");
     ASSERT_EQ(reports.size(), 2U);
     EXPECT_EQ(reports[0].Param("source"), "package_4_17");
@@ -164,8 +178,19 @@ TEST(HolidayOnboarding, StepsMoveForwardAndAreSaved) {
     };
     const std::vector<Case> cases = {
         {"a game won before the screen",
-         [](Shared::OnboardingController& o) { o.LevelStarted(); o.LevelFinished(); o.OpenEventScreen(); }, {"4", "5", "6"}},
-        {"two banner clicks", [](Shared::OnboardingController& o) { o.BannerClick(); o.BannerClick(); o.WidgetClick(); }, {"1.1"}},
+         [](Shared::OnboardingController& o) {
+             o.LevelStarted();
+             o.LevelFinished();
+             o.OpenEventScreen();
+         },
+         {"4", "5", "6"}},
+        {"two banner clicks",
+         [](Shared::OnboardingController& o) {
+             o.BannerClick();
+             o.BannerClick();
+             o.WidgetClick();
+         },
+         {"1.1"}},
         {"tutorial pages 0, 1, 0, 2",
          [](Shared::OnboardingController& o) {
              o.PromoPopupClick();
@@ -181,7 +206,8 @@ TEST(HolidayOnboarding, StepsMoveForwardAndAreSaved) {
         Fakes::ScopedRecordingAnalytics analytics;
         FakeEvent ev;
         std::uint32_t saved = 0;
-        auto onboarding = EventPreparationAnalytics::MakeOnboarding(ev, 0, [&saved](std::uint32_t v) { saved = v; });
+        auto onboarding =
+            EventPreparationAnalytics::MakeOnboarding(ev, 0, [&saved](std::uint32_t v) { saved = v; });
         c.Play(onboarding);
         EXPECT_EQ(Steps(*analytics), c.Sent) << c.Name;
         EXPECT_EQ(saved, onboarding.Value()) << c.Name;

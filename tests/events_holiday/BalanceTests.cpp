@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
+#include "HolidayTestSupport.h"
+#include "events/holiday/HolidayBalance.h"
 
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "HolidayTestSupport.h"
-#include "events/holiday/HolidayBalance.h"
 
 namespace Corvane::Tallyrun::Events::Preparation {
 namespace {
@@ -13,7 +12,9 @@ namespace {
 using namespace Testing;
 using enum LevelsMode;
 
-std::string Text(const std::optional<std::string>& error) { return error.value_or("valid"); }
+std::string Text(const std::optional<std::string>& error) {
+    return error.value_or("valid");
+}
 
 TEST(HolidayBalanceChecks, TokensOfEachCase) {
     struct Case {
@@ -38,10 +39,15 @@ TEST(HolidayBalanceChecks, TokensOfEachCase) {
         {"twin ids with ids required", twins, {Default}, "levels_same_id_0_2"},
         {"twin ids without", twins, {AnyLevel}, "valid"},
         {"null later level with ids required", holes, {Default}, "levels_2_null"},
-        {"null level, empty step", holes, {ScorePoints, AnyLevel}, "levels_2_null,steps_0_step_no_items,step_points_zero"},
+        {"null level, empty step",
+         holes,
+         {ScorePoints, AnyLevel},
+         "levels_2_null,steps_0_step_no_items,step_points_zero"},
         {"last level with final items only", lastFinalOnly, {AnyLevel}, "levels_1_last_level_no_items"},
         {"empty ids", noIds, {Default}, "levels_0_level_id_null,levels_same_id_0_1,levels_1_level_id_null"},
-        {"points overflow past a null step", overflow, {ScorePoints},
+        {"points overflow past a null step",
+         overflow,
+         {ScorePoints},
          "steps_points_sum_too_big,steps_3_null"},
         {"steps asked, none given", twins, {ScorePoints}, "steps_null"},
         {"unknown mode asks nothing", {}, {static_cast<LevelsMode>(7)}, "levels_and_steps_null"},
@@ -53,9 +59,11 @@ TEST(HolidayBalanceChecks, TokensOfEachCase) {
 
 TEST(HolidayBalanceChecks, ModesOfTheHeader) {
     EXPECT_EQ(Text(HolidayBalance::IsDataValid(EventBalance{ScorePoints, FinishEventMode::ByTime})), "valid");
-    EXPECT_EQ(Text(HolidayBalance::IsDataValid(EventBalance{static_cast<LevelsMode>(3), FinishEventMode::Default})),
-              "wrong_levels_mode");
-    EXPECT_EQ(Text(HolidayBalance::IsDataValid(EventBalance{static_cast<LevelsMode>(3), static_cast<FinishEventMode>(2)})),
+    EXPECT_EQ(
+        Text(HolidayBalance::IsDataValid(EventBalance{static_cast<LevelsMode>(3), FinishEventMode::Default})),
+        "wrong_levels_mode");
+    EXPECT_EQ(Text(HolidayBalance::IsDataValid(
+                  EventBalance{static_cast<LevelsMode>(3), static_cast<FinishEventMode>(2)})),
               "wrong_levels_mode,wrong_finish_event_mode");
 }
 
@@ -72,7 +80,8 @@ TEST(HolidayBalanceChecks, ItemIdsAgainstTheField) {
     segment.levels = {Level("a", {1, 9}, {3}), nullptr, Level("b", {}, {2}, {8})};
     segment.steps = {Step(5, {7}, {1})};
     EXPECT_EQ(Text(HolidayBalance::IsDataValid(segment, items, &lightings)),
-              "levels_0_show_item_0_id_invalid,levels_2_final_hide_item_0_id_invalid,steps_0_hide_item_0_id_invalid");
+              "levels_0_show_item_0_id_invalid,levels_2_final_hide_item_0_id_invalid,steps_0_hide_item_0_id_"
+              "invalid");
     EXPECT_EQ(Text(HolidayBalance::IsDataValid(segment, items, nullptr)),
               "levels_0_hide_item_1_id_invalid,show_item_0_id_invalid,levels_2_final_hide_item_0_id_invalid,"
               "steps_0_hide_item_0_id_invalid");

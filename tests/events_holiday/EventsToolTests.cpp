@@ -1,13 +1,12 @@
 // tallyrun-events run as a user runs it.
-#include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
-#include <string>
-
 #include "HolidayTestSupport.h"
 #include "storage/serialization/GeneratedContainer.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
 
 namespace Corvane::Tallyrun::Events::Preparation {
 namespace {
@@ -16,8 +15,7 @@ using namespace Testing;
 using Corvane::Tests::RunProgram;
 using Serialization::GeneratedContainer;
 
-template <class T>
-nlohmann::json Dumped(const Corvane::Tests::TempDirectory& dir, const T& record) {
+template <class T> nlohmann::json Dumped(const Corvane::Tests::TempDirectory& dir, const T& record) {
     const auto file = dir / "record";
     Corvane::Tests::WriteFileBytes(file, GeneratedContainer<T>::SerializeContainer(record));
     const auto run = RunProgram(TALLYRUN_EVENTS_TOOL, {"dump", file.string()});
@@ -49,7 +47,8 @@ TEST(EventsTool, OtherBytesAndBadUsage) {
     const auto text = dir.Write("notes.txt", "just some notes");
     const auto other = RunProgram(TALLYRUN_EVENTS_TOOL, {"dump", text.string()});
     EXPECT_EQ(other.ExitCode, 2);
-    EXPECT_NE(other.Err.find("tallyrun-events: " + text.string() + " is not a holiday record"), std::string::npos);
+    EXPECT_NE(other.Err.find("tallyrun-events: " + text.string() + " is not a holiday record"),
+              std::string::npos);
 
     ByteList cut = GeneratedContainer<EventPersistantData>::SerializeContainer(FullEvent());
     cut.resize(cut.size() - 3);

@@ -1,18 +1,19 @@
-#include <gtest/gtest.h>
+#include "events/holiday/FieldSettingsJson.h"
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "events/holiday/FieldSettingsJson.h"
 
 namespace Corvane::Tallyrun::Events::Preparation {
 namespace {
 
 using nlohmann::json;
 
-std::string Text(const std::optional<std::string>& error) { return error.value_or("valid"); }
+std::string Text(const std::optional<std::string>& error) {
+    return error.value_or("valid");
+}
 
 json Item(std::uint32_t id, float x = 1, float y = 1, int sort = 0) {
     return {{"id", id}, {"position", {{"x", x}, {"y", y}}}, {"sortingIndex", sort}};
@@ -43,7 +44,8 @@ TEST(HolidayFieldSettingsChecks, TokensOfEachCase) {
          {{"background", "bg"}, {"items", {{"items", {Item(5), Item(5), Item(5)}}}}},
          "item_0_same_1_id,item_0_same_2_id,item_1_same_2_id"},
         {"null later entries",
-         {{"background", "bg"}, {"items", {{"items", {Item(5), nullptr}}, {"lighting", {light, nullptr, light}}}}},
+         {{"background", "bg"},
+          {"items", {{"items", {Item(5), nullptr}}, {"lighting", {light, nullptr, light}}}}},
          "item_1_null,lighting_0_same_2_id,lighting_1_null"},
     };
     for (const Case& c : cases) {
@@ -52,7 +54,8 @@ TEST(HolidayFieldSettingsChecks, TokensOfEachCase) {
 }
 
 TEST(HolidayFieldSettingsChecks, ItemsAgainstAnotherField) {
-    const auto mine = FieldSettingsJson::ReadItemsSettings({{"items", {Item(1), Item(2)}}, {"lighting", {{{"id", 9}}}}});
+    const auto mine =
+        FieldSettingsJson::ReadItemsSettings({{"items", {Item(1), Item(2)}}, {"lighting", {{{"id", 9}}}}});
     const auto theirs =
         FieldSettingsJson::ReadItemsSettings({{"items", {nullptr, Item(9)}}, {"lighting", {{{"id", 2}}}}});
     EXPECT_EQ(Text(mine.IsDataValid(theirs)), "item_1_same_lighting_0_id,lighting_0_same_item_1_id");
@@ -64,23 +67,32 @@ TEST(HolidayFieldSettingsChecks, TabletSpritesAndGroups) {
               "sprite_left_null,sprite_right_null");
 
     const auto sprites = FieldSettingsJson::ReadSpritesSettings(
-        {{"sprites", {{{"id", 1}, {"sprite", "star"}}, nullptr, {{"id", 2}}, {{"id", 1}, {"sprite", "moon"}}}}});
+        {{"sprites",
+          {{{"id", 1}, {"sprite", "star"}}, nullptr, {{"id", 2}}, {{"id", 1}, {"sprite", "moon"}}}}});
     EXPECT_EQ(Text(sprites.IsDataValid()), "sprite_0_same_3_id,sprite_1_null,sprite_2_sprite_null");
     const std::vector<std::uint32_t> wanted{1, 7};
-    EXPECT_EQ(Text(sprites.IsDataValid(wanted)), "sprite_id_1_no_found,sprite_0_same_3_id,sprite_1_null,sprite_2_sprite_null");
-    EXPECT_EQ(Text(FieldSettingsJson::ReadSpritesSettings({{"sprites", json::array()}}).IsDataValid(std::vector<std::uint32_t>{})),
+    EXPECT_EQ(Text(sprites.IsDataValid(wanted)),
+              "sprite_id_1_no_found,sprite_0_same_3_id,sprite_1_null,sprite_2_sprite_null");
+    EXPECT_EQ(Text(FieldSettingsJson::ReadSpritesSettings({{"sprites", json::array()}})
+                       .IsDataValid(std::vector<std::uint32_t>{})),
               "valid");
     EXPECT_EQ(Text(FieldSettingsJson::ReadSpritesSettings(json::object()).IsDataValid()), "sprites_null");
     ASSERT_NE(sprites.GetSprite(1), nullptr);
     EXPECT_EQ(*sprites.GetSprite(1), "star");
     EXPECT_EQ(sprites.GetSprites(wanted)[1], nullptr);
 
-    const auto groups = FieldSettingsJson::ReadSpritesGroupsSettings(
-        {{"spritesGroups",
-          {{{"name", "A"}, {"spritesIds", {1, 3}}}, {{"name", "B"}, {"spritesIds", {2}}}, {{"name", "A"}}, nullptr}}});
-    EXPECT_EQ(Text(groups.IsDataValid()), "sprites_group_0_same_name_2,sprites_group_2_sprites_ids_null,sprites_group_3_null");
-    EXPECT_EQ(Text(groups.IsDataValid(std::vector<std::uint32_t>{1, 4, 2, 5})), "sprites_groups_no_id_4,sprites_groups_no_id_5");
-    EXPECT_EQ(groups.GetGroupsNames(std::vector<std::uint32_t>{1, 2, 3}), (std::vector<std::string>{"A", "B"}));
+    const auto groups =
+        FieldSettingsJson::ReadSpritesGroupsSettings({{"spritesGroups",
+                                                       {{{"name", "A"}, {"spritesIds", {1, 3}}},
+                                                        {{"name", "B"}, {"spritesIds", {2}}},
+                                                        {{"name", "A"}},
+                                                        nullptr}}});
+    EXPECT_EQ(Text(groups.IsDataValid()),
+              "sprites_group_0_same_name_2,sprites_group_2_sprites_ids_null,sprites_group_3_null");
+    EXPECT_EQ(Text(groups.IsDataValid(std::vector<std::uint32_t>{1, 4, 2, 5})),
+              "sprites_groups_no_id_4,sprites_groups_no_id_5");
+    EXPECT_EQ(groups.GetGroupsNames(std::vector<std::uint32_t>{1, 2, 3}),
+              (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(groups.GetGroupsNames(std::vector<std::uint32_t>{1, 2, 4}), std::nullopt);
     EXPECT_EQ(Text(EventPreparationSpritesGroupsSettings{}.IsDataValid()), "sprites_groups_empty");
 }

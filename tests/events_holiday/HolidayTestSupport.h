@@ -1,16 +1,16 @@
 #pragma once
 
-#include <exception>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "events/holiday/records/EventBalance.h"
 #include "events/holiday/records/EventConfigData.h"
 #include "events/holiday/records/EventPackagesPersistantData.h"
 #include "events/holiday/records/EventPersistantData.h"
 #include "events/holiday/records/EventsPersistantData.h"
 #include "events/holiday/records/SegmentBalance.h"
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::Preparation::Testing {
 
@@ -24,8 +24,10 @@ inline std::string MessageOf(const std::exception_ptr& error) {
     }
 }
 
-inline std::shared_ptr<LevelBalance> Level(std::string id, ItemIds hide = {}, ItemIds show = {}, ItemIds finalHide = {}) {
-    return std::make_shared<LevelBalance>(LevelBalance{std::move(id), 0, std::move(hide), std::move(show), std::move(finalHide)});
+inline std::shared_ptr<LevelBalance> Level(std::string id, ItemIds hide = {}, ItemIds show = {},
+                                           ItemIds finalHide = {}) {
+    return std::make_shared<LevelBalance>(
+        LevelBalance{std::move(id), 0, std::move(hide), std::move(show), std::move(finalHide)});
 }
 
 inline std::shared_ptr<StepBalance> Step(std::uint32_t points, ItemIds hide = {}, ItemIds show = {}) {
@@ -69,10 +71,12 @@ inline Core::Records::MasterConfigEventPackage Package(std::uint32_t type, std::
 
 inline EventPackagesPersistantData FullPackages() {
     EventPackagesPersistantData data;
-    data.balance = std::make_shared<EventBalance>(EventBalance{LevelsMode::ScorePoints, FinishEventMode::ByTime});
+    data.balance =
+        std::make_shared<EventBalance>(EventBalance{LevelsMode::ScorePoints, FinishEventMode::ByTime});
     data.packagesCurrent = {Package(1, 11), Package(4, 17)};
     data.packagesUpdate = {Package(4, 18)};
-    data.flags = PreparationEventPackagesFlags::IsBalanceSet | PreparationEventPackagesFlags::IsLevelsModeMigrated;
+    data.flags =
+        PreparationEventPackagesFlags::IsBalanceSet | PreparationEventPackagesFlags::IsLevelsModeMigrated;
     return data;
 }
 

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <typeinfo>
-
 #include "HolidayTestSupport.h"
 #include "events/holiday/records/HolidaySerializers.h"
 #include "storage/serialization/GeneratedContainer.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <typeinfo>
 
 namespace Corvane::Tallyrun::Events::Preparation {
 
@@ -33,7 +32,8 @@ using Tallyrun::Events::Preparation::VariantWithoutProgress;
 template <> struct RecordTraits<EventWithoutProgress> {
     static constexpr std::string_view Name = "EventPersistantData";
     static constexpr std::uint8_t ClassId = 3;
-    static constexpr auto Fields = FieldList(Field(1, &EventWithoutProgress::state), Field(18, &EventWithoutProgress::variants));
+    static constexpr auto Fields =
+        FieldList(Field(1, &EventWithoutProgress::state), Field(18, &EventWithoutProgress::variants));
 };
 template <> struct RecordTraits<VariantWithoutProgress> {
     static constexpr std::string_view Name = "EventVariantPersistantData";
@@ -44,9 +44,9 @@ template <> struct ContainerTraits<EventWithoutProgress> : Container<3, RecordPr
 template <> struct RecordTraits<EventWithExtraField> {
     static constexpr std::string_view Name = "EventPersistantData";
     static constexpr std::uint8_t ClassId = 3;
-    static constexpr auto Fields = FieldList(Field(12, &EventWithExtraField::eventProgress),
-                                             Field(22, &EventWithExtraField::future),
-                                             Field(8, &EventWithExtraField::contentSegment));
+    static constexpr auto Fields =
+        FieldList(Field(12, &EventWithExtraField::eventProgress), Field(22, &EventWithExtraField::future),
+                  Field(8, &EventWithExtraField::contentSegment));
 };
 template <> struct ContainerTraits<EventWithExtraField> : Container<3, RecordProfile::ValueForm> {};
 } // namespace Corvane::Serialization
@@ -57,28 +57,26 @@ namespace {
 using namespace Testing;
 using Serialization::GeneratedContainer;
 
-template <class T>
-std::string ReadFailure(const ByteList& bytes) {
+template <class T> std::string ReadFailure(const ByteList& bytes) {
     auto read = GeneratedContainer<T>::DeserializeContainerSafe(bytes);
     return read ? std::string("read") : MessageOf(read.Error().exception);
 }
 
 TEST(HolidayRecordsGolden, BalanceHeaderIsTheTwentyEightBytes) {
-    const ByteList bytes = GeneratedContainer<EventBalance>::SerializeContainer({LevelsMode::AnyLevel, FinishEventMode::Default});
-    EXPECT_EQ(bytes, (ByteList{0x01, 0x0a, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x06, 0x00, 0x19, 0x00, 0x00,
-                               0x00, 0x02, 0x00, 0x00, 0x00, 0x0a, 0x02, 0x02, 0xc9, 0x03, 0xc9, 0x0a, 0x01, 0x00}));
+    const ByteList bytes = GeneratedContainer<EventBalance>::SerializeContainer(
+        {LevelsMode::AnyLevel, FinishEventMode::Default});
+    EXPECT_EQ(bytes,
+              (ByteList{0x01, 0x0a, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x06, 0x00, 0x19, 0x00, 0x00,
+                        0x00, 0x02, 0x00, 0x00, 0x00, 0x0a, 0x02, 0x02, 0xc9, 0x03, 0xc9, 0x0a, 0x01, 0x00}));
 }
 
 TEST(HolidayRecordsGolden, CommonRecordIsTheSixtyThreeBytes) {
     const EventsPersistantData data{true, {{7, 2}}, false, "2.7.1", 0};
-    const ByteList expected{0x01,
-                            0x02, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x13, 0x00, 0x26, 0x00, 0x00, 0x00,
-                            0x18, 0x00, 0x00, 0x00,
-                            0x02, 0x05, 0x01, 0xc8, 0x02, 0xd2, 0x04, 0x03, 0xc8, 0x04, 0xd0, 0x05, 0xcf,
-                            0x04, 0x02, 0x01, 0xcd, 0x02, 0xc9,
-                            0x02,
-                            0x01, 0x01, 0x00, 0x07, 0x00, 0x00, 0x00, 0x02, 0x00, 0x05, 0x00, 0x32, 0x2e, 0x37,
-                            0x2e, 0x31, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    const ByteList expected{0x01, 0x02, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x13, 0x00, 0x26, 0x00,
+                            0x00, 0x00, 0x18, 0x00, 0x00, 0x00, 0x02, 0x05, 0x01, 0xc8, 0x02, 0xd2, 0x04,
+                            0x03, 0xc8, 0x04, 0xd0, 0x05, 0xcf, 0x04, 0x02, 0x01, 0xcd, 0x02, 0xc9, 0x02,
+                            0x01, 0x01, 0x00, 0x07, 0x00, 0x00, 0x00, 0x02, 0x00, 0x05, 0x00, 0x32, 0x2e,
+                            0x37, 0x2e, 0x31, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
     EXPECT_EQ(GeneratedContainer<EventsPersistantData>::SerializeContainer(data), expected);
 }
 
@@ -91,8 +89,7 @@ TEST(HolidayRecordsGolden, DescriptionBlocksHaveTheirFixedSizes) {
     EXPECT_EQ(GeneratedContainer<SegmentBalance>::DescriptionLength(), 39);
 }
 
-template <class T>
-T RoundTrip(const T& record) {
+template <class T> T RoundTrip(const T& record) {
     return GeneratedContainer<T>::DeserializeContainer(GeneratedContainer<T>::SerializeContainer(record));
 }
 
@@ -177,7 +174,8 @@ TEST(HolidayRecordsBadInput, ErrorsNameTheirOwner) {
     EventPackagesPersistantData noBalance;
     auto written = GeneratedContainer<EventPackagesPersistantData>::SerializeContainerSafe(noBalance);
     ASSERT_FALSE(written);
-    EXPECT_EQ(MessageOf(written.Error().exception), "[Serializer] Try serialize null object of type 'EventBalance'");
+    EXPECT_EQ(MessageOf(written.Error().exception),
+              "[Serializer] Try serialize null object of type 'EventBalance'");
 
     auto unsupported = EventBalanceSerializer().TryDeserialize<EventPersistantData>(common);
     ASSERT_FALSE(unsupported);
@@ -201,13 +199,13 @@ TEST(HolidayRecordsFacades, EachRoutesItsOwnTypesInOrder) {
         EXPECT_EQ(c.Facade.SupportedTypes(), c.Types) << c.Facade.Name();
     }
     const auto balance = EventBalanceSerializer().TryDeserialize<EventBalance>(
-        GeneratedContainer<EventBalance>::SerializeContainer({LevelsMode::AnyLevel, FinishEventMode::Default}));
+        GeneratedContainer<EventBalance>::SerializeContainer(
+            {LevelsMode::AnyLevel, FinishEventMode::Default}));
     ASSERT_TRUE(balance);
     EXPECT_EQ(balance->levelsMode, LevelsMode::AnyLevel);
 }
 
-template <class T>
-void ExpectEveryCutFails(const T& record) {
+template <class T> void ExpectEveryCutFails(const T& record) {
     const ByteList bytes = GeneratedContainer<T>::SerializeContainer(record);
     for (std::size_t length = 0; length < bytes.size(); ++length) {
         const ByteList cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));

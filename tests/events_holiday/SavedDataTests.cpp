@@ -1,10 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "HolidayTestSupport.h"
 #include "core/utils/ApplicationUtils.h"
 #include "events/holiday/HolidaySavedData.h"
@@ -12,6 +5,12 @@
 #include "storage/serialization/GeneratedContainer.h"
 #include "storage/store/LocalStorage.h"
 #include "support/TempFiles.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::Preparation {
 namespace {
@@ -31,9 +30,10 @@ struct OwnDataFolder {
 // which the test raises by hand.
 class HolidaySavedDataTest : public testing::Test {
 protected:
-
     // What a later run reads: a new set of wrappers over the same files.
-    std::unique_ptr<HolidaySavedData> NextRun() { return std::make_unique<HolidaySavedData>(storage, sessions); }
+    std::unique_ptr<HolidaySavedData> NextRun() {
+        return std::make_unique<HolidaySavedData>(storage, sessions);
+    }
     fs::path EventsFolder() const { return saved.ModuleDirectory() / "events"; }
     std::vector<Fakes::RecordedEvent> HolidayReports() const {
         std::vector<Fakes::RecordedEvent> reports;
@@ -53,8 +53,8 @@ protected:
 };
 
 TEST_F(HolidaySavedDataTest, FirstRunCreatesTheCommonRecordWithItsDefaultVersion) {
-    ASSERT_EQ(saved.ModuleDirectory(),
-              fs::path(Corvane::Utils::ApplicationUtils::OpsSaveDirectory()) / "com.corvane.event.preparation");
+    ASSERT_EQ(saved.ModuleDirectory(), fs::path(Corvane::Utils::ApplicationUtils::OpsSaveDirectory()) /
+                                           "com.corvane.event.preparation");
     EXPECT_TRUE(saved.Common().IsNew());
     EXPECT_EQ(saved.Common().Version(), "1.0.0");
     EXPECT_TRUE(saved.Common().IsExistsOnDisk());
@@ -124,7 +124,8 @@ TEST_F(HolidaySavedDataTest, LegacyLevelIdBecomesProgressAndIsSaved) {
 TEST_F(HolidaySavedDataTest, PlainFileOfAnOlderVersionMovesIntoTheCopies) {
     EventPersistantData old;
     old.eventProgress = 4;
-    Corvane::Tests::WriteFileBytes(EventsFolder() / "17", GeneratedContainer<EventPersistantData>::SerializeContainer(old));
+    Corvane::Tests::WriteFileBytes(EventsFolder() / "17",
+                                   GeneratedContainer<EventPersistantData>::SerializeContainer(old));
 
     EXPECT_EQ(saved.Event(17).GetEventProgress(nullptr), 4);
     EXPECT_FALSE(fs::exists(EventsFolder() / "17"));
@@ -148,7 +149,8 @@ TEST_F(HolidaySavedDataTest, MayStopSavesEveryWrapperOnceButNotADeletedUnusedOne
 
     EXPECT_EQ(Corvane::Tests::ListFolder(EventsFolder()),
               (std::vector<std::string>{"1_back00", "event_configs", "event_packages"}));
-    EXPECT_EQ(Corvane::Tests::ListFolder(EventsFolder() / "event_configs"), std::vector<std::string>{"1_back00"});
+    EXPECT_EQ(Corvane::Tests::ListFolder(EventsFolder() / "event_configs"),
+              std::vector<std::string>{"1_back00"});
     auto next = NextRun();
     EXPECT_EQ(next->Event(1).State(), PreparationEventState::Active);
     EXPECT_TRUE(next->Packages(1).IsBalanceSet());

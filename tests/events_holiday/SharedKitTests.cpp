@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
+#include "events/shared/StringBuilderHelper.h"
+#include "events/shared/VersionCompare.h"
 
 #include <compare>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "events/shared/StringBuilderHelper.h"
-#include "events/shared/VersionCompare.h"
 
 namespace Corvane::Tallyrun::Events::Shared {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include "events/holiday/records/EventConfigData.h"
 #include "events/shared/SessionSavingWrapper.h"
+
+#include <memory>
 
 namespace Corvane::Tallyrun::Events::Preparation {
 

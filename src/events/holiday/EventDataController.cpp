@@ -4,7 +4,9 @@
 
 namespace Corvane::Tallyrun::Events::Preparation {
 
-std::shared_ptr<EventPersistantData> EventDataController::Create() { return std::make_shared<EventPersistantData>(); }
+std::shared_ptr<EventPersistantData> EventDataController::Create() {
+    return std::make_shared<EventPersistantData>();
+}
 
 EventVariantPersistantData* EventDataController::Variant() {
     const std::uint32_t index = BalanceIndex();
@@ -37,7 +39,8 @@ std::int32_t EventDataController::LastAwardedOnWidgetEventProgress() {
 
 void EventDataController::SetLastAwardedOnWidgetEventProgress(std::int32_t progress) {
     auto* variant = Variant();
-    (variant ? variant->lastAwardedOnWidgetEventProgress : Record().lastAwardedOnWidgetEventProgress) = progress;
+    (variant ? variant->lastAwardedOnWidgetEventProgress : Record().lastAwardedOnWidgetEventProgress) =
+        progress;
 }
 
 LevelsMode EventDataController::GetLevelsMode(std::uint32_t balanceIndex) {
@@ -122,13 +125,15 @@ std::int32_t EventDataController::GetLastAwardedEventProgress(const SegmentBalan
     }
     EventPersistantData& record = Record();
     if (segment != nullptr && record.lastAwardedEventProgress == -1 && !record.lastAwardedLevelId.empty()) {
-        record.lastAwardedEventProgress = HolidayBalance::GetLevelIndexById(*segment, record.lastAwardedLevelId);
+        record.lastAwardedEventProgress =
+            HolidayBalance::GetLevelIndexById(*segment, record.lastAwardedLevelId);
         Save();
     }
     return record.lastAwardedEventProgress;
 }
 
-void EventDataController::SetEventProgress(std::int32_t eventProgress, std::string levelId, float levelProgress) {
+void EventDataController::SetEventProgress(std::int32_t eventProgress, std::string levelId,
+                                           float levelProgress) {
     if (auto* variant = Variant()) {
         variant->eventProgress = eventProgress;
         variant->currentLevelId = std::move(levelId);

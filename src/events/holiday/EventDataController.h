@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <string>
-
 #include "events/holiday/records/EventPersistantData.h"
 #include "events/holiday/records/SegmentBalance.h"
 #include "events/shared/SessionSavingWrapper.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
 
 namespace Corvane::Tallyrun::Events::Preparation {
 
@@ -69,9 +69,13 @@ public:
     bool IsWidgetShown() { return Flag(PreparationEventFlags::IsWidgetShown); }
     void SetIsWidgetShown(bool value) { SetFlag(PreparationEventFlags::IsWidgetShown, value); }
     bool IsAvatarPromotionPopupShown() { return Flag(PreparationEventFlags::IsAvatarPromotionPopupShown); }
-    void SetIsAvatarPromotionPopupShown(bool value) { SetFlag(PreparationEventFlags::IsAvatarPromotionPopupShown, value); }
+    void SetIsAvatarPromotionPopupShown(bool value) {
+        SetFlag(PreparationEventFlags::IsAvatarPromotionPopupShown, value);
+    }
     bool IsAvatarRewardPopupShown() { return Flag(PreparationEventFlags::IsAvatarRewardPopupShown); }
-    void SetIsAvatarRewardPopupShown(bool value) { SetFlag(PreparationEventFlags::IsAvatarRewardPopupShown, value); }
+    void SetIsAvatarRewardPopupShown(bool value) {
+        SetFlag(PreparationEventFlags::IsAvatarRewardPopupShown, value);
+    }
     bool IsPromoPopupShown() { return Flag(PreparationEventFlags::IsPromoPopupShown); }
     void SetIsPromoPopupShown(bool value) { SetFlag(PreparationEventFlags::IsPromoPopupShown, value); }
     // Set when the bit is, or once the event has a start time.

@@ -19,7 +19,8 @@ const EventBalance& EventPackagesDataController::Balance() {
     return *Record().balance;
 }
 
-void EventPackagesDataController::SetPackages(Serialization::Array<Package> current, Serialization::List<Package> update) {
+void EventPackagesDataController::SetPackages(Serialization::Array<Package> current,
+                                              Serialization::List<Package> update) {
     Record().packagesCurrent = std::move(current);
     Record().packagesUpdate = std::move(update);
     Save();

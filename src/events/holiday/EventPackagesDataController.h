@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "events/holiday/records/EventPackagesPersistantData.h"
 #include "events/shared/SessionSavingWrapper.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace Corvane::Tallyrun::Events::Preparation {
 
@@ -24,9 +24,13 @@ public:
     bool IsBalanceSet() { return Flag(PreparationEventPackagesFlags::IsBalanceSet); }
     void SetIsBalanceSet(bool value) { SetFlag(PreparationEventPackagesFlags::IsBalanceSet, value); }
     bool NeedCustomActionSheet() { return Flag(PreparationEventPackagesFlags::NeedCustomActionSheet); }
-    void SetNeedCustomActionSheet(bool value) { SetFlag(PreparationEventPackagesFlags::NeedCustomActionSheet, value); }
+    void SetNeedCustomActionSheet(bool value) {
+        SetFlag(PreparationEventPackagesFlags::NeedCustomActionSheet, value);
+    }
     bool IsLevelsModeMigrated() { return Flag(PreparationEventPackagesFlags::IsLevelsModeMigrated); }
-    void SetIsLevelsModeMigrated(bool value) { SetFlag(PreparationEventPackagesFlags::IsLevelsModeMigrated, value); }
+    void SetIsLevelsModeMigrated(bool value) {
+        SetFlag(PreparationEventPackagesFlags::IsLevelsModeMigrated, value);
+    }
     // Older versions' balance header (a default one when none was stored).
     const EventBalance& Balance();
 
@@ -41,7 +45,9 @@ protected:
 
 private:
     bool Flag(std::uint64_t bit) { return (FlagsEnum() & bit) != 0; }
-    void SetFlag(std::uint64_t bit, bool value) { SetFlagsEnum(value ? FlagsEnum() | bit : FlagsEnum() & ~bit); }
+    void SetFlag(std::uint64_t bit, bool value) {
+        SetFlagsEnum(value ? FlagsEnum() | bit : FlagsEnum() & ~bit);
+    }
 };
 
 } // namespace Corvane::Tallyrun::Events::Preparation

@@ -1,10 +1,10 @@
 #include "events/holiday/EventPreparationAnalytics.h"
 
+#include "base/EnumNames.h"
+
 #include <array>
 #include <optional>
 #include <string>
-
-#include "base/EnumNames.h"
 
 namespace Corvane::Tallyrun::Events::Preparation {
 
@@ -15,11 +15,11 @@ using Core::Analytics::AnalyticsParameters;
 using Core::Records::EventPackageType;
 using WidgetType = EventPreparationAnalytics::WidgetType;
 
-constexpr auto PackageTypeNames = std::to_array<Base::EnumName<EventPackageType>>(
-    {{EventPackageType::Banner, "Banner"},
-     {EventPackageType::Resources, "Resources"},
-     {EventPackageType::Localization, "Localization"},
-     {EventPackageType::Levels, "Levels"}});
+constexpr auto PackageTypeNames =
+    std::to_array<Base::EnumName<EventPackageType>>({{EventPackageType::Banner, "Banner"},
+                                                     {EventPackageType::Resources, "Resources"},
+                                                     {EventPackageType::Localization, "Localization"},
+                                                     {EventPackageType::Levels, "Levels"}});
 
 std::string_view ProgressSource(LevelsMode mode) {
     switch (mode) {
@@ -33,7 +33,9 @@ std::string_view ProgressSource(LevelsMode mode) {
     return "";
 }
 
-std::int32_t WonProgress(const IHolidayAnalyticsEvent& ev) { return ev.EventProgress() + (ev.IsWin() ? 1 : 0); }
+std::int32_t WonProgress(const IHolidayAnalyticsEvent& ev) {
+    return ev.EventProgress() + (ev.IsWin() ? 1 : 0);
+}
 
 // The missing packages, joined to whatever the message holds.
 void AddDownloadCheck(const IHolidayAnalyticsEvent& ev, std::string& message) {
@@ -89,7 +91,8 @@ std::optional<StateReport> StateOf(const IHolidayAnalyticsEvent& ev, bool isAuto
 
 } // namespace
 
-void EventPreparationAnalytics::EventStateChanged(const IHolidayAnalyticsEvent& ev, bool isAutoFinishedByTime) {
+void EventPreparationAnalytics::EventStateChanged(const IHolidayAnalyticsEvent& ev,
+                                                  bool isAutoFinishedByTime) {
     if (const auto report = StateOf(ev, isAutoFinishedByTime)) {
         Framework::EventStateChanged(report->State, ev.AnalyticsMeta(), ev.ContentSegment(), report->Message);
     }
@@ -97,24 +100,29 @@ void EventPreparationAnalytics::EventStateChanged(const IHolidayAnalyticsEvent& 
 
 void EventPreparationAnalytics::OnBannerClick(const IHolidayAnalyticsEvent& ev, std::string_view bannerType) {
     const auto& meta = ev.AnalyticsMeta();
-    Framework::ClickBanner(Base::NameOf(Core::Analytics::EventShowState::ready), meta.AnalyticsId, ev.EventId(),
-                           meta.EventTypeName, ev.ContentSegment(), bannerType, meta.ModuleVersion, GetAdditions(&ev));
+    Framework::ClickBanner(Base::NameOf(Core::Analytics::EventShowState::ready), meta.AnalyticsId,
+                           ev.EventId(), meta.EventTypeName, ev.ContentSegment(), bannerType,
+                           meta.ModuleVersion, GetAdditions(&ev));
 }
 
-void EventPreparationAnalytics::Deeplink(const IHolidayAnalyticsEvent* ev, std::string_view url, bool isAccepted) {
+void EventPreparationAnalytics::Deeplink(const IHolidayAnalyticsEvent* ev, std::string_view url,
+                                         bool isAccepted) {
     const auto* meta = ev != nullptr ? &ev->AnalyticsMeta() : nullptr;
-    Framework::Deeplink(meta ? std::string_view(meta->AnalyticsId) : std::string_view(), meta ? meta->EventId : 0,
-                        ModuleName, url, isAccepted, ModuleVersion, GetAdditions(ev));
+    Framework::Deeplink(meta ? std::string_view(meta->AnalyticsId) : std::string_view(),
+                        meta ? meta->EventId : 0, ModuleName, url, isAccepted, ModuleVersion,
+                        GetAdditions(ev));
 }
 
 void EventPreparationAnalytics::StageFinish(const IHolidayAnalyticsEvent& ev, std::uint32_t segment,
-                                            std::uint32_t stage, std::int32_t levelNumber, std::uint32_t timeS) {
+                                            std::uint32_t stage, std::int32_t levelNumber,
+                                            std::uint32_t timeS) {
     AnalyticsParameters additions = GetAdditions(&ev);
     additions["level_num"] = levelNumber;
     Framework::StageFinish(ev.AnalyticsMeta(), segment, stage, timeS, additions);
 }
 
-void EventPreparationAnalytics::WidgetShow(const IHolidayAnalyticsEvent& ev, WidgetType type, std::int32_t position) {
+void EventPreparationAnalytics::WidgetShow(const IHolidayAnalyticsEvent& ev, WidgetType type,
+                                           std::int32_t position) {
     Framework::WidgetShow(ev.AnalyticsMeta(), GetWidgetAdditions(&ev, type, position));
 }
 
@@ -124,22 +132,23 @@ void EventPreparationAnalytics::WidgetAction(const IHolidayAnalyticsEvent& ev, W
                             GetWidgetAdditions(&ev, type, position));
 }
 
-void EventPreparationAnalytics::GameHandledException(std::string_view source, Core::Analytics::ExceptionReason reason,
+void EventPreparationAnalytics::GameHandledException(std::string_view source,
+                                                     Core::Analytics::ExceptionReason reason,
                                                      std::string_view subject, std::string_view message) {
     Framework::GameHandledException(ModuleName, ModuleVersion, source, reason, subject, message);
 }
 
 void EventPreparationAnalytics::GameHandledException(const Core::Records::MasterConfigEventPackage& package,
-                                                     Core::Analytics::ExceptionReason reason, std::string_view subject,
-                                                     std::string_view message) {
+                                                     Core::Analytics::ExceptionReason reason,
+                                                     std::string_view subject, std::string_view message) {
     const std::string source =
         "package_" + std::to_string(package.PackageType) + "_" + std::to_string(package.PackageId);
     GameHandledException(source, reason, subject, message);
 }
 
 void EventPreparationAnalytics::GameHandledException(EventPackageType packageType,
-                                                     Core::Analytics::ExceptionReason reason, std::string_view subject,
-                                                     std::string_view message) {
+                                                     Core::Analytics::ExceptionReason reason,
+                                                     std::string_view subject, std::string_view message) {
     const std::string source =
         "package_" + std::string(Base::NameIn(PackageTypeNames, packageType)
                                      .value_or(std::to_string(static_cast<std::uint32_t>(packageType))));
@@ -163,8 +172,8 @@ AnalyticsParameters EventPreparationAnalytics::GetFinishEventAdditions(const IHo
     return additions;
 }
 
-AnalyticsParameters EventPreparationAnalytics::GetWidgetAdditions(const IHolidayAnalyticsEvent* ev, WidgetType type,
-                                                                  std::int32_t position) {
+AnalyticsParameters EventPreparationAnalytics::GetWidgetAdditions(const IHolidayAnalyticsEvent* ev,
+                                                                  WidgetType type, std::int32_t position) {
     if (ev == nullptr || ev->Segment() == nullptr) {
         return {};
     }
@@ -187,9 +196,9 @@ AnalyticsParameters EventPreparationAnalytics::GetWidgetAdditions(const IHoliday
     return additions;
 }
 
-Shared::OnboardingController EventPreparationAnalytics::MakeOnboarding(const IHolidayAnalyticsEvent& ev,
-                                                                       std::uint32_t value,
-                                                                       Shared::OnboardingController::StepsUpdated saved) {
+Shared::OnboardingController
+EventPreparationAnalytics::MakeOnboarding(const IHolidayAnalyticsEvent& ev, std::uint32_t value,
+                                          Shared::OnboardingController::StepsUpdated saved) {
     return Shared::OnboardingController(ev.AnalyticsMeta(), value, std::move(saved),
                                         [&ev] { return GetAdditions(&ev); });
 }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <string_view>
-
 #include "base/EnumNames.h"
 #include "events/framework/analytics/AnalyticsParameters.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/records/MasterConfig.h"
 #include "events/holiday/IHolidayAnalyticsEvent.h"
 #include "events/shared/OnboardingController.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
 
 // The holiday's reports, sent through the framework's analytics: which
 // event goes out, the state and message of a state report, and the
@@ -39,14 +39,16 @@ void StageFinish(const IHolidayAnalyticsEvent& ev, std::uint32_t segment, std::u
 void WidgetShow(const IHolidayAnalyticsEvent& ev, WidgetType type, std::int32_t position);
 void WidgetAction(const IHolidayAnalyticsEvent& ev, WidgetType type, std::int32_t position);
 
-void GameHandledException(std::string_view source, Core::Analytics::ExceptionReason reason, std::string_view subject,
-                          std::string_view message);
+void GameHandledException(std::string_view source, Core::Analytics::ExceptionReason reason,
+                          std::string_view subject, std::string_view message);
 // Source "package_<type number>_<id>".
 void GameHandledException(const Core::Records::MasterConfigEventPackage& package,
-                          Core::Analytics::ExceptionReason reason, std::string_view subject, std::string_view message);
+                          Core::Analytics::ExceptionReason reason, std::string_view subject,
+                          std::string_view message);
 // Source "package_<type name>".
-void GameHandledException(Core::Records::EventPackageType packageType, Core::Analytics::ExceptionReason reason,
-                          std::string_view subject, std::string_view message);
+void GameHandledException(Core::Records::EventPackageType packageType,
+                          Core::Analytics::ExceptionReason reason, std::string_view subject,
+                          std::string_view message);
 
 // "lo_progress_source" once the levels mode is set; empty before.
 Core::Analytics::AnalyticsParameters GetAdditions(const IHolidayAnalyticsEvent* ev);

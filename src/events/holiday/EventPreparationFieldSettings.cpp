@@ -1,10 +1,10 @@
 #include "events/holiday/EventPreparationFieldSettings.h"
 
-#include <algorithm>
-
 #include "base/Format.h"
 #include "events/holiday/EventPreparationSpritesSettings.h"
 #include "events/shared/StringBuilderHelper.h"
+
+#include <algorithm>
 
 namespace Corvane::Tallyrun::Events::Preparation {
 
@@ -15,7 +15,9 @@ using Shared::StringBuilderHelper::Finish;
 using Tokens = std::optional<std::string>;
 
 // Every token of these checks is written without its comma.
-void Add(Tokens& tokens, const std::string& token) { CreateAndAppend(tokens, token + ","); }
+void Add(Tokens& tokens, const std::string& token) {
+    CreateAndAppend(tokens, token + ",");
+}
 
 template <class Entries, class Same>
 void AddTwins(Tokens& tokens, const Entries& entries, std::size_t i, const std::string& pattern, Same same) {
@@ -87,7 +89,8 @@ std::optional<std::string> EventPreparationItemsSettings::IsDataValid() const {
     return Finish(std::move(tokens));
 }
 
-std::optional<std::string> EventPreparationItemsSettings::IsDataValid(const EventPreparationItemsSettings& other) const {
+std::optional<std::string>
+EventPreparationItemsSettings::IsDataValid(const EventPreparationItemsSettings& other) const {
     Tokens tokens;
     const ItemsList noItems;
     const LightingList noLighting;
@@ -145,14 +148,16 @@ std::optional<std::string> EventPreparationSpriteSettings::IsDataValid() const {
 
 namespace {
 
-void AddSpriteEntries(Tokens& tokens, const std::vector<std::optional<EventPreparationSpriteSettings>>& sprites) {
+void AddSpriteEntries(Tokens& tokens,
+                      const std::vector<std::optional<EventPreparationSpriteSettings>>& sprites) {
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         if (!sprites[i]) {
             Add(tokens, Base::Format("sprite_{0}_null", i));
         } else if (auto error = sprites[i]->IsDataValid()) {
             Add(tokens, Base::Format("sprite_{0}_{1}", i, *error));
         } else {
-            AddTwins(tokens, sprites, i, "sprite_{0}_same_{1}_id", [](const auto& a, const auto& b) { return a.id == b.id; });
+            AddTwins(tokens, sprites, i, "sprite_{0}_same_{1}_id",
+                     [](const auto& a, const auto& b) { return a.id == b.id; });
         }
     }
 }
@@ -171,7 +176,8 @@ std::optional<std::string> EventPreparationSpritesSettings::IsDataValid() const 
     return Finish(std::move(tokens));
 }
 
-std::optional<std::string> EventPreparationSpritesSettings::IsDataValid(std::span<const std::uint32_t> ids) const {
+std::optional<std::string>
+EventPreparationSpritesSettings::IsDataValid(std::span<const std::uint32_t> ids) const {
     if (ids.empty()) {
         return std::nullopt;
     }
@@ -199,7 +205,8 @@ const std::string* EventPreparationSpritesSettings::GetSprite(std::uint32_t id) 
     return nullptr;
 }
 
-std::vector<const std::string*> EventPreparationSpritesSettings::GetSprites(std::span<const std::uint32_t> ids) const {
+std::vector<const std::string*>
+EventPreparationSpritesSettings::GetSprites(std::span<const std::uint32_t> ids) const {
     std::vector<const std::string*> found;
     found.reserve(ids.size());
     for (const std::uint32_t id : ids) {
@@ -245,7 +252,8 @@ std::optional<std::string> EventPreparationSpritesGroupsSettings::IsDataValid() 
     return Finish(std::move(tokens));
 }
 
-std::optional<std::string> EventPreparationSpritesGroupsSettings::IsDataValid(std::span<const std::uint32_t> ids) const {
+std::optional<std::string>
+EventPreparationSpritesGroupsSettings::IsDataValid(std::span<const std::uint32_t> ids) const {
     Tokens tokens;
     for (const std::uint32_t id : ids) {
         if (GetGroupName(id) == nullptr) {
@@ -267,8 +275,8 @@ const std::string* EventPreparationSpritesGroupsSettings::GetGroupName(std::uint
     return nullptr;
 }
 
-std::optional<std::vector<std::string>> EventPreparationSpritesGroupsSettings::GetGroupsNames(
-    std::span<const std::uint32_t> spriteIds) const {
+std::optional<std::vector<std::string>>
+EventPreparationSpritesGroupsSettings::GetGroupsNames(std::span<const std::uint32_t> spriteIds) const {
     std::vector<std::string> names;
     for (const std::uint32_t id : spriteIds) {
         const std::string* name = GetGroupName(id);

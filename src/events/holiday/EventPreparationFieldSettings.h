@@ -1,9 +1,9 @@
 #pragma once
 
+#include "events/holiday/EventPreparationItemsSettings.h"
+
 #include <optional>
 #include <string>
-
-#include "events/holiday/EventPreparationItemsSettings.h"
 
 namespace Corvane::Tallyrun::Events::Preparation {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "events/holiday/IPreparationEventValidation.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "events/holiday/IPreparationEventValidation.h"
 
 // The decoration items and lightings of a holiday field, as the field
 // settings of an event's Resources package give them. One id space holds
@@ -32,8 +32,8 @@ struct FieldColor {
 struct EventPreparationItemSettings {
     std::uint32_t id = 0;
     FieldColor color;
-    FieldVector2 position; // background pixels
-    FieldVector2 originalSize; // background pixels; zero: the picture's own size
+    FieldVector2 position;         // background pixels
+    FieldVector2 originalSize;     // background pixels; zero: the picture's own size
     std::int32_t sortingIndex = 0; // drawing order, and which lightings cover it
     AnimationType animationType = AnimationType::Object;
     SizeType sizeType = SizeType::Original;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "events/holiday/IPreparationEventValidation.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
-
-#include "events/holiday/IPreparationEventValidation.h"
 
 namespace Corvane::Tallyrun::Events::Preparation {
 

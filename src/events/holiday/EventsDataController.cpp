@@ -36,7 +36,8 @@ const CachedEventPersistantData* EventsDataController::GetEvent(std::uint32_t ev
 
 bool EventsDataController::IsEventFullyFinished(std::uint32_t eventId) {
     const CachedEventPersistantData* cached = GetEvent(eventId);
-    return cached != nullptr && cached->state == static_cast<std::uint8_t>(PreparationEventState::FullyFinished);
+    return cached != nullptr &&
+           cached->state == static_cast<std::uint8_t>(PreparationEventState::FullyFinished);
 }
 
 } // namespace Corvane::Tallyrun::Events::Preparation

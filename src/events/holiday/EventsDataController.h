@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <string>
-
 #include "events/holiday/records/EventPersistantData.h"
 #include "events/holiday/records/EventsPersistantData.h"
 #include "events/shared/SessionSavingWrapper.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
 
 namespace Corvane::Tallyrun::Events::Preparation {
 

@@ -30,12 +30,12 @@ float Float(const Json& json, const char* key, float fallback) {
 }
 
 // Whole numbers only; out of range counts as the wrong type.
-template <class I>
-std::optional<I> WholeValue(const Json& value) {
+template <class I> std::optional<I> WholeValue(const Json& value) {
     if (value.is_number_unsigned()) {
         const auto n = value.get<std::uint64_t>();
-        return n <= static_cast<std::uint64_t>(std::numeric_limits<I>::max()) ? std::optional<I>(static_cast<I>(n))
-                                                                              : std::nullopt;
+        return n <= static_cast<std::uint64_t>(std::numeric_limits<I>::max())
+                   ? std::optional<I>(static_cast<I>(n))
+                   : std::nullopt;
     }
     if (value.is_number_integer()) {
         const auto n = value.get<std::int64_t>();
@@ -47,8 +47,7 @@ std::optional<I> WholeValue(const Json& value) {
     return std::nullopt;
 }
 
-template <class I>
-I Whole(const Json& json, const char* key) {
+template <class I> I Whole(const Json& json, const char* key) {
     const auto found = json.is_object() ? json.find(key) : json.end();
     return found == json.end() ? I{0} : WholeValue<I>(*found).value_or(I{0});
 }
@@ -147,19 +146,20 @@ EventPreparationSpritesSettings FieldSettingsJson::ReadSpritesSettings(const Jso
 
 EventPreparationSpritesGroupsSettings FieldSettingsJson::ReadSpritesGroupsSettings(const Json& json) {
     EventPreparationSpritesGroupsSettings settings;
-    settings.spritesGroups = Entries<EventPreparationSpritesGroupSettings>(json, "spritesGroups", [](const Json& entry) {
-        EventPreparationSpritesGroupSettings group{Text(entry, "name"), std::nullopt};
-        if (const Json* ids = Member(entry, "spritesIds", Json::value_t::array)) {
-            group.spritesIds.emplace();
-            for (const Json& id : *ids) {
-                // An id that is no 32-bit unsigned number names no sprite.
-                if (const auto value = WholeValue<std::uint32_t>(id)) {
-                    group.spritesIds->push_back(*value);
+    settings.spritesGroups =
+        Entries<EventPreparationSpritesGroupSettings>(json, "spritesGroups", [](const Json& entry) {
+            EventPreparationSpritesGroupSettings group{Text(entry, "name"), std::nullopt};
+            if (const Json* ids = Member(entry, "spritesIds", Json::value_t::array)) {
+                group.spritesIds.emplace();
+                for (const Json& id : *ids) {
+                    // An id that is no 32-bit unsigned number names no sprite.
+                    if (const auto value = WholeValue<std::uint32_t>(id)) {
+                        group.spritesIds->push_back(*value);
+                    }
                 }
             }
-        }
-        return group;
-    });
+            return group;
+        });
     return settings;
 }
 

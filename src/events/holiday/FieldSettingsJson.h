@@ -1,9 +1,9 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include "events/holiday/EventPreparationFieldSettings.h"
 #include "events/holiday/EventPreparationSpritesSettings.h"
+
+#include <nlohmann/json.hpp>
 
 // The field settings as JSON objects of an event's Resources package: keys
 // are the field names ("background", "landscapeSize", "items", "lighting",

@@ -1,10 +1,10 @@
 #include "events/holiday/HolidayBalance.h"
 
-#include <algorithm>
-#include <ranges>
-
 #include "base/Format.h"
 #include "events/shared/StringBuilderHelper.h"
+
+#include <algorithm>
+#include <ranges>
 
 namespace Corvane::Tallyrun::Events::Preparation {
 
@@ -14,11 +14,14 @@ using Shared::StringBuilderHelper::CreateAndAppend;
 using Shared::StringBuilderHelper::Finish;
 using Tokens = std::optional<std::string>;
 
-bool IsEmpty(const ItemIds& ids) { return ids.empty(); }
+bool IsEmpty(const ItemIds& ids) {
+    return ids.empty();
+}
 
 bool IsKnownId(std::uint32_t id, const ItemsList& items, const LightingList* lightings) {
     const auto matches = [id](const auto& entry) { return entry && entry->id == id; };
-    return std::ranges::any_of(items, matches) || (lightings != nullptr && std::ranges::any_of(*lightings, matches));
+    return std::ranges::any_of(items, matches) ||
+           (lightings != nullptr && std::ranges::any_of(*lightings, matches));
 }
 
 void CheckIds(Tokens& tokens, const ItemIds& ids, std::string_view name, const ItemsList& items,
@@ -31,7 +34,8 @@ void CheckIds(Tokens& tokens, const ItemIds& ids, std::string_view name, const I
 }
 
 template <class Entry>
-std::optional<std::string> CheckItemIds(const Entry& entry, const ItemsList& items, const LightingList* lightings) {
+std::optional<std::string> CheckItemIds(const Entry& entry, const ItemsList& items,
+                                        const LightingList* lightings) {
     Tokens tokens;
     CheckIds(tokens, entry.hideItemIds, "hide", items, lightings);
     CheckIds(tokens, entry.showItemIds, "show", items, lightings);
@@ -94,7 +98,9 @@ void CheckSteps(Tokens& tokens, const SegmentBalance& segment) {
     }
 }
 
-bool UsesLevels(LevelsMode mode) { return mode == LevelsMode::Default || mode == LevelsMode::AnyLevel; }
+bool UsesLevels(LevelsMode mode) {
+    return mode == LevelsMode::Default || mode == LevelsMode::AnyLevel;
+}
 
 void PrepareRewardsInfo(SegmentBalance& segment, LevelsMode mode) {
     std::vector<RewardInfo> stages;
@@ -115,8 +121,12 @@ void PrepareRewardsInfo(SegmentBalance& segment, LevelsMode mode) {
         for (std::size_t s = 0; s < segment.steps.size(); ++s) {
             const auto& step = segment.steps[s];
             const std::uint32_t points = step ? step->points : 0;
-            RewardInfo stage{static_cast<std::int32_t>(s), static_cast<std::int32_t>(sum),
-                             static_cast<std::int32_t>(sum + points - 1U), {}, {}, {}};
+            RewardInfo stage{static_cast<std::int32_t>(s),
+                             static_cast<std::int32_t>(sum),
+                             static_cast<std::int32_t>(sum + points - 1U),
+                             {},
+                             {},
+                             {}};
             if (step) {
                 stage.HideItemIds = step->hideItemIds;
                 stage.ShowItemIds = step->showItemIds;
@@ -132,7 +142,8 @@ void PrepareRewardsInfo(SegmentBalance& segment, LevelsMode mode) {
 // An item a stage hides is on the field from the start unless the start
 // list or an earlier stage showed it.
 template <class Entry>
-void AddHiddenBeforeShown(const Entry& entry, std::vector<std::uint32_t>& start, std::vector<std::uint32_t>& shown) {
+void AddHiddenBeforeShown(const Entry& entry, std::vector<std::uint32_t>& start,
+                          std::vector<std::uint32_t>& shown) {
     for (const ItemIds* ids : {&entry.hideItemIds, &entry.finalHideItemIds}) {
         for (const std::uint32_t id : *ids) {
             if (std::ranges::find(shown, id) == shown.end()) {
@@ -198,8 +209,8 @@ std::optional<std::string> HolidayBalance::IsDataValid(const SegmentBalance& seg
     return Finish(std::move(tokens));
 }
 
-std::optional<std::string> HolidayBalance::IsDataValid(const LevelBalance& level, bool canLevelIdBeNullOrEmpty,
-                                                       bool isLastLevel) {
+std::optional<std::string> HolidayBalance::IsDataValid(const LevelBalance& level,
+                                                       bool canLevelIdBeNullOrEmpty, bool isLastLevel) {
     Tokens tokens;
     if (!canLevelIdBeNullOrEmpty && level.levelId.empty()) {
         CreateAndAppend(tokens, "level_id_null,");

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "events/holiday/EventPreparationItemsSettings.h"
+#include "events/holiday/records/EventBalance.h"
+#include "events/holiday/records/SegmentBalance.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -7,10 +11,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "events/holiday/EventPreparationItemsSettings.h"
-#include "events/holiday/records/EventBalance.h"
-#include "events/holiday/records/SegmentBalance.h"
 
 // What a holiday balance means: the checks of its two records (each gives
 // none when valid, else the error tokens less the last comma) and the
@@ -22,8 +22,10 @@ std::optional<std::string> IsDataValid(const EventBalance& balance);
 
 // Structure, against the levels modes the event may run in: ScorePoints
 // asks for steps, AnyLevel for levels, Default for levels with ids.
-std::optional<std::string> IsDataValid(const SegmentBalance& segment, std::span<const LevelsMode> levelsModes);
-std::optional<std::string> IsDataValid(const LevelBalance& level, bool canLevelIdBeNullOrEmpty, bool isLastLevel);
+std::optional<std::string> IsDataValid(const SegmentBalance& segment,
+                                       std::span<const LevelsMode> levelsModes);
+std::optional<std::string> IsDataValid(const LevelBalance& level, bool canLevelIdBeNullOrEmpty,
+                                       bool isLastLevel);
 std::optional<std::string> IsDataValid(const StepBalance& step);
 
 // Every item id against the field's items and, when given, lightings.

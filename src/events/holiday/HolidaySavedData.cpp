@@ -1,10 +1,10 @@
 #include "events/holiday/HolidaySavedData.h"
 
-#include <system_error>
-
 #include "events/framework/paths/PathFilesUtils.h"
 #include "events/holiday/EventPreparationAnalytics.h"
 #include "storage/store/LocalStorage.h"
+
+#include <system_error>
 
 namespace Corvane::Tallyrun::Events::Preparation {
 
@@ -41,7 +41,8 @@ std::shared_ptr<Controller> HolidaySavedData::Make(const fs::path& directory, co
     std::error_code error;
     if (fs::is_regular_file(fullPath, error)) {
         // A failure is the store's to report; the old file then stays put.
-        _storage.Migration().TryMigrate({fileName, directory.string(), std::vector<std::string>{fullPath.string()}});
+        _storage.Migration().TryMigrate(
+            {fileName, directory.string(), std::vector<std::string>{fullPath.string()}});
     }
     auto controller = _storage.CreateDataWrapper<Controller>(directory.string(), fileName);
     if (subscribe) {
@@ -67,13 +68,17 @@ EventsDataController& HolidaySavedData::Common() {
     return *_common;
 }
 
-EventDataController& HolidaySavedData::Event(std::uint32_t eventId) { return GetOrCreate(_events, eventId); }
+EventDataController& HolidaySavedData::Event(std::uint32_t eventId) {
+    return GetOrCreate(_events, eventId);
+}
 
 EventPackagesDataController& HolidaySavedData::Packages(std::uint32_t eventId) {
     return GetOrCreate(_packages, eventId);
 }
 
-EventConfigDataController& HolidaySavedData::Config(std::uint32_t eventId) { return GetOrCreate(_configs, eventId); }
+EventConfigDataController& HolidaySavedData::Config(std::uint32_t eventId) {
+    return GetOrCreate(_configs, eventId);
+}
 
 void HolidaySavedData::DeleteConfig(std::uint32_t eventId) {
     if (const auto found = _configs.Controllers.find(eventId); found != _configs.Controllers.end()) {
@@ -81,7 +86,8 @@ void HolidaySavedData::DeleteConfig(std::uint32_t eventId) {
         _configs.Controllers.erase(found);
         return;
     }
-    Make<EventConfigDataController>(_configs.Directory, std::to_string(eventId), _configs.RecordType, false)->Delete();
+    Make<EventConfigDataController>(_configs.Directory, std::to_string(eventId), _configs.RecordType, false)
+        ->Delete();
 }
 
 } // namespace Corvane::Tallyrun::Events::Preparation

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
-#include <map>
-#include <memory>
-#include <string>
-
 #include "base/Event.h"
 #include "events/holiday/EventConfigDataController.h"
 #include "events/holiday/EventDataController.h"
 #include "events/holiday/EventPackagesDataController.h"
 #include "events/holiday/EventsDataController.h"
 #include "platform/api/IVaneAppController.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
 
 namespace Corvane::LocalDataStorage {
 class LocalStorage;
@@ -33,7 +33,8 @@ public:
     static constexpr const char* ModuleFolder = "com.corvane.event.preparation";
 
     // `storage` and `sessions` outlive this object.
-    HolidaySavedData(LocalDataStorage::LocalStorage& storage, Base::Event<Platform::VaneSessionState>& sessions);
+    HolidaySavedData(LocalDataStorage::LocalStorage& storage,
+                     Base::Event<Platform::VaneSessionState>& sessions);
     // The framework's syncable root of the module folder.
     static std::filesystem::path DefaultModuleDirectory();
 
@@ -49,8 +50,7 @@ public:
     void DeleteConfig(std::uint32_t eventId);
 
 private:
-    template <class Controller>
-    struct Registry {
+    template <class Controller> struct Registry {
         std::filesystem::path Directory;
         std::string RecordType;
         std::map<std::uint32_t, std::shared_ptr<Controller>> Controllers;

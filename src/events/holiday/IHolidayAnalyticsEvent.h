@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-
 #include "events/framework/analytics/AnalyticsEventMeta.h"
 #include "events/framework/records/MasterConfig.h"
 #include "events/holiday/records/EventPersistantData.h"
 #include "events/holiday/records/SegmentBalance.h"
+
+#include <cstdint>
 
 namespace Corvane::Tallyrun::Events::Preparation {
 

@@ -1,15 +1,16 @@
 #include "events/shared/OnboardingController.h"
 
-#include <utility>
-
 #include "events/framework/analytics/EventsCoreAnalytics.h"
+
+#include <utility>
 
 namespace Corvane::Tallyrun::Events::Shared {
 
 OnboardingController::OnboardingController(Core::Analytics::AnalyticsEventMeta meta, std::uint32_t value,
                                            StepsUpdated onStepsUpdated, Additions additions)
     : _meta(std::move(meta)), _onStepsUpdated(std::move(onStepsUpdated)), _additions(std::move(additions)),
-      _generalStep(static_cast<std::uint16_t>(value & 0xFFFFU)), _tutorialStep(static_cast<std::uint16_t>(value >> 16U)) {}
+      _generalStep(static_cast<std::uint16_t>(value & 0xFFFFU)),
+      _tutorialStep(static_cast<std::uint16_t>(value >> 16U)) {}
 
 void OnboardingController::Found(int part) {
     if (_generalStep == 0) {
@@ -64,9 +65,9 @@ void OnboardingController::Update(std::uint16_t step, std::string text) {
 }
 
 void OnboardingController::Send(const std::string& step) const {
-    Core::Analytics::EventsCoreAnalytics::Onboarding(_meta.AnalyticsId, _meta.EventId, _meta.EventTypeName, step,
-                                                     TotalSteps, _meta.ModuleVersion,
-                                                     _additions ? _additions() : Core::Analytics::AnalyticsParameters{});
+    Core::Analytics::EventsCoreAnalytics::Onboarding(
+        _meta.AnalyticsId, _meta.EventId, _meta.EventTypeName, step, TotalSteps, _meta.ModuleVersion,
+        _additions ? _additions() : Core::Analytics::AnalyticsParameters{});
 }
 
 } // namespace Corvane::Tallyrun::Events::Shared

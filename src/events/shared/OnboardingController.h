@@ -1,11 +1,11 @@
 #pragma once
 
+#include "events/framework/analytics/AnalyticsEventMeta.h"
+#include "events/framework/analytics/AnalyticsParameters.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
-
-#include "events/framework/analytics/AnalyticsEventMeta.h"
-#include "events/framework/analytics/AnalyticsParameters.h"
 
 namespace Corvane::Tallyrun::Events::Shared {
 
@@ -24,8 +24,8 @@ public:
 
     static constexpr std::uint16_t TotalSteps = 6;
 
-    OnboardingController(Core::Analytics::AnalyticsEventMeta meta, std::uint32_t value, StepsUpdated onStepsUpdated,
-                         Additions additions = {});
+    OnboardingController(Core::Analytics::AnalyticsEventMeta meta, std::uint32_t value,
+                         StepsUpdated onStepsUpdated, Additions additions = {});
 
     std::uint32_t Value() const { return GeneralStep() + 65536U * TutorialStep(); }
     std::uint16_t GeneralStep() const { return _generalStep; }

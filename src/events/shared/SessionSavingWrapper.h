@@ -1,12 +1,5 @@
 #pragma once
 
-#include <exception>
-#include <functional>
-#include <memory>
-#include <string>
-#include <string_view>
-#include <utility>
-
 #include "base/EnumNames.h"
 #include "base/Event.h"
 #include "base/Subscription.h"
@@ -16,13 +9,21 @@
 #include "storage/store/FailureReasons.h"
 #include "storage/store/LazyDataWrapper.h"
 
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace Corvane::Tallyrun::Events::Shared {
 
 // How a module reports a saved file it could not read or write: source
 // (the file's full path), reason, subject (the record type), message (the
 // store's failure reason's name).
-using WrapperFailureReport = std::function<void(std::string_view source, Core::Analytics::ExceptionReason reason,
-                                                std::string_view subject, std::string_view message)>;
+using WrapperFailureReport =
+    std::function<void(std::string_view source, Core::Analytics::ExceptionReason reason,
+                       std::string_view subject, std::string_view message)>;
 
 // The base of an event module's saved-record wrappers: a lazily read record
 // that is written when a caller saves it and at the session states may_stop
@@ -36,17 +37,17 @@ using WrapperFailureReport = std::function<void(std::string_view source, Core::A
 // touched since skips the session-state save, so a removed event's file is
 // not written back. Using it again (Record(), Save()) starts from a fresh
 // record and writes it to the same file.
-template <typename T>
-class SessionSavingWrapper : public LocalDataStorage::LazyDataWrapper<T> {
+template <typename T> class SessionSavingWrapper : public LocalDataStorage::LazyDataWrapper<T> {
 public:
     // Called once, right after the store made the wrapper.
-    void Initialize(std::string fullPath, std::string recordTypeName, Base::Event<Platform::VaneSessionState>& sessions,
-                    WrapperFailureReport report) {
+    void Initialize(std::string fullPath, std::string recordTypeName,
+                    Base::Event<Platform::VaneSessionState>& sessions, WrapperFailureReport report) {
         _fullPath = std::move(fullPath);
         _recordTypeName = std::move(recordTypeName);
         _report = std::move(report);
         _sessions = sessions.Subscribe([this](Platform::VaneSessionState state) {
-            if (state == Platform::VaneSessionState::may_stop || state == Platform::VaneSessionState::stopped) {
+            if (state == Platform::VaneSessionState::may_stop ||
+                state == Platform::VaneSessionState::stopped) {
                 if (!_deletedUnused) {
                     Save();
                 }
@@ -69,8 +70,8 @@ public:
         try {
             this->Write();
         } catch (const std::exception&) {
-            OnWriteFailed(LocalDataStorage::WriteResult::FromFailure(LocalDataStorage::WriteFailureReason::Undefined,
-                                                                     _fullPath, std::current_exception()));
+            OnWriteFailed(LocalDataStorage::WriteResult::FromFailure(
+                LocalDataStorage::WriteFailureReason::Undefined, _fullPath, std::current_exception()));
         }
     }
 
@@ -95,12 +96,14 @@ protected:
     void ValidateDataAfterRead(std::shared_ptr<T>& data) override { ValidateData(*data); }
 
     std::shared_ptr<T> OnReadFailed(const LocalDataStorage::DeserializationResult<T>& failed) override {
-        Report(Core::Analytics::ExceptionReason::read_exception, Base::NameOf(failed.FailureReason(), "Unknown"));
+        Report(Core::Analytics::ExceptionReason::read_exception,
+               Base::NameOf(failed.FailureReason(), "Unknown"));
         return this->Create();
     }
 
     void OnWriteFailed(const LocalDataStorage::WriteResult& failed) override {
-        Report(Core::Analytics::ExceptionReason::write_exception, Base::NameOf(failed.FailureReason(), "Unknown"));
+        Report(Core::Analytics::ExceptionReason::write_exception,
+               Base::NameOf(failed.FailureReason(), "Unknown"));
     }
 
 private:

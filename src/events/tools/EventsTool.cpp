@@ -5,16 +5,16 @@
 //
 // Exit codes: 0 done, 1 the work failed, 2 usage or bad input.
 
-#include <cstdint>
-#include <iostream>
-#include <span>
-#include <string>
-
 #include "core/data/RegularFile.h"
 #include "core/runtime/Runtime.h"
 #include "events/tools/HolidayRecordsJson.h"
 #include "tools/common/ToolCli.h"
 #include "tools/common/ToolFiles.h"
+
+#include <cstdint>
+#include <iostream>
+#include <span>
+#include <string>
 
 namespace Corvane::Tallyrun::Events::Tools {
 
@@ -28,12 +28,14 @@ int Dump(const std::string& file) {
         std::cerr << "tallyrun-events: " << content.Error().message << "\n";
         return Common::ExitUsage;
     }
-    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content->data()), content->size());
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content->data()),
+                                              content->size());
     const auto record = DumpHolidayRecord(bytes);
     if (!record) {
-        std::cerr << "tallyrun-events: " << file
-                  << " is not a holiday record (a saved file of the holiday module or a balance of its Levels "
-                     "package), or it is damaged\n";
+        std::cerr
+            << "tallyrun-events: " << file
+            << " is not a holiday record (a saved file of the holiday module or a balance of its Levels "
+               "package), or it is damaged\n";
         return Common::ExitUsage;
     }
     std::cout << nlohmann::ordered_json{{"record", record->Kind}, {"content", record->Json}}.dump(2) << "\n";
@@ -48,13 +50,14 @@ int main(int argc, char** argv) {
     const Corvane::Core::InstalledRuntime runtime;
     Common::CommandLine line("Prints the event modules' saved records and balance containers as JSON.",
                              "tallyrun-events");
-    line.SetFooter("Records: the holiday module's common_data, events/<id>, events/event_packages/<id>,\n"
-                   "events/event_configs/<id> (any of their _backNN copies), and the balance and segment\n"
-                   "containers of its Levels package.\n"
-                   "Example:\n"
-                   "  tallyrun-events dump DATA/persistent/save/ops/com.corvane.event.preparation/events/17_back00\n"
-                   "Exit codes: 0 done, 1 the work failed, 2 usage or bad input (a missing file, or one that\n"
-                   "is not a holiday record).");
+    line.SetFooter(
+        "Records: the holiday module's common_data, events/<id>, events/event_packages/<id>,\n"
+        "events/event_configs/<id> (any of their _backNN copies), and the balance and segment\n"
+        "containers of its Levels package.\n"
+        "Example:\n"
+        "  tallyrun-events dump DATA/persistent/save/ops/com.corvane.event.preparation/events/17_back00\n"
+        "Exit codes: 0 done, 1 the work failed, 2 usage or bad input (a missing file, or one that\n"
+        "is not a holiday record).");
     line.RequireSubcommands(1, 1);
     std::string file;
     auto& dump = line.Subcommand("dump", "Print a holiday saved record or balance container as JSON");

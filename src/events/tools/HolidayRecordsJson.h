@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 // The holiday module's containers as JSON, chosen by their payload type.
 namespace Corvane::Tallyrun::Events::Tools {

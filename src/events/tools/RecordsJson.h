@@ -1,44 +1,39 @@
 #pragma once
 
+#include "storage/serialization/Dictionary.h"
+#include "storage/serialization/RecordTraits.h"
+
 #include <array>
 #include <concepts>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <tuple>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
-
-#include "storage/serialization/Dictionary.h"
-#include "storage/serialization/RecordTraits.h"
 
 // Readable JSON of any record, walked from its trait table: members by the
 // names `FieldNames<T>` gives in trait-table order, a null record as null,
 // dictionaries as objects with their keys as texts, enumerations as numbers.
 namespace Corvane::Tallyrun::Events::Tools {
 
-template <class T>
-struct FieldNames;
+template <class T> struct FieldNames;
 
 namespace Detail {
 
-template <class T>
-struct IsDictionary : std::false_type {};
-template <class K, class V>
-struct IsDictionary<Serialization::Dictionary<K, V>> : std::true_type {};
+template <class T> struct IsDictionary : std::false_type {};
+template <class K, class V> struct IsDictionary<Serialization::Dictionary<K, V>> : std::true_type {};
+
+template <class T> struct IsShared : std::false_type {};
+template <class T> struct IsShared<std::shared_ptr<T>> : std::true_type {};
 
 template <class T>
-struct IsShared : std::false_type {};
-template <class T>
-struct IsShared<std::shared_ptr<T>> : std::true_type {};
+concept Sequence = requires {
+    typename T::value_type;
+}
+&&std::derived_from<T, std::vector<typename T::value_type>> && !std::same_as<T, std::string>;
 
-template <class T>
-concept Sequence = requires { typename T::value_type; } &&
-                   std::derived_from<T, std::vector<typename T::value_type>> && !std::same_as<T, std::string>;
-
-template <class K>
-std::string KeyText(const K& key) {
+template <class K> std::string KeyText(const K& key) {
     if constexpr (std::same_as<K, std::string>) {
         return key;
     } else if constexpr (std::is_enum_v<K>) {
@@ -48,8 +43,7 @@ std::string KeyText(const K& key) {
     }
 }
 
-template <class T>
-nlohmann::ordered_json ToJsonValue(const T& value) {
+template <class T> nlohmann::ordered_json ToJsonValue(const T& value) {
     if constexpr (std::same_as<T, bool> || std::same_as<T, std::string>) {
         return value;
     } else if constexpr (std::is_enum_v<T>) {
@@ -71,20 +65,23 @@ nlohmann::ordered_json ToJsonValue(const T& value) {
         }
         return out;
     } else {
-        static_assert(std::tuple_size_v<decltype(Serialization::RecordTraits<T>::Fields)> == FieldNames<T>::Names.size(),
+        static_assert(std::tuple_size_v<decltype(Serialization::RecordTraits<T>::Fields)> ==
+                          FieldNames<T>::Names.size(),
                       "FieldNames<T> names every field of the trait table");
         nlohmann::ordered_json out = nlohmann::ordered_json::object();
         std::size_t name = 0;
-        std::apply([&](const auto&... field) { ((out[FieldNames<T>::Names[name++]] = ToJsonValue(value.*(field.Pointer))), ...); },
-                   Serialization::RecordTraits<T>::Fields);
+        std::apply(
+            [&](const auto&... field) {
+                ((out[FieldNames<T>::Names[name++]] = ToJsonValue(value.*(field.Pointer))), ...);
+            },
+            Serialization::RecordTraits<T>::Fields);
         return out;
     }
 }
 
 } // namespace Detail
 
-template <class T>
-nlohmann::ordered_json ToJson(const T& record) {
+template <class T> nlohmann::ordered_json ToJson(const T& record) {
     return Detail::ToJsonValue(record);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-
 #include "events/holiday/records/EventPersistantData.h"
 #include "storage/serialization/RecordTraits.h"
+
+#include <cstdint>
+#include <string_view>
 
 // The event-wide modes of a balance, the resource "balance" of a Levels package.
 namespace Corvane::Tallyrun::Events::Preparation {
@@ -27,10 +27,12 @@ template <> struct RecordTraits<Tallyrun::Events::Preparation::EventBalance> {
     using Record = Tallyrun::Events::Preparation::EventBalance;
     static constexpr std::string_view Name = "EventBalance";
     static constexpr std::uint8_t ClassId = 10;
-    static constexpr auto Fields = FieldList(Field(2, &Record::levelsMode), Field(3, &Record::finishEventMode));
+    static constexpr auto Fields =
+        FieldList(Field(2, &Record::levelsMode), Field(3, &Record::finishEventMode));
 };
 
 template <>
-struct ContainerTraits<Tallyrun::Events::Preparation::EventBalance> : Container<10, RecordProfile::ValueForm> {};
+struct ContainerTraits<Tallyrun::Events::Preparation::EventBalance>
+    : Container<10, RecordProfile::ValueForm> {};
 
 } // namespace Corvane::Serialization

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "events/framework/records/MasterConfig.h"
+#include "storage/serialization/RecordTraits.h"
+
 #include <cstdint>
 #include <memory>
 #include <string_view>
-
-#include "events/framework/records/MasterConfig.h"
-#include "storage/serialization/RecordTraits.h"
 
 // The event's master-config entry as last received, the file named after
 // its id in "events/event_configs".
@@ -28,6 +28,7 @@ template <> struct RecordTraits<Tallyrun::Events::Preparation::EventConfigData> 
 };
 
 template <>
-struct ContainerTraits<Tallyrun::Events::Preparation::EventConfigData> : Container<1, RecordProfile::ValueForm> {};
+struct ContainerTraits<Tallyrun::Events::Preparation::EventConfigData>
+    : Container<1, RecordProfile::ValueForm> {};
 
 } // namespace Corvane::Serialization

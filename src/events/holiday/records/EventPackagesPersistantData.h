@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <string_view>
-
 #include "events/framework/records/MasterConfig.h"
 #include "events/holiday/records/EventBalance.h"
 #include "storage/serialization/RecordTraits.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
 
 // The packages of one event, the file named after its id in "events/event_packages".
 namespace Corvane::Tallyrun::Events::Preparation {

@@ -1,16 +1,22 @@
 #pragma once
 
+#include "storage/serialization/RecordTraits.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "storage/serialization/RecordTraits.h"
 
 // The state of one event, the file named after its id in "events".
 namespace Corvane::Tallyrun::Events::Preparation {
 
 enum class PreparationEventState : std::uint8_t {
-    New = 0, Wait = 1, Active = 2, Completed = 3, Finished = 4, FullyFinished = 5, DisappearedFromConfig = 6,
+    New = 0,
+    Wait = 1,
+    Active = 2,
+    Completed = 3,
+    Finished = 4,
+    FullyFinished = 5,
+    DisappearedFromConfig = 6,
 };
 
 enum class LevelsMode : std::uint8_t { Default = 0, AnyLevel = 1, ScorePoints = 2 };
@@ -65,7 +71,7 @@ struct EventPersistantData {
     bool isEventScreenShown = false;
     std::int32_t eventProgress = -1; // -1: not yet set
     std::int32_t lastAwardedEventProgress = -1;
-    std::uint64_t additionalFlags = 0; // PreparationEventFlags
+    std::uint64_t additionalFlags = 0;                      // PreparationEventFlags
     Serialization::List<std::uint32_t> vipModeItemsIndices; // kept, unused
     std::uint32_t variantIndex = 0;
     std::uint32_t balanceIndex = 0; // 0: progress in this record, else in variants[balanceIndex]
@@ -85,29 +91,32 @@ template <> struct RecordTraits<Tallyrun::Events::Preparation::EventPersistantDa
     using Record = Tallyrun::Events::Preparation::EventPersistantData;
     static constexpr std::string_view Name = "EventPersistantData";
     static constexpr std::uint8_t ClassId = 3;
-    static constexpr auto Fields = FieldList(
-        Field(1, &Record::state), Field(2, &Record::startTime), Field(3, &Record::finishTime),
-        Field(4, &Record::isBannerShown), Field(5, &Record::currentLevelProgress), Field(6, &Record::currentLevelId),
-        Field(7, &Record::lastAwardedLevelId), Field(8, &Record::contentSegment), Field(9, &Record::onboardingValue),
-        Field(10, &Record::needSkipFinishPopup), Field(11, &Record::isEventScreenShown),
-        Field(12, &Record::eventProgress), Field(13, &Record::lastAwardedEventProgress),
-        Field(14, &Record::additionalFlags), Field(15, &Record::vipModeItemsIndices), Field(16, &Record::variantIndex),
-        Field(17, &Record::balanceIndex), Field(18, &Record::variants),
-        Field(19, &Record::lastAwardedOnWidgetEventProgress), Field(20, &Record::levelsMode),
-        Field(21, &Record::isLevelsModeSet));
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::state), Field(2, &Record::startTime), Field(3, &Record::finishTime),
+                  Field(4, &Record::isBannerShown), Field(5, &Record::currentLevelProgress),
+                  Field(6, &Record::currentLevelId), Field(7, &Record::lastAwardedLevelId),
+                  Field(8, &Record::contentSegment), Field(9, &Record::onboardingValue),
+                  Field(10, &Record::needSkipFinishPopup), Field(11, &Record::isEventScreenShown),
+                  Field(12, &Record::eventProgress), Field(13, &Record::lastAwardedEventProgress),
+                  Field(14, &Record::additionalFlags), Field(15, &Record::vipModeItemsIndices),
+                  Field(16, &Record::variantIndex), Field(17, &Record::balanceIndex),
+                  Field(18, &Record::variants), Field(19, &Record::lastAwardedOnWidgetEventProgress),
+                  Field(20, &Record::levelsMode), Field(21, &Record::isLevelsModeSet));
 };
 
 template <> struct RecordTraits<Tallyrun::Events::Preparation::EventVariantPersistantData> {
     using Record = Tallyrun::Events::Preparation::EventVariantPersistantData;
     static constexpr std::string_view Name = "EventVariantPersistantData";
     static constexpr std::uint8_t ClassId = 5;
-    static constexpr auto Fields = FieldList(
-        Field(1, &Record::currentLevelId), Field(3, &Record::eventProgress), Field(4, &Record::lastAwardedEventProgress),
-        Field(5, &Record::currentLevelProgress), Field(6, &Record::lastAwardedOnWidgetEventProgress),
-        Field(7, &Record::levelsMode), Field(8, &Record::isLevelsModeSet));
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::currentLevelId), Field(3, &Record::eventProgress),
+                  Field(4, &Record::lastAwardedEventProgress), Field(5, &Record::currentLevelProgress),
+                  Field(6, &Record::lastAwardedOnWidgetEventProgress), Field(7, &Record::levelsMode),
+                  Field(8, &Record::isLevelsModeSet));
 };
 
 template <>
-struct ContainerTraits<Tallyrun::Events::Preparation::EventPersistantData> : Container<3, RecordProfile::ValueForm> {};
+struct ContainerTraits<Tallyrun::Events::Preparation::EventPersistantData>
+    : Container<3, RecordProfile::ValueForm> {};
 
 } // namespace Corvane::Serialization

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "storage/serialization/RecordTraits.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "storage/serialization/RecordTraits.h"
 
 // The module-wide state, the file "common_data" of the module folder.
 namespace Corvane::Tallyrun::Events::Preparation {
@@ -21,7 +21,7 @@ struct EventsPersistantData {
     bool isTutorialPopUpShown = false;
     Serialization::List<CachedEventPersistantData> cachedEvents;
     bool isPlayButtonPressed = false;
-    std::string version; // the module version that last started
+    std::string version;               // the module version that last started
     std::uint64_t additionalFlags = 0; // spare; the module tests none of them
 
     friend bool operator==(const EventsPersistantData&, const EventsPersistantData&) = default;
@@ -37,7 +37,8 @@ template <> struct RecordTraits<Tallyrun::Events::Preparation::EventsPersistantD
     static constexpr std::uint8_t ClassId = 2;
     static constexpr auto Fields =
         FieldList(Field(1, &Record::isTutorialPopUpShown), Field(2, &Record::cachedEvents),
-                  Field(3, &Record::isPlayButtonPressed), Field(4, &Record::version), Field(5, &Record::additionalFlags));
+                  Field(3, &Record::isPlayButtonPressed), Field(4, &Record::version),
+                  Field(5, &Record::additionalFlags));
 };
 
 template <> struct RecordTraits<Tallyrun::Events::Preparation::CachedEventPersistantData> {
@@ -48,6 +49,7 @@ template <> struct RecordTraits<Tallyrun::Events::Preparation::CachedEventPersis
 };
 
 template <>
-struct ContainerTraits<Tallyrun::Events::Preparation::EventsPersistantData> : Container<2, RecordProfile::ValueForm> {};
+struct ContainerTraits<Tallyrun::Events::Preparation::EventsPersistantData>
+    : Container<2, RecordProfile::ValueForm> {};
 
 } // namespace Corvane::Serialization

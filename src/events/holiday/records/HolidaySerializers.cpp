@@ -12,7 +12,8 @@ namespace Corvane::Tallyrun::Events::Preparation {
 using Serialization::SerializationFacade;
 
 const SerializationFacade& EventBalanceSerializer() {
-    static const auto facade = SerializationFacade::Of<EventBalance, SegmentBalance>("EventBalanceSerializer");
+    static const auto facade =
+        SerializationFacade::Of<EventBalance, SegmentBalance>("EventBalanceSerializer");
     return facade;
 }
 
@@ -33,7 +34,8 @@ const SerializationFacade& EventPersistantDataSerializer() {
 }
 
 const SerializationFacade& EventsPersistantDataSerializer() {
-    static const auto facade = SerializationFacade::Of<EventsPersistantData>("EventsPersistantDataSerializer");
+    static const auto facade =
+        SerializationFacade::Of<EventsPersistantData>("EventsPersistantDataSerializer");
     return facade;
 }
 

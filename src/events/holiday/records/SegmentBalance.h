@@ -1,12 +1,12 @@
 #pragma once
 
+#include "storage/serialization/RecordTraits.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "storage/serialization/RecordTraits.h"
 
 // One segment of a balance, the resource "segment…" of a Levels package.
 // Entries of `levels` and `steps` may be null in memory (a check reports
@@ -22,7 +22,9 @@ struct LevelBalance {
     ItemIds showItemIds;
     ItemIds finalHideItemIds; // hidden when the reward animation ends
 
-    bool HasReward() const { return !hideItemIds.empty() || !showItemIds.empty() || !finalHideItemIds.empty(); }
+    bool HasReward() const {
+        return !hideItemIds.empty() || !showItemIds.empty() || !finalHideItemIds.empty();
+    }
     friend bool operator==(const LevelBalance&, const LevelBalance&) = default;
 };
 
@@ -89,6 +91,7 @@ template <> struct RecordTraits<Tallyrun::Events::Preparation::StepBalance> {
 };
 
 template <>
-struct ContainerTraits<Tallyrun::Events::Preparation::SegmentBalance> : Container<11, RecordProfile::ValueForm> {};
+struct ContainerTraits<Tallyrun::Events::Preparation::SegmentBalance>
+    : Container<11, RecordProfile::ValueForm> {};
 
 } // namespace Corvane::Serialization
