@@ -35,6 +35,12 @@ protected:
         return std::make_unique<HolidaySavedData>(storage, sessions);
     }
     fs::path EventsFolder() const { return saved.ModuleDirectory() / "events"; }
+    // The entries of a folder but the store's hidden side files (checksums).
+    static std::vector<std::string> Entries(const fs::path& folder) {
+        std::vector<std::string> names = Corvane::Tests::ListFolder(folder);
+        std::erase_if(names, [](const std::string& name) { return name.starts_with('.'); });
+        return names;
+    }
     std::vector<Fakes::RecordedEvent> HolidayReports() const {
         std::vector<Fakes::RecordedEvent> reports;
         for (auto& event : analytics->EventsNamed("game_handled_exception")) {
@@ -147,10 +153,9 @@ TEST_F(HolidaySavedDataTest, MayStopSavesEveryWrapperOnceButNotADeletedUnusedOne
     EXPECT_FALSE(saved.Event(1).IsExistsOnDisk());
     sessions.Invoke(VaneSessionState::may_stop);
 
-    EXPECT_EQ(Corvane::Tests::ListFolder(EventsFolder()),
+    EXPECT_EQ(Entries(EventsFolder()),
               (std::vector<std::string>{"1_back00", "event_configs", "event_packages"}));
-    EXPECT_EQ(Corvane::Tests::ListFolder(EventsFolder() / "event_configs"),
-              std::vector<std::string>{"1_back00"});
+    EXPECT_EQ(Entries(EventsFolder() / "event_configs"), std::vector<std::string>{"1_back00"});
     auto next = NextRun();
     EXPECT_EQ(next->Event(1).State(), PreparationEventState::Active);
     EXPECT_TRUE(next->Packages(1).IsBalanceSet());
@@ -167,9 +172,9 @@ TEST_F(HolidaySavedDataTest, DeletingAConfigTwiceIsHarmless) {
     ASSERT_TRUE(saved.Config(4).IsExistsOnDisk());
     saved.DeleteConfig(4);
     saved.DeleteConfig(4);
-    EXPECT_TRUE(Corvane::Tests::ListFolder(EventsFolder() / "event_configs").empty());
+    EXPECT_TRUE(Entries(EventsFolder() / "event_configs").empty());
     sessions.Invoke(VaneSessionState::may_stop);
-    EXPECT_TRUE(Corvane::Tests::ListFolder(EventsFolder() / "event_configs").empty());
+    EXPECT_TRUE(Entries(EventsFolder() / "event_configs").empty());
 }
 
 TEST_F(HolidaySavedDataTest, PackagesRecordWithoutBalanceGetsADefaultOne) {
