@@ -1,13 +1,13 @@
 #include "app/context/ProjectStartup.h"
 
 #include "app/api/NoHaptics.h"
+#include "app/deeplinks/install/DeepLinksInstall.h"
+#include "app/global_parameters/install/GlobalParametersInstall.h"
 #include "app/context/ConfigControllerCached.h"
-#include "app/context/GlobalParametersController.h"
 #include "app/context/ProjectServices.h"
 #include "app/context/SleepTimeoutController.h"
 #include "app/context/standins/SkippedStep.h"
 #include "app/notifications/install/NotificationsInstall.h"
-#include "app/scenes/DeepLinkController.h"
 #include "app/scenes/IMenuSceneWindows.h"
 #include "base/TypeName.h"
 #include "core/async/TimeProvider.h"
@@ -28,7 +28,7 @@
 #include "game_ui/board/api/TouchTypeInfo.h"
 #include "l10n/sound/PlaybackServices.h"
 #include "l10n/sound/install/SoundInstall.h"
-#include "menus/banners/history/BannersHistoryManager.h"
+#include "menus/banners/install/BannersInstall.h"
 #include "menus/kit/PopupConditions.h"
 #include "platform/api/IVaneCrashlytics.h"
 #include "platform/api/IVaneAbController.h"
@@ -43,7 +43,7 @@
 #include "records/game/GameModelManager.h"
 #include "ui/windows/IWindowsManager.h"
 #include "records/game/GameProfileManager.h"
-#include "records/migration/VersionMigrationController.h"
+#include "records/install/MigrationInstall.h"
 #include "records/save/BackupDataProvider.h"
 #include "records/save/DataProvider.h"
 #include "records/save/JsonProviderTallyrun.h"
@@ -170,18 +170,14 @@ void ErrorsSender(ProjectStartup& s) {
 
 void Network(ProjectStartup& s) { s.Network = Net::InstallNetwork(s.Context); }
 
-// Brings the saves of older versions to today's layout, before any record
-// manager exists; a failing migrator is reported by the chain, which runs it
-// again at the next start.
 void MigrateFiles(ProjectStartup& s) {
-    Data::MigrationServices migration;
-    migration.Persistent = AppUtils::PersistentDirectory();
-    migration.GameResources = AppUtils::GameResources();
-    migration.Text = s.Data.Text;
-    migration.Binary = s.Data.Binary;
-    migration.StorageInfo = s.Data.StorageInfo;
-    migration.Errors = Errors();
-    Data::VersionMigrationController(migration).MigrateFilesBeforeInitialization();
+    Data::MigrateFiles({.Persistent = AppUtils::PersistentDirectory(),
+                        .GameResources = AppUtils::GameResources(),
+                        .Text = s.Data.Text,
+                        .Binary = s.Data.Binary,
+                        .Preferences = {},
+                        .StorageInfo = s.Data.StorageInfo,
+                        .Errors = Errors()});
 }
 
 void Content(ProjectStartup& s) {
@@ -202,14 +198,12 @@ void Params(ProjectStartup& s) {
 }
 
 void BannersHistory(ProjectStartup& s) {
-    BindService<UI::Banners::IBannerHistory>(s.Context, std::make_shared<UI::Banners::BannersHistoryManager>(s.Data.Binary, Errors()));
+    UI::Banners::Install(s.Context, {s.Data.Binary, Errors()});
     StandIns::Done("banners history");
 }
 
 void GlobalParameters(ProjectStartup& s) {
-    auto globalParameters = std::make_shared<GlobalParametersController>(s.Data.Binary);
-    globalParameters->Initialize();
-    BindService<IGlobalParametersController>(s.Context, globalParameters);
+    Install(s.Context, GlobalParametersInstallDeps{s.Data.Binary});
 }
 
 void TutorialManager(ProjectStartup& s) {
@@ -259,8 +253,7 @@ void GameManager(ProjectStartup& s) {
 }
 
 void DeepLinks(ProjectStartup& s) {
-    s.Context.Bind<DeepLinkController>(std::make_shared<DeepLinkController>(s.App, &s.Ads->InterstitialStateChanged(),
-                                                                         *Routines()));
+    Install(s.Context, DeepLinksInstallDeps{s.App, &s.Ads->InterstitialStateChanged(), Routines()});
 }
 
 void CoinsParams(ProjectStartup& s) { s.CoinsParams = Economy::InstallCoinsParams(s.Context, s.Params.Provider); }
