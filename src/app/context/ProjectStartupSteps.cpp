@@ -9,7 +9,6 @@
 #include "app/context/standins/SkippedStep.h"
 #include "app/notifications/install/NotificationsInstall.h"
 #include "app/scenes/IMenuSceneWindows.h"
-#include "base/TypeName.h"
 #include "core/async/TimeProvider.h"
 #include "core/async/VaneQueueManager.h"
 #include "core/engine/RoutineManager.h"
@@ -25,7 +24,6 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "events/framework/api/IEventsPublicApi.h"
-#include "game_ui/board/api/TouchTypeInfo.h"
 #include "l10n/sound/PlaybackServices.h"
 #include "l10n/sound/install/SoundInstall.h"
 #include "menus/banners/install/BannersInstall.h"
@@ -36,7 +34,6 @@
 #include "net/content/WebResourceProvider.h"
 #include "platform/game_ads/AdsManagerTallyrun.h"
 #include "platform/game_ads/install/AdvertsInstall.h"
-#include "platform/game_analytics/GScreenAnalyticsController.h"
 #include "platform/install/PlatformInstall.h"
 #include "platform/rateus/install/RateUsInstall.h"
 #include "platform/rateus/ui/RateUsWindowController.h"
@@ -54,21 +51,12 @@
 #include "session/preparation/GameManager.h"
 #include "storage/store/LocalStorage.h"
 #include "ui/runtime/SceneHelper.h"
-#include "ui/windows/WindowsManager.h"
 
 namespace Corvane::Tallyrun {
 
 namespace {
 
 namespace AppUtils = Corvane::Utils::ApplicationUtils;
-
-// A window's class name without its namespaces ("GameWindowController"), the
-// name the screen tracker knows it by.
-std::string WindowTypeName(const VaneUI::IWindowController& window) {
-    const std::string name = Base::TypeName(typeid(window));
-    const auto colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
-}
 
 } // namespace
 
@@ -270,10 +258,6 @@ void Haptics(ProjectStartup& s) {
 }
 
 void Analytics(ProjectStartup& s) {
-    // One touch kind for every game scene, so that a second cell reached by a
-    // drag is reported as one.
-    s.TouchType = std::make_shared<GameUi::TouchTypeInfo>();
-    BindService<GameUi::TouchTypeInfo>(s.Context, s.TouchType);
     Platform::GameAnalyticsSender::Services analytics;
     analytics.DataProvider = s.Data.Binary;
     analytics.GameProfile = s.Records.GameProfile;
@@ -286,19 +270,11 @@ void Analytics(ProjectStartup& s) {
     analytics.IsHintEmotionEnabled = [params = s.Params.Provider] { return params->GetHintEmotionEnabled(); };
     analytics.Metrics = FindService<Platform::IVaneMetrics>();
     analytics.EngineTime = [] { return Engine::Time::unscaledTime(); };
-    analytics.IsDragging = [touchType = s.TouchType] { return touchType->Type == GameUi::TouchType::Dragging; };
     analytics.FindChooseBonus = [] { return FindService<Gameplay::ChooseBonus::ChooseBonusController>(); };
     s.Analytics = Platform::Install(s.Context, Platform::GameAnalyticsInstallDeps{std::move(analytics)});
     // The mode strategies send "g_stage_start" through it.
     s.Records.Modes->GameAnalyticsSender = s.Analytics.Sender;
-    s.ScreenOpened = VaneUI::WindowsManager::OpenWindowStatic().Subscribe(
-        [screens = std::weak_ptr(s.Analytics.Screens)](const VaneUI::WindowControllerPtr& window,
-                                                       VaneUI::IWindowsManager&) {
-            const auto tracker = screens.lock();
-            if (window && tracker) {
-                tracker->OnWindowOpen(WindowTypeName(*window), false);
-            }
-        });
+    s.ScreenOpened = Platform::TrackOpenedScreens(s.Analytics.Screens);
 }
 
 void GameEvents(ProjectStartup& s) { s.GameEvents = Gameplay::InstallGameEvents(s.Context); }

@@ -6,7 +6,8 @@
 namespace Corvane::Tallyrun::UI::Banners {
 
 void Install(Core::ContextBase& context, const BannersHistoryInstallDeps& deps) {
-    Core::DI::BindService<IBannerHistory>(context, std::make_shared<BannersHistoryManager>(deps.Binary, deps.Errors));
+    Core::DI::BindService<IBannerHistory>(context,
+                                          std::make_shared<BannersHistoryManager>(deps.Binary, deps.Errors));
 }
 
 } // namespace Corvane::Tallyrun::UI::Banners
