@@ -3,7 +3,7 @@
 #include "app/api/IGlobalParametersController.h"
 #include "board/model/BoardModel.h"
 #include "platform/api/IGameAnalyticsSender.h"
-#include "records/game/GameModelManager.h"
+#include "records/api/IGameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "session/api/IGamePreparation.h"
 #include "ui/runtime/SceneHelper.h"

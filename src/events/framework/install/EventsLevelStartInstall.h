@@ -11,8 +11,8 @@ namespace Corvane::Tallyrun {
 class IGlobalParametersController;
 }
 namespace Corvane::Tallyrun::Data {
-class GameModelManager;
 class GameProfileManager;
+class IGameModelManager;
 } // namespace Corvane::Tallyrun::Data
 namespace Corvane::Tallyrun::Gameplay {
 class IGamePreparation;
@@ -29,7 +29,7 @@ struct EventsLevelStartDeps {
     // The restart's stage and game finish go out through it. Required.
     std::shared_ptr<Platform::IGameAnalyticsSender> Analytics;
     // Required.
-    std::shared_ptr<Data::GameModelManager> GameModel;
+    std::shared_ptr<Data::IGameModelManager> GameModel;
     // Required.
     std::shared_ptr<Data::GameProfileManager> GameProfile;
 };
