@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -16,9 +17,10 @@
 
 // Readable JSON of any record, walked from its trait table: members by their
 // names, a record's own fields first as on the wire, dictionaries as objects
-// (numeric keys as texts). The field names come from `Names`, a list the
-// caller gives per record in the same order as the trait table (base last).
-namespace Corvane::Avatars::Tools {
+// (numeric keys as texts), a null record pointer as null. The field names
+// come from `Names`, a list the caller gives per record in the same order as
+// the trait table (base last). For the tools that print and write records.
+namespace Corvane::Serialization {
 
 // What `FromJson` throws: where in the document and what was wanted, for a
 // user ("models[1].crc: expected a whole number from 0 to 4294967295").
@@ -31,19 +33,24 @@ public:
 template <class T>
 struct FieldNames;
 
-namespace Detail {
+namespace JsonDetail {
 
 template <class T>
 struct IsDictionary : std::false_type {};
 template <class K, class V>
-struct IsDictionary<Serialization::Dictionary<K, V>> : std::true_type {};
+struct IsDictionary<Dictionary<K, V>> : std::true_type {};
 
 template <class T>
 concept Sequence = requires { typename T::value_type; } && std::derived_from<T, std::vector<typename T::value_type>> &&
                    !std::same_as<T, std::string>;
 
 template <class T>
-concept HasBase = requires { typename Serialization::RecordTraits<T>::Base; };
+struct IsRecordPointer : std::false_type {};
+template <class T>
+struct IsRecordPointer<std::shared_ptr<T>> : std::true_type {};
+
+template <class T>
+concept HasBase = requires { typename RecordTraits<T>::Base; };
 
 template <class T>
 nlohmann::ordered_json ToJsonValue(const T& value);
@@ -53,9 +60,9 @@ void FromJsonValue(const nlohmann::ordered_json& json, T& value, const std::stri
 template <class T>
 void RecordToJson(const T& record, nlohmann::ordered_json& out, std::size_t& name) {
     std::apply([&](const auto&... field) { ((out[FieldNames<T>::Names[name++]] = ToJsonValue(record.*(field.Pointer))), ...); },
-               Serialization::RecordTraits<T>::Fields);
+               RecordTraits<T>::Fields);
     if constexpr (HasBase<T>) {
-        using B = typename Serialization::RecordTraits<T>::Base;
+        using B = typename RecordTraits<T>::Base;
         std::size_t baseName = 0;
         RecordToJson<B>(record, out, baseName);
     }
@@ -70,9 +77,9 @@ void RecordFromJson(const nlohmann::ordered_json& json, T& record, const std::st
             FromJsonValue(*found, record.*(field.Pointer), where.empty() ? key : where + "." + key);
         }
     };
-    std::apply([&](const auto&... field) { (one(field), ...); }, Serialization::RecordTraits<T>::Fields);
+    std::apply([&](const auto&... field) { (one(field), ...); }, RecordTraits<T>::Fields);
     if constexpr (HasBase<T>) {
-        RecordFromJson<typename Serialization::RecordTraits<T>::Base>(json, record, where);
+        RecordFromJson<typename RecordTraits<T>::Base>(json, record, where);
     }
 }
 
@@ -91,6 +98,8 @@ nlohmann::ordered_json ToJsonValue(const T& value) {
         return value;
     } else if constexpr (std::is_enum_v<T>) {
         return static_cast<std::underlying_type_t<T>>(value);
+    } else if constexpr (IsRecordPointer<T>::value) {
+        return value ? ToJsonValue(*value) : nlohmann::ordered_json();
     } else if constexpr (IsDictionary<T>::value) {
         nlohmann::ordered_json out = nlohmann::ordered_json::object();
         for (const auto& [key, item] : value) {
@@ -174,6 +183,14 @@ void FromJsonValue(const nlohmann::ordered_json& json, T& value, const std::stri
         value = WholeNumber<T>(json, where);
     } else if constexpr (std::is_enum_v<T>) {
         value = static_cast<T>(WholeNumber<std::underlying_type_t<T>>(json, where));
+    } else if constexpr (IsRecordPointer<T>::value) {
+        if (json.is_null()) {
+            value = nullptr;
+        } else {
+            auto record = std::make_shared<typename T::element_type>();
+            FromJsonValue(json, *record, where);
+            value = std::move(record);
+        }
     } else if constexpr (IsDictionary<T>::value) {
         if (!json.is_object()) {
             Wrong(where, "an object");
@@ -207,11 +224,11 @@ void FromJsonValue(const nlohmann::ordered_json& json, T& value, const std::stri
     }
 }
 
-} // namespace Detail
+} // namespace JsonDetail
 
 template <class T>
 nlohmann::ordered_json ToJson(const T& record) {
-    return Detail::ToJsonValue(record);
+    return JsonDetail::ToJsonValue(record);
 }
 
 // Members the document lacks keep their default values; unknown members are
@@ -219,8 +236,8 @@ nlohmann::ordered_json ToJson(const T& record) {
 template <class T>
 T FromJson(const nlohmann::ordered_json& json) {
     T record{};
-    Detail::FromJsonValue(json, record, "");
+    JsonDetail::FromJsonValue(json, record, "");
     return record;
 }
 
-} // namespace Corvane::Avatars::Tools
+} // namespace Corvane::Serialization
