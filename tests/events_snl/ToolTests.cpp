@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -61,7 +62,8 @@ TEST_F(SnlTool, RefusesWhatItCannotDo) {
 
     _err.str("");
     EXPECT_EQ(Tools::RunDump(SmallSource, _out, _err), 1);
-    EXPECT_EQ(std::count(_err.str().begin(), _err.str().end(), '\n'), 1) << _err.str();
+    const std::string refused = _err.str();
+    EXPECT_EQ(std::count(refused.begin(), refused.end(), '\n'), 1) << refused;
     EXPECT_EQ(_out.str(), "");
 }
 
