@@ -3,14 +3,13 @@
 // planned throws each. Cost should grow linearly with the throws (bytes/s
 // flat); 500 throws should stay under 1 ms each way.
 
-#include <benchmark/benchmark.h>
+#include "events/snakes_and_ladders/records/SnakesAndLaddersEventData.h"
+#include "storage/serialization/GeneratedContainer.h"
 
+#include <benchmark/benchmark.h>
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-#include "events/snakes_and_ladders/records/SnakesAndLaddersEventData.h"
-#include "storage/serialization/GeneratedContainer.h"
 
 namespace {
 
@@ -23,7 +22,8 @@ SnakesAndLaddersEventData EventWithThrows(std::size_t throwsEach) {
     data.Board->BoardSize = 100;
     data.Board->LineSize = 10;
     for (std::uint16_t cell = 4; cell < 90; cell += 9) {
-        data.Board->Movers.push_back({SnakesAndLaddersMoverType::Rope, cell, static_cast<std::uint16_t>(cell + 7)});
+        data.Board->Movers.push_back(
+            {SnakesAndLaddersMoverType::Rope, cell, static_cast<std::uint16_t>(cell + 7)});
         data.Board->AvailableRewards.push_back({static_cast<std::uint16_t>(cell + 2), 100, 2});
     }
     data.Progress = std::make_shared<SnakesAndLaddersEventProgressData>();
@@ -55,8 +55,8 @@ void BM_EventDataEncode(benchmark::State& state) {
 BENCHMARK(BM_EventDataEncode)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 void BM_EventDataDecode(benchmark::State& state) {
-    const auto bytes =
-        GeneratedContainer<SnakesAndLaddersEventData>::SerializeContainer(EventWithThrows(static_cast<std::size_t>(state.range(0))));
+    const auto bytes = GeneratedContainer<SnakesAndLaddersEventData>::SerializeContainer(
+        EventWithThrows(static_cast<std::size_t>(state.range(0))));
     for (auto _ : state) {
         auto read = GeneratedContainer<SnakesAndLaddersEventData>::DeserializeContainer(bytes);
         benchmark::DoNotOptimize(read);

@@ -4,9 +4,8 @@
 #include "events_snl/SnlRecordFixtures.h"
 #include "fakes/RecordingAnalytics.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -90,7 +89,8 @@ TEST_F(SnlAnalytics, EveryOperationSendsItsParametersInOrder) {
         return all;
     };
     const std::vector<Case> cases = {
-        {"lo_state", [&] { A::StateActive(_ev); },
+        {"lo_state",
+         [&] { A::StateActive(_ev); },
          {"state", "id", "uid", "lo_type", "segment_id", "message", "module_ver", "lo_replay_num"}},
         {"lo_start", [&] { A::EventStart(_ev); },
          with({"segment_id", "module_ver", "progress", "lo_replay_num", "balance", "pattern_id"})},
@@ -107,22 +107,33 @@ TEST_F(SnlAnalytics, EveryOperationSendsItsParametersInOrder) {
         {"lo_banner_click", [&] { A::OnBannerClick(_ev, ""); },
          with({"segment_id", "state", "type", "module_ver", "lo_replay_num"})},
         {"lo_screen", [&] { A::OnScreenShow(_ev, A::ScreenType::ge_no_dice, "ge_screen"); },
-         with({"type", "placement", "segment_id", "module_ver", "progress", "place", "dice", "state", "lo_replay_num"})},
-        {"lo_screen_action", [&] { A::OnScreenAction(_ev, A::ScreenType::ge_screen, Core::Analytics::ScreenActionType::play); },
-         with({"type", "action", "segment_id", "module_ver", "progress", "place", "dice", "state", "lo_replay_num"})},
+         with({"type", "placement", "segment_id", "module_ver", "progress", "place", "dice", "state",
+               "lo_replay_num"})},
+        {"lo_screen_action",
+         [&] { A::OnScreenAction(_ev, A::ScreenType::ge_screen, Core::Analytics::ScreenActionType::play); },
+         with({"type", "action", "segment_id", "module_ver", "progress", "place", "dice", "state",
+               "lo_replay_num"})},
         {"lo_widget", [&] { A::WidgetShow(_ev, A::WidgetType::currency, 1, 30, "rewarded"); },
-         with({"module_ver", "type", "position", "state", "place", "progress", "segment_id", "lo_replay_num", "value",
-               "boosters", "dice"})},
-        {"lo_widget_action", [&] { A::WidgetAction(_ev, A::WidgetType::progress, A::WidgetActionType::open, 0, -1, {}); },
-         with({"action", "module_ver", "type", "position", "state", "place", "progress", "segment_id", "lo_replay_num"})},
-        {"lo_reward_claim", [&] { A::RewardsClaim(_ev, {{"Coins", 50}}); },
+         with({"module_ver", "type", "position", "state", "place", "progress", "segment_id", "lo_replay_num",
+               "value", "boosters", "dice"})},
+        {"lo_widget_action",
+         [&] { A::WidgetAction(_ev, A::WidgetType::progress, A::WidgetActionType::open, 0, -1, {}); },
+         with({"action", "module_ver", "type", "position", "state", "place", "progress", "segment_id",
+               "lo_replay_num"})},
+        {"lo_reward_claim",
+         [&] {
+             A::RewardsClaim(_ev, {{"Coins", 50}});
+         },
          with({"time_1s", "segment_id", "message", "module_ver", "lo_replay_num", "pattern_id"})},
         {"lo_onboarding", [&] { A::Onboarding(_ev, "1a"); },
          with({"step", "total_steps", "module_ver", "lo_replay_num"})},
         {"lo_get_dice", [&] { A::OnDiceAccepted(_ev, false, "0", 2, {}); },
          with({"progress", "place", "dice", "source", "count", "module_ver", "lo_replay_num"})},
         {"game_handled_exception",
-         [&] { A::PackageInvalid(_ev.AnalyticsMeta(), LevelsPackage(), "bad", Core::Analytics::ExceptionReason::parse_error); },
+         [&] {
+             A::PackageInvalid(_ev.AnalyticsMeta(), LevelsPackage(), "bad",
+                               Core::Analytics::ExceptionReason::parse_error);
+         },
          {"module", "version", "source", "reason", "object", "message"}},
     };
     for (const Case& c : cases) {
@@ -196,7 +207,8 @@ TEST(SnlAnalyticsRules, RollTypes) {
         {10, 3, 4, A::RollType::snake},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(A::GetRollType(c.From, c.Dice, c.To, 100), c.Expected) << c.From << "+" << c.Dice << "->" << c.To;
+        EXPECT_EQ(A::GetRollType(c.From, c.Dice, c.To, 100), c.Expected)
+            << c.From << "+" << c.Dice << "->" << c.To;
     }
 }
 
@@ -210,9 +222,12 @@ TEST_F(SnlAnalytics, StatesAndFinishReasons) {
     };
     const std::vector<Case> cases = {
         {"running", SnakesAndLaddersGeneralState::Active, SnakesAndLaddersFinishReason::None, 0, "active"},
-        {"won a place with an award", SnakesAndLaddersGeneralState::Finished, SnakesAndLaddersFinishReason::Complete, 1, "finish_win"},
-        {"a place without award", SnakesAndLaddersGeneralState::Finished, SnakesAndLaddersFinishReason::Complete, 4, "finish_complete"},
-        {"timed out", SnakesAndLaddersGeneralState::Finished, SnakesAndLaddersFinishReason::Timeout, 1, "finish_timeout"},
+        {"won a place with an award", SnakesAndLaddersGeneralState::Finished,
+         SnakesAndLaddersFinishReason::Complete, 1, "finish_win"},
+        {"a place without award", SnakesAndLaddersGeneralState::Finished,
+         SnakesAndLaddersFinishReason::Complete, 4, "finish_complete"},
+        {"timed out", SnakesAndLaddersGeneralState::Finished, SnakesAndLaddersFinishReason::Timeout, 1,
+         "finish_timeout"},
     };
     for (const Case& c : cases) {
         _ev.Meta().GeneralState = c.State;

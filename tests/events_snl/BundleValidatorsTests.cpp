@@ -2,15 +2,13 @@
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersBundleValidators.h"
 #include "fakes/RecordingAnalytics.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tests {
 namespace {
@@ -53,7 +51,9 @@ public:
 };
 
 ordered_json BannerData() {
-    return {{"BannerPhonePath", "banner_phone"}, {"BannerTabletPath", ""}, {"LocalizationsPath", "texts.json"},
+    return {{"BannerPhonePath", "banner_phone"},
+            {"BannerTabletPath", ""},
+            {"LocalizationsPath", "texts.json"},
             {"ThemesPath", "themes.json"}};
 }
 
@@ -64,10 +64,19 @@ void AddBanner(FakeBundles& bundles, const ordered_json& data) {
     bundles.Views = {"banner_phone"};
 }
 
-const char* const ResourcePaths[] = {"TutorialsPath", "RewardsPath", "ScreenSettingsPath", "WinScreenWidgetContentPath",
-                                     "WinScreenPromoWidgetScriptablePath", "WinScreenWalletWidgetScriptablePath",
-                                     "AppIconScriptablePath", "FinishContentWinPath", "FinishContentCompletePath",
-                                     "FinishContentLosePath", "UiSceneSettingsPath", "ThemesPath", "SoundsPath"};
+const char* const ResourcePaths[] = {"TutorialsPath",
+                                     "RewardsPath",
+                                     "ScreenSettingsPath",
+                                     "WinScreenWidgetContentPath",
+                                     "WinScreenPromoWidgetScriptablePath",
+                                     "WinScreenWalletWidgetScriptablePath",
+                                     "AppIconScriptablePath",
+                                     "FinishContentWinPath",
+                                     "FinishContentCompletePath",
+                                     "FinishContentLosePath",
+                                     "UiSceneSettingsPath",
+                                     "ThemesPath",
+                                     "SoundsPath"};
 
 ordered_json BundleData() {
     ordered_json data;
@@ -92,10 +101,12 @@ struct Outcome {
     std::vector<std::string> Reports;
 };
 
-Outcome Validated(SnakesAndLaddersValidatorBase& validator, bool& passed, const Fakes::RecordingAnalytics& recorder) {
-    const std::string object = "ev_7_" + std::string(validator.Package().PackageType == 1   ? "banner"
-                                                      : validator.Package().PackageType == 2 ? "resources"
-                                                                                               : "localization") +
+Outcome Validated(SnakesAndLaddersValidatorBase& validator, bool& passed,
+                  const Fakes::RecordingAnalytics& recorder) {
+    const std::string object = "ev_7_" +
+                               std::string(validator.Package().PackageType == 1   ? "banner"
+                                           : validator.Package().PackageType == 2 ? "resources"
+                                                                                  : "localization") +
                                "_11";
     Outcome outcome;
     const Base::Subscription failed = validator.Fail().Subscribe([&outcome] { ++outcome.Fails; });
@@ -125,7 +136,8 @@ struct BundleCase {
 TEST(SnlBannerValidator, EachMissingResourceAtItsStep) {
     const std::vector<BundleCase> cases = {
         {"complete", [](FakeBundles&) {}, ""},
-        {"no data", [](FakeBundles& b) { b.Assets.erase("SnakesAndLaddersEventBannerData.asset"); }, "Has no BannerData"},
+        {"no data", [](FakeBundles& b) { b.Assets.erase("SnakesAndLaddersEventBannerData.asset"); },
+         "Has no BannerData"},
         {"unopenable", [](FakeBundles& b) { b.Opens = false; }, "Has no BannerData"},
         {"no banner path",
          [](FakeBundles& b) {
@@ -145,12 +157,14 @@ TEST(SnlBannerValidator, EachMissingResourceAtItsStep) {
         AddBanner(bundles, BannerData());
         c.Break(bundles);
         bool passed = false;
-        SnakesAndLaddersValidatorBanner validator(PackageOf(1), bundles, {"snl_7", 7, "snakes-and-ladders", "1.6.2"}, false,
-                                                  [&](const SnakesAndLaddersEventBannerData&) { passed = true; });
+        SnakesAndLaddersValidatorBanner validator(
+            PackageOf(1), bundles, {"snl_7", 7, "snakes-and-ladders", "1.6.2"}, false,
+            [&](const SnakesAndLaddersEventBannerData&) { passed = true; });
         const Outcome outcome = Validated(validator, passed, *recorder);
         EXPECT_EQ(outcome.Passed, c.Report.empty());
         EXPECT_EQ(outcome.Fails, c.Report.empty() ? 0 : 1);
-        EXPECT_EQ(outcome.Reports, c.Report.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Report});
+        EXPECT_EQ(outcome.Reports,
+                  c.Report.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Report});
     }
 }
 
@@ -165,12 +179,16 @@ TEST(SnlResourcesValidator, EachMissingResourceAtItsStepAndTheExistenceOrder) {
     const std::vector<BundleCase> cases = {
         {"complete", [](FakeBundles&) {}, ""},
         {"unopenable", [](FakeBundles& b) { b.Opens = false; }, "Has no BundleData"},
-        {"no scene settings path", withData([](auto& d) { d["UiSceneSettingsPath"] = ""; }), "Has no UiSceneSettingsPath"},
-        {"no scene settings", [](FakeBundles& b) { b.Assets.erase("UiSceneSettingsPath.json"); }, "Has no SceneSettings"},
+        {"no scene settings path", withData([](auto& d) { d["UiSceneSettingsPath"] = ""; }),
+         "Has no UiSceneSettingsPath"},
+        {"no scene settings", [](FakeBundles& b) { b.Assets.erase("UiSceneSettingsPath.json"); },
+         "Has no SceneSettings"},
         {"no themes path", withData([](auto& d) { d.erase("ThemesPath"); }), "Has no ThemesPath"},
         {"no sounds", [](FakeBundles& b) { b.Assets.erase("SoundsPath.json"); }, "Has no Sounds"},
-        {"empty paths in their order",
-         withData([](auto& d) { d["FinishContentLosePath"] = ""; d["FinishContentWinPath"] = ""; }),
+        {"empty paths in their order", withData([](auto& d) {
+             d["FinishContentLosePath"] = "";
+             d["FinishContentWinPath"] = "";
+         }),
          "Has no FinishContentWinPath"},
         {"missing resources in the existence order",
          [](FakeBundles& b) {
@@ -188,12 +206,14 @@ TEST(SnlResourcesValidator, EachMissingResourceAtItsStepAndTheExistenceOrder) {
         AddResources(bundles, BundleData());
         c.Break(bundles);
         bool passed = false;
-        SnakesAndLaddersValidatorResources validator(PackageOf(2), bundles, {"snl_7", 7, "snakes-and-ladders", "1.6.2"},
-                                                     [&](const SnakesAndLaddersEventBundleData&) { passed = true; });
+        SnakesAndLaddersValidatorResources validator(
+            PackageOf(2), bundles, {"snl_7", 7, "snakes-and-ladders", "1.6.2"},
+            [&](const SnakesAndLaddersEventBundleData&) { passed = true; });
         const Outcome outcome = Validated(validator, passed, *recorder);
         EXPECT_EQ(outcome.Passed, c.Report.empty());
         EXPECT_EQ(outcome.Fails, c.Report.empty() ? 0 : 1);
-        EXPECT_EQ(outcome.Reports, c.Report.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Report});
+        EXPECT_EQ(outcome.Reports,
+                  c.Report.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Report});
         EXPECT_EQ(bundles.Unloads, bundles.Opens ? 1 : 0);
     }
 }
@@ -223,8 +243,9 @@ TEST(SnlResourcesValidator, ExistenceCheckThatCannotOpenIsNoBundleData) {
     AddResources(bundles, BundleData());
     OpensForOne source(bundles);
     bool passed = false;
-    SnakesAndLaddersValidatorResources validator(PackageOf(2), source, {"snl_7", 7, "snakes-and-ladders", "1.6.2"},
-                                                 [&](const SnakesAndLaddersEventBundleData&) { passed = true; });
+    SnakesAndLaddersValidatorResources validator(
+        PackageOf(2), source, {"snl_7", 7, "snakes-and-ladders", "1.6.2"},
+        [&](const SnakesAndLaddersEventBundleData&) { passed = true; });
     const Outcome outcome = Validated(validator, passed, *recorder);
     EXPECT_EQ(outcome.Reports, std::vector<std::string>{"Has no BundleData"});
     EXPECT_EQ(outcome.Fails, 1);
@@ -238,11 +259,13 @@ TEST(SnlLocalizationValidator, NeedsItsTextsAsset) {
             bundles.Assets["SnakesAndLaddersLocalizationFiles_Full.asset"] = {1, 2};
         }
         bool passed = false;
-        SnakesAndLaddersValidatorLocalization validator(PackageOf(3), bundles, {"snl_7", 7, "snakes-and-ladders", "1.6.2"},
+        SnakesAndLaddersValidatorLocalization validator(PackageOf(3), bundles,
+                                                        {"snl_7", 7, "snakes-and-ladders", "1.6.2"},
                                                         [&](const ByteList&) { passed = true; });
         const Outcome outcome = Validated(validator, passed, *recorder);
         EXPECT_EQ(outcome.Passed, held);
-        EXPECT_EQ(outcome.Reports, held ? std::vector<std::string>{} : std::vector<std::string>{"Has no Localization"});
+        EXPECT_EQ(outcome.Reports,
+                  held ? std::vector<std::string>{} : std::vector<std::string>{"Has no Localization"});
     }
 }
 
@@ -267,9 +290,9 @@ TEST(SnlEventAssets, ReadFromTheirJsonWithTheirLookups) {
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.Error().message, "PlacePalette.ColorText: expected a colour \"#RRGGBBAA\"");
 
-    const auto pages = SnakesAndLaddersEventAssets::ReadRewardPages(BytesOf(
-        {{"CommonRewardPages", {{{"RewardType", 2}, {"RewardPage", "coins_page"}}}},
-         {"CustomRewardPages", {{{"RewardType", 100}, {"RewardPage", "dice_page"}}}}}));
+    const auto pages = SnakesAndLaddersEventAssets::ReadRewardPages(
+        BytesOf({{"CommonRewardPages", {{{"RewardType", 2}, {"RewardPage", "coins_page"}}}},
+                 {"CustomRewardPages", {{{"RewardType", 100}, {"RewardPage", "dice_page"}}}}}));
     ASSERT_TRUE(pages) << pages.Error().message;
     EXPECT_EQ(pages->GetRewardPage(2), "coins_page");
     EXPECT_EQ(pages->GetRewardPage(1), std::nullopt);

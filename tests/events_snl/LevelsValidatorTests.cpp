@@ -11,7 +11,6 @@
 #include "support/TempFiles.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <utility>
@@ -157,7 +156,9 @@ TEST_F(SnlLevelsValidator, BrokenFilesReportOnceAndFail) {
         {"random opponents",
          [&] {
              CVR::CvrPackageWriter writer(false);
-             const auto balance = Serialization::GeneratedContainer<SnakesAndLaddersEventBalanceData>::SerializeContainer(ValidBalance());
+             const auto balance =
+                 Serialization::GeneratedContainer<SnakesAndLaddersEventBalanceData>::SerializeContainer(
+                     ValidBalance());
              writer.AddResource(CVR::HashValue::Hash("snl_balance"), balance);
              const std::vector<std::uint8_t> noise = {0x5A, 0x01, 0xFF, 0x13, 0x37, 0x00, 0x42};
              writer.AddResource(CVR::HashValue::Hash("snl_enemies"), noise);
@@ -218,10 +219,21 @@ TEST(SnlConfigurationCheck, ReportsWhatIsMissing) {
     };
     const std::vector<Case> cases = {
         {"complete", [](auto&) {}, true, {}},
-        {"no awards", [](auto& c) { c.Awards.clear(); c.Packages.clear(); }, false, {{"awards", "awards are null. ev id: 7"}}},
-        {"no packages", [](auto& c) { c.Packages.clear(); }, false, {{"packages", "packages are null. ev id: 7"}}},
+        {"no awards",
+         [](auto& c) {
+             c.Awards.clear();
+             c.Packages.clear();
+         },
+         false,
+         {{"awards", "awards are null. ev id: 7"}}},
+        {"no packages",
+         [](auto& c) { c.Packages.clear(); },
+         false,
+         {{"packages", "packages are null. ev id: 7"}}},
         {"no banner, no levels",
-         [](auto& c) { c.Packages = {c.Packages[1], c.Packages[2]}; },
+         [](auto& c) {
+             c.Packages = {c.Packages[1], c.Packages[2]};
+         },
          false,
          {{"packages", "Banner package null. ev id: 7"}, {"packages", "Levels package null. ev id: 7"}}},
     };

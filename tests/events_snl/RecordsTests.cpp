@@ -3,11 +3,10 @@
 #include "storage/serialization/GeneratedClass.h"
 #include "storage/serialization/GeneratedContainer.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -26,20 +25,19 @@ std::string MessageOf(const std::exception_ptr& error) {
     }
 }
 
-template <class T>
-ByteList Write(const T& record) {
+template <class T> ByteList Write(const T& record) {
     return GeneratedContainer<T>::SerializeContainer(record);
 }
 
 // "read" when the bytes decode, else the error's text.
-template <class T>
-std::string ReadFailure(const ByteList& bytes) {
+template <class T> std::string ReadFailure(const ByteList& bytes) {
     auto read = GeneratedContainer<T>::DeserializeContainerSafe(bytes);
     return read ? std::string("read") : MessageOf(read.Error().exception);
 }
 
 std::uint32_t U32At(const ByteList& bytes, std::size_t at) {
-    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+           static_cast<std::uint32_t>(bytes[at + 3]) << 24;
 }
 std::uint16_t U16At(const ByteList& bytes, std::size_t at) {
     return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
@@ -86,7 +84,8 @@ TEST(SnlRecordGoldens, EachContainerHasItsPayloadTypeDescriptionAndMarker) {
 
 TEST(SnlRecordGoldens, BalanceContainerBeginsWithItsHeaderAndRootDescription) {
     const ByteList bytes = Write(ValidBalance());
-    const ByteList header = {0x01, 0x01, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x51, 0x00, 0x64, 0x00, 0x00, 0x00};
+    const ByteList header = {0x01, 0x01, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00,
+                             0x00, 0x51, 0x00, 0x64, 0x00, 0x00, 0x00};
     EXPECT_EQ(ByteList(bytes.begin(), bytes.begin() + 15), header);
     EXPECT_EQ(bytes.at(100), 0x01);
     const ByteList rootDescription = {0x01, 0x05, 0x01, 0x02, 0x02, 0xD1, 0x03};
@@ -115,8 +114,10 @@ TEST(SnlRecordGoldens, RecordContentSizes) {
         {"opponent", GeneratedClass<SnakesAndLaddersEventEnemyData>::GetSize({}), 20 + 2},
         {"throw", GeneratedClass<SnakesAndLaddersEventEnemyThrowData>::GetSize({}), 13},
         {"meta data", GeneratedClass<SnakesAndLaddersEventMetaData>::GetSize(meta), 28 + 2 + (2 + 2) + 12},
-        {"segment with two pairs", GeneratedClass<SnakesAndLaddersEventSegment>::GetSize(ValidSegment(1)), 9 + 2 + 2 * 6},
-        {"pattern of three rolls", GeneratedClass<SnakesAndLaddersEventRollsPattern>::GetSize(ValidPattern(1, 1)), 9 + 2 + 3},
+        {"segment with two pairs", GeneratedClass<SnakesAndLaddersEventSegment>::GetSize(ValidSegment(1)),
+         9 + 2 + 2 * 6},
+        {"pattern of three rolls",
+         GeneratedClass<SnakesAndLaddersEventRollsPattern>::GetSize(ValidPattern(1, 1)), 9 + 2 + 3},
     };
     for (const SizeCase& c : cases) {
         EXPECT_EQ(c.Size, c.Expected) << c.Name;
@@ -127,13 +128,13 @@ TEST(SnlRecordGoldens, TwoPairRestartsContainerIsFiftyNineBytes) {
     const SnakesAndLaddersEventBalanceRestartsData restarts{true, 2, 24, {{1, 0}, {4, 3}}};
     const ByteList bytes = Write(restarts);
     EXPECT_EQ(bytes.size(), 20u + 12 + 9 + 2 + 16);
-    const ByteList content = {50, 1, 2, 0, 0, 0, 24, 0, 0, 0, 2, 0, 1, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 3, 0, 0, 0};
+    const ByteList content = {50, 1, 2, 0, 0, 0, 24, 0, 0, 0, 2, 0, 1, 0,
+                              0,  0, 0, 0, 0, 0, 4,  0, 0, 0, 3, 0, 0, 0};
     EXPECT_EQ(ByteList(bytes.begin() + 31, bytes.end()), content);
 }
 
 // Written, read and written again: the same bytes, so every field survived.
-template <class T>
-void ExpectRoundTrip(const T& record) {
+template <class T> void ExpectRoundTrip(const T& record) {
     const ByteList bytes = Write(record);
     auto read = GeneratedContainer<T>::DeserializeContainerSafe(bytes);
     ASSERT_TRUE(read) << MessageOf(read.Error().exception);
@@ -148,7 +149,8 @@ TEST(SnlRecordGoldens, EveryRootRoundTripsWithEveryFieldSet) {
     ExpectRoundTrip(FullCommon());
     ExpectRoundTrip(FullFinish());
 
-    const auto common = GeneratedContainer<SnakesAndLaddersCommonData>::DeserializeContainer(Write(FullCommon()));
+    const auto common =
+        GeneratedContainer<SnakesAndLaddersCommonData>::DeserializeContainer(Write(FullCommon()));
     EXPECT_EQ(common.Flags, (std::uint64_t{1} << 63) + 1);
     EXPECT_EQ(common.CachedEvents.at(0).Flags, (std::uint64_t{1} << 63) + 1);
     EXPECT_EQ(common.CachedEvents.at(0).PackagesData->Update.at(0).Url, "banner/10.cvr");
@@ -158,7 +160,8 @@ TEST(SnlRecordReaders, EmptyCollectionsAndTextsReadBackEmpty) {
     SnakesAndLaddersEventBalanceData balance = ValidBalance();
     balance.Movers.clear();
     balance.RollsPatterns.clear();
-    const auto readBalance = GeneratedContainer<SnakesAndLaddersEventBalanceData>::DeserializeContainer(Write(balance));
+    const auto readBalance =
+        GeneratedContainer<SnakesAndLaddersEventBalanceData>::DeserializeContainer(Write(balance));
     EXPECT_TRUE(readBalance.Movers.empty());
     EXPECT_TRUE(readBalance.RollsPatterns.empty());
     EXPECT_EQ(readBalance.Rewards, balance.Rewards);
@@ -197,7 +200,8 @@ ByteList BalanceWithoutPatternsField() {
 }
 
 TEST(SnlRecordReaders, OtherVersionsReadFieldByField) {
-    const auto newer = GeneratedContainer<SnakesAndLaddersEventBalanceData>::DeserializeContainerSafe(BalanceWithNewerMeta());
+    const auto newer = GeneratedContainer<SnakesAndLaddersEventBalanceData>::DeserializeContainerSafe(
+        BalanceWithNewerMeta());
     ASSERT_TRUE(newer) << MessageOf(newer.Error().exception);
     const SnakesAndLaddersEventBalanceBoardMeta expected = ValidMeta();
     EXPECT_EQ(newer->Meta->BoardSize, expected.BoardSize);
@@ -206,14 +210,16 @@ TEST(SnlRecordReaders, OtherVersionsReadFieldByField) {
     EXPECT_EQ(newer->Movers, ValidBalance().Movers);
     EXPECT_EQ(newer->RollsPatterns, ValidBalance().RollsPatterns);
 
-    const auto older = GeneratedContainer<SnakesAndLaddersEventBalanceData>::DeserializeContainerSafe(BalanceWithoutPatternsField());
+    const auto older = GeneratedContainer<SnakesAndLaddersEventBalanceData>::DeserializeContainerSafe(
+        BalanceWithoutPatternsField());
     ASSERT_TRUE(older) << MessageOf(older.Error().exception);
     EXPECT_TRUE(older->RollsPatterns.empty());
     EXPECT_EQ(older->Segments, ValidBalance().Segments);
 
     ByteList restarts = Write(ValidRestarts());
     restarts.at(32) = 2;
-    EXPECT_FALSE(GeneratedContainer<SnakesAndLaddersEventBalanceRestartsData>::DeserializeContainer(restarts).IsReccuring);
+    EXPECT_FALSE(GeneratedContainer<SnakesAndLaddersEventBalanceRestartsData>::DeserializeContainer(restarts)
+                     .IsReccuring);
 }
 
 struct BrokenCase {
@@ -229,13 +235,25 @@ TEST(SnlRecordReaders, BrokenContainersFailWithTheirMessage) {
     };
     const SnakesAndLaddersEventBalanceRestartsData twoKeys{true, 2, 24, {{1, 0}, {4, 3}}};
     const std::vector<BrokenCase> cases = {
-        {"version 2", [&] { return ReadFailure<SnakesAndLaddersEventBalanceData>(patched(Write(ValidBalance()), 0, 2)); },
+        {"version 2",
+         [&] { return ReadFailure<SnakesAndLaddersEventBalanceData>(patched(Write(ValidBalance()), 0, 2)); },
          "[Serializer] Required version not equal to supported. required 2"},
-        {"marker 3", [&] { return ReadFailure<SnakesAndLaddersEventBalanceData>(patched(Write(ValidBalance()), 100, 3)); },
-         "SnakesAndLaddersEventBalanceDataGeneratedContainer. DeserializeContent. wrong marker. has: 3, wait: 1"},
-        {"restarts marker", [&] { return ReadFailure<SnakesAndLaddersEventBalanceRestartsData>(patched(Write(twoKeys), 31, 1)); },
-         "SnakesAndLaddersEventBalanceRestartsDataGeneratedContainer. DeserializeContent. wrong marker. has: 1, wait: 50"},
-        {"repeated key", [&] { return ReadFailure<SnakesAndLaddersEventBalanceRestartsData>(patched(Write(twoKeys), 51, 1)); },
+        {"marker 3",
+         [&] {
+             return ReadFailure<SnakesAndLaddersEventBalanceData>(patched(Write(ValidBalance()), 100, 3));
+         },
+         "SnakesAndLaddersEventBalanceDataGeneratedContainer. DeserializeContent. wrong marker. has: 3, "
+         "wait: 1"},
+        {"restarts marker",
+         [&] {
+             return ReadFailure<SnakesAndLaddersEventBalanceRestartsData>(patched(Write(twoKeys), 31, 1));
+         },
+         "SnakesAndLaddersEventBalanceRestartsDataGeneratedContainer. DeserializeContent. wrong marker. has: "
+         "1, wait: 50"},
+        {"repeated key",
+         [&] {
+             return ReadFailure<SnakesAndLaddersEventBalanceRestartsData>(patched(Write(twoKeys), 51, 1));
+         },
          ""},
     };
     for (const BrokenCase& c : cases) {
@@ -247,8 +265,7 @@ TEST(SnlRecordReaders, BrokenContainersFailWithTheirMessage) {
     }
 }
 
-template <class T>
-void ExpectEveryPrefixFails(const T& record) {
+template <class T> void ExpectEveryPrefixFails(const T& record) {
     const ByteList bytes = Write(record);
     for (std::size_t length = 0; length < bytes.size(); ++length) {
         const ByteList prefix(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
@@ -280,15 +297,19 @@ TEST(SnlSerializerFacades, RefuseNullRecordsAndTypesOutsideThem) {
     EXPECT_EQ(MessageOf(event.Error().exception),
               "[Serializer] Try serialize null object of type 'SnakesAndLaddersEventProgressData'");
 
-    const auto wrongType =
-        SnakesAndLaddersCommonDataSerializer().TryDeserialize<SnakesAndLaddersEventData>(Write(FullEventData(1, 1)));
+    const auto wrongType = SnakesAndLaddersCommonDataSerializer().TryDeserialize<SnakesAndLaddersEventData>(
+        Write(FullEventData(1, 1)));
     ASSERT_FALSE(wrongType);
-    EXPECT_EQ(MessageOf(wrongType.Error().exception),
-              "Type 'SnakesAndLaddersEventData' is not supported by 'SnakesAndLaddersCommonDataSerializer' facade");
+    EXPECT_EQ(
+        MessageOf(wrongType.Error().exception),
+        "Type 'SnakesAndLaddersEventData' is not supported by 'SnakesAndLaddersCommonDataSerializer' facade");
 
-    EXPECT_FALSE(SnakesAndLaddersBalanceSerializer().TryDeserialize<SnakesAndLaddersEventBalanceData>(ByteList{}));
-    EXPECT_TRUE(SnakesAndLaddersCommonDataSerializer().TryDeserialize<SnakesAndLaddersFinishData>(Write(FullFinish())));
-    EXPECT_TRUE(SnakesAndLaddersEnemiesSerializer().IsTypeSupported<SnakesAndLaddersEventBalanceEnemiesData>());
+    EXPECT_FALSE(
+        SnakesAndLaddersBalanceSerializer().TryDeserialize<SnakesAndLaddersEventBalanceData>(ByteList{}));
+    EXPECT_TRUE(SnakesAndLaddersCommonDataSerializer().TryDeserialize<SnakesAndLaddersFinishData>(
+        Write(FullFinish())));
+    EXPECT_TRUE(
+        SnakesAndLaddersEnemiesSerializer().IsTypeSupported<SnakesAndLaddersEventBalanceEnemiesData>());
     EXPECT_FALSE(SnakesAndLaddersRestartsSerializer().IsTypeSupported<SnakesAndLaddersEventBalanceData>());
 }
 

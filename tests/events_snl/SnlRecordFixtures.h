@@ -1,14 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <string>
-
 #include "events/snakes_and_ladders/records/SnakesAndLaddersBalanceData.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersCommonData.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersEnemiesData.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersEventData.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersRestartsData.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
 
 // Small records that pass every rule, with every field set, for the tests
 // to start from and break one thing at a time.
@@ -63,10 +63,22 @@ inline SnakesAndLaddersEventData FullEventData(std::size_t opponents, std::size_
     SnakesAndLaddersEventData data;
     data.Onboarding = 0x00030002;
     data.Board = std::make_shared<SnakesAndLaddersEventBoardData>();
-    *data.Board = {100, 10, 60, {{SnakesAndLaddersMoverType::Rope, 4, 30}}, {{40, 100, 2}}, {{1, {10, 20}}, {2, {35}}}};
+    *data.Board = {
+        100, 10, 60, {{SnakesAndLaddersMoverType::Rope, 4, 30}}, {{40, 100, 2}}, {{1, {10, 20}}, {2, {35}}}};
     data.Progress = std::make_shared<SnakesAndLaddersEventProgressData>();
-    *data.Progress = {9, 40, 1, 3, 17, 6, 0, SnakesAndLaddersRewardMode::Balance, SnakesAndLaddersRewardedMode::Enabled,
-                      2, {{1, 2}}, SnakesAndLaddersBotMoves::WithDelay, {4, 5}};
+    *data.Progress = {9,
+                      40,
+                      1,
+                      3,
+                      17,
+                      6,
+                      0,
+                      SnakesAndLaddersRewardMode::Balance,
+                      SnakesAndLaddersRewardedMode::Enabled,
+                      2,
+                      {{1, 2}},
+                      SnakesAndLaddersBotMoves::WithDelay,
+                      {4, 5}};
     for (std::size_t e = 0; e < opponents; ++e) {
         SnakesAndLaddersEventEnemyData enemy{static_cast<std::uint8_t>(e + 1), 1, 2, 1, {}, 1, 0, 0, 2};
         for (std::size_t t = 0; t < throwsEach; ++t) {
@@ -95,7 +107,8 @@ inline SnakesAndLaddersEventMetaData FullMeta(std::uint32_t eventId) {
     meta.PackagesData->Current = {{4, 9, 1000, 4096, "levels/9.cvr", 0xDEADBEEF}};
     meta.PackagesData->Update = {{1, 10, 1001, 2048, "banner/10.cvr", 7}};
     meta.FinishPosition = 2;
-    meta.RestartsData = std::make_shared<SnakesAndLaddersEventRestartsData>(SnakesAndLaddersEventRestartsData{48, 3, 1});
+    meta.RestartsData =
+        std::make_shared<SnakesAndLaddersEventRestartsData>(SnakesAndLaddersEventRestartsData{48, 3, 1});
     return meta;
 }
 

@@ -4,10 +4,9 @@
 #include "storage/serialization/GeneratedContainer.h"
 #include "support/TempFiles.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 
@@ -18,7 +17,9 @@ const std::filesystem::path SmallSource = std::filesystem::path(TALLYRUN_TEST_DA
 
 class SnlTool : public ::testing::Test {
 protected:
-    std::filesystem::path Source(const nlohmann::ordered_json& json) const { return _folder.Write("source.json", json.dump()); }
+    std::filesystem::path Source(const nlohmann::ordered_json& json) const {
+        return _folder.Write("source.json", json.dump());
+    }
     int Check(const std::filesystem::path& package) { return Tools::RunCheck(package, {}, _out, _err); }
 
     Corvane::Tests::TempDirectory _folder;
@@ -40,7 +41,8 @@ TEST_F(SnlTool, BrokenCopyPrintsTheGamesReport) {
     const auto package = _folder / "broken.cvr";
     ASSERT_EQ(Tools::RunPack(Source(source), package, _err), 0) << _err.str();
     EXPECT_EQ(Check(package), 1);
-    EXPECT_EQ(_out.str(), "report: path: snl_balance. error: meta-line-size-small-3 (invalid_value, ev_0_levels_0)\n");
+    EXPECT_EQ(_out.str(),
+              "report: path: snl_balance. error: meta-line-size-small-3 (invalid_value, ev_0_levels_0)\n");
 }
 
 TEST_F(SnlTool, RefusesWhatItCannotDo) {
@@ -68,7 +70,8 @@ TEST_F(SnlTool, RefusesWhatItCannotDo) {
 }
 
 TEST_F(SnlTool, DumpNamesTheContainerByItsPayloadType) {
-    const auto bytes = Serialization::GeneratedContainer<SnakesAndLaddersCommonData>::SerializeContainer(FullCommon());
+    const auto bytes =
+        Serialization::GeneratedContainer<SnakesAndLaddersCommonData>::SerializeContainer(FullCommon());
     const auto file = _folder.Write("common_data", std::string(bytes.begin(), bytes.end()));
     ASSERT_EQ(Tools::RunDump(file, _out, _err), 0) << _err.str();
     const auto json = nlohmann::ordered_json::parse(_out.str());

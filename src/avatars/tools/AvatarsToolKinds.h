@@ -1,15 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <functional>
-#include <span>
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
 #include "avatars/protocol/AvatarsCatalogModels.h"
 #include "avatars/protocol/AvatarsDataModel.h"
 #include "avatars/protocol/AvatarsSyncModels.h"
@@ -17,6 +7,15 @@
 #include "base/Result.h"
 #include "storage/serialization/GeneratedContainer.h"
 #include "storage/serialization/RecordJson.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 // The container kinds tallyrun-avatars reads and writes. Each kind's
 // conversions are instantiated in one of two units (the catalogs and
@@ -37,10 +36,18 @@ template <> struct FieldNames<Avatars::AvatarSpecialModel> {
     static constexpr std::array<const char*, 0> Names = {};
 };
 template <> struct FieldNames<Avatars::AvatarsDataModel> {
-    static constexpr std::array Names = {"Version",          "UserAvatarId",       "CachedSpecialIds",
-                                         "CachedGeneralIds", "BasicModels",        "SpecialModels",
-                                         "BasicSyncModels",  "BasicCatalogEtag",   "SpecialCatalogEtag",
-                                         "GeneralCatalogEtag", "UserAvatarsRequestTimestamp", "Flags"};
+    static constexpr std::array Names = {"Version",
+                                         "UserAvatarId",
+                                         "CachedSpecialIds",
+                                         "CachedGeneralIds",
+                                         "BasicModels",
+                                         "SpecialModels",
+                                         "BasicSyncModels",
+                                         "BasicCatalogEtag",
+                                         "SpecialCatalogEtag",
+                                         "GeneralCatalogEtag",
+                                         "UserAvatarsRequestTimestamp",
+                                         "Flags"};
 };
 template <> struct FieldNames<Avatars::AvatarsBasicSyncModel> {
     static constexpr std::array Names = {"Id", "ReceivedTimestamp", "IsUnlocked", "Progress"};
@@ -90,9 +97,7 @@ template <> struct FieldNames<Avatars::UserClaimedAvatarModel> {
 template <> struct FieldNames<Avatars::UserClaimedAvatarsModel> {
     static constexpr std::array Names = {"avatars"};
 };
-template <> struct FieldNames<Avatars::UserSetAvatarModel> {
-    static constexpr std::array Names = {"id"};
-};
+template <> struct FieldNames<Avatars::UserSetAvatarModel> { static constexpr std::array Names = {"id"}; };
 
 } // namespace Corvane::Serialization
 
@@ -116,8 +121,7 @@ struct Kind {
     std::function<Base::Result<Bytes, KindFailure>(const nlohmann::ordered_json&)> Encode;
 };
 
-template <class T>
-Kind KindOf(std::string_view name, std::string_view what) {
+template <class T> Kind KindOf(std::string_view name, std::string_view what) {
     using Container = Serialization::GeneratedContainer<T>;
     return Kind{
         name,
@@ -127,8 +131,9 @@ Kind KindOf(std::string_view name, std::string_view what) {
             auto read = Container::DeserializeContainerSafe(bytes);
             if (!read) {
                 // The reader's account is about its buffer, not for a user.
-                return Base::Fail(KindFailure::BadInput, std::string("its bytes do not read as one (cut short, or "
-                                                                 "not written by the game)"));
+                return Base::Fail(KindFailure::BadInput,
+                                  std::string("its bytes do not read as one (cut short, or "
+                                              "not written by the game)"));
             }
             return ToJson(*read);
         },

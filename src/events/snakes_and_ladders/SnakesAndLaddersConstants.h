@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/tween/Ease.h"
+
 #include <cstdint>
 #include <string_view>
-
-#include "engine/tween/Ease.h"
 
 // The board race's fixed vocabulary: names, keys, file names, ids and
 // animation numbers. Durations and delays are seconds; offsets and sizes

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "storage/serialization/Dictionary.h"
+#include "storage/serialization/RecordTraits.h"
+
 #include <concepts>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <tuple>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
-
-#include "storage/serialization/Dictionary.h"
-#include "storage/serialization/RecordTraits.h"
 
 // Readable JSON of any record, walked from its trait table: members by their
 // names, a record's own fields first as on the wire, dictionaries as objects
@@ -30,37 +29,36 @@ public:
 };
 
 // Names of T's stored fields, own fields first, then its base's.
-template <class T>
-struct FieldNames;
+template <class T> struct FieldNames;
 
 namespace JsonDetail {
 
-template <class T>
-struct IsDictionary : std::false_type {};
-template <class K, class V>
-struct IsDictionary<Dictionary<K, V>> : std::true_type {};
+template <class T> struct IsDictionary : std::false_type {};
+template <class K, class V> struct IsDictionary<Dictionary<K, V>> : std::true_type {};
 
 template <class T>
-concept Sequence = requires { typename T::value_type; } && std::derived_from<T, std::vector<typename T::value_type>> &&
-                   !std::same_as<T, std::string>;
+concept Sequence = requires {
+    typename T::value_type;
+}
+&&std::derived_from<T, std::vector<typename T::value_type>> && !std::same_as<T, std::string>;
+
+template <class T> struct IsRecordPointer : std::false_type {};
+template <class T> struct IsRecordPointer<std::shared_ptr<T>> : std::true_type {};
 
 template <class T>
-struct IsRecordPointer : std::false_type {};
-template <class T>
-struct IsRecordPointer<std::shared_ptr<T>> : std::true_type {};
+concept HasBase = requires {
+    typename RecordTraits<T>::Base;
+};
 
-template <class T>
-concept HasBase = requires { typename RecordTraits<T>::Base; };
+template <class T> nlohmann::ordered_json ToJsonValue(const T& value);
+template <class T> void FromJsonValue(const nlohmann::ordered_json& json, T& value, const std::string& where);
 
-template <class T>
-nlohmann::ordered_json ToJsonValue(const T& value);
-template <class T>
-void FromJsonValue(const nlohmann::ordered_json& json, T& value, const std::string& where);
-
-template <class T>
-void RecordToJson(const T& record, nlohmann::ordered_json& out, std::size_t& name) {
-    std::apply([&](const auto&... field) { ((out[FieldNames<T>::Names[name++]] = ToJsonValue(record.*(field.Pointer))), ...); },
-               RecordTraits<T>::Fields);
+template <class T> void RecordToJson(const T& record, nlohmann::ordered_json& out, std::size_t& name) {
+    std::apply(
+        [&](const auto&... field) {
+            ((out[FieldNames<T>::Names[name++]] = ToJsonValue(record.*(field.Pointer))), ...);
+        },
+        RecordTraits<T>::Fields);
     if constexpr (HasBase<T>) {
         using B = typename RecordTraits<T>::Base;
         std::size_t baseName = 0;
@@ -83,8 +81,7 @@ void RecordFromJson(const nlohmann::ordered_json& json, T& record, const std::st
     }
 }
 
-template <class K>
-std::string KeyText(const K& key) {
+template <class K> std::string KeyText(const K& key) {
     if constexpr (std::same_as<K, std::string>) {
         return key;
     } else {
@@ -92,8 +89,7 @@ std::string KeyText(const K& key) {
     }
 }
 
-template <class T>
-nlohmann::ordered_json ToJsonValue(const T& value) {
+template <class T> nlohmann::ordered_json ToJsonValue(const T& value) {
     if constexpr (std::same_as<T, bool> || std::same_as<T, std::string> || std::is_arithmetic_v<T>) {
         return value;
     } else if constexpr (std::is_enum_v<T>) {
@@ -124,9 +120,9 @@ nlohmann::ordered_json ToJsonValue(const T& value) {
     throw JsonShapeError((where.empty() ? std::string("the document") : where) + ": expected " + wanted);
 }
 
-template <class I>
-I WholeNumber(const nlohmann::ordered_json& json, const std::string& where) {
-    const std::string range = std::to_string(std::numeric_limits<I>::min()) + " to " + std::to_string(std::numeric_limits<I>::max());
+template <class I> I WholeNumber(const nlohmann::ordered_json& json, const std::string& where) {
+    const std::string range = std::to_string(std::numeric_limits<I>::min()) + " to " +
+                              std::to_string(std::numeric_limits<I>::max());
     if (json.is_number_unsigned()) {
         const auto n = json.get<std::uint64_t>();
         if (n <= static_cast<std::uint64_t>(std::numeric_limits<I>::max())) {
@@ -145,8 +141,7 @@ I WholeNumber(const nlohmann::ordered_json& json, const std::string& where) {
     Wrong(where, "a whole number from " + range);
 }
 
-template <class K>
-K KeyFromText(const std::string& text, const std::string& where) {
+template <class K> K KeyFromText(const std::string& text, const std::string& where) {
     if constexpr (std::same_as<K, std::string>) {
         return text;
     } else {
@@ -226,15 +221,13 @@ void FromJsonValue(const nlohmann::ordered_json& json, T& value, const std::stri
 
 } // namespace JsonDetail
 
-template <class T>
-nlohmann::ordered_json ToJson(const T& record) {
+template <class T> nlohmann::ordered_json ToJson(const T& record) {
     return JsonDetail::ToJsonValue(record);
 }
 
 // Members the document lacks keep their default values; unknown members are
 // ignored. Throws JsonShapeError.
-template <class T>
-T FromJson(const nlohmann::ordered_json& json) {
+template <class T> T FromJson(const nlohmann::ordered_json& json) {
     T record{};
     JsonDetail::FromJsonValue(json, record, "");
     return record;

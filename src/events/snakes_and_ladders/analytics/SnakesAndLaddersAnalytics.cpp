@@ -1,15 +1,15 @@
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
 
-#include <algorithm>
-#include <cctype>
-#include <utility>
-#include <vector>
-
 #include "base/Format.h"
 #include "core/runtime/CTime.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
 #include "platform/api/CorvaneAnalytics.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersAnalytics {
 
@@ -23,9 +23,13 @@ std::uint32_t ReplayNumber(const SnakesAndLaddersEventMetaData& meta) {
     return meta.RestartsData ? meta.RestartsData->RestartNumber : 0;
 }
 
-std::uint32_t Segment(const SnakesAndLaddersAnalyticsSource& ev) { return ev.MetaData().Segment; }
+std::uint32_t Segment(const SnakesAndLaddersAnalyticsSource& ev) {
+    return ev.MetaData().Segment;
+}
 
-std::uint32_t Now() { return Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now()); }
+std::uint32_t Now() {
+    return Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now());
+}
 
 // A key already present keeps its first value.
 void Add(AnalyticsParameters& parameters, std::string key, Analytics::ParamValue value) {
@@ -39,7 +43,8 @@ void AddReplay(AnalyticsParameters& parameters, const SnakesAndLaddersAnalyticsS
 void AddPattern(AnalyticsParameters& parameters, const SnakesAndLaddersAnalyticsSource& ev) {
     const SnakesAndLaddersEventData* data = ev.EventData();
     if (data != nullptr && data->RollsPattern && data->RollsPattern->PatternId != 0) {
-        Add(parameters, "pattern_id", Base::Format("{0}_{1}", data->RollsPattern->Group, data->RollsPattern->GameIndex));
+        Add(parameters, "pattern_id",
+            Base::Format("{0}_{1}", data->RollsPattern->Group, data->RollsPattern->GameIndex));
     }
 }
 
@@ -63,8 +68,9 @@ void State(EventState state, const SnakesAndLaddersAnalyticsSource& ev, std::str
 }
 
 AnalyticsParameters ProgressAdditions(const SnakesAndLaddersAnalyticsSource& ev, std::string object,
-                                      std::uint32_t throwDate, std::uint32_t diceValue, std::uint32_t throwsAvailable,
-                                      std::uint32_t cellFrom, std::uint32_t cellFinal) {
+                                      std::uint32_t throwDate, std::uint32_t diceValue,
+                                      std::uint32_t throwsAvailable, std::uint32_t cellFrom,
+                                      std::uint32_t cellFinal) {
     const SnakesAndLaddersEventData* data = ev.EventData();
     const std::uint32_t boardSize = data != nullptr && data->Board ? data->Board->BoardSize : 0;
     AnalyticsParameters additions;
@@ -86,37 +92,46 @@ AnalyticsParameters ProgressAdditions(const SnakesAndLaddersAnalyticsSource& ev,
 std::string_view PackageTypeName(std::uint32_t packageType) {
     using Core::Records::EventPackageType;
     switch (static_cast<EventPackageType>(packageType)) {
-    case EventPackageType::Banner: return "Banner";
-    case EventPackageType::Resources: return "Resources";
-    case EventPackageType::Localization: return "Localization";
-    case EventPackageType::Levels: return "Levels";
+    case EventPackageType::Banner:
+        return "Banner";
+    case EventPackageType::Resources:
+        return "Resources";
+    case EventPackageType::Localization:
+        return "Localization";
+    case EventPackageType::Levels:
+        return "Levels";
     }
     return {};
 }
 
 void HandledException(std::string_view source, std::string_view subject, std::string_view message,
                       ExceptionReason reason) {
-    EventsCoreAnalytics::GameHandledException(Constants::Common::EventTypeName, Constants::Common::Version, source,
-                                              reason, subject, message);
+    EventsCoreAnalytics::GameHandledException(Constants::Common::EventTypeName, Constants::Common::Version,
+                                              source, reason, subject, message);
 }
 
-void PackageInvalid(const Analytics::AnalyticsEventMeta& meta, const Core::Records::MasterConfigEventPackage& package,
-                    std::string_view message, ExceptionReason reason) {
+void PackageInvalid(const Analytics::AnalyticsEventMeta& meta,
+                    const Core::Records::MasterConfigEventPackage& package, std::string_view message,
+                    ExceptionReason reason) {
     std::string type(PackageTypeName(package.PackageType));
-    std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    HandledException("packages", Base::Format("ev_{0}_{1}_{2}", meta.EventId, type, package.PackageId), message, reason);
+    std::transform(type.begin(), type.end(), type.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    HandledException("packages", Base::Format("ev_{0}_{1}_{2}", meta.EventId, type, package.PackageId),
+                     message, reason);
 }
 
 void ActionSheetError(const SnakesAndLaddersAnalyticsSource& ev, std::string_view message) {
     std::uint32_t resourcesId = 0;
     if (const auto& packages = ev.MetaData().PackagesData) {
-        const auto found = std::find_if(packages->Current.begin(), packages->Current.end(), [](const auto& package) {
-            return package.PackageType == static_cast<std::uint32_t>(Core::Records::EventPackageType::Resources);
-        });
+        const auto found =
+            std::find_if(packages->Current.begin(), packages->Current.end(), [](const auto& package) {
+                return package.PackageType ==
+                       static_cast<std::uint32_t>(Core::Records::EventPackageType::Resources);
+            });
         resourcesId = found == packages->Current.end() ? 0 : found->PackageId;
     }
-    HandledException("packages", Base::Format("ev_{0}_resources_{1}", ev.MetaData().EventId, resourcesId), message,
-                     ExceptionReason::no_data);
+    HandledException("packages", Base::Format("ev_{0}_resources_{1}", ev.MetaData().EventId, resourcesId),
+                     message, ExceptionReason::no_data);
 }
 
 void StateChanged(EventState state, const SnakesAndLaddersEventMetaData& metaData, std::string_view message) {
@@ -125,13 +140,27 @@ void StateChanged(EventState state, const SnakesAndLaddersEventMetaData& metaDat
     EventsCoreAnalytics::EventStateChanged(state, MetaOf(metaData), metaData.Segment, message, additions);
 }
 
-void StateNew(const SnakesAndLaddersAnalyticsSource& ev) { State(EventState::new_, ev); }
-void StateWait(const SnakesAndLaddersAnalyticsSource& ev) { State(EventState::wait, ev, GetWaitText(ev)); }
-void StateActive(const SnakesAndLaddersAnalyticsSource& ev) { State(EventState::active, ev); }
-void StateCompleted(const SnakesAndLaddersAnalyticsSource& ev) { State(EventState::completed, ev); }
-void StateTimeout(const SnakesAndLaddersAnalyticsSource& ev) { State(EventState::time_out, ev); }
-void StateRemoved(const SnakesAndLaddersEventMetaData& metaData) { StateChanged(EventState::disappeared, metaData, {}); }
-void StateTerminated(const SnakesAndLaddersAnalyticsSource& ev) { State(EventState::terminated, ev); }
+void StateNew(const SnakesAndLaddersAnalyticsSource& ev) {
+    State(EventState::new_, ev);
+}
+void StateWait(const SnakesAndLaddersAnalyticsSource& ev) {
+    State(EventState::wait, ev, GetWaitText(ev));
+}
+void StateActive(const SnakesAndLaddersAnalyticsSource& ev) {
+    State(EventState::active, ev);
+}
+void StateCompleted(const SnakesAndLaddersAnalyticsSource& ev) {
+    State(EventState::completed, ev);
+}
+void StateTimeout(const SnakesAndLaddersAnalyticsSource& ev) {
+    State(EventState::time_out, ev);
+}
+void StateRemoved(const SnakesAndLaddersEventMetaData& metaData) {
+    StateChanged(EventState::disappeared, metaData, {});
+}
+void StateTerminated(const SnakesAndLaddersAnalyticsSource& ev) {
+    State(EventState::terminated, ev);
+}
 
 void EventStart(const SnakesAndLaddersAnalyticsSource& ev) {
     AnalyticsParameters additions;
@@ -145,49 +174,56 @@ void EventStart(const SnakesAndLaddersAnalyticsSource& ev) {
 void EventFinish(const SnakesAndLaddersAnalyticsSource& ev, bool isComplete) {
     const AnalyticsParameters additions = ReplayAndPattern(ev);
     if (!isComplete) {
-        EventsCoreAnalytics::EventFinish(ev.AnalyticsMeta(), Analytics::EventFinishReason::time, Segment(ev), 0, additions);
+        EventsCoreAnalytics::EventFinish(ev.AnalyticsMeta(), Analytics::EventFinishReason::time, Segment(ev),
+                                         0, additions);
     } else if (ev.AwardIdForPlace(ev.LeaderboardPosition()) != 0) {
-        EventsCoreAnalytics::EventFinish(ev.AnalyticsMeta(), Analytics::EventFinishReason::win, Segment(ev), 0, additions);
+        EventsCoreAnalytics::EventFinish(ev.AnalyticsMeta(), Analytics::EventFinishReason::win, Segment(ev),
+                                         0, additions);
     } else {
-        EventsCoreAnalytics::EventFinish(ev.AnalyticsMeta(), Constants::Analytics::Completed, Segment(ev), 0, additions);
+        EventsCoreAnalytics::EventFinish(ev.AnalyticsMeta(), Constants::Analytics::Completed, Segment(ev), 0,
+                                         additions);
     }
 }
 
 void OnProgressChangedUser(const SnakesAndLaddersAnalyticsSource& ev, std::uint32_t diceValue,
                            std::uint32_t throwsAvailable, std::uint32_t cellFrom, std::uint32_t cellFinal) {
-    AnalyticsParameters additions = ProgressAdditions(ev, "user", Now(), diceValue, throwsAvailable, cellFrom, cellFinal);
+    AnalyticsParameters additions =
+        ProgressAdditions(ev, "user", Now(), diceValue, throwsAvailable, cellFrom, cellFinal);
     Add(additions, "place", ev.LeaderboardPosition());
     EventsCoreAnalytics::ProgressChanged(ev.AnalyticsMeta(), Segment(ev), additions);
 }
 
-void OnProgressChangedEnemy(const SnakesAndLaddersAnalyticsSource& ev, std::uint32_t enemyId, std::uint32_t throwDate,
-                            std::uint32_t diceValue, std::uint32_t throwsAvailable, std::uint32_t cellFrom,
-                            std::uint32_t cellFinal) {
-    const AnalyticsParameters additions = ProgressAdditions(ev, Base::Format("enemy{0}", enemyId), throwDate, diceValue,
-                                                            throwsAvailable, cellFrom, cellFinal);
+void OnProgressChangedEnemy(const SnakesAndLaddersAnalyticsSource& ev, std::uint32_t enemyId,
+                            std::uint32_t throwDate, std::uint32_t diceValue, std::uint32_t throwsAvailable,
+                            std::uint32_t cellFrom, std::uint32_t cellFinal) {
+    const AnalyticsParameters additions = ProgressAdditions(ev, Base::Format("enemy{0}", enemyId), throwDate,
+                                                            diceValue, throwsAvailable, cellFrom, cellFinal);
     EventsCoreAnalytics::ProgressChanged(ev.AnalyticsMeta(), Segment(ev), additions);
 }
 
 void Deeplink(const SnakesAndLaddersAnalyticsSource* ev, std::string_view url, bool isOpen) {
     if (ev == nullptr) {
-        EventsCoreAnalytics::Deeplink("", 0, Constants::Common::EventTypeName, url, isOpen, Constants::Common::Version);
+        EventsCoreAnalytics::Deeplink("", 0, Constants::Common::EventTypeName, url, isOpen,
+                                      Constants::Common::Version);
         return;
     }
     AnalyticsParameters additions;
     AddReplay(additions, *ev);
     EventsCoreAnalytics::Deeplink(ev->AnalyticsMeta().AnalyticsId, ev->AnalyticsMeta().EventId,
-                                  Constants::Common::EventTypeName, url, isOpen, Constants::Common::Version, additions);
+                                  Constants::Common::EventTypeName, url, isOpen, Constants::Common::Version,
+                                  additions);
 }
 
 void OnBannerClick(const SnakesAndLaddersAnalyticsSource& ev, std::string_view bannerType) {
     const Analytics::AnalyticsEventMeta& meta = ev.AnalyticsMeta();
-    EventsCoreAnalytics::ClickBanner(Base::NameOf(Analytics::EventShowState::ready), meta.AnalyticsId, meta.EventId,
-                                     Constants::Common::EventTypeName, Segment(ev), bannerType,
+    EventsCoreAnalytics::ClickBanner(Base::NameOf(Analytics::EventShowState::ready), meta.AnalyticsId,
+                                     meta.EventId, Constants::Common::EventTypeName, Segment(ev), bannerType,
                                      Constants::Common::Version, GetBannerAdditions(ev));
 }
 
 void OnScreenShow(const SnakesAndLaddersAnalyticsSource& ev, ScreenType screen, std::string_view placement) {
-    EventsCoreAnalytics::Screen(ev.AnalyticsMeta(), Base::NameOf(screen), placement, Segment(ev), GetStandardAdditions(ev));
+    EventsCoreAnalytics::Screen(ev.AnalyticsMeta(), Base::NameOf(screen), placement, Segment(ev),
+                                GetStandardAdditions(ev));
 }
 
 void OnScreenAction(const SnakesAndLaddersAnalyticsSource& ev, ScreenType screen, std::string_view action) {
@@ -199,13 +235,15 @@ void OnScreenAction(const SnakesAndLaddersAnalyticsSource& ev, ScreenType screen
     OnScreenAction(ev, screen, Base::NameOf(action));
 }
 
-void OnScreenAction(const SnakesAndLaddersAnalyticsSource& ev, ScreenType screen, Analytics::ScreenActionType action) {
+void OnScreenAction(const SnakesAndLaddersAnalyticsSource& ev, ScreenType screen,
+                    Analytics::ScreenActionType action) {
     OnScreenAction(ev, screen, Base::NameOf(action));
 }
 
-void WidgetShow(const SnakesAndLaddersAnalyticsSource& ev, WidgetType type, std::uint32_t position, std::int32_t value,
-                std::optional<std::string_view> boosters) {
-    EventsCoreAnalytics::WidgetShow(ev.AnalyticsMeta(), GetWidgetAdditions(ev, type, position, value, boosters));
+void WidgetShow(const SnakesAndLaddersAnalyticsSource& ev, WidgetType type, std::uint32_t position,
+                std::int32_t value, std::optional<std::string_view> boosters) {
+    EventsCoreAnalytics::WidgetShow(ev.AnalyticsMeta(),
+                                    GetWidgetAdditions(ev, type, position, value, boosters));
 }
 
 void WidgetAction(const SnakesAndLaddersAnalyticsSource& ev, WidgetType type, WidgetActionType action,
@@ -223,9 +261,9 @@ void RewardsClaim(const SnakesAndLaddersAnalyticsSource& ev,
 void Onboarding(const SnakesAndLaddersAnalyticsSource& ev, std::string_view step) {
     AnalyticsParameters additions;
     AddReplay(additions, ev);
-    EventsCoreAnalytics::Onboarding(ev.AnalyticsMeta().AnalyticsId, ev.AnalyticsMeta().EventId,
-                                    Constants::Common::EventTypeName, step, Constants::Analytics::Onboarding::TotalSteps,
-                                    Constants::Common::Version, additions);
+    EventsCoreAnalytics::Onboarding(
+        ev.AnalyticsMeta().AnalyticsId, ev.AnalyticsMeta().EventId, Constants::Common::EventTypeName, step,
+        Constants::Analytics::Onboarding::TotalSteps, Constants::Common::Version, additions);
 }
 
 void OnDiceAccepted(const SnakesAndLaddersAnalyticsSource& ev, bool isReward, std::string_view source,
@@ -235,7 +273,8 @@ void OnDiceAccepted(const SnakesAndLaddersAnalyticsSource& ev, bool isReward, st
     std::vector<std::pair<std::string_view, AnalyticsValue>> parameters = {
         {"id", std::string_view(meta.AnalyticsId)},
         {"uid", std::uint64_t{meta.EventId}},
-        {"lo_type", meta.EventTypeName.empty() ? Constants::Common::EventTypeName : std::string_view(meta.EventTypeName)},
+        {"lo_type", meta.EventTypeName.empty() ? Constants::Common::EventTypeName
+                                               : std::string_view(meta.EventTypeName)},
         {"progress", std::uint64_t{ev.CellPosition()}},
         {"place", std::uint64_t{ev.LeaderboardPosition()}},
         {"dice", std::uint64_t{ev.Dices()}},
@@ -324,17 +363,19 @@ RollType GetRollType(std::uint32_t from, std::uint32_t dice, std::uint32_t to, s
 std::string GetWaitText(const SnakesAndLaddersAnalyticsSource& ev) {
     const SnakesAndLaddersPackagesState packages = ev.Packages();
     std::vector<std::string_view> items;
-    if ((ev.MetaData().Flags & static_cast<std::uint64_t>(SnakesAndLaddersEventFlags::ConditionsPassed)) != 0) {
+    if ((ev.MetaData().Flags & static_cast<std::uint64_t>(SnakesAndLaddersEventFlags::ConditionsPassed)) !=
+        0) {
         items.push_back("conditions_passed");
     }
     if (packages.BannerDownloaded && packages.ResourcesDownloaded && packages.LevelsDownloaded &&
         packages.LocalizationDownloaded) {
         items.push_back("all_downloaded");
     } else {
-        const std::pair<bool, std::string_view> downloaded[] = {{packages.BannerDownloaded, "banner_downloaded"},
-                                                                {packages.ResourcesDownloaded, "res_downloaded"},
-                                                                {packages.LevelsDownloaded, "levels_downloaded"},
-                                                                {packages.LocalizationDownloaded, "loc_downloaded"}};
+        const std::pair<bool, std::string_view> downloaded[] = {
+            {packages.BannerDownloaded, "banner_downloaded"},
+            {packages.ResourcesDownloaded, "res_downloaded"},
+            {packages.LevelsDownloaded, "levels_downloaded"},
+            {packages.LocalizationDownloaded, "loc_downloaded"}};
         for (const auto& [done, item] : downloaded) {
             if (done) {
                 items.push_back(item);

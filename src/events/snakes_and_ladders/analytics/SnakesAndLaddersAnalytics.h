@@ -1,14 +1,14 @@
 #pragma once
 
+#include "base/EnumNames.h"
+#include "events/framework/analytics/EventsCoreAnalytics.h"
+#include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalyticsSource.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "base/EnumNames.h"
-#include "events/framework/analytics/EventsCoreAnalytics.h"
-#include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalyticsSource.h"
 
 // Every analytics occasion of the board race as one event: the framework's
 // "lo_" events with the module's additions ("lo_replay_num" always,
@@ -37,9 +37,10 @@ constexpr auto EnumNames(StateType) {
 enum class ScreenType { ge_screen, ge_no_dice, snakes_and_ladders_finish_restart };
 constexpr auto EnumNames(ScreenType) {
     using enum ScreenType;
-    return std::to_array<Base::EnumName<ScreenType>>({{ge_screen, "ge_screen"},
-                                                      {ge_no_dice, "ge_no_dice"},
-                                                      {snakes_and_ladders_finish_restart, "snakes_and_ladders_finish_restart"}});
+    return std::to_array<Base::EnumName<ScreenType>>(
+        {{ge_screen, "ge_screen"},
+         {ge_no_dice, "ge_no_dice"},
+         {snakes_and_ladders_finish_restart, "snakes_and_ladders_finish_restart"}});
 }
 enum class ScreenActionType { ok, to_event };
 constexpr auto EnumNames(ScreenActionType) {
@@ -48,8 +49,9 @@ constexpr auto EnumNames(ScreenActionType) {
 }
 enum class WidgetType { progress, promo, currency };
 constexpr auto EnumNames(WidgetType) {
-    return std::to_array<Base::EnumName<WidgetType>>(
-        {{WidgetType::progress, "progress"}, {WidgetType::promo, "promo"}, {WidgetType::currency, "currency"}});
+    return std::to_array<Base::EnumName<WidgetType>>({{WidgetType::progress, "progress"},
+                                                      {WidgetType::promo, "promo"},
+                                                      {WidgetType::currency, "currency"}});
 }
 enum class WidgetActionType { open, double_currency };
 constexpr auto EnumNames(WidgetActionType) {
@@ -67,8 +69,9 @@ inline constexpr std::string_view RewardSource = "reward";
 void HandledException(std::string_view source, std::string_view subject, std::string_view message,
                       ExceptionReason reason);
 // Source "packages", object "ev_<event>_<type in lower case>_<package>".
-void PackageInvalid(const Core::Analytics::AnalyticsEventMeta& meta, const Core::Records::MasterConfigEventPackage& package,
-                    std::string_view message, ExceptionReason reason);
+void PackageInvalid(const Core::Analytics::AnalyticsEventMeta& meta,
+                    const Core::Records::MasterConfigEventPackage& package, std::string_view message,
+                    ExceptionReason reason);
 // Source "packages", object "ev_<event>_resources_<resources package>", reason no_data.
 void ActionSheetError(const SnakesAndLaddersAnalyticsSource& ev, std::string_view message);
 
@@ -87,9 +90,9 @@ void EventFinish(const SnakesAndLaddersAnalyticsSource& ev, bool isComplete);
 // The player's roll, at the current time.
 void OnProgressChangedUser(const SnakesAndLaddersAnalyticsSource& ev, std::uint32_t diceValue,
                            std::uint32_t throwsAvailable, std::uint32_t cellFrom, std::uint32_t cellFinal);
-void OnProgressChangedEnemy(const SnakesAndLaddersAnalyticsSource& ev, std::uint32_t enemyId, std::uint32_t throwDate,
-                            std::uint32_t diceValue, std::uint32_t throwsAvailable, std::uint32_t cellFrom,
-                            std::uint32_t cellFinal);
+void OnProgressChangedEnemy(const SnakesAndLaddersAnalyticsSource& ev, std::uint32_t enemyId,
+                            std::uint32_t throwDate, std::uint32_t diceValue, std::uint32_t throwsAvailable,
+                            std::uint32_t cellFrom, std::uint32_t cellFinal);
 // `ev` null: the link opened no event.
 void Deeplink(const SnakesAndLaddersAnalyticsSource* ev, std::string_view url, bool isOpen);
 void OnBannerClick(const SnakesAndLaddersAnalyticsSource& ev, std::string_view bannerType);
@@ -99,8 +102,8 @@ void OnScreenAction(const SnakesAndLaddersAnalyticsSource& ev, ScreenType screen
                     Core::Analytics::ScreenActionType action);
 void OnScreenAction(const SnakesAndLaddersAnalyticsSource& ev, ScreenType screen, std::string_view action);
 // `value` below 0 is left out, and so are no boosters.
-void WidgetShow(const SnakesAndLaddersAnalyticsSource& ev, WidgetType type, std::uint32_t position, std::int32_t value,
-                std::optional<std::string_view> boosters);
+void WidgetShow(const SnakesAndLaddersAnalyticsSource& ev, WidgetType type, std::uint32_t position,
+                std::int32_t value, std::optional<std::string_view> boosters);
 void WidgetAction(const SnakesAndLaddersAnalyticsSource& ev, WidgetType type, WidgetActionType action,
                   std::uint32_t position, std::int32_t value, std::optional<std::string_view> boosters);
 void RewardsClaim(const SnakesAndLaddersAnalyticsSource& ev,

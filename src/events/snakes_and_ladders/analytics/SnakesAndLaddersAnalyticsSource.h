@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
 #include "events/framework/analytics/AnalyticsEventMeta.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersCommonData.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersEventData.h"
+
+#include <cstdint>
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 

@@ -1,13 +1,12 @@
 #include "events/snakes_and_ladders/assets/SnakesAndLaddersEventAssets.h"
 
-#include <algorithm>
-#include <limits>
-#include <string_view>
-
-#include <nlohmann/json.hpp>
-
 #include "core/json/LimitedJson.h"
 #include "engine/ColorUtility.h"
+
+#include <algorithm>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string_view>
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
@@ -16,7 +15,9 @@ namespace {
 using JsonValue = nlohmann::json;
 using Failure = Base::Failure<SnakesAndLaddersAssetFailure>;
 
-Failure Bad(std::string message) { return Base::Fail(SnakesAndLaddersAssetFailure::BadAsset, std::move(message)); }
+Failure Bad(std::string message) {
+    return Base::Fail(SnakesAndLaddersAssetFailure::BadAsset, std::move(message));
+}
 
 // Members of an asset, each optional; a member of the wrong kind is refused
 // by name.
@@ -34,8 +35,7 @@ public:
             target = found->get<bool>();
         }
     }
-    template <class I>
-    void Number(const char* name, I& target) {
+    template <class I> void Number(const char* name, I& target) {
         if (const JsonValue* found = Find(name, &JsonValue::is_number_unsigned, "a whole number")) {
             const auto value = found->get<std::uint64_t>();
             if (value > std::numeric_limits<I>::max()) {
@@ -126,13 +126,16 @@ std::optional<Failure> ReadItems(const JsonValue* list, std::vector<Item>& items
 
 } // namespace
 
-const SnakesAndLaddersEventPlacePaletteItem& SnakesAndLaddersEventPlacePaletteScriptable::GetItem(std::uint32_t place) const {
-    const auto found = std::find_if(_variants.begin(), _variants.end(),
-                                    [place](const SnakesAndLaddersEventPlacePaletteSetup& v) { return v.Place == place; });
+const SnakesAndLaddersEventPlacePaletteItem&
+SnakesAndLaddersEventPlacePaletteScriptable::GetItem(std::uint32_t place) const {
+    const auto found =
+        std::find_if(_variants.begin(), _variants.end(),
+                     [place](const SnakesAndLaddersEventPlacePaletteSetup& v) { return v.Place == place; });
     return found == _variants.end() ? _default : *found;
 }
 
-std::optional<std::string> SnakesAndLaddersEventRewardsSliderPagesScriptable::GetRewardPage(std::uint32_t rewardType) const {
+std::optional<std::string>
+SnakesAndLaddersEventRewardsSliderPagesScriptable::GetRewardPage(std::uint32_t rewardType) const {
     if (rewardType >= 1 && rewardType <= 3) {
         for (const SnakesAndLaddersCommonRewardItem& item : CommonRewardPages) {
             if (item.RewardType == rewardType) {
@@ -152,52 +155,54 @@ std::optional<std::string> SnakesAndLaddersEventRewardsSliderPagesScriptable::Ge
 
 Base::Result<SnakesAndLaddersEventBannerData, SnakesAndLaddersAssetFailure>
 SnakesAndLaddersEventAssets::ReadBannerData(std::span<const std::uint8_t> json) {
-    return ReadAsset<SnakesAndLaddersEventBannerData>(json, [](Reader& r, SnakesAndLaddersEventBannerData& a) {
-        r.Text("BannerPhonePath", a.BannerPhonePath);
-        r.Text("BannerTabletPath", a.BannerTabletPath);
-        r.Text("LocalizationsPath", a.LocalizationsPath);
-        r.Text("ThemesPath", a.ThemesPath);
-    });
+    return ReadAsset<SnakesAndLaddersEventBannerData>(json,
+                                                      [](Reader& r, SnakesAndLaddersEventBannerData& a) {
+                                                          r.Text("BannerPhonePath", a.BannerPhonePath);
+                                                          r.Text("BannerTabletPath", a.BannerTabletPath);
+                                                          r.Text("LocalizationsPath", a.LocalizationsPath);
+                                                          r.Text("ThemesPath", a.ThemesPath);
+                                                      });
 }
 
 Base::Result<SnakesAndLaddersEventBundleData, SnakesAndLaddersAssetFailure>
 SnakesAndLaddersEventAssets::ReadBundleData(std::span<const std::uint8_t> json) {
     std::optional<Failure> paletteError;
-    auto read = ReadAsset<SnakesAndLaddersEventBundleData>(json, [&](Reader& r, SnakesAndLaddersEventBundleData& a) {
-        r.Text("UiSceneSettingsPath", a.UiSceneSettingsPath);
-        r.Text("ThemesPath", a.ThemesPath);
-        r.Text("SoundsPath", a.SoundsPath);
-        r.Text("TutorialsPath", a.TutorialsPath);
-        r.Text("RewardsPath", a.RewardsPath);
-        r.Text("ScreenSettingsPath", a.ScreenSettingsPath);
-        r.Text("WinScreenWidgetContentPath", a.WinScreenWidgetContentPath);
-        r.Text("WinScreenPromoWidgetScriptablePath", a.WinScreenPromoWidgetScriptablePath);
-        r.Text("WinScreenWalletWidgetScriptablePath", a.WinScreenWalletWidgetScriptablePath);
-        r.Text("AppIconScriptablePath", a.AppIconScriptablePath);
-        r.Text("FinishContentWinPath", a.FinishContentWinPath);
-        r.Text("FinishContentCompletePath", a.FinishContentCompletePath);
-        r.Text("FinishContentLosePath", a.FinishContentLosePath);
-        r.Flag("UseActionSheet", a.UseActionSheet);
-        r.Flag("UseCustomPopupIconFromBundle", a.UseCustomPopupIconFromBundle);
-        if (const JsonValue* palette = r.Object("PlacePalette")) {
-            SnakesAndLaddersEventPlacePaletteScriptable value;
-            Reader paletteReader(*palette);
-            if (const JsonValue* item = paletteReader.Object("_default")) {
-                Reader itemReader(*item);
-                FillPaletteItem(itemReader, value._default);
-                paletteError = itemReader.Error();
+    auto read =
+        ReadAsset<SnakesAndLaddersEventBundleData>(json, [&](Reader& r, SnakesAndLaddersEventBundleData& a) {
+            r.Text("UiSceneSettingsPath", a.UiSceneSettingsPath);
+            r.Text("ThemesPath", a.ThemesPath);
+            r.Text("SoundsPath", a.SoundsPath);
+            r.Text("TutorialsPath", a.TutorialsPath);
+            r.Text("RewardsPath", a.RewardsPath);
+            r.Text("ScreenSettingsPath", a.ScreenSettingsPath);
+            r.Text("WinScreenWidgetContentPath", a.WinScreenWidgetContentPath);
+            r.Text("WinScreenPromoWidgetScriptablePath", a.WinScreenPromoWidgetScriptablePath);
+            r.Text("WinScreenWalletWidgetScriptablePath", a.WinScreenWalletWidgetScriptablePath);
+            r.Text("AppIconScriptablePath", a.AppIconScriptablePath);
+            r.Text("FinishContentWinPath", a.FinishContentWinPath);
+            r.Text("FinishContentCompletePath", a.FinishContentCompletePath);
+            r.Text("FinishContentLosePath", a.FinishContentLosePath);
+            r.Flag("UseActionSheet", a.UseActionSheet);
+            r.Flag("UseCustomPopupIconFromBundle", a.UseCustomPopupIconFromBundle);
+            if (const JsonValue* palette = r.Object("PlacePalette")) {
+                SnakesAndLaddersEventPlacePaletteScriptable value;
+                Reader paletteReader(*palette);
+                if (const JsonValue* item = paletteReader.Object("_default")) {
+                    Reader itemReader(*item);
+                    FillPaletteItem(itemReader, value._default);
+                    paletteError = itemReader.Error();
+                }
+                if (!paletteError) {
+                    paletteError = ReadItems(paletteReader.List("_variants"), value._variants,
+                                             [](Reader& vr, SnakesAndLaddersEventPlacePaletteSetup& v) {
+                                                 FillPaletteItem(vr, v);
+                                                 vr.Number("Place", v.Place);
+                                             });
+                }
+                paletteError = paletteError ? paletteError : paletteReader.Error();
+                a.PlacePalette = std::move(value);
             }
-            if (!paletteError) {
-                paletteError = ReadItems(paletteReader.List("_variants"), value._variants,
-                                         [](Reader& vr, SnakesAndLaddersEventPlacePaletteSetup& v) {
-                                             FillPaletteItem(vr, v);
-                                             vr.Number("Place", v.Place);
-                                         });
-            }
-            paletteError = paletteError ? paletteError : paletteReader.Error();
-            a.PlacePalette = std::move(value);
-        }
-    });
+        });
     if (read && paletteError) {
         return Bad("PlacePalette." + paletteError->message);
     }
@@ -207,7 +212,9 @@ SnakesAndLaddersEventAssets::ReadBundleData(std::span<const std::uint8_t> json) 
 Base::Result<SnakesAndLaddersEventAppIconScriptable, SnakesAndLaddersAssetFailure>
 SnakesAndLaddersEventAssets::ReadAppIcon(std::span<const std::uint8_t> json) {
     return ReadAsset<SnakesAndLaddersEventAppIconScriptable>(
-        json, [](Reader& r, SnakesAndLaddersEventAppIconScriptable& a) { r.Text("AppIconForPopups", a.AppIconForPopups); });
+        json, [](Reader& r, SnakesAndLaddersEventAppIconScriptable& a) {
+            r.Text("AppIconForPopups", a.AppIconForPopups);
+        });
 }
 
 Base::Result<SnakesAndLaddersEventRewardsSliderPagesScriptable, SnakesAndLaddersAssetFailure>

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "base/Result.h"
+#include "engine/Color.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
-
-#include "base/Result.h"
-#include "engine/Color.h"
 
 // The data assets an event's banner and resources bundles carry, read from
 // their JSON (members named as the fields; colours "#RRGGBBAA"; sprites and
@@ -98,11 +98,14 @@ struct SnakesAndLaddersEventRewardsSliderPagesScriptable {
 
 // Each asset from the bytes of its JSON; the message says what is wrong.
 namespace SnakesAndLaddersEventAssets {
-Base::Result<SnakesAndLaddersEventBannerData, SnakesAndLaddersAssetFailure> ReadBannerData(std::span<const std::uint8_t> json);
-Base::Result<SnakesAndLaddersEventBundleData, SnakesAndLaddersAssetFailure> ReadBundleData(std::span<const std::uint8_t> json);
-Base::Result<SnakesAndLaddersEventAppIconScriptable, SnakesAndLaddersAssetFailure> ReadAppIcon(std::span<const std::uint8_t> json);
-Base::Result<SnakesAndLaddersEventRewardsSliderPagesScriptable, SnakesAndLaddersAssetFailure> ReadRewardPages(
-    std::span<const std::uint8_t> json);
+Base::Result<SnakesAndLaddersEventBannerData, SnakesAndLaddersAssetFailure>
+ReadBannerData(std::span<const std::uint8_t> json);
+Base::Result<SnakesAndLaddersEventBundleData, SnakesAndLaddersAssetFailure>
+ReadBundleData(std::span<const std::uint8_t> json);
+Base::Result<SnakesAndLaddersEventAppIconScriptable, SnakesAndLaddersAssetFailure>
+ReadAppIcon(std::span<const std::uint8_t> json);
+Base::Result<SnakesAndLaddersEventRewardsSliderPagesScriptable, SnakesAndLaddersAssetFailure>
+ReadRewardPages(std::span<const std::uint8_t> json);
 } // namespace SnakesAndLaddersEventAssets
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

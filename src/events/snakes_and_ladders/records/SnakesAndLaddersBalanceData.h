@@ -1,10 +1,10 @@
 #pragma once
 
+#include "storage/serialization/RecordTraits.h"
+
 #include <cstdint>
 #include <memory>
 #include <string_view>
-
-#include "storage/serialization/RecordTraits.h"
 
 // The balance file of an event's levels package ("snl_balance" and its
 // variants): the board, the dice economy, movers, reward cells, numbers per
@@ -93,34 +93,36 @@ template <> struct RecordTraits<Tallyrun::Events::SnakesAndLadders::SnakesAndLad
     using Record = Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersEventBalanceData;
     static constexpr std::string_view Name = "SnakesAndLaddersEventBalanceData";
     static constexpr std::uint8_t ClassId = 1;
-    static constexpr auto Fields = FieldList(Field(1, &Record::Meta), Field(2, &Record::Movers),
-                                             Field(3, &Record::Rewards), Field(4, &Record::Segments),
-                                             Field(5, &Record::RollsPatterns));
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::Meta), Field(2, &Record::Movers), Field(3, &Record::Rewards),
+                  Field(4, &Record::Segments), Field(5, &Record::RollsPatterns));
 };
 
 template <> struct RecordTraits<Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersEventBalanceBoardMeta> {
     using Record = Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersEventBalanceBoardMeta;
     static constexpr std::string_view Name = "SnakesAndLaddersEventBalanceBoardMeta";
     static constexpr std::uint8_t ClassId = 2;
-    static constexpr auto Fields =
-        FieldList(Field(1, &Record::BoardSize), Field(2, &Record::LineSize), Field(3, &Record::Enemies),
-                  Field(4, &Record::InitialDices), Field(5, &Record::MedianDices),
-                  Field(6, &Record::FinishMultiplierPercent), Field(7, &Record::RewardMode),
-                  Field(8, &Record::RewardedMode), Field(9, &Record::RollsPattern), Field(10, &Record::BotMoves));
+    static constexpr auto Fields = FieldList(
+        Field(1, &Record::BoardSize), Field(2, &Record::LineSize), Field(3, &Record::Enemies),
+        Field(4, &Record::InitialDices), Field(5, &Record::MedianDices),
+        Field(6, &Record::FinishMultiplierPercent), Field(7, &Record::RewardMode),
+        Field(8, &Record::RewardedMode), Field(9, &Record::RollsPattern), Field(10, &Record::BotMoves));
 };
 
 template <> struct RecordTraits<Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersEventBoardMover> {
     using Record = Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersEventBoardMover;
     static constexpr std::string_view Name = "SnakesAndLaddersEventBoardMover";
     static constexpr std::uint8_t ClassId = 3;
-    static constexpr auto Fields = FieldList(Field(1, &Record::MoverType), Field(2, &Record::From), Field(3, &Record::To));
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::MoverType), Field(2, &Record::From), Field(3, &Record::To));
 };
 
 template <> struct RecordTraits<Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersEventReward> {
     using Record = Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersEventReward;
     static constexpr std::string_view Name = "SnakesAndLaddersEventReward";
     static constexpr std::uint8_t ClassId = 4;
-    static constexpr auto Fields = FieldList(Field(1, &Record::Cell), Field(2, &Record::RewardType), Field(3, &Record::Amount));
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::Cell), Field(2, &Record::RewardType), Field(3, &Record::Amount));
 };
 
 template <> struct RecordTraits<Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersEventSegment> {

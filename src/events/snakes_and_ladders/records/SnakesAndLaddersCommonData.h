@@ -1,20 +1,25 @@
 #pragma once
 
+#include "events/framework/records/MasterConfig.h"
+#include "events/snakes_and_ladders/records/SnakesAndLaddersBalanceData.h"
+#include "storage/serialization/RecordTraits.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "events/framework/records/MasterConfig.h"
-#include "events/snakes_and_ladders/records/SnakesAndLaddersBalanceData.h"
-#include "storage/serialization/RecordTraits.h"
 
 // The module's two saved records in its folder: "common_data" (the events it
 // runs and its module-wide flags) and "finish_data" (events fully
 // finished), both lists of the events' meta records.
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
-enum class SnakesAndLaddersGeneralState : std::uint8_t { Idle = 0, Active = 1, Finished = 2, IdleRestarted = 3 };
+enum class SnakesAndLaddersGeneralState : std::uint8_t {
+    Idle = 0,
+    Active = 1,
+    Finished = 2,
+    IdleRestarted = 3
+};
 enum class SnakesAndLaddersFinishReason : std::uint8_t { None = 0, Timeout = 1, Complete = 2 };
 
 // Bits of SnakesAndLaddersCommonData::Flags.
@@ -105,9 +110,9 @@ template <> struct RecordTraits<Tallyrun::Events::SnakesAndLadders::SnakesAndLad
     static constexpr auto Fields =
         FieldList(Field(1, &Record::EventId), Field(2, &Record::StartDate), Field(3, &Record::Duration),
                   Field(4, &Record::GeneralState), Field(5, &Record::Flags), Field(6, &Record::FinishReason),
-                  Field(7, &Record::MarkedFinishedDate), Field(8, &Record::AnalyticsId), Field(9, &Record::Segment),
-                  Field(10, &Record::PackagesData), Field(11, &Record::FinishPosition),
-                  Field(12, &Record::RestartsData));
+                  Field(7, &Record::MarkedFinishedDate), Field(8, &Record::AnalyticsId),
+                  Field(9, &Record::Segment), Field(10, &Record::PackagesData),
+                  Field(11, &Record::FinishPosition), Field(12, &Record::RestartsData));
 };
 
 template <> struct RecordTraits<Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersEventPackagesData> {
@@ -121,8 +126,8 @@ template <> struct RecordTraits<Tallyrun::Events::SnakesAndLadders::SnakesAndLad
     using Record = Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersEventRestartsData;
     static constexpr std::string_view Name = "SnakesAndLaddersEventRestartsData";
     static constexpr std::uint8_t ClassId = 23;
-    static constexpr auto Fields =
-        FieldList(Field(1, &Record::MinDuration), Field(2, &Record::RestartsCount), Field(3, &Record::RestartNumber));
+    static constexpr auto Fields = FieldList(Field(1, &Record::MinDuration), Field(2, &Record::RestartsCount),
+                                             Field(3, &Record::RestartNumber));
 };
 
 template <>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "storage/serialization/RecordTraits.h"
+
 #include <cstdint>
 #include <string_view>
-
-#include "storage/serialization/RecordTraits.h"
 
 // The opponents file of an event's levels package ("snl_enemies" and its
 // variants): the strengths and timing patterns the simulated opponents are
@@ -54,16 +54,17 @@ template <> struct RecordTraits<Tallyrun::Events::SnakesAndLadders::SnakesAndLad
     static constexpr std::string_view Name = "SnakesAndLaddersEventBalanceEnemiesData";
     static constexpr std::uint8_t ClassId = 10;
     static constexpr auto Fields =
-        FieldList(Field(1, &Record::Difficulties), Field(2, &Record::PatternsThrow), Field(3, &Record::PatternsSession));
+        FieldList(Field(1, &Record::Difficulties), Field(2, &Record::PatternsThrow),
+                  Field(3, &Record::PatternsSession));
 };
 
 template <> struct RecordTraits<Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersEventEnemyDifficulty> {
     using Record = Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersEventEnemyDifficulty;
     static constexpr std::string_view Name = "SnakesAndLaddersEventEnemyDifficulty";
     static constexpr std::uint8_t ClassId = 11;
-    static constexpr auto Fields =
-        FieldList(Field(1, &Record::DifficultyId), Field(2, &Record::DicesPercent), Field(3, &Record::StartThrowDices),
-                  Field(4, &Record::StartThrowFrom), Field(5, &Record::StartThrowTo));
+    static constexpr auto Fields = FieldList(
+        Field(1, &Record::DifficultyId), Field(2, &Record::DicesPercent), Field(3, &Record::StartThrowDices),
+        Field(4, &Record::StartThrowFrom), Field(5, &Record::StartThrowTo));
 };
 
 template <> struct RecordTraits<Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersEventEnemyPatternThrow> {
@@ -74,14 +75,16 @@ template <> struct RecordTraits<Tallyrun::Events::SnakesAndLadders::SnakesAndLad
         FieldList(Field(1, &Record::PatternId), Field(2, &Record::DelayFrom), Field(3, &Record::DelayTo));
 };
 
-template <> struct RecordTraits<Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersEventEnemyPatternSession> {
+template <>
+struct RecordTraits<Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersEventEnemyPatternSession> {
     using Record = Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersEventEnemyPatternSession;
     static constexpr std::string_view Name = "SnakesAndLaddersEventEnemyPatternSession";
     static constexpr std::uint8_t ClassId = 13;
     static constexpr auto Fields = FieldList(Field(1, &Record::PatternId), Field(2, &Record::Sessions));
 };
 
-template <> struct RecordTraits<Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersEventEnemyPatternSessionPeriod> {
+template <>
+struct RecordTraits<Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersEventEnemyPatternSessionPeriod> {
     using Record = Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersEventEnemyPatternSessionPeriod;
     static constexpr std::string_view Name = "SnakesAndLaddersEventEnemyPatternSessionPeriod";
     static constexpr std::uint8_t ClassId = 14;

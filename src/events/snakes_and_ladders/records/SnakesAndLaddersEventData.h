@@ -1,11 +1,11 @@
 #pragma once
 
+#include "events/snakes_and_ladders/records/SnakesAndLaddersBalanceData.h"
+#include "storage/serialization/RecordTraits.h"
+
 #include <cstdint>
 #include <memory>
 #include <string_view>
-
-#include "events/snakes_and_ladders/records/SnakesAndLaddersBalanceData.h"
-#include "storage/serialization/RecordTraits.h"
 
 // One event's saved record ("progresses/<event id>"): its board, the
 // player's progress and dice economy, the simulated opponents and the dice
@@ -18,7 +18,7 @@ struct SnakesAndLaddersEventBoardData {
     std::uint8_t LineSize = 0;
     std::uint32_t MedianDices = 0;
     Array<SnakesAndLaddersEventBoardMover> Movers;
-    List<SnakesAndLaddersEventReward> AvailableRewards; // a taken reward leaves the list
+    List<SnakesAndLaddersEventReward> AvailableRewards;    // a taken reward leaves the list
     Dictionary<std::uint8_t, Array<std::uint32_t>> Decors; // cells by decor kind
 };
 
@@ -76,9 +76,9 @@ template <> struct RecordTraits<Tallyrun::Events::SnakesAndLadders::SnakesAndLad
     using Record = Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersEventData;
     static constexpr std::string_view Name = "SnakesAndLaddersEventData";
     static constexpr std::uint8_t ClassId = 40;
-    static constexpr auto Fields = FieldList(Field(1, &Record::Onboarding), Field(2, &Record::Board),
-                                             Field(3, &Record::Progress), Field(4, &Record::Enemies),
-                                             Field(5, &Record::RollsPattern));
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::Onboarding), Field(2, &Record::Board), Field(3, &Record::Progress),
+                  Field(4, &Record::Enemies), Field(5, &Record::RollsPattern));
 };
 
 template <> struct RecordTraits<Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersEventBoardData> {
@@ -94,31 +94,32 @@ template <> struct RecordTraits<Tallyrun::Events::SnakesAndLadders::SnakesAndLad
     using Record = Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersEventProgressData;
     static constexpr std::string_view Name = "SnakesAndLaddersEventProgressData";
     static constexpr std::uint8_t ClassId = 42;
-    static constexpr auto Fields =
-        FieldList(Field(1, &Record::RequiredFinishes), Field(2, &Record::AvailableDicesForReward),
-                  Field(3, &Record::ExtraFinishRewardFrom), Field(4, &Record::ExtraFinishRewardTo),
-                  Field(5, &Record::CellPosition), Field(6, &Record::Dices), Field(7, &Record::CompletedThrows),
-                  Field(8, &Record::RewardMode), Field(9, &Record::RewardedMode), Field(10, &Record::Rewarded),
-                  Field(11, &Record::RewardsForDifficulty), Field(12, &Record::BotMoves),
-                  Field(13, &Record::DiceRolls));
+    static constexpr auto Fields = FieldList(
+        Field(1, &Record::RequiredFinishes), Field(2, &Record::AvailableDicesForReward),
+        Field(3, &Record::ExtraFinishRewardFrom), Field(4, &Record::ExtraFinishRewardTo),
+        Field(5, &Record::CellPosition), Field(6, &Record::Dices), Field(7, &Record::CompletedThrows),
+        Field(8, &Record::RewardMode), Field(9, &Record::RewardedMode), Field(10, &Record::Rewarded),
+        Field(11, &Record::RewardsForDifficulty), Field(12, &Record::BotMoves),
+        Field(13, &Record::DiceRolls));
 };
 
 template <> struct RecordTraits<Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersEventEnemyData> {
     using Record = Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersEventEnemyData;
     static constexpr std::string_view Name = "SnakesAndLaddersEventEnemyData";
     static constexpr std::uint8_t ClassId = 43;
-    static constexpr auto Fields =
-        FieldList(Field(1, &Record::EnemyId), Field(2, &Record::DifficultyId), Field(3, &Record::ThrowPatternId),
-                  Field(4, &Record::SessionPatternId), Field(5, &Record::Throws), Field(6, &Record::CellPosition),
-                  Field(7, &Record::FinishDate), Field(8, &Record::TotalThrows), Field(9, &Record::StartThrows));
+    static constexpr auto Fields = FieldList(
+        Field(1, &Record::EnemyId), Field(2, &Record::DifficultyId), Field(3, &Record::ThrowPatternId),
+        Field(4, &Record::SessionPatternId), Field(5, &Record::Throws), Field(6, &Record::CellPosition),
+        Field(7, &Record::FinishDate), Field(8, &Record::TotalThrows), Field(9, &Record::StartThrows));
 };
 
 template <> struct RecordTraits<Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersEventEnemyThrowData> {
     using Record = Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersEventEnemyThrowData;
     static constexpr std::string_view Name = "SnakesAndLaddersEventEnemyThrowData";
     static constexpr std::uint8_t ClassId = 44;
-    static constexpr auto Fields = FieldList(Field(1, &Record::Date), Field(2, &Record::DiceValue),
-                                             Field(3, &Record::MiddlePosition), Field(4, &Record::FinalPosition));
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::Date), Field(2, &Record::DiceValue), Field(3, &Record::MiddlePosition),
+                  Field(4, &Record::FinalPosition));
 };
 
 template <>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "storage/serialization/RecordTraits.h"
+
 #include <cstdint>
 #include <string_view>
-
-#include "storage/serialization/RecordTraits.h"
 
 // The restarts file of an event's levels package ("snl_restarts"): whether a
 // finished event may start again, and which balance variant a restarted
@@ -21,13 +21,14 @@ struct SnakesAndLaddersEventBalanceRestartsData {
 
 namespace Corvane::Serialization {
 
-template <> struct RecordTraits<Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersEventBalanceRestartsData> {
+template <>
+struct RecordTraits<Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersEventBalanceRestartsData> {
     using Record = Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersEventBalanceRestartsData;
     static constexpr std::string_view Name = "SnakesAndLaddersEventBalanceRestartsData";
     static constexpr std::uint8_t ClassId = 50;
-    static constexpr auto Fields = FieldList(Field(1, &Record::IsReccuring), Field(2, &Record::RestartsCount),
-                                             Field(3, &Record::MinRestartDuration),
-                                             Field(4, &Record::RestartVariantsTable));
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::IsReccuring), Field(2, &Record::RestartsCount),
+                  Field(3, &Record::MinRestartDuration), Field(4, &Record::RestartVariantsTable));
 };
 
 template <>

@@ -23,19 +23,21 @@ const SerializationFacade& SnakesAndLaddersEnemiesSerializer() {
 }
 
 const SerializationFacade& SnakesAndLaddersRestartsSerializer() {
-    static const auto facade =
-        SerializationFacade::Of<SnakesAndLaddersEventBalanceRestartsData>("SnakesAndLaddersRestartsSerializer");
+    static const auto facade = SerializationFacade::Of<SnakesAndLaddersEventBalanceRestartsData>(
+        "SnakesAndLaddersRestartsSerializer");
     return facade;
 }
 
 const SerializationFacade& SnakesAndLaddersEventDataSerializer() {
-    static const auto facade = SerializationFacade::Of<SnakesAndLaddersEventData>("SnakesAndLaddersEventDataSerializer");
+    static const auto facade =
+        SerializationFacade::Of<SnakesAndLaddersEventData>("SnakesAndLaddersEventDataSerializer");
     return facade;
 }
 
 const SerializationFacade& SnakesAndLaddersCommonDataSerializer() {
-    static const auto facade = SerializationFacade::Of<SnakesAndLaddersCommonData, SnakesAndLaddersFinishData>(
-        "SnakesAndLaddersCommonDataSerializer");
+    static const auto facade =
+        SerializationFacade::Of<SnakesAndLaddersCommonData, SnakesAndLaddersFinishData>(
+            "SnakesAndLaddersCommonDataSerializer");
     return facade;
 }
 

@@ -1,13 +1,5 @@
 #include "events/snakes_and_ladders/tools/SnlContentTool.h"
 
-#include <functional>
-#include <map>
-#include <memory>
-#include <ostream>
-#include <string_view>
-#include <utility>
-#include <variant>
-
 #include "core/data/RegularFile.h"
 #include "core/json/LimitedJson.h"
 #include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
@@ -21,6 +13,14 @@
 #include "tools/common/ToolCli.h"
 #include "tools/common/ToolFiles.h"
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string_view>
+#include <utility>
+#include <variant>
+
 namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tools {
 
 namespace {
@@ -30,7 +30,9 @@ namespace Names = Constants::Balance;
 using Bytes = std::vector<std::uint8_t>;
 constexpr std::string_view Program = "tallyrun-snl";
 
-Base::Failure<SnlToolFailure> Bad(std::string message) { return Base::Fail(SnlToolFailure::BadSource, std::move(message)); }
+Base::Failure<SnlToolFailure> Bad(std::string message) {
+    return Base::Fail(SnlToolFailure::BadSource, std::move(message));
+}
 
 template <class T>
 Base::Result<Bytes, SnlToolFailure> Encode(const nlohmann::ordered_json& json, const std::string& where) {
@@ -54,8 +56,7 @@ struct Kind {
     std::function<std::optional<nlohmann::ordered_json>(std::span<const std::uint8_t>)> Show;
 };
 
-template <class T>
-Kind KindOf(std::string_view name) {
+template <class T> Kind KindOf(std::string_view name) {
     return {Serialization::ContainerTraits<T>::ContainerId, name,
             [](std::span<const std::uint8_t> bytes) -> std::optional<nlohmann::ordered_json> {
                 auto read = Serialization::GeneratedContainer<T>::DeserializeContainerSafe(bytes);
@@ -103,8 +104,8 @@ private:
         }
         void Send(bool, std::string_view) override {
             if (_eventId == Platform::CorvaneAnalytics::HandledExceptionEvent) {
-                *_out << "report: " << _params["message"] << " (" << _params["reason"] << ", " << _params["object"]
-                      << ")\n";
+                *_out << "report: " << _params["message"] << " (" << _params["reason"] << ", "
+                      << _params["object"] << ")\n";
             }
         }
 
@@ -136,7 +137,9 @@ Base::Result<Bytes, SnlToolFailure> PackLevels(const nlohmann::ordered_json& sou
         resources.emplace_back(name, std::move(*bytes));
         return std::nullopt;
     };
-    const auto balance = [](const auto& json, const auto& name) { return Encode<SnakesAndLaddersEventBalanceData>(json, name); };
+    const auto balance = [](const auto& json, const auto& name) {
+        return Encode<SnakesAndLaddersEventBalanceData>(json, name);
+    };
     const auto enemies = [](const auto& json, const auto& name) {
         return Encode<SnakesAndLaddersEventBalanceEnemiesData>(json, name);
     };
@@ -155,11 +158,13 @@ Base::Result<Bytes, SnlToolFailure> PackLevels(const nlohmann::ordered_json& sou
             return Bad("variants: expected an object of variant numbers");
         }
         for (const auto& [number, files] : variants->items()) {
-            if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos || !files.is_object()) {
+            if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos ||
+                !files.is_object()) {
                 return Bad("variants." + number + ": expected a variant number with an object of files");
             }
-            for (auto failure : {add(files, "balance", std::string(Names::RestartBalancePath) + number, balance),
-                                 add(files, "enemies", std::string(Names::RestartEnemiesPath) + number, enemies)}) {
+            for (auto failure :
+                 {add(files, "balance", std::string(Names::RestartBalancePath) + number, balance),
+                  add(files, "enemies", std::string(Names::RestartEnemiesPath) + number, enemies)}) {
                 if (failure) {
                     return *failure;
                 }
@@ -176,7 +181,8 @@ Base::Result<Bytes, SnlToolFailure> PackLevels(const nlohmann::ordered_json& sou
 Base::Result<nlohmann::ordered_json, SnlToolFailure> DumpContainer(std::span<const std::uint8_t> bytes) {
     // The payload type follows the version byte.
     if (bytes.size() < 3) {
-        return Base::Fail(SnlToolFailure::NotContainer, std::string("it is too short to be a container of the module"));
+        return Base::Fail(SnlToolFailure::NotContainer,
+                          std::string("it is too short to be a container of the module"));
     }
     const auto payload = static_cast<std::uint16_t>(bytes[1] | bytes[2] << 8);
     for (const Kind& kind : Kinds()) {
@@ -185,7 +191,8 @@ Base::Result<nlohmann::ordered_json, SnlToolFailure> DumpContainer(std::span<con
                 return std::move(*json);
             }
             return Base::Fail(SnlToolFailure::NotContainer,
-                              "it is a damaged " + std::string(kind.Name) + " file (cut short, or not written by the game)");
+                              "it is a damaged " + std::string(kind.Name) +
+                                  " file (cut short, or not written by the game)");
         }
     }
     return Base::Fail(SnlToolFailure::NotContainer,
@@ -214,7 +221,8 @@ int RunPack(const std::filesystem::path& source, const std::filesystem::path& ou
     return Common::ExitOk;
 }
 
-int RunCheck(const std::filesystem::path& package, const CheckOptions& options, std::ostream& out, std::ostream& err) {
+int RunCheck(const std::filesystem::path& package, const CheckOptions& options, std::ostream& out,
+             std::ostream& err) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(package, error)) {
         err << Program << ": cannot read " << package.string() << ": it is not a regular file\n";
@@ -232,14 +240,18 @@ int RunCheck(const std::filesystem::path& package, const CheckOptions& options, 
                                             std::string(Constants::Common::Version)),
         [&](const auto&, const SnakesAndLaddersLevelsContent& content) { passed = content; },
         [&] { return options.Segment; },
-        [&] { return std::pair<bool, std::uint32_t>(options.RestartDays.has_value(), options.RestartDays.value_or(0)); });
+        [&] {
+            return std::pair<bool, std::uint32_t>(options.RestartDays.has_value(),
+                                                  options.RestartDays.value_or(0));
+        });
     validator.Validate();
     Platform::CorvaneAnalytics::SetPool(previous);
     if (!passed) {
         err << Program << ": " << package.string() << " is not a valid levels package\n";
         return Common::ExitFailed;
     }
-    out << "valid: segment " << static_cast<int>(passed->NewSegment) << ", balance days " << passed->BalanceDays << "\n";
+    out << "valid: segment " << static_cast<int>(passed->NewSegment) << ", balance days "
+        << passed->BalanceDays << "\n";
     return Common::ExitOk;
 }
 
@@ -249,7 +261,8 @@ int RunDump(const std::filesystem::path& file, std::ostream& out, std::ostream& 
         err << Program << ": " << content.Error().message << "\n";
         return Common::ExitUsage;
     }
-    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content->data()), content->size());
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content->data()),
+                                              content->size());
     auto json = DumpContainer(bytes);
     if (!json) {
         err << Program << ": " << file.string() << ": " << json.Error().message << "\n";

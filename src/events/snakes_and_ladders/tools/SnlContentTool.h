@@ -1,16 +1,15 @@
 #pragma once
 
+#include "base/Result.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
-
-#include "base/Result.h"
 
 // The work of `tallyrun-snl`, apart from its command line: a levels package
 // from a readable source, the game's check of one, and any of the module's
@@ -38,7 +37,8 @@ struct CheckOptions {
 int RunPack(const std::filesystem::path& source, const std::filesystem::path& output, std::ostream& err);
 // Prints each report the game would send, then "valid: segment N, balance
 // days D" when the package passes (exit 0), else exit 1.
-int RunCheck(const std::filesystem::path& package, const CheckOptions& options, std::ostream& out, std::ostream& err);
+int RunCheck(const std::filesystem::path& package, const CheckOptions& options, std::ostream& out,
+             std::ostream& err);
 int RunDump(const std::filesystem::path& file, std::ostream& out, std::ostream& err);
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tools

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "events/framework/common/ICommonEventPackages.h"
+#include "storage/packages/HashValue.h"
+#include "storage/packages/OptimizedSingleResourceCvrPackageParser.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "events/framework/common/ICommonEventPackages.h"
-#include "storage/packages/HashValue.h"
-#include "storage/packages/OptimizedSingleResourceCvrPackageParser.h"
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tools {
 
@@ -19,7 +19,8 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tools {
 class FilePackages final : public Core::ICommonEventPackages {
 public:
     explicit FilePackages(std::filesystem::path path) : _path(std::move(path)) {}
-    void RequestDownloadPackage(const Core::Records::MasterConfigEventPackage&, Core::EventPackageDownloadCallbackDelegate,
+    void RequestDownloadPackage(const Core::Records::MasterConfigEventPackage&,
+                                Core::EventPackageDownloadCallbackDelegate,
                                 const Core::Analytics::AnalyticsEventMeta&, bool, bool,
                                 Core::EventPackageDownloadCallbackDelegate) override {}
     void RequestForceLastAttempt(const Core::Records::MasterConfigEventPackage&,
@@ -31,7 +32,8 @@ public:
     void RemovePackageUpdate(const Core::Records::MasterConfigEventPackage&) override {}
     std::optional<std::vector<std::uint8_t>> GetCvrResourceBytes(std::uint32_t, std::uint32_t,
                                                                  std::string_view name) const override {
-        auto bytes = CVR::OptimizedSingleResourceCvrPackageParser::TryGetBytes(_path, CVR::HashValue::Hash(name));
+        auto bytes =
+            CVR::OptimizedSingleResourceCvrPackageParser::TryGetBytes(_path, CVR::HashValue::Hash(name));
         return bytes ? std::optional<std::vector<std::uint8_t>>(std::move(*bytes)) : std::nullopt;
     }
 

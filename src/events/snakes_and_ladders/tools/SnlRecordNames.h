@@ -1,13 +1,13 @@
 #pragma once
 
-#include <array>
-
 #include "events/snakes_and_ladders/records/SnakesAndLaddersBalanceData.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersCommonData.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersEnemiesData.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersEventData.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersRestartsData.h"
 #include "storage/serialization/RecordJson.h"
+
+#include <array>
 
 // The JSON member names of the board race's records, in trait-table order.
 namespace Corvane::Serialization {
@@ -18,9 +18,10 @@ template <> struct FieldNames<Snl::SnakesAndLaddersEventBalanceData> {
     static constexpr std::array Names = {"Meta", "Movers", "Rewards", "Segments", "RollsPatterns"};
 };
 template <> struct FieldNames<Snl::SnakesAndLaddersEventBalanceBoardMeta> {
-    static constexpr std::array Names = {"BoardSize",    "LineSize",     "Enemies",      "InitialDices",
-                                         "MedianDices",  "FinishMultiplierPercent",    "RewardMode",
-                                         "RewardedMode", "RollsPattern", "BotMoves"};
+    static constexpr std::array Names = {"BoardSize",    "LineSize",     "Enemies",
+                                         "InitialDices", "MedianDices",  "FinishMultiplierPercent",
+                                         "RewardMode",   "RewardedMode", "RollsPattern",
+                                         "BotMoves"};
 };
 template <> struct FieldNames<Snl::SnakesAndLaddersEventBoardMover> {
     static constexpr std::array Names = {"MoverType", "From", "To"};
@@ -52,38 +53,50 @@ template <> struct FieldNames<Snl::SnakesAndLaddersEventEnemyPatternSessionPerio
     static constexpr std::array Names = {"FromHour", "ToHour"};
 };
 template <> struct FieldNames<Snl::SnakesAndLaddersEventBalanceRestartsData> {
-    static constexpr std::array Names = {"IsReccuring", "RestartsCount", "MinRestartDuration", "RestartVariantsTable"};
+    static constexpr std::array Names = {"IsReccuring", "RestartsCount", "MinRestartDuration",
+                                         "RestartVariantsTable"};
 };
 template <> struct FieldNames<Snl::SnakesAndLaddersEventData> {
     static constexpr std::array Names = {"Onboarding", "Board", "Progress", "Enemies", "RollsPattern"};
 };
 template <> struct FieldNames<Snl::SnakesAndLaddersEventBoardData> {
-    static constexpr std::array Names = {"BoardSize", "LineSize", "MedianDices", "Movers", "AvailableRewards", "Decors"};
+    static constexpr std::array Names = {"BoardSize", "LineSize",         "MedianDices",
+                                         "Movers",    "AvailableRewards", "Decors"};
 };
 template <> struct FieldNames<Snl::SnakesAndLaddersEventProgressData> {
-    static constexpr std::array Names = {"RequiredFinishes", "AvailableDicesForReward", "ExtraFinishRewardFrom",
-                                         "ExtraFinishRewardTo", "CellPosition", "Dices", "CompletedThrows",
-                                         "RewardMode", "RewardedMode", "Rewarded", "RewardsForDifficulty",
-                                         "BotMoves", "DiceRolls"};
+    static constexpr std::array Names = {"RequiredFinishes",
+                                         "AvailableDicesForReward",
+                                         "ExtraFinishRewardFrom",
+                                         "ExtraFinishRewardTo",
+                                         "CellPosition",
+                                         "Dices",
+                                         "CompletedThrows",
+                                         "RewardMode",
+                                         "RewardedMode",
+                                         "Rewarded",
+                                         "RewardsForDifficulty",
+                                         "BotMoves",
+                                         "DiceRolls"};
 };
 template <> struct FieldNames<Snl::SnakesAndLaddersEventEnemyData> {
-    static constexpr std::array Names = {"EnemyId", "DifficultyId", "ThrowPatternId", "SessionPatternId", "Throws",
-                                         "CellPosition", "FinishDate", "TotalThrows", "StartThrows"};
+    static constexpr std::array Names = {"EnemyId",          "DifficultyId", "ThrowPatternId",
+                                         "SessionPatternId", "Throws",       "CellPosition",
+                                         "FinishDate",       "TotalThrows",  "StartThrows"};
 };
 template <> struct FieldNames<Snl::SnakesAndLaddersEventEnemyThrowData> {
     static constexpr std::array Names = {"Date", "DiceValue", "MiddlePosition", "FinalPosition"};
 };
 template <> struct FieldNames<Snl::SnakesAndLaddersCommonData> {
-    static constexpr std::array Names = {"Version", "CachedEvents", "PreRemovedEvents", "Flags", "LastRollsPattern"};
+    static constexpr std::array Names = {"Version", "CachedEvents", "PreRemovedEvents", "Flags",
+                                         "LastRollsPattern"};
 };
 template <> struct FieldNames<Snl::SnakesAndLaddersFinishData> {
     static constexpr std::array Names = {"FinishedEvents"};
 };
 template <> struct FieldNames<Snl::SnakesAndLaddersEventMetaData> {
-    static constexpr std::array Names = {"EventId",      "StartDate",          "Duration",    "GeneralState",
-                                         "Flags",        "FinishReason",       "MarkedFinishedDate",
-                                         "AnalyticsId",  "Segment",            "PackagesData", "FinishPosition",
-                                         "RestartsData"};
+    static constexpr std::array Names = {"EventId", "StartDate",    "Duration",           "GeneralState",
+                                         "Flags",   "FinishReason", "MarkedFinishedDate", "AnalyticsId",
+                                         "Segment", "PackagesData", "FinishPosition",     "RestartsData"};
 };
 template <> struct FieldNames<Snl::SnakesAndLaddersEventPackagesData> {
     static constexpr std::array Names = {"Current", "Update"};
@@ -92,7 +105,8 @@ template <> struct FieldNames<Snl::SnakesAndLaddersEventRestartsData> {
     static constexpr std::array Names = {"MinDuration", "RestartsCount", "RestartNumber"};
 };
 template <> struct FieldNames<Tallyrun::Events::Core::Records::MasterConfigEventPackage> {
-    static constexpr std::array Names = {"PackageType", "PackageId", "UpdatedAtUnix", "SizeBytes", "Url", "Crc"};
+    static constexpr std::array Names = {"PackageType", "PackageId", "UpdatedAtUnix",
+                                         "SizeBytes",   "Url",       "Crc"};
 };
 
 } // namespace Corvane::Serialization

@@ -4,29 +4,32 @@
 //
 //   tallyrun-snl pack tests/data/snl/small.json out/snl.cvr
 //   tallyrun-snl check out/snl.cvr --segment 3 --restart-days 7
-//   tallyrun-snl dump ~/.local/share/tallyrun/persistent/save/ops/com.corvane.events.snakes-and-ladders/common_data
+//   tallyrun-snl dump
+//   ~/.local/share/tallyrun/persistent/save/ops/com.corvane.events.snakes-and-ladders/common_data
 //
 // Exit codes: 0 done, 1 the work failed, 2 usage or bad input.
-
-#include <iostream>
-#include <optional>
-#include <string>
 
 #include "core/runtime/Runtime.h"
 #include "events/snakes_and_ladders/tools/SnlContentTool.h"
 #include "tools/common/ToolCli.h"
 #include "tools/common/ToolFiles.h"
 
+#include <iostream>
+#include <optional>
+#include <string>
+
 int main(int argc, char** argv) {
     namespace Common = Corvane::Tallyrun::Tools;
     namespace Snl = Corvane::Tallyrun::Events::SnakesAndLadders::Tools;
     const Corvane::Core::InstalledRuntime runtime;
-    Common::CommandLine line("Packs, checks and prints the snakes-and-ladders event's files.", "tallyrun-snl");
-    line.SetFooter("Example:\n"
-                   "  tallyrun-snl pack tests/data/snl/small.json out/snl.cvr && tallyrun-snl check out/snl.cvr\n"
-                   "prints \"valid: segment 1, balance days 0\"; a broken package prints the reports the game\n"
-                   "would send and exits 1.\n"
-                   "Exit codes: 0 done, 1 the work failed, 2 usage or bad input.");
+    Common::CommandLine line("Packs, checks and prints the snakes-and-ladders event's files.",
+                             "tallyrun-snl");
+    line.SetFooter(
+        "Example:\n"
+        "  tallyrun-snl pack tests/data/snl/small.json out/snl.cvr && tallyrun-snl check out/snl.cvr\n"
+        "prints \"valid: segment 1, balance days 0\"; a broken package prints the reports the game\n"
+        "would send and exits 1.\n"
+        "Exit codes: 0 done, 1 the work failed, 2 usage or bad input.");
     line.RequireSubcommands(1, 1);
 
     std::string source;

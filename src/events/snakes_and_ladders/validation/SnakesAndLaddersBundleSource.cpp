@@ -5,16 +5,19 @@
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
-std::optional<std::vector<std::uint8_t>> SubControllerPackagesBundles::LoadBytes(
-    const Core::Records::MasterConfigEventPackage& package, std::uint32_t eventId, const std::string& name) {
-    const auto bytes =
-        _packages->GetBundleResource<std::vector<std::uint8_t>>(package.PackageType, package.PackageId, eventId, name);
+std::optional<std::vector<std::uint8_t>>
+SubControllerPackagesBundles::LoadBytes(const Core::Records::MasterConfigEventPackage& package,
+                                        std::uint32_t eventId, const std::string& name) {
+    const auto bytes = _packages->GetBundleResource<std::vector<std::uint8_t>>(
+        package.PackageType, package.PackageId, eventId, name);
     return bytes ? std::optional<std::vector<std::uint8_t>>(*bytes) : std::nullopt;
 }
 
-bool SubControllerPackagesBundles::TryCheckResourcesExists(const Core::Records::MasterConfigEventPackage& package,
-                                                           std::uint32_t eventId, std::map<std::string, bool>& resources) {
-    return _packages->TryCheckBundleResourcesExists(package.PackageType, package.PackageId, eventId, resources);
+bool SubControllerPackagesBundles::TryCheckResourcesExists(
+    const Core::Records::MasterConfigEventPackage& package, std::uint32_t eventId,
+    std::map<std::string, bool>& resources) {
+    return _packages->TryCheckBundleResourcesExists(package.PackageType, package.PackageId, eventId,
+                                                    resources);
 }
 
 bool SubControllerPackagesBundles::HasViewTemplate(const std::string& name) const {

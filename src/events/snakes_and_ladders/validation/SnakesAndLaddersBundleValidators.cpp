@@ -1,10 +1,10 @@
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersBundleValidators.h"
 
-#include <utility>
-#include <vector>
-
 #include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
+
+#include <utility>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
@@ -20,20 +20,21 @@ bool Holds(SnakesAndLaddersBundleSource& bundles, const Core::Records::MasterCon
 
 } // namespace
 
-SnakesAndLaddersValidatorBanner::SnakesAndLaddersValidatorBanner(Core::Records::MasterConfigEventPackage package,
-                                                                 SnakesAndLaddersBundleSource& bundles,
-                                                                 Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
-                                                                 bool isTablet, ValidDelegate onValid)
+SnakesAndLaddersValidatorBanner::SnakesAndLaddersValidatorBanner(
+    Core::Records::MasterConfigEventPackage package, SnakesAndLaddersBundleSource& bundles,
+    Core::Analytics::AnalyticsEventMeta analyticsEventMeta, bool isTablet, ValidDelegate onValid)
     : SnakesAndLaddersValidatorBase(std::move(package), std::move(analyticsEventMeta)), _bundles(&bundles),
       _isTablet(isTablet), _onValid(std::move(onValid)) {}
 
 void SnakesAndLaddersValidatorBanner::Validate() {
     const std::uint32_t eventId = AnalyticsEventMeta().EventId;
     const auto fail = [this](const char* message) {
-        SnakesAndLaddersAnalytics::PackageInvalid(AnalyticsEventMeta(), Package(), message, ExceptionReason::invalid_value);
+        SnakesAndLaddersAnalytics::PackageInvalid(AnalyticsEventMeta(), Package(), message,
+                                                  ExceptionReason::invalid_value);
         FailLogic();
     };
-    const auto bytes = _bundles->LoadBytes(Package(), eventId, std::string(Constants::BundlePath::BannerData));
+    const auto bytes =
+        _bundles->LoadBytes(Package(), eventId, std::string(Constants::BundlePath::BannerData));
     const auto data = bytes ? SnakesAndLaddersEventAssets::ReadBannerData(*bytes)
                             : Base::Result<SnakesAndLaddersEventBannerData, SnakesAndLaddersAssetFailure>(
                                   Base::Fail(SnakesAndLaddersAssetFailure::BadAsset));
@@ -68,8 +69,9 @@ SnakesAndLaddersValidatorResources::SnakesAndLaddersValidatorResources(
 std::string SnakesAndLaddersValidatorResources::Check(const SnakesAndLaddersEventBundleData& data) {
     const std::uint32_t eventId = AnalyticsEventMeta().EventId;
     const auto holds = [&](const std::string& path) { return Holds(*_bundles, Package(), eventId, path); };
-    const std::pair<const std::string*, const char*> loaded[] = {
-        {&data.UiSceneSettingsPath, "SceneSettings"}, {&data.ThemesPath, "Themes"}, {&data.SoundsPath, "Sounds"}};
+    const std::pair<const std::string*, const char*> loaded[] = {{&data.UiSceneSettingsPath, "SceneSettings"},
+                                                                 {&data.ThemesPath, "Themes"},
+                                                                 {&data.SoundsPath, "Sounds"}};
     const char* const pathNames[] = {"UiSceneSettingsPath", "ThemesPath", "SoundsPath"};
     for (std::size_t i = 0; i < std::size(loaded); ++i) {
         if (loaded[i].first->empty()) {
@@ -97,11 +99,16 @@ std::string SnakesAndLaddersValidatorResources::Check(const SnakesAndLaddersEven
         }
     }
     // One look into the bundle for all ten; a path named twice is looked up once.
-    const std::vector<const std::string*> order = {
-        &data.TutorialsPath,         &data.RewardsPath,           &data.ScreenSettingsPath,
-        &data.WinScreenWalletWidgetScriptablePath, &data.AppIconScriptablePath, &data.FinishContentWinPath,
-        &data.WinScreenWidgetContentPath, &data.WinScreenPromoWidgetScriptablePath, &data.FinishContentLosePath,
-        &data.FinishContentCompletePath};
+    const std::vector<const std::string*> order = {&data.TutorialsPath,
+                                                   &data.RewardsPath,
+                                                   &data.ScreenSettingsPath,
+                                                   &data.WinScreenWalletWidgetScriptablePath,
+                                                   &data.AppIconScriptablePath,
+                                                   &data.FinishContentWinPath,
+                                                   &data.WinScreenWidgetContentPath,
+                                                   &data.WinScreenPromoWidgetScriptablePath,
+                                                   &data.FinishContentLosePath,
+                                                   &data.FinishContentCompletePath};
     std::map<std::string, bool> resources;
     for (const std::string* path : order) {
         resources.emplace(*path, false);
@@ -121,8 +128,8 @@ std::string SnakesAndLaddersValidatorResources::Check(const SnakesAndLaddersEven
 }
 
 void SnakesAndLaddersValidatorResources::Validate() {
-    const auto bytes =
-        _bundles->LoadBytes(Package(), AnalyticsEventMeta().EventId, std::string(Constants::BundlePath::BundleData));
+    const auto bytes = _bundles->LoadBytes(Package(), AnalyticsEventMeta().EventId,
+                                           std::string(Constants::BundlePath::BundleData));
     std::optional<SnakesAndLaddersEventBundleData> data;
     if (bytes) {
         if (auto read = SnakesAndLaddersEventAssets::ReadBundleData(*bytes)) {
@@ -134,7 +141,8 @@ void SnakesAndLaddersValidatorResources::Validate() {
         _bundles->UnloadUnusedAssets();
     }
     if (!failure.empty()) {
-        SnakesAndLaddersAnalytics::PackageInvalid(AnalyticsEventMeta(), Package(), failure, ExceptionReason::invalid_value);
+        SnakesAndLaddersAnalytics::PackageInvalid(AnalyticsEventMeta(), Package(), failure,
+                                                  ExceptionReason::invalid_value);
         FailLogic();
         return;
     }

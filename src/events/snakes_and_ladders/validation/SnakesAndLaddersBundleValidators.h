@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "events/snakes_and_ladders/assets/SnakesAndLaddersEventAssets.h"
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersBundleSource.h"
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersValidatorBase.h"
+
+#include <functional>
+#include <string>
 
 // The checks of an event's banner, resources and localisation bundles: each
 // step's missing resource is reported as "Has no <what>" and fails the
@@ -17,7 +17,8 @@ class SnakesAndLaddersValidatorBanner final : public SnakesAndLaddersValidatorBa
 public:
     using ValidDelegate = std::function<void(const SnakesAndLaddersEventBannerData& bannerData)>;
     // `isTablet`: the device is a tablet, whose banner the data may name apart.
-    SnakesAndLaddersValidatorBanner(Core::Records::MasterConfigEventPackage package, SnakesAndLaddersBundleSource& bundles,
+    SnakesAndLaddersValidatorBanner(Core::Records::MasterConfigEventPackage package,
+                                    SnakesAndLaddersBundleSource& bundles,
                                     Core::Analytics::AnalyticsEventMeta analyticsEventMeta, bool isTablet,
                                     ValidDelegate onValid);
     void Validate() override;
@@ -34,7 +35,8 @@ public:
     using ValidDelegate = std::function<void(const SnakesAndLaddersEventBundleData& bundleData)>;
     SnakesAndLaddersValidatorResources(Core::Records::MasterConfigEventPackage package,
                                        SnakesAndLaddersBundleSource& bundles,
-                                       Core::Analytics::AnalyticsEventMeta analyticsEventMeta, ValidDelegate onValid);
+                                       Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
+                                       ValidDelegate onValid);
     void Validate() override;
     void Terminate() override { _onValid = nullptr; }
 
@@ -51,7 +53,8 @@ public:
     using ValidDelegate = std::function<void(const std::vector<std::uint8_t>& localizationFiles)>;
     SnakesAndLaddersValidatorLocalization(Core::Records::MasterConfigEventPackage package,
                                           SnakesAndLaddersBundleSource& bundles,
-                                          Core::Analytics::AnalyticsEventMeta analyticsEventMeta, ValidDelegate onValid);
+                                          Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
+                                          ValidDelegate onValid);
     void Validate() override;
     void Terminate() override { _onValid = nullptr; }
 

@@ -9,16 +9,19 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 using Core::Records::EventPackageType;
 
 void MasterConfigEventExt::HandleException(std::string_view subject, std::string_view message) {
-    SnakesAndLaddersAnalytics::HandledException("config", subject, message, Core::Analytics::ExceptionReason::invalid_value);
+    SnakesAndLaddersAnalytics::HandledException("config", subject, message,
+                                                Core::Analytics::ExceptionReason::invalid_value);
 }
 
-bool MasterConfigEventExt::IsPackageValid(const Core::Records::MasterConfigEvent& config, EventPackageType packageType) {
+bool MasterConfigEventExt::IsPackageValid(const Core::Records::MasterConfigEvent& config,
+                                          EventPackageType packageType) {
     if (Core::Records::MasterConfigEventPackageExt::GetPackage(config.Packages, packageType) != nullptr) {
         return true;
     }
     const std::uint32_t eventId = config.Meta ? config.Meta->EventId : 0;
     HandleException("packages", Base::Format("{0} package null. ev id: {1}",
-                                             SnakesAndLaddersAnalytics::PackageTypeName(static_cast<std::uint32_t>(packageType)),
+                                             SnakesAndLaddersAnalytics::PackageTypeName(
+                                                 static_cast<std::uint32_t>(packageType)),
                                              eventId));
     return false;
 }
@@ -39,8 +42,8 @@ bool MasterConfigEventExt::ValidateSnakesAndLadders(const Core::Records::MasterC
         return false;
     }
     bool valid = true;
-    for (const EventPackageType type :
-         {EventPackageType::Banner, EventPackageType::Resources, EventPackageType::Localization, EventPackageType::Levels}) {
+    for (const EventPackageType type : {EventPackageType::Banner, EventPackageType::Resources,
+                                        EventPackageType::Localization, EventPackageType::Levels}) {
         valid = IsPackageValid(*config, type) && valid;
     }
     return valid;

@@ -1,12 +1,12 @@
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersRecordRules.h"
 
-#include <algorithm>
-#include <set>
-
 #include "base/Format.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/StringBuilderHelper.h"
+
+#include <algorithm>
+#include <set>
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
@@ -15,7 +15,9 @@ namespace {
 using Base::Format;
 using Core::Records::RecordRuleReason;
 
-RuleResult Invalid(std::string text) { return Base::Fail(RecordRuleReason::Invalid, std::move(text)); }
+RuleResult Invalid(std::string text) {
+    return Base::Fail(RecordRuleReason::Invalid, std::move(text));
+}
 
 // Tokens each end in ","; the whole text loses its last one.
 RuleResult Verdict(const std::optional<std::string>& tokens) {
@@ -38,7 +40,8 @@ bool Contains(std::span<const std::uint16_t> cells, std::uint16_t cell) {
 
 } // namespace
 
-RuleResult SnakesAndLaddersEventBalanceBoardMetaExt::IsValid(const SnakesAndLaddersEventBalanceBoardMeta* meta) {
+RuleResult
+SnakesAndLaddersEventBalanceBoardMetaExt::IsValid(const SnakesAndLaddersEventBalanceBoardMeta* meta) {
     if (meta == nullptr) {
         return Invalid("meta-is-null");
     }
@@ -76,9 +79,10 @@ RuleResult SnakesAndLaddersEventBalanceBoardMetaExt::IsValid(const SnakesAndLadd
     return Verdict(tokens);
 }
 
-RuleResult SnakesAndLaddersEventBoardMoverExt::IsValid(std::span<const SnakesAndLaddersEventBoardMover> movers,
-                                                       std::uint16_t boardSize,
-                                                       std::vector<std::uint16_t>& reservedCells) {
+RuleResult
+SnakesAndLaddersEventBoardMoverExt::IsValid(std::span<const SnakesAndLaddersEventBoardMover> movers,
+                                            std::uint16_t boardSize,
+                                            std::vector<std::uint16_t>& reservedCells) {
     reservedCells.clear();
     if (movers.empty()) {
         return RuleResult::Ok();
@@ -112,7 +116,8 @@ RuleResult SnakesAndLaddersEventBoardMoverExt::IsValid(std::span<const SnakesAnd
             add(Format("mover-{0}-to-reserved-{1},", i, mover.To));
         }
         const auto type = static_cast<std::uint8_t>(mover.MoverType);
-        if (mover.MoverType != SnakesAndLaddersMoverType::Portal && mover.MoverType != SnakesAndLaddersMoverType::Rope) {
+        if (mover.MoverType != SnakesAndLaddersMoverType::Portal &&
+            mover.MoverType != SnakesAndLaddersMoverType::Rope) {
             add(Format("mover-{0}-unknown-{1},", i, type));
         } else if (mover.From == mover.To) {
             add(Format("mover-{0}-from-eq-to-{1},", i, mover.From));
@@ -126,7 +131,8 @@ RuleResult SnakesAndLaddersEventBoardMoverExt::IsValid(std::span<const SnakesAnd
 }
 
 RuleResult SnakesAndLaddersEventRewardExt::IsValid(std::span<const SnakesAndLaddersEventReward> rewards,
-                                                   std::uint16_t boardSize, std::span<const std::uint16_t> reservedCells) {
+                                                   std::uint16_t boardSize,
+                                                   std::span<const std::uint16_t> reservedCells) {
     std::optional<std::string> tokens;
     const auto add = [&](std::string token) { StringBuilderHelper::CreateAndAppend(tokens, token); };
     for (std::size_t i = 0; i < rewards.size(); ++i) {
@@ -188,14 +194,16 @@ RuleResult SnakesAndLaddersEventRollsPatternExt::IsValid(const SnakesAndLaddersE
     std::optional<std::string> tokens;
     for (std::size_t i = 0; i < pattern.DiceRolls.size(); ++i) {
         if (pattern.DiceRolls[i] < 1 || pattern.DiceRolls[i] > 6) {
-            StringBuilderHelper::CreateAndAppend(tokens, Format("pattern-{0}-dice-roll-{1}-invalid,", pattern.PatternId, i));
+            StringBuilderHelper::CreateAndAppend(
+                tokens, Format("pattern-{0}-dice-roll-{1}-invalid,", pattern.PatternId, i));
         }
     }
     return Verdict(tokens);
 }
 
-RuleResult SnakesAndLaddersEventRollsPatternsExt::IsValid(std::span<const SnakesAndLaddersEventRollsPattern> patterns,
-                                                          SnakesAndLaddersRollsPatternMode mode) {
+RuleResult
+SnakesAndLaddersEventRollsPatternsExt::IsValid(std::span<const SnakesAndLaddersEventRollsPattern> patterns,
+                                               SnakesAndLaddersRollsPatternMode mode) {
     if (mode == SnakesAndLaddersRollsPatternMode::Disabled) {
         return RuleResult::Ok();
     }
@@ -217,7 +225,8 @@ RuleResult SnakesAndLaddersEventRollsPatternsExt::IsValid(std::span<const Snakes
         if (!gameIndexes.insert(pattern.GameIndex).second) {
             add(Format("pattern-{0}-game-index-{1}-duplicate,", pattern.PatternId, pattern.GameIndex));
         }
-        anyPlayable = anyPlayable || static_cast<bool>(SnakesAndLaddersEventRollsPatternExt::IsValid(pattern));
+        anyPlayable =
+            anyPlayable || static_cast<bool>(SnakesAndLaddersEventRollsPatternExt::IsValid(pattern));
     }
     if (!anyPlayable) {
         add("no-valid-patterns,");
@@ -235,17 +244,23 @@ RuleResult SnakesAndLaddersEventBalanceDataExt::IsValid(const SnakesAndLaddersEv
     }
     std::optional<std::string> tokens;
     std::vector<std::uint16_t> reserved;
-    AppendFailure(tokens, SnakesAndLaddersEventBoardMoverExt::IsValid(balance->Movers, meta->BoardSize, reserved));
-    AppendFailure(tokens, SnakesAndLaddersEventRewardExt::IsValid(balance->Rewards, meta->BoardSize, reserved));
-    AppendFailure(tokens, SnakesAndLaddersEventSegmentExt::IsValid(balance->Segments, meta->RewardMode, meta->RewardedMode));
-    AppendFailure(tokens, SnakesAndLaddersEventRollsPatternsExt::IsValid(balance->RollsPatterns, meta->RollsPattern));
+    AppendFailure(tokens,
+                  SnakesAndLaddersEventBoardMoverExt::IsValid(balance->Movers, meta->BoardSize, reserved));
+    AppendFailure(tokens,
+                  SnakesAndLaddersEventRewardExt::IsValid(balance->Rewards, meta->BoardSize, reserved));
+    AppendFailure(tokens, SnakesAndLaddersEventSegmentExt::IsValid(balance->Segments, meta->RewardMode,
+                                                                   meta->RewardedMode));
+    AppendFailure(tokens,
+                  SnakesAndLaddersEventRollsPatternsExt::IsValid(balance->RollsPatterns, meta->RollsPattern));
     return Verdict(tokens);
 }
 
-const SnakesAndLaddersEventSegment* SnakesAndLaddersEventBalanceDataExt::GetSegmentData(
-    const SnakesAndLaddersEventBalanceData& balance, std::uint8_t segment) {
-    const auto found = std::find_if(balance.Segments.begin(), balance.Segments.end(),
-                                    [&](const SnakesAndLaddersEventSegment& s) { return s.SegmentId == segment; });
+const SnakesAndLaddersEventSegment*
+SnakesAndLaddersEventBalanceDataExt::GetSegmentData(const SnakesAndLaddersEventBalanceData& balance,
+                                                    std::uint8_t segment) {
+    const auto found =
+        std::find_if(balance.Segments.begin(), balance.Segments.end(),
+                     [&](const SnakesAndLaddersEventSegment& s) { return s.SegmentId == segment; });
     return found == balance.Segments.end() ? nullptr : &*found;
 }
 
@@ -254,11 +269,13 @@ bool SnakesAndLaddersEventBalanceDataExt::IsSegmentExists(const SnakesAndLadders
     return GetSegmentData(balance, segment) != nullptr;
 }
 
-std::uint8_t SnakesAndLaddersEventBalanceDataExt::GetFirstSegmentId(const SnakesAndLaddersEventBalanceData& balance) {
+std::uint8_t
+SnakesAndLaddersEventBalanceDataExt::GetFirstSegmentId(const SnakesAndLaddersEventBalanceData& balance) {
     return balance.Segments.empty() ? 0 : balance.Segments.front().SegmentId;
 }
 
-RuleResult SnakesAndLaddersEventEnemyDifficultyExt::IsValid(std::span<const SnakesAndLaddersEventEnemyDifficulty> difficulties) {
+RuleResult SnakesAndLaddersEventEnemyDifficultyExt::IsValid(
+    std::span<const SnakesAndLaddersEventEnemyDifficulty> difficulties) {
     if (difficulties.empty()) {
         return Invalid("enemies-difficulties-are-null");
     }
@@ -280,7 +297,8 @@ RuleResult SnakesAndLaddersEventEnemyDifficultyExt::IsValid(std::span<const Snak
     return Verdict(tokens);
 }
 
-RuleResult SnakesAndLaddersEventEnemyPatternThrowExt::IsValid(std::span<const SnakesAndLaddersEventEnemyPatternThrow> patterns) {
+RuleResult SnakesAndLaddersEventEnemyPatternThrowExt::IsValid(
+    std::span<const SnakesAndLaddersEventEnemyPatternThrow> patterns) {
     if (patterns.empty()) {
         return Invalid("enemies-throws-patterns-are-null");
     }
@@ -288,10 +306,12 @@ RuleResult SnakesAndLaddersEventEnemyPatternThrowExt::IsValid(std::span<const Sn
     std::set<std::uint8_t> seen;
     for (const SnakesAndLaddersEventEnemyPatternThrow& pattern : patterns) {
         if (!seen.insert(pattern.PatternId).second) {
-            StringBuilderHelper::CreateAndAppend(tokens, Format("enemy-throw-pattern-{0}-duplicate-id,", pattern.PatternId));
+            StringBuilderHelper::CreateAndAppend(
+                tokens, Format("enemy-throw-pattern-{0}-duplicate-id,", pattern.PatternId));
         }
         if (pattern.DelayTo < pattern.DelayFrom) {
-            StringBuilderHelper::CreateAndAppend(tokens, Format("enemy-throw-pattern-{0}-wrong-order,", pattern.PatternId));
+            StringBuilderHelper::CreateAndAppend(
+                tokens, Format("enemy-throw-pattern-{0}-wrong-order,", pattern.PatternId));
         }
     }
     return Verdict(tokens);
@@ -321,7 +341,8 @@ RuleResult SnakesAndLaddersEventEnemyPatternSessionPeriodExt::IsValid(
     return Verdict(tokens);
 }
 
-RuleResult SnakesAndLaddersEventEnemyPatternSessionExt::IsValid(std::span<const SnakesAndLaddersEventEnemyPatternSession> patterns) {
+RuleResult SnakesAndLaddersEventEnemyPatternSessionExt::IsValid(
+    std::span<const SnakesAndLaddersEventEnemyPatternSession> patterns) {
     if (patterns.empty()) {
         return Invalid("enemies-sessions-patterns-are-null");
     }
@@ -329,15 +350,18 @@ RuleResult SnakesAndLaddersEventEnemyPatternSessionExt::IsValid(std::span<const 
     std::set<std::uint8_t> seen;
     for (const SnakesAndLaddersEventEnemyPatternSession& pattern : patterns) {
         if (!seen.insert(pattern.PatternId).second) {
-            StringBuilderHelper::CreateAndAppend(tokens, Format("enemy-session-pattern-{0}-duplicate-id,", pattern.PatternId));
+            StringBuilderHelper::CreateAndAppend(
+                tokens, Format("enemy-session-pattern-{0}-duplicate-id,", pattern.PatternId));
         }
         const std::string intro = Format("enemy-session-pattern-{0}", pattern.PatternId);
-        AppendFailure(tokens, SnakesAndLaddersEventEnemyPatternSessionPeriodExt::IsValid(pattern.Sessions, intro));
+        AppendFailure(tokens,
+                      SnakesAndLaddersEventEnemyPatternSessionPeriodExt::IsValid(pattern.Sessions, intro));
     }
     return Verdict(tokens);
 }
 
-RuleResult SnakesAndLaddersEventBalanceEnemiesDataExt::IsValid(const SnakesAndLaddersEventBalanceEnemiesData* enemies) {
+RuleResult
+SnakesAndLaddersEventBalanceEnemiesDataExt::IsValid(const SnakesAndLaddersEventBalanceEnemiesData* enemies) {
     if (enemies == nullptr) {
         return Invalid("balance-enemies-is-null");
     }
@@ -348,7 +372,8 @@ RuleResult SnakesAndLaddersEventBalanceEnemiesDataExt::IsValid(const SnakesAndLa
     return Verdict(tokens);
 }
 
-RuleResult SnakesAndLaddersEventBalanceRestartsDataExt::IsValid(const SnakesAndLaddersEventBalanceRestartsData* restarts) {
+RuleResult SnakesAndLaddersEventBalanceRestartsDataExt::IsValid(
+    const SnakesAndLaddersEventBalanceRestartsData* restarts) {
     if (restarts == nullptr) {
         return Invalid("balance-restarts-is-null");
     }
@@ -366,7 +391,8 @@ RuleResult SnakesAndLaddersEventBalanceRestartsDataExt::IsValid(const SnakesAndL
     return Verdict(tokens);
 }
 
-std::string SnakesAndLaddersEventEnemyThrowDataExt::GetLogString(std::span<const SnakesAndLaddersEventEnemyThrowData> throws) {
+std::string SnakesAndLaddersEventEnemyThrowDataExt::GetLogString(
+    std::span<const SnakesAndLaddersEventEnemyThrowData> throws) {
     std::string text;
     std::uint32_t from = 1;
     for (const SnakesAndLaddersEventEnemyThrowData& oneThrow : throws) {

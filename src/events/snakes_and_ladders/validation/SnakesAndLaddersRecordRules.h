@@ -1,17 +1,17 @@
 #pragma once
 
+#include "events/framework/records/RecordRuleResult.h"
+#include "events/snakes_and_ladders/records/SnakesAndLaddersBalanceData.h"
+#include "events/snakes_and_ladders/records/SnakesAndLaddersEnemiesData.h"
+#include "events/snakes_and_ladders/records/SnakesAndLaddersEventData.h"
+#include "events/snakes_and_ladders/records/SnakesAndLaddersRestartsData.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "events/framework/records/RecordRuleResult.h"
-#include "events/snakes_and_ladders/records/SnakesAndLaddersBalanceData.h"
-#include "events/snakes_and_ladders/records/SnakesAndLaddersEnemiesData.h"
-#include "events/snakes_and_ladders/records/SnakesAndLaddersEventData.h"
-#include "events/snakes_and_ladders/records/SnakesAndLaddersRestartsData.h"
 
 // The rules a levels package's records must pass before an event uses them.
 // A failure's message is a list of kebab-case tokens joined by ","
@@ -28,7 +28,8 @@ namespace SnakesAndLaddersEventBalanceDataExt {
 // The meta first (its failure is the whole text), then movers, rewards,
 // segments and rolls patterns.
 RuleResult IsValid(const SnakesAndLaddersEventBalanceData* balance);
-const SnakesAndLaddersEventSegment* GetSegmentData(const SnakesAndLaddersEventBalanceData& balance, std::uint8_t segment);
+const SnakesAndLaddersEventSegment* GetSegmentData(const SnakesAndLaddersEventBalanceData& balance,
+                                                   std::uint8_t segment);
 bool IsSegmentExists(const SnakesAndLaddersEventBalanceData& balance, std::uint8_t segment);
 // The first segment's id; 0 without segments.
 std::uint8_t GetFirstSegmentId(const SnakesAndLaddersEventBalanceData& balance);
@@ -50,12 +51,13 @@ RuleResult IsValid(std::span<const SnakesAndLaddersEventReward> rewards, std::ui
 } // namespace SnakesAndLaddersEventRewardExt
 
 namespace SnakesAndLaddersEventSegmentExt {
-RuleResult IsValid(std::span<const SnakesAndLaddersEventSegment> segments, SnakesAndLaddersRewardMode rewardMode,
-                   SnakesAndLaddersRewardedMode rewardedMode);
+RuleResult IsValid(std::span<const SnakesAndLaddersEventSegment> segments,
+                   SnakesAndLaddersRewardMode rewardMode, SnakesAndLaddersRewardedMode rewardedMode);
 } // namespace SnakesAndLaddersEventSegmentExt
 
 namespace SnakesAndLaddersEventRollsPatternsExt {
-RuleResult IsValid(std::span<const SnakesAndLaddersEventRollsPattern> patterns, SnakesAndLaddersRollsPatternMode mode);
+RuleResult IsValid(std::span<const SnakesAndLaddersEventRollsPattern> patterns,
+                   SnakesAndLaddersRollsPatternMode mode);
 } // namespace SnakesAndLaddersEventRollsPatternsExt
 
 namespace SnakesAndLaddersEventRollsPatternExt {
@@ -82,7 +84,8 @@ RuleResult IsValid(std::span<const SnakesAndLaddersEventEnemyPatternSession> pat
 
 namespace SnakesAndLaddersEventEnemyPatternSessionPeriodExt {
 // Tokens begin with `intro` ("enemy-session-pattern-3").
-RuleResult IsValid(std::span<const SnakesAndLaddersEventEnemyPatternSessionPeriod> periods, std::string_view intro);
+RuleResult IsValid(std::span<const SnakesAndLaddersEventEnemyPatternSessionPeriod> periods,
+                   std::string_view intro);
 } // namespace SnakesAndLaddersEventEnemyPatternSessionPeriodExt
 
 namespace SnakesAndLaddersEventBalanceRestartsDataExt {

@@ -1,13 +1,13 @@
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersValidatorLevels.h"
 
-#include <algorithm>
-#include <type_traits>
-#include <vector>
-
 #include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersSerializers.h"
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersRecordRules.h"
+
+#include <algorithm>
+#include <type_traits>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
@@ -30,8 +30,7 @@ RuleResult RulesOf(const SnakesAndLaddersEventBalanceRestartsData& record) {
     return SnakesAndLaddersEventBalanceRestartsDataExt::IsValid(&record);
 }
 
-template <class T>
-const Serialization::SerializationFacade& FacadeOf() {
+template <class T> const Serialization::SerializationFacade& FacadeOf() {
     if constexpr (std::is_same_v<T, SnakesAndLaddersEventBalanceData>) {
         return SnakesAndLaddersBalanceSerializer();
     } else if constexpr (std::is_same_v<T, SnakesAndLaddersEventBalanceEnemiesData>) {
@@ -45,8 +44,8 @@ const Serialization::SerializationFacade& FacadeOf() {
 
 SnakesAndLaddersValidatorLevels::SnakesAndLaddersValidatorLevels(
     Core::Records::MasterConfigEventPackage package, Core::ICommonEventPackages& packages,
-    Core::Analytics::AnalyticsEventMeta analyticsEventMeta, ValidDelegate onValid, SegmentRequestDelegate segmentRequest,
-    RestartsDataRequestDelegate restartsRequest)
+    Core::Analytics::AnalyticsEventMeta analyticsEventMeta, ValidDelegate onValid,
+    SegmentRequestDelegate segmentRequest, RestartsDataRequestDelegate restartsRequest)
     : SnakesAndLaddersValidatorBase(std::move(package), std::move(analyticsEventMeta)), _packages(&packages),
       _onValid(std::move(onValid)), _segmentRequest(std::move(segmentRequest)),
       _restartsRequest(std::move(restartsRequest)) {}
@@ -85,15 +84,18 @@ std::shared_ptr<const T> SnakesAndLaddersValidatorLevels::ReadOne(const std::str
     return std::make_shared<const T>(std::move(*decoded));
 }
 
-std::optional<SnakesAndLaddersValidatorLevels::Files> SnakesAndLaddersValidatorLevels::ReadFiles(std::uint32_t variant) const {
+std::optional<SnakesAndLaddersValidatorLevels::Files>
+SnakesAndLaddersValidatorLevels::ReadFiles(std::uint32_t variant) const {
     Files files;
     files.Balance = ReadOne<SnakesAndLaddersEventBalanceData>(
-        VariantName(Names::DefaultBalancePath, Names::RestartBalancePath, variant), "balance bytes are null. path: ");
+        VariantName(Names::DefaultBalancePath, Names::RestartBalancePath, variant),
+        "balance bytes are null. path: ");
     if (!files.Balance) {
         return std::nullopt;
     }
     files.Enemies = ReadOne<SnakesAndLaddersEventBalanceEnemiesData>(
-        VariantName(Names::DefaultEnemiesPath, Names::RestartEnemiesPath, variant), "enemies bytes are null. path: ");
+        VariantName(Names::DefaultEnemiesPath, Names::RestartEnemiesPath, variant),
+        "enemies bytes are null. path: ");
     if (!files.Enemies) {
         return std::nullopt;
     }
@@ -104,8 +106,9 @@ std::optional<SnakesAndLaddersValidatorLevels::Files> SnakesAndLaddersValidatorL
 // in ascending order, below `days` only when it is the largest, whose files
 // pass; `days` becomes that key. A key equal to `days` is tried again on the
 // way, with its reports, as the game does.
-std::optional<SnakesAndLaddersValidatorLevels::Files> SnakesAndLaddersValidatorLevels::ReadVariantFor(
-    const SnakesAndLaddersEventBalanceRestartsData& restarts, std::uint32_t& days) const {
+std::optional<SnakesAndLaddersValidatorLevels::Files>
+SnakesAndLaddersValidatorLevels::ReadVariantFor(const SnakesAndLaddersEventBalanceRestartsData& restarts,
+                                                std::uint32_t& days) const {
     const std::uint32_t wanted = days == 0 ? 1 : days;
     days = wanted;
     const auto& table = restarts.RestartVariantsTable;
@@ -133,9 +136,11 @@ std::optional<SnakesAndLaddersValidatorLevels::Files> SnakesAndLaddersValidatorL
 
 void SnakesAndLaddersValidatorLevels::Validate() {
     const std::uint8_t segment = _segmentRequest ? _segmentRequest() : 0;
-    const auto [isRestarted, restartDays] = _restartsRequest ? _restartsRequest() : std::pair<bool, std::uint32_t>{};
+    const auto [isRestarted, restartDays] =
+        _restartsRequest ? _restartsRequest() : std::pair<bool, std::uint32_t>{};
     SnakesAndLaddersLevelsContent content;
-    content.Restarts = ReadOne<SnakesAndLaddersEventBalanceRestartsData>(std::string(Names::DefaultRestartsPath), "");
+    content.Restarts =
+        ReadOne<SnakesAndLaddersEventBalanceRestartsData>(std::string(Names::DefaultRestartsPath), "");
     std::optional<Files> files;
     if (isRestarted && content.Restarts) {
         std::uint32_t days = restartDays;

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "events/framework/common/ICommonEventPackages.h"
+#include "events/snakes_and_ladders/records/SnakesAndLaddersBalanceData.h"
+#include "events/snakes_and_ladders/records/SnakesAndLaddersEnemiesData.h"
+#include "events/snakes_and_ladders/records/SnakesAndLaddersRestartsData.h"
+#include "events/snakes_and_ladders/validation/SnakesAndLaddersValidatorBase.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
-
-#include "events/framework/common/ICommonEventPackages.h"
-#include "events/snakes_and_ladders/records/SnakesAndLaddersBalanceData.h"
-#include "events/snakes_and_ladders/records/SnakesAndLaddersEnemiesData.h"
-#include "events/snakes_and_ladders/records/SnakesAndLaddersRestartsData.h"
-#include "events/snakes_and_ladders/validation/SnakesAndLaddersValidatorBase.h"
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
@@ -33,16 +33,18 @@ struct SnakesAndLaddersLevelsContent {
 // balance's first. `packages` must outlive the validator.
 class SnakesAndLaddersValidatorLevels final : public SnakesAndLaddersValidatorBase {
 public:
-    using ValidDelegate =
-        std::function<void(const Core::Records::MasterConfigEventPackage& package, const SnakesAndLaddersLevelsContent&)>;
+    using ValidDelegate = std::function<void(const Core::Records::MasterConfigEventPackage& package,
+                                             const SnakesAndLaddersLevelsContent&)>;
     // The event's segment, chosen once per event.
     using SegmentRequestDelegate = std::function<std::uint8_t()>;
     // Whether the event was restarted, and then its length in whole days.
     using RestartsDataRequestDelegate = std::function<std::pair<bool, std::uint32_t>()>;
 
-    SnakesAndLaddersValidatorLevels(Core::Records::MasterConfigEventPackage package, Core::ICommonEventPackages& packages,
-                                    Core::Analytics::AnalyticsEventMeta analyticsEventMeta, ValidDelegate onValid,
-                                    SegmentRequestDelegate segmentRequest, RestartsDataRequestDelegate restartsRequest);
+    SnakesAndLaddersValidatorLevels(Core::Records::MasterConfigEventPackage package,
+                                    Core::ICommonEventPackages& packages,
+                                    Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
+                                    ValidDelegate onValid, SegmentRequestDelegate segmentRequest,
+                                    RestartsDataRequestDelegate restartsRequest);
 
     void Validate() override;
     void Terminate() override;
@@ -54,7 +56,8 @@ private:
     };
 
     std::optional<Files> ReadFiles(std::uint32_t variant) const;
-    std::optional<Files> ReadVariantFor(const SnakesAndLaddersEventBalanceRestartsData& restarts, std::uint32_t& days) const;
+    std::optional<Files> ReadVariantFor(const SnakesAndLaddersEventBalanceRestartsData& restarts,
+                                        std::uint32_t& days) const;
     template <class T>
     std::shared_ptr<const T> ReadOne(const std::string& name, std::string_view nullText) const;
     void Report(const std::string& message, Core::Analytics::ExceptionReason reason) const;
