@@ -246,12 +246,28 @@ void WindowsManager::Record(const std::shared_ptr<UiSceneSettingsBase>& settings
 
 AbstractWindowView* WindowsManager::FindViewTemplate(const Core::TypeKey& type) {
     const bool isTablet = IsTablet();
+    // A registry answers with a view of the class or of a class derived from
+    // it; a later registry's view of the class itself wins over an earlier
+    // derived one, so a window never opens in another window's richer view.
+    AbstractWindowView* derived = nullptr;
+    std::shared_ptr<UiSceneSettingsBase> derivedSettings;
     for (const auto& settings : *_settings) {
         if (!settings) continue;
         if (AbstractWindowView* found = settings->GetView(type, isTablet, _orientation)) {
-            Record(settings, ClassNameOf(*found));
-            return found;
+            const std::string name = ClassNameOf(*found);
+            if (name == type.FullName()) {
+                Record(settings, name);
+                return found;
+            }
+            if (!derived) {
+                derived = found;
+                derivedSettings = settings;
+            }
         }
+    }
+    if (derived) {
+        Record(derivedSettings, ClassNameOf(*derived));
+        return derived;
     }
     Log::EngineConsole::LogError(Base::Format("[VaneUI] No template of type: {0} for orientation: {1}",
                                               type ? type.ShortName() : "null", OrientationName(_orientation)));

@@ -329,6 +329,36 @@ TEST_F(ManagerTest, RemovingARegistryBelowTheTopClosesItsWindowAndLeavesTheTop) 
     manager->RemoveSceneSettings(extra);
 }
 
+// A richer view derived from another window's view, as a store's purchase
+// popup is a message popup with a price.
+class PricedDialogView final : public DialogView {
+public:
+    static void DescribeCopy(Engine::CopyDescription<PricedDialogView>& d) { d.Base<DialogView>(); }
+};
+class PricedDialogController final : public AbstractWindowController<PricedDialogView> {
+public:
+    std::string ScreenId() const override { return "PricedDialog"; }
+
+protected:
+    void OnSubscribe() override {}
+};
+
+TEST_F(ManagerTest, AWindowOpensInAViewOfItsOwnClassBeforeAnEarlierDerivedOne) {
+    Register<PricedDialogView>("PricedDialog", ViewBuilder<PricedDialogView>("PricedDialog"));
+    main->Phone().AddWindow(TemplateReference::ByName("PricedDialog"));
+    Initialize();
+    auto dialog = manager->Open<DialogController>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetView()->name(), "Dialog(Clone)") << "not the earlier registry's priced view";
+    auto priced = manager->Open<PricedDialogController>();
+    ASSERT_NE(priced, nullptr);
+    EXPECT_EQ(priced->GetView()->name(), "PricedDialog(Clone)");
+    manager->RemoveSceneSettings(extra);
+    auto fallback = manager->Open<DialogController>();
+    ASSERT_NE(fallback, nullptr);
+    EXPECT_EQ(fallback->GetView()->name(), "PricedDialog(Clone)") << "a derived view still serves when it is the only one";
+}
+
 TEST_F(ManagerTest, AnArgumentReachesTheWindowBeforeItShows) {
     Register<DialogView>("CountDialog", ViewBuilder<DialogView>("CountDialog"));
     Initialize();
