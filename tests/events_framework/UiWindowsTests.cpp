@@ -391,5 +391,17 @@ TEST(EventsSubControllerUi, ForwardsToTheWindowsItWasGiven) {
     EXPECT_EQ(requests, 1) << "raised without any check, even while idle";
 }
 
+TEST(EventsSubControllerUi, AnswersNoWindowsManagerWhileTheGameHasNoSceneWithWindows) {
+    NoSceneAdapter noScene;
+    Fakes::FakeSupportDesk desk;
+    EventsController controller;
+    auto& ui = controller.Ui();
+    EXPECT_EQ(ui.GetWindowsManager(), nullptr) << "before Initialize";
+    EventsUiWindows windows;
+    ui.Initialize(nullptr, nullptr, noScene, desk, &windows);
+    EXPECT_EQ(ui.GetWindowsManager(), nullptr);
+    EXPECT_EQ(windows.GetWindowsManager(), nullptr);
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::Events::Core

@@ -15,7 +15,7 @@ void SubControllerUi::Initialize(std::shared_ptr<Settings::EventCoreSettingsScen
 
 SubControllerLocalization& SubControllerUi::Localization() const { return _controller->Localization(); }
 
-VaneUI::IWindowsManager* SubControllerUi::GetWindowsManager() const { return _adapterUi ? &_adapterUi->GetWindowsManager() : nullptr; }
+VaneUI::IWindowsManager* SubControllerUi::GetWindowsManager() const { return WindowsManagerOf(_adapterUi); }
 
 void SubControllerUi::RequestShowPopup() { _controller->PublicApi().Ui().RequestShowPopup(); }
 

@@ -47,7 +47,8 @@ public:
     }
     void RemoveSceneSettingsEvent(std::uint32_t eventType, std::uint32_t eventId) { _windows->RemoveSceneSettingsEvent(eventType, eventId); }
 
-    // Null before Initialize.
+    // Null before Initialize, and while the game has no scene with windows
+    // open (between scenes, or in a scene whose windows the events do not use).
     VaneUI::IWindowsManager* GetWindowsManager() const;
     IEventsAdapterUi* AdapterUi() const { return _adapterUi; }
     // Raises the public ShowPopupRequest, without any check.

@@ -1,6 +1,5 @@
 #include "events/framework/ui/windows/EventsUiWindows.h"
 
-#include "base/Exceptions.h"
 #include "ui/elements/popups/LoadingScreens.h"
 #include "ui/elements/popups/VanePopupController.h"
 
@@ -8,15 +7,7 @@ namespace Corvane::Tallyrun::Events::Core {
 
 namespace A = Analytics::EventsCoreAnalytics;
 
-VaneUI::IWindowsManager* EventsUiWindows::GetWindowsManager() const {
-    if (!_adapterUi)
-        return nullptr;
-    try {
-        return &_adapterUi->GetWindowsManager();
-    } catch (const Base::InvalidOperationException&) {
-        return nullptr;
-    }
-}
+VaneUI::IWindowsManager* EventsUiWindows::GetWindowsManager() const { return WindowsManagerOf(_adapterUi); }
 
 std::pair<bool, int> EventsUiWindows::GetOverrideSettings() const {
     return _settingsUi ? std::pair{_settingsUi->IsOverrideSorting(), _settingsUi->SortingIndex()} : std::pair{false, 0};

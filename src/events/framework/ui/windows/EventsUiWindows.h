@@ -42,8 +42,8 @@ public:
     }
     EventsUiSceneSettingsProcessor& SettingsProcessor() { return _settingsProcessor; }
 
-    // Null without an adapter, and while the adapter has no scene with
-    // windows (the game's throws then): nothing opens.
+    // Null without an adapter, and while the game has no scene with windows
+    // open: nothing opens.
     VaneUI::IWindowsManager* GetWindowsManager() const;
     // (override sorting, sorting index) of the UI settings; (false, 0) without them.
     std::pair<bool, int> GetOverrideSettings() const;
