@@ -163,6 +163,7 @@ TEST_F(TestEventProgram, TheDownloadedEventShowsItsBannerAndItsPromoOnceAtTheSta
     const auto start = Read("start.json");
     EXPECT_TRUE(Shown(start, Banner)) << "the banner in the menu strip";
     EXPECT_EQ(TextAt(start, Promo + "/Body/Title"), "Test event 41");
+    EXPECT_EQ(TextAt(start, Promo + "/Body/Countdown/Chip/Text"), "6d 23h") << "a week from a minute ago";
     const auto again = Read("again.json");
     EXPECT_TRUE(Shown(again, Banner));
 
