@@ -21,7 +21,7 @@ FUZZ_SECONDS ?= 20
 RUN_ARGS ?=
 TERMINAL_ARGS ?= play 00000000323 --show-board
 
-.PHONY: deps run run-terminal test build build-test bench fuzz tsan clang clean format layer-table compile-times
+.PHONY: deps run run-terminal test build build-test bench fuzz tsan clang clean format format-check layer-table compile-times
 
 deps:
 	@scripts/install-deps.sh
@@ -112,7 +112,12 @@ compile-times:
 	  --allowed scripts/compile-time-allowed.txt
 
 format:
-	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs -P $(JOBS) -n 50 clang-format -i
+
+# Every C++ file as .clang-format has it (FORMAT_BASE=main: only the files
+# changed since main).
+format-check:
+	sh scripts/check-format.sh $(FORMAT_BASE)
 
 clean:
 	rm -rf build

@@ -402,6 +402,12 @@ function(tallyrun_enable_layering_check)
             ${PROJECT_BINARY_DIR}/layering.txt ${TALLYRUN_SOURCE_ROOT} ${PROJECT_SOURCE_DIR}/README.md)
   add_test(NAME layering_script
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/scripts/check_layering_test.py)
+  # The folder-level include map: loops inside a floor stay few.
+  add_test(NAME include_map
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/include-map.py
+            ${PROJECT_BINARY_DIR}/layering.txt ${TALLYRUN_SOURCE_ROOT} --max-back 10)
+  add_test(NAME include_map_script
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/scripts/include_map_test.py)
 endfunction()
 
 # One owner per concept: the test "definitions" fails when a type name is
@@ -458,3 +464,30 @@ function(tallyrun_enable_shape_checks)
   add_test(NAME compile_times_script
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/scripts/check_compile_times_test.py)
 endfunction()
+
+# A tree configured without tests still runs the source checks (layering,
+# definitions, error boundaries and the include map's loops) as part of its
+# build, again only when a source, a script or an allow-list changed.
+function(tallyrun_enable_build_checks)
+  find_package(Python3 COMPONENTS Interpreter REQUIRED)
+  cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _tallyrun_write_layering)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${TALLYRUN_SOURCE_ROOT}/*.h ${TALLYRUN_SOURCE_ROOT}/*.cpp
+       ${TALLYRUN_SOURCE_ROOT}/*.md)
+  file(GLOB scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/scripts/*.py ${PROJECT_SOURCE_DIR}/scripts/*.txt)
+  set(stamp ${PROJECT_BINARY_DIR}/source-checks.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check-layering.py
+            ${PROJECT_BINARY_DIR}/layering.txt ${TALLYRUN_SOURCE_ROOT} ${PROJECT_SOURCE_DIR}/README.md
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check-definitions.py
+            ${TALLYRUN_SOURCE_ROOT} ${PROJECT_SOURCE_DIR}/scripts/definitions-allowed.txt
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check-error-boundaries.py
+            ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/scripts/error-boundaries-allowed.txt
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/include-map.py
+            ${PROJECT_BINARY_DIR}/layering.txt ${TALLYRUN_SOURCE_ROOT} --max-back 10
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${sources} ${scripts} ${PROJECT_BINARY_DIR}/layering.txt ${PROJECT_SOURCE_DIR}/README.md
+    COMMENT "Checking the sources' layering, definitions and error boundaries"
+    VERBATIM)
+  add_custom_target(tallyrun_source_checks ALL DEPENDS ${stamp})
+endfunction()
+

@@ -290,7 +290,8 @@ void GamehostWebRequestProvider::Finish(std::int64_t id, bool clientTimedOut, bo
     } else {
         const ResponseHeaders headers = transport.GetResponseHeaders();
         const std::shared_ptr<Engine::DownloadHandler> handler = transport.downloadHandler();
-        std::vector<std::uint8_t> raw = handler ? handler->data() : std::vector<std::uint8_t>{};
+        // The transport is disposed below; taking the body spares a copy.
+        std::vector<std::uint8_t> raw = handler ? handler->TakeData() : std::vector<std::uint8_t>{};
         bool badGzip = false;
         if (!raw.empty()) {
             if (IsGzip(headers)) {

@@ -32,9 +32,7 @@ std::vector<std::uint8_t> TakeBody(const CNetworkRequestSucceedResult& result) {
     if (!result.DownloadHandler) {
         return {};
     }
-    std::vector<std::uint8_t> body = result.DownloadHandler->data();
-    result.DownloadHandler->Dispose();
-    return body;
+    return result.DownloadHandler->TakeData();
 }
 
 } // namespace Corvane::Net

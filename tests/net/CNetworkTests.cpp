@@ -12,12 +12,28 @@
 #include "core/log/EngineConsole.h"
 #include "core/runtime/Runtime.h"
 #include "engine/Gamehost.h"
+#include "engine/web/WebRequest.h"
 #include "core/runtime/DateTime.h"
 #include "net/CNetwork.h"
 #include "net/HttpHeaders.h"
 
 namespace Corvane::Net::Testing {
 namespace {
+
+// A body is taken once, so a large download is never held twice; after
+// that the handler answers as a disposed one.
+TEST(DownloadBody, TakingTheBodyLeavesNoCopyBehind) {
+    Engine::DownloadHandlerBuffer handler;
+    const std::vector<std::uint8_t> chunk(1000, 7);
+    ASSERT_TRUE(handler.ReceiveData(chunk));
+    ASSERT_TRUE(handler.ReceiveData(chunk));
+    handler.Complete(true);
+    EXPECT_EQ(handler.data().size(), 2000u);
+    EXPECT_EQ(handler.TakeData().size(), 2000u);
+    EXPECT_TRUE(handler.isDisposed());
+    EXPECT_TRUE(handler.data().empty());
+    EXPECT_TRUE(handler.TakeData().empty());
+}
 
 // The queue over a scripted transport, on a clock the test drives.
 class QueueTest : public ::testing::Test {

@@ -68,6 +68,23 @@ TEST_F(SaveHelper, EmptiedNewestCopyFallsBackToTheOlderOne) {
     EXPECT_EQ(reports[0].Param("message"), std::nullopt);
 }
 
+// The install date is one of these values: a copy whose bits changed but
+// still make a plausible date is passed over for the older one.
+TEST_F(SaveHelper, ChangedNewestCopyFailsItsChecksumAndTheOlderOneAnswers) {
+    WrapperSaveHelper helper(1);
+    helper.Save("k", "older");
+    Core::CTime::Advance(Core::TimeSpan::FromSeconds(1));
+    helper.Save("k", "newer");
+    const auto stamp = fs::last_write_time(Slot("k", 1));
+    Tests::WriteFileText(Slot("k", 1), "newes");
+    fs::last_write_time(Slot("k", 1), stamp);
+    EXPECT_EQ(helper.TryToReadText("k"), "older");
+    const std::vector<Fakes::RecordedEvent> reports = Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Param("reason"), "read_exception");
+    EXPECT_EQ(reports[0].Param("object"), "1.bytes");
+}
+
 TEST_F(SaveHelper, DeletingANeverSavedKeyIsReported) {
     WrapperSaveHelper helper(0);
     helper.Delete("never");

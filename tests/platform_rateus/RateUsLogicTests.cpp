@@ -273,6 +273,8 @@ TEST_F(RateUsTest, ACorruptRecordReadsItsBackupAndTwoGiveANewRecord) {
     Win(*logic, 3);
     const std::filesystem::path folder = _dir / "persistent" / "save" / "ops" / "com.corvane.rateus";
     std::vector<std::string> copies = Tests::ListFolder(folder);
+    // Each copy has its checksum list beside it.
+    std::erase_if(copies, [](const std::string& name) { return name.ends_with(".crc32c"); });
     ASSERT_EQ(copies.size(), 3u);
     Tests::WriteFileText(folder / copies.back(), "broken");
     EXPECT_EQ(Stored().SuccessCounter, 2) << "the backup before the last win";

@@ -55,6 +55,17 @@ std::string DownloadHandler::text() const {
     return {bytes.begin(), bytes.end()};
 }
 
+std::vector<std::uint8_t> DownloadHandler::TakeData() {
+    std::lock_guard lock(_lock);
+    if (_disposed) {
+        return {};
+    }
+    std::vector<std::uint8_t> bytes = TakeBytes();
+    _disposed = true;
+    Release();
+    return bytes;
+}
+
 void DownloadHandler::Dispose() {
     std::lock_guard lock(_lock);
     if (_disposed) {

@@ -35,6 +35,9 @@ public:
     // The body kept in memory (empty for a file handler or after Dispose).
     std::vector<std::uint8_t> data() const;
     std::string text() const;
+    // Moves the body out and disposes the handler, so a large body is never
+    // held twice; for the one reader of a finished request.
+    std::vector<std::uint8_t> TakeData();
     // Frees what the handler holds; an unfinished file is deleted.
     void Dispose();
 
@@ -45,6 +48,7 @@ protected:
     virtual void Finish(bool whole) = 0;
     virtual void Release() = 0;
     virtual std::vector<std::uint8_t> Bytes() const { return {}; }
+    virtual std::vector<std::uint8_t> TakeBytes() { return {}; }
 
 private:
     mutable std::mutex _lock;
@@ -59,6 +63,7 @@ protected:
     void Finish(bool) override {}
     void Release() override { std::vector<std::uint8_t>().swap(_bytes); }
     std::vector<std::uint8_t> Bytes() const override { return _bytes; }
+    std::vector<std::uint8_t> TakeBytes() override { return std::exchange(_bytes, {}); }
 
 private:
     std::vector<std::uint8_t> _bytes;

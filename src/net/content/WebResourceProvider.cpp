@@ -55,7 +55,8 @@ WebResourceProvider::Download(std::shared_ptr<CNetwork> network, std::shared_ptr
             outcome->Finished = true;
             std::vector<std::uint8_t> body;
             if (success.DownloadHandler) {
-                body = success.DownloadHandler->data();
+                // The network disposes the handler after this call anyway.
+                body = success.DownloadHandler->TakeData();
             }
             if (body.size() < _MinValidBytesCount) {
                 Report(Source, Platform::ExceptionReason::download_error, url,

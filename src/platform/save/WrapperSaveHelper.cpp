@@ -2,6 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "core/data/AtomicFile.h"
+#include "core/data/ChecksumList.h"
 #include "core/data/RegularFile.h"
 #include "core/utils/ApplicationUtils.h"
 #include "core/runtime/CTime.h"
@@ -67,7 +68,10 @@ fs::path WrapperSaveHelper::GetFileNameToSave(const std::string& key) const {
 void WrapperSaveHelper::Write(const std::string& key, std::span<const std::uint8_t> bytes) {
     try {
         const fs::path file = GetFileNameToSave(key);
-        DataManagement::AtomicFile::WriteAllBytes(file, bytes);
+        // The list lets a read pass over a copy whose bits flipped but still
+        // make a plausible date.
+        DataManagement::ChecksumList::WriteWithList(file, bytes, {},
+                                                    DataManagement::RegularFile::Limits::SavedValue);
         // Later than every other copy, whatever the clock's resolution.
         fs::file_time_type stamp = ToFileTime(Core::CTime::UtcNow());
         for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path())) {
@@ -112,6 +116,7 @@ void WrapperSaveHelper::Delete(const std::string& key) {
         }
         for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
             if (!entry.is_directory()) {
+                // The copies' checksum lists go with them.
                 fs::remove(entry.path());
             }
         }
@@ -157,6 +162,11 @@ std::optional<std::vector<std::uint8_t>> WrapperSaveHelper::TryToReadBytes(const
         std::vector<std::uint8_t> bytes = std::move(*read);
         if (bytes.empty()) {
             CorvaneAnalytics::WrappersException(Source, HandledExceptionReason::no_data, name);
+            continue;
+        }
+        if (!DataManagement::ChecksumList::Matches(copy.Path, bytes)) {
+            CorvaneAnalytics::WrappersException(Source, HandledExceptionReason::read_exception, name,
+                                                "The copy does not match its checksum.");
             continue;
         }
         return bytes;

@@ -1,6 +1,8 @@
 #include "storage/store/DataReader.h"
 
 #include "base/Result.h"
+#include "core/data/ChecksumList.h"
+#include "core/data/IOException.h"
 #include "core/data/RegularFile.h"
 #include "storage/store/AnalyticEvents.h"
 
@@ -43,6 +45,13 @@ ReadResult DataReader::Read(const std::string& backup, const Backups& backups,
     }
     if (bytes->empty()) {
         return ReadResult::FromFailure(ReadFailureReason::FileIsEmpty, backups);
+    }
+    // A flipped bit that still decodes would otherwise be played; the older
+    // copies answer instead.
+    if (!DataManagement::ChecksumList::Matches(backup, *bytes)) {
+        return ReadResult::FromFailure(
+            ReadFailureReason::Undefined, backups,
+            std::make_exception_ptr(DataManagement::IOException("The file '" + backup + "' does not match its checksum.")));
     }
     return ReadResult::FromSuccess(std::move(*bytes), backups, restore);
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/data/ChecksumList.h"
 #include "storage/store/AnalyticEvents.h"
 
 namespace Corvane::LocalDataStorage {
@@ -12,6 +13,7 @@ void DataRemover::DeleteFile(const std::string& file) const {
     }
     std::error_code error;
     std::filesystem::remove(file, error);
+    DataManagement::ChecksumList::Remove(file);
     if (error && _analytic) {
         const std::filesystem::filesystem_error failure("cannot delete file", file, error);
         _analytic->SendDeleteFailure(failure.what(), file);

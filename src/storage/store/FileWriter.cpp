@@ -1,6 +1,8 @@
 #include "storage/store/FileWriter.h"
 
 #include "core/data/AtomicFile.h"
+#include "core/data/ChecksumList.h"
+#include "core/data/RegularFile.h"
 
 namespace Corvane::LocalDataStorage {
 
@@ -11,7 +13,9 @@ void AtomicFileWriter::WriteAllBytes(const std::string& path, std::span<const st
     options.NotBeforeNs = notBeforeNs;
     options.NewFileMode = 0644;
     options.Fault = _fault;
-    DataManagement::AtomicFile::WriteAllBytes(path, bytes, options);
+    // Each copy carries its checksum list, so a flipped bit that still
+    // decodes is read as damage and the next copy answers.
+    DataManagement::ChecksumList::WriteWithList(path, bytes, options, DataManagement::RegularFile::Limits::SavedFile);
 }
 
 } // namespace Corvane::LocalDataStorage

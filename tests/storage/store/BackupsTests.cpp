@@ -124,7 +124,7 @@ TEST_F(RotatingBackups, SuccessiveWritesCycleThroughOneIndexMoreThanKept) {
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const std::string content = "v" + std::to_string(i);
         ASSERT_TRUE(store->IO()->Write(path, ToBytes(content)).IsSuccess());
-        EXPECT_EQ(_dir.List(), expected[i]) << "after write " << i;
+        EXPECT_EQ(WithoutLists(_dir.List()), expected[i]) << "after write " << i;
         const ReadResult read = store->IO()->Read(path);
         ASSERT_TRUE(read.IsSuccess());
         EXPECT_EQ(ToText(read.Bytes()), content);
@@ -145,10 +145,10 @@ TEST_F(RotatingBackups, CopiesLeftByACrashKeepTheNewestSave) {
     const ReadResult read = store->IO()->Read(_dir / "x");
     ASSERT_TRUE(read.IsSuccess());
     EXPECT_EQ(ToText(read.Bytes()), "newest");
-    EXPECT_EQ(_dir.List(), (std::vector<std::string>{"x_back00", "x_back02"}));
+    EXPECT_EQ(WithoutLists(_dir.List()), (std::vector<std::string>{"x_back00", "x_back02"}));
 
     ASSERT_TRUE(store->IO()->Write(_dir / "x", ToBytes("next")).IsSuccess());
-    EXPECT_EQ(_dir.List(), (std::vector<std::string>{"x_back00", "x_back01"}));
+    EXPECT_EQ(WithoutLists(_dir.List()), (std::vector<std::string>{"x_back00", "x_back01"}));
     EXPECT_EQ(ToText(store->IO()->Read(_dir / "x").Bytes()), "next");
 }
 
@@ -159,7 +159,7 @@ TEST_F(RotatingBackups, LoweredSettingTrimsTheOldestCopies) {
     const auto store = MakeStore(1);
     const ReadResult read = store->IO()->Read(_dir / "x");
     EXPECT_EQ(ToText(read.Bytes()), "v3");
-    EXPECT_EQ(_dir.List(), (std::vector<std::string>{"x_back02", "x_back03"}));
+    EXPECT_EQ(WithoutLists(_dir.List()), (std::vector<std::string>{"x_back02", "x_back03"}));
 }
 
 TEST_F(RotatingBackups, BadlyNamedCopyIsReportedAndNeverRead) {
@@ -184,7 +184,7 @@ TEST_F(RotatingBackups, BadlyNamedCopyIsReportedAndNeverRead) {
     // Deleting every copy removes it too, and a file at the path itself stays.
     WriteFileBytes(_dir / "x", ToBytes("plain"));
     store->IO()->DeleteFileWithBackups(_dir / "x");
-    EXPECT_EQ(_dir.List(), (std::vector<std::string>{"x"}));
+    EXPECT_EQ(WithoutLists(_dir.List()), (std::vector<std::string>{"x"}));
 }
 
 TEST_F(RotatingBackups, BadlyNamedReportsStopAfterTwentyInAProcess) {

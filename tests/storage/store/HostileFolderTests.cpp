@@ -95,7 +95,7 @@ TEST_F(HostileFolder, AFolderAtTheNextCopyNameIsSkippedAndReportedOnce) {
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const std::string content = "v" + std::to_string(i + 1);
         ASSERT_TRUE(store->IO()->Write(Path(), ToBytes(content)).IsSuccess()) << i;
-        EXPECT_EQ(Corvane::Tests::ListFolder(Folder()), expected[i]) << "after write " << i;
+        EXPECT_EQ(WithoutLists(Corvane::Tests::ListFolder(Folder())), expected[i]) << "after write " << i;
         const ReadResult read = store->IO()->Read(Path());
         ASSERT_TRUE(read.IsSuccess());
         EXPECT_EQ(ToText(read.Bytes()), content);
@@ -118,7 +118,7 @@ TEST_F(HostileFolder, StaleTemporaryFilesAreGoneAfterTheNextStart) {
 
     const auto store = MakeStore(1);
     const auto wrapper = store->CreateDataWrapper<NoteWrapper>(Folder().string(), "x");
-    EXPECT_EQ(Corvane::Tests::ListFolder(Folder()), (std::vector<std::string>{".y_back01.tmp-Ab12Cd", "x_back00"}));
+    EXPECT_EQ(WithoutLists(Corvane::Tests::ListFolder(Folder())), (std::vector<std::string>{".y_back01.tmp-Ab12Cd", "x_back00"}));
     EXPECT_EQ(Victim(), ToBytes("victim"));
 }
 

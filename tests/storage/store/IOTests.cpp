@@ -46,6 +46,49 @@ TEST_F(StoreIO, EmptyNewestCopyFallsBackToTheOlderOne) {
     EXPECT_EQ(reports[1].Message, "main failure: FileIsEmpty  | ");
 }
 
+// A copy whose bytes changed after it was written (a flipped bit still
+// decodes) must not be played: its checksum list names other content.
+TEST_F(StoreIO, ChangedNewestCopyFailsItsChecksumAndTheOlderOneAnswers) {
+    const auto store = MakeStore(1);
+    ASSERT_TRUE(store->IO()->Write(Path(), ToBytes("older")).IsSuccess());
+    ASSERT_TRUE(store->IO()->Write(Path(), ToBytes("newest")).IsSuccess());
+    ASSERT_TRUE(std::filesystem::exists(_dir / ".x_back01.crc32c"));
+    WriteFileBytes(_dir / "x_back01", ToBytes("newesT"));
+
+    const ReadResult read = store->IO()->Read(Path());
+    ASSERT_TRUE(read.IsSuccess());
+    EXPECT_EQ(ToText(read.Bytes()), "older");
+    const std::vector<StoreReport> reports = Reports();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].Reason, "read_failure");
+    EXPECT_NE(reports[0].Message.value_or("").find("does not match its checksum"), std::string::npos)
+        << reports[0].Message.value_or("");
+    EXPECT_EQ(reports[1].Reason, "restore_backup_success");
+}
+
+// A rotated-out copy takes its list with it, so the folder holds no
+// stale lists, and copies written before lists existed still read.
+TEST_F(StoreIO, ListsFollowTheirCopiesAndCopiesWithoutOneStillRead) {
+    const auto store = MakeStore(1);
+    for (const char* text : {"a", "b", "c"}) {
+        ASSERT_TRUE(store->IO()->Write(Path(), ToBytes(text)).IsSuccess());
+    }
+    int lists = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(_dir.Path())) {
+        lists += entry.path().extension() == ".crc32c" ? 1 : 0;
+    }
+    EXPECT_EQ(lists, 2);
+    for (const auto& entry : std::filesystem::directory_iterator(_dir.Path())) {
+        if (entry.path().extension() == ".crc32c") {
+            std::filesystem::remove(entry.path());
+        }
+    }
+    const ReadResult read = store->IO()->Read(Path());
+    ASSERT_TRUE(read.IsSuccess());
+    EXPECT_EQ(ToText(read.Bytes()), "c");
+    EXPECT_TRUE(Reports().empty());
+}
+
 TEST_F(StoreIO, ReadWithoutCopiesTriesNoFallback) {
     const auto store = MakeStore(1);
     const ReadResult read = store->IO()->Read(Path());
@@ -123,13 +166,13 @@ TEST_F(StoreIO, DiskFullWriteLeavesNoPartialCopyAndIsReportedOncePerProcess) {
     const WriteResult sync = store->IO()->Write(Path(), large);
     EXPECT_EQ(sync.FailureReason(), WriteFailureReason::OutOfDiskSpace);
     EXPECT_EQ(sync.Exception(), nullptr);
-    EXPECT_EQ(_dir.List(), (std::vector<std::string>{"x_back00"}));
+    EXPECT_EQ(WithoutLists(_dir.List()), (std::vector<std::string>{"x_back00"}));
     EXPECT_EQ(ToText(store->IO()->Read(Path()).Bytes()), "before");
 
     Task<WriteResult> queued = store->IO()->WriteAsync(Path(), large);
     Settle(*store, Path());
     EXPECT_EQ(queued.Result().FailureReason(), WriteFailureReason::OutOfDiskSpace);
-    EXPECT_EQ(_dir.List(), (std::vector<std::string>{"x_back00"}));
+    EXPECT_EQ(WithoutLists(_dir.List()), (std::vector<std::string>{"x_back00"}));
 
     const std::vector<StoreReport> reports = Reports();
     ASSERT_EQ(reports.size(), 1u);
@@ -143,7 +186,7 @@ TEST_F(StoreIO, DiskFullWriteLeavesNoPartialCopyAndIsReportedOncePerProcess) {
     EXPECT_EQ(undefined.FailureReason(), WriteFailureReason::Undefined);
     EXPECT_NE(undefined.Exception(), nullptr);
     EXPECT_EQ(ReportReasons(), (std::vector<std::string>{"write_failure"}));
-    EXPECT_EQ(_dir.List(), (std::vector<std::string>{"x_back00"}));
+    EXPECT_EQ(WithoutLists(_dir.List()), (std::vector<std::string>{"x_back00"}));
 }
 
 TEST_F(StoreIO, CrashSafeWriterLeavesTheTargetWholeWhenAWriteFails) {
@@ -162,7 +205,7 @@ TEST_F(StoreIO, CrashSafeWriterLeavesTheTargetWholeWhenAWriteFails) {
         FaultyAtomicWriter writer([&](int call) { return call == c.FailingCall ? ENOSPC : 0; });
         EXPECT_THROW(writer.WriteAllBytes(target, Bytes(c.Size, 1), {}, 0), DataManagement::IOException) << c.Name;
         EXPECT_EQ(ToText(ReadFileBytes(target)), "old") << c.Name;
-        EXPECT_EQ(_dir.List(), (std::vector<std::string>{"target"})) << c.Name;
+        EXPECT_EQ(WithoutLists(_dir.List()), (std::vector<std::string>{"target"})) << c.Name;
     }
 }
 
@@ -184,7 +227,7 @@ TEST_F(StoreIO, HundredQueuedWritesFinishInOrder) {
     }
     EXPECT_EQ(finished, inOrder);
     EXPECT_EQ(ToText(store->IO()->Read(Path()).Bytes()), "write 99");
-    EXPECT_EQ(_dir.List().size(), 2u);
+    EXPECT_EQ(WithoutLists(_dir.List()).size(), 2u);
     EXPECT_EQ(store->IO()->PendingOperations(Path()), 0);
     EXPECT_TRUE(Reports().empty());
 }
@@ -250,7 +293,7 @@ TEST_F(StoreIO, DeleteWriteAndReadWaitForTheQueuedWrite) {
         returned = true;
         opener.join();
         store->IO()->WaitQueueSync(path);
-        EXPECT_EQ(dir.List(), c.Copies);
+        EXPECT_EQ(WithoutLists(dir.List()), c.Copies);
         DrainMainThread();
         EXPECT_TRUE(write.Result().IsSuccess());
         if (!c.Newest.empty()) {

@@ -66,13 +66,14 @@ TEST_F(RecordWrappers, GeneratedContainerRecordsRoundTripAndTornCopiesFallBack) 
     const auto reader = store->CreateDataWrapper<VisitsWrapper>(dir, "visits");
     EXPECT_EQ(reader->Data()->Visits, 3);
     EXPECT_EQ(reader->Data()->LastScreen, "menu");
-    EXPECT_EQ(ReportReasons(), (std::vector<std::string>{"deserialization_failure", "restore_backup_success"}));
+    // Its checksum list already tells it apart, before any decoding.
+    EXPECT_EQ(ReportReasons(), (std::vector<std::string>{"read_failure", "restore_backup_success"}));
 
     // A string past the format's limit does not encode: nothing is written.
     ClearReports();
     reader->Data()->LastScreen = std::string(70000, 's');
     EXPECT_EQ(reader->Write().FailureReason(), WriteFailureReason::DataIsEmpty);
-    EXPECT_EQ(_dir.List(), (std::vector<std::string>{"visits_back00", "visits_back01"}));
+    EXPECT_EQ(WithoutLists(_dir.List()), (std::vector<std::string>{"visits_back00", "visits_back01"}));
 }
 
 } // namespace

@@ -50,6 +50,13 @@ std::optional<std::string> DecodeNote(std::span<const std::uint8_t> bytes);
 
 // Copy contents that NoteWrapper decodes as no record and as a
 // thrown error.
+// A folder's names less the copies' checksum lists, for checks that are
+// about the copies themselves.
+inline std::vector<std::string> WithoutLists(std::vector<std::string> names) {
+    std::erase_if(names, [](const std::string& name) { return name.ends_with(".crc32c"); });
+    return names;
+}
+
 inline constexpr const char* NoRecordBytes = "no record";
 inline constexpr const char* ThrowingBytes = "throws";
 
