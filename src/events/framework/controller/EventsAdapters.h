@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "base/Event.h"
 #include "base/Exceptions.h"
 #include "events/framework/api/EventPlayRequest.h"
 #include "events/framework/contract/EventContractTypes.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace Corvane::VaneUI {
 class IWindowsManager;
