@@ -244,6 +244,15 @@ const std::string AlertOk = Press(Alert + "/Parent/Card/Button1", 30);
 // loaded machine.
 const std::string WhileItDownloads = "step 3000\n";
 
+// The framework's alert of that title is up alone: no loading screen, no
+// event screen under it.
+void ExpectAlertAlone(const nlohmann::json& tree, const std::string& title) {
+    EXPECT_TRUE(Shown(tree, Alert));
+    EXPECT_EQ(TextAt(tree, Alert + "/Parent/Card/Title"), title);
+    EXPECT_FALSE(Shown(tree, Loading));
+    EXPECT_FALSE(Shown(tree, Screen));
+}
+
 std::string AnalyticsLines(const std::filesystem::path& log, const std::string& part) {
     std::ifstream in(log);
     std::string lines;
@@ -270,11 +279,7 @@ TEST_F(PackagedEventProgram, WithoutANetworkTheNoInternetAlertOpensAndItsButtonG
     std::ofstream(data / "native" / "host.json") << R"({"network_reachable": false})";
     const auto outcome = Play(AtStart + PromoPlay + Tree("alert.json") + AlertOk + Tree("after.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
-    const auto alert = Read("alert.json");
-    EXPECT_TRUE(Shown(alert, Alert));
-    EXPECT_EQ(TextAt(alert, Alert + "/Parent/Card/Title"), "No internet connection");
-    EXPECT_FALSE(Shown(alert, Loading));
-    EXPECT_FALSE(Shown(alert, Screen));
+    ExpectAlertAlone(Read("alert.json"), "No internet connection");
     const auto after = Read("after.json");
     EXPECT_FALSE(Shown(after, Alert));
     EXPECT_TRUE(Shown(after, Banner)) << "back at the main menu";
@@ -304,11 +309,7 @@ TEST_P(DamagedPackageProgram, OpensTheBadFileAlertAndTheNextGoodDownloadOpensThe
         Play(AtStart + PromoPlay + WhileItDownloads + Tree("alert.json") + AlertOk + StartGame + BackToMenu +
              AtStart + PromoPlay + WhileItDownloads + Tree("opened.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
-    const auto alert = Read("alert.json");
-    EXPECT_TRUE(Shown(alert, Alert));
-    EXPECT_EQ(TextAt(alert, Alert + "/Parent/Card/Title"), "Something went wrong");
-    EXPECT_FALSE(Shown(alert, Loading));
-    EXPECT_FALSE(Shown(alert, Screen));
+    ExpectAlertAlone(Read("alert.json"), "Something went wrong");
     const std::string errors = AnalyticsLines(Log(), "lo_download_error");
     EXPECT_EQ(Count(errors, "\n"), 1u) << errors;
     EXPECT_NE(errors.find(damage.message), std::string::npos) << errors;
