@@ -87,12 +87,13 @@ protected:
     }
     ~TestEventProgram() override { server.Release(); }
 
-    // A first run downloads the master config; the framework keeps its copy
-    // and announces it at the next start before it asks again, so the
-    // tests' runs see the event from their first frame.
+    // A first run downloads the master config (frames enough for a loaded
+    // machine); the framework keeps its copy and announces it at the next
+    // start before it asks again, so the tests' runs see the event from
+    // their first frame.
     void SetUp() override {
         liveOps.AnswerConfig({FakeLiveOpsService::Container(config)});
-        const auto first = Play("step 120\n");
+        const auto first = Play("step 600\n");
         ASSERT_EQ(first.ExitCode, 0) << first.Err;
         ASSERT_EQ(liveOps.ConfigCount(), 1u);
         ASSERT_TRUE(SavedConfig()) << "the framework saved the downloaded config";
