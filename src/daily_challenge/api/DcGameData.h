@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/runtime/DateTime.h"
+#include "daily_challenge/api/PlayClickSource.h"
 #include "session/api/IGameData.h"
 
 #include <cstdint>
@@ -21,11 +22,6 @@ struct DcLevelData {
     std::string id;
     std::int32_t score = 0;
     std::vector<DcStageData> stages;
-};
-
-// Where the player pressed play; only the lose screen matters to the game.
-enum class PlayClickSource : std::int32_t {
-    lose_screen = 4,
 };
 
 // The game data of a daily-challenge day.

@@ -1,0 +1,31 @@
+#include "daily_challenge/core/DateTimeExtensions.h"
+
+#include "core/runtime/TimeSpan.h"
+
+namespace Corvane::Tallyrun::DailyChallenge::DateTimeExtensions {
+
+namespace {
+const std::int64_t EpochTicks = Core::DateTime(1970, 1, 1).Ticks();
+}
+
+std::uint32_t ToUnixTimestamp(const Core::DateTime& date) {
+    return static_cast<std::uint32_t>((date.Ticks() - EpochTicks) / Core::TimeSpan::TicksPerSecond);
+}
+
+Core::DateTime FromUnixTimestamp(std::uint32_t seconds) {
+    return Core::DateTime::FromTicks(EpochTicks + static_cast<std::int64_t>(seconds) * Core::TimeSpan::TicksPerSecond);
+}
+
+Core::DateTime GetMonthDate(const Core::DateTime& date) {
+    return date.Day() == 1 ? date : Core::DateTime(date.Year(), date.Month(), 1);
+}
+
+std::uint32_t GetMonthUnixDate(const Core::DateTime& date) { return ToUnixTimestamp(GetMonthDate(date)); }
+
+int DaysInMonth(const Core::DateTime& date) { return Core::DateTime::DaysInMonth(date.Year(), date.Month()); }
+
+bool SameMonth(const Core::DateTime& a, const Core::DateTime& b) {
+    return a.Year() == b.Year() && a.Month() == b.Month();
+}
+
+} // namespace Corvane::Tallyrun::DailyChallenge::DateTimeExtensions

@@ -1,0 +1,162 @@
+// tallyrun-dc: prints the daily challenge's files as JSON and the months its
+// calendar would show.
+//
+//   tallyrun-dc dump ~/.local/share/tallyrun/persistent/save/ops/com.corvane.dailychallenge/ModuleData
+//   tallyrun-dc calendar ~/.local/share/tallyrun --today 2024-03-10
+//
+// Exit codes: 0 done, 1 the work failed, 2 usage or bad input.
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/data/RegularFile.h"
+#include "core/runtime/CTime.h"
+#include "core/runtime/LocalTimeZone.h"
+#include "core/runtime/Runtime.h"
+#include "core/utils/ApplicationUtils.h"
+#include "daily_challenge/content/records/DailyChallengeSerializer.h"
+#include "daily_challenge/core/Constants.h"
+#include "daily_challenge/core/DailyChallengeAnalytics.h"
+#include "daily_challenge/core/DailyChallengeCalendarDataController.h"
+#include "daily_challenge/core/DailyChallengeDataController.h"
+#include "daily_challenge/tools/DailyChallengeJson.h"
+#include "tools/common/ToolCli.h"
+
+namespace Corvane::Tallyrun::DailyChallenge::Tools {
+
+namespace {
+
+namespace Common = Corvane::Tallyrun::Tools;
+using Bytes = std::vector<std::uint8_t>;
+
+template <class T>
+int Print(std::span<const std::uint8_t> bytes, const std::string& file, std::string_view kind) {
+    auto read = DailyChallengeSerializer().TryDeserialize<T>(bytes);
+    if (!read) {
+        std::cerr << "tallyrun-dc: " << file << " is a damaged " << kind << " file\n";
+        return Common::ExitFailed;
+    }
+    std::cout << ToJson(*read).dump(2) << "\n";
+    return Common::ExitOk;
+}
+
+int Dump(const std::string& file) {
+    auto bytes = DataManagement::RegularFile::TryReadAll(file, DataManagement::RegularFile::Limits::SavedFile,
+                                                         DataManagement::RegularFile::Links::Follow);
+    if (!bytes) {
+        std::cerr << "tallyrun-dc: cannot read " << file << "\n";
+        return Common::ExitUsage;
+    }
+    // The payload type follows the version byte.
+    const std::uint16_t payload = bytes->size() >= 3 ? static_cast<std::uint16_t>((*bytes)[1] | ((*bytes)[2] << 8)) : 0;
+    switch (payload) {
+    case 1: return Print<DailyChallengeModuleDataModel>(*bytes, file, "progress (ModuleData)");
+    case 4: return Print<DailyChallengeBackendDataModel>(*bytes, file, "catalogue (ResourcesManagerData)");
+    case 6: return Print<DailyChallengeCacheManagerDataModel>(*bytes, file, "pack cache (CacheManagerData)");
+    case 100: return Print<DailyChallengeBackendResponseModel>(*bytes, file, "content reply");
+    default:
+        std::cerr << "tallyrun-dc: " << file
+                  << " is no daily challenge file (ModuleData, ResourcesManagerData, CacheManagerData or a content reply)\n";
+        return Common::ExitFailed;
+    }
+}
+
+std::optional<Core::DateTime> ParseDay(const std::string& text) {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    char end = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &end) != 3 || year < 1970 || year > 2105 ||
+        month < 1 || month > 12 || day < 1 || day > Core::DateTime::DaysInMonth(year, month)) {
+        return std::nullopt;
+    }
+    return Core::DateTime(year, month, day);
+}
+
+void PrintMonth(const DailyChallengeCalendarMonthData& month, int completeDays) {
+    std::cout << DailyChallengeAnalytics::MonthUnderscore(month.MonthDate).replace(4, 1, "-") << "  " << completeDays
+              << "/" << month.Days.size() << " days complete" << (month.IsCompletedMonth ? ", month complete" : "")
+              << (month.IsAwardReceived ? ", cup received" : "") << "\n";
+    for (std::size_t i = 0; i < month.Days.size(); ++i) {
+        std::cout << "  " << (i + 1 < 10 ? " " : "") << i + 1 << " "
+                  << DailyChallengeAnalytics::FormatF2(month.Days[i].Progress, ".") << (i % 7 == 6 ? "\n" : "");
+    }
+    std::cout << (month.Days.size() % 7 == 0 ? "" : "\n");
+}
+
+int Calendar(const std::string& dataDir, const std::optional<std::string>& todayText) {
+    if (todayText) {
+        const std::optional<Core::DateTime> today = ParseDay(*todayText);
+        if (!today) {
+            std::cerr << "tallyrun-dc: --today wants a date as YYYY-MM-DD, not \"" << *todayText << "\"\n";
+            return Common::ExitUsage;
+        }
+        Core::LocalTimeZone::SetFixedOffset(Core::TimeSpan());
+        Core::CTime::SetUtcNow(*today);
+    }
+    if (!std::filesystem::is_directory(dataDir)) {
+        std::cerr << "tallyrun-dc: " << dataDir << " is no folder\n";
+        return Common::ExitUsage;
+    }
+    Utils::ApplicationUtils::SetPersistentDirectory((std::filesystem::path(dataDir) / "persistent").string());
+    DailyChallengeDataProvider provider;
+    provider.SetReadOnly(true);
+    std::optional<DailyChallengeModuleDataModel> data = provider.GetModuleData();
+    if (!data) {
+        std::cerr << "tallyrun-dc: no readable daily challenge progress in " << provider.CachePath().string() << "\n";
+        return Common::ExitFailed;
+    }
+    const DailyChallengeSettings settings;
+    DailyChallengeDataController dataController(settings, provider);
+    dataController.SetData(std::move(*data));
+    DailyChallengeCalendarDataController calendar;
+    calendar.Initialize(dataController);
+    for (const DailyChallengeCalendarMonthData& month : calendar.GetMonthsData()) {
+        PrintMonth(month, calendar.GetCompletedDaysForMonth(month.MonthDate));
+    }
+    return Common::ExitOk;
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::DailyChallenge::Tools
+
+int main(int argc, char** argv) {
+    namespace Common = Corvane::Tallyrun::Tools;
+    using namespace Corvane::Tallyrun::DailyChallenge::Tools;
+    const Corvane::Core::InstalledRuntime runtime;
+    Common::CommandLine line("Prints the daily challenge's files and the months of its calendar.", "tallyrun-dc");
+    line.SetFooter("Example:\n"
+                   "  tallyrun-dc dump ~/.local/share/tallyrun/persistent/save/ops/com.corvane.dailychallenge/ModuleData\n"
+                   "  tallyrun-dc calendar ~/.local/share/tallyrun --today 2024-03-10\n"
+                   "Exit codes: 0 done, 1 the work failed (no daily challenge file, a damaged one),\n"
+                   "2 usage or bad input (a file or folder that cannot be read, a bad date).");
+    line.RequireSubcommands(1, 1);
+    std::string file;
+    std::string dataDir;
+    std::optional<std::string> today;
+    auto& dump = line.Subcommand("dump", "Print a daily challenge file as JSON, named by its kind");
+    dump.Add("FILE", file, "ModuleData, ResourcesManagerData, CacheManagerData or a content reply").Required();
+    auto& calendar = line.Subcommand("calendar", "Print the months the calendar shows, each day with its value");
+    calendar.Add("DATA_DIR", dataDir, "The game's data folder (~/.local/share/tallyrun by default)").Required();
+    calendar.Add("--today", today, "The day to take as today, YYYY-MM-DD (the clock's by default)");
+    if (const auto ended = Common::ParseCommandLine(line, argc, argv, std::cout, std::cerr)) {
+        return *ended;
+    }
+    try {
+        if (dump.Given()) {
+            return Dump(file);
+        }
+        return Calendar(dataDir, today);
+    } catch (const std::exception& e) {
+        std::cerr << "tallyrun-dc: " << e.what() << "\n";
+        return Common::ExitFailed;
+    }
+}
