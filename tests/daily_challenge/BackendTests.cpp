@@ -7,14 +7,13 @@
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "fakes/FakeWebServices.h"
+#include "fakes/LoopbackFixture.h"
 #include "NetworkTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <variant>
 #include <vector>
 
@@ -70,15 +69,10 @@ protected:
     }
 
     std::unique_ptr<Net::CNetwork> MakeNetwork(bool internet = true) {
-        Net::CNetworkOptions options;
-        options.HasInternet = [internet] { return internet; };
-        options.RetryBackoffSeconds = {0, 0, 0, 0, 0};
-        options.DeadlineSeconds = 0;
-        options.TransportFactory = [this](Net::CNetworkRequestType type, const std::string& url) {
+        return MakeQueue(internet, [this](Net::CNetworkRequestType type, const std::string& url) {
             _sent.emplace_back();
             return std::make_unique<HeaderOrderTransport>(type, url, _sent.back());
-        };
-        return std::make_unique<Net::CNetwork>(7, options);
+        });
     }
     DailyChallengeBackendApi& Api() {
         if (!_api) {
@@ -87,17 +81,7 @@ protected:
         }
         return *_api;
     }
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            _host.Step(1.0e-5f);
-            std::this_thread::yield();
-        }
-        return true;
-    }
+    bool StepUntil(const std::function<bool()>& done) { return Tests::StepUntil(_host, done); }
     Outcome Content(const std::string& etag = "", std::optional<std::string> url = std::nullopt) {
         Outcome outcome;
         Api().RequestContent(

@@ -11,13 +11,12 @@
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "fakes/FakeWebServices.h"
+#include "fakes/LoopbackFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace Corvane::Tallyrun::DailyChallenge::Testing {
@@ -109,17 +108,7 @@ public:
         ASSERT_TRUE(_cache.SaveFile(PackBytes(id), {id, "/packs/" + std::to_string(id), GetCrc(PackBytes(id)), updated}));
         _cache.AddContentToCached({month, id, 1, updated});
     }
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            _host.Step(1.0e-5f);
-            std::this_thread::yield();
-        }
-        return true;
-    }
+    bool StepUntil(const std::function<bool()>& done) { return Tests::StepUntil(_host, done); }
     // Steps until the queue is idle and nothing is being asked.
     void Settle() {
         for (int i = 0; i < 20; ++i) {
@@ -147,13 +136,7 @@ private:
     IdentifiedApp _app;
     TwoGroups _ab;
     FixedDevice _device;
-    std::unique_ptr<Net::CNetwork> _network = [] {
-        Net::CNetworkOptions options;
-        options.HasInternet = [] { return true; };
-        options.RetryBackoffSeconds = {0, 0, 0, 0, 0};
-        options.DeadlineSeconds = 0;
-        return std::make_unique<Net::CNetwork>(7, options);
-    }();
+    std::unique_ptr<Net::CNetwork> _network = MakeQueue();
     DailyChallengeDataController _data{_fixture._settings, _fixture._provider};
     DailyChallengeCacheManager _cache{_data};
     DailyChallengeBackendApi _api{{_fixture._settings, *_network, _app, _ab, _device}};

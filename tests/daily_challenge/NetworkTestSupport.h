@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fakes/FakeVaneAppController.h"
+#include "net/CNetwork.h"
 #include "net/IWebRequest.h"
 #include "net/WebRequestGamehost.h"
 #include "net/cgas/IRequestsHeadersProvider.h"
@@ -75,5 +76,16 @@ class TwoGroups final : public Platform::NoAbTests {
 public:
     std::vector<std::string> ActualGroups() override { return {"g1", "g2"}; }
 };
+
+// A queue that retries at once, has no deadline of its own and sees the
+// network as `internet` says.
+inline std::unique_ptr<Net::CNetwork> MakeQueue(bool internet = true, Net::WebRequestFactory transport = {}) {
+    Net::CNetworkOptions options;
+    options.HasInternet = [internet] { return internet; };
+    options.RetryBackoffSeconds = {0, 0, 0, 0, 0};
+    options.DeadlineSeconds = 0;
+    options.TransportFactory = std::move(transport);
+    return std::make_unique<Net::CNetwork>(7, options);
+}
 
 } // namespace Corvane::Tallyrun::DailyChallenge::Testing

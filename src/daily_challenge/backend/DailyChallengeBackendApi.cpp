@@ -17,6 +17,7 @@
 #include "daily_challenge/content/records/DailyChallengeSerializer.h"
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
 #include "daily_challenge/core/DateTimeExtensions.h"
+#include "engine/web/WebRequest.h"
 #include "net/OwnedBufferRequest.h"
 #include "net/cgas/IRequestsHeadersProvider.h"
 #include "platform/api/IVaneAbController.h"
