@@ -75,6 +75,11 @@ bool GameBoardInitializer::IsCrocoGame() const {
 
 void GameBoardInitializer::PrepareGameContinue() {
     auto& profile = *_services.GameProfileManager;
+    // A game saved without a draw state (or with one this source cannot
+    // take) resumes on the source as it is.
+    if (_services.BoardRandom) {
+        _services.BoardRandom->RestoreState(profile.Data().BoardDrawState);
+    }
     // A saved 0 means no allowance was stored: the balance's adds apply.
     if (profile.Data().MaxAddsAllowed == 0) {
         profile.Set(&Data::GameProfileData::MaxAddsAllowed, _data->Config()->MaxAddForBoard);
@@ -184,7 +189,13 @@ std::vector<std::int32_t> GameBoardInitializer::GeneratePreset(const StagePatter
         clears, Data::StageProfileData{seedInfo.Seed.value_or(std::string()),
                                        seedInfo.Source.value_or(std::string()), seedInfo.Stage,
                                        pattern.PatternString, pattern.Name, pattern.Source, pattern.Weight});
-    return _services.Generator->GeneratePreset(parameters);
+    std::vector<std::int32_t> digits = _services.Generator->GeneratePreset(parameters);
+    if (_services.BoardRandom) {
+        const auto state = _services.BoardRandom->State();
+        profile.Set(&Data::GameProfileData::BoardDrawState,
+                    Serialization::List<std::int32_t>(state.begin(), state.end()));
+    }
+    return digits;
 }
 
 } // namespace Corvane::Tallyrun::Gameplay
