@@ -7,11 +7,14 @@
 #include "board/model/BoardCellData.h"
 #include "board/model/BoardData.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,17 +22,28 @@ namespace fs = std::filesystem;
 
 const std::string Start = "press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton\nstep 120\n";
 
-// A first game of `rows` full rows of nines with one "1 9" pair at the start.
-std::string LongBoard(int rows) {
+// A first game of `rows` full rows, cell `i` showing `digit(i)`.
+template <typename Digit> std::string Board(int rows, Digit digit) {
     using namespace Corvane::Tallyrun::Gameplay;
     BoardData::CellList cells;
     for (int i = 0; i < rows * 9; ++i) {
-        const std::uint8_t digit = i == 0 ? 1 : (i % 2 ? 9 : 7);
-        cells.push_back(std::make_shared<BoardCellData>(static_cast<std::uint32_t>(i), digit, false, 0));
+        cells.push_back(std::make_shared<BoardCellData>(static_cast<std::uint32_t>(i), digit(i), false, 0));
     }
     const BoardData board(9, std::move(cells), BoardRules(), std::nullopt, std::nullopt, std::nullopt, 0,
                           MatchSettings::Everything);
     return BoardDataSerializer::SerializeToBase64(board, 5);
+}
+
+// Nines and sevens with one "1 9" pair at the start.
+std::string LongBoard(int rows) {
+    return Board(rows, [](int i) -> std::uint8_t { return i == 0 ? 1 : (i % 2 ? 9 : 7); });
+}
+
+// No two cells that touch, across rows and corners included, are equal or
+// make ten: rows of "1 2 1 2 ..." and "3 4 3 4 ..." in turn.
+std::string NoPairsBoard(int rows) {
+    return Board(
+        rows, [](int i) -> std::uint8_t { return static_cast<std::uint8_t>((i / 9) % 2 * 2 + 1 + i % 2); });
 }
 
 class BoardRoomProgram : public Corvane::Tallyrun::Testing::PlayerProgram {
@@ -38,7 +52,8 @@ protected:
         Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
         fs::create_directories(data / "native");
         config["first_session_enabled"] = 1;
-        config["first_session_field"] = LongBoard(rows);
+        if (!config.contains("first_session_field"))
+            config["first_session_field"] = LongBoard(rows);
         std::ofstream(data / "native" / "remote_config.json") << config.dump();
         if (!host.is_null()) std::ofstream(data / "native" / "host.json") << host.dump();
     }
@@ -229,6 +244,79 @@ TEST_F(BoardRoomProgram, ADragFromACellSelectsTheWheelAndADragFromEmptySpaceScro
     }
     EXPECT_LT(RectOf(Read("scrolled.json"), Content).Y, RectOf(bottom, Content).Y - 10)
         << "the drag from below the last row moved the content back towards the top rows";
+}
+
+// With the add button after the last cell and no pair on a long board, the
+// hand points at the hint; the hint pressed, the board first scrolls its
+// last row (and the add button after it) into view, and only once the
+// board stands still does the second hand come to the add button, where it
+// points after its delay.
+TEST_F(BoardRoomProgram, TheAddHandWaitsForTheBoardToScrollToTheAddButton) {
+    Prepare(40, nullptr, {{"new_hint_button_type", 2}, {"first_session_field", NoPairsBoard(40)}});
+    const std::string add = Content + "/ScrollCellsContent/AddOnBoard/AddButton";
+    const std::string hand = Content + "/ScrollCellsContent/AddOnBoard/Hand2";
+    constexpr int Samples = 20;
+    std::string script =
+        Start + Tree("before.json") + "press " + View + "Toolbar/HintTabPosition/HintButton\n";
+    for (int i = 0; i < Samples; ++i) {
+        // Every other frame while the board scrolls, then past the hand's delay.
+        script += (i < 10 ? "step 2\n" : "step 30\n") + Tree(("t" + std::to_string(i) + ".json").c_str());
+    }
+    Run(script);
+    const auto before = Read("before.json");
+    EXPECT_NE(Corvane::Tallyrun::Testing::Find(before, View + "Hands/Hand"), nullptr)
+        << "the hand points at the hint";
+    EXPECT_LT(RectOf(before, add).Top(), 0) << "the add button starts off screen";
+    std::vector<double> ys{RectOf(before, Content).Y};
+    std::optional<int> handCame;
+    for (int i = 0; i < Samples; ++i) {
+        const auto tree = Read(("t" + std::to_string(i) + ".json").c_str());
+        ys.push_back(RectOf(tree, Content).Y);
+        if (!handCame && Corvane::Tallyrun::Testing::Find(tree, hand)) {
+            handCame = i;
+        }
+    }
+    ASSERT_TRUE(handCame);
+    // ys[0] is before the press, ys[i + 1] sample i's.
+    const std::size_t came = static_cast<std::size_t>(*handCame) + 1;
+    EXPECT_GT(ys[came] - ys.front(), 1000) << "the board scrolled down first";
+    for (std::size_t i = came + 1; i < ys.size(); ++i) {
+        EXPECT_NEAR(ys[i], ys[i - 1], 0.01)
+            << "the board still scrolled once the hand came (sample " << i - 1 << ")";
+    }
+    const auto last = Read(("t" + std::to_string(Samples - 1) + ".json").c_str());
+    const Rect button = RectOf(last, add);
+    const Rect pointer = RectOf(last, hand);
+    EXPECT_GE(button.Y, 0);
+    EXPECT_LE(button.Top(), 667);
+    EXPECT_GT(pointer.Width, 10) << "the hand points";
+    EXPECT_NEAR(Centre(pointer).X, Centre(button).X, 40);
+    EXPECT_NEAR(Centre(pointer).Y, Centre(button).Y, 40);
+}
+
+// A tablet turned either way mid-game keeps its scroll buttons: after the
+// turn the down button shows and scrolls the board six rows.
+TEST_F(BoardRoomProgram, AfterATabletTurnsTheScrollButtonsScrollSixRows) {
+    const struct {
+        const char* Name;
+        int Width, Height;
+    } starts[] = {{"landscape first", 1024, 768}, {"portrait first", 768, 1024}};
+    const std::string down = View + "Toolbar/ScrollButtons/Down";
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.Name);
+        fs::remove_all(data);
+        Prepare(40, nullptr, {{"drag_select_enabled", 1}});
+        Run(Start + "resize " + std::to_string(start.Height) + " " + std::to_string(start.Width) +
+                "\nstep 30\n" + Tree("turned.json") + "press " + down + "\nstep 30\n" + Tree("down.json"),
+            start.Width, start.Height);
+        const auto turned = Read("turned.json");
+        const auto scrolled = Read("down.json");
+        ASSERT_NE(Corvane::Tallyrun::Testing::Find(turned, down), nullptr);
+        EXPECT_NEAR(RectOf(turned, Viewport).Width + RectOf(turned, Viewport).X * 2, start.Height, 1)
+            << "the board stands in the turned screen";
+        const double side = RectOf(turned, FirstCell).Height;
+        EXPECT_NEAR(RectOf(scrolled, Content).Y - RectOf(turned, Content).Y, 6 * side, 0.5);
+    }
 }
 
 } // namespace

@@ -3,14 +3,15 @@
 #include "engine/Input.h"
 #include "engine/KeyCode.h"
 #include "engine/text/TextComponent.h"
+#include "game_ui/board/scroll/BoardScrollButtonsController.h"
 #include "game_ui/window/GameWindowHandAnimations.h"
 #include "game_ui/window/components/Popover.h"
 #include "game_ui/window/digits/DigitsPanelView.h"
 #include "game_ui/window/score/ScoreController.h"
 #include "l10n/ArabicSupport.h"
 #include "menus/kit/DesignConstants.h"
-#include "records/scores/HighScoresFacade.h"
 #include "records/game/MainWindowArgs.h"
+#include "records/scores/HighScoresFacade.h"
 #include "session/api/IGameModeInfo.h"
 
 #include <gtest/gtest.h>
@@ -368,6 +369,43 @@ TEST(GameWindowPopover, AnOpenHintReturnsOnTheRotatedViewThreeFramesLaterShownAt
     EXPECT_EQ(next->ShowParams()->AllowedPositions, Popover::ArrowPositionType::TopMiddle);
     f.harness.Step(1);
     EXPECT_FLOAT_EQ(next->Animation()->_group->alpha(), 1) << "the 0.01 s show";
+}
+
+// The board's scroll buttons belong to the shown view: a tablet turned
+// either way gets them over the page of the view made for its new
+// orientation, and turned back over the first view's page again.
+TEST(GameWindowScrollButtons, FollowTheViewOfEachOrientation) {
+    const struct {
+        const char* Name;
+        int Width, Height;
+    } starts[] = {{"landscape first", 1024, 768}, {"portrait first", 768, 1024}};
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.Name);
+        WindowFixture f(Engine::DeviceProfile::ForWindow(start.Width, start.Height, 132));
+        ASSERT_TRUE(::Corvane::Utils::ScreenUtils::IsTablet());
+        UseViewPerOrientation(f);
+        std::vector<BoardScrollButtonsContent*> pages;
+        f.services->MakeScrollButtons = [&pages](BoardScrollButtonsContent* page) {
+            pages.push_back(page);
+            return std::unique_ptr<BoardScrollButtonsController>();
+        };
+        auto window = f.Open();
+        f.harness.Step(1);
+        GameWindowView* first = f.View();
+        ASSERT_EQ(pages, std::vector{first->ScrollButtons()});
+
+        f.harness.ApplyDeviceProfile(Engine::DeviceProfile::ForWindow(start.Height, start.Width, 132));
+        f.harness.Step(1);
+        GameWindowView* turned = f.View();
+        ASSERT_NE(turned, first) << "the rotation swapped the view";
+        EXPECT_EQ(pages, (std::vector{first->ScrollButtons(), turned->ScrollButtons()}));
+
+        f.harness.ApplyDeviceProfile(Engine::DeviceProfile::ForWindow(start.Width, start.Height, 132));
+        f.harness.Step(1);
+        EXPECT_EQ(f.View(), first);
+        EXPECT_EQ(pages.size(), 3u);
+        EXPECT_EQ(pages.back(), first->ScrollButtons());
+    }
 }
 
 TEST(GameWindowHands, TheHammerHandReplacesTheAddHandOnly) {

@@ -66,7 +66,7 @@ struct SettingsFixture {
         services->Pages->Localization = services->Localization;
     }
 
-    void OpenSettingsOverTheMenu(SettingsWindowSettings settings = {"main_screen", {}}) {
+    void OpenSettingsOverTheMenu(SettingsWindowSettings settings = {"main_screen", {}, {}}) {
         Core::DI::ProjectContext::SetTemplate(
             [m = menus.services, s = services] { return std::make_shared<BothServices>(m, s); });
         Core::DI::ProjectContext::GetInstance<SettingsServices>();
@@ -301,7 +301,7 @@ TEST(SettingsWindows, HowToPlayTellsARunningGameBetweenThePreparationAndTheLoad)
             if (beforeLoad) beforeLoad();
             f.menus.log.emplace_back("load");
         };
-        SettingsWindowSettings settings{c.fromGame ? "game_screen" : "main_screen", {}};
+        SettingsWindowSettings settings{c.fromGame ? "game_screen" : "main_screen", {}, {}};
         if (c.fromGame) settings.RestartTutorialInGame = [&f] { f.menus.log.emplace_back("restart tutorial, hide board"); };
         f.OpenSettingsOverTheMenu(std::move(settings));
         ASSERT_TRUE(f.Shown("HowToPlay")) << c.name;

@@ -27,15 +27,6 @@ namespace Corvane::Tallyrun {
 
 namespace {
 
-bool IsAllowed() {
-    if (const auto params = FindService<Economy::ExtendedParamsProvider>();
-        params && params->GetIsRuntimeDebugMenuEnabled()) {
-        return true;
-    }
-    const auto user = FindService<Data::UserProfileManager>();
-    return user && user->Dev().IsRuntimeDebugEnabled();
-}
-
 // Every menu view of the loaded scenes, inactive ones included.
 std::vector<RuntimeDebugMenuView*> FindViews() {
     std::vector<RuntimeDebugMenuView*> views;
@@ -74,6 +65,15 @@ void KeepOnly(Gameplay::BoardModel& board, int keepA, int keepB, const Gameplay:
 }
 
 } // namespace
+
+bool RuntimeDebugMenuController::IsAllowed() {
+    if (const auto params = FindService<Economy::ExtendedParamsProvider>();
+        params && params->GetIsRuntimeDebugMenuEnabled()) {
+        return true;
+    }
+    const auto user = FindService<Data::UserProfileManager>();
+    return user && user->Dev().IsRuntimeDebugEnabled();
+}
 
 std::unique_ptr<RuntimeDebugMenuController> RuntimeDebugMenuController::TryCreate(Game game,
                                                                                   Engine::Transform* parent) {

@@ -48,6 +48,10 @@ public:
     // or HighScoresFacade in the project context is an ArgumentNullException
     // naming it.
     static std::unique_ptr<RuntimeDebugMenuController> TryCreate(Game game, Engine::Transform* parent);
+    // Whether the remote "runtime_debug_menu" or the developer profile
+    // allows the developer tools of a game (this menu, the settings debug
+    // page, the pairs overlay).
+    static bool IsAllowed();
 
     RuntimeDebugMenuController(const RuntimeDebugMenuController&) = delete;
     RuntimeDebugMenuController& operator=(const RuntimeDebugMenuController&) = delete;

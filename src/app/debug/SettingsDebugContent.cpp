@@ -36,6 +36,34 @@ const std::vector<std::string>& SettingsDebugContent::SimulateGameFinishesOption
 
 SettingsDebugContent* SettingsDebugContent::Create(Engine::Transform*, bool) { return nullptr; }
 
+void SettingsDebugContent::DescribeCopy(Engine::CopyDescription<SettingsDebugContent>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(Member(&Members::BalanceName))
+        .Reference(Member(&Members::RunScreenCaster))
+        .Reference(Member(&Members::ShowPairs))
+        .Reference(Member(&Members::RemoveDigits))
+        .Reference(Member(&Members::RemoveLines))
+        .Reference(Member(&Members::RemoveField))
+        .Reference(Member(&Members::PrevLanguage))
+        .Reference(Member(&Members::LanguageText))
+        .Reference(Member(&Members::NextLanguage))
+        .Reference(Member(&Members::DebugCrash))
+        .Reference(Member(&Members::DebugNonFatal))
+        .Reference(Member(&Members::DebugAnr))
+        .Reference(Member(&Members::AutoSolver))
+        .Reference(Member(&Members::ForceGameOver))
+        .Reference(Member(&Members::ForceGameOverModules))
+        .Reference(Member(&Members::ForceSecondChance))
+        .Reference(Member(&Members::ForceAddPointsEdit))
+        .Reference(Member(&Members::ForceAddPointsApply))
+        .Reference(Member(&Members::ScheduleNotifications))
+        .Reference(Member(&Members::ScheduleDcNotifications))
+        .Reference(Member(&Members::ScheduleLiveopsNotifications))
+        .Reference(Member(&Members::ShowRateUs))
+        .Reference(Member(&Members::ShowMediationDebugger))
+        .Reference(Member(&Members::SimulateGameFinishes));
+}
+
 void SettingsDebugContent::Awake() {
     if (SimulateGameFinishes) {
         SimulateGameFinishes->SetOptions(SimulateGameFinishesOptions());
@@ -124,7 +152,7 @@ void SettingsDebugContent::OnShow() {
     const Data::DevelopProfileManager* dev = _controller->DevelopProfile();
     const auto mode = dev ? dev->RemoveMode() : Data::DebugRemoveMode::Disabled;
     if (ShowPairs) {
-        ShowPairs->SetStartValue(dev && dev->ShowPairs());
+        ShowPairs->SetStartValue(_controller->PairsShown());
     }
     if (RemoveDigits) {
         RemoveDigits->SetStartValue(mode == Data::DebugRemoveMode::Cell);

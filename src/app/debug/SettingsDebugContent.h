@@ -2,6 +2,7 @@
 
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
+#include "engine/CopyDescription.h"
 
 #include <functional>
 #include <memory>
@@ -85,6 +86,9 @@ public:
     static constexpr int NotificationSpacingSeconds = 1;
 
     static SettingsDebugContent* Create(Engine::Transform* parent, bool scrollable);
+    // A copy keeps every control, pointing into the copy; its services stay
+    // empty.
+    static void DescribeCopy(Engine::CopyDescription<SettingsDebugContent>& d);
 
     void SetMembers(const Members& members) { static_cast<Members&>(*this) = members; }
     const Members& Parts() const { return *this; }
@@ -99,6 +103,9 @@ public:
     void OnDestroy() override { Unsubscribe(); }
 
 private:
+    template <typename O> static O* SettingsDebugContent::*Member(O* Members::*member) {
+        return static_cast<O * SettingsDebugContent::*>(member);
+    }
     void RefreshLanguage();
     void OnRemoveToggle(UI::VaneToggle* turnedOn);
     void OnScheduleNotifications();

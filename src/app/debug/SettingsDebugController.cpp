@@ -1,6 +1,7 @@
 #include "app/debug/SettingsDebugController.h"
 
 #include "base/Exceptions.h"
+#include "game_ui/board/debug/PairsView.h"
 #include "l10n/api/ILocalizationController.h"
 #include "records/balance/GameSettings.h"
 #include "records/game/GameProfileManager.h"
@@ -51,8 +52,17 @@ void SettingsDebugController::NextLanguage() {
     localization.SetLanguage(*next);
 }
 
-// The developer profile's overrides are fixed in this build.
-void SettingsDebugController::ShowPairs(bool) {}
+void SettingsDebugController::ShowPairs(bool isOn) {
+    GameUi::PairsView::SetIsEnabled(isOn);
+}
+
+// The overlay starts from the developer profile's switch and follows this
+// page after that.
+bool SettingsDebugController::PairsShown() const {
+    return GameUi::PairsView::IsEnabled();
+}
+
+// The developer profile's other overrides are fixed in this build.
 void SettingsDebugController::ForceAddPointsApply(std::int32_t) {}
 void SettingsDebugController::OnSimulateGameFinishes(int) {}
 

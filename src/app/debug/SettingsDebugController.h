@@ -16,10 +16,10 @@ class UserProfileManager;
 namespace Corvane::Tallyrun {
 
 // The settings debug page's side of the game: the balance's name, the
-// language steps and the developer overrides. The overrides are switched
-// off in this build (the developer profile reads fixed values), so their
-// operations do nothing; they are virtual so that a host can follow them.
-// Main thread only.
+// language steps, the board's pairs overlay and the developer overrides.
+// The other overrides are switched off in this build (the developer profile
+// reads fixed values), so their operations do nothing; they are virtual so
+// that a host can follow them. Main thread only.
 class SettingsDebugController {
 public:
     struct Services {
@@ -46,7 +46,10 @@ public:
     // last, or when the current one is not listed, the first).
     void NextLanguage();
 
+    // Switches the pairs overlay of every board of the process.
     virtual void ShowPairs(bool isOn);
+    // Whether the overlay is switched on, for the page's switch.
+    virtual bool PairsShown() const;
     virtual void ForceAddPointsApply(std::int32_t points);
     virtual void OnRunScreenCaster() {}
     virtual void OnCrashButton() {}

@@ -3,7 +3,12 @@
 #include "app/debug/DebugDropdown.h"
 #include "app/debug/DebugParts.h"
 #include "app/debug/SettingsDebugContent.h"
+#include "app/debug/SettingsDebugWindowController.h"
+#include "app/debug/SettingsDebugWindowView.h"
+#include "core/di/TypeKey.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/GraphicRaycaster.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/text/TextComponent.h"
@@ -11,6 +16,7 @@
 #include "ui/helpers/TemplateParts.h"
 #include "ui/helpers/VaneButton.h"
 #include "ui/helpers/VaneToggle.h"
+#include "ui/windows/UiSceneSettings.h"
 
 #include <string>
 
@@ -108,7 +114,41 @@ GameObject* BuildPage(Engine::Transform* parent) {
     return page;
 }
 
+constexpr float HeaderHeight = 48;
+
+GameObject* BuildWindow(Engine::Transform* parent) {
+    GameObject* root = GameObject::Create("SettingsDebug", parent);
+    root->rectTransform()->Stretch();
+    root->AddComponent<Engine::Canvas>();
+    root->AddComponent<Engine::GraphicRaycaster>();
+    auto* view = root->AddComponent<SettingsDebugWindowView>();
+    Parts::Fill(Parts::Node("Background", root->transform(), {0, 0}, {1, 1}), Parts::Palette::Paper, true);
+    GameObject* header =
+        Parts::Node("Header", root->transform(), {0, 1}, {1, 1}, {0, HeaderHeight}, {0, -HeaderHeight / 2});
+    Parts::Fill(header, Color::white());
+    Parts::Label(Parts::Node("Title", header->transform(), {0, 0}, {1, 1}, {-160, 0}), 17,
+                 Parts::Palette::Ink, TextAlignmentOptions::Center, "Developer");
+    GameObject* back = Parts::Node("Back", header->transform(), {0, 0.5f}, {0, 0.5f}, {72, 36}, {44, 0});
+    view->BackButton = DebugParts::PlainButton(back, ButtonFace, Parts::Palette::Ink, "Back", 15);
+    GameObject* body =
+        Parts::Node("Body", root->transform(), {0, 0}, {1, 1}, {0, -HeaderHeight}, {0, -HeaderHeight / 2});
+    view->Content = Build(body->transform());
+    return root;
+}
+
 } // namespace
+
+void RegisterWindow() {
+    Register();
+    Engine::TemplateRegistry::Register<SettingsDebugWindowView>(SettingsDebugWindowView::TemplateName,
+                                                                BuildWindow);
+    (void)Core::TypeKey::Of<SettingsDebugWindowController>();
+}
+
+void AddWindowTo(VaneUI::UiSceneSettings& settings) {
+    settings.Phone().AddWindow(Engine::TemplateReference::ByName(SettingsDebugWindowView::TemplateName));
+    settings.Tablet().AddWindow(Engine::TemplateReference::ByName(SettingsDebugWindowView::TemplateName));
+}
 
 void Register() { Engine::TemplateRegistry::Register<SettingsDebugContent>(Name, BuildPage); }
 

@@ -209,6 +209,7 @@ void GameSceneController::CreateDebugMenu() {
     // A menu that cannot be made is reported; the game goes on without it.
     try {
         _debugMenu = RuntimeDebugMenuController::TryCreate(std::move(game), _parts->RuntimeDebugMenuContainer());
+        _parts->CreatePairsOverlay();
     } catch (const std::exception&) {
         if (Engine::Gamehost* host = Engine::Gamehost::CurrentOrNull()) {
             host->ReportException(std::current_exception(), "RuntimeDebugMenu");
@@ -294,6 +295,7 @@ void GameSceneController::OnUnload() {
         _inputs->DisposeScrollBinder();               // 3
     }
     _debugMenu.reset();                               // 4
+    _parts->DisposePairsOverlay();
     _parts->UnwireChooseBonus();                      // 5, 9
     if (_inputs) {
         _inputs->DisposeInputProvider();              // 6

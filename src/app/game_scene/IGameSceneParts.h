@@ -141,6 +141,10 @@ public:
     // label's refresh; null and empty without a game window.
     virtual Engine::Transform* RuntimeDebugMenuContainer() const { return nullptr; }
     virtual std::function<void(std::int32_t)> UpdateScoreText() const { return {}; }
+    // The board's pairs overlay of a developer run (none otherwise), made
+    // with the developer menu and disposed before the board's inputs go.
+    virtual void CreatePairsOverlay() {}
+    virtual void DisposePairsOverlay() {}
 };
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -103,9 +103,7 @@ void GameWindowController::Open(const GameWindowSettings& value) {
     if (!view) {
         return;
     }
-    if (_services->MakeScrollButtons && view->ScrollButtons()) {
-        _boardScrollButtonsController = _services->MakeScrollButtons(view->ScrollButtons());
-    }
+    MakeScrollButtons(*view);
     // The title and the coins counter share the top bar.
     const Coins::CoinsCounter* coins = view->GetCoinsCounter();
     view->SetGameTitleIsEnabled(!coins || !coins->IsEnabled());
@@ -121,6 +119,16 @@ void GameWindowController::Open(const GameWindowSettings& value) {
         UpdateProgressForDefaultMode(UserScore());
     } else {
         view->HideBestScore();
+    }
+}
+
+void GameWindowController::MakeScrollButtons(GameWindowView& view) {
+    if (_boardScrollButtonsController) {
+        _boardScrollButtonsController->Unload();
+        _boardScrollButtonsController.reset();
+    }
+    if (_services->MakeScrollButtons && view.ScrollButtons()) {
+        _boardScrollButtonsController = _services->MakeScrollButtons(view.ScrollButtons());
     }
 }
 
@@ -458,6 +466,9 @@ void GameWindowController::OnViewChange(VaneUI::IWindowView* oldView, VaneUI::IW
     }
     next->transform()->SetSiblingIndex(previous->transform()->GetSiblingIndex());
     next->ConfigureModeView(*previous);
+    // The buttons are the shown view's: a view made for the other
+    // orientation gets its own over its page.
+    MakeScrollButtons(*next);
     // An open hint comes back on the new view.
     const DigitsPanelView* oldPanel = previous->GetDigitsPanel();
     const DigitsPanelView* newPanel = next->GetDigitsPanel();
@@ -569,6 +580,7 @@ void GameWindowController::UpdateProgressForDefaultMode(std::int32_t score) {
     if (data->IsNewRecord) {
         if (!_services->Emoji->UseEmojiPopup(EmojiPopupKind::HighScore)) {
             view->StartHighScoreTextAnimation(data->BeatenNewBestScoreText, false);
+            view->PlayNewRecordParticles();
         }
         _services->Haptics->OnNewRecordReached();
         view->PlayHighScoreRecordFade(data);
@@ -674,9 +686,10 @@ void GameWindowController::ShowAddHandWithScroll(const std::string& key, float d
         });
     const Gameplay::CellId last = _services->BoardViewController->GetLastCellId();
     _settings->SignalsToViewSender->SendScrollToCell(last);
-    if (!*started) {
-        // Nothing scrolled (the last cell is in view already): the hand
-        // shows at once and nothing stays locked.
+    if (!*started && !scroll->IsScrolling()) {
+        // Nothing scrolls (the board is not shown): the hand shows at once
+        // and nothing stays locked. A scroll asked for starts at the next
+        // frame, and the hand waits for its end.
         _scrolling.Reset();
         showHand();
     }
@@ -696,7 +709,7 @@ void GameWindowController::OpenSettingsWindow(bool instantly) {
     if (!instantly) {
         transition = FullWindowTransition(tablet);
     }
-    Menus::SettingsWindowSettings settings{"game_screen", nullptr};
+    Menus::SettingsWindowSettings settings{"game_screen", nullptr, _services->OpenDeveloperPage};
     // A how-to-play tutorial replaces the running game: its session restarts
     // as the tutorial and the board hides before the scene reloads.
     if (_settings && _settings->SignalsToGameplay) {

@@ -106,6 +106,9 @@ private:
     void UpdateTargetScore();
     void SetStageIndex(std::int32_t clears);
     void OnShowHintTooltip(const std::optional<std::string>& key, float delay);
+    // The board's scroll buttons over the view's page, in place of those of
+    // an earlier view.
+    void MakeScrollButtons(GameWindowView& view);
     void ShowAddHandWithScroll(const std::string& key, float delay);
     void OnEndGameAnimation(float delay, bool isWin);
     Core::Tasks::Task<> OnFieldCleaned(Core::Tasks::CancellationToken ct,

@@ -114,6 +114,9 @@ public:
     // opens (the page is never null); empty: the page keeps its hidden
     // buttons.
     std::function<std::unique_ptr<BoardScrollButtonsController>(BoardScrollButtonsContent*)> MakeScrollButtons;
+    // Opens the developer page from the settings window; set only in a
+    // developer run, empty: the settings window has no developer entry.
+    std::function<void()> OpenDeveloperPage;
     // The theme store behind the store button; empty: no store, the button
     // stays hidden.
     std::shared_ptr<Economy::IStoreRepository> Store;

@@ -1,5 +1,8 @@
 #include "game_ui/window/GameWindowTemplate.h"
 
+#include "economy/views/coins/CoinsCounterTemplate.h"
+#include "economy/views/extra_challenge/ExtraChallengeGameWindowContent.h"
+#include "economy/views/extra_challenge/ExtraChallengeTemplates.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
@@ -8,21 +11,20 @@
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
-#include "economy/views/extra_challenge/ExtraChallengeGameWindowContent.h"
-#include "economy/views/extra_challenge/ExtraChallengeTemplates.h"
-#include "economy/views/coins/CoinsCounterTemplate.h"
 #include "game_ui/board/emoji/EmojiPopupTemplate.h"
 #include "game_ui/board/scroll/BoardScrollButtonsContent.h"
 #include "game_ui/window/GameWindowHandAnimations.h"
 #include "game_ui/window/GameWindowView.h"
-#include "game_ui/window/digits/DigitsPanelTemplate.h"
+#include "game_ui/window/OneShotParticles.h"
 #include "game_ui/window/banner/AdsBannerManager.h"
 #include "game_ui/window/banner/BannerHeightHelper.h"
-#include "game_ui/window/score/PointsViewBase.h"
 #include "game_ui/window/bonus/BonusModificatorTagContainerView.h"
+#include "game_ui/window/digits/DigitsPanelTemplate.h"
+#include "game_ui/window/score/PointsViewBase.h"
 #include "game_ui/window/score/ScoreView.h"
 #include "game_ui/window/score/TextSizeAnimation.h"
 #include "ui/helpers/TemplateParts.h"
@@ -73,6 +75,46 @@ RectTransform* Box(const char* name, Transform* parent, Vector2 anchor, Vector2 
     rect->SetSizeDelta(size);
     rect->SetAnchoredPosition(position);
     return rect;
+}
+
+// One colour of sparks of a burst: how many fly out and how far.
+struct Sparks {
+    Engine::Color Colour;
+    int Count;
+    Engine::MinMax Speed;
+    std::uint32_t Seed;
+};
+
+// A burst of sparks at `position` from the parent's centre, out of an
+// ellipse of `area`, falling a little as they fade; hidden until it plays.
+OneShotParticles* Burst(const char* name, Transform* parent, Vector2 position, Vector2 area,
+                        std::initializer_list<Sparks> colours) {
+    RectTransform* root = Box(name, parent, {0.5f, 0.5f}, area, position);
+    auto* burst = root->gameObject()->AddComponent<OneShotParticles>();
+    for (const Sparks& sparks : colours) {
+        auto* system = Node("Sparks", root)->gameObject()->AddComponent<Engine::ParticleSystem>();
+        system->main().playOnAwake = false;
+        system->main().loop = false;
+        system->main().duration = 0.2f;
+        system->main().startLifetime = {0.7f, 1.3f};
+        system->main().startSpeed = sparks.Speed;
+        system->main().startSize = {4, 9};
+        system->main().startColor = sparks.Colour;
+        system->main().gravityModifier = 18;
+        system->emission().rateOverTime = 0;
+        system->emission().bursts = {{0, sparks.Count}};
+        // Out from an ellipse over the text, every way.
+        system->shape().shapeType = Engine::ParticleSystemShapeType::Circle;
+        system->shape().radius = area.x / 2;
+        system->shape().scale = {1, area.y / area.x, 1};
+        system->SetUseAutoRandomSeed(false);
+        system->SetRandomSeed(sparks.Seed);
+        system->colorOverLifetime().enabled = true;
+        system->colorOverLifetime().color.SetKeys({{Color::white(), 0}, {Color::white(), 1}},
+                                                  {{1, 0}, {1, 0.6f}, {0, 1}});
+    }
+    root->gameObject()->SetActive(false);
+    return burst;
 }
 
 // Full width of the parent, `height` high, against its top (or bottom).
@@ -334,6 +376,12 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
 
     // Effects above the board: new stage title, record text, hands,
     // tooltip, and the end-of-game overlay on top of all.
+    const Color gold = Color::FromBytes(0xFF, 0xC8, 0x2E);
+    const Color sky = Color::FromBytes(0x5C, 0xC8, 0xFA);
+    m.NewStageParticles = Burst("NewStageParticles", rootRect, {0, 0}, {300, 40},
+                                {{gold, 36, {140, 320}, 21}, {sky, 24, {120, 260}, 22}});
+    m.NewRecordParticles = Burst("NewRecordParticles", rootRect, {0, 80}, {260, 30},
+                                 {{gold, 30, {120, 280}, 23}, {Color::white(), 14, {100, 220}, 24}});
     RectTransform* newStage = Box("NewStage", rootRect, {0.5f, 0.5f}, {320, 60});
     m.NewStageGroup = newStage->gameObject()->AddComponent<Engine::CanvasGroup>();
     m.NewStageGroup->SetAlpha(0);

@@ -1,10 +1,5 @@
 #include "game_ui/window/GameWindowView.h"
 
-#include "game_ui/board/emoji/EmojiPopupContainerView.h"
-#include "economy/views/coins/ICoinsValueProvider.h"
-#include "game_ui/board/scroll/BoardScrollButtonsContent.h"
-#include "game_ui/window/digits/DigitsPanelView.h"
-
 #include "base/Format.h"
 #include "core/async/GamehostTask.h"
 #include "core/engine/ScreenUtils.h"
@@ -12,6 +7,7 @@
 #include "economy/boosters/IBoosterButtonAnimator.h"
 #include "economy/boosters/IBoosterViewController.h"
 #include "economy/ui/BoosterButtonBuilder.h"
+#include "economy/views/coins/ICoinsValueProvider.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -22,12 +18,16 @@
 #include "game_ui/board/api/IBoardScrollController.h"
 #include "game_ui/board/api/IBoardView.h"
 #include "game_ui/board/api/IBoardViewController.h"
+#include "game_ui/board/emoji/EmojiPopupContainerView.h"
+#include "game_ui/board/scroll/BoardScrollButtonsContent.h"
 #include "game_ui/window/EndGameAnimation.h"
 #include "game_ui/window/GameWindowHandAnimations.h"
 #include "game_ui/window/GameWindowServices.h"
+#include "game_ui/window/OneShotParticles.h"
 #include "game_ui/window/WindowRoutines.h"
 #include "game_ui/window/banner/AdsBannerManager.h"
 #include "game_ui/window/bonus/BonusModificatorTagContainerView.h"
+#include "game_ui/window/digits/DigitsPanelView.h"
 #include "game_ui/window/score/TextSizeAnimation.h"
 #include "l10n/api/ILocalizationController.h"
 #include "l10n/api/IPlaybackController.h"
@@ -70,6 +70,8 @@ void GameWindowView::DescribeCopy(Engine::CopyDescription<GameWindowView>& d) {
         .Reference(Member(&Members::TopBackground))
         .Reference(Member(&Members::NewStageText))
         .Reference(Member(&Members::NewStageGroup))
+        .Reference(Member(&Members::NewStageParticles))
+        .Reference(Member(&Members::NewRecordParticles))
         .Reference(Member(&Members::ZendeskCounterParent))
         .Reference(Member(&Members::ZendeskCounterText))
         .Reference(Member(&Members::Banner))
@@ -366,6 +368,12 @@ void GameWindowView::StartHighScoreTextAnimation(const std::string& text, bool i
     }
 }
 
+void GameWindowView::PlayNewRecordParticles() {
+    if (_m.NewRecordParticles) {
+        _m.NewRecordParticles->Play();
+    }
+}
+
 void GameWindowView::SetHighScoreRightPanelText(const Data::HighScoresViewData& data) {
     SetText(_m.BestScoreRightTitle, data.GetScoreHeader());
     SetText(_m.BestScoreRightNumber, data.ScoreCountText);
@@ -414,6 +422,9 @@ void GameWindowView::OnRemoveRecord() {
 
 Core::Tasks::Task<> GameWindowView::ShowNewStageAnimation(Core::Tasks::CancellationToken ct,
                                                           const std::string& text) {
+    if (_m.NewStageParticles) {
+        _m.NewStageParticles->Play();
+    }
     if (_m.NewStageText) {
         _m.NewStageText->SetText(text);
         Engine::Transform* title = _m.NewStageText->gameObject()->transform();

@@ -42,6 +42,7 @@ class BoardScrollButtonsContent;
 class DigitsPanelView;
 class EmojiPopupContainerView;
 class GameWindowServices;
+class OneShotParticles;
 
 // The members of the game window's view that its template makes; any may
 // be null.
@@ -70,6 +71,10 @@ struct GameWindowViewMembers {
     Engine::GameObject* TopBackground = nullptr;
     Engine::TextComponent* NewStageText = nullptr;
     Engine::CanvasGroup* NewStageGroup = nullptr;
+    // Bursts around the new stage's title and the record text, shown only
+    // while they play.
+    OneShotParticles* NewStageParticles = nullptr;
+    OneShotParticles* NewRecordParticles = nullptr;
     Engine::GameObject* ZendeskCounterParent = nullptr;
     Engine::TextComponent* ZendeskCounterText = nullptr;
     AdsBannerManager* Banner = nullptr;
@@ -205,6 +210,7 @@ public:
     // The same two frames later.
     void SetScoresPanelToBoardRoutine(Engine::RectTransform* board);
     void StartHighScoreTextAnimation(const std::string& text, bool immediately);
+    void PlayNewRecordParticles();
     void PlayHighScoreRecordFade(const std::shared_ptr<Data::HighScoresViewData>& data);
     void SetHighScoreRightPanelText(const Data::HighScoresViewData& data);
     void SetTrophyState(bool active);

@@ -225,7 +225,8 @@ void MainMenuWindowController::OpenSettings(bool instantly) {
         transition = SettingsTransitions::OpenSettings();
     }
     Manager()->Open<SettingsWindowController, SettingsWindowSettings>(
-        SettingsWindowSettings{"main_screen", nullptr}, Utils::ScreenUtils::IsTablet(), std::move(transition));
+        SettingsWindowSettings{"main_screen", nullptr, nullptr}, Utils::ScreenUtils::IsTablet(),
+        std::move(transition));
 }
 
 void MainMenuWindowController::OpenMeTab() {

@@ -79,6 +79,11 @@ void SettingsWindowController::OnSubscribe() {
         if (services->Analytics) services->Analytics->SendSettingHelpButtonClicked();
     });
     Hook(view->HowToButton.Get(), [this] { HowToPlay(); });
+    SetShown(view->DeveloperButton.Get(), static_cast<bool>(_settings.OpenDeveloperPage));
+    Hook(view->DeveloperButton.Get(), [this] {
+        if (_settings.OpenDeveloperPage)
+            _settings.OpenDeveloperPage();
+    });
     Hook(view->DoneButton.Get(), [this] { OnDoneButton(); });
     Manager()->SetOnEscape([this] { OnDoneButton(); });
     if (s.SupportDesk) {

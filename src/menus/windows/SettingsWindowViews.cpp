@@ -24,6 +24,7 @@ void SettingsWindowView::DescribeCopy(Engine::CopyDescription<SettingsWindowView
         .Reference(&SettingsWindowView::PrivacyPreferencesButton)
         .Reference(&SettingsWindowView::PrivacyPreferencesText)
         .Reference(&SettingsWindowView::PrivacyRightsButton)
+        .Reference(&SettingsWindowView::DeveloperButton)
         .Reference(&SettingsWindowView::DoneButton)
         .Reference(&SettingsWindowView::TicketsCounter)
         .Reference(&SettingsWindowView::TicketsCounterText);
@@ -57,8 +58,9 @@ Engine::Routine SettingsWindowView::FitPrivacyEntry() {
 
 void SettingsWindowView::OnUnsubscribe() {
     for (UI::VaneButton* button :
-         {SubSettingsButton.Get(), HelpButton.Get(), MyTicketsButton.Get(), HowToButton.Get(), MiniGameButton.Get(),
-          AboutGameButton.Get(), PrivacyPreferencesButton.Get(), PrivacyRightsButton.Get(), DoneButton.Get()}) {
+         {SubSettingsButton.Get(), HelpButton.Get(), MyTicketsButton.Get(), HowToButton.Get(),
+          MiniGameButton.Get(), AboutGameButton.Get(), PrivacyPreferencesButton.Get(),
+          PrivacyRightsButton.Get(), DeveloperButton.Get(), DoneButton.Get()}) {
         if (button) button->UnsubscribeAll();
     }
 }

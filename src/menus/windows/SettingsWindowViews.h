@@ -40,6 +40,8 @@ public:
     Engine::Handle<UI::VaneButton> PrivacyPreferencesButton;
     Engine::Handle<Localization::LocalizedTextTextField> PrivacyPreferencesText;
     Engine::Handle<UI::VaneButton> PrivacyRightsButton;
+    // Hidden unless the window was opened with a developer page.
+    Engine::Handle<UI::VaneButton> DeveloperButton;
     Engine::Handle<UI::VaneButton> DoneButton;
     Engine::Handle<Engine::GameObject> TicketsCounter;
     Engine::Handle<Engine::TextComponent> TicketsCounterText;

@@ -9,6 +9,7 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "menus/kit/DesignConstants.h"
 #include "menus/me/MeSettingsWindowContent.h"
@@ -16,6 +17,7 @@
 #include "menus/windows/SettingsWindowController.h"
 #include "menus/windows/SettingsWindowViews.h"
 #include "ui/helpers/TemplateParts.h"
+#include "ui/helpers/VaneButton.h"
 #include "ui/windows/UiSceneSettings.h"
 
 namespace Corvane::Tallyrun::Menus::SettingsWindowsTemplates {
@@ -74,6 +76,22 @@ UI::VaneButton* Entry(const char* name, Transform* column, const char* key,
     return KeyedButton(row, Color::white(), UI::DesignConstants::VaneDarkBlue, key, 17, field);
 }
 
+// The developer entry: a row like the others with a plain caption, as the
+// developer pages are not translated; hidden until a developer run shows it.
+UI::VaneButton* DeveloperEntry(Transform* column) {
+    GameObject* row = Node("Developer", column, {0, 1}, {1, 1}, {0, RowHeight});
+    row->AddComponent<Engine::LayoutElement>()->SetPreferredHeight(RowHeight);
+    Fill(row, Color::white(), true);
+    row->AddComponent<Engine::Button>();
+    auto* button = row->AddComponent<UI::VaneButton>();
+    const Color ink = UI::DesignConstants::VaneDarkBlue;
+    Engine::TextComponent* text = Label(Node("Label", row->transform(), {0, 0}, {1, 1}), 17, ink,
+                                        Engine::TextAlignmentOptions::Center, "Developer");
+    button->Setup(text, ink, Color{ink.r, ink.g, ink.b, ink.a * 0.6f});
+    row->SetActive(false);
+    return button;
+}
+
 GameObject* BuildSettings(Transform* parent) {
     GameObject* header = nullptr;
     auto* view = Window<SettingsWindowView>("Settings", parent, "options_tittle", &header);
@@ -96,6 +114,7 @@ GameObject* BuildSettings(Transform* parent) {
     view->PrivacyPreferencesButton = Entry("PrivacyPreferences", rows, "common_privacy_preferences", &privacyText);
     view->PrivacyPreferencesText = privacyText;
     view->PrivacyRightsButton = Entry("PrivacyRights", rows, "common_privacy_rights");
+    view->DeveloperButton = DeveloperEntry(rows);
     return view->gameObject();
 }
 

@@ -1,5 +1,6 @@
 #include "app/game_scene/parts/GameScene.h"
 
+#include "game_ui/board/debug/PairsView.h"
 #include "game_ui/board/tutorial/TutorialController.h"
 
 namespace Corvane::Tallyrun::GameUi {

@@ -22,6 +22,7 @@ namespace Corvane::Tallyrun::GameUi {
 class GameWindowView;
 class HighScoresWidget;
 class HintLineUIView;
+class PairsView;
 class TutorialController;
 class WinScreenSettings;
 struct WidgetsForWinScreenDto;
@@ -68,6 +69,10 @@ public:
     // The game window's view while it is on top, else null.
     GameWindowView* OpenGameWindowView() const;
 
+    // DebugMenuPart.cpp.
+    void CreatePairsOverlay() override;
+    void DisposePairsOverlay() override;
+
     // ChooseBonusPart.cpp.
     void WireChooseBonus(const std::shared_ptr<Gameplay::GameController>& game) override;
     void UnwireChooseBonus() override;
@@ -87,6 +92,7 @@ private:
     Corvane::Avatars::AvatarsWidget* _avatarsCard = nullptr;
     VaneUI::Wallet::VaneWalletsWidgetController* _walletCard = nullptr;
     std::unique_ptr<TutorialController> _tutorial;
+    std::unique_ptr<PairsView> _pairs;
     // A handle: the scene's objects may go before its parts.
     Engine::Handle<HintLineUIView> _hintLines;
 };

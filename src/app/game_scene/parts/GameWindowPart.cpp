@@ -1,13 +1,10 @@
-#include "session/modes/GameStrategyManager.h"
-#include "economy/boosters/BoosterFacade.h"
-#include "l10n/LocalizationControllerBase.h"
-#include "session/input/GameUiLocker.h"
-#include "session/signals/SignalsToGameplay.h"
+#include "app/debug/RuntimeDebugMenuController.h"
+#include "app/debug/SettingsDebugWindowController.h"
 #include "app/game_scene/parts/GameScene.h"
 #include "app/game_scene/parts/GameSceneParts.h"
 #include "app/game_scene/parts/SceneSprites.h"
-
 #include "economy/api/ICoinsFacade.h"
+#include "economy/boosters/BoosterFacade.h"
 #include "economy/extra_challenge/ExtraChallengeController.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "economy/store/StoreRepository.h"
@@ -16,18 +13,22 @@
 #include "economy/views/coins/GameViewCoinsValueProvider.h"
 #include "game_ui/board/ScreenImprovementsWrapper.h"
 #include "game_ui/board/controller/BoardViewController.h"
+#include "game_ui/board/emoji/EmojiPopupViews.h"
 #include "game_ui/board/scroll/BoardScrollButtonsController.h"
 #include "game_ui/board/scroll/BoardScrollController.h"
-#include "game_ui/board/emoji/EmojiPopupViews.h"
 #include "game_ui/board/style/BoardStyleProviderCreator.h"
 #include "game_ui/window/GameWindowController.h"
-#include "game_ui/window/GameWindowSettings.h"
 #include "game_ui/window/GameWindowServices.h"
+#include "game_ui/window/GameWindowSettings.h"
 #include "game_ui/window/GameWindowTemplate.h"
 #include "game_ui/window/GameWindowView.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "platform/ads/BannerRectHandler.h"
 #include "platform/game_ads/AdsManagerTallyrun.h"
 #include "records/game/GameModelManager.h"
+#include "session/input/GameUiLocker.h"
+#include "session/modes/GameStrategyManager.h"
+#include "session/signals/SignalsToGameplay.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -127,6 +128,10 @@ void Bind(GameSceneServices& s) {
     if (s.Store) {
         window->Store = s.Store;
         s.StoreStyleChanged = FollowStoreStyle(s);
+    }
+    if (s.Windows && RuntimeDebugMenuController::IsAllowed()) {
+        // The scene's window manager outlives the game window's services.
+        window->OpenDeveloperPage = [windows = s.Windows] { windows->Open<SettingsDebugWindowController>(); };
     }
     s.BoosterIcons = window->BoosterIcons;
     s.Context->Bind<GameWindowServices>(window);

@@ -17,6 +17,9 @@ public:
     // Raised with true when the board starts scrolling and false when it stops.
     [[nodiscard]] virtual Base::Subscription
     SubscribeIsScrollingChanged(Base::Event<bool>::Handler handler) = 0;
+    // A scroll was asked for and has not ended; it may not have started
+    // yet (a scroll starts moving at the next frame).
+    virtual bool IsScrolling() const { return false; }
     // The board's window onto its cells takes the height of `area` on the
     // screen: `area` may live on another canvas, of other units.
     virtual void PlaceBoardOver(const Engine::RectTransform& area) { (void)area; }

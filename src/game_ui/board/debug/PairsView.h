@@ -32,7 +32,7 @@ namespace Corvane::Tallyrun::GameUi {
 // A developer overlay: a thin red line between the two cells of every pair
 // of a maximum set of disjoint matchable pairs of the whole board, redrawn
 // shortly after each change of the board. One switch for the process
-// (IsEnabled); nothing in the game makes one.
+// (IsEnabled); the game scene makes one in a developer run only.
 class PairsView {
 public:
     struct Services {

@@ -294,6 +294,10 @@ void BoardScrollController::DeactivateScroll() {
     scroll.SetEnabled(false);
 }
 
+bool BoardScrollController::IsScrolling() const {
+    return _scrollTween.IsActive();
+}
+
 bool BoardScrollController::IsScrollEnabled() const {
     return _views.ScrollRect->enabled();
 }

@@ -102,6 +102,7 @@ public:
     int TotalRenderedRows() const { return _totalRenderedRows; }
 
     bool IsScrollEnabled() const override;
+    bool IsScrolling() const override;
     [[nodiscard]] Base::Subscription SubscribeIsScrollingChanged(Base::Event<bool>::Handler handler) override;
     // The range of preview cell indices that should show.
     [[nodiscard]] Base::Subscription SubscribePreviewVisabilityChange(Base::Event<int, int>::Handler handler);

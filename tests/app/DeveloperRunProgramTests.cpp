@@ -1,0 +1,168 @@
+// A developer run of the game, pressed through its real buttons from
+// headless scripts: the settings window's developer entry, which only a
+// developer run shows, the pairs switch of its page over the board, and the
+// game window's bursts of sparks, caused through the developer menu.
+#include "app/PlayerProgramFixture.h"
+#include "app_run/ProgramTrees.h"
+#include "app_run/SavedProfiles.h"
+#include "board/format/BoardDataSerializer.h"
+#include "support/GoldenImage.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace Corvane::Tallyrun::Testing {
+namespace {
+
+const std::string StartFromMenu =
+    "press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton\nstep 120\n";
+const std::string OpenSettings =
+    "press WindowsCanvas/GameWindowView(Clone)/NavigationBar/Settings\nstep 30\n";
+
+class DeveloperPageProgram : public PlayerProgram {
+protected:
+    // The first game is the same board every run: three rows with pairs
+    // side by side, one above the other and across a corner.
+    void Prepare(bool developerRun) {
+        SaveProfileAfterTheTutorial(data / "persistent");
+        std::filesystem::create_directories(data / "native");
+        const std::string board =
+            Gameplay::BoardDataSerializer::SerializeToBase64(OpenBoard("193746285"
+                                                                       "512468937"
+                                                                       "864213579"),
+                                                             Gameplay::BoardDataSerializer::NoAddsCount);
+        std::ofstream(data / "native" / "remote_config.json") << nlohmann::json{
+            {"runtime_debug_menu", developerRun ? 1 : 0},
+            {"first_session_enabled", 1},
+            {"first_session_field", board}}.dump();
+    }
+};
+
+const std::string Settings = "WindowsCanvas/Settings(Clone)/";
+const std::string DeveloperEntry = Settings + "Rows/Developer";
+const std::string Page = "WindowsCanvas/SettingsDebug(Clone)/";
+// Into the page, the pairs switch pressed, and back to the game.
+const std::string SwitchPairs = OpenSettings + "press " + DeveloperEntry + "\nstep 30\npress " + Page +
+                                "Body/SettingsDebugContent/ShowPairs/Toggle\nstep 30\npress " + Page +
+                                "Header/Back\nstep 30\npress " + Settings + "Header/Done\nstep 30\n";
+const std::string PairLines =
+    "BoardCanvas/BoardArea/TouchArea/ScrollContent/ScrollCellsContent/PairsView/Line";
+
+// The red lines of the overlay shown in a written tree.
+int ShownLines(const nlohmann::json& tree) {
+    int count = 0;
+    for (const auto& entry : tree) {
+        if (entry.value("path", "").starts_with(PairLines)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// Only a developer run has the entry; a player's settings end with the
+// privacy rights as before.
+TEST_F(DeveloperPageProgram, TheSettingsShowTheDeveloperEntryOnlyInADeveloperRun) {
+    for (const bool developerRun : {false, true}) {
+        SCOPED_TRACE(developerRun ? "developer run" : "player's run");
+        std::filesystem::remove_all(data);
+        Prepare(developerRun);
+        Run(StartFromMenu + OpenSettings + Tree("settings.json"));
+        const nlohmann::json tree = Read("settings.json");
+        ASSERT_NE(Find(tree, Settings + "Rows/PrivacyRights"), nullptr) << "the settings window is open";
+        EXPECT_EQ(Find(tree, DeveloperEntry) != nullptr, developerRun);
+    }
+}
+
+// The page's pairs switch draws a line between the cells of each pair over
+// the game's board (the picture), and the same switch takes them away; the
+// page, opened again, shows the switch as it was left.
+TEST_F(DeveloperPageProgram, ThePairsSwitchShowsAndRemovesThePairsOverTheBoard) {
+    Prepare(true);
+    Run(StartFromMenu + Tree("before.json") + SwitchPairs + Tree("on.json") + Shot("pairs.png") +
+        OpenSettings + "press " + DeveloperEntry + "\nstep 30\n" + Tree("page.json") + "press " + Page +
+        "Body/SettingsDebugContent/ShowPairs/Toggle\nstep 30\npress " + Page +
+        "Header/Back\nstep 30\npress " + Settings + "Header/Done\nstep 30\n" + Tree("off.json"));
+    EXPECT_EQ(ShownLines(Read("before.json")), 0);
+    EXPECT_GT(ShownLines(Read("on.json")), 0) << "the first board has pairs";
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("pairs.png"), "tallyrun_game_pairs_overlay.png", 8, 60);
+    EXPECT_EQ(ShownLines(Read("off.json")), 0);
+    const nlohmann::json page = Read("page.json");
+    const nlohmann::json* toggle = Find(page, Page + "Body/SettingsDebugContent/ShowPairs/Toggle");
+    const nlohmann::json* handle = Find(page, Page + "Body/SettingsDebugContent/ShowPairs/Toggle/Handle");
+    ASSERT_TRUE(toggle && handle);
+    const auto centre = [](const nlohmann::json& e) {
+        return e["rect"]["x"].get<double>() + e["rect"]["width"].get<double>() / 2;
+    };
+    EXPECT_GT(centre(*handle), centre(*toggle)) << "the switch stands on";
+    const nlohmann::json* language = Find(page, Page + "Body/SettingsDebugContent/LanguageText/Label");
+    ASSERT_NE(language, nullptr);
+    EXPECT_EQ(language->value("text", ""), "Language [en]") << "the page reads its labels when it opens";
+}
+
+const std::string Window = "WindowsCanvas/GameWindowView(Clone)/";
+const std::string Menu = Window + "RuntimeDebugMenuContainer/RuntimeDebugMenu/";
+
+// The game window's bursts of sparks, caused through the developer menu's
+// buttons: the first tree in which the title (or the record text) shows
+// holds its sparks, no earlier one does, and they are gone again a second
+// and a half later while the game goes on.
+struct BurstCase {
+    const char* Name;
+    std::int32_t Best; // the saved best score; 0 for none
+    std::string Presses;
+    std::string Title;
+    std::string Sparks;
+};
+
+class GameWindowBursts : public DeveloperPageProgram, public testing::WithParamInterface<BurstCase> {};
+
+TEST_P(GameWindowBursts, ShowWithTheirTextAndGoAway) {
+    const BurstCase& c = GetParam();
+    Prepare(true);
+    if (c.Best > 0) {
+        SaveBestScores(data / "persistent", c.Best);
+    }
+    constexpr int Samples = 30;
+    std::string script = StartFromMenu + c.Presses;
+    for (int i = 0; i < Samples; ++i) {
+        script += "step 10\n" + Tree(("t" + std::to_string(i) + ".json").c_str());
+    }
+    Run(script);
+    std::optional<int> shown;
+    for (int i = 0; i < Samples; ++i) {
+        SCOPED_TRACE("sample " + std::to_string(i));
+        const nlohmann::json tree = Read(("t" + std::to_string(i) + ".json").c_str());
+        const nlohmann::json* title = Find(tree, c.Title);
+        const bool titled = title && !title->value("text", "").empty();
+        if (!shown && titled) {
+            shown = i;
+        }
+        const bool sparks = Find(tree, c.Sparks + "/Sparks[0]") != nullptr;
+        if (!shown || i == Samples - 1) {
+            EXPECT_FALSE(sparks);
+        } else if (i == *shown) {
+            EXPECT_TRUE(sparks) << "the sparks come with the text";
+        }
+    }
+    ASSERT_TRUE(shown) << "the text never showed";
+    EXPECT_LT(*shown, Samples - 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Effects, GameWindowBursts,
+    testing::Values(BurstCase{"NewStage", 0, "press " + Menu + "NextStageButton\n",
+                              Window + "NewStage/NewStageText", Window + "NewStageParticles"},
+                    // The first move scores 1, which does not pass a best
+                    // of 1; the second does.
+                    BurstCase{"NewRecord", 1,
+                              "press " + Menu + "MakeMoveButton\nstep 60\npress " + Menu + "MakeMoveButton\n",
+                              Window + "NewRecord/Text", Window + "NewRecordParticles"}),
+    [](const testing::TestParamInfo<BurstCase>& effect) { return std::string(effect.param.Name); });
+
+} // namespace
+} // namespace Corvane::Tallyrun::Testing
