@@ -1,6 +1,5 @@
 #include "base/Random.h"
 
-#include <algorithm>
 #include <random>
 
 #include "base/Exceptions.h"
@@ -52,30 +51,6 @@ void Random::Seed(std::int32_t seed) {
     }
     _inext = 0;
     _inextp = 21;
-}
-
-std::vector<std::int32_t> Random::State() const {
-    std::vector<std::int32_t> state(_seedArray.begin(), _seedArray.end());
-    state.push_back(_inext);
-    state.push_back(_inextp);
-    return state;
-}
-
-bool Random::RestoreState(std::span<const std::int32_t> state) {
-    const std::size_t table = _seedArray.size();
-    if (state.size() != table + 2) {
-        return false;
-    }
-    const std::int32_t inext = state[table];
-    const std::int32_t inextp = state[table + 1];
-    const auto last = static_cast<std::int32_t>(table) - 1;
-    if (inext < 0 || inext > last || inextp < 0 || inextp > last) {
-        return false;
-    }
-    std::copy_n(state.begin(), table, _seedArray.begin());
-    _inext = inext;
-    _inextp = inextp;
-    return true;
 }
 
 double Random::Sample() { return InternalSample() * (1.0 / kMBig); }

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <span>
 #include <typeinfo>
-#include <vector>
 
 namespace Corvane::Base {
 
@@ -30,13 +29,6 @@ public:
     // 0.0 <= result < 1.0.
     virtual double NextDouble();
     virtual void NextBytes(std::span<std::uint8_t> buffer);
-
-    // The whole draw state as numbers, so that a source can be carried
-    // across runs: a source given it back draws on exactly as this one.
-    std::vector<std::int32_t> State() const;
-    // Takes a state State() gave; anything else (wrong length, an index out
-    // of the table) is refused with false and leaves the source as it was.
-    bool RestoreState(std::span<const std::int32_t> state);
 
     // The number Next(0, maxValue) gives, for loops that draw at every step:
     // a source of this very class draws it inline, a subclass through its

@@ -116,39 +116,3 @@ TEST(Random, UnseededSourcesDiffer) {
     Random b;
     EXPECT_NE(Draw(a, 4), Draw(b, 4));
 }
-
-TEST(Random, ARestoredStateDrawsOnAsTheSourceItWasTakenFrom) {
-    Random source(42);
-    Draw(source, 70); // past one turn of the ring
-    Random restored(7);
-    ASSERT_TRUE(restored.RestoreState(source.State()));
-    EXPECT_EQ(Draw(restored, 60), Draw(source, 60));
-}
-
-TEST(Random, AStateItDidNotGiveIsRefusedAndChangesNothing) {
-    const std::vector<std::int32_t> good = Random(3).State();
-    struct Case {
-        const char* Name;
-        std::vector<std::int32_t> State;
-    };
-    auto withIndexes = [&](std::int32_t inext, std::int32_t inextp) {
-        auto state = good;
-        state[state.size() - 2] = inext;
-        state[state.size() - 1] = inextp;
-        return state;
-    };
-    const Case cases[] = {
-        {"empty", {}},
-        {"one short", std::vector<std::int32_t>(good.begin(), good.end() - 1)},
-        {"one long", [&] { auto s = good; s.push_back(0); return s; }()},
-        {"negative index", withIndexes(-1, 21)},
-        {"index past the table", withIndexes(0, 56)},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        Random kept(9);
-        EXPECT_FALSE(kept.RestoreState(c.State));
-        Random fresh(9);
-        EXPECT_EQ(Draw(kept, 5), Draw(fresh, 5));
-    }
-}

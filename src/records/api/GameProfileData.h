@@ -1,6 +1,5 @@
 #pragma once
 
-#include "storage/serialization/List.h"
 #include "storage/serialization/RecordTraits.h"
 
 #include <cstdint>
@@ -44,10 +43,6 @@ struct GameProfileData {
     bool IsCollapseEnabled = false;
     Data::SecondChanceMode SecondChanceMode = Data::SecondChanceMode::Disabled;
     float AverageSecondOnMatch = 0;
-    // The draw state of the source the game's start boards come from, when
-    // the game keeps one (a replayable run): a resumed game draws its later
-    // stages on from it. Empty: none kept, the source starts afresh.
-    Serialization::List<std::int32_t> BoardDrawState;
 
     // MaxAddsAllowed + StageBonusAdds - StageAddsUsed.
     std::int32_t AddsLeft() const { return MaxAddsAllowed + StageBonusAdds - StageAddsUsed; }
@@ -71,7 +66,7 @@ template <> struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Data:
         Field(25, &Record::GameNumber), Field(26, &Record::StageStartFieldSize),
         Field(27, &Record::FieldScrollsCount), Field(28, &Record::IsShuffleEnabled),
         Field(29, &Record::IsCollapseEnabled), Field(30, &Record::SecondChanceMode),
-        Field(31, &Record::AverageSecondOnMatch), Field(32, &Record::BoardDrawState));
+        Field(31, &Record::AverageSecondOnMatch));
 };
 
 template <>

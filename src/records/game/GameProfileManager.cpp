@@ -30,8 +30,7 @@ constexpr auto NamedFields = std::make_tuple(
     N("IsShuffleEnabled", &GameProfileData::IsShuffleEnabled),
     N("IsCollapseEnabled", &GameProfileData::IsCollapseEnabled),
     N("SecondChanceMode", &GameProfileData::SecondChanceMode),
-    N("AverageSecondOnMatch", &GameProfileData::AverageSecondOnMatch),
-    N("BoardDrawState", &GameProfileData::BoardDrawState));
+    N("AverageSecondOnMatch", &GameProfileData::AverageSecondOnMatch));
 
 template <class F> bool Same(const F& a, const F& b) {
     if constexpr (std::is_floating_point_v<F>) {

@@ -75,10 +75,8 @@ bool GameBoardInitializer::IsCrocoGame() const {
 
 void GameBoardInitializer::PrepareGameContinue() {
     auto& profile = *_services.GameProfileManager;
-    // A game saved without a draw state (or with one this source cannot
-    // take) resumes on the source as it is.
-    if (_services.BoardRandom) {
-        _services.BoardRandom->RestoreState(profile.Data().BoardDrawState);
+    if (_services.GeneratorReplaysStages) {
+        ReplayStageDraws();
     }
     // A saved 0 means no allowance was stored: the balance's adds apply.
     if (profile.Data().MaxAddsAllowed == 0) {
@@ -189,13 +187,24 @@ std::vector<std::int32_t> GameBoardInitializer::GeneratePreset(const StagePatter
         clears, Data::StageProfileData{seedInfo.Seed.value_or(std::string()),
                                        seedInfo.Source.value_or(std::string()), seedInfo.Stage,
                                        pattern.PatternString, pattern.Name, pattern.Source, pattern.Weight});
-    std::vector<std::int32_t> digits = _services.Generator->GeneratePreset(parameters);
-    if (_services.BoardRandom) {
-        const auto state = _services.BoardRandom->State();
-        profile.Set(&Data::GameProfileData::BoardDrawState,
-                    Serialization::List<std::int32_t>(state.begin(), state.end()));
+    return _services.Generator->GeneratePreset(parameters);
+}
+
+void GameBoardInitializer::ReplayStageDraws() {
+    // Every stage up to the current one drew its field; a stage without a
+    // seed in its record (a first-session or custom board) drew nothing.
+    const std::int32_t clears = _services.GameProfileManager->Data().Clears;
+    for (std::int32_t stage = 0; stage <= clears; ++stage) {
+        const Data::StageProfileData record = _services.StagesDataManager->Get(stage);
+        if (record.Seed.empty()) {
+            continue;
+        }
+        const StagePattern pattern = StagePattern::FromRecord(record);
+        const auto [parameters, seed] = _services.GeneratorWrapper->GetParameters(
+            _services.GameModelManager->GameType(), *_data->Config(), stage, _data->Width, pattern.Pattern,
+            Generators::SeedInfo{record.Seed, record.SeedSource, record.SeedStage});
+        (void)_services.Generator->GeneratePreset(parameters);
     }
-    return digits;
 }
 
 } // namespace Corvane::Tallyrun::Gameplay

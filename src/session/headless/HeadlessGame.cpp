@@ -178,11 +178,12 @@ void HeadlessGame::PrepareDefaultGame(const std::string& seedText,
     _services.GeneratorWrapper = wrapper;
     // The legacy generator ignores seeds: its draws follow the seed text, so
     // that one text still replays a whole game.
-    // The source's state is kept with the game, so a game resumed after the
-    // run ended draws on as it would have.
+    // A resumed game draws its earlier fields again, so that its later ones
+    // still follow the text.
     if (!_services.Generator) {
-        _services.BoardRandom = std::make_shared<Base::Random>(LegacySeed(seedText));
-        _services.Generator = CreateGenerator(*wrapper, GameType::Default, _services.BoardRandom);
+        _services.Generator = CreateGenerator(*wrapper, GameType::Default,
+                                              std::make_shared<Base::Random>(LegacySeed(seedText)));
+        _services.GeneratorReplaysStages = true;
     }
     if (boardBase64) {
         _services.GetFirstSessionField = [board = *boardBase64](GameType) { return std::optional(board); };
