@@ -7,14 +7,14 @@
 #include "platform/api/AdState.h"
 #include "platform/api/IVaneAppController.h"
 
-namespace Corvane::Platform {
-class IVaneStaticUtils;
-}
-
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+
+namespace Corvane::Platform {
+class IVaneStaticUtils;
+}
 
 namespace Corvane::Tallyrun {
 
