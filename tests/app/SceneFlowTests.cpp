@@ -131,6 +131,37 @@ TEST_F(LaunchedFromALink, RegainingFocusInBootstrapClearsTheKeptLink) {
     EXPECT_TRUE(events->Offered.empty());
 }
 
+// Links held by the platform the controller is given; it forgets a link once
+// handed over.
+class LinkPlatform final : public Platform::IVaneStaticUtils {
+public:
+    bool IsDarkMode() override { return false; }
+    float GetDeviceScale() override { return 1; }
+    std::string GetLaunchParametersJson() override { return "{}"; }
+    std::string GetDeeplink() override { return Link; }
+    void ResetDeeplink() override { Link.clear(); }
+    bool IsDebugBuild() override { return false; }
+    bool IsDebugModuleApi() override { return false; }
+    std::string Link;
+};
+
+TEST_F(Scenes, TheLaunchLinkAndTheLinkAfterFocusReturnsComeFromThePlatformGiven) {
+    Load(ProjectScenes::Bootstrap);
+    LinkPlatform platform;
+    platform.Link = "game://event?eventid=9";
+    DeepLinkController links(app, &interstitial, *::Corvane::Utils::RoutineManager::Instance(), platform);
+    EXPECT_EQ(links.DeepLink(), "game://event?eventid=9");
+    EXPECT_TRUE(platform.Link.empty()) << "the platform forgets the link it handed over";
+    platform.Link = "game://event?eventid=4";
+    app->GamehostFocusChanged().Invoke(true);
+    host.StepFrames(2, 1.0F / 60);
+    EXPECT_EQ(links.DeepLink(), "game://event?eventid=4");
+    EXPECT_TRUE(platform.Link.empty());
+    Load(ProjectScenes::Menu);
+    links.ActivateDeepLink(true);
+    EXPECT_EQ(events->Offered, std::vector<std::string>{"game://event?eventid=4"});
+}
+
 TEST_F(Scenes, ALinkArrivingDuringAGameIsDroppedForGood) {
     Load(ProjectScenes::Game);
     DeepLinkController links(app, &interstitial, *::Corvane::Utils::RoutineManager::Instance(),
