@@ -9,6 +9,7 @@
 #include "fakes/FakeTournamentsController.h"
 #include "fakes/FakeVaneAppController.h"
 #include "fakes/native/ScriptedNativeHost.h"
+#include "platform/utils/VaneUtils.h"
 #include "ui/runtime/SceneHelper.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,8 @@ protected:
 
 TEST_F(LaunchedFromALink, TheLinkSurvivesConsentAndBootstrapAndTheMenuRoutesItOnce) {
     Load(ProjectScenes::Gdpr);
-    DeepLinkController links(app, &interstitial, *::Corvane::Utils::RoutineManager::Instance());
+    DeepLinkController links(app, &interstitial, *::Corvane::Utils::RoutineManager::Instance(),
+                             Platform::VaneStaticUtils::Implementation());
     EXPECT_EQ(links.DeepLink(), "game://event?eventid=7");
     EXPECT_FALSE(native->CallsOf("ResetDeeplink").empty()) << "the platform forgets the link it handed over";
     Load(ProjectScenes::Bootstrap);
@@ -86,7 +88,8 @@ TEST_F(LaunchedFromALink, TheLinkSurvivesConsentAndBootstrapAndTheMenuRoutesItOn
 // with waits there and the menu routes it when the player comes back.
 TEST_F(LaunchedFromALink, TheLinkWaitsThroughAGameUntilTheMenu) {
     Load(ProjectScenes::Bootstrap);
-    DeepLinkController links(app, &interstitial, *::Corvane::Utils::RoutineManager::Instance());
+    DeepLinkController links(app, &interstitial, *::Corvane::Utils::RoutineManager::Instance(),
+                             Platform::VaneStaticUtils::Implementation());
     Load(ProjectScenes::Game);
     host.StepFrames(3, 1.0F / 60);
     EXPECT_EQ(links.DeepLink(), "game://event?eventid=7");
@@ -99,7 +102,8 @@ TEST_F(LaunchedFromALink, TheLinkWaitsThroughAGameUntilTheMenu) {
 // The menu scene routes it again when its windows close.
 TEST_F(LaunchedFromALink, WhenTheMenuOpensAnotherScreenFirstTheLinkWaitsForTheMainScreen) {
     Load(ProjectScenes::Bootstrap);
-    DeepLinkController links(app, &interstitial, *::Corvane::Utils::RoutineManager::Instance());
+    DeepLinkController links(app, &interstitial, *::Corvane::Utils::RoutineManager::Instance(),
+                             Platform::VaneStaticUtils::Implementation());
     Load(ProjectScenes::Menu);
     bool mainOnTop = false;
     links.SetMainScreen(DeepLinkController::MainScreen{[&] { return mainOnTop; }, {}});
@@ -114,7 +118,8 @@ TEST_F(LaunchedFromALink, WhenTheMenuOpensAnotherScreenFirstTheLinkWaitsForTheMa
 
 TEST_F(LaunchedFromALink, RegainingFocusInBootstrapClearsTheKeptLink) {
     Load(ProjectScenes::Bootstrap);
-    DeepLinkController links(app, &interstitial, *::Corvane::Utils::RoutineManager::Instance());
+    DeepLinkController links(app, &interstitial, *::Corvane::Utils::RoutineManager::Instance(),
+                             Platform::VaneStaticUtils::Implementation());
     app->GamehostFocusChanged().Invoke(false);
     host.StepFrames(2, 1.0F / 60);
     EXPECT_EQ(links.DeepLink(), "game://event?eventid=7") << "losing focus does nothing";
@@ -126,9 +131,41 @@ TEST_F(LaunchedFromALink, RegainingFocusInBootstrapClearsTheKeptLink) {
     EXPECT_TRUE(events->Offered.empty());
 }
 
+// Links held by the platform the controller is given; it forgets a link once
+// handed over.
+class LinkPlatform final : public Platform::IVaneStaticUtils {
+public:
+    bool IsDarkMode() override { return false; }
+    float GetDeviceScale() override { return 1; }
+    std::string GetLaunchParametersJson() override { return "{}"; }
+    std::string GetDeeplink() override { return Link; }
+    void ResetDeeplink() override { Link.clear(); }
+    bool IsDebugBuild() override { return false; }
+    bool IsDebugModuleApi() override { return false; }
+    std::string Link;
+};
+
+TEST_F(Scenes, TheLaunchLinkAndTheLinkAfterFocusReturnsComeFromThePlatformGiven) {
+    Load(ProjectScenes::Bootstrap);
+    LinkPlatform platform;
+    platform.Link = "game://event?eventid=9";
+    DeepLinkController links(app, &interstitial, *::Corvane::Utils::RoutineManager::Instance(), platform);
+    EXPECT_EQ(links.DeepLink(), "game://event?eventid=9");
+    EXPECT_TRUE(platform.Link.empty()) << "the platform forgets the link it handed over";
+    platform.Link = "game://event?eventid=4";
+    app->GamehostFocusChanged().Invoke(true);
+    host.StepFrames(2, 1.0F / 60);
+    EXPECT_EQ(links.DeepLink(), "game://event?eventid=4");
+    EXPECT_TRUE(platform.Link.empty());
+    Load(ProjectScenes::Menu);
+    links.ActivateDeepLink(true);
+    EXPECT_EQ(events->Offered, std::vector<std::string>{"game://event?eventid=4"});
+}
+
 TEST_F(Scenes, ALinkArrivingDuringAGameIsDroppedForGood) {
     Load(ProjectScenes::Game);
-    DeepLinkController links(app, &interstitial, *::Corvane::Utils::RoutineManager::Instance());
+    DeepLinkController links(app, &interstitial, *::Corvane::Utils::RoutineManager::Instance(),
+                             Platform::VaneStaticUtils::Implementation());
     links.OnApplicationDeepLinkActivated("game://event?eventid=3");
     EXPECT_EQ(links.DeepLink(), std::nullopt);
     Load(ProjectScenes::Menu);
@@ -139,7 +176,8 @@ TEST_F(Scenes, ALinkArrivingDuringAGameIsDroppedForGood) {
 
 TEST_F(Scenes, InTheMenuALinkGoesToAnActiveTournamentFirstElseToTheEvents) {
     Load(ProjectScenes::Menu);
-    DeepLinkController links(app, &interstitial, *::Corvane::Utils::RoutineManager::Instance());
+    DeepLinkController links(app, &interstitial, *::Corvane::Utils::RoutineManager::Instance(),
+                             Platform::VaneStaticUtils::Implementation());
     struct Case {
         const char* Name;
         bool Active;
@@ -173,7 +211,8 @@ TEST_F(Scenes, InTheMenuALinkGoesToAnActiveTournamentFirstElseToTheEvents) {
 
 TEST_F(Scenes, AnInterstitialOnScreenDropsALinkUntilItCloses) {
     Load(ProjectScenes::Menu);
-    DeepLinkController links(app, &interstitial, *::Corvane::Utils::RoutineManager::Instance());
+    DeepLinkController links(app, &interstitial, *::Corvane::Utils::RoutineManager::Instance(),
+                             Platform::VaneStaticUtils::Implementation());
     interstitial.Invoke(Platform::AdState::showing);
     interstitial.Invoke(Platform::AdState::clicked);
     links.OnApplicationDeepLinkActivated("game://event?eventid=1");
@@ -185,7 +224,8 @@ TEST_F(Scenes, AnInterstitialOnScreenDropsALinkUntilItCloses) {
 
 TEST_F(Scenes, AnEmptyLinkClearsAKeptOne) {
     Load(ProjectScenes::Bootstrap);
-    DeepLinkController links(app, &interstitial, *::Corvane::Utils::RoutineManager::Instance());
+    DeepLinkController links(app, &interstitial, *::Corvane::Utils::RoutineManager::Instance(),
+                             Platform::VaneStaticUtils::Implementation());
     links.OnApplicationDeepLinkActivated("game://event?eventid=1");
     EXPECT_EQ(links.DeepLink(), "game://event?eventid=1");
     links.OnApplicationDeepLinkActivated("");

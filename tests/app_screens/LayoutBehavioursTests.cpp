@@ -13,7 +13,6 @@
 #include "app/screens/ResolutionDependedObjects.h"
 #include "app/screens/ResolutionDependedScaleFixer.h"
 #include "app/screens/SafeAreaIgnore.h"
-#include "app/screens/TextAdditionForRestrictedSizeFitter.h"
 #include "app/screens/TextPreferredWidth.h"
 #include "app/screens/Timer.h"
 #include "app/screens/VisabilityChecker.h"
@@ -228,23 +227,6 @@ TEST(TextPreferredWidth, TweensToThePreferredWidthAndMeasuresEverySecondWhileEna
     text->SetText("T");
     screen.harness.Step(60, 0.05f);
     EXPECT_FLOAT_EQ(object->rectTransform()->sizeDelta().x, longer) << "stopped while disabled";
-}
-
-TEST(TextAdditionForRestrictedSizeFitter, WrapsExactlyWhenTheTextHasMoreThanOneLine) {
-    Screen screen(375, 667);
-    GameObject* object = GameObject::Create("Popup");
-    object->rectTransform()->SetSizeDelta({300, 100});
-    auto* text = object->AddComponent<Engine::TextComponent>();
-    text->SetFont(Engine::DefaultFonts::Sans());
-    text->SetEnableWordWrapping(true);
-    text->SetText("one line");
-    auto* fitter = object->AddComponent<TextAdditionForRestrictedSizeFitter>();
-    screen.harness.Step(1);
-    EXPECT_FALSE(text->enableWordWrapping()) << "applied at start";
-    text->SetText("two\nlines");
-    EXPECT_FALSE(text->enableWordWrapping()) << "only at the next apply";
-    fitter->Apply();
-    EXPECT_TRUE(text->enableWordWrapping());
 }
 
 TEST(SafeAreaIgnore, CopiesTheRectangleAtOnceOnEachApplyAndOnTabletsAFrameLater) {

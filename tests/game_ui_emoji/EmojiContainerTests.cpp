@@ -5,7 +5,9 @@
 #include "engine/DeviceProfile.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
+#include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
+#include "engine/text/TextInfo.h"
 #include "game_ui/board/emoji/EmojiPopupContainerView.h"
 #include "game_ui/board/emoji/EmojiPopupTemplate.h"
 #include "game_ui/board/emoji/EmojiPopupViews.h"
@@ -122,6 +124,37 @@ TEST_F(EmojiContainer, AViewDestroyedMidPlayLetsTheNextPopupPlay) {
     Request(EmojiPopupKind::RowToRow, "row to row");
     Step();
     EXPECT_EQ(container->Shown(), EmojiPopupKind::RowToRow);
+}
+
+TEST_F(EmojiContainer, TheBubbleTakesItsTextsWidthUpToTheLimitWhereALongerTextWraps) {
+    constexpr float Limit = 200;
+    Step(); // after the container's own limit at its start
+    container->SetMaxWidth(Limit);
+    auto* view = container->_highscorePopup;
+    struct Case {
+        const char* Message;
+        bool Wraps;
+    };
+    const Case cases[] = {
+        {"Nice", false},
+        {"A message far too long for one line of the bubble", true},
+        {"Wow", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Message);
+        signals->SendShowEmojiPopup(EmojiPopupKind::HighScore, c.Message, {}, 0);
+        Step(2);
+        const float width = view->_bubble->rect().width;
+        EXPECT_EQ(view->text->enableWordWrapping(), c.Wraps);
+        if (c.Wraps) {
+            EXPECT_FLOAT_EQ(width, Limit);
+            EXPECT_GT(view->text->textInfo().lineCount, 1);
+        } else {
+            EXPECT_LT(width, Limit);
+            EXPECT_NEAR(width, view->text->preferredWidth(), 0.5f) << "no wider than its text";
+        }
+        ASSERT_GT(UntilHidden(), 0);
+    }
 }
 
 TEST_F(EmojiContainer, AWrappedArabicMessageReadsFromTheTopAFrameLater) {

@@ -6,7 +6,10 @@
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
 #include "engine/VerticalLayoutGroup.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 #include "engine/image/Image.h"
+#include "engine/text/DefaultFonts.h"
 #include "engine/text/Text.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
@@ -17,6 +20,7 @@
 #include "menus/kit/LocalizedFont.h"
 #include "menus/kit/ProgressBar.h"
 #include "menus/kit/RestrictedContentSizeFitter.h"
+#include "menus/kit/TextAdditionForRestrictedSizeFitter.h"
 #include "menus/kit/UIButtonAudioFeedback.h"
 #include "menus/kit/UIButtonAudioHapticFeedback.h"
 
@@ -105,6 +109,24 @@ TEST(RestrictedContentSizeFitter, HoldsTheFittedSizeBetweenItsLimitsTheMinimumWi
     Engine::Object::DestroyImmediate(root);
 }
 
+TEST(TextAdditionForRestrictedSizeFitter, WrapsExactlyWhenTheTextHasMoreThanOneLine) {
+    Engine::HeadlessHarness harness;
+    GameObject* object = GameObject::Create("Popup");
+    object->rectTransform()->SetSizeDelta({300, 100});
+    auto* text = object->AddComponent<Engine::TextComponent>();
+    text->SetFont(Engine::DefaultFonts::Sans());
+    text->SetEnableWordWrapping(true);
+    text->SetText("one line");
+    auto* fitter = object->AddComponent<TextAdditionForRestrictedSizeFitter>();
+    harness.Step();
+    EXPECT_FALSE(text->enableWordWrapping()) << "applied at start";
+    text->SetText("two\nlines");
+    EXPECT_FALSE(text->enableWordWrapping()) << "only at the next apply";
+    fitter->Apply();
+    EXPECT_TRUE(text->enableWordWrapping());
+    Engine::Object::DestroyImmediate(object);
+}
+
 TEST(ButtonDisabledGraphics, AButtonDisabledInItsTemplateKeepsItsColoursUntilItsFlagChanges) {
     Engine::HeadlessHarness harness;
     GameObject* go = GameObject::Create("Button");
@@ -119,7 +141,7 @@ TEST(ButtonDisabledGraphics, AButtonDisabledInItsTemplateKeepsItsColoursUntilIts
     const Engine::Color enabled = Engine::Color::white();
     const Engine::Color disabled = Engine::Color::FromBytes(128, 128, 128);
     recolour->SetGraphics({{graphic, enabled, disabled}});
-    recolour->SetTexts({{label, true}});
+    recolour->SetTexts({{label, true, nullptr, nullptr, nullptr}});
 
     harness.Step(3);
     EXPECT_EQ(graphic->color(), templateColour) << "the disabled state it started in was seen, not applied";
@@ -133,6 +155,47 @@ TEST(ButtonDisabledGraphics, AButtonDisabledInItsTemplateKeepsItsColoursUntilIts
     EXPECT_EQ(graphic->color(), disabled);
     EXPECT_TRUE(label->overrideColorTags()) << "the label's own colour wins while disabled";
     Engine::Object::DestroyImmediate(go);
+}
+
+TEST(ButtonDisabledGraphics, ALabelsIconShowsTheAssetOfTheStateAndKeepsItsSpriteWhenNoneIsGiven) {
+    Engine::HeadlessHarness harness;
+    const auto texture = Engine::Texture2D::Create(4, 4, Engine::TextureFormat::RGBA32, 1, false);
+    const auto sprite = [&](float w) { return Engine::Sprite::Create(texture, {0, 0, w, w}); };
+    const std::shared_ptr<Engine::Sprite> authored = sprite(1), enabled = sprite(2), disabled = sprite(3);
+    struct Case {
+        const char* Name;
+        std::shared_ptr<Engine::Sprite> Enabled, Disabled;
+        bool HasLabel;
+        std::shared_ptr<Engine::Sprite> WhenDisabled, WhenEnabledAgain;
+    };
+    const Case cases[] = {
+        {"both assets", enabled, disabled, true, disabled, enabled},
+        {"only the disabled asset", nullptr, disabled, true, disabled, disabled},
+        {"only the enabled asset", enabled, nullptr, true, authored, enabled},
+        {"no label", enabled, disabled, false, authored, authored},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        GameObject* go = GameObject::Create("Button");
+        auto* button = go->AddComponent<Engine::Button>();
+        Engine::TextComponent* label = nullptr;
+        if (c.HasLabel) {
+            label = GameObject::Create("Label", go->transform())->AddComponent<Engine::TextComponent>();
+        }
+        auto* icon = GameObject::Create("Icon", go->transform())->AddComponent<Engine::Image>();
+        icon->SetSprite(authored);
+        go->AddComponent<ButtonDisabledGraphics>()->SetTexts({{label, false, icon, c.Enabled, c.Disabled}});
+
+        harness.Step();
+        EXPECT_EQ(icon->sharedSprite(), authored) << "the state it started in was seen, not applied";
+        button->SetInteractable(false);
+        harness.Step();
+        EXPECT_EQ(icon->sharedSprite(), c.WhenDisabled);
+        button->SetInteractable(true);
+        harness.Step();
+        EXPECT_EQ(icon->sharedSprite(), c.WhenEnabledAgain);
+        Engine::Object::DestroyImmediate(go);
+    }
 }
 
 TEST(LocalizedFont, InArabicALabelMirrorsAndAnotherLanguageRestoresItExactly) {

@@ -37,6 +37,7 @@
 #include "platform/install/PlatformInstall.h"
 #include "platform/rateus/install/RateUsInstall.h"
 #include "platform/rateus/ui/RateUsWindowController.h"
+#include "platform/utils/VaneUtils.h"
 #include "records/game/GameModelManager.h"
 #include "ui/windows/IWindowsManager.h"
 #include "records/game/GameProfileManager.h"
@@ -241,7 +242,8 @@ void GameManager(ProjectStartup& s) {
 }
 
 void DeepLinks(ProjectStartup& s) {
-    Install(s.Context, DeepLinksInstallDeps{s.App, &s.Ads->InterstitialStateChanged(), Routines()});
+    Install(s.Context, DeepLinksInstallDeps{s.App, &s.Ads->InterstitialStateChanged(), Routines(),
+                                            &Platform::VaneStaticUtils::Implementation()});
 }
 
 void CoinsParams(ProjectStartup& s) { s.CoinsParams = Economy::InstallCoinsParams(s.Context, s.Params.Provider); }

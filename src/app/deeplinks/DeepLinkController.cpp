@@ -15,13 +15,14 @@ using Core::DI::FindService;
 namespace {
 
 // One frame after focus returns, the platform's current link arrives.
-Engine::Routine FocusRoutine(std::weak_ptr<bool> alive, DeepLinkController* controller) {
+Engine::Routine FocusRoutine(std::weak_ptr<bool> alive, DeepLinkController* controller,
+                             Platform::IVaneStaticUtils& platform) {
     co_yield nullptr;
     if (alive.expired()) {
         co_return;
     }
-    const std::string link = Platform::VaneStaticUtils::GetDeeplink();
-    Platform::VaneStaticUtils::ResetDeeplink();
+    const std::string link = platform.GetDeeplink();
+    platform.ResetDeeplink();
     controller->OnApplicationDeepLinkActivated(link);
 }
 
@@ -29,8 +30,9 @@ Engine::Routine FocusRoutine(std::weak_ptr<bool> alive, DeepLinkController* cont
 
 DeepLinkController::DeepLinkController(std::shared_ptr<Platform::IVaneAppController> appController,
                                        Base::Event<Platform::AdState>* interstitialStateChanged,
-                                       ::Corvane::Utils::RoutineManager& routines)
-    : _routines(&routines) {
+                                       ::Corvane::Utils::RoutineManager& routines,
+                                       Platform::IVaneStaticUtils& platform)
+    : _routines(&routines), _platform(platform) {
     if (!appController) {
         throw Base::ArgumentNullException("appController");
     }
@@ -39,8 +41,8 @@ DeepLinkController::DeepLinkController(std::shared_ptr<Platform::IVaneAppControl
         _interstitial = interstitialStateChanged->Subscribe(
             [this](Platform::AdState state) { OnInterstitialStateChanged(state); });
     }
-    std::string launch = Platform::VaneStaticUtils::GetDeeplink();
-    Platform::VaneStaticUtils::ResetDeeplink();
+    std::string launch = _platform.GetDeeplink();
+    _platform.ResetDeeplink();
     if (!launch.empty()) {
         _deepLink = std::move(launch);
     }
@@ -51,7 +53,7 @@ void DeepLinkController::OnFocusChanged(bool focused) {
         return;
     }
     if (auto* host = _routines.Get()) {
-        host->StartCor(FocusRoutine(_alive, this));
+        host->StartCor(FocusRoutine(_alive, this, _platform));
     }
 }
 

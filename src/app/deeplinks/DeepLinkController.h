@@ -12,6 +12,10 @@
 #include <optional>
 #include <string>
 
+namespace Corvane::Platform {
+class IVaneStaticUtils;
+}
+
 namespace Corvane::Tallyrun {
 
 
@@ -32,12 +36,13 @@ public:
     };
 
     // Subscribes to focus and interstitial changes and takes the launch link
-    // from the platform (which then forgets it). `interstitialStateChanged`
-    // (the adverts manager's) may be null; it outlives the controller.
-    // `routines` runs the wait after a focus change.
+    // from `platform` (which then forgets it), as it takes the current link
+    // whenever focus returns; `platform` outlives the controller.
+    // `interstitialStateChanged` (the adverts manager's) may be null; it
+    // outlives the controller. `routines` runs the wait after a focus change.
     DeepLinkController(std::shared_ptr<Platform::IVaneAppController> appController,
                        Base::Event<Platform::AdState>* interstitialStateChanged,
-                       ::Corvane::Utils::RoutineManager& routines);
+                       ::Corvane::Utils::RoutineManager& routines, Platform::IVaneStaticUtils& platform);
 
     const std::optional<std::string>& DeepLink() const { return _deepLink; }
 
@@ -54,6 +59,7 @@ private:
     void OnFocusChanged(bool focused);
 
     Engine::Handle<::Corvane::Utils::RoutineManager> _routines;
+    Platform::IVaneStaticUtils& _platform;
     std::optional<std::string> _deepLink;
     bool _isAdPlaying = false;
     std::optional<MainScreen> _mainScreen;

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Selectable.h"
 
@@ -12,7 +13,9 @@ void ButtonDisabledGraphics::DescribeCopy(Engine::CopyDescription<ButtonDisabled
         .Reference(&ButtonDisabledGraphics::_graphicTargets)
         .Field(&ButtonDisabledGraphics::_graphicColors)
         .Reference(&ButtonDisabledGraphics::_textTargets)
-        .Field(&ButtonDisabledGraphics::_textOverrides);
+        .Field(&ButtonDisabledGraphics::_textOverrides)
+        .Reference(&ButtonDisabledGraphics::_textIcons)
+        .Field(&ButtonDisabledGraphics::_textAssets);
 }
 
 void ButtonDisabledGraphics::SetGraphics(const std::vector<GraphicData>& graphics) {
@@ -27,9 +30,13 @@ void ButtonDisabledGraphics::SetGraphics(const std::vector<GraphicData>& graphic
 void ButtonDisabledGraphics::SetTexts(const std::vector<TextData>& texts) {
     _textTargets.clear();
     _textOverrides.clear();
+    _textIcons.clear();
+    _textAssets.clear();
     for (const TextData& data : texts) {
         _textTargets.emplace_back(data.Target);
         _textOverrides.push_back(data.OverrideTagsDisabled);
+        _textIcons.emplace_back(data.Icon);
+        _textAssets.emplace_back(data.EnabledAsset, data.DisabledAsset);
     }
 }
 
@@ -65,6 +72,11 @@ void ButtonDisabledGraphics::Apply(bool interactable) {
     for (std::size_t i = 0; i < _textTargets.size(); ++i) {
         if (Engine::TextComponent* label = _textTargets[i].Get()) {
             label->SetOverrideColorTags(_textOverrides[i] && !interactable);
+        }
+        Engine::Image* icon = _textIcons[i].Get();
+        const std::shared_ptr<Engine::Sprite>& asset = interactable ? _textAssets[i].first : _textAssets[i].second;
+        if (_textTargets[i].Get() && icon && asset) {
+            icon->SetSprite(asset);
         }
     }
 }

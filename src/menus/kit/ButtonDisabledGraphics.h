@@ -3,12 +3,15 @@
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace Corvane::Engine {
 class Graphic;
+class Image;
 class Selectable;
+class Sprite;
 class TextComponent;
 } // namespace Corvane::Engine
 
@@ -26,10 +29,16 @@ public:
         Engine::Color DisabledColor;
     };
     // The label's colour wins over its colour tags while the button is
-    // disabled, when OverrideTagsDisabled.
+    // disabled, when OverrideTagsDisabled. The engine's text draws no inline
+    // sprites, so a label's icon is the Icon image beside it: it shows
+    // EnabledAsset or DisabledAsset for the state, and keeps its sprite for a
+    // state whose asset is not given.
     struct TextData {
         Engine::TextComponent* Target = nullptr;
         bool OverrideTagsDisabled = false;
+        Engine::Image* Icon = nullptr;
+        std::shared_ptr<Engine::Sprite> EnabledAsset;
+        std::shared_ptr<Engine::Sprite> DisabledAsset;
     };
 
     static void DescribeCopy(Engine::CopyDescription<ButtonDisabledGraphics>& d);
@@ -49,6 +58,9 @@ private:
     std::vector<std::pair<Engine::Color, Engine::Color>> _graphicColors; // enabled, disabled
     std::vector<Engine::Handle<Engine::TextComponent>> _textTargets;
     std::vector<bool> _textOverrides;
+    std::vector<Engine::Handle<Engine::Image>> _textIcons;
+    std::vector<std::pair<std::shared_ptr<Engine::Sprite>, std::shared_ptr<Engine::Sprite>>>
+        _textAssets; // enabled, disabled
     Engine::Handle<Engine::Selectable> _button;
     std::optional<bool> _isInteractable;
 };

@@ -9,8 +9,11 @@ void Install(Core::ContextBase& context, const DeepLinksInstallDeps& deps) {
     if (!deps.Routines) {
         throw Base::ArgumentNullException("RoutineManager");
     }
+    if (!deps.Links) {
+        throw Base::ArgumentNullException("IVaneStaticUtils");
+    }
     context.Bind<DeepLinkController>(
-        std::make_shared<DeepLinkController>(deps.App, deps.InterstitialStateChanged, *deps.Routines));
+        std::make_shared<DeepLinkController>(deps.App, deps.InterstitialStateChanged, *deps.Routines, *deps.Links));
 }
 
 } // namespace Corvane::Tallyrun

@@ -8,7 +8,8 @@
 
 namespace Corvane::Platform {
 class IVaneAppController;
-}
+class IVaneStaticUtils;
+} // namespace Corvane::Platform
 namespace Corvane::Utils {
 class RoutineManager;
 }
@@ -22,6 +23,8 @@ struct DeepLinksInstallDeps {
     Base::Event<Platform::AdState>* InterstitialStateChanged = nullptr;
     // Runs the wait for the main menu. Required.
     ::Corvane::Utils::RoutineManager* Routines = nullptr;
+    // The launch link and the current one after focus returns. Required.
+    Platform::IVaneStaticUtils* Links = nullptr;
 };
 
 // Binds the DeepLinkController, which routes the links the menu can take.

@@ -3,6 +3,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/HorizontalLayoutGroup.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
 #include "engine/particles/ParticleSystem.h"
@@ -11,6 +12,8 @@
 #include "game_ui/board/emoji/EmojiPopupContainerView.h"
 #include "game_ui/board/emoji/EmojiPopupViews.h"
 #include "l10n/LocalizedTextTextField.h"
+#include "menus/kit/RestrictedContentSizeFitter.h"
+#include "menus/kit/TextAdditionForRestrictedSizeFitter.h"
 
 #include <string>
 
@@ -71,6 +74,14 @@ template <typename View> View* Popup(const char* name, Transform* parent, RectTr
     face->SetAnchoredPosition({0, 24});
     view->_bubble = Box("Bubble", rect, {0, -34}, {140, 30}, Bubble);
     view->text = Label("Text", view->_bubble, 15, Text);
+    // The bubble takes its text's width, within the limit the container sets.
+    auto* row = view->_bubble->gameObject()->template AddComponent<Engine::HorizontalLayoutGroup>();
+    row->SetChildControlWidth(true);
+    row->SetChildControlHeight(true);
+    view->_sizeFitter = view->_bubble->gameObject()->template AddComponent<UI::RestrictedContentSizeFitter>();
+    view->_sizeFitter->SetHorizontalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+    view->_textAdditionForRestricted =
+        view->text->gameObject()->template AddComponent<UI::TextAdditionForRestrictedSizeFitter>();
     rect->gameObject()->SetActive(false);
     return view;
 }

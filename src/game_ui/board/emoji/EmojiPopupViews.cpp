@@ -3,11 +3,13 @@
 #include "core/runtime/Runtime.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
-#include "engine/LayoutUtility.h"
+#include "engine/LayoutRebuilder.h"
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
 #include "l10n/LocalizedTextTextField.h"
+#include "menus/kit/RestrictedContentSizeFitter.h"
+#include "menus/kit/TextAdditionForRestrictedSizeFitter.h"
 #include "ui/elements/AnimationUtils.h"
 #include "ui/helpers/TextComponentExt.h"
 
@@ -87,7 +89,8 @@ void EmojiPopupViewBase::DescribeCopy(Engine::CopyDescription<EmojiPopupViewBase
         .Reference(&EmojiPopupViewBase::text)
         .Reference(&EmojiPopupViewBase::textLocalized)
         .Reference(&EmojiPopupViewBase::_bubble)
-        .Field(&EmojiPopupViewBase::_maxWidth);
+        .Reference(&EmojiPopupViewBase::_sizeFitter)
+        .Reference(&EmojiPopupViewBase::_textAdditionForRestricted);
 }
 
 void EmojiPopupViewBase::SetIsArabic(std::function<bool()> isArabic) {
@@ -176,22 +179,25 @@ void EmojiPopupViewBase::SetText(const std::string& message, const std::string& 
 }
 
 void EmojiPopupViewBase::SetMaxWidth(float value) {
-    _maxWidth = value;
+    if (_sizeFitter) {
+        _sizeFitter->SetHorizontalRestrictions(-1, value);
+    }
     FitBubble();
 }
 
 void EmojiPopupViewBase::FitBubble() {
-    if (!_bubble || !text || _maxWidth <= 0) {
+    if (!_bubble || !_bubble->gameObject()->activeInHierarchy()) {
         return;
     }
-    // Wider than allowed: the bubble keeps the limit and the text wraps.
-    text->SetEnableWordWrapping(false);
-    const float preferred = Engine::LayoutUtility::GetPreferredWidth(text->rectTransform());
-    const bool wraps = preferred > _maxWidth;
-    text->SetEnableWordWrapping(wraps);
-    Vector2 size = _bubble->sizeDelta();
-    size.x = std::min(std::max(preferred, size.x), _maxWidth);
-    _bubble->SetSizeDelta(size);
+    // Laid out wrapping, the text takes more than one line exactly when it is
+    // wider than the bubble may grow; only then does it keep wrapping.
+    if (text) {
+        text->SetEnableWordWrapping(true);
+    }
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(_bubble);
+    if (_textAdditionForRestricted) {
+        _textAdditionForRestricted->Apply();
+    }
 }
 
 void FaceEmojiPopupViewBase::DescribeCopy(Engine::CopyDescription<FaceEmojiPopupViewBase>& d) {

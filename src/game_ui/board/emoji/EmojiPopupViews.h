@@ -16,6 +16,10 @@ class TextComponent;
 namespace Corvane::Localization {
 class LocalizedTextTextField;
 }
+namespace Corvane::Tallyrun::UI {
+class RestrictedContentSizeFitter;
+class TextAdditionForRestrictedSizeFitter;
+} // namespace Corvane::Tallyrun::UI
 
 namespace Corvane::Tallyrun::GameUi {
 
@@ -37,18 +41,22 @@ public:
     // else the template's text stays. `callback` runs once the popup hid.
     virtual void Play(const std::string& message, const std::string& messageKey,
                       std::function<void()> callback);
-    // The bubble is at most `value` wide; a longer text wraps.
+    // The bubble is at most `value` wide, with no least width; a longer text
+    // wraps.
     void SetMaxWidth(float value);
     bool IsPlaying() const { return _sequence.IsActive(); }
     // Whether the current language is Arabic, for the current runtime; the
     // scene that shows the views sets it (unset: never Arabic).
     static void SetIsArabic(std::function<bool()> isArabic);
 
-    // Template parts; any text may be absent.
+    // Template parts; any text may be absent. The size fitter sits on the
+    // bubble and sizes it to its text; the text addition sits on `text`.
     Engine::CanvasGroup* _canvasGroup = nullptr;
     Engine::TextComponent* text = nullptr;
     Localization::LocalizedTextTextField* textLocalized = nullptr;
     Engine::RectTransform* _bubble = nullptr;
+    UI::RestrictedContentSizeFitter* _sizeFitter = nullptr;
+    UI::TextAdditionForRestrictedSizeFitter* _textAdditionForRestricted = nullptr;
 
 protected:
     void OnDestroy() override;
@@ -67,7 +75,6 @@ private:
 
     Engine::Sequence _sequence;
     bool _isStored = false;
-    float _maxWidth = -1;
     bool _destroying = false;
     std::function<void()> _callback;
 };

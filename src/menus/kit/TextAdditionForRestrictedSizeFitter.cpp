@@ -1,11 +1,11 @@
-#include "app/screens/TextAdditionForRestrictedSizeFitter.h"
+#include "menus/kit/TextAdditionForRestrictedSizeFitter.h"
 
 #include "engine/GameObject.h"
 #include "engine/text/TextComponent.h"
 #include "engine/text/TextInfo.h"
 #include "l10n/LocalizedTextComponent.h"
 
-namespace Corvane::Tallyrun {
+namespace Corvane::Tallyrun::UI {
 
 void TextAdditionForRestrictedSizeFitter::DescribeCopy(
     Engine::CopyDescription<TextAdditionForRestrictedSizeFitter>& d) {
@@ -38,4 +38,4 @@ void TextAdditionForRestrictedSizeFitter::Apply() {
     text->SetEnableWordWrapping(text->textInfo().lineCount > 1);
 }
 
-} // namespace Corvane::Tallyrun
+} // namespace Corvane::Tallyrun::UI

@@ -12,7 +12,7 @@ namespace Corvane::Localization {
 class LocalizedTextComponent;
 }
 
-namespace Corvane::Tallyrun {
+namespace Corvane::Tallyrun::UI {
 
 // Turns word wrapping on exactly when its text lays out on more than one
 // line: after each change of the localised text when one is set, else at
@@ -36,4 +36,4 @@ private:
     Base::Subscription _changed;
 };
 
-} // namespace Corvane::Tallyrun
+} // namespace Corvane::Tallyrun::UI
