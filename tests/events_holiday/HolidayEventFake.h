@@ -1,0 +1,113 @@
+#pragma once
+
+#include "core/utils/ApplicationUtils.h"
+#include "events/holiday/HolidaySavedData.h"
+#include "HolidayTestSupport.h"
+#include "events/holiday/IHolidayEventParts.h"
+#include "events/holiday/balance/BalanceController.h"
+#include "events/holiday/records/HolidaySerializers.h"
+#include "fakes/RecordingAnalytics.h"
+#include "fakes/events/FakePackagesDoor.h"
+#include "storage/store/LocalStorage.h"
+#include "support/TempFiles.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace Corvane::Tallyrun::Events::Preparation::Testing {
+
+using Events::Testing::FakePackagesDoor;
+using Events::Testing::Key;
+using EventPackage = Core::Records::MasterConfigEventPackage;
+
+// An event over real saved records that notes what the controllers ask of
+// it: "strategies", "progress +N".
+class FakeHolidayEvent final : public IHolidayEventParts {
+public:
+    FakeHolidayEvent(HolidaySavedData& saved, std::uint32_t id)
+        : Meta{"holiday_" + std::to_string(id), id, "holiday", "2.7.1"}, _saved(saved), _id(id) {}
+    Core::Analytics::AnalyticsEventMeta Meta;
+    Core::Records::MasterConfigEvent ConfigEvent;
+    std::uint32_t Variant = 0;
+    bool Avatars = false;
+    std::vector<std::string> Asked;
+    const SegmentBalance* Balance = nullptr;
+
+    const Core::Analytics::AnalyticsEventMeta& AnalyticsMeta() const override { return Meta; }
+    std::uint32_t EventId() const override { return _id; }
+    PreparationEventState SavedState() const override { return _saved.Event(_id).State(); }
+    std::uint32_t ContentSegment() const override { return _saved.Event(_id).ContentSegment(); }
+    bool IsLevelsModeSet() const override { return _saved.Event(_id).GetIsLevelsModeSet(); }
+    Preparation::LevelsMode LevelsMode() const override { return _saved.Event(_id).GetLevelsMode(); }
+    bool IsWin() const override { return _saved.Event(_id).IsWin(); }
+    std::int32_t EventProgress() const override { return _saved.Event(_id).GetEventProgress(Balance); }
+    std::uint32_t Stage() const override { return 0; }
+    bool IsSkipped() const override { return false; }
+    const SegmentBalance* Segment() const override { return Balance; }
+    bool IsPackageDownloaded(Core::Records::EventPackageType) const override { return true; }
+    EventDataController& Data() override { return _saved.Event(_id); }
+    EventPackagesDataController& PackagesData() override { return _saved.Packages(_id); }
+    const Core::Records::MasterConfigEvent& Config() const override { return ConfigEvent; }
+    bool HasAvatars() const override { return Avatars; }
+    std::uint32_t ActiveVariant() const override { return Variant; }
+    void ChooseStrategies(const EventBalance&, const SegmentBalance&) override { Asked.push_back("strategies"); }
+    void AddProgress(std::int32_t steps) override { Asked.push_back("progress +" + std::to_string(steps)); }
+
+private:
+    HolidaySavedData& _saved;
+    std::uint32_t _id;
+};
+
+template <class T> std::vector<std::uint8_t> Bytes(const T& record) {
+    return *EventBalanceSerializer().TrySerialize(record);
+}
+
+// Three levels "a", "b", "c", each showing one item: three stages 0..0, 1..1, 2..2.
+inline SegmentBalance ThreeLevels() {
+    SegmentBalance segment;
+    segment.levels = {Level("a", {}, {1}), Level("b", {}, {2}), Level("c", {}, {3})};
+    return segment;
+}
+
+// Saved records in a data folder of the test's own, the event, the door
+// and the handled-exception reports of the module.
+class HolidayEventTest : public testing::Test {
+protected:
+    struct OwnDataFolder {
+        OwnDataFolder() { Corvane::Utils::ApplicationUtils::SetPersistentDirectory((Folder / "data").string()); }
+        Corvane::Tests::TempDirectory Folder;
+    };
+
+    std::vector<Fakes::RecordedEvent> Reports() const {
+        std::vector<Fakes::RecordedEvent> reports;
+        for (auto& sent : analytics->EventsNamed("game_handled_exception")) {
+            if (sent.Param("module") == "holiday") {
+                reports.push_back(sent);
+            }
+        }
+        return reports;
+    }
+    // "reason object: message" of each report.
+    std::vector<std::string> ReportTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& report : Reports()) {
+            texts.push_back(report.Param("reason").value_or("") + " " + report.Param("object").value_or("") + ": " +
+                            report.Param("message").value_or(""));
+        }
+        return texts;
+    }
+    void Put(const EventPackage& package, const std::string& name, std::vector<std::uint8_t> bytes) {
+        door.Resources[FakePackagesDoor::TypeId(package)][name] = std::move(bytes);
+    }
+
+    OwnDataFolder _data;
+    Fakes::ScopedRecordingAnalytics analytics;
+    LocalDataStorage::LocalStorage storage{LocalDataStorage::LocalStorageConfig::Create(2)};
+    Base::Event<Platform::VaneSessionState> sessions;
+    HolidaySavedData saved{storage, sessions};
+    FakePackagesDoor door;
+    FakeHolidayEvent event{saved, 17};
+};
+
+} // namespace Corvane::Tallyrun::Events::Preparation::Testing
