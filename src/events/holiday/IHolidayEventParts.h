@@ -5,9 +5,14 @@
 #include "events/holiday/records/EventBalance.h"
 #include "events/holiday/records/SegmentBalance.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 
 namespace Corvane::Tallyrun::Events::Preparation {
+
+// The text, theme and sound sets an event takes from a package.
+enum class HolidaySettingsKind { Localization, Themes, Sound };
 
 class EventDataController;
 class EventPackagesDataController;
@@ -26,6 +31,11 @@ public:
     // Called once the records are in force, before any progress is added.
     virtual void ChooseStrategies(const EventBalance& balance, const SegmentBalance& segment) = 0;
     virtual void AddProgress(std::int32_t steps) = 0;
+    // The sets held per source package type (Banner or Resources).
+    virtual bool HasSettings(HolidaySettingsKind kind, Core::Records::EventPackageType source) const = 0;
+    virtual void AddSettings(HolidaySettingsKind kind, Core::Records::EventPackageType source,
+                             const nlohmann::json& settings) = 0;
+    virtual void RemoveSettings(Core::Records::EventPackageType source) = 0;
 };
 
 } // namespace Corvane::Tallyrun::Events::Preparation
