@@ -12,6 +12,7 @@
 #include "support/TempFiles.h"
 
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,18 @@ public:
     std::uint32_t ActiveVariant() const override { return Variant; }
     void ChooseStrategies(const EventBalance&, const SegmentBalance&) override { Asked.push_back("strategies"); }
     void AddProgress(std::int32_t steps) override { Asked.push_back("progress +" + std::to_string(steps)); }
+    bool HasSettings(HolidaySettingsKind kind, Core::Records::EventPackageType source) const override {
+        return Settings.contains({kind, source});
+    }
+    void AddSettings(HolidaySettingsKind kind, Core::Records::EventPackageType source, const nlohmann::json&) override {
+        Settings.insert({kind, source});
+        Asked.push_back("settings " + std::to_string(static_cast<int>(kind)) + " from " +
+                        std::to_string(static_cast<int>(source)));
+    }
+    void RemoveSettings(Core::Records::EventPackageType source) override {
+        std::erase_if(Settings, [&](const auto& entry) { return entry.second == source; });
+    }
+    std::set<std::pair<HolidaySettingsKind, Core::Records::EventPackageType>> Settings;
 
 private:
     HolidaySavedData& _saved;
