@@ -301,5 +301,105 @@ TEST_F(HolidayPackagesTest, UpdatesFollowTheThreeStepRule) {
     }
 }
 
+// Every package on disk and the balance in force.
+class HolidayNamedObjectsTest : public HolidayPackagesTest {
+protected:
+    HolidayNamedObjectsTest() {
+        AllOnDisk();
+        EXPECT_TRUE(controller.Balance().TrySetBalance());
+        analytics->Clear();
+    }
+};
+
+TEST_F(HolidayNamedObjectsTest, IndexObjectsMissingInvalidOrNotJson) {
+    struct Case {
+        const char* Name;
+        std::string BannerData; // empty: not in the package
+        std::string Report;
+    };
+    const std::vector<Case> cases = {
+        {"missing", "", "no_data EventPreparationBannerData: event_id:17"},
+        {"not JSON", "{banner", "no_data EventPreparationBannerData: event_id:17"},
+        {"invalid", R"({"LocalizationTextFilesPath":"t","ThemesProviderPath":"h","SoundEngineSettingsPath":"s"})",
+         "invalid_value EventPreparationBannerData: event_id:17. error: banner_phone_path_null_or_empty"},
+    };
+    for (const Case& c : cases) {
+        AllOnDisk();
+        analytics->Clear();
+        TakeCalls();
+        assets.Files["1:10"].erase("EventPreparationBannerData");
+        if (!c.BannerData.empty()) {
+            assets.Files["1:10"]["EventPreparationBannerData"] = c.BannerData;
+        }
+        EXPECT_FALSE(controller.GetBannerData()) << c.Name;
+        EXPECT_EQ(ReportTexts(), Calls{c.Report}) << c.Name;
+        EXPECT_EQ(TakeCalls(), Calls{"remove " + Key(Banner)}) << c.Name;
+    }
+}
+
+TEST_F(HolidayNamedObjectsTest, ResourcesDataIsCheckedAgainstThePackage) {
+    const auto data = controller.GetResourcesData();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->FieldSettingsPath, "field");
+    EXPECT_TRUE(ReportTexts().empty());
+    HolidaySavedData next{storage, sessions};
+    EXPECT_TRUE(next.Packages(17).NeedCustomActionSheet());
+
+    assets.Files["2:20"].erase("tutorials");
+    assets.Files["2:20"].erase("win");
+    EXPECT_FALSE(controller.GetResourcesData());
+    EXPECT_EQ(ReportTexts(), Calls{"no_data tutorials: event_id:17"}) << "the first missing name alone";
+
+    analytics->Clear();
+    event.Avatars = true;
+    EXPECT_FALSE(controller.GetResourcesData());
+    EXPECT_EQ(ReportTexts(), Calls{"invalid_value EventPreparationData: event_id:17. error: no_avatars_support"});
+}
+
+TEST_F(HolidayNamedObjectsTest, NothingIsTakenBeforeTheBalanceIsPrepared) {
+    controller.Balance().ResetState();
+    door.LookedUp.clear();
+    EXPECT_FALSE(controller.GetResourcesData());
+    EXPECT_FALSE(controller.GetBannerData());
+    EXPECT_TRUE(ReportTexts().empty());
+}
+
+TEST_F(HolidayNamedObjectsTest, SettingsAreAddedOncePerSource) {
+    assets.Files["2:20"]["EventPreparation_LocalizationFiles"] = "{}";
+    EXPECT_TRUE(controller.TryAddLocalizationSettings(Type::Banner));
+    EXPECT_TRUE(controller.TryAddLocalizationSettings(Type::Banner));
+    EXPECT_TRUE(controller.TryAddLocalizationSettings(Type::Resources));
+    EXPECT_EQ(event.Asked.back(), "settings 0 from 2");
+    EXPECT_EQ(std::ranges::count(event.Asked, std::string("settings 0 from 1")), 1);
+    EXPECT_FALSE(controller.TryAddThemesSettings(Type::Banner)) << "not in the package";
+}
+
+TEST_F(HolidayNamedObjectsTest, LegacyBalanceModeIsMigratedOnce) {
+    EventPackagesPersistantData legacy;
+    legacy.balance = std::make_shared<EventBalance>(EventBalance{LevelsMode::ScorePoints, FinishEventMode::Default});
+    legacy.flags = PreparationEventPackagesFlags::IsBalanceSet;
+    event.PackagesData().Record() = legacy;
+    event.Data().SetIsLevelsModeSet(false);
+    controller.TryMigrateLevelsMode();
+    EXPECT_EQ(event.Data().GetLevelsMode(), LevelsMode::ScorePoints);
+    EXPECT_TRUE(event.Data().GetIsLevelsModeSet());
+    event.Data().SetLevelsMode(LevelsMode::AnyLevel);
+    controller.TryMigrateLevelsMode();
+    EXPECT_EQ(event.Data().GetLevelsMode(), LevelsMode::AnyLevel) << "once only";
+    HolidaySavedData next{storage, sessions};
+    EXPECT_TRUE(next.Packages(17).IsLevelsModeMigrated());
+}
+
+TEST_F(HolidayNamedObjectsTest, ClearRemovesEverythingOfTheEvent) {
+    event.PackagesData().SetPackages({Banner, Resources, Levels}, {P(4, 40, T0 + 9)});
+    event.Settings.insert({HolidaySettingsKind::Sound, Type::Resources});
+    TakeCalls();
+    controller.Clear();
+    EXPECT_TRUE(event.Settings.empty());
+    EXPECT_EQ(std::ranges::count_if(door.Calls, [](const std::string& call) { return call.starts_with("remove "); }),
+              8);
+    EXPECT_TRUE(event.PackagesData().PackagesCurrent().empty());
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::Events::Preparation
