@@ -17,7 +17,8 @@ const EventPackage Levels{4, 40, 1'700'000'000, 100, "l", 0};
 SegmentBalance Levelled(int count, bool withIds = true) {
     SegmentBalance segment;
     for (int i = 0; i < count; ++i) {
-        segment.levels.push_back(Level(withIds ? "l" + std::to_string(i) : "", {}, {static_cast<std::uint32_t>(i + 1)}));
+        segment.levels.push_back(
+            Level(withIds ? "l" + std::to_string(i) : "", {}, {static_cast<std::uint32_t>(i + 1)}));
     }
     return segment;
 }

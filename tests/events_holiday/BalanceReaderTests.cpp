@@ -43,7 +43,8 @@ TEST_F(HolidayBalanceReading, VariantsSegmentsAndTheirFallbacks) {
         std::vector<std::string> Reports;
         bool Removed;
     };
-    const std::string missing5 = "invalid_value segment_5_3: event_id: 17, variant: 5, error: 'missing segment'";
+    const std::string missing5 =
+        "invalid_value segment_5_3: event_id: 17, variant: 5, error: 'missing segment'";
     const std::vector<Case> cases = {
         {"variant 0", 0, {"balance", "segment3"}, true, 0, {"balance", "segment3"}, {}, false},
         {"variant index 2 maps to 5",
@@ -54,8 +55,14 @@ TEST_F(HolidayBalanceReading, VariantsSegmentsAndTheirFallbacks) {
          {"balance_5", "segment_5_3"},
          {},
          false},
-        {"segment 0 stands in", 2, {"balance_5", "segment_5_0"}, true, 5,
-         {"balance_5", "segment_5_3", "segment_5_0"}, {missing5}, false},
+        {"segment 0 stands in",
+         2,
+         {"balance_5", "segment_5_0"},
+         true,
+         5,
+         {"balance_5", "segment_5_3", "segment_5_0"},
+         {missing5},
+         false},
         {"no segment at all",
          2,
          {"balance_5"},
@@ -64,15 +71,22 @@ TEST_F(HolidayBalanceReading, VariantsSegmentsAndTheirFallbacks) {
          {"balance_5", "segment_5_3", "segment_5_0"},
          {missing5, "no_data segment_5_0: event_id:17, variant: 5, error: 'missing default segment'"},
          true},
-        {"no balance", 2, {"segment_5_3"}, false, 0, {"balance_5"},
-         {"no_data balance_5: event_id: 17, variant: 5"}, true},
+        {"no balance",
+         2,
+         {"segment_5_3"},
+         false,
+         0,
+         {"balance_5"},
+         {"no_data balance_5: event_id: 17, variant: 5"},
+         true},
         {"variant index without an entry",
          3,
          {"balance_5", "segment_5_3"},
          false,
          0,
          {},
-         {"invalid_value balance_variant_table: event_id: 17. variant_index: 3, error: 'variant not found in table'"},
+         {"invalid_value balance_variant_table: event_id: 17. variant_index: 3, error: 'variant not found in "
+          "table'"},
          true},
     };
     event.Data().SetContentSegment(3);
@@ -94,8 +108,8 @@ TEST_F(HolidayBalanceReading, VariantsSegmentsAndTheirFallbacks) {
         }
         EXPECT_EQ(door.LookedUp, c.LookedUp) << c.Name;
         EXPECT_EQ(ReportTexts(), c.Reports) << c.Name;
-        EXPECT_EQ(door.Calls, c.Removed ? std::vector<std::string>{"remove " + Key(Levels)}
-                                        : std::vector<std::string>{})
+        EXPECT_EQ(door.Calls,
+                  c.Removed ? std::vector<std::string>{"remove " + Key(Levels)} : std::vector<std::string>{})
             << c.Name;
     }
 }
@@ -104,8 +118,9 @@ TEST_F(HolidayBalanceReading, SegmentZeroMissingIsLookedUpOnce) {
     Put(Levels, "balance", Bytes(EventBalance{}));
     EXPECT_FALSE(BalanceReader::TryGetBalanceFull(door, event, &Levels, false, 0, 0));
     EXPECT_EQ(door.LookedUp, (std::vector<std::string>{"balance", "segment0"}));
-    EXPECT_EQ(ReportTexts(), std::vector<std::string>{
-                                 "invalid_value segment0: event_id: 17, variant: 0, error: 'missing segment'"});
+    EXPECT_EQ(ReportTexts(),
+              std::vector<std::string>{
+                  "invalid_value segment0: event_id: 17, variant: 0, error: 'missing segment'"});
     EXPECT_EQ(door.Calls, std::vector<std::string>{"remove " + Key(Levels)});
     EXPECT_FALSE(BalanceReader::TryGetBalanceFull(door, event, nullptr, false, 0, 0)) << "no package";
 }
@@ -125,8 +140,9 @@ TEST_F(HolidayBalanceReading, GarbageAndInvalidRecordsAreReportedWithThePackageA
     analytics->Clear();
     Put(Levels, "segment0", Bytes(SegmentBalance{}));
     EXPECT_FALSE(BalanceReader::TryGetBalanceFull(door, event, &Levels, false, 0, 0));
-    EXPECT_EQ(ReportTexts(), std::vector<std::string>{"invalid_value segment0: event_id: 17, variant: 0, error: "
-                                                      "'levels_and_steps_null,levels_null'"});
+    EXPECT_EQ(ReportTexts(),
+              std::vector<std::string>{"invalid_value segment0: event_id: 17, variant: 0, error: "
+                                       "'levels_and_steps_null,levels_null'"});
 }
 
 } // namespace

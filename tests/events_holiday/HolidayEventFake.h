@@ -1,8 +1,8 @@
 #pragma once
 
+#include "HolidayTestSupport.h"
 #include "core/utils/ApplicationUtils.h"
 #include "events/holiday/HolidaySavedData.h"
-#include "HolidayTestSupport.h"
 #include "events/holiday/IHolidayEventParts.h"
 #include "events/holiday/balance/BalanceController.h"
 #include "events/holiday/records/HolidaySerializers.h"
@@ -52,12 +52,15 @@ public:
     const Core::Records::MasterConfigEvent& Config() const override { return ConfigEvent; }
     bool HasAvatars() const override { return Avatars; }
     std::uint32_t ActiveVariant() const override { return Variant; }
-    void ChooseStrategies(const EventBalance&, const SegmentBalance&) override { Asked.push_back("strategies"); }
+    void ChooseStrategies(const EventBalance&, const SegmentBalance&) override {
+        Asked.push_back("strategies");
+    }
     void AddProgress(std::int32_t steps) override { Asked.push_back("progress +" + std::to_string(steps)); }
     bool HasSettings(HolidaySettingsKind kind, Core::Records::EventPackageType source) const override {
         return Settings.contains({kind, source});
     }
-    void AddSettings(HolidaySettingsKind kind, Core::Records::EventPackageType source, const nlohmann::json&) override {
+    void AddSettings(HolidaySettingsKind kind, Core::Records::EventPackageType source,
+                     const nlohmann::json&) override {
         Settings.insert({kind, source});
         Asked.push_back("settings " + std::to_string(static_cast<int>(kind)) + " from " +
                         std::to_string(static_cast<int>(source)));
@@ -88,7 +91,9 @@ inline SegmentBalance ThreeLevels() {
 class HolidayEventTest : public testing::Test {
 protected:
     struct OwnDataFolder {
-        OwnDataFolder() { Corvane::Utils::ApplicationUtils::SetPersistentDirectory((Folder / "data").string()); }
+        OwnDataFolder() {
+            Corvane::Utils::ApplicationUtils::SetPersistentDirectory((Folder / "data").string());
+        }
         Corvane::Tests::TempDirectory Folder;
     };
 
@@ -105,8 +110,8 @@ protected:
     std::vector<std::string> ReportTexts() const {
         std::vector<std::string> texts;
         for (const auto& report : Reports()) {
-            texts.push_back(report.Param("reason").value_or("") + " " + report.Param("object").value_or("") + ": " +
-                            report.Param("message").value_or(""));
+            texts.push_back(report.Param("reason").value_or("") + " " + report.Param("object").value_or("") +
+                            ": " + report.Param("message").value_or(""));
         }
         return texts;
     }

@@ -39,15 +39,33 @@ TEST(HolidayPackageObjects, ResourcesDataChecksFollowThePromoType) {
          {"scene", "field"},
          "ui_scene_settings_path_null_or_empty,field_settings_path_null_or_empty",
          {}},
-        {"no promo tests no promo path", Promo::None, Content::ContentAndBackground,
-         {"promo", "gradient", "background"}, "valid", {}},
-        {"default promo needs its content", Promo::Default, Content::None, {"promo"},
-         "promo_content_path_null_or_empty", {"promo"}},
-        {"default promo ignores the gradient paths", Promo::DefaultWithCloseButton, Content::None,
-         {"gradient"}, "valid", {"promo"}},
-        {"gradient with a background only", Promo::WithGradient, Content::Background, {"promo", "gradient"},
-         "valid", {"background"}},
-        {"gradient with both", Promo::WithGradientAndCloseButton, Content::ContentAndBackground,
+        {"no promo tests no promo path",
+         Promo::None,
+         Content::ContentAndBackground,
+         {"promo", "gradient", "background"},
+         "valid",
+         {}},
+        {"default promo needs its content",
+         Promo::Default,
+         Content::None,
+         {"promo"},
+         "promo_content_path_null_or_empty",
+         {"promo"}},
+        {"default promo ignores the gradient paths",
+         Promo::DefaultWithCloseButton,
+         Content::None,
+         {"gradient"},
+         "valid",
+         {"promo"}},
+        {"gradient with a background only",
+         Promo::WithGradient,
+         Content::Background,
+         {"promo", "gradient"},
+         "valid",
+         {"background"}},
+        {"gradient with both",
+         Promo::WithGradientAndCloseButton,
+         Content::ContentAndBackground,
          {"gradient", "background"},
          "promo_with_gradient_content_path_null_or_empty,promo_with_gradient_background_path_null_or_empty",
          {"gradient", "background"}},
@@ -60,8 +78,9 @@ TEST(HolidayPackageObjects, ResourcesDataChecksFollowThePromoType) {
         data.PromoWithGradientContentPath = "gradient";
         data.PromoWithGradientBackgroundPath = "background";
         for (const auto& cleared : c.Cleared) {
-            std::string* paths[] = {&data.UiSceneSettingsPath, &data.FieldSettingsPath, &data.PromoContentPath,
-                                    &data.PromoWithGradientContentPath, &data.PromoWithGradientBackgroundPath};
+            std::string* paths[] = {&data.UiSceneSettingsPath, &data.FieldSettingsPath,
+                                    &data.PromoContentPath, &data.PromoWithGradientContentPath,
+                                    &data.PromoWithGradientBackgroundPath};
             const char* names[] = {"scene", "field", "promo", "gradient", "background"};
             for (std::size_t i = 0; i < std::size(names); ++i) {
                 if (cleared == names[i]) {
@@ -91,8 +110,9 @@ TEST(HolidayPackageObjects, ResourcesDataChecksFollowThePromoType) {
 TEST(HolidayPackageObjects, BannerDataChecksAndDeviceChoice) {
     const auto banner = PackageObjectsJson::ReadBannerData(nlohmann::json::parse(
         R"({"BannerPhonePath": "phone", "BannerTabletPath": "", "ThemesProviderPath": 7})"));
-    EXPECT_EQ(banner.IsDataValid(), "localization_text_files_path_null_or_empty,themes_provider_path_null_or_empty,"
-                                    "sound_engine_settings_path_null_or_empty");
+    EXPECT_EQ(banner.IsDataValid(),
+              "localization_text_files_path_null_or_empty,themes_provider_path_null_or_empty,"
+              "sound_engine_settings_path_null_or_empty");
     EXPECT_EQ(banner.GetBanner(true), "phone") << "an empty tablet path falls back";
     EventPreparationBannerData both = banner;
     both.BannerTabletPath = "tablet";
@@ -132,14 +152,18 @@ TEST_F(HolidayPackagesValidation, EachCrossCheckReportsItsObject) {
     EXPECT_FALSE(PackagesValidator::IsScreenViewValid(false, 17, package));
     EXPECT_FALSE(PackagesValidator::IsDataValid(items, nullptr, 17, package));
     EXPECT_FALSE(PackagesValidator::IsDataValidAndGetGroupsNames(ids, &groups, 17, package));
-    EXPECT_EQ(ReportTexts(),
-              (std::vector<std::string>{
-                  "invalid_value EventPreparationBanner: event_id:17 error:banner_null,localization_text_files_null",
-                  "invalid_value balance: event_id:17 error:levels_0_show_item_0_id_invalid",
-                  "invalid_value EventPreparationScreenView: event_id:17 error:event_preparation_screen_view_null",
-                  "no_data EventPreparationItemsSpritesGroupsSettings: event_id:17 error:sprites_groups_settings_is_null",
-                  "no_data EventPreparationItemsSpritesGroupsSettings: event_id:17 error:groups_names_for_ids_is_null",
-              }));
+    EXPECT_EQ(
+        ReportTexts(),
+        (std::vector<std::string>{
+            "invalid_value EventPreparationBanner: event_id:17 "
+            "error:banner_null,localization_text_files_null",
+            "invalid_value balance: event_id:17 error:levels_0_show_item_0_id_invalid",
+            "invalid_value EventPreparationScreenView: event_id:17 error:event_preparation_screen_view_null",
+            "no_data EventPreparationItemsSpritesGroupsSettings: event_id:17 "
+            "error:sprites_groups_settings_is_null",
+            "no_data EventPreparationItemsSpritesGroupsSettings: event_id:17 "
+            "error:groups_names_for_ids_is_null",
+        }));
     EXPECT_EQ(Reports()[0].Param("source"), "package_2_20");
 
     groups.spritesGroups = {EventPreparationSpritesGroupSettings{"g", std::vector<std::uint32_t>{1}}};

@@ -27,7 +27,7 @@ class FakeAssets final : public IHolidayPackageAssets {
 public:
     std::map<std::string, std::map<std::string, std::string>> Files;
     std::optional<std::vector<std::uint8_t>> GetAssetBytes(const Package& package, std::uint32_t,
-                                                          const std::string& name) override {
+                                                           const std::string& name) override {
         const auto* files = Of(package);
         const auto found = files ? files->find(name) : std::map<std::string, std::string>::const_iterator();
         if (!files || found == files->end()) {
@@ -35,8 +35,9 @@ public:
         }
         return std::vector<std::uint8_t>(found->second.begin(), found->second.end());
     }
-    std::optional<std::map<std::string, bool>> CheckResourcesExist(const Package& package, std::uint32_t,
-                                                                  const std::vector<std::string>& names) override {
+    std::optional<std::map<std::string, bool>>
+    CheckResourcesExist(const Package& package, std::uint32_t,
+                        const std::vector<std::string>& names) override {
         const auto* files = Of(package);
         if (!files) {
             return std::nullopt;
@@ -68,12 +69,18 @@ const char* const DataNames[] = {"scene",  "tutorials", "tutorials_any", "tutori
                                  "widget", "content",   "promo_widget"};
 
 nlohmann::json FullData() {
-    const char* const keys[] = {"UiSceneSettingsPath",     "TutorialsPath",
-                                "TutorialsAnyLevelPath",   "TutorialsScorePointsPath",
-                                "FinishContentWinPath",    "FinishContentLosePath",
-                                "FieldSettingsPath",       "LocalizationTextFilesPath",
-                                "ThemesProviderPath",      "SoundEngineSettingsPath",
-                                "WinScreenWidgetBasePath", "WinScreenWidgetContentPath",
+    const char* const keys[] = {"UiSceneSettingsPath",
+                                "TutorialsPath",
+                                "TutorialsAnyLevelPath",
+                                "TutorialsScorePointsPath",
+                                "FinishContentWinPath",
+                                "FinishContentLosePath",
+                                "FieldSettingsPath",
+                                "LocalizationTextFilesPath",
+                                "ThemesProviderPath",
+                                "SoundEngineSettingsPath",
+                                "WinScreenWidgetBasePath",
+                                "WinScreenWidgetContentPath",
                                 "WinScreenPromoWidgetScriptablePath"};
     nlohmann::json json = nlohmann::json::object();
     for (std::size_t i = 0; i < std::size(keys); ++i) {
@@ -138,7 +145,8 @@ TEST_F(HolidayPackagesTest, ChainFetchesBannerResourcesAndLevelsStrictlyInTurn) 
                                   "request " + Key(Resources)}));
     EXPECT_EQ(event.Asked, Calls{"settings 0 from 1"});
     door.Answer(Resources, Reason::Success);
-    EXPECT_EQ(TakeCalls(), (Calls{"show banner 17", "show popup 17", "abort " + Key(Levels), "request " + Key(Levels)}));
+    EXPECT_EQ(TakeCalls(),
+              (Calls{"show banner 17", "show popup 17", "abort " + Key(Levels), "request " + Key(Levels)}));
     EXPECT_FALSE(controller.Balance().IsLevelsValidated());
     door.Answer(Levels, Reason::Success);
     EXPECT_EQ(TakeCalls(), (Calls{"show banner 17", "show popup 17", "loaded 0"}));
@@ -177,7 +185,8 @@ TEST_F(HolidayPackagesTest, LevelsOfAnotherIdReplaceTheCurrentOneSameIdUsesTheDi
     TakeCalls();
     event.ConfigEvent.Packages = {Banner, Resources, newer};
     controller.DownloadLevels();
-    EXPECT_EQ(TakeCalls(), (Calls{"show banner 17", "show popup 17", "loaded 0"})) << "any version on disk serves";
+    EXPECT_EQ(TakeCalls(), (Calls{"show banner 17", "show popup 17", "loaded 0"}))
+        << "any version on disk serves";
     EXPECT_EQ(CurrentKeys(), (Calls{Key(Banner), Key(Resources), Key(newer)}));
 }
 
@@ -272,7 +281,8 @@ TEST_F(HolidayPackagesTest, UpdatesFollowTheThreeStepRule) {
          {newBanner, Resources, Levels},
          {oldUpdate},
          {},
-         {"abort " + Key(oldUpdate), "remove update " + Key(oldUpdate), "request " + Key(newBanner) + " cold"},
+         {"abort " + Key(oldUpdate), "remove update " + Key(oldUpdate),
+          "request " + Key(newBanner) + " cold"},
          {Key(newBanner)},
          true},
         {"type no longer listed drops its update",
@@ -285,8 +295,9 @@ TEST_F(HolidayPackagesTest, UpdatesFollowTheThreeStepRule) {
     };
     for (const Case& c : cases) {
         event.ConfigEvent.Packages = c.Config;
-        event.PackagesData().SetPackages({Banner, Resources, Levels},
-                                         Serialization::List<EventPackage>(c.Pending.begin(), c.Pending.end()));
+        event.PackagesData().SetPackages(
+            {Banner, Resources, Levels},
+            Serialization::List<EventPackage>(c.Pending.begin(), c.Pending.end()));
         door.UpdatesDownloaded = c.UpdatesOnDisk;
         TakeCalls();
         // A flag changed in memory only shows whether the call wrote the record.
@@ -320,7 +331,8 @@ TEST_F(HolidayNamedObjectsTest, IndexObjectsMissingInvalidOrNotJson) {
     const std::vector<Case> cases = {
         {"missing", "", "no_data EventPreparationBannerData: event_id:17"},
         {"not JSON", "{banner", "no_data EventPreparationBannerData: event_id:17"},
-        {"invalid", R"({"LocalizationTextFilesPath":"t","ThemesProviderPath":"h","SoundEngineSettingsPath":"s"})",
+        {"invalid",
+         R"({"LocalizationTextFilesPath":"t","ThemesProviderPath":"h","SoundEngineSettingsPath":"s"})",
          "invalid_value EventPreparationBannerData: event_id:17. error: banner_phone_path_null_or_empty"},
     };
     for (const Case& c : cases) {
@@ -353,7 +365,8 @@ TEST_F(HolidayNamedObjectsTest, ResourcesDataIsCheckedAgainstThePackage) {
     analytics->Clear();
     event.Avatars = true;
     EXPECT_FALSE(controller.GetResourcesData());
-    EXPECT_EQ(ReportTexts(), Calls{"invalid_value EventPreparationData: event_id:17. error: no_avatars_support"});
+    EXPECT_EQ(ReportTexts(),
+              Calls{"invalid_value EventPreparationData: event_id:17. error: no_avatars_support"});
 }
 
 TEST_F(HolidayNamedObjectsTest, NothingIsTakenBeforeTheBalanceIsPrepared) {
@@ -376,7 +389,8 @@ TEST_F(HolidayNamedObjectsTest, SettingsAreAddedOncePerSource) {
 
 TEST_F(HolidayNamedObjectsTest, LegacyBalanceModeIsMigratedOnce) {
     EventPackagesPersistantData legacy;
-    legacy.balance = std::make_shared<EventBalance>(EventBalance{LevelsMode::ScorePoints, FinishEventMode::Default});
+    legacy.balance =
+        std::make_shared<EventBalance>(EventBalance{LevelsMode::ScorePoints, FinishEventMode::Default});
     legacy.flags = PreparationEventPackagesFlags::IsBalanceSet;
     event.PackagesData().Record() = legacy;
     event.Data().SetIsLevelsModeSet(false);
@@ -396,7 +410,8 @@ TEST_F(HolidayNamedObjectsTest, ClearRemovesEverythingOfTheEvent) {
     TakeCalls();
     controller.Clear();
     EXPECT_TRUE(event.Settings.empty());
-    EXPECT_EQ(std::ranges::count_if(door.Calls, [](const std::string& call) { return call.starts_with("remove "); }),
+    EXPECT_EQ(std::ranges::count_if(door.Calls,
+                                    [](const std::string& call) { return call.starts_with("remove "); }),
               8);
     EXPECT_TRUE(event.PackagesData().PackagesCurrent().empty());
 }

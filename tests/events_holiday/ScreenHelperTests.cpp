@@ -97,7 +97,8 @@ TEST_F(HolidayScreenHelperTest, ItemsAndNewStagesOfEachSituation) {
         EXPECT_EQ(Screen::GetCurrentItemsWithSpritesIds(event, settings), c.WithSprites) << c.Name;
     }
     settings.lighting.reset();
-    EXPECT_EQ(Screen::GetCurrentItemsWithSpritesIds(event, settings), (Ids{10, 20, 50, 30})) << "no lighting array";
+    EXPECT_EQ(Screen::GetCurrentItemsWithSpritesIds(event, settings), (Ids{10, 20, 50, 30}))
+        << "no lighting array";
 }
 
 TEST_F(HolidayScreenHelperTest, PanelStepsOfEachSituation) {
@@ -111,10 +112,25 @@ TEST_F(HolidayScreenHelperTest, PanelStepsOfEachSituation) {
     };
     const std::vector<Case> cases = {
         {"fresh", 0, false, false, {{Current, "0/4", 0}, {Locked, "", 0}, {Locked, "", 0}}, 0},
-        {"inside the third", 7, false, false, {{Completed, "", 1}, {Completed, "", 1}, {Current, "1/4", 0.25F}}, 2},
-        {"full ring while playing", 4, false, true, {{Completed, "", 1}, {Current, "2/2", 1}, {Locked, "", 0}}, 1},
+        {"inside the third",
+         7,
+         false,
+         false,
+         {{Completed, "", 1}, {Completed, "", 1}, {Current, "1/4", 0.25F}},
+         2},
+        {"full ring while playing",
+         4,
+         false,
+         true,
+         {{Completed, "", 1}, {Current, "2/2", 1}, {Locked, "", 0}},
+         1},
         {"won", 9, true, false, {{Completed, "", 1}, {Completed, "", 1}, {CompletedLast, "", 1}}, 2},
-        {"beyond the last", 10, false, false, {{Completed, "", 1}, {Completed, "", 1}, {Completed, "", 1}}, 0},
+        {"beyond the last",
+         10,
+         false,
+         false,
+         {{Completed, "", 1}, {Completed, "", 1}, {Completed, "", 1}},
+         0},
     };
     for (const Case& c : cases) {
         std::int32_t index = -1;

@@ -5,9 +5,8 @@
 #include "events/holiday/records/EventBalance.h"
 #include "events/holiday/records/SegmentBalance.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Events::Preparation {
 

@@ -2,10 +2,9 @@
 
 #include "events/holiday/EventPreparationItemsSettings.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>

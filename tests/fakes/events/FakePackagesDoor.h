@@ -14,7 +14,8 @@ using Package = Core::Records::MasterConfigEventPackage;
 
 // "type:id:updatedAt", the text every call is noted with.
 inline std::string Key(const Package& p) {
-    return std::to_string(p.PackageType) + ":" + std::to_string(p.PackageId) + ":" + std::to_string(p.UpdatedAtUnix);
+    return std::to_string(p.PackageType) + ":" + std::to_string(p.PackageId) + ":" +
+           std::to_string(p.UpdatedAtUnix);
 }
 
 // The framework's packages door as a set of files on a pretend disk: every
@@ -32,12 +33,14 @@ public:
     void RequestDownloadPackage(const Package& package, Core::EventPackageDownloadCallbackDelegate onDone,
                                 const Core::Analytics::AnalyticsEventMeta&, bool cold, bool newSession,
                                 Core::EventPackageDownloadCallbackDelegate) override {
-        Calls.push_back("request " + Key(package) + (cold ? " cold" : "") + (newSession ? " next session" : ""));
+        Calls.push_back("request " + Key(package) + (cold ? " cold" : "") +
+                        (newSession ? " next session" : ""));
         if (onDone) {
             Pending[Key(package)] = std::move(onDone);
         }
     }
-    void RequestForceLastAttempt(const Package& package, const Core::Analytics::AnalyticsEventMeta&) override {
+    void RequestForceLastAttempt(const Package& package,
+                                 const Core::Analytics::AnalyticsEventMeta&) override {
         Calls.push_back("last attempt " + Key(package));
     }
     void AbortDownloadPackage(const Package& package) override { Calls.push_back("abort " + Key(package)); }
@@ -49,12 +52,16 @@ public:
         const auto it = Downloaded.lower_bound(prefix);
         return it != Downloaded.end() && it->starts_with(prefix);
     }
-    bool IsPackageUpdateDownloaded(const Package& package) override { return UpdatesDownloaded.contains(Key(package)); }
+    bool IsPackageUpdateDownloaded(const Package& package) override {
+        return UpdatesDownloaded.contains(Key(package));
+    }
     void RemovePackage(const Package& package) override {
         Calls.push_back("remove " + Key(package));
         Downloaded.erase(Key(package));
     }
-    void RemovePackageUpdate(const Package& package) override { Calls.push_back("remove update " + Key(package)); }
+    void RemovePackageUpdate(const Package& package) override {
+        Calls.push_back("remove update " + Key(package));
+    }
     std::optional<std::vector<std::uint8_t>> GetCvrResourceBytes(std::uint32_t type, std::uint32_t id,
                                                                  std::string_view name) const override {
         LookedUp.emplace_back(name);

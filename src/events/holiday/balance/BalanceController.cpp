@@ -12,8 +12,8 @@ namespace Corvane::Tallyrun::Events::Preparation {
 namespace {
 
 bool Approximately(float a, float b) {
-    const float tolerance = std::max(1e-6F * std::max(std::fabs(a), std::fabs(b)),
-                                     std::numeric_limits<float>::denorm_min() * 8);
+    const float tolerance =
+        std::max(1e-6F * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::denorm_min() * 8);
     return std::fabs(b - a) < tolerance;
 }
 

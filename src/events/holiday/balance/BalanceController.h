@@ -19,7 +19,8 @@ public:
     // version, else null.
     using CurrentLevels = std::function<const Package*()>;
 
-    BalanceController(IHolidayEventParts& event, Core::ICommonEventPackages& packages, CurrentLevels currentLevels);
+    BalanceController(IHolidayEventParts& event, Core::ICommonEventPackages& packages,
+                      CurrentLevels currentLevels);
 
     const EventBalance* Balance() const { return _balance.get(); }
     const SegmentBalance* Segment() const { return _segment.get(); }

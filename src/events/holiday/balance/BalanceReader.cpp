@@ -29,10 +29,12 @@ void Report(const BalanceReader::Package& package, ExceptionReason reason, std::
 // Both records are value containers: a read that succeeds is never null.
 template <class T>
 std::shared_ptr<T> Decode(const std::vector<std::uint8_t>& bytes, std::uint32_t eventId,
-                          const BalanceReader::Package& package, std::uint32_t variant, const std::string& name) {
+                          const BalanceReader::Package& package, std::uint32_t variant,
+                          const std::string& name) {
     auto decoded = EventBalanceSerializer().TryDeserialize<T>(bytes);
     if (!decoded) {
-        Report(package, ExceptionReason::parse_error, name, WithError(eventId, variant, decoded.Error().message));
+        Report(package, ExceptionReason::parse_error, name,
+               WithError(eventId, variant, decoded.Error().message));
         return nullptr;
     }
     return std::make_shared<T>(std::move(*decoded));

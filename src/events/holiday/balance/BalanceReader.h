@@ -30,15 +30,17 @@ std::optional<BalanceFull> TryGetBalanceFull(Core::ICommonEventPackages& package
                                              std::uint32_t segment, std::uint32_t variantIndex);
 
 // The balance index of a variant index; index 0 reads nothing.
-Core::BalanceVariantsUtils::VariantsResult<std::uint32_t> TryGetBalanceVariant(const Core::ICommonEventPackages& packages,
-                                                              const Package& package, std::uint32_t variantIndex);
+Core::BalanceVariantsUtils::VariantsResult<std::uint32_t>
+TryGetBalanceVariant(const Core::ICommonEventPackages& packages, const Package& package,
+                     std::uint32_t variantIndex);
 
 std::shared_ptr<EventBalance> TryGetBalance(const Core::ICommonEventPackages& packages, std::uint32_t eventId,
                                             const Package& package, std::uint32_t variant);
 
 // A missing segment other than 0 falls back to segment 0 of the variant.
-std::shared_ptr<SegmentBalance> TryGetSegment(const Core::ICommonEventPackages& packages, std::uint32_t eventId,
-                                              const Package& package, std::uint32_t variant, std::uint32_t segment,
+std::shared_ptr<SegmentBalance> TryGetSegment(const Core::ICommonEventPackages& packages,
+                                              std::uint32_t eventId, const Package& package,
+                                              std::uint32_t variant, std::uint32_t segment,
                                               std::span<const LevelsMode> levelsModes);
 
 } // namespace Corvane::Tallyrun::Events::Preparation::BalanceReader

@@ -35,10 +35,12 @@ std::vector<std::pair<const std::string*, const char*>> Required(const EventPrep
         paths.emplace_back(&d.PromoContentPath, "promo_content_path_null_or_empty,");
     }
     if (d.NeedsPromoWithGradientContent()) {
-        paths.emplace_back(&d.PromoWithGradientContentPath, "promo_with_gradient_content_path_null_or_empty,");
+        paths.emplace_back(&d.PromoWithGradientContentPath,
+                           "promo_with_gradient_content_path_null_or_empty,");
     }
     if (d.NeedsPromoWithGradientBackground()) {
-        paths.emplace_back(&d.PromoWithGradientBackgroundPath, "promo_with_gradient_background_path_null_or_empty,");
+        paths.emplace_back(&d.PromoWithGradientBackgroundPath,
+                           "promo_with_gradient_background_path_null_or_empty,");
     }
     return paths;
 }

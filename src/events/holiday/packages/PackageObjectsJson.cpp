@@ -28,7 +28,8 @@ EventPreparationData PackageObjectsJson::ReadData(const Json& json) {
     d.WidgetIconScriptablePath = Text(json, "WidgetIconScriptablePath");
     d.NeedCustomActionSheet = Flag(json, "needCustomActionSheet");
     d.HasAvatarsSupport = Flag(json, "hasAvatarsSupport");
-    d.PromoPopupType = static_cast<EventPreparationPromoPopupType>(Whole<std::int32_t>(json, "promoPopupType"));
+    d.PromoPopupType =
+        static_cast<EventPreparationPromoPopupType>(Whole<std::int32_t>(json, "promoPopupType"));
     d.PromoPopupWithGradientContentType = static_cast<EventPreparationPromoPopupWithGradientContentType>(
         Whole<std::int32_t>(json, "promoPopupWithGradientContentType"));
     if (const Json* gradient = Member(json, "promoPopupGradientSettings", Json::value_t::object)) {

@@ -15,8 +15,9 @@ using Package = PackagesController::Package;
 using PackageType = PackagesController::PackageType;
 
 bool Same(const Package& a, const Package& b) {
-    return a.PackageType == b.PackageType && a.PackageId == b.PackageId && a.UpdatedAtUnix == b.UpdatedAtUnix &&
-           a.SizeBytes == b.SizeBytes && a.Url == b.Url && a.Crc == b.Crc;
+    return a.PackageType == b.PackageType && a.PackageId == b.PackageId &&
+           a.UpdatedAtUnix == b.UpdatedAtUnix && a.SizeBytes == b.SizeBytes && a.Url == b.Url &&
+           a.Crc == b.Crc;
 }
 
 bool Same(const std::optional<Package>& a, const std::optional<Package>& b) {
@@ -44,8 +45,9 @@ PackagesController::PackagesController(IHolidayEventParts& event, Core::ICommonE
       _balance(event, packages, [this]() -> const Package* {
           // Any version of the Levels package serves: a newer one comes as an update.
           _levelsForBalance = Current(PackageType::Levels);
-          return _levelsForBalance && _packages.IsPackageDownloaded(*_levelsForBalance, false) ? &*_levelsForBalance
-                                                                                               : nullptr;
+          return _levelsForBalance && _packages.IsPackageDownloaded(*_levelsForBalance, false)
+                     ? &*_levelsForBalance
+                     : nullptr;
       }) {}
 
 std::optional<Package> PackagesController::Current(PackageType type) {
@@ -78,14 +80,13 @@ void PackagesController::DownloadCurrent(PackageType type, void (PackagesControl
     }
     _packages.AbortDownloadPackage(*current);
     const bool olderOnDisk = _packages.IsPackageDownloaded(*current, false);
-    _packages.RequestDownloadPackage(
-        *current,
-        [this, done, alive = std::weak_ptr<int>(_alive)](Reason reason) {
-            if (!alive.expired()) {
-                (this->*done)(reason);
-            }
-        }, _event.AnalyticsMeta(), olderOnDisk, false,
-        {});
+    _packages.RequestDownloadPackage(*current,
+                                     [this, done, alive = std::weak_ptr<int>(_alive)](Reason reason) {
+                                         if (!alive.expired()) {
+                                             (this->*done)(reason);
+                                         }
+                                     },
+                                     _event.AnalyticsMeta(), olderOnDisk, false, {});
 }
 
 void PackagesController::DownloadBanner() {
@@ -126,7 +127,8 @@ void PackagesController::OnResourcesDone(Reason reason) {
         _resourcesLoaded.Invoke(reason);
         return;
     }
-    MarkFirstLoad(&EventPackagesDataController::ResourcesLoaded, &EventPackagesDataController::SetResourcesLoaded);
+    MarkFirstLoad(&EventPackagesDataController::ResourcesLoaded,
+                  &EventPackagesDataController::SetResourcesLoaded);
     AskToShow();
     DownloadLevels();
 }
@@ -150,9 +152,8 @@ void PackagesController::DownloadLevels() {
     if (config) {
         packages.push_back(*config);
     }
-    if (!std::ranges::equal(packages, record.PackagesCurrent(), [](const Package& a, const Package& b) {
-            return Same(a, b);
-        })) {
+    if (!std::ranges::equal(packages, record.PackagesCurrent(),
+                            [](const Package& a, const Package& b) { return Same(a, b); })) {
         record.SetPackages(std::move(packages), record.PackagesUpdate());
     }
     if (!config) {
@@ -164,13 +165,13 @@ void PackagesController::DownloadLevels() {
         return;
     }
     _packages.AbortDownloadPackage(*config);
-    _packages.RequestDownloadPackage(
-        *config,
-        [this, alive = std::weak_ptr<int>(_alive)](Reason reason) {
-            if (!alive.expired()) {
-                OnLevelsDone(reason);
-            }
-        }, _event.AnalyticsMeta(), false, false, {});
+    _packages.RequestDownloadPackage(*config,
+                                     [this, alive = std::weak_ptr<int>(_alive)](Reason reason) {
+                                         if (!alive.expired()) {
+                                             OnLevelsDone(reason);
+                                         }
+                                     },
+                                     _event.AnalyticsMeta(), false, false, {});
 }
 
 void PackagesController::OnLevelsDone(Reason reason) {
@@ -238,7 +239,8 @@ std::optional<nlohmann::json> PackagesController::GetObject(PackageType type, co
         return std::nullopt;
     }
     const auto bytes = _assets.GetAssetBytes(*package, _event.EventId(), name);
-    auto json = bytes ? nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false) : nlohmann::json();
+    auto json =
+        bytes ? nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false) : nlohmann::json();
     if (!bytes || json.is_discarded()) {
         EventPreparationAnalytics::GameHandledException(*package, ExceptionReason::no_data, name,
                                                         EventIdText(_event.EventId()));
@@ -249,7 +251,8 @@ std::optional<nlohmann::json> PackagesController::GetObject(PackageType type, co
 }
 
 template <class T, class Read>
-std::optional<T> PackagesController::GetObjectWithValidation(PackageType type, const std::string& name, Read read) {
+std::optional<T> PackagesController::GetObjectWithValidation(PackageType type, const std::string& name,
+                                                             Read read) {
     const auto json = GetObject(type, name);
     if (!json) {
         return std::nullopt;
@@ -270,8 +273,8 @@ std::optional<EventPreparationBannerData> PackagesController::GetBannerData() {
     if (segment == nullptr || !segment->IsPrepared) {
         return std::nullopt;
     }
-    return GetObjectWithValidation<EventPreparationBannerData>(PackageType::Banner, "EventPreparationBannerData",
-                                                               PackageObjectsJson::ReadBannerData);
+    return GetObjectWithValidation<EventPreparationBannerData>(
+        PackageType::Banner, "EventPreparationBannerData", PackageObjectsJson::ReadBannerData);
 }
 
 std::optional<EventPreparationData> PackagesController::GetResourcesData() {
@@ -288,14 +291,15 @@ std::optional<EventPreparationData> PackagesController::GetResourcesData() {
     const std::string eventId = EventIdText(_event.EventId());
     if (_event.HasAvatars() && !data->HasAvatarsSupport) {
         EventPreparationAnalytics::GameHandledException(package, ExceptionReason::invalid_value,
-                                                        "EventPreparationData", eventId + ". error: no_avatars_support");
+                                                        "EventPreparationData",
+                                                        eventId + ". error: no_avatars_support");
         return std::nullopt;
     }
     const std::vector<std::string> names = data->RequiredResourceNames();
     const auto exist = _assets.CheckResourcesExist(package, _event.EventId(), names);
     if (!exist) {
-        EventPreparationAnalytics::GameHandledException(package, ExceptionReason::no_data, "EventPreparationData",
-                                                        eventId);
+        EventPreparationAnalytics::GameHandledException(package, ExceptionReason::no_data,
+                                                        "EventPreparationData", eventId);
         return std::nullopt;
     }
     for (const std::string& name : names) {
@@ -331,7 +335,8 @@ bool PackagesController::TryAddThemesSettings(PackageType source) {
 }
 
 bool PackagesController::TryAddSoundSettings(PackageType source) {
-    return TryAddSettings(HolidaySettingsKind::Sound, source, "EventPreparation_SoundEngineSettingsScriptable");
+    return TryAddSettings(HolidaySettingsKind::Sound, source,
+                          "EventPreparation_SoundEngineSettingsScriptable");
 }
 
 void PackagesController::Clear() {

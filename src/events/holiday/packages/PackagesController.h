@@ -8,9 +8,8 @@
 #include "events/holiday/packages/IHolidayPackageAssets.h"
 #include "events/holiday/packages/IHolidayShowRequests.h"
 
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -28,8 +27,8 @@ public:
     using PackageType = Core::Records::EventPackageType;
     using Reason = Core::PackageCallbackReason;
 
-    PackagesController(IHolidayEventParts& event, Core::ICommonEventPackages& packages, IHolidayPackageAssets& assets,
-                       IHolidayShowRequests& show);
+    PackagesController(IHolidayEventParts& event, Core::ICommonEventPackages& packages,
+                       IHolidayPackageAssets& assets, IHolidayShowRequests& show);
 
     BalanceController& Balance() { return _balance; }
     // The end of the chain past the Banner: Success, or why it stopped.
@@ -80,7 +79,8 @@ private:
     void OnLevelsDone(Reason reason);
     // True when the pending updates changed.
     bool DownloadUpdate(PackageType type, Serialization::List<Package>& updates);
-    void MarkFirstLoad(bool (EventPackagesDataController::*get)(), void (EventPackagesDataController::*set)(bool));
+    void MarkFirstLoad(bool (EventPackagesDataController::*get)(),
+                       void (EventPackagesDataController::*set)(bool));
     void AskToShow();
     std::optional<Package> Current(PackageType type);
 

@@ -12,15 +12,16 @@ constexpr const char* GroupsObject = "EventPreparationItemsSpritesGroupsSettings
 
 bool Fail(const PackagesValidator::Package& package, ExceptionReason reason, const char* object,
           std::uint32_t eventId, const std::string& error) {
-    EventPreparationAnalytics::GameHandledException(package, reason, object,
-                                                    "event_id:" + std::to_string(eventId) + " error:" + error);
+    EventPreparationAnalytics::GameHandledException(
+        package, reason, object, "event_id:" + std::to_string(eventId) + " error:" + error);
     return false;
 }
 
 } // namespace
 
 bool PackagesValidator::IsDataValid(bool hasBanner, bool hasThemesProvider, bool hasLocalizationTextFiles,
-                                    bool hasSoundEngineSettings, std::uint32_t eventId, const Package& package) {
+                                    bool hasSoundEngineSettings, std::uint32_t eventId,
+                                    const Package& package) {
     std::optional<std::string> error;
     const std::pair<bool, const char*> parts[] = {{hasBanner, "banner_null,"},
                                                   {hasThemesProvider, "themes_provider_null,"},
@@ -43,15 +44,16 @@ bool PackagesValidator::IsDataValid(const SegmentBalance& segmentBalance, const 
 }
 
 bool PackagesValidator::IsScreenViewValid(bool hasScreenView, std::uint32_t eventId, const Package& package) {
-    return hasScreenView || Fail(package, ExceptionReason::invalid_value, "EventPreparationScreenView", eventId,
-                                 "event_preparation_screen_view_null");
+    return hasScreenView || Fail(package, ExceptionReason::invalid_value, "EventPreparationScreenView",
+                                 eventId, "event_preparation_screen_view_null");
 }
 
 bool PackagesValidator::IsDataValid(const EventPreparationItemsSettings& itemsSettings,
                                     const EventPreparationSpritesGroupsSettings* itemsSpritesGroupsSettings,
                                     std::uint32_t eventId, const Package& package) {
     if (itemsSpritesGroupsSettings == nullptr) {
-        return Fail(package, ExceptionReason::no_data, GroupsObject, eventId, "sprites_groups_settings_is_null");
+        return Fail(package, ExceptionReason::no_data, GroupsObject, eventId,
+                    "sprites_groups_settings_is_null");
     }
     std::vector<std::uint32_t> ids;
     for (const auto& item : itemsSettings.items.value_or(ItemsList{})) {
@@ -63,11 +65,12 @@ bool PackagesValidator::IsDataValid(const EventPreparationItemsSettings& itemsSe
     return !error || Fail(package, ExceptionReason::invalid_value, GroupsObject, eventId, *error);
 }
 
-std::optional<std::vector<std::string>>
-PackagesValidator::IsDataValidAndGetGroupsNames(std::span<const std::uint32_t> itemsIds,
-                                                const EventPreparationSpritesGroupsSettings* itemsSpritesGroupsSettings,
-                                                std::uint32_t eventId, const Package& package) {
-    auto names = itemsSpritesGroupsSettings ? itemsSpritesGroupsSettings->GetGroupsNames(itemsIds) : std::nullopt;
+std::optional<std::vector<std::string>> PackagesValidator::IsDataValidAndGetGroupsNames(
+    std::span<const std::uint32_t> itemsIds,
+    const EventPreparationSpritesGroupsSettings* itemsSpritesGroupsSettings, std::uint32_t eventId,
+    const Package& package) {
+    auto names =
+        itemsSpritesGroupsSettings ? itemsSpritesGroupsSettings->GetGroupsNames(itemsIds) : std::nullopt;
     if (!names) {
         Fail(package, ExceptionReason::no_data, GroupsObject, eventId, "groups_names_for_ids_is_null");
     }

@@ -19,8 +19,8 @@ namespace Corvane::Tallyrun::Events::Preparation::PackagesValidator {
 using Package = Core::Records::MasterConfigEventPackage;
 
 // The banner set: which of its four objects the package gave.
-bool IsDataValid(bool hasBanner, bool hasThemesProvider, bool hasLocalizationTextFiles, bool hasSoundEngineSettings,
-                 std::uint32_t eventId, const Package& package);
+bool IsDataValid(bool hasBanner, bool hasThemesProvider, bool hasLocalizationTextFiles,
+                 bool hasSoundEngineSettings, std::uint32_t eventId, const Package& package);
 // The balance's item ids against the field.
 bool IsDataValid(const SegmentBalance& segmentBalance, const ItemsList& fieldSettingsItems,
                  const LightingList* fieldSettingsLighting, std::uint32_t eventId, const Package& package);
@@ -28,8 +28,8 @@ bool IsDataValid(const SegmentBalance& segmentBalance, const ItemsList& fieldSet
 bool IsScreenViewValid(bool hasScreenView, std::uint32_t eventId, const Package& package);
 // Every item's picture has a group; `itemsSpritesGroupsSettings` may be null.
 bool IsDataValid(const EventPreparationItemsSettings& itemsSettings,
-                 const EventPreparationSpritesGroupsSettings* itemsSpritesGroupsSettings, std::uint32_t eventId,
-                 const Package& package);
+                 const EventPreparationSpritesGroupsSettings* itemsSpritesGroupsSettings,
+                 std::uint32_t eventId, const Package& package);
 // The groups holding those items' pictures, or none (reported).
 std::optional<std::vector<std::string>>
 IsDataValidAndGetGroupsNames(std::span<const std::uint32_t> itemsIds,

@@ -30,15 +30,17 @@ std::vector<RewardInfo> StagesIn(const SegmentBalance& segment, std::int32_t fro
 // The stages completed since the last award: up to the progress, and the
 // last one too once the event is won.
 std::vector<RewardInfo> StagesToPlay(IHolidayEventParts& event) {
-    return StagesIn(Prepared(event), LastAwarded(event) + 1, event.EventProgress() + (event.IsWin() ? 1 : 0) - 1);
+    return StagesIn(Prepared(event), LastAwarded(event) + 1,
+                    event.EventProgress() + (event.IsWin() ? 1 : 0) - 1);
 }
 
 void AppendWithoutLighting(std::vector<std::uint32_t>& out, const std::vector<std::uint32_t>& ids,
                            const EventPreparationItemsSettings& settings) {
     for (const std::uint32_t id : ids) {
-        const bool lighting = settings.lighting && std::ranges::any_of(*settings.lighting, [id](const auto& entry) {
-                                  return entry && entry->id == id;
-                              });
+        const bool lighting =
+            settings.lighting && std::ranges::any_of(*settings.lighting, [id](const auto& entry) {
+                return entry && entry->id == id;
+            });
         if (!lighting) {
             out.push_back(id);
         }
@@ -63,9 +65,8 @@ std::vector<std::uint32_t> EventPreparationScreenHelper::GetOpenedItemsIds(IHoli
     return items;
 }
 
-std::vector<std::uint32_t>
-EventPreparationScreenHelper::GetCurrentItemsWithSpritesIds(IHolidayEventParts& event,
-                                                            const EventPreparationItemsSettings& itemsSettings) {
+std::vector<std::uint32_t> EventPreparationScreenHelper::GetCurrentItemsWithSpritesIds(
+    IHolidayEventParts& event, const EventPreparationItemsSettings& itemsSettings) {
     std::vector<std::uint32_t> items;
     AppendWithoutLighting(items, GetOpenedItemsIds(event), itemsSettings);
     for (const RewardInfo& stage : StagesToPlay(event)) {
@@ -88,8 +89,8 @@ EventPreparationScreenHelper::GetNewAwardedLevelsInfo(IHolidayEventParts& event)
 }
 
 std::pair<EventPreparationScreenHelper::StepsData, std::int32_t>
-EventPreparationScreenHelper::GetDataForLevelsPanel(IHolidayEventParts& event, std::int32_t eventProgress, bool isWin,
-                                                    bool needFullProgress) {
+EventPreparationScreenHelper::GetDataForLevelsPanel(IHolidayEventParts& event, std::int32_t eventProgress,
+                                                    bool isWin, bool needFullProgress) {
     using enum EventPreparationStepState;
     StepsData steps;
     std::int32_t current = 0;

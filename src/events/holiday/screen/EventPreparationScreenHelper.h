@@ -24,7 +24,8 @@ struct EventPreparationAwardedLevelInfo {
     std::vector<std::uint32_t> FinalHideItemIds;
     bool IsNew = true;
     bool IsLast = false;
-    friend bool operator==(const EventPreparationAwardedLevelInfo&, const EventPreparationAwardedLevelInfo&) = default;
+    friend bool operator==(const EventPreparationAwardedLevelInfo&,
+                           const EventPreparationAwardedLevelInfo&) = default;
 };
 
 using StepsData = std::vector<std::shared_ptr<const EventPreparationStepData>>;
@@ -37,7 +38,8 @@ std::vector<std::uint32_t> GetCurrentItemsWithSpritesIds(IHolidayEventParts& eve
                                                          const EventPreparationItemsSettings& itemsSettings);
 std::vector<EventPreparationAwardedLevelInfo> GetNewAwardedLevelsInfo(IHolidayEventParts& event);
 // The steps and the index of the one holding `eventProgress` (0 when none does).
-std::pair<StepsData, std::int32_t> GetDataForLevelsPanel(IHolidayEventParts& event, std::int32_t eventProgress,
-                                                         bool isWin, bool needFullProgress);
+std::pair<StepsData, std::int32_t> GetDataForLevelsPanel(IHolidayEventParts& event,
+                                                         std::int32_t eventProgress, bool isWin,
+                                                         bool needFullProgress);
 
 } // namespace Corvane::Tallyrun::Events::Preparation::EventPreparationScreenHelper

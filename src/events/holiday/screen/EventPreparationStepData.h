@@ -17,7 +17,7 @@ enum class EventPreparationStepState : std::int32_t {
 // data travels as shared pointers: a new object counts as a change.
 struct EventPreparationStepData {
     EventPreparationStepState State = EventPreparationStepState::Locked;
-    std::string Text; // "{0}/{1}" for the current step, else empty
+    std::string Text;   // "{0}/{1}" for the current step, else empty
     float Progress = 0; // the ring fill, 0 to 1
     friend bool operator==(const EventPreparationStepData&, const EventPreparationStepData&) = default;
 };
