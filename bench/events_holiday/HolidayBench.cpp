@@ -1,15 +1,23 @@
 // The holiday module's hot paths: the session-state save of every saved
-// file, and the two quadratic checks of a package (items against each other
-// and their lightings, levels against each other).
+// file, the two quadratic checks of a package (items against each other
+// and their lightings, levels against each other), the download chain
+// passing through with every package on disk (a new controller reads and
+// checks the balance each start, per event) and the resources index's check
+// of its names in a package of N assets.
 #include "core/utils/ApplicationUtils.h"
 #include "events/holiday/EventPreparationItemsSettings.h"
 #include "events/holiday/HolidayBalance.h"
 #include "events/holiday/HolidaySavedData.h"
+#include "events/holiday/packages/PackagesController.h"
+#include "events/holiday/records/HolidaySerializers.h"
+#include "fakes/events/FakeHolidayEvent.h"
+#include "fakes/events/FakePackagesDoor.h"
 #include "storage/store/LocalStorage.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -101,5 +109,106 @@ void BM_BalanceCheck(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_BalanceCheck)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+
+namespace Events = Corvane::Tallyrun::Events;
+using Package = Events::Core::Records::MasterConfigEventPackage;
+
+// Assets held in memory: the cost left is the controller's own.
+class MemoryAssets final : public IHolidayPackageAssets {
+public:
+    std::map<std::string, std::string, std::less<>> Files;
+    std::optional<std::vector<std::uint8_t>> GetAssetBytes(const Package&, std::uint32_t,
+                                                          const std::string& name) override {
+        const auto found = Files.find(name);
+        if (found == Files.end()) {
+            return std::nullopt;
+        }
+        return std::vector<std::uint8_t>(found->second.begin(), found->second.end());
+    }
+    std::optional<std::map<std::string, bool>> CheckResourcesExist(const Package&, std::uint32_t,
+                                                                  const std::vector<std::string>& names) override {
+        std::map<std::string, bool> exist;
+        for (const auto& name : names) {
+            exist[name] = Files.contains(name);
+        }
+        return exist;
+    }
+};
+
+class NoShows final : public IHolidayShowRequests {
+public:
+    void ShowBanner(std::uint32_t) override {}
+    void ShowPopup(std::uint32_t) override {}
+};
+
+const Package Banner{1, 10, 1, 1, "b", 0};
+const Package Resources{2, 20, 1, 1, "r", 0};
+const Package Levels{4, 40, 1, 1, "l", 0};
+
+// One started event with its three packages on disk; `assets` extra
+// assets in the Resources package besides the 13 the index names.
+struct Setup {
+    explicit Setup(int assets) {
+        Corvane::Utils::ApplicationUtils::SetPersistentDirectory(folder.Path().string());
+        event.ConfigEvent.Packages = {Banner, Resources, Levels};
+        event.PackagesData().SetPackages({Banner, Resources, Levels}, {});
+        event.Data().SetIsSegmentSet(true);
+        event.Data().SetState(PreparationEventState::Active);
+        door.Downloaded = {Events::Testing::Key(Banner), Events::Testing::Key(Resources), Events::Testing::Key(Levels)};
+        SegmentBalance segment;
+        for (int i = 0; i < 50; ++i) {
+            auto level = std::make_shared<LevelBalance>();
+            level->levelId = "l" + std::to_string(i);
+            level->showItemIds = {static_cast<std::uint32_t>(i + 1)};
+            segment.levels.push_back(level);
+        }
+        door.Resources["4:40"]["balance"] = *EventBalanceSerializer().TrySerialize(EventBalance{});
+        door.Resources["4:40"]["segment0"] = *EventBalanceSerializer().TrySerialize(segment);
+        nlohmann::json data;
+        for (const char* key : {"UiSceneSettingsPath", "TutorialsPath", "TutorialsAnyLevelPath",
+                                "TutorialsScorePointsPath", "FinishContentWinPath", "FinishContentLosePath",
+                                "FieldSettingsPath", "LocalizationTextFilesPath", "ThemesProviderPath",
+                                "SoundEngineSettingsPath", "WinScreenWidgetBasePath", "WinScreenWidgetContentPath",
+                                "WinScreenPromoWidgetScriptablePath"}) {
+            data[key] = key;
+            files.Files[key] = "{}";
+        }
+        files.Files["EventPreparationData"] = data.dump();
+        files.Files["EventPreparation_LocalizationFiles"] = "{}";
+        for (int i = 0; i < assets; ++i) {
+            files.Files["asset_" + std::to_string(i)] = "{}";
+        }
+    }
+    Folder folder;
+    Corvane::LocalDataStorage::LocalStorage storage{Corvane::LocalDataStorage::LocalStorageConfig::Create(2)};
+    Corvane::Base::Event<Corvane::Platform::VaneSessionState> sessions;
+    HolidaySavedData saved{storage, sessions};
+    Events::Testing::FakeHolidayEvent event{saved, 17};
+    Events::Testing::FakePackagesDoor door;
+    MemoryAssets files;
+    NoShows shows;
+};
+
+void BM_ChainPassThrough(benchmark::State& state) {
+    Setup setup(0);
+    for (auto _ : state) {
+        PackagesController controller(setup.event, setup.door, setup.files, setup.shows);
+        controller.DownloadBanner();
+        benchmark::DoNotOptimize(controller.Balance().IsLevelsValidated());
+        setup.door.LookedUp.clear();
+    }
+}
+BENCHMARK(BM_ChainPassThrough);
+
+void BM_ResourcesDataCheck(benchmark::State& state) {
+    Setup setup(static_cast<int>(state.range(0)));
+    PackagesController controller(setup.event, setup.door, setup.files, setup.shows);
+    controller.DownloadBanner();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(controller.GetResourcesData());
+    }
+}
+BENCHMARK(BM_ResourcesDataCheck)->Arg(10)->Arg(100)->Arg(1000);
+
 
 } // namespace

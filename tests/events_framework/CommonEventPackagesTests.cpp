@@ -11,6 +11,7 @@
 #include "events/framework/common/CommonEventPackagesController.h"
 #include "events/framework/common/CommonEventPackagesInitialSelector.h"
 #include "fakes/FakeVaneUtils.h"
+#include "fakes/events/FakePackagesDoor.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 namespace {
@@ -23,57 +24,8 @@ Package P(std::uint32_t type, std::uint32_t id, std::uint32_t updatedAt, std::ui
     return Package{type, id, updatedAt, size, "u", 0};
 }
 
-std::string Key(const Package& p) {
-    return std::to_string(p.PackageType) + ":" + std::to_string(p.PackageId) + ":" + std::to_string(p.UpdatedAtUnix);
-}
-
-// The framework's packages door as a set of files on a pretend disk: every
-// call is noted, downloads wait until the test answers them.
-class FakePackagesDoor final : public ICommonEventPackages {
-public:
-    std::set<std::string> Downloaded;
-    std::set<std::string> UpdatesDownloaded;
-    std::vector<std::string> Calls;
-    std::map<std::string, EventPackageDownloadCallbackDelegate> Pending;
-    std::map<std::string, std::vector<std::uint8_t>> Resources; // "type:id" to the variants table
-
-    void RequestDownloadPackage(const Package& package, EventPackageDownloadCallbackDelegate onDone,
-                                const Analytics::AnalyticsEventMeta&, bool cold, bool newSession,
-                                EventPackageDownloadCallbackDelegate) override {
-        Calls.push_back("request " + Key(package) + (cold ? " cold" : "") + (newSession ? " next session" : ""));
-        if (onDone) {
-            Pending[Key(package)] = std::move(onDone);
-        }
-    }
-    void RequestForceLastAttempt(const Package& package, const Analytics::AnalyticsEventMeta&) override {
-        Calls.push_back("last attempt " + Key(package));
-    }
-    void AbortDownloadPackage(const Package& package) override { Calls.push_back("abort " + Key(package)); }
-    bool IsPackageDownloaded(const Package& package, bool) override { return Downloaded.contains(Key(package)); }
-    bool IsPackageUpdateDownloaded(const Package& package) override { return UpdatesDownloaded.contains(Key(package)); }
-    void RemovePackage(const Package& package) override {
-        Calls.push_back("remove " + Key(package));
-        Downloaded.erase(Key(package));
-    }
-    void RemovePackageUpdate(const Package& package) override { Calls.push_back("remove update " + Key(package)); }
-    std::optional<std::vector<std::uint8_t>> GetCvrResourceBytes(std::uint32_t type, std::uint32_t id,
-                                                                 std::string_view name) const override {
-        const auto it = Resources.find(std::to_string(type) + ":" + std::to_string(id));
-        if (name != "variants_table" || it == Resources.end()) {
-            return std::nullopt;
-        }
-        return it->second;
-    }
-
-    void Answer(const Package& package, PackageCallbackReason reason) {
-        auto done = std::move(Pending.at(Key(package)));
-        Pending.erase(Key(package));
-        if (reason == PackageCallbackReason::Success) {
-            Downloaded.insert(Key(package));
-        }
-        done(reason);
-    }
-};
+using Testing::FakePackagesDoor;
+using Testing::Key;
 
 std::vector<std::string> Keys(const std::vector<Package>& packages) {
     std::vector<std::string> keys;
@@ -310,9 +262,9 @@ TEST(CommonEventVariants, TheTableResolvesVariantsOrSaysWhy) {
 
     const Package package = P(2, 6, 1);
     EXPECT_EQ(ErrorOf(V::TrySelectBalanceVariant(door, &package, 2)), "variants table bytes are null or empty");
-    door.Resources["2:6"] = {};
+    door.Resources["2:6"]["variants_table"] = {};
     EXPECT_EQ(ErrorOf(V::TrySelectBalanceVariant(door, &package, 2)), "variants table bytes are null or empty");
-    door.Resources["2:6"] = *packed;
+    door.Resources["2:6"]["variants_table"] = *packed;
     EXPECT_EQ(ErrorOf(V::TrySelectBalanceVariant(door, &package, 2)), "9");
     EXPECT_EQ(ErrorOf(V::TrySelectBalanceVariant(door, &package, 5)), "variant not found in table");
 }

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "events/holiday/IPreparationEventValidation.h"
+#include "events/holiday/packages/EventPreparationGradientSettings.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Corvane::Tallyrun::Events::Preparation {
+
+enum class EventPreparationPromoPopupType : std::int32_t {
+    None = 0,
+    Default = 1,
+    DefaultWithCloseButton = 2,
+    WithGradientAndCloseButton = 3,
+    WithGradient = 4,
+};
+
+enum class EventPreparationPromoPopupWithGradientContentType : std::int32_t {
+    None = 0,
+    Content = 1,
+    Background = 2,
+    ContentAndBackground = 3,
+};
+
+// The Resources package's index: every other object it holds, by name.
+struct EventPreparationData final : IPreparationEventValidation {
+    std::string UiSceneSettingsPath;
+    std::string TutorialsPath;
+    std::string TutorialsAnyLevelPath;
+    std::string TutorialsScorePointsPath;
+    std::string FinishContentWinPath;
+    std::string FinishContentLosePath;
+    std::string FieldSettingsPath;
+    std::string LocalizationTextFilesPath;
+    std::string ThemesProviderPath;
+    std::string SoundEngineSettingsPath;
+    std::string WinScreenWidgetBasePath;
+    std::string WinScreenWidgetContentPath;
+    std::string WinScreenPromoWidgetScriptablePath;
+    std::string PromoContentPath;
+    std::string PromoWithGradientContentPath;
+    std::string PromoWithGradientBackgroundPath;
+    std::string AppIconScriptablePath;    // optional
+    std::string WidgetIconScriptablePath; // optional
+    bool NeedCustomActionSheet = false;
+    bool HasAvatarsSupport = false;
+    EventPreparationPromoPopupType PromoPopupType = EventPreparationPromoPopupType::None;
+    EventPreparationPromoPopupWithGradientContentType PromoPopupWithGradientContentType =
+        EventPreparationPromoPopupWithGradientContentType::None;
+    EventPreparationGradientSettings PromoPopupGradientSettings;
+    bool UseCustomPopupIconFromBundle = false;
+
+    std::optional<std::string> IsDataValid() const override;
+
+    bool NeedsPromoContent() const;
+    bool NeedsPromoWithGradientContent() const;
+    bool NeedsPromoWithGradientBackground() const;
+    // The names the package must hold for the data to be usable, in the
+    // order a missing one is reported; the promo names only as the promo
+    // type asks for them.
+    std::vector<std::string> RequiredResourceNames() const;
+};
+
+} // namespace Corvane::Tallyrun::Events::Preparation

@@ -1,0 +1,372 @@
+#include "events/holiday/packages/PackagesController.h"
+
+#include "events/holiday/EventDataController.h"
+#include "events/holiday/EventPackagesDataController.h"
+#include "events/holiday/EventPreparationAnalytics.h"
+#include "events/holiday/packages/PackageObjectsJson.h"
+
+#include <algorithm>
+
+namespace Corvane::Tallyrun::Events::Preparation {
+namespace {
+
+using Core::Analytics::ExceptionReason;
+using Package = PackagesController::Package;
+using PackageType = PackagesController::PackageType;
+
+bool Same(const Package& a, const Package& b) {
+    return a.PackageType == b.PackageType && a.PackageId == b.PackageId &&
+           a.UpdatedAtUnix == b.UpdatedAtUnix && a.SizeBytes == b.SizeBytes && a.Url == b.Url &&
+           a.Crc == b.Crc;
+}
+
+bool Same(const std::optional<Package>& a, const std::optional<Package>& b) {
+    return a.has_value() == b.has_value() && (!a || Same(*a, *b));
+}
+
+template <class Range> std::optional<Package> FirstOf(const Range& packages, PackageType type) {
+    const auto found = std::ranges::find(packages, static_cast<std::uint32_t>(type), &Package::PackageType);
+    return found == std::ranges::end(packages) ? std::nullopt : std::optional<Package>(*found);
+}
+
+bool IsWaitOrActive(PreparationEventState state) {
+    return state == PreparationEventState::Wait || state == PreparationEventState::Active;
+}
+
+std::string EventIdText(std::uint32_t eventId) {
+    return "event_id:" + std::to_string(eventId);
+}
+
+} // namespace
+
+PackagesController::PackagesController(IHolidayEventParts& event, Core::ICommonEventPackages& packages,
+                                       IHolidayPackageAssets& assets, IHolidayShowRequests& show)
+    : _event(event), _packages(packages), _assets(assets), _show(show),
+      _balance(event, packages, [this]() -> const Package* {
+          // Any version of the Levels package serves: a newer one comes as an update.
+          _levelsForBalance = Current(PackageType::Levels);
+          return _levelsForBalance && _packages.IsPackageDownloaded(*_levelsForBalance, false)
+                     ? &*_levelsForBalance
+                     : nullptr;
+      }) {}
+
+std::optional<Package> PackagesController::Current(PackageType type) {
+    return FirstOf(_event.PackagesData().PackagesCurrent(), type);
+}
+
+bool PackagesController::IsPackageDownloaded(PackageType type) {
+    const auto current = Current(type);
+    return current && _packages.IsPackageDownloaded(*current, true);
+}
+
+std::optional<Package> PackagesController::GetDownloadedPackage(PackageType type) {
+    return IsPackageDownloaded(type) ? Current(type) : std::nullopt;
+}
+
+bool PackagesController::IsAllPackagesLoaded() {
+    return IsPackageDownloaded(PackageType::Banner) && IsPackageDownloaded(PackageType::Resources) &&
+           IsPackageDownloaded(PackageType::Levels);
+}
+
+void PackagesController::DownloadCurrent(PackageType type, void (PackagesController::*done)(Reason)) {
+    const auto current = Current(type);
+    if (!current) {
+        (this->*done)(Reason::Error); // the framework's answer for a package it does not have
+        return;
+    }
+    if (_packages.IsPackageDownloaded(*current, true)) {
+        (this->*done)(Reason::Success);
+        return;
+    }
+    _packages.AbortDownloadPackage(*current);
+    const bool olderOnDisk = _packages.IsPackageDownloaded(*current, false);
+    _packages.RequestDownloadPackage(*current,
+                                     [this, done, alive = std::weak_ptr<int>(_alive)](Reason reason) {
+                                         if (!alive.expired()) {
+                                             (this->*done)(reason);
+                                         }
+                                     },
+                                     _event.AnalyticsMeta(), olderOnDisk, false, {});
+}
+
+void PackagesController::DownloadBanner() {
+    DownloadCurrent(PackageType::Banner, &PackagesController::OnBannerDone);
+}
+
+void PackagesController::DownloadResources() {
+    DownloadCurrent(PackageType::Resources, &PackagesController::OnResourcesDone);
+}
+
+void PackagesController::MarkFirstLoad(bool (EventPackagesDataController::*get)(),
+                                       void (EventPackagesDataController::*set)(bool)) {
+    EventPackagesDataController& record = _event.PackagesData();
+    if (IsWaitOrActive(_event.Data().State()) && !(record.*get)()) {
+        (record.*set)(true);
+        record.Save();
+        EventPreparationAnalytics::EventStateChanged(_event, false);
+    }
+}
+
+void PackagesController::AskToShow() {
+    _show.ShowBanner(_event.EventId());
+    _show.ShowPopup(_event.EventId());
+}
+
+void PackagesController::OnBannerDone(Reason reason) {
+    if (reason != Reason::Success) {
+        return;
+    }
+    MarkFirstLoad(&EventPackagesDataController::BannerLoaded, &EventPackagesDataController::SetBannerLoaded);
+    TryAddLocalizationSettings(PackageType::Banner);
+    AskToShow();
+    DownloadResources();
+}
+
+void PackagesController::OnResourcesDone(Reason reason) {
+    if (reason != Reason::Success) {
+        _resourcesLoaded.Invoke(reason);
+        return;
+    }
+    MarkFirstLoad(&EventPackagesDataController::ResourcesLoaded,
+                  &EventPackagesDataController::SetResourcesLoaded);
+    AskToShow();
+    DownloadLevels();
+}
+
+void PackagesController::DownloadLevels() {
+    EventPackagesDataController& record = _event.PackagesData();
+    const auto config = FirstOf(_event.Config().Packages, PackageType::Levels);
+    const auto current = Current(PackageType::Levels);
+    if (config && current && config->PackageId != current->PackageId) {
+        _packages.AbortDownloadPackage(*current);
+        _packages.RemovePackage(*current);
+    }
+    // No empty entry ever enters the set: without a configured package the
+    // Levels entries just go.
+    Serialization::Array<Package> packages;
+    for (const Package& package : record.PackagesCurrent()) {
+        if (package.PackageType != static_cast<std::uint32_t>(PackageType::Levels)) {
+            packages.push_back(package);
+        }
+    }
+    if (config) {
+        packages.push_back(*config);
+    }
+    if (!std::ranges::equal(packages, record.PackagesCurrent(),
+                            [](const Package& a, const Package& b) { return Same(a, b); })) {
+        record.SetPackages(std::move(packages), record.PackagesUpdate());
+    }
+    if (!config) {
+        OnLevelsDone(Reason::Error);
+        return;
+    }
+    if (_packages.IsPackageDownloaded(*config, false)) {
+        OnLevelsDone(Reason::Success);
+        return;
+    }
+    _packages.AbortDownloadPackage(*config);
+    _packages.RequestDownloadPackage(*config,
+                                     [this, alive = std::weak_ptr<int>(_alive)](Reason reason) {
+                                         if (!alive.expired()) {
+                                             OnLevelsDone(reason);
+                                         }
+                                     },
+                                     _event.AnalyticsMeta(), false, false, {});
+}
+
+void PackagesController::OnLevelsDone(Reason reason) {
+    const PreparationEventState state = _event.Data().State();
+    if (reason == Reason::Success &&
+        (state == PreparationEventState::Active || state == PreparationEventState::Completed) &&
+        !_balance.TrySetBalance()) {
+        reason = Reason::Error;
+    }
+    AskToShow();
+    _resourcesLoaded.Invoke(reason);
+}
+
+void PackagesController::DownloadUpdates() {
+    EventPackagesDataController& record = _event.PackagesData();
+    Serialization::List<Package> updates = record.PackagesUpdate();
+    bool changed = false;
+    for (const PackageType type :
+         {PackageType::Banner, PackageType::Resources, PackageType::Localization, PackageType::Levels}) {
+        changed = DownloadUpdate(type, updates) || changed;
+    }
+    if (changed) {
+        record.SetPackages(record.PackagesCurrent(), std::move(updates));
+    }
+}
+
+bool PackagesController::DownloadUpdate(PackageType type, Serialization::List<Package>& updates) {
+    const auto config = FirstOf(_event.Config().Packages, type);
+    const auto current = Current(type);
+    const auto update = FirstOf(updates, type);
+    const auto dropUpdate = [&] {
+        _packages.AbortDownloadPackage(*update);
+        _packages.RemovePackageUpdate(*update);
+        updates.erase(std::ranges::find_if(updates, [&](const Package& p) { return Same(p, *update); }));
+    };
+    if (Same(config, current)) {
+        if (!update) {
+            return false;
+        }
+        dropUpdate();
+        return true;
+    }
+    if (update) {
+        if (config && Same(*update, *config)) {
+            if (!_packages.IsPackageUpdateDownloaded(*update)) {
+                _packages.RequestDownloadPackage(*update, {}, _event.AnalyticsMeta(), true, false, {});
+            }
+            return false;
+        }
+        dropUpdate();
+    }
+    if (!config) {
+        return update.has_value(); // nothing is recorded for a type the config no longer lists
+    }
+    updates.push_back(*config);
+    if (!_packages.IsPackageUpdateDownloaded(*config)) {
+        _packages.RequestDownloadPackage(*config, {}, _event.AnalyticsMeta(), true, false, {});
+    }
+    return true;
+}
+
+std::optional<nlohmann::json> PackagesController::GetObject(PackageType type, const std::string& name) {
+    const auto package = GetDownloadedPackage(type);
+    if (!package) {
+        return std::nullopt;
+    }
+    const auto bytes = _assets.GetAssetBytes(*package, _event.EventId(), name);
+    auto json =
+        bytes ? nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false) : nlohmann::json();
+    if (!bytes || json.is_discarded()) {
+        EventPreparationAnalytics::GameHandledException(*package, ExceptionReason::no_data, name,
+                                                        EventIdText(_event.EventId()));
+        _packages.RemovePackage(*package);
+        return std::nullopt;
+    }
+    return json;
+}
+
+template <class T, class Read>
+std::optional<T> PackagesController::GetObjectWithValidation(PackageType type, const std::string& name,
+                                                             Read read) {
+    const auto json = GetObject(type, name);
+    if (!json) {
+        return std::nullopt;
+    }
+    T object = read(*json);
+    if (const auto error = object.IsDataValid()) {
+        const auto package = Current(type);
+        EventPreparationAnalytics::GameHandledException(*package, ExceptionReason::invalid_value, name,
+                                                        EventIdText(_event.EventId()) + ". error: " + *error);
+        _packages.RemovePackage(*package);
+        return std::nullopt;
+    }
+    return object;
+}
+
+std::optional<EventPreparationBannerData> PackagesController::GetBannerData() {
+    const SegmentBalance* segment = _balance.Segment();
+    if (segment == nullptr || !segment->IsPrepared) {
+        return std::nullopt;
+    }
+    return GetObjectWithValidation<EventPreparationBannerData>(
+        PackageType::Banner, "EventPreparationBannerData", PackageObjectsJson::ReadBannerData);
+}
+
+std::optional<EventPreparationData> PackagesController::GetResourcesData() {
+    const SegmentBalance* segment = _balance.Segment();
+    if (segment == nullptr || !segment->IsPrepared) {
+        return std::nullopt;
+    }
+    auto data = GetObjectWithValidation<EventPreparationData>(PackageType::Resources, "EventPreparationData",
+                                                              PackageObjectsJson::ReadData);
+    if (!data) {
+        return std::nullopt;
+    }
+    const Package package = *Current(PackageType::Resources);
+    const std::string eventId = EventIdText(_event.EventId());
+    if (_event.HasAvatars() && !data->HasAvatarsSupport) {
+        EventPreparationAnalytics::GameHandledException(package, ExceptionReason::invalid_value,
+                                                        "EventPreparationData",
+                                                        eventId + ". error: no_avatars_support");
+        return std::nullopt;
+    }
+    const std::vector<std::string> names = data->RequiredResourceNames();
+    const auto exist = _assets.CheckResourcesExist(package, _event.EventId(), names);
+    if (!exist) {
+        EventPreparationAnalytics::GameHandledException(package, ExceptionReason::no_data,
+                                                        "EventPreparationData", eventId);
+        return std::nullopt;
+    }
+    for (const std::string& name : names) {
+        if (const auto found = exist->find(name); found == exist->end() || !found->second) {
+            EventPreparationAnalytics::GameHandledException(package, ExceptionReason::no_data, name, eventId);
+            return std::nullopt;
+        }
+    }
+    EventPackagesDataController& record = _event.PackagesData();
+    record.SetNeedCustomActionSheet(data->NeedCustomActionSheet);
+    record.Save();
+    return data;
+}
+
+bool PackagesController::TryAddSettings(HolidaySettingsKind kind, PackageType source, const char* name) {
+    if (_event.HasSettings(kind, source)) {
+        return true;
+    }
+    const auto settings = GetObject(source, name);
+    if (!settings) {
+        return false;
+    }
+    _event.AddSettings(kind, source, *settings);
+    return true;
+}
+
+bool PackagesController::TryAddLocalizationSettings(PackageType source) {
+    return TryAddSettings(HolidaySettingsKind::Localization, source, "EventPreparation_LocalizationFiles");
+}
+
+bool PackagesController::TryAddThemesSettings(PackageType source) {
+    return TryAddSettings(HolidaySettingsKind::Themes, source, "EventPreparation_ThemesProvider");
+}
+
+bool PackagesController::TryAddSoundSettings(PackageType source) {
+    return TryAddSettings(HolidaySettingsKind::Sound, source,
+                          "EventPreparation_SoundEngineSettingsScriptable");
+}
+
+void PackagesController::Clear() {
+    _event.RemoveSettings(PackageType::Banner);
+    _event.RemoveSettings(PackageType::Resources);
+    EventPackagesDataController& record = _event.PackagesData();
+    for (const auto* list : {static_cast<const std::vector<Package>*>(&record.PackagesCurrent()),
+                             static_cast<const std::vector<Package>*>(&record.PackagesUpdate())}) {
+        for (const Package& package : *list) {
+            _packages.AbortDownloadPackage(package);
+            _packages.RemovePackage(package);
+            _packages.RemovePackageUpdate(package);
+        }
+    }
+    record.DeleteRecord();
+}
+
+void PackagesController::TryMigrateLevelsMode() {
+    EventPackagesDataController& record = _event.PackagesData();
+    if (record.IsLevelsModeMigrated()) {
+        return;
+    }
+    if (record.IsBalanceSet()) {
+        EventDataController& data = _event.Data();
+        data.SetLevelsMode(record.Balance().levelsMode);
+        data.SetIsLevelsModeSet(true);
+        data.Save();
+    }
+    record.SetIsLevelsModeMigrated(true);
+    record.Save();
+}
+
+} // namespace Corvane::Tallyrun::Events::Preparation

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "base/Event.h"
+#include "events/framework/packages/PackagesDownloader.h"
+#include "events/holiday/balance/BalanceController.h"
+#include "events/holiday/packages/EventPreparationBannerData.h"
+#include "events/holiday/packages/EventPreparationData.h"
+#include "events/holiday/packages/IHolidayPackageAssets.h"
+#include "events/holiday/packages/IHolidayShowRequests.h"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace Corvane::Tallyrun::Events::Preparation {
+
+// One event's Banner, Resources and Levels packages: which version the
+// event uses (saved in its packages record), their download strictly one
+// after the other, cold updates for the next start, and the named objects
+// taken out of them. A package whose object is missing or broken is removed
+// from disk, so its step of the chain fetches it again. Everything it is
+// given outlives it. Main thread.
+class PackagesController {
+public:
+    using Package = Core::Records::MasterConfigEventPackage;
+    using PackageType = Core::Records::EventPackageType;
+    using Reason = Core::PackageCallbackReason;
+
+    PackagesController(IHolidayEventParts& event, Core::ICommonEventPackages& packages,
+                       IHolidayPackageAssets& assets, IHolidayShowRequests& show);
+
+    BalanceController& Balance() { return _balance; }
+    // The end of the chain past the Banner: Success, or why it stopped.
+    Base::Event<Reason>& ResourcesLoaded() { return _resourcesLoaded; }
+
+    // The chain: Banner, then Resources, then Levels; a step whose package
+    // is on disk passes at once.
+    void DownloadBanner();
+    void DownloadResources();
+    void DownloadLevels();
+    // Brings the pending updates in line with the event's config; saves
+    // the packages record once when they change.
+    void DownloadUpdates();
+
+    bool IsAllPackagesLoaded();
+    bool IsPackageDownloaded(PackageType type);
+    // The current package of that type when it is downloaded in its version.
+    std::optional<Package> GetDownloadedPackage(PackageType type);
+
+    // A JSON object of a downloaded package; a missing one (or one that is
+    // not JSON) is reported and its package removed.
+    std::optional<nlohmann::json> GetObject(PackageType type, const std::string& name);
+    // None until the segment balance is prepared, or when the index object
+    // or a name it needs is missing or invalid.
+    std::optional<EventPreparationBannerData> GetBannerData();
+    std::optional<EventPreparationData> GetResourcesData();
+
+    bool TryAddLocalizationSettings(PackageType source);
+    bool TryAddThemesSettings(PackageType source);
+    bool TryAddSoundSettings(PackageType source);
+
+    void RemovePackage(const Package& package) { _packages.RemovePackage(package); }
+    // The event's data is going: its settings, every package and update and
+    // the packages record.
+    void Clear();
+    // Once per event: an older version's balance mode into the progress record.
+    void TryMigrateLevelsMode();
+
+private:
+    template <class T, class Read>
+    std::optional<T> GetObjectWithValidation(PackageType type, const std::string& name, Read read);
+    bool TryAddSettings(HolidaySettingsKind kind, PackageType source, const char* name);
+    // Requests the current package of the type unless it is on disk; `done`
+    // gets the reason either way.
+    void DownloadCurrent(PackageType type, void (PackagesController::*done)(Reason));
+    void OnBannerDone(Reason reason);
+    void OnResourcesDone(Reason reason);
+    void OnLevelsDone(Reason reason);
+    // True when the pending updates changed.
+    bool DownloadUpdate(PackageType type, Serialization::List<Package>& updates);
+    void MarkFirstLoad(bool (EventPackagesDataController::*get)(),
+                       void (EventPackagesDataController::*set)(bool));
+    void AskToShow();
+    std::optional<Package> Current(PackageType type);
+
+    IHolidayEventParts& _event;
+    Core::ICommonEventPackages& _packages;
+    IHolidayPackageAssets& _assets;
+    IHolidayShowRequests& _show;
+    BalanceController _balance;
+    std::optional<Package> _levelsForBalance;
+    Base::Event<Reason> _resourcesLoaded;
+    // Download answers that arrive after the controller is gone are dropped.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};
+
+} // namespace Corvane::Tallyrun::Events::Preparation
