@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// The module's identity as the framework, its files and its reports name it.
+namespace Corvane::Tallyrun::Events::WaterSort::WaterSortConstants {
+
+inline constexpr std::string_view EventTypeName = "watersort";
+inline constexpr std::uint32_t EventTypeId = 111;
+// A stored common data of any other version clears the framework's cached
+// master config once.
+inline constexpr std::string_view ModuleVersion = "1.5.0";
+inline constexpr std::string_view ModuleDirectory = "com.corvane.events.watersort";
+// Remote switch: the module runs only when it reads exactly 1.
+inline constexpr std::string_view EnabledSwitch = "events_watersort_enabled";
+
+inline constexpr std::string_view CommonDataPath = "common_data";
+inline constexpr std::string_view FinishDataPath = "finish_data";
+
+} // namespace Corvane::Tallyrun::Events::WaterSort::WaterSortConstants
