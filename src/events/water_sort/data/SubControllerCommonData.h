@@ -38,6 +38,8 @@ public:
 
     WaterSortCommonDataProvider& CommonData() { return *_common; }
     WaterSortFinishDataProvider& FinishData() { return *_finish; }
+    const WaterSortCommonDataProvider& CommonData() const { return *_common; }
+    const WaterSortFinishDataProvider& FinishData() const { return *_finish; }
     bool HasFlag(WaterSortCommonFlags flag) const;
     void SetFlag(WaterSortCommonFlags flag);
 

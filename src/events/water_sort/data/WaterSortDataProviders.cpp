@@ -21,8 +21,8 @@ Base::Result<T, Core::CommonEventDataFailure> Read(std::span<const std::uint8_t>
     return std::move(*read);
 }
 
-// Writing fails only for a meta record without packages data, which
-// SubControllerCommonData never keeps.
+// A meta record without packages data cannot be written: no bytes, and the
+// base keeps the file as it was.
 template <WaterSortSerializer::WaterSortRoot T> std::vector<std::uint8_t> Write(const T& data) {
     auto bytes = WaterSortSerializer::Serialize(data);
     return bytes ? std::move(*bytes) : std::vector<std::uint8_t>{};
