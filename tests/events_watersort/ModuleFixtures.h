@@ -9,6 +9,7 @@
 #include "support/TempFiles.h"
 
 #include <filesystem>
+#include <map>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -38,10 +39,12 @@ ConfigOf(std::uint32_t eventId, std::vector<Core::Records::MasterConfigEventPack
     return config;
 }
 
-// Writes each removal as "remove <type>/<id>" or "remove update <type>/<id>".
+// Writes each removal as "remove <type>/<id>" or "remove update <type>/<id>";
+// answers resource reads from Resources, by name, for any package.
 class RecordingPackages final : public Core::ICommonEventPackages {
 public:
     std::vector<std::string> Log;
+    std::map<std::string, std::vector<std::uint8_t>, std::less<>> Resources;
 
     void RequestDownloadPackage(const Core::Records::MasterConfigEventPackage&, Core::EventPackageDownloadCallbackDelegate,
                                 const Core::Analytics::AnalyticsEventMeta&, bool, bool,
@@ -58,8 +61,9 @@ public:
         Log.push_back("remove update " + Name(package));
     }
     std::optional<std::vector<std::uint8_t>> GetCvrResourceBytes(std::uint32_t, std::uint32_t,
-                                                                 std::string_view) const override {
-        return std::nullopt;
+                                                                 std::string_view name) const override {
+        const auto found = Resources.find(name);
+        return found == Resources.end() ? std::nullopt : std::optional(found->second);
     }
 
 private:
