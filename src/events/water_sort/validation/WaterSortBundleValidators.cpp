@@ -1,5 +1,8 @@
 #include "events/water_sort/validation/WaterSortBundleValidators.h"
 
+#include <optional>
+#include <span>
+#include <type_traits>
 #include <utility>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
@@ -8,6 +11,19 @@ namespace {
 constexpr const char* BannerDataAsset = "WaterSortEventBannerData.asset";
 constexpr const char* BundleDataAsset = "WaterSortEventBundleData.asset";
 constexpr const char* LocalizationAsset = "WaterSortLocalizationFiles_Full.asset";
+
+// The data asset `name` of the bundle read by `read`; none when it is
+// missing or unreadable.
+template <class Read>
+auto LoadAsset(IWaterSortBundles& bundles, const WaterSortValidatorBase& validator, const char* name, Read read)
+    -> std::optional<std::remove_cvref_t<decltype(*read(std::span<const std::uint8_t>()))>> {
+    const auto bytes = bundles.LoadBytes(validator.Package(), validator.AnalyticsEventMeta().EventId, name);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    auto data = read(*bytes);
+    return data ? std::optional(std::move(*data)) : std::nullopt;
+}
 
 } // namespace
 
@@ -20,10 +36,7 @@ WaterSortValidatorBanner::WaterSortValidatorBanner(Core::Records::MasterConfigEv
 
 void WaterSortValidatorBanner::Validate() {
     const std::uint32_t eventId = AnalyticsEventMeta().EventId;
-    const auto bytes = _bundles->LoadBytes(Package(), eventId, BannerDataAsset);
-    const auto data = bytes ? WaterSortEventAssets::ReadBannerData(*bytes)
-                            : Base::Result<WaterSortEventBannerData, WaterSortAssetFailure>(
-                                  Base::Fail(WaterSortAssetFailure::BadAsset));
+    const auto data = LoadAsset(*_bundles, *this, BannerDataAsset, WaterSortEventAssets::ReadBannerData);
     if (!data) {
         return FailWith("Has no BannerData");
     }
@@ -89,10 +102,7 @@ std::string WaterSortValidatorResources::Check(const WaterSortEventBundleData& d
 }
 
 void WaterSortValidatorResources::Validate() {
-    const auto bytes = _bundles->LoadBytes(Package(), AnalyticsEventMeta().EventId, BundleDataAsset);
-    const auto data = bytes ? WaterSortEventAssets::ReadBundleData(*bytes)
-                            : Base::Result<WaterSortEventBundleData, WaterSortAssetFailure>(
-                                  Base::Fail(WaterSortAssetFailure::BadAsset));
+    const auto data = LoadAsset(*_bundles, *this, BundleDataAsset, WaterSortEventAssets::ReadBundleData);
     if (!data) {
         return FailWith("Has no BundleData");
     }
