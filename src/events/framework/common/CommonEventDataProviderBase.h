@@ -64,9 +64,14 @@ public:
         AfterRead();
     }
 
-    // Data stays as it is either way; a failure is reported.
+    // Data stays as it is either way; a failure is reported. A record that
+    // cannot be encoded (Serialize gives no bytes) leaves the file as it was.
     void Save() {
         const std::vector<std::uint8_t> bytes = Serialize(Data);
+        if (bytes.empty()) {
+            HandledExceptionEventData(Analytics::ExceptionReason::write_exception, "serialize error");
+            return;
+        }
         if (auto saved = _provider->TrySaveFileSyncable(_path, bytes); !saved) {
             HandledExceptionEventData(Analytics::ExceptionReason::write_exception, saved.Error().message);
         }
@@ -78,6 +83,7 @@ protected:
     // Sets Data to a fresh record with the module's defaults.
     virtual void CreateNewData() = 0;
     virtual Base::Result<T, CommonEventDataFailure> TryDeserialize(std::span<const std::uint8_t> bytes) = 0;
+    // No bytes: the record cannot be written.
     virtual std::vector<std::uint8_t> Serialize(const T& data) = 0;
     virtual void AfterRead() {}
 

@@ -1,0 +1,314 @@
+#include "events/water_sort/analytics/WaterSortAnalytics.h"
+
+#include "base/Format.h"
+#include "core/runtime/CTime.h"
+#include "events/framework/records/DateTimeExt.h"
+#include "events/water_sort/WaterSortConstants.h"
+#include "platform/api/CorvaneAnalytics.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+#include <vector>
+
+namespace Corvane::Tallyrun::Events::WaterSort::WaterSortAnalytics {
+namespace {
+
+namespace Analytics = Core::Analytics;
+namespace EventsCoreAnalytics = Core::Analytics::EventsCoreAnalytics;
+using Analytics::EventState;
+using Platform::AnalyticsValue;
+using Parameters = std::vector<std::pair<std::string_view, AnalyticsValue>>;
+
+constexpr std::string_view TypeName = WaterSortConstants::EventTypeName;
+constexpr std::string_view Version = WaterSortConstants::ModuleVersion;
+
+std::uint32_t Segment(const WaterSortAnalyticsSource& ev) {
+    return ev.MetaData().Segment;
+}
+
+std::uint32_t SecondsSinceStart(const WaterSortAnalyticsSource& ev) {
+    return Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now()) - ev.MetaData().StartDate;
+}
+
+// The event's progress, or a fresh one before it exists: reports still go out.
+const WaterSortEventDataModel& DataOf(const WaterSortAnalyticsSource& ev) {
+    static const WaterSortEventDataModel none;
+    const WaterSortEventDataModel* data = ev.EventData();
+    return data ? *data : none;
+}
+
+const WaterSortEventLevelProgressDataModel& LevelOf(const WaterSortEventDataModel& data) {
+    static const WaterSortEventLevelProgressDataModel none;
+    return data.Progress ? *data.Progress : none;
+}
+
+Analytics::AnalyticsEventMeta MetaOf(const WaterSortEventMetaDataModel& metaData) {
+    return {metaData.AnalyticsId, metaData.EventId, std::string(TypeName), std::string(Version)};
+}
+
+// "id", "uid", "lo_type" of the module's own events.
+Parameters Identity(const WaterSortAnalyticsSource& ev) {
+    const Analytics::AnalyticsEventMeta& meta = ev.AnalyticsMeta();
+    return {{"id", std::string_view(meta.AnalyticsId)}, {"uid", std::uint64_t{meta.EventId}}, {"lo_type", TypeName}};
+}
+
+void Add(AnalyticsParameters& parameters, std::string key, Analytics::ParamValue value) {
+    parameters.TryAdd(std::move(key), std::move(value));
+}
+
+void State(EventState state, const WaterSortAnalyticsSource& ev, std::string_view message = {}) {
+    EventsCoreAnalytics::EventStateChanged(state, ev.AnalyticsMeta(), Segment(ev), message);
+}
+
+} // namespace
+
+void CurrencyGot(const WaterSortAnalyticsSource& ev, std::uint32_t value, std::string_view source,
+                 std::optional<std::string_view> boosters) {
+    Parameters parameters = Identity(ev);
+    parameters.insert(parameters.end(), {{"segment_id", std::uint64_t{ev.MetaData().Segment}},
+                                         {"value", std::uint64_t{value}},
+                                         {"source", source},
+                                         {"currency_count", std::uint64_t{DataOf(ev).Currency}},
+                                         {"module_ver", Version}});
+    if (boosters) {
+        parameters.emplace_back("boosters", *boosters);
+    }
+    Platform::CorvaneAnalytics::SendEvent("lo_currency_got", parameters, "CurrencyGot");
+}
+
+void WaterSortLevelStarted(const WaterSortAnalyticsSource& ev) {
+    const WaterSortEventDataModel& data = DataOf(ev);
+    const WaterSortEventLevelProgressDataModel& level = LevelOf(data);
+    Parameters parameters = Identity(ev);
+    parameters.insert(parameters.end(), {{"level_num", std::uint64_t{data.CurrentSequenceIndex}},
+                                         {"level_id", std::uint64_t{level.Id}},
+                                         {"flasks", std::uint64_t{level.FlasksCount}},
+                                         {"colors", std::uint64_t{level.ColorsCount}},
+                                         {"segment_id", std::uint64_t{ev.MetaData().Segment}},
+                                         {"stage", std::uint64_t{data.CurrentStage}},
+                                         {"difficulty_level", std::uint64_t{level.Difficulty}},
+                                         {"module_ver", Version}});
+    Platform::CorvaneAnalytics::SendEvent("lo_level_start", parameters, "WaterSortLevelStarted");
+}
+
+void WaterSortLevelFinished(const WaterSortAnalyticsSource& ev) {
+    const WaterSortEventDataModel& data = DataOf(ev);
+    const WaterSortEventLevelProgressDataModel& level = LevelOf(data);
+    Parameters parameters = Identity(ev);
+    parameters.insert(parameters.end(), {{"segment_id", std::uint64_t{ev.MetaData().Segment}},
+                                         {"level_num", std::uint64_t{data.CurrentSequenceIndex}},
+                                         {"level_id", std::uint64_t{level.Id}},
+                                         {"flasks", std::uint64_t{level.FlasksCount}},
+                                         {"colors", std::uint64_t{level.ColorsCount}},
+                                         {"difficulty_level", std::uint64_t{level.Difficulty}},
+                                         {"stage", std::uint64_t{data.CurrentStage}},
+                                         {"time_1s", std::uint64_t{data.Time1S}},
+                                         {"module_ver", Version},
+                                         {"currency_count", std::uint64_t{data.CurrencySpent}},
+                                         {"currency_left", std::uint64_t{data.Currency}},
+                                         {"shuffle_count", std::uint64_t{data.Shuffles}}});
+    Platform::CorvaneAnalytics::SendEvent("lo_level_finish", parameters, "WaterSortLevelFinished");
+}
+
+void WaterSortStageFinished(const WaterSortAnalyticsSource& ev, std::uint32_t stage) {
+    Parameters parameters = Identity(ev);
+    parameters.insert(parameters.end(), {{"segment_id", std::uint64_t{ev.MetaData().Segment}},
+                                         {"stage", std::uint64_t{stage}},
+                                         {"time_1s", std::uint64_t{SecondsSinceStart(ev)}},
+                                         {"module_ver", Version}});
+    Platform::CorvaneAnalytics::SendEvent("lo_stage_finish", parameters, "WaterSortStageFinished");
+}
+
+void EventStart(const WaterSortAnalyticsSource& ev) {
+    EventsCoreAnalytics::EventStart(ev.AnalyticsMeta(), Segment(ev));
+}
+
+void EventFinish(const WaterSortAnalyticsSource& ev, bool isComplete) {
+    const WaterSortEventDataModel& data = DataOf(ev);
+    AnalyticsParameters totals;
+    Add(totals, "currency_earned_total", data.CurrencyEarnedTotal);
+    Add(totals, "currency_spent_total", data.CurrencySpentTotal);
+    Add(totals, "currency_left_total", data.Currency);
+    Add(totals, "levels_finished_total", data.CurrentSequenceIndex);
+    EventsCoreAnalytics::EventFinish(ev.AnalyticsMeta(),
+                                     isComplete ? Analytics::EventFinishReason::win : Analytics::EventFinishReason::time,
+                                     Segment(ev), data.CurrentStage, totals);
+}
+
+void StateNew(const WaterSortAnalyticsSource& ev) {
+    State(EventState::new_, ev);
+}
+void StateWait(const WaterSortAnalyticsSource& ev) {
+    State(EventState::wait, ev, GetWaitText(ev));
+}
+void StateActive(const WaterSortAnalyticsSource& ev) {
+    State(EventState::active, ev);
+}
+void StateTimeout(const WaterSortAnalyticsSource& ev) {
+    State(EventState::time_out, ev);
+}
+void StateCompleted(const WaterSortAnalyticsSource& ev) {
+    State(EventState::completed, ev);
+}
+void StateTerminated(const WaterSortAnalyticsSource& ev) {
+    State(EventState::terminated, ev);
+}
+void StateRemoved(const WaterSortEventMetaDataModel& metaData) {
+    EventsCoreAnalytics::EventStateChanged(EventState::disappeared, MetaOf(metaData), metaData.Segment);
+}
+
+void OnBannerClick(const WaterSortAnalyticsSource& ev, std::string_view bannerType) {
+    const Analytics::AnalyticsEventMeta& meta = ev.AnalyticsMeta();
+    EventsCoreAnalytics::ClickBanner(Base::NameOf(Analytics::EventShowState::ready), meta.AnalyticsId, meta.EventId,
+                                     TypeName, Segment(ev), bannerType, Version);
+}
+
+void Deeplink(const WaterSortAnalyticsSource* ev, std::string_view url, bool isOpen) {
+    if (ev == nullptr) {
+        EventsCoreAnalytics::Deeplink("", 0, TypeName, url, isOpen, Version);
+        return;
+    }
+    EventsCoreAnalytics::Deeplink(ev->AnalyticsMeta().AnalyticsId, ev->AnalyticsMeta().EventId, TypeName, url,
+                                  isOpen, Version);
+}
+
+void OnScreenShow(const WaterSortAnalyticsSource& ev, ScreenType screen, std::string_view placement) {
+    EventsCoreAnalytics::Screen(ev.AnalyticsMeta(), Base::NameOf(screen), placement, Segment(ev));
+}
+
+void OnScreenAction(const WaterSortAnalyticsSource& ev, ScreenType screen, ScreenAction action) {
+    EventsCoreAnalytics::ScreenAction(ev.AnalyticsMeta(), Base::NameOf(screen), Base::NameOf(action), Segment(ev));
+}
+
+void WidgetShow(const WaterSortAnalyticsSource& ev, WidgetType type, std::uint32_t position, std::int32_t value,
+                bool rewardedEnable) {
+    const auto boosters = rewardedEnable ? std::optional<std::string_view>("rewarded") : std::nullopt;
+    EventsCoreAnalytics::WidgetShow(ev.AnalyticsMeta(), GetWidgetAdditions(ev, type, position, value, boosters));
+}
+
+void WidgetAction(const WaterSortAnalyticsSource& ev, std::string_view action, WidgetType type,
+                  std::uint32_t position, std::int32_t value, bool clickOnRewarded) {
+    const auto boosters = clickOnRewarded ? std::optional<std::string_view>("double_currency") : std::nullopt;
+    EventsCoreAnalytics::WidgetAction(ev.AnalyticsMeta(), action,
+                                      GetWidgetAdditions(ev, type, position, value, boosters));
+}
+
+void RewardsClaim(const WaterSortAnalyticsSource& ev, std::uint32_t awardId) {
+    EventsCoreAnalytics::RewardClaim(ev.AnalyticsMeta(), Segment(ev), SecondsSinceStart(ev), awardId, {});
+}
+
+void Onboarding(const WaterSortAnalyticsSource& ev, std::string_view step) {
+    EventsCoreAnalytics::Onboarding(ev.AnalyticsMeta().AnalyticsId, ev.AnalyticsMeta().EventId, TypeName, step,
+                                    WaterSortConstants::OnboardingTotalSteps, Version);
+}
+
+void PackageInvalid(const Analytics::AnalyticsEventMeta& meta, const Core::Records::MasterConfigEventPackage& package,
+                    std::string_view message) {
+    EventsCoreAnalytics::ValidationError(
+        meta, Base::Format("package_{0}_{1}", PackageTypeName(package.PackageType), package.PackageId), message);
+}
+
+void HandledException(std::string_view source, std::string_view subject, std::string_view message,
+                      ExceptionReason reason) {
+    EventsCoreAnalytics::GameHandledException(TypeName, Version, source, reason, subject, message);
+}
+
+void PackageException(const Analytics::AnalyticsEventMeta& meta, const Core::Records::MasterConfigEventPackage& package,
+                      std::string_view message, ExceptionReason reason) {
+    HandledException("packages",
+                     Base::Format("ev_{0}_{1}_{2}", meta.EventId, PackageTypeName(package.PackageType),
+                                  package.PackageId),
+                     message, reason);
+}
+
+void ActionSheetDataError(const WaterSortAnalyticsSource& ev, std::string_view message) {
+    std::uint32_t resourcesId = 0;
+    if (const auto& packages = ev.MetaData().PackagesData) {
+        const auto found = std::ranges::find_if(packages->Current, [](const auto& package) {
+            return package.PackageType == static_cast<std::uint32_t>(Core::Records::EventPackageType::Resources);
+        });
+        resourcesId = found == packages->Current.end() ? 0 : found->PackageId;
+    }
+    HandledException("packages", Base::Format("ev_{0}_resources_{1}", ev.MetaData().EventId, resourcesId), message,
+                     ExceptionReason::no_data);
+}
+
+std::string PackageTypeName(std::uint32_t packageType) {
+    using Core::Records::EventPackageType;
+    switch (static_cast<EventPackageType>(packageType)) {
+    case EventPackageType::Banner:
+        return "banner";
+    case EventPackageType::Resources:
+        return "resources";
+    case EventPackageType::Localization:
+        return "localization";
+    case EventPackageType::Levels:
+        return "levels";
+    }
+    return {};
+}
+
+AnalyticsParameters GetWidgetAdditions(const WaterSortAnalyticsSource& ev, WidgetType type, std::uint32_t position,
+                                       std::int32_t value, std::optional<std::string_view> boosters) {
+    const WaterSortEventDataModel& data = DataOf(ev);
+    AnalyticsParameters additions;
+    Add(additions, "type", std::string(Base::NameOf(type)));
+    Add(additions, "stage", data.CurrentStage);
+    Add(additions, "state", std::string(Base::NameOf(GetState(ev))));
+    Add(additions, "position", std::to_string(position));
+    Add(additions, "currency_count", data.Currency);
+    if (value >= 0) {
+        Add(additions, "value", value);
+    }
+    if (boosters) {
+        Add(additions, "boosters", std::string(*boosters));
+    }
+    return additions;
+}
+
+StateType GetState(const WaterSortAnalyticsSource& ev) {
+    const WaterSortEventMetaDataModel& meta = ev.MetaData();
+    if (meta.GeneralStateEnum() != WaterSortGeneralState::Finished) {
+        return StateType::active;
+    }
+    return meta.FinishReasonEnum() == WaterSortFinishReason::Timeout ? StateType::time_out : StateType::completed;
+}
+
+std::string GetWaitText(const WaterSortAnalyticsSource& ev) {
+    const WaterSortPackagesState packages = ev.Packages();
+    std::vector<std::string_view> items;
+    if (ev.MetaData().HasFlag(WaterSortEventFlags::ConditionsPassed)) {
+        items.push_back("conditions_passed");
+    }
+    const std::pair<bool, std::string_view> downloaded[] = {{packages.BannerDownloaded, "banner_downloaded"},
+                                                            {packages.ResourcesDownloaded, "res_downloaded"},
+                                                            {packages.LevelsDownloaded, "levels_downloaded"},
+                                                            {packages.LocalizationDownloaded, "loc_downloaded"}};
+    const std::pair<bool, std::string_view> valid[] = {{packages.BannerValid, "banner_valid"},
+                                                       {packages.ResourcesValid, "res_valid"},
+                                                       {packages.LevelsValid, "levels_valid"},
+                                                       {packages.LocalizationValid, "loc_valid"}};
+    const auto addEach = [&items](const auto& steps, bool all, std::string_view allItem) {
+        if (all) {
+            items.push_back(allItem);
+            return;
+        }
+        for (const auto& [done, item] : steps) {
+            if (done) {
+                items.push_back(item);
+            }
+        }
+    };
+    addEach(downloaded, std::ranges::all_of(downloaded, [](const auto& step) { return step.first; }),
+            "all_downloaded");
+    addEach(valid, packages.AllValid, "all_valid");
+    std::string text;
+    for (const std::string_view item : items) {
+        text += text.empty() ? "" : ",";
+        text += item;
+    }
+    return text;
+}
+
+} // namespace Corvane::Tallyrun::Events::WaterSort::WaterSortAnalytics

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "base/Result.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+// The data assets of the event's bundles, read from their JSON (members by
+// field name, all optional; a missing text is empty).
+namespace Corvane::Tallyrun::Events::WaterSort {
+
+enum class WaterSortAssetFailure { BadAsset };
+
+// "WaterSortEventBannerData.asset" of the banner bundle.
+struct WaterSortEventBannerData {
+    std::string BannerPhonePath;
+    std::string BannerTabletPath;
+    std::string BannerPhoneSettingsPath;
+    std::string BannerTabletSettingsPath;
+    std::string LocalizationsPath;
+    std::string ThemesPath;
+
+    // A tablet takes its own path when it has one.
+    const std::string& GetBannerPath(bool isTablet) const {
+        return isTablet && !BannerTabletPath.empty() ? BannerTabletPath : BannerPhonePath;
+    }
+    const std::string& GetBannerDataPath(bool isTablet) const {
+        return isTablet && !BannerTabletSettingsPath.empty() ? BannerTabletSettingsPath : BannerPhoneSettingsPath;
+    }
+};
+
+// "WaterSortEventBundleData.asset" of the resources bundle.
+struct WaterSortEventBundleData {
+    std::string UiSceneSettingsPath;
+    std::string ThemesPath;
+    std::string SoundsPath;
+    std::string TutorialsPath;
+    std::string RewardsPath;
+    std::string FinishContentLosePath;
+    std::string WinScreenWidgetPath;
+    std::string WalletWidgetDataPath;
+    std::string WidgetDataPath;
+    std::string PromoWidgetDataPath;
+    std::string AppIconScriptableDataPath;
+    std::string MoreMovesPopupContentPath;
+    std::string EventScreenScriptableDataPath;
+    std::string EventScreenFlowerScriptableDataPath;
+    bool UseCustomPopupIconFromBundle = false;
+    bool EnableRewardedForWalletWidget = true;
+    bool UseRewardedModule = false;
+};
+
+namespace WaterSortEventAssets {
+// The message says what is wrong, for a content author.
+Base::Result<WaterSortEventBannerData, WaterSortAssetFailure> ReadBannerData(std::span<const std::uint8_t> json);
+Base::Result<WaterSortEventBundleData, WaterSortAssetFailure> ReadBundleData(std::span<const std::uint8_t> json);
+} // namespace WaterSortEventAssets
+
+} // namespace Corvane::Tallyrun::Events::WaterSort

@@ -1,0 +1,63 @@
+#include "events/water_sort/WaterSortConstants.h"
+#include "events/water_sort/data/WaterSortCommonDataProvider.h"
+#include "events/water_sort/data/WaterSortFinishDataProvider.h"
+#include "events/water_sort/records/WaterSortSerializer.h"
+
+#include <string>
+
+namespace Corvane::Tallyrun::Events::WaterSort {
+namespace {
+
+std::string Subject(std::string_view file) {
+    return std::to_string(WaterSortConstants::EventTypeId) + "_" + std::string(file);
+}
+
+template <WaterSortSerializer::WaterSortRoot T>
+Base::Result<T, Core::CommonEventDataFailure> Read(std::span<const std::uint8_t> bytes) {
+    auto read = WaterSortSerializer::TryDeserialize<T>(Serialization::ReadBuffer(bytes));
+    if (!read) {
+        return Base::Fail(Core::CommonEventDataFailure::ParseError, read.Error().message);
+    }
+    return std::move(*read);
+}
+
+// A meta record without packages data cannot be written: no bytes, and the
+// base keeps the file as it was.
+template <WaterSortSerializer::WaterSortRoot T> std::vector<std::uint8_t> Write(const T& data) {
+    auto bytes = WaterSortSerializer::Serialize(data);
+    return bytes ? std::move(*bytes) : std::vector<std::uint8_t>{};
+}
+
+} // namespace
+
+WaterSortCommonDataProvider::WaterSortCommonDataProvider(Core::CommonEventBinaryFilesProvider& files)
+    : CommonEventDataProviderBase(files) {
+    Initialize(Subject("common_data"), std::string(WaterSortConstants::CommonDataPath));
+    Read();
+}
+
+Base::Result<WaterSortCommonData, Core::CommonEventDataFailure>
+WaterSortCommonDataProvider::TryDeserialize(std::span<const std::uint8_t> bytes) {
+    return WaterSort::Read<WaterSortCommonData>(bytes);
+}
+
+std::vector<std::uint8_t> WaterSortCommonDataProvider::Serialize(const WaterSortCommonData& data) {
+    return Write(data);
+}
+
+WaterSortFinishDataProvider::WaterSortFinishDataProvider(Core::CommonEventBinaryFilesProvider& files)
+    : CommonEventDataProviderBase(files) {
+    Initialize(Subject("finish_data"), std::string(WaterSortConstants::FinishDataPath));
+    Read();
+}
+
+Base::Result<WaterSortFinishDataModel, Core::CommonEventDataFailure>
+WaterSortFinishDataProvider::TryDeserialize(std::span<const std::uint8_t> bytes) {
+    return WaterSort::Read<WaterSortFinishDataModel>(bytes);
+}
+
+std::vector<std::uint8_t> WaterSortFinishDataProvider::Serialize(const WaterSortFinishDataModel& data) {
+    return Write(data);
+}
+
+} // namespace Corvane::Tallyrun::Events::WaterSort

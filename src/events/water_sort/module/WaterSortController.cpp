@@ -1,0 +1,101 @@
+#include "events/water_sort/module/WaterSortController.h"
+
+#include "events/framework/controller/SubControllerClient.h"
+#include "events/water_sort/WaterSortConstants.h"
+
+#include <algorithm>
+
+namespace Corvane::Tallyrun::Events::WaterSort {
+
+WaterSortController::WaterSortController(WaterSortControllerInitializationData initializationData)
+    : _initializationData(std::move(initializationData)) {}
+
+std::string WaterSortController::EventTypeName() const {
+    return std::string(WaterSortConstants::EventTypeName);
+}
+
+std::uint32_t WaterSortController::EventTypeId() const {
+    return WaterSortConstants::EventTypeId;
+}
+
+std::string WaterSortController::Version() const {
+    return std::string(WaterSortConstants::ModuleVersion);
+}
+
+std::string WaterSortController::ModuleDirectory() const {
+    return std::string(WaterSortConstants::ModuleDirectory);
+}
+
+void WaterSortController::SetEvents(const std::optional<Core::ConfiguredEvents>& /*events*/) {}
+
+std::vector<std::uint32_t> WaterSortController::GetCachedEvents() {
+    std::vector<std::uint32_t> ids;
+    ids.reserve(_processor.Events().size());
+    for (const auto& event : _processor.Events()) {
+        if (event->GeneralState() != WaterSortGeneralState::Idle) {
+            ids.push_back(event->EventId());
+        }
+    }
+    return ids;
+}
+
+void WaterSortController::OnSessionStateChanged(Platform::VaneSessionState state) {
+    if (state != Platform::VaneSessionState::started) {
+        return;
+    }
+    for (const auto& event : _processor.Events()) {
+        event->BannerAnalytics().ResetSessionFlag();
+    }
+}
+
+std::uint8_t WaterSortController::GetSegment() const {
+    Core::SubControllerClient* client = CoreInitializationData().Client;
+    return client ? static_cast<std::uint8_t>(client->GetSegmentationParameter(WaterSortConstants::EventTypeId)) : 0;
+}
+
+void WaterSortController::TerminateEvent(const std::shared_ptr<WaterSortEventMetaDataModel>& meta) {
+    _commonData.TerminateEvent(meta);
+    Core::ICommonEventPackages* packages = Packages();
+    if (!meta->PackagesData || !packages) {
+        return;
+    }
+    for (const auto& package : meta->PackagesData->Current) {
+        packages->RemovePackage(package);
+    }
+    for (const auto& package : meta->PackagesData->Update) {
+        packages->RemovePackageUpdate(package);
+    }
+}
+
+bool WaterSortController::CheckIsEnabled() {
+    const std::int32_t byDefault = _initializationData.IsEnabledByDefault ? 1 : 0;
+    return _initializationData.ConfigController.GetConfigValue(WaterSortConstants::EnabledSwitch, byDefault) == 1;
+}
+
+bool WaterSortController::OnInitialize() {
+    const bool needClearConfig = _commonData.Initialize(FilesProvider());
+    // Events taken out of play last session are finished for good now; a
+    // downloaded update is removed as an update, or it would stay on disk.
+    const auto trash = _commonData.TerminateEvents();
+    if (Core::ICommonEventPackages* packages = Packages()) {
+        for (const auto& package : trash.Current) {
+            packages->RemovePackage(package);
+        }
+        for (const auto& package : trash.Update) {
+            packages->RemovePackageUpdate(package);
+        }
+    }
+    return needClearConfig;
+}
+
+Core::ICommonEventPackages* WaterSortController::Packages() {
+    if (_initializationData.Packages) {
+        return _initializationData.Packages;
+    }
+    if (!_packagesDoor && CoreInitializationData().Packages) {
+        _packagesDoor.emplace(*CoreInitializationData().Packages);
+    }
+    return _packagesDoor ? &*_packagesDoor : nullptr;
+}
+
+} // namespace Corvane::Tallyrun::Events::WaterSort

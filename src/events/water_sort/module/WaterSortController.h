@@ -1,0 +1,65 @@
+#pragma once
+
+#include "events/framework/contract/EventTypeControllerBase.h"
+#include "events/water_sort/data/SubControllerCommonData.h"
+#include "events/water_sort/module/SubControllerProcessor.h"
+#include "events/water_sort/module/WaterSortControllerInitializationData.h"
+#include "events/water_sort/module/WaterSortQuietProviders.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Corvane::Tallyrun::Events::WaterSort {
+
+// The module's root object as the events framework holds it (type 111,
+// "watersort", "1.5.0"). A disabled module (remote switch other than 1)
+// opens no file and registers nothing. The game keeps one in its project
+// context; it lives until the process ends. Main thread.
+class WaterSortController final : public Core::EventTypeControllerBase {
+public:
+    explicit WaterSortController(WaterSortControllerInitializationData initializationData);
+
+    std::string EventTypeName() const override;
+    std::uint32_t EventTypeId() const override;
+    std::string Version() const override;
+    std::string ModuleDirectory() const override;
+    Core::IEventTypeProviderBanner& ProviderBanner() override { return _quiet; }
+    Core::IEventTypeProviderUi& ProviderUi() override { return _quiet; }
+    Core::IEventTypeProviderLevels& ProviderLevels() override { return _quiet; }
+    Core::IEventTypeProviderEventsStates& ProviderEventsStates() override { return _processor; }
+    // Instances of the configured events come with the event code; until
+    // then the configs are not kept.
+    void SetEvents(const std::optional<Core::ConfiguredEvents>& events) override;
+    // Ids of the running events past Idle, in creation order.
+    std::vector<std::uint32_t> GetCachedEvents() override;
+    // A new session lets every event report its banner again.
+    void OnSessionStateChanged(Platform::VaneSessionState state) override;
+
+    SubControllerCommonData& CommonData() { return _commonData; }
+    SubControllerProcessor& Processor() { return _processor; }
+    // The player's segment for a new event, as the game's levels adapter
+    // answers it for this type; 0 before Initialize.
+    std::uint8_t GetSegment() const;
+    // The event is done for good: its record goes to the finish data and
+    // its packages, current and updates, leave the package store.
+    void TerminateEvent(const std::shared_ptr<WaterSortEventMetaDataModel>& meta);
+
+protected:
+    bool CheckIsEnabled() override;
+    bool OnInitialize() override;
+
+private:
+    // Null when the framework handed no packages sub-controller.
+    Core::ICommonEventPackages* Packages();
+
+    WaterSortControllerInitializationData _initializationData;
+    SubControllerCommonData _commonData;
+    SubControllerProcessor _processor;
+    WaterSortQuietProviders _quiet;
+    std::optional<Core::SubControllerPackagesDoor> _packagesDoor;
+};
+
+} // namespace Corvane::Tallyrun::Events::WaterSort

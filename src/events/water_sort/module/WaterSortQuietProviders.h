@@ -1,0 +1,43 @@
+#pragma once
+
+#include "events/framework/contract/EventTypeProviders.h"
+
+namespace Corvane::Tallyrun::Events::WaterSort {
+
+// The banner, screen and level answers of a type with no event on screen:
+// no banner, no title, no popup, no screen, no level. The module's screens
+// and level requests replace them when they come.
+class WaterSortQuietProviders final : public Core::IEventTypeProviderBanner,
+                                      public Core::IEventTypeProviderUi,
+                                      public Core::IEventTypeProviderLevels {
+public:
+    using Core::IEventTypeProviderLevels::EventLevelCompleted;
+    using Core::IEventTypeProviderLevels::EventLevelLose;
+    using Core::IEventTypeProviderUi::OpenEventScreen;
+
+    BannerShowEvent& BannerRequestShow() override { return _bannerShow; }
+    BannerHideEvent& BannerRequestHide() override { return _bannerHide; }
+    std::vector<std::shared_ptr<const Core::BannerRequestMeta>> GetVisibleBanners() override { return {}; }
+
+    std::optional<std::string> GetEventTitle(std::uint32_t) override { return std::nullopt; }
+    std::optional<EventWinScreenData> GetWinScreenData(std::uint32_t) override { return std::nullopt; }
+    std::shared_ptr<const Core::EventActionSheetData> GetActionSheetData(std::uint32_t) override { return nullptr; }
+    bool TryShowPopup(std::function<void()>) override { return false; }
+    bool OpenEventScreen(std::uint32_t, const std::string&) override { return false; }
+
+    LevelStartEvent& RequestLevelStart() override { return _levelStart; }
+    std::optional<Core::LevelPackBytes> GetBytesFromLevelPack(std::uint32_t, std::uint32_t) override {
+        return std::nullopt;
+    }
+    void EventLevelStarted(const EventPlayRequest&) override {}
+    void EventLevelCompleted(const EventPlayRequest&, std::uint32_t, const Core::BoostersUsed&) override {}
+    void EventLevelLose(const EventPlayRequest&, std::uint32_t) override {}
+    void EventLevelProgressChanged(const EventPlayRequest&, float) override {}
+
+private:
+    BannerShowEvent _bannerShow;
+    BannerHideEvent _bannerHide;
+    LevelStartEvent _levelStart;
+};
+
+} // namespace Corvane::Tallyrun::Events::WaterSort

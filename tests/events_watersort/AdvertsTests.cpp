@@ -1,0 +1,93 @@
+#include "events/water_sort/adverts/SubControllerAdvertise.h"
+#include "fakes/FakeConfigController.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Corvane::Tallyrun::Events::WaterSort {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+// The game's adverts, writing each request that reaches them.
+class RecordingAdverts final : public IWaterSortAdvertiseController {
+public:
+    Calls Log;
+    bool OverrideBannerRectSize() const override { return true; }
+    WaterSortBannerAreaSize GetBannerRectSize() const override { return {320, 50}; }
+    void ShowBanner(WaterSortBannerAreaSize size) override { Log.push_back("show " + std::to_string(int(size.y))); }
+    void HideBanner() override { Log.push_back("hide"); }
+    void ShowInterstitial() override { Log.push_back("interstitial"); }
+};
+
+class Adverts : public testing::Test {
+protected:
+    void Switch(const char* key, int value) { config.Values[key] = value; }
+    Fakes::FakeConfigController config;
+    RecordingAdverts game;
+};
+
+TEST_F(Adverts, OnlyASwitchAtOneLetsTheBannerThrough) {
+    struct Case {
+        const char* name;
+        std::optional<int> value;
+        bool byDefault;
+        Calls calls;
+    };
+    const std::vector<Case> cases = {
+        {"missing", std::nullopt, true, {"show 150", "hide"}},
+        {"1", 1, true, {"show 150", "hide"}},
+        {"0", 0, true, {}},
+        {"2", 2, true, {}},
+        {"missing, off in the settings", std::nullopt, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.Log.clear();
+        config.Values = nlohmann::json::object();
+        if (c.value) {
+            Switch("ws_banner_enabled", *c.value);
+        }
+        SubControllerAdvertise adverts(&game, config, {c.byDefault, true});
+        adverts.ShowBanner({1080, 150});
+        adverts.HideBanner();
+        EXPECT_EQ(game.Log, c.calls);
+    }
+}
+
+TEST_F(Adverts, AShownBannerIsHiddenOnceEvenAfterTheSwitchTurnsOff) {
+    SubControllerAdvertise adverts(&game, config, {});
+    Switch("ws_banner_enabled", 1);
+    adverts.ShowBanner({1080, 150});
+    Switch("ws_banner_enabled", 0);
+    adverts.HideBanner();
+    adverts.HideBanner();
+    adverts.ShowBanner({1080, 150});
+    EXPECT_EQ(game.Log, (Calls{"show 150", "hide"}));
+}
+
+TEST_F(Adverts, TheInterstitialNeedsItsSwitchAtOne) {
+    SubControllerAdvertise adverts(&game, config, {});
+    for (const int value : {0, 2, 1}) {
+        Switch("ws_inter_enabled", value);
+        adverts.ShowInterstitial();
+    }
+    EXPECT_EQ(game.Log, Calls{"interstitial"});
+}
+
+TEST_F(Adverts, WithoutTheGamesAdvertsNothingShows) {
+    SubControllerAdvertise adverts(nullptr, config, {});
+    adverts.ShowBanner({1080, 150});
+    adverts.HideBanner();
+    adverts.ShowInterstitial();
+    EXPECT_FALSE(adverts.OverrideBannerRectSize());
+    EXPECT_EQ(adverts.GetBannerRectSize().y, 0);
+    SubControllerAdvertise withGame(&game, config, {});
+    EXPECT_TRUE(withGame.OverrideBannerRectSize());
+    EXPECT_EQ(withGame.GetBannerRectSize().y, 50);
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::WaterSort

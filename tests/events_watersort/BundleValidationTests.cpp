@@ -1,0 +1,185 @@
+#include "ModuleFixtures.h"
+#include "events/water_sort/validation/WaterSortBundleValidators.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace Corvane::Tallyrun::Events::WaterSort {
+namespace {
+
+using namespace Testing;
+using Json = nlohmann::json;
+
+// A bundle as a set of named assets.
+class FakeBundles final : public IWaterSortBundles {
+public:
+    std::map<std::string, std::vector<std::uint8_t>> Assets;
+
+    void Put(const std::string& name, const Json& json = Json::object()) {
+        const std::string text = json.dump();
+        Assets[name] = std::vector<std::uint8_t>(text.begin(), text.end());
+    }
+    std::optional<std::vector<std::uint8_t>> LoadBytes(const Core::Records::MasterConfigEventPackage&, std::uint32_t,
+                                                       const std::string& name) override {
+        const auto found = Assets.find(name);
+        return found == Assets.end() ? std::nullopt : std::optional(found->second);
+    }
+    bool Holds(const Core::Records::MasterConfigEventPackage&, std::uint32_t, const std::string& path) override {
+        return Assets.contains(path);
+    }
+};
+
+class BundleValidation : public ModuleFiles {
+protected:
+    Core::Analytics::AnalyticsEventMeta Meta() const { return {"ws_7", 7, "watersort", "1.5.0"}; }
+    // The one validation error of the last check, "" when none.
+    std::string Report() const {
+        const auto reports = Named("lo_validation_error");
+        EXPECT_LE(reports.size(), 1u);
+        return reports.empty() ? "" : reports[0].Param("message").value_or("");
+    }
+    template <class Validator> void ExpectOutcome(Validator& validator, const std::string& failure, int& passes) {
+        int fails = 0;
+        auto subscription = validator.Fail().Subscribe([&fails] { ++fails; });
+        validator.Validate();
+        EXPECT_EQ(Report(), failure);
+        EXPECT_TRUE(validator.IsPackageValidated());
+        EXPECT_EQ(validator.IsPackageValid(), failure.empty());
+        EXPECT_EQ(fails, failure.empty() ? 0 : 1);
+        EXPECT_EQ(passes, failure.empty() ? 1 : 0);
+    }
+    FakeBundles bundles;
+};
+
+Json BannerData() {
+    return {{"BannerPhonePath", "ws_banner_phone"},     {"BannerTabletPath", "ws_banner_tablet"},
+            {"BannerPhoneSettingsPath", "ws_settings"}, {"BannerTabletSettingsPath", ""},
+            {"LocalizationsPath", "banner_texts"},      {"ThemesPath", "banner_themes"}};
+}
+
+TEST_F(BundleValidation, TheBannerNeedsItsViewSettingsTextsAndThemes) {
+    struct Case {
+        const char* name;
+        bool isTablet;
+        std::function<void(Json&, FakeBundles&)> change;
+        std::string failure;
+        std::string viewPath;
+    };
+    const std::vector<Case> cases = {
+        {"complete", false, [](Json&, FakeBundles&) {}, "", "ws_banner_phone"},
+        {"a tablet without its settings path uses the phone's", true, [](Json&, FakeBundles&) {}, "",
+         "ws_banner_tablet"},
+        {"a tablet with an empty view path uses the phone's", true, [](Json& j, FakeBundles&) { j["BannerTabletPath"] = ""; },
+         "", "ws_banner_phone"},
+        {"no data", false, [](Json&, FakeBundles& b) { b.Assets.erase("WaterSortEventBannerData.asset"); },
+         "Has no BannerData", ""},
+        {"empty view path", false, [](Json& j, FakeBundles&) { j["BannerPhonePath"] = ""; }, "Has no BannerView path",
+         ""},
+        {"empty settings path", false, [](Json& j, FakeBundles&) { j["BannerPhoneSettingsPath"] = ""; },
+         "Has no BannerData path", ""},
+        {"no texts", false, [](Json&, FakeBundles& b) { b.Assets.erase("banner_texts"); }, "Has no Localization", ""},
+        {"no themes", false, [](Json& j, FakeBundles&) { j.erase("ThemesPath"); }, "Has no Themes", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        analytics->Clear();
+        bundles.Assets.clear();
+        bundles.Put("banner_texts");
+        bundles.Put("banner_themes");
+        Json data = BannerData();
+        bundles.Put("WaterSortEventBannerData.asset", data);
+        c.change(data, bundles);
+        if (bundles.Assets.contains("WaterSortEventBannerData.asset")) {
+            bundles.Put("WaterSortEventBannerData.asset", data);
+        }
+        int passes = 0;
+        std::string viewPath;
+        WaterSortValidatorBanner validator(PackageOf(1, 11), bundles, Meta(), c.isTablet,
+                                           [&](const WaterSortEventBannerData& banner) {
+                                               ++passes;
+                                               viewPath = banner.GetBannerPath(c.isTablet);
+                                           });
+        ExpectOutcome(validator, c.failure, passes);
+        EXPECT_EQ(viewPath, c.viewPath);
+        if (!c.failure.empty()) {
+            EXPECT_EQ(Named("lo_validation_error")[0].Param("object"), "package_banner_11");
+        }
+    }
+}
+
+Json BundleData() {
+    Json data;
+    for (const char* path : {"UiSceneSettingsPath", "ThemesPath", "SoundsPath", "TutorialsPath", "RewardsPath",
+                             "EventScreenScriptableDataPath", "EventScreenFlowerScriptableDataPath",
+                             "WinScreenWidgetPath", "WidgetDataPath", "PromoWidgetDataPath", "WalletWidgetDataPath",
+                             "MoreMovesPopupContentPath", "FinishContentLosePath", "AppIconScriptableDataPath"}) {
+        data[path] = std::string("res/") + path;
+    }
+    return data;
+}
+
+TEST_F(BundleValidation, TheResourcesNeedEveryPathInOrder) {
+    struct Case {
+        std::string blank; // a path left empty, or an asset left out
+        std::string failure;
+    };
+    const std::vector<Case> cases = {
+        {"", ""},
+        {"UiSceneSettingsPath", "Has no UiSceneSettingsPath"},
+        {"asset UiSceneSettingsPath", "Has no SceneSettings"},
+        {"ThemesPath", "Has no ThemesPath"},
+        {"asset ThemesPath", "Has no Themes"},
+        {"SoundsPath", "Has no SoundsPath"},
+        {"asset SoundsPath", "Has no Sounds"},
+        {"TutorialsPath", "Has no TutorialsPath"},
+        {"RewardsPath", "Has no RewardsPath"},
+        {"EventScreenScriptableDataPath", "Has no EventScreenScriptableDataPath"},
+        {"EventScreenFlowerScriptableDataPath", "Has no EventScreenFlowerScriptableDataPath"},
+        {"WinScreenWidgetPath", "Has no WinScreenWidgetPath"},
+        {"WidgetDataPath", "Has no WidgetDataPath"},
+        {"PromoWidgetDataPath", "Has no PromoWidgetDataPath"},
+        {"WalletWidgetDataPath", "Has no WalletWidgetDataPath"},
+        {"MoreMovesPopupContentPath", "Has no MoreMovesPopupContentPath "},
+        {"FinishContentLosePath", "Has no FinishContentLosePath"},
+        {"AppIconScriptableDataPath", "Has no AppIconScriptableDataPath"},
+        {"the bundle data", "Has no BundleData"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.blank);
+        analytics->Clear();
+        bundles.Assets.clear();
+        Json data = BundleData();
+        for (const char* loaded : {"UiSceneSettingsPath", "ThemesPath", "SoundsPath"}) {
+            if (c.blank != std::string("asset ") + loaded) {
+                bundles.Put(data[loaded].get<std::string>());
+            }
+        }
+        if (data.contains(c.blank)) {
+            data[c.blank] = "";
+        }
+        if (c.blank != "the bundle data") {
+            bundles.Put("WaterSortEventBundleData.asset", data);
+        }
+        int passes = 0;
+        WaterSortValidatorResources validator(PackageOf(2, 12), bundles, Meta(),
+                                              [&passes](const WaterSortEventBundleData&) { ++passes; });
+        ExpectOutcome(validator, c.failure, passes);
+    }
+}
+
+TEST_F(BundleValidation, TheTextsNeedTheFullTextsAsset) {
+    for (const bool present : {false, true}) {
+        SCOPED_TRACE(present);
+        analytics->Clear();
+        bundles.Assets.clear();
+        if (present) {
+            bundles.Put("WaterSortLocalizationFiles_Full.asset");
+        }
+        int passes = 0;
+        WaterSortValidatorLocalization validator(PackageOf(3, 13), bundles, Meta(), [&passes] { ++passes; });
+        ExpectOutcome(validator, present ? "" : "Has no Localization", passes);
+    }
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::WaterSort

@@ -1,0 +1,191 @@
+#include "ModuleFixtures.h"
+#include "events/water_sort/data/SubControllerCommonData.h"
+#include "events/water_sort/onboarding/WaterSortEventOnboardingController.h"
+#include "events/water_sort/packages/WaterSortEventPackagesRegistrar.h"
+#include "events/water_sort/packages/WaterSortEventPackagesUpdatesPreparer.h"
+
+#include <gtest/gtest.h>
+
+namespace Corvane::Tallyrun::Events::WaterSort {
+namespace {
+
+using namespace Testing;
+using Lines = std::vector<std::string>;
+
+class Onboarding : public ModuleFiles {
+protected:
+    WaterSortEventOnboardingController Controller(std::uint32_t general, std::uint32_t tutorial = 0) {
+        return WaterSortEventOnboardingController(Core::Analytics::AnalyticsEventMeta("ws_7", 7, "watersort", "1.5.0"),
+                                                  general + 65536 * tutorial,
+                                                  [this](std::uint32_t value) { stored.push_back(value); });
+    }
+    Lines Steps() const {
+        Lines steps;
+        for (const auto& event : Named("lo_onboarding")) {
+            steps.push_back(event.Param("step").value_or("?"));
+            EXPECT_EQ(event.Param("total_steps"), "5");
+        }
+        return steps;
+    }
+    std::vector<std::uint32_t> stored;
+};
+
+TEST_F(Onboarding, APlayerGoesThroughTheStepsInOrderOnly) {
+    auto onboarding = Controller(0);
+    onboarding.OpenEventScreen(); // from the start menu: no first contact yet
+    onboarding.BannerClick();
+    onboarding.WidgetClick();
+    onboarding.OpenEventScreen();
+    onboarding.StartLevel();
+    onboarding.OpenTutorial();
+    onboarding.ChangeTutorialSlide(0);
+    onboarding.CompleteLevel();
+    onboarding.CompleteLevel();
+    EXPECT_EQ(Steps(), (Lines{"1a", "2", "3", "4", "4.1", "5"}));
+    EXPECT_EQ(stored.back(), 65536u + 5u);
+}
+
+TEST_F(Onboarding, TutorialPagesOnlyMoveForward) {
+    auto onboarding = Controller(4, 2);
+    onboarding.ChangeTutorialSlide(1);
+    EXPECT_TRUE(Steps().empty());
+    onboarding.ChangeTutorialSlide(2);
+    EXPECT_EQ(Steps(), Lines{"4.3"});
+    EXPECT_EQ(stored, std::vector<std::uint32_t>{3 * 65536 + 4});
+}
+
+TEST_F(Onboarding, CompletingALevelCountsFromTheLevelStartOn) {
+    struct Case {
+        std::uint32_t general;
+        Lines steps;
+    };
+    for (const Case& c : {Case{1, {}}, Case{2, {}}, Case{3, {"5"}}, Case{4, {"5"}}, Case{5, {}}}) {
+        SCOPED_TRACE(c.general);
+        analytics->Clear();
+        Controller(c.general).CompleteLevel();
+        EXPECT_EQ(Steps(), c.steps);
+    }
+}
+
+TEST_F(Onboarding, ADeepLinkIsAFirstContact) {
+    auto onboarding = Controller(0);
+    onboarding.DeeplinkClick();
+    onboarding.BannerClick();
+    EXPECT_EQ(Steps(), Lines{"1d"});
+}
+
+class UpdatesPreparer : public ModuleFiles {
+protected:
+    UpdatesPreparer() {
+        files.Initialize("com.corvane.events.watersort");
+        common.Initialize(files);
+        fs::remove(ModuleFile("common_data"));
+        data.Current = {Package(1, 1), Package(2, 2), Package(3, 3), Package(4, 4, 100)};
+    }
+    static Core::Records::MasterConfigEventPackage Package(std::uint32_t type, std::uint32_t id,
+                                                           std::uint32_t crc = 0) {
+        auto package = PackageOf(type, id);
+        package.Crc = crc;
+        return package;
+    }
+    std::vector<Core::Records::MasterConfigEventPackage> Config(std::uint32_t levelsCrc) const {
+        return {Package(1, 1), Package(2, 2), Package(3, 3), Package(4, 4, levelsCrc)};
+    }
+    Core::CommonEventBinaryFilesProvider files;
+    SubControllerCommonData common;
+    WaterSortEventPackagesDataModel data;
+};
+
+TEST_F(UpdatesPreparer, AChangedPackageWaitsAsAnUpdateUntilTheConfigGoesBack) {
+    WaterSortEventPackagesUpdatesPreparer::Prepare(data, Config(100), common);
+    EXPECT_TRUE(data.Update.empty());
+    EXPECT_FALSE(fs::exists(ModuleFile("common_data"))) << "nothing changed, nothing saved";
+
+    WaterSortEventPackagesUpdatesPreparer::Prepare(data, Config(200), common);
+    ASSERT_EQ(data.Update.size(), 1u);
+    EXPECT_EQ(data.Update[0].Crc, 200u);
+    EXPECT_TRUE(fs::exists(ModuleFile("common_data")));
+
+    EXPECT_FALSE(WaterSortEventPackagesUpdatesPreparer::Prepare(data, Config(200), Core::Records::EventPackageType::Levels))
+        << "already pending";
+    EXPECT_TRUE(WaterSortEventPackagesUpdatesPreparer::Prepare(data, Config(300), Core::Records::EventPackageType::Levels));
+    ASSERT_EQ(data.Update.size(), 1u) << "one update per type";
+    EXPECT_EQ(data.Update[0].Crc, 300u);
+
+    fs::remove(ModuleFile("common_data"));
+    WaterSortEventPackagesUpdatesPreparer::Prepare(data, Config(100), common);
+    EXPECT_TRUE(data.Update.empty());
+    EXPECT_TRUE(fs::exists(ModuleFile("common_data")));
+}
+
+// Writes each registration as "<operation> <event id> [<path>]".
+class RecordingRegistrations final : public IWaterSortEventRegistrations {
+public:
+    Lines Log;
+    void AddEventLocalizationBanner(std::uint32_t id, const std::string& path) override { Note("texts banner", id, path); }
+    void AddEventLocalizationFull(std::uint32_t id) override { Note("texts full", id); }
+    void RemoveEventLocalization(std::uint32_t id) override { Note("remove texts", id); }
+    void AddThemeProvider(std::uint32_t id, std::optional<std::uint32_t> part, const std::string& path) override {
+        Note(part ? "themes part " + std::to_string(*part) : std::string("themes root"), id, path);
+    }
+    void RemoveThemeProviders(std::uint32_t id) override { Note("remove themes", id); }
+    void AddSceneSettings(std::uint32_t id, const std::string& path) override { Note("scenes", id, path); }
+    void RemoveSceneSettings(std::uint32_t id) override { Note("remove scenes", id); }
+    void AddSoundSettings(std::uint32_t id, const std::string& path) override { Note("sounds", id, path); }
+    void RemoveSoundSettings(std::uint32_t id) override { Note("remove sounds", id); }
+
+private:
+    void Note(const std::string& what, std::uint32_t id, const std::string& path = "") {
+        Log.push_back(what + " " + std::to_string(id) + (path.empty() ? "" : " " + path));
+    }
+};
+
+class Registrar : public testing::Test {
+protected:
+    Registrar() : registrar(registrations, 7) {
+        registrar.Initialize([this](const WaterSortEventBannerData&) { events.push_back("banner"); },
+                             [this](const WaterSortEventBundleData&) { events.push_back("bundle"); },
+                             [this](const WaterSortSequenceDataModel&, bool changed, std::uint8_t segment) {
+                                 events.push_back("balance " + std::to_string(changed) + " " +
+                                                  std::to_string(segment));
+                             },
+                             [this] { events.push_back(registrar.IsAllRegistered() ? "launch" : "try"); },
+                             [this] { events.push_back("unregistered"); });
+    }
+    RecordingRegistrations registrations;
+    WaterSortEventPackagesRegistrar registrar;
+    Lines events;
+};
+
+TEST_F(Registrar, TheEventLaunchesOnceAllFourAreRegistered) {
+    WaterSortEventBannerData banner;
+    banner.LocalizationsPath = "banner_texts";
+    banner.ThemesPath = "banner_themes";
+    WaterSortEventBundleData bundle;
+    bundle.UiSceneSettingsPath = "scenes";
+    bundle.ThemesPath = "themes";
+    bundle.SoundsPath = "sounds";
+    registrar.RegisterLevels({}, true, 1);
+    registrar.RegisterBanner(banner);
+    registrar.RegisterLocalization();
+    registrar.RegisterResources(bundle);
+    EXPECT_EQ(events, (Lines{"balance 1 1", "try", "banner", "try", "try", "bundle", "launch"}));
+    EXPECT_EQ(registrations.Log, (Lines{"texts banner 7 banner_texts", "themes part 0 7 banner_themes", "texts full 7",
+                                        "scenes 7 scenes", "themes root 7 themes", "sounds 7 sounds"}));
+
+    registrations.Log.clear();
+    registrar.UnregisterAll();
+    EXPECT_EQ(registrations.Log, (Lines{"remove texts 7", "remove themes 7", "remove sounds 7", "remove scenes 7"}));
+    EXPECT_TRUE(registrar.IsAllRegistered()) << "registrations are never forgotten";
+}
+
+TEST_F(Registrar, UnregisteringAfterTheLevelsOnlyCallsTheEventBack) {
+    registrar.RegisterLevels({}, false, 3);
+    registrations.Log.clear();
+    registrar.UnregisterAll();
+    EXPECT_TRUE(registrations.Log.empty());
+    EXPECT_EQ(events.back(), "unregistered");
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::WaterSort
