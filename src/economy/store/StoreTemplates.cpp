@@ -60,6 +60,10 @@ constexpr float TabsHeight = 40;
 constexpr float CardHeight = 96;
 constexpr int PreviewCells = 5;
 constexpr float PreviewCell = 24;
+// A card's texts start past its preview (16 in, 5 cells, its frame) and
+// keep room at the right for the selected card's check mark.
+constexpr float TextLeft = 16 + PreviewCells * (PreviewCell + 2) + 6 + 12;
+constexpr float CheckRoom = 56;
 
 UI::VaneButton* MakeButton(GameObject* object, Engine::TextComponent* label) {
     object->AddComponent<Engine::Button>();
@@ -105,10 +109,13 @@ StorePreviewItemView* BuildCard(Transform* list, const Sprites& sprites) {
     Panel(selected, Highlight, sprites.Panel, false);
     card->SelectedBackground = selected;
     card->Preview = BuildPreview(root->transform(), {16 + (PreviewCells * (PreviewCell + 2) + 6) / 2, 0});
-    GameObject* title = Node("Title", root->transform(), {0, 0.5f}, {1, 0.5f}, {-260, 28}, {90, 14});
+    // The title and the price share one left edge after the preview; the
+    // title stops short of the selected card's check mark.
+    GameObject* title = Node("Title", root->transform(), {0, 0.5f}, {1, 0.5f}, {-TextLeft - CheckRoom, 28},
+                             {(TextLeft - CheckRoom) / 2, 14});
     KeyedLabel(title, "theme_store_default", 17, Ink, TextAlignmentOptions::Left);
     card->Title = title->GetComponent<Localization::LocalizedTextTextField>();
-    GameObject* price = Node("Price", root->transform(), {1, 0.5f}, {1, 0.5f}, {96, 32}, {-64, -14});
+    GameObject* price = Node("Price", root->transform(), {0, 0.5f}, {0, 0.5f}, {96, 32}, {TextLeft + 48, -14});
     card->PriceObject = price;
     GameObject* coin = Node("Coin", price->transform(), {0, 0.5f}, {0, 0.5f}, {22, 22}, {12, 0});
     CoinIcon(coin, sprites);
