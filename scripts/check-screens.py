@@ -15,7 +15,9 @@ wholly off the screen (on a page slid away). A screen fails on:
   offscreen       an interactable, or the rect of a drawn text, not whole on
                   the screen (glyphs past a rect are text-outside)
   text-over       a text drawn over (after, in tree order) an interactable
-                  it does not sit in
+                  it does not sit in; a control that fills its parent is a
+                  card's face, and the texts of that card (under the
+                  parent's parent) sit in it
 
 A finding is listed with a reason in the allowed list (KEY: reason, the
 KEY as printed); an entry that no longer matches fails too, so the list
@@ -75,6 +77,16 @@ def inside(path, ancestor):
     return path.startswith(ancestor + "/")
 
 
+def owner(item, rects):
+    """(path, the subtree whose texts sit in it) of a control: a face that
+    fills its parent owns the card around it."""
+    path = item["path"]
+    parent = path.rsplit("/", 1)[0]
+    if parent != path and rects.get(parent) == item["rect"] and "/" in parent:
+        return path, parent.rsplit("/", 1)[0]
+    return path, path
+
+
 def seen(item):
     """The part of an object its masks let show, or None when they hide it."""
     box = Box.of(item["rect"])
@@ -87,12 +99,13 @@ def findings(tree, screen):
     """(rule, paths) of one screen's tree, `screen` the screen's Box."""
     found = []
     controls, texts = [], []
+    rects = {item["path"]: item["rect"] for item in tree}
     for order, item in enumerate(tree):
         box = seen(item)
         if box is None:
             continue
         if item.get("interactable") and item.get("reachable", True):
-            controls.append((item["path"], box, order))
+            controls.append((owner(item, rects), box, order))
         if "textRect" in item and box.overlaps(screen):
             drawn = Box.of(item["textRect"])
             limit = Box.of(item["rect"])
@@ -103,16 +116,16 @@ def findings(tree, screen):
             if not drawn.within(limit, SLACK):
                 found.append(("text-outside", [item["path"]]))
             texts.append((item["path"], box, drawn.cut(limit), order))
-    for path, box, *_ in controls + texts:
+    for path, box, *_ in [(c[0][0], c[1]) for c in controls] + texts:
         if not box.within(screen, SLACK):
             found.append(("offscreen", [path]))
-    for i, (a, box_a, _) in enumerate(controls):
-        for b, box_b, _ in controls[i + 1:]:
+    for i, ((a, _), box_a, _) in enumerate(controls):
+        for (b, _), box_b, _ in controls[i + 1:]:
             if not inside(a, b) and not inside(b, a) and box_a.overlaps(box_b):
                 found.append(("overlap", [a, b]))
     for text, _, box, above in texts:
-        for control, area, below in controls:
-            if above > below and not inside(text, control) and box.overlaps(area):
+        for (control, card), area, below in controls:
+            if above > below and not inside(text, card) and box.overlaps(area):
                 found.append(("text-over", [text, control]))
     return found
 

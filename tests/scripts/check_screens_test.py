@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Runs scripts/check-screens.py on small screens written here: a clean
 one passes; a clipped text, two overlapping buttons, a button off the
-screen and a label over a button it is not part of each fail, unless
+screen and a label over a button it is not part of (a card's texts over
+its face are part of it) each fail, unless
 listed, and a listed finding that is gone fails too."""
 import json
 import os
@@ -45,6 +46,16 @@ CLEAN = [
 ]
 # A text drawn before a control lies under it: covered, not over it.
 CLEAN.insert(1, text("Canvas/List/Row[1]", (0, 300, 375, 40), (10, 310, 200, 20)))
+# A card whose face (a control filling its body) has the card's own texts
+# over it, in the body and beside it.
+CARD = [
+    {"path": "Canvas/Card", "rect": rect(20, 100, 104, 200)},
+    {"path": "Canvas/Card/Body", "rect": rect(22, 130, 100, 140)},
+    button("Canvas/Card/Body/Face", 22, 130, 100, 140),
+    text("Canvas/Card/Body/Count", (40, 140, 60, 24), (50, 144, 30, 16)),
+    text("Canvas/Card/Description", (24, 180, 96, 28), (30, 184, 80, 20)),
+]
+CLEAN += CARD
 
 CASES = {
     "clipped": (CLEAN + [text("Canvas/Title", (0, 600, 375, 30), (-4, 600, 380, 30))],
@@ -58,6 +69,8 @@ CASES = {
                          ["375x667/screen | offscreen | Canvas/Back"]),
     "text over a button": (CLEAN + [text("Canvas/Hint", (80, 290, 60, 20), (80, 290, 50, 20))],
                            ["375x667/screen | text-over | Canvas/Hint | Canvas/Play"]),
+    "text over another card's face": (CLEAN + [text("Canvas/Other/Title", (30, 150, 80, 20), (30, 150, 60, 20))],
+                                      ["375x667/screen | text-over | Canvas/Other/Title | Canvas/Card/Body/Face"]),
 }
 
 
