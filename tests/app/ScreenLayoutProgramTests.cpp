@@ -14,6 +14,7 @@
 #include "support/TempFiles.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +54,17 @@ std::string FirstGame(nlohmann::json config, const std::string& digits = "1923",
 
 bool Shows(const nlohmann::json& tree, const std::string& object) {
     return std::ranges::any_of(tree, [&](const nlohmann::json& entry) { return entry.value("path", "").starts_with(object); });
+}
+
+// The left edge of a shown object; NaN when it is not shown.
+double X(const nlohmann::json& tree, const std::string& object) {
+    for (const auto& entry : tree) {
+        if (entry.value("path", "") == object) {
+            return entry["rect"]["x"].get<double>();
+        }
+    }
+    ADD_FAILURE() << object << " is not shown";
+    return std::nan("");
 }
 
 // A player's way to some of the game's screens: the remote values and the
@@ -224,6 +236,17 @@ TEST(ScreenLayout, EveryScreenOfTheMenuAndTheGamePassesTheLayoutCheckAtEachSizeA
     }
     for (auto& run : runs) {
         EXPECT_EQ(run.get(), "");
+    }
+    // Right to left the game's top bar reads the other way, and the
+    // tutorial's board reads as the game's does.
+    for (const char* folder : {"375x667", "375x667-ar"}) {
+        SCOPED_TRACE(folder);
+        const bool rightToLeft = std::string(folder).ends_with("-ar");
+        const nlohmann::json game = ReadJson(trees / folder / "game-developer.json");
+        const std::string bar = "WindowsCanvas/GameWindowView(Clone)/NavigationBar/";
+        EXPECT_EQ(X(game, bar + "Back") > X(game, bar + "Settings"), rightToLeft);
+        const nlohmann::json tutorial = ReadJson(trees / folder / "tutorial.json");
+        EXPECT_EQ(X(game, Cells + "[0]") < X(game, Cells + "[1]"), X(tutorial, Cells + "[0]") < X(tutorial, Cells + "[1]"));
     }
     const char* source = std::getenv("TALLYRUN_SOURCE_DIR");
     ASSERT_NE(source, nullptr) << "run through ctest, or set TALLYRUN_SOURCE_DIR to the source tree";
