@@ -11,17 +11,23 @@
 namespace Corvane::Engine::Cursor {
 
 namespace {
+// The current runtime's choice, and the cursor made for it while a window
+// shows it. Quitting SDL's video frees every cursor, so one made before is
+// not freed again.
 struct Chosen {
-    State Value;
-};
-// The current runtime's choice.
-State& Recorded() { return Core::Runtime::Current().GetOrCreate<Chosen>().Value; }
+    Chosen() = default;
+    Chosen(const Chosen&) = delete;
+    Chosen& operator=(const Chosen&) = delete;
+    ~Chosen() {
+        if (Made != nullptr && SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+            SDL_FreeCursor(Made);
+        }
+    }
 
-// The cursor SDL shows: one per process, as the display is.
-SDL_Cursor*& Made() {
-    static SDL_Cursor* cursor = nullptr;
-    return cursor;
-}
+    State Value;
+    SDL_Cursor* Made = nullptr;
+};
+Chosen& Recorded() { return Core::Runtime::Current().GetOrCreate<Chosen>(); }
 
 std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -49,7 +55,8 @@ SDL_Cursor* MakeCursor(const Texture2D& image, int hotX, int hotY) {
 } // namespace
 
 void SetCursor(const std::shared_ptr<Texture2D>& image, Vector2 hotspot) {
-    State& state = Recorded();
+    Chosen& chosen = Recorded();
+    State& state = chosen.Value;
     state.image = image && image->isDrawable() ? image : nullptr;
     if (state.image) {
         hotspot.x = std::clamp(hotspot.x, 0.0f, static_cast<float>(state.image->width() - 1));
@@ -62,12 +69,12 @@ void SetCursor(const std::shared_ptr<Texture2D>& image, Vector2 hotspot) {
     SDL_Cursor* next = state.image ? MakeCursor(*state.image, static_cast<int>(hotspot.x), static_cast<int>(hotspot.y))
                                    : nullptr;
     SDL_SetCursor(next != nullptr ? next : SDL_GetDefaultCursor());
-    if (Made() != nullptr) {
-        SDL_FreeCursor(Made());
+    if (chosen.Made != nullptr) {
+        SDL_FreeCursor(chosen.Made);
     }
-    Made() = next;
+    chosen.Made = next;
 }
 
-const State& Current() { return Recorded(); }
+const State& Current() { return Recorded().Value; }
 
 } // namespace Corvane::Engine::Cursor

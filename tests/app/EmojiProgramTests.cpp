@@ -136,4 +136,56 @@ TEST_F(EmojiProgram, GameMessagesCountTheirViewsAcrossStarts) {
                                                   "numbers_cleared_emotion 3 3,7"}));
 }
 
+// The cell a rect's centre falls in, among the board's shown cells.
+const nlohmann::json* CellUnder(const nlohmann::json& tree, const nlohmann::json& rect) {
+    const double x = rect["x"].get<double>() + rect["width"].get<double>() / 2;
+    const double y = rect["y"].get<double>() + rect["height"].get<double>() / 2;
+    for (const auto& entry : tree) {
+        const auto& r = entry["rect"];
+        if (entry.value("path", "").find("/CellView(Clone)[") != std::string::npos && r["x"] <= x &&
+            x < r["x"].get<double>() + r["width"].get<double>() && r["y"] <= y &&
+            y < r["y"].get<double>() + r["height"].get<double>()) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+// A new best celebrates with a burst over the board's top rows: over a best
+// of 1, the first pair (1 9) scores 1 and the second (2 8) beats it. Once
+// the reaction is over, the cell under the burst's centre shows its digit
+// and nothing else.
+TEST_F(EmojiProgram, ANewBestsCelebrationLeavesNothingOverTheCellsBelowIt) {
+    Corvane::Tallyrun::Testing::SaveBestScores(data / "persistent", 1);
+    std::ofstream(data / "native" / "remote_config.json") << nlohmann::json{
+        {"first_session_enabled", 1},
+        {"first_session_field", Corvane::Tallyrun::Gameplay::BoardDataSerializer::SerializeToBase64(
+                                    Corvane::Tallyrun::Testing::OpenBoard("192834567"
+                                                                          "345619282"),
+                                    3)}}.dump();
+    const std::string cell =
+        "BoardCanvas/BoardArea/TouchArea/ScrollContent/ScrollCellsContent/CellView(Clone)";
+    const fs::path script = dir.Path() / "best.script";
+    std::ofstream(script)
+        << "press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton\nstep 60\n"
+        << "press " << cell << "[0]\nstep 2\npress " << cell << "[1]\nstep 30\npress " << cell
+        << "[2]\nstep 2\npress " << cell << "[3]\nstep 30\ntree " << (dir.Path() / "burst.json").string()
+        << "\nstep 600\ntree " << (dir.Path() / "after.json").string() << "\nscreenshot "
+        << (dir.Path() / "after.png").string() << "\n";
+    Play(script);
+    const nlohmann::json playing = ReadJson(dir.Path() / "burst.json");
+    const nlohmann::json* burst = Find(playing, Window + "EmojiPopups/Particles");
+    ASSERT_NE(burst, nullptr) << "the new best's burst played";
+    const nlohmann::json after = ReadJson(dir.Path() / "after.json");
+    const nlohmann::json* under = CellUnder(after, (*burst)["rect"]);
+    ASSERT_NE(under, nullptr) << "a cell stands under the burst";
+    const auto& r = (*under)["rect"];
+    const int height = 667;
+    Corvane::Testing::ExpectPngRegionMatchesGolden((dir.Path() / "after.png").string(),
+                                                   {r["x"].get<int>(),
+                                                    height - r["y"].get<int>() - r["height"].get<int>(),
+                                                    r["width"].get<int>(), r["height"].get<int>()},
+                                                   "tallyrun_emoji_new_best_cell.png", 8, 0);
+}
+
 } // namespace

@@ -70,6 +70,65 @@ TEST_P(DigitsStrip, StandsBelowTheBoardAreaInTheFourthGame) {
     EXPECT_GT(panel.Y, BoxOf(*toolbar).Y) << "the strip stands above the toolbar";
 }
 
+// What a shown object draws: its rect, cut by the masks above it.
+std::optional<Box> VisibleBoxOf(const nlohmann::json& entry) {
+    Box box = BoxOf(entry);
+    if (!entry.contains("clip")) {
+        return box;
+    }
+    const auto& c = entry["clip"];
+    const double left = std::max(box.X, c["x"].get<double>());
+    const double bottom = std::max(box.Y, c["y"].get<double>());
+    const double right = std::min(box.X + box.Width, c["x"].get<double>() + c["width"].get<double>());
+    const double top = std::min(box.Y + box.Height, c["y"].get<double>() + c["height"].get<double>());
+    if (right <= left || top <= bottom) {
+        return std::nullopt;
+    }
+    return Box{left, bottom, right - left, top - bottom};
+}
+
+// A fourth game of twenty rows continued, at its top and scrolled to its
+// end: no cell of any row it shows is drawn under the strip.
+TEST_P(DigitsStrip, NoBoardRowIsDrawnUnderItOnALongBoard) {
+    SaveProfileAfterGames(data / "persistent", 3);
+    std::string digits;
+    for (int i = 0; i < 20 * 9; ++i) {
+        digits += static_cast<char>('1' + (i * 7 + i / 9) % 9);
+    }
+    SaveGameInProgress(data / "persistent", digits, 0);
+    const int width = GetParam().Width;
+    const int height = GetParam().Height;
+    const std::string wheel =
+        "wheel " + std::to_string(width / 2) + " " + std::to_string(height / 2) + " -400\nstep 30\n";
+    Run("press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/ContinueRestart/ContinueButton\nstep 60\n" +
+            Tree("top.json") + wheel + Tree("end.json"),
+        width, height);
+    for (const char* name : {"top.json", "end.json"}) {
+        SCOPED_TRACE(name);
+        const nlohmann::json tree = Read(name);
+        const auto* strip = Find(tree, Window + "BoardSize/DigitsPanel");
+        ASSERT_NE(strip, nullptr) << "the strip shows in the fourth game";
+        const Box panel = BoxOf(*strip);
+        int cells = 0;
+        for (const auto& entry : tree) {
+            const std::string path = entry.value("path", "");
+            if (!path.starts_with(Cells + "[") || !path.ends_with("]")) {
+                continue;
+            }
+            const auto shown = VisibleBoxOf(entry);
+            if (!shown) {
+                continue;
+            }
+            ++cells;
+            EXPECT_FALSE(shown->Overlaps(panel)) << path << " is drawn under the strip";
+        }
+        EXPECT_GT(cells, 9) << "rows are shown";
+    }
+    EXPECT_NE(BoxOf(*Find(Read("end.json"), Cells + "[0]")).Y,
+              BoxOf(*Find(Read("top.json"), Cells + "[0]")).Y)
+        << "the wheel scrolled the board";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, DigitsStrip, testing::Values(Size{375, 667}, Size{768, 1024}, Size{1024, 768}),
                          [](const testing::TestParamInfo<Size>& size) {
                              return std::to_string(size.param.Width) + "x" + std::to_string(size.param.Height);
@@ -156,6 +215,27 @@ TEST_F(PlayerProgram, AWindowResizedFromATabletToAPhoneLaysOutAsOneStartedAtPhon
     }
 }
 
+
+// The menu's column too: it was measured once over the tablet's screen and
+// kept that height in the phone-sized window, so its title stood above the
+// window's top.
+TEST_F(PlayerProgram, AMenuResizedFromATabletToAPhoneLaysOutItsColumnAsOneStartedAtPhoneSize) {
+    const std::string column = "WindowsCanvas/MainMenuView(Clone)/Content";
+    const auto columnRects = [&](const char* name) {
+        auto rects = Rects(Read(name));
+        std::erase_if(rects, [&](const auto& entry) { return !entry.first.starts_with(column); });
+        return rects;
+    };
+    SaveProfileAfterGames(data / "persistent", 3);
+    Run("step 30\n" + Tree("started.json"), 375, 667);
+    const auto started = columnRects("started.json");
+    ASSERT_TRUE(started.contains(column + "/TitleOnly/GameName"));
+    for (const Size from : {Size{768, 1024}, Size{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(from.Width) + "x" + std::to_string(from.Height));
+        Run("step 10\nresize 375 667\nstep 30\n" + Tree("resized.json"), from.Width, from.Height);
+        ExpectSameRects(columnRects("resized.json"), started);
+    }
+}
 
 // 1 and 9 are the only pair and there are no adds: one match ends the game.
 std::string OnlyPairBoard() { return Gameplay::BoardDataSerializer::SerializeToBase64(OpenBoard("1923"), 0); }

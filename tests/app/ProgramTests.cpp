@@ -667,6 +667,55 @@ TEST(Program, TheWinScreensAvatarCardFillsAndSwapsToTheNextAvatar) {
     EXPECT_NE(FindEvent(events, "avatar_change"), nullptr);
 }
 
+// The avatar card's text ending in `end` on the win screen of a tree.
+std::string AvatarCardText(const nlohmann::json& tree, const std::string& end) {
+    for (const auto& entry : tree) {
+        const std::string path = entry.value("path", "");
+        if (path.starts_with("WindowsCanvas/WinScreen(Clone)") &&
+            path.find("AvatarsWidget") != std::string::npos && path.ends_with(end)) {
+            return entry.value("text", "");
+        }
+    }
+    return "(none)";
+}
+
+// A game finished at 794 unlocks the first avatar (500) and leaves 294 on
+// the second: the result card, replayed for it after the reward screen
+// closes (by Apply or the back key), and the avatars screen, reached from
+// the menu's Me tab, show the same figure.
+TEST(Program, TheResultCardAndTheAvatarsScreenAgreeOnTheNextAvatar) {
+    for (const char* close : {"press WindowsCanvas/AvatarsRewardScreen(Clone)/Content/Apply", "key escape"}) {
+        SCOPED_TRACE(close);
+        const Corvane::Tests::TempDirectory dir;
+        const fs::path data = dir.Path() / "d";
+        const auto run = FiveCellGameAfterItsFirstPair(data);
+        ASSERT_TRUE(run) << "the first run failed";
+        SetSavedGameScore(data, 793);
+        const auto tree = [&](const std::string& name) {
+            return "tree " + (dir.Path() / (name + ".json")).string() + "\n";
+        };
+        const std::string me = "WindowsCanvas/MeWindow(Clone)/";
+        const auto finished = run(
+            "press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/ContinueRestart/ContinueButton\nstep 2\n"
+            "tap 104 517\nstep 2\ntap 145 517\nstep 600\n" +
+            std::string(close) + "\nstep 300\n" + tree("card") +
+            "press WindowsCanvas/WinScreen(Clone)/Buttons/TransparentButton\nstep 60\n"
+            "press WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Buttons/Tab(Clone)[1]\nstep 60\npress " +
+            me + "Controls/Viewport/Content/DefaultButton(Clone)[0]\nstep 120\n" + tree("avatars"));
+        ASSERT_EQ(finished.ExitCode, 0) << finished.Err;
+        const auto saved = AvatarsData(data);
+        ASSERT_TRUE(saved);
+        ASSERT_EQ(saved->BasicModels.at(1).Progress.At(0).Current, 294u);
+        EXPECT_EQ(AvatarCardText(ReadJson(dir.Path() / "card.json"), "/Progress"), "294/1K");
+        EXPECT_EQ(
+            TextAt(
+                ReadJson(dir.Path() / "avatars.json"),
+                me + "Page/Inner/AvatarsContent(Clone)/Viewer/Pages/BasicTab/List/Content/BasicRow(Clone)[0]/"
+                     "Cell(Clone)[2]/Description/Text"),
+            "294/1K");
+    }
+}
+
 // A game finished at 1520 with the shipped catalog unlocks the first two
 // basic avatars (500 and 1K): the win screen opens the first one's reward
 // screen after the card's animation, waits for it to close (by the back
@@ -1818,6 +1867,79 @@ TEST(Program, ACoinBoxOfNoGamesOffersNoCard) {
     ASSERT_TRUE(TreeShows(win, "WindowsCanvas/WinScreen(Clone)"));
     EXPECT_FALSE(TreeShows(win, "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/CoinsBoxCard"));
     EXPECT_FALSE(TreeShows(win, "WindowsCanvas/CoinsRewardPopup(Clone)"));
+}
+
+namespace {
+
+// The coin box's run with the avatars on, whose card after the box's makes
+// the result screen's list longer than its view: the last pair, a tree in
+// the game's last moments, the popup, Collect, the cards played out, and
+// the next game.
+struct CoinBoxWithAvatarsRun {
+    Corvane::Tests::TempDirectory dir;
+    nlohmann::json Tree(const std::string& name) const { return ReadJson(dir.Path() / (name + ".json")); }
+};
+
+std::unique_ptr<CoinBoxWithAvatarsRun> PlayCoinBoxWithAvatars() {
+    auto run = std::make_unique<CoinBoxWithAvatarsRun>();
+    const fs::path data = run->dir.Path() / "d";
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+    nlohmann::json config = CoinBoxConfig;
+    config["avatars_enabled"] = 1;
+    WriteRemoteConfig(data, config);
+    const auto tree = [&](const std::string& name) {
+        return "tree " + (run->dir.Path() / (name + ".json")).string() + "\n";
+    };
+    const fs::path script = run->dir.Path() / "run.txt";
+    std::ofstream(script) << StartFromMenu << "tap 22 517\nstep 2\ntap 63 517\nstep 30\n"
+                          << tree("ending") << "step 570\n"
+                          << tree("popup") << "press " << CoinBoxPopup << "Collect\nstep 300\n"
+                          << tree("collected")
+                          << "press WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton\nstep 120\n"
+                          << tree("next");
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                       data.string(), "--script", script.string()});
+    EXPECT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    return run;
+}
+
+const std::string GameBarCoins = "WindowsCanvas/GameWindowView(Clone)/NavigationBar/CoinsCounter/Count";
+
+} // namespace
+
+// The box's 5 coins are added as the game ends; the game bar, still shown in
+// the game's last moments, keeps the 25 the box's popup then counts up from,
+// and the next game's bar shows the 30 it counted to.
+TEST(Program, TheGameBarAndTheCoinBoxAgreeOnTheCoins) {
+    const auto run = PlayCoinBoxWithAvatars();
+    const std::string box = "WindowsCanvas/CoinsRewardPopup(Clone)/CoinsCounter/Count";
+    EXPECT_EQ(TextAt(run->Tree("ending"), GameBarCoins), "25");
+    EXPECT_EQ(TextAt(run->Tree("popup"), box), "25");
+    EXPECT_EQ(TextAt(run->Tree("next"), GameBarCoins), "30");
+}
+
+// The avatars card needs the list moved down to it for its animation; once
+// every card has played, the list is back at its top: the title and the
+// score stand inside the view, below its top fade.
+TEST(Program, AfterCollectAndTheCardsTheResultsTitleIsInView) {
+    const auto run = PlayCoinBoxWithAvatars();
+    const nlohmann::json collected = run->Tree("collected");
+    const std::string screen = "WindowsCanvas/WinScreen(Clone)/";
+    const nlohmann::json* viewport = Corvane::Tallyrun::Testing::Find(collected, screen + "Scroll/Viewport");
+    const nlohmann::json* fade = Corvane::Tallyrun::Testing::Find(collected, screen + "OverlayTopGradient");
+    ASSERT_TRUE(viewport && fade);
+    for (const char* part : {"BestScoreTitle", "BestScoreLine"}) {
+        SCOPED_TRACE(part);
+        const nlohmann::json* shown =
+            Corvane::Tallyrun::Testing::Find(collected, screen + "Scroll/Viewport/Content/" + part);
+        ASSERT_NE(shown, nullptr);
+        const auto& r = (*shown)["rect"];
+        EXPECT_GE(r["y"].get<double>(), (*viewport)["rect"]["y"].get<double>());
+        EXPECT_LE(r["y"].get<double>() + r["height"].get<double>(), (*fade)["rect"]["y"].get<double>() + 0.5)
+            << "under the top fade";
+    }
+    EXPECT_TRUE(TreeShows(collected, screen + "Scroll/Viewport/Content/Cards/AvatarsWidget"))
+        << "the avatars card was on the list";
 }
 
 namespace {

@@ -2,7 +2,7 @@
 // to a link, and where a game was started from survives the right loads.
 #include "app/api/IncorrectSceneException.h"
 #include "app/context/ProjectServices.h"
-#include "app/scenes/DeepLinkController.h"
+#include "app/deeplinks/DeepLinkController.h"
 #include "core/di/ProjectContext.h"
 #include "engine/Gamehost.h"
 #include "fakes/FakeEventsPublicApi.h"

@@ -1,7 +1,7 @@
 #include "app/context/ConfigControllerCached.h"
 #include "app/context/Constants.h"
 #include "app/context/EventsScreens.h"
-#include "app/context/GlobalParametersController.h"
+#include "app/global_parameters/GlobalParametersController.h"
 #include "app/context/SleepTimeoutController.h"
 #include "core/json/JsonForm.h"
 #include "engine/HeadlessHarness.h"

@@ -4,7 +4,7 @@
 // sheet, and a link while a popup covers the menu.
 #include "MenuSceneRun.h"
 #include "app/context/ProjectServices.h"
-#include "app/scenes/DeepLinkController.h"
+#include "app/deeplinks/DeepLinkController.h"
 #include "core/di/ContextBase.h"
 #include "core/di/ProjectContext.h"
 #include "events/framework/api/EventsCoreGameData.h"

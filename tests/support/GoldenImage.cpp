@@ -145,11 +145,33 @@ void ExpectMatchesGolden(const Engine::RenderTarget& target, const std::string& 
 
 void ExpectPngMatchesGolden(const std::string& pngPath, const std::string& fileName, int channelTolerance,
                             int maxDiffering) {
+    ExpectPngRegionMatchesGolden(pngPath, {0, 0, 0, 0}, fileName, channelTolerance, maxDiffering);
+}
+
+// An empty region is the whole picture.
+void ExpectPngRegionMatchesGolden(const std::string& pngPath, PngRegion region, const std::string& fileName,
+                                  int channelTolerance, int maxDiffering) {
     SDL_Surface* loaded = IMG_Load(pngPath.c_str());
     ASSERT_NE(loaded, nullptr) << pngPath << ": " << IMG_GetError();
     SDL_Surface* saved = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     ASSERT_NE(saved, nullptr);
+    if (region.Width > 0 && region.Height > 0) {
+        const bool inside = region.X >= 0 && region.Y >= 0 && region.X + region.Width <= saved->w &&
+                            region.Y + region.Height <= saved->h;
+        SDL_Surface* part = inside ? SDL_CreateRGBSurfaceWithFormat(0, region.Width, region.Height, 32,
+                                                                    SDL_PIXELFORMAT_ARGB8888)
+                                   : nullptr;
+        if (part) {
+            SDL_SetSurfaceBlendMode(saved, SDL_BLENDMODE_NONE);
+            SDL_Rect from{region.X, region.Y, region.Width, region.Height};
+            SDL_BlitSurface(saved, &from, part, nullptr);
+        }
+        SDL_FreeSurface(saved);
+        ASSERT_NE(part, nullptr) << pngPath << " has no " << region.Width << "x" << region.Height
+                                 << " part at " << region.X << "," << region.Y;
+        saved = part;
+    }
     {
         const auto target = Engine::RenderTarget::ForSurface(saved);
         ExpectMatchesGolden(*target, fileName, channelTolerance, maxDiffering);

@@ -34,5 +34,12 @@ Base::Result<std::unique_ptr<Engine::AcceleratedTarget>, Engine::RendererFailure
 // The same check for a picture a program saved as PNG.
 void ExpectPngMatchesGolden(const std::string& pngPath, const std::string& fileName, int channelTolerance,
                             int maxDiffering);
+// A part of a saved picture, in pixels from its top-left corner, held to a
+// picture of that part's size.
+struct PngRegion {
+    int X, Y, Width, Height;
+};
+void ExpectPngRegionMatchesGolden(const std::string& pngPath, PngRegion region, const std::string& fileName,
+                                  int channelTolerance, int maxDiffering);
 
 } // namespace Corvane::Testing

@@ -40,9 +40,6 @@ class ICoinsFacade;
 namespace Corvane::Tallyrun::ExtraChallenge {
 class ExtraChallengeDataManager;
 }
-namespace Corvane::Tallyrun::GameUi {
-struct TouchTypeInfo;
-}
 namespace Corvane::Tallyrun::Queue {
 class VaneQueueManager;
 }
@@ -87,7 +84,6 @@ struct ProjectStartup {
     std::vector<std::shared_ptr<Sound::SoundEngineSettingsScriptable>> SoundSettings;
     std::shared_ptr<ExtraChallenge::ExtraChallengeDataManager> ExtraChallengeData;
     std::shared_ptr<Coins::CoinsParamsWrapper> CoinsParams;
-    std::shared_ptr<GameUi::TouchTypeInfo> TouchType;
     Platform::GameAnalytics Analytics;
     std::shared_ptr<Gameplay::GameEvents> GameEvents;
     std::shared_ptr<GameStagesDbManager> StagesDb;

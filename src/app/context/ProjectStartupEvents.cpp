@@ -11,6 +11,7 @@
 #include "economy/params/ExtendedParamsProvider.h"
 #include "events/framework/binding/EventsCoreWrapper.h"
 #include "events/framework/controller/EventsController.h"
+#include "events/framework/install/EventsLevelStartInstall.h"
 #include "platform/api/IVaneCrashlytics.h"
 #include "platform/game_ads/AdsManagerTallyrun.h"
 #include "records/game/GameModelManager.h"
@@ -37,41 +38,6 @@ std::shared_ptr<Coins::ICoinsFacade> CoinsOrDummy() {
     return coins ? coins : std::make_shared<Coins::CoinsFacadeDummy>();
 }
 
-// The ways to start a game that the shell knows, for the events' binding,
-// beside what the screens set in `start`. Weak: the game manager's modes
-// hold the wrapper that holds these.
-void AddLevelStart(Events::Binding::EventsLevelStart& start, const ProjectStartup& s) {
-    const std::weak_ptr<Gameplay::GameManager> games = FindService<Gameplay::GameManager>();
-    start.PrepareGame = [games](Gameplay::GameType type, const std::shared_ptr<Gameplay::IGameData>& data) {
-        if (const auto manager = games.lock()) {
-            manager->PrepareGame(type, data, false);
-        }
-    };
-    start.DeleteSavedGame = [games](bool keepStages) {
-        if (const auto manager = games.lock()) {
-            manager->DeleteData(keepStages);
-        }
-    };
-    start.LoadGameScene = [](GameStartPlacement placement) { SceneHelper::LoadScene(ProjectScenes::Game, placement); };
-    // No game-start interstitial shows on the desktop host: the game scene
-    // opens at once.
-    start.StartGameWithInterstitial = [](Gameplay::GameType, GameStartPlacement placement,
-                                         const std::shared_ptr<Gameplay::IGameData>&, bool, bool) {
-        SceneHelper::LoadScene(ProjectScenes::Game, placement);
-    };
-    if (const auto parameters = FindService<IGlobalParametersController>()) {
-        start.SetGameId = [parameters](Gameplay::GameType type, const std::optional<std::string>& levelId) {
-            parameters->SetGameId(type, levelId.value_or(""));
-        };
-    }
-    start.SendRestartAnalytics = [analytics = s.Analytics.Sender, models = s.Records.GameModel](Gameplay::GameType type) {
-        const auto board = models->Model();
-        analytics->SendStageFinish(static_cast<std::int32_t>(type), false, board ? board->OpenCellsCount() : 0);
-        analytics->SendGameFinish(Platform::GameFinishStatus::level_restarted, static_cast<std::int32_t>(type), false);
-    };
-    start.PlayTimesInCurrentSession = [profile = s.Records.GameProfile] { return profile->PlayTimesInCurrentSession; };
-}
-
 // What the events' binding works on: the game's records, coins and adverts,
 // the screens, and the ways to start a game.
 Events::Binding::EventsBindingServices EventsBinding(const ProjectStartup& s) {
@@ -90,7 +56,9 @@ Events::Binding::EventsBindingServices EventsBinding(const ProjectStartup& s) {
     services.Errors = StartupSteps::Errors();
     services.Crashlytics = FindService<Platform::IVaneCrashlytics>();
     AddEventsScreens(services, s.Ads);
-    AddLevelStart(services.LevelStart, s);
+    Events::AddLevelStart(services.LevelStart, {std::shared_ptr<Gameplay::IGamePreparation>(FindService<Gameplay::GameManager>()),
+                                                FindService<IGlobalParametersController>(), s.Analytics.Sender,
+                                                s.Records.GameModel, s.Records.GameProfile});
     return services;
 }
 

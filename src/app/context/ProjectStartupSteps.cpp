@@ -1,15 +1,14 @@
 #include "app/context/ProjectStartup.h"
 
 #include "app/api/NoHaptics.h"
+#include "app/deeplinks/install/DeepLinksInstall.h"
+#include "app/global_parameters/install/GlobalParametersInstall.h"
 #include "app/context/ConfigControllerCached.h"
-#include "app/context/GlobalParametersController.h"
 #include "app/context/ProjectServices.h"
 #include "app/context/SleepTimeoutController.h"
 #include "app/context/standins/SkippedStep.h"
 #include "app/notifications/install/NotificationsInstall.h"
-#include "app/scenes/DeepLinkController.h"
 #include "app/scenes/IMenuSceneWindows.h"
-#include "base/TypeName.h"
 #include "core/async/TimeProvider.h"
 #include "core/async/VaneQueueManager.h"
 #include "core/engine/RoutineManager.h"
@@ -25,10 +24,9 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "events/framework/api/IEventsPublicApi.h"
-#include "game_ui/board/api/TouchTypeInfo.h"
 #include "l10n/sound/PlaybackServices.h"
 #include "l10n/sound/install/SoundInstall.h"
-#include "menus/banners/history/BannersHistoryManager.h"
+#include "menus/banners/install/BannersInstall.h"
 #include "menus/kit/PopupConditions.h"
 #include "platform/api/IVaneCrashlytics.h"
 #include "platform/api/IVaneAbController.h"
@@ -36,14 +34,13 @@
 #include "net/content/WebResourceProvider.h"
 #include "platform/game_ads/AdsManagerTallyrun.h"
 #include "platform/game_ads/install/AdvertsInstall.h"
-#include "platform/game_analytics/GScreenAnalyticsController.h"
 #include "platform/install/PlatformInstall.h"
 #include "platform/rateus/install/RateUsInstall.h"
 #include "platform/rateus/ui/RateUsWindowController.h"
 #include "records/game/GameModelManager.h"
 #include "ui/windows/IWindowsManager.h"
 #include "records/game/GameProfileManager.h"
-#include "records/migration/VersionMigrationController.h"
+#include "records/install/MigrationInstall.h"
 #include "records/save/BackupDataProvider.h"
 #include "records/save/DataProvider.h"
 #include "records/save/JsonProviderTallyrun.h"
@@ -54,21 +51,12 @@
 #include "session/preparation/GameManager.h"
 #include "storage/store/LocalStorage.h"
 #include "ui/runtime/SceneHelper.h"
-#include "ui/windows/WindowsManager.h"
 
 namespace Corvane::Tallyrun {
 
 namespace {
 
 namespace AppUtils = Corvane::Utils::ApplicationUtils;
-
-// A window's class name without its namespaces ("GameWindowController"), the
-// name the screen tracker knows it by.
-std::string WindowTypeName(const VaneUI::IWindowController& window) {
-    const std::string name = Base::TypeName(typeid(window));
-    const auto colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
-}
 
 } // namespace
 
@@ -170,18 +158,14 @@ void ErrorsSender(ProjectStartup& s) {
 
 void Network(ProjectStartup& s) { s.Network = Net::InstallNetwork(s.Context); }
 
-// Brings the saves of older versions to today's layout, before any record
-// manager exists; a failing migrator is reported by the chain, which runs it
-// again at the next start.
 void MigrateFiles(ProjectStartup& s) {
-    Data::MigrationServices migration;
-    migration.Persistent = AppUtils::PersistentDirectory();
-    migration.GameResources = AppUtils::GameResources();
-    migration.Text = s.Data.Text;
-    migration.Binary = s.Data.Binary;
-    migration.StorageInfo = s.Data.StorageInfo;
-    migration.Errors = Errors();
-    Data::VersionMigrationController(migration).MigrateFilesBeforeInitialization();
+    Data::MigrateFiles({.Persistent = AppUtils::PersistentDirectory(),
+                        .GameResources = AppUtils::GameResources(),
+                        .Text = s.Data.Text,
+                        .Binary = s.Data.Binary,
+                        .Preferences = {},
+                        .StorageInfo = s.Data.StorageInfo,
+                        .Errors = Errors()});
 }
 
 void Content(ProjectStartup& s) {
@@ -202,14 +186,12 @@ void Params(ProjectStartup& s) {
 }
 
 void BannersHistory(ProjectStartup& s) {
-    BindService<UI::Banners::IBannerHistory>(s.Context, std::make_shared<UI::Banners::BannersHistoryManager>(s.Data.Binary, Errors()));
+    UI::Banners::Install(s.Context, {s.Data.Binary, Errors()});
     StandIns::Done("banners history");
 }
 
 void GlobalParameters(ProjectStartup& s) {
-    auto globalParameters = std::make_shared<GlobalParametersController>(s.Data.Binary);
-    globalParameters->Initialize();
-    BindService<IGlobalParametersController>(s.Context, globalParameters);
+    Install(s.Context, GlobalParametersInstallDeps{s.Data.Binary});
 }
 
 void TutorialManager(ProjectStartup& s) {
@@ -259,8 +241,7 @@ void GameManager(ProjectStartup& s) {
 }
 
 void DeepLinks(ProjectStartup& s) {
-    s.Context.Bind<DeepLinkController>(std::make_shared<DeepLinkController>(s.App, &s.Ads->InterstitialStateChanged(),
-                                                                         *Routines()));
+    Install(s.Context, DeepLinksInstallDeps{s.App, &s.Ads->InterstitialStateChanged(), Routines()});
 }
 
 void CoinsParams(ProjectStartup& s) { s.CoinsParams = Economy::InstallCoinsParams(s.Context, s.Params.Provider); }
@@ -277,10 +258,6 @@ void Haptics(ProjectStartup& s) {
 }
 
 void Analytics(ProjectStartup& s) {
-    // One touch kind for every game scene, so that a second cell reached by a
-    // drag is reported as one.
-    s.TouchType = std::make_shared<GameUi::TouchTypeInfo>();
-    BindService<GameUi::TouchTypeInfo>(s.Context, s.TouchType);
     Platform::GameAnalyticsSender::Services analytics;
     analytics.DataProvider = s.Data.Binary;
     analytics.GameProfile = s.Records.GameProfile;
@@ -293,19 +270,11 @@ void Analytics(ProjectStartup& s) {
     analytics.IsHintEmotionEnabled = [params = s.Params.Provider] { return params->GetHintEmotionEnabled(); };
     analytics.Metrics = FindService<Platform::IVaneMetrics>();
     analytics.EngineTime = [] { return Engine::Time::unscaledTime(); };
-    analytics.IsDragging = [touchType = s.TouchType] { return touchType->Type == GameUi::TouchType::Dragging; };
     analytics.FindChooseBonus = [] { return FindService<Gameplay::ChooseBonus::ChooseBonusController>(); };
     s.Analytics = Platform::Install(s.Context, Platform::GameAnalyticsInstallDeps{std::move(analytics)});
     // The mode strategies send "g_stage_start" through it.
     s.Records.Modes->GameAnalyticsSender = s.Analytics.Sender;
-    s.ScreenOpened = VaneUI::WindowsManager::OpenWindowStatic().Subscribe(
-        [screens = std::weak_ptr(s.Analytics.Screens)](const VaneUI::WindowControllerPtr& window,
-                                                       VaneUI::IWindowsManager&) {
-            const auto tracker = screens.lock();
-            if (window && tracker) {
-                tracker->OnWindowOpen(WindowTypeName(*window), false);
-            }
-        });
+    s.ScreenOpened = Platform::TrackOpenedScreens(s.Analytics.Screens);
 }
 
 void GameEvents(ProjectStartup& s) { s.GameEvents = Gameplay::InstallGameEvents(s.Context); }

@@ -394,16 +394,20 @@ void GameSceneController::OnGameOverDefault(bool isWin) {
             }
             data.MainCamera->SetClearFlags(Engine::CameraClearFlags::Depth);
         }
-        // The developer menu stands over the board; the picture shows the
-        // board only.
-        Engine::GameObject* menu = _debugMenu && _debugMenu->View() ? _debugMenu->View()->gameObject() : nullptr;
-        const bool menuShown = menu && menu->activeSelf();
-        if (menuShown) {
-            menu->SetActive(false);
+        // The developer menu and a reaction still playing stand over the
+        // board; the picture shows the board only.
+        std::vector<Engine::GameObject*> hidden;
+        for (Engine::GameObject* over :
+             {_debugMenu && _debugMenu->View() ? _debugMenu->View()->gameObject() : nullptr,
+              _parts->EmojiPopups()}) {
+            if (over && over->activeSelf()) {
+                over->SetActive(false);
+                hidden.push_back(over);
+            }
         }
         boardSprite = SeedsUtils::GetAreaScreenshot(*data.CellsContainerAreaWithoutBorders, copy);
-        if (menuShown) {
-            menu->SetActive(true);
+        for (Engine::GameObject* over : hidden) {
+            over->SetActive(true);
         }
         if (copy) {
             copy->gameObject()->SetActive(false);

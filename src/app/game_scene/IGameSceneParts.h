@@ -145,6 +145,8 @@ public:
     // with the developer menu and disposed before the board's inputs go.
     virtual void CreatePairsOverlay() {}
     virtual void DisposePairsOverlay() {}
+    // The open game window's emoji reactions over the board; null without one.
+    virtual Engine::GameObject* EmojiPopups() const { return nullptr; }
 };
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -4,7 +4,7 @@
 #include "app/context/ProjectServices.h"
 #include "app/context/standins/SkippedStep.h"
 #include "app/notifications/LocalNotificationsPlanner.h"
-#include "app/scenes/DeepLinkController.h"
+#include "app/deeplinks/DeepLinkController.h"
 #include "app/scenes/IMenuSceneWindows.h"
 #include "events/framework/api/EventsCoreGameData.h"
 #include "events/framework/api/IEventsPublicApiUi.h"

@@ -1,99 +1,111 @@
 #pragma once
 
+#include "avatars/protocol/AvatarsCatalogModels.h"
+#include "avatars/protocol/AvatarsDataModel.h"
+#include "avatars/protocol/AvatarsSyncModels.h"
+#include "avatars/protocol/UserProfileModels.h"
+#include "base/Result.h"
+#include "storage/serialization/GeneratedContainer.h"
+#include "storage/serialization/RecordJson.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "avatars/protocol/AvatarsCatalogModels.h"
-#include "avatars/protocol/AvatarsDataModel.h"
-#include "avatars/protocol/AvatarsSyncModels.h"
-#include "avatars/protocol/UserProfileModels.h"
-#include "avatars/tools/RecordJson.h"
-#include "base/Result.h"
-#include "storage/serialization/GeneratedContainer.h"
-
 // The container kinds tallyrun-avatars reads and writes. Each kind's
 // conversions are instantiated in one of two units (the catalogs and
 // bodies; the module's own files), so that neither compiles for long.
-namespace Corvane::Avatars::Tools {
-
 // Member names of every record, in trait-table order.
-template <> struct FieldNames<AvatarModel> {
+namespace Corvane::Serialization {
+
+template <> struct FieldNames<Avatars::AvatarModel> {
     static constexpr std::array Names = {"Id", "Type", "ReceivedTimestamp", "Flags"};
 };
-template <> struct FieldNames<AvatarBasicModelProgress> {
+template <> struct FieldNames<Avatars::AvatarBasicModelProgress> {
     static constexpr std::array Names = {"Current", "Required", "CurrentOnWidget"};
 };
-template <> struct FieldNames<AvatarBasicModel> {
+template <> struct FieldNames<Avatars::AvatarBasicModel> {
     static constexpr std::array Names = {"Progress"};
 };
-template <> struct FieldNames<AvatarSpecialModel> {
+template <> struct FieldNames<Avatars::AvatarSpecialModel> {
     static constexpr std::array<const char*, 0> Names = {};
 };
-template <> struct FieldNames<AvatarsDataModel> {
-    static constexpr std::array Names = {"Version",          "UserAvatarId",       "CachedSpecialIds",
-                                         "CachedGeneralIds", "BasicModels",        "SpecialModels",
-                                         "BasicSyncModels",  "BasicCatalogEtag",   "SpecialCatalogEtag",
-                                         "GeneralCatalogEtag", "UserAvatarsRequestTimestamp", "Flags"};
+template <> struct FieldNames<Avatars::AvatarsDataModel> {
+    static constexpr std::array Names = {"Version",
+                                         "UserAvatarId",
+                                         "CachedSpecialIds",
+                                         "CachedGeneralIds",
+                                         "BasicModels",
+                                         "SpecialModels",
+                                         "BasicSyncModels",
+                                         "BasicCatalogEtag",
+                                         "SpecialCatalogEtag",
+                                         "GeneralCatalogEtag",
+                                         "UserAvatarsRequestTimestamp",
+                                         "Flags"};
 };
-template <> struct FieldNames<AvatarsBasicSyncModel> {
+template <> struct FieldNames<Avatars::AvatarsBasicSyncModel> {
     static constexpr std::array Names = {"Id", "ReceivedTimestamp", "IsUnlocked", "Progress"};
 };
-template <> struct FieldNames<AvatarsSpecialSyncModel> {
+template <> struct FieldNames<Avatars::AvatarsSpecialSyncModel> {
     static constexpr std::array Names = {"Id", "ReceivedTimestamp"};
 };
-template <> struct FieldNames<AvatarsSyncModels> {
+template <> struct FieldNames<Avatars::AvatarsSyncModels> {
     static constexpr std::array Names = {"BasicAvatars", "SpecialAvatars"};
 };
-template <> struct FieldNames<AvatarsCatalogRequestModel> {
+template <> struct FieldNames<Avatars::AvatarsCatalogRequestModel> {
     static constexpr std::array Names = {"ids"};
 };
-template <> struct FieldNames<AvatarsCatalogResponseAvatarModel> {
+template <> struct FieldNames<Avatars::AvatarsCatalogResponseAvatarModel> {
     static constexpr std::array Names = {"avatar_id", "res", "crc"};
 };
-template <> struct FieldNames<AvatarsCatalogResponseBasicAvatarModel> {
+template <> struct FieldNames<Avatars::AvatarsCatalogResponseBasicAvatarModel> {
     static constexpr std::array Names = {"order", "rules"};
 };
-template <> struct FieldNames<AvatarsCatalogResponseSpecialAvatarModel> {
+template <> struct FieldNames<Avatars::AvatarsCatalogResponseSpecialAvatarModel> {
     static constexpr std::array Names = {"localization"};
 };
-template <> struct FieldNames<AvatarsCatalogResponseGeneralAvatarModel> {
+template <> struct FieldNames<Avatars::AvatarsCatalogResponseGeneralAvatarModel> {
     static constexpr std::array<const char*, 0> Names = {};
 };
-template <class T> struct FieldNames<AvatarsCatalogResponseModel<T>> {
+template <class T> struct FieldNames<Avatars::AvatarsCatalogResponseModel<T>> {
     static constexpr std::array Names = {"cdn", "models"};
 };
-template <> struct FieldNames<AvatarsCatalogResponseBasicModel> {
+template <> struct FieldNames<Avatars::AvatarsCatalogResponseBasicModel> {
     static constexpr std::array<const char*, 0> Names = {};
 };
-template <> struct FieldNames<AvatarsCatalogResponseSpecialModel> {
+template <> struct FieldNames<Avatars::AvatarsCatalogResponseSpecialModel> {
     static constexpr std::array<const char*, 0> Names = {};
 };
-template <> struct FieldNames<AvatarsCatalogResponseGeneralModel> {
+template <> struct FieldNames<Avatars::AvatarsCatalogResponseGeneralModel> {
     static constexpr std::array<const char*, 0> Names = {};
 };
-template <> struct FieldNames<UserAvatarsResponseAvatarModel> {
+template <> struct FieldNames<Avatars::UserAvatarsResponseAvatarModel> {
     static constexpr std::array Names = {"id", "type", "obtained_at"};
 };
-template <> struct FieldNames<UserAvatarsResponseModel> {
+template <> struct FieldNames<Avatars::UserAvatarsResponseModel> {
     static constexpr std::array Names = {"avatars", "timestamp"};
 };
-template <> struct FieldNames<UserClaimedAvatarModel> {
+template <> struct FieldNames<Avatars::UserClaimedAvatarModel> {
     static constexpr std::array Names = {"id", "obtained_at"};
 };
-template <> struct FieldNames<UserClaimedAvatarsModel> {
+template <> struct FieldNames<Avatars::UserClaimedAvatarsModel> {
     static constexpr std::array Names = {"avatars"};
 };
-template <> struct FieldNames<UserSetAvatarModel> {
-    static constexpr std::array Names = {"id"};
-};
+template <> struct FieldNames<Avatars::UserSetAvatarModel> { static constexpr std::array Names = {"id"}; };
 
+} // namespace Corvane::Serialization
+
+namespace Corvane::Avatars::Tools {
+
+using Serialization::FromJson;
+using Serialization::JsonShapeError;
+using Serialization::ToJson;
 using Bytes = std::vector<std::uint8_t>;
 
 // Why a conversion failed: the bytes or the JSON do not fit the kind.
@@ -109,8 +121,7 @@ struct Kind {
     std::function<Base::Result<Bytes, KindFailure>(const nlohmann::ordered_json&)> Encode;
 };
 
-template <class T>
-Kind KindOf(std::string_view name, std::string_view what) {
+template <class T> Kind KindOf(std::string_view name, std::string_view what) {
     using Container = Serialization::GeneratedContainer<T>;
     return Kind{
         name,
@@ -120,8 +131,9 @@ Kind KindOf(std::string_view name, std::string_view what) {
             auto read = Container::DeserializeContainerSafe(bytes);
             if (!read) {
                 // The reader's account is about its buffer, not for a user.
-                return Base::Fail(KindFailure::BadInput, std::string("its bytes do not read as one (cut short, or "
-                                                                 "not written by the game)"));
+                return Base::Fail(KindFailure::BadInput,
+                                  std::string("its bytes do not read as one (cut short, or "
+                                              "not written by the game)"));
             }
             return ToJson(*read);
         },

@@ -24,6 +24,14 @@ template <class T>
 inline constexpr bool AlwaysFalse = false;
 template <class T>
 ClassInfo& ClassOf();
+template <class T>
+constexpr bool ClassIdsAmongTypeCodes() {
+    if constexpr (requires { RecordTraits<T>::ClassIdsAmongTypeCodes; }) {
+        return RecordTraits<T>::ClassIdsAmongTypeCodes;
+    } else {
+        return false;
+    }
+}
 } // namespace Detail
 
 // TypeBinding<M>::Get() is the table of member type M. Unsupported types stop
@@ -193,9 +201,10 @@ struct TypeBinding<Dictionary<K, V>> {
 template <class T>
     requires SerializableRecord<T>
 struct TypeBinding<T> {
-    static_assert(RecordTraits<T>::ClassId < TypeCode::FirstDefault,
+    static_assert(RecordTraits<T>::ClassId < TypeCode::FirstDefault ||
+                      (Detail::ClassIdsAmongTypeCodes<T>() && RecordTraits<T>::ClassId <= TypeCode::String),
                   "A record used as a field or element type needs a class id below 200: ids of 200 and above "
-                  "stand for the built-in types");
+                  "stand for the built-in types (200-208 only in a family that declares ClassIdsAmongTypeCodes)");
     static const TypeInfo& Get() {
         static const TypeInfo info{
             .Kind = WireKind::Record, .Code = RecordTraits<T>::ClassId, .Class = &Detail::ClassOf<T>()};
@@ -324,8 +333,12 @@ ClassInfo& ClassOf() {
     static_assert(SerializableRecord<T>,
                   "This type has no RecordTraits<T> specialization with Name, ClassId and Fields (see "
                   "storage/serialization/RecordTraits.h)");
+    static_assert(RecordTraits<T>::ClassId < TypeCode::FirstDefault ||
+                      (ClassIdsAmongTypeCodes<T>() && RecordTraits<T>::ClassId <= TypeCode::String),
+                  "Class ids of 200 and above stand for the built-in types; 200-208 only in a family that "
+                  "declares ClassIdsAmongTypeCodes");
     static ClassInfo info(RecordTraits<T>::Name, RecordTraits<T>::ClassId, &BuildClass<T>, &ResetRecord<T>,
-                          &DefaultRecord<T>);
+                          &DefaultRecord<T>, ClassIdsAmongTypeCodes<T>());
     return info;
 }
 

@@ -267,6 +267,35 @@ bool Matches(const TypeInfo& type, const StoredField& stored) {
     }
 }
 
+// The same for a family whose class ids are type codes (RecordTraits.h): a
+// single code never decides, only the shape of collections does.
+bool MatchesByShape(const TypeInfo& type, const StoredField& stored) {
+    switch (type.Kind) {
+    case WireKind::Sequence:
+        return stored.Id == type.Code && stored.Subfields.size() == 1 &&
+               MatchesByShape(*type.Element, stored.Subfields[0]);
+    case WireKind::Dictionary:
+        return stored.Id == type.Code && stored.Subfields.size() == 2 &&
+               MatchesByShape(*type.Element, stored.Subfields[0]) && MatchesByShape(*type.Value, stored.Subfields[1]);
+    default:
+        return !stored.IsCollection();
+    }
+}
+
+// Whether a descriptor holds a code that is both a primitive's and a class's
+// of this block: skipped as the primitive, it would misread what follows.
+bool IsAmbiguous(const StoredField& stored, const SerializationDescription& description) {
+    if (stored.Id >= TypeCode::FirstDefault && stored.Id <= TypeCode::String && description.GetClass(stored.Id)) {
+        return true;
+    }
+    for (const StoredField& sub : stored.Subfields) {
+        if (IsAmbiguous(sub, description)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // How to read one described class into one reader class: per stored field,
 // the reader's field, or none when the value is to be skipped.
 struct ClassPlan {
@@ -345,12 +374,19 @@ private:
         auto plan = std::make_unique<ClassPlan>();
         plan->Info = &info;
         plan->Steps.reserve(described->Fields.size());
+        const bool byShape = info.IdsAmongTypeCodes();
         for (const StoredField& stored : described->Fields) {
             const FieldInfo* field = info.FieldByIndex(stored.Index);
-            if (field != nullptr && !Matches(*field->Type, stored)) {
+            if (field != nullptr && !(byShape ? MatchesByShape(*field->Type, stored) : Matches(*field->Type, stored))) {
                 // Same index, other type: reading it as ours would misread it
                 // and every value after it, so it is stepped over instead.
                 field = nullptr;
+            }
+            if (field == nullptr && byShape && IsAmbiguous(stored, _description)) {
+                throw Base::FormatException(Base::Format(
+                    "[Serializer] Field {0} of '{1}' is stored with code {2}, both a built-in type and a class "
+                    "of this file: it cannot be skipped",
+                    stored.Index, info.Name(), stored.Id));
             }
             plan->Steps.push_back({field, &stored});
         }

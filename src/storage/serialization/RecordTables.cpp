@@ -70,8 +70,9 @@ void GatherDescription(const ClassInfo& root, const ClassInfo& info, DescribedCl
 } // namespace
 
 ClassInfo::ClassInfo(std::string_view name, std::uint8_t classId, Builder build, void (*reset)(void* record),
-                     const void* (*defaultRecord)())
-    : _name(name), _classId(classId), _build(build), _reset(reset), _defaultRecord(defaultRecord) {
+                     const void* (*defaultRecord)(), bool idsAmongTypeCodes)
+    : _name(name), _classId(classId), _build(build), _reset(reset), _defaultRecord(defaultRecord),
+      _idsAmongTypeCodes(idsAmongTypeCodes) {
     _slotByIndex.fill(-1);
 }
 

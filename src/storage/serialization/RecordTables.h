@@ -104,12 +104,14 @@ public:
     using Builder = void (*)(ClassInfo& info);
 
     ClassInfo(std::string_view name, std::uint8_t classId, Builder build, void (*reset)(void* record),
-              const void* (*defaultRecord)());
+              const void* (*defaultRecord)(), bool idsAmongTypeCodes = false);
     ClassInfo(const ClassInfo&) = delete;
     ClassInfo& operator=(const ClassInfo&) = delete;
 
     std::string_view Name() const { return _name; }
     std::uint8_t ClassId() const { return _classId; }
+    // The class's family takes the class ids 200-208 (RecordTraits.h).
+    bool IdsAmongTypeCodes() const { return _idsAmongTypeCodes; }
 
     // Builds the tables of this class and of every class it reaches, once;
     // any thread may call it. The accessors below need it done. Throws
@@ -152,6 +154,7 @@ private:
     Builder _build;
     void (*_reset)(void*);
     const void* (*_defaultRecord)();
+    bool _idsAmongTypeCodes;
 
     std::vector<FieldInfo> _fields;
     std::array<std::int16_t, 256> _slotByIndex{};

@@ -54,7 +54,8 @@
 //     Array<T> 209, Bytes (= Array<std::uint8_t>) the byte array 209 201,
 //     List<T> 210, Dictionary<K, V> 211 (keys: primitives, enums, strings),
 //     another record (by value, never null) or std::shared_ptr to one (may
-//     be null; see RecordProfile): its class id, which must be below 200.
+//     be null; see RecordProfile): its class id, which must be below 200
+//     unless its family takes the ids 200-208 (below).
 //   Anything else is a compile error that says so.
 // - Empty strings and collections are written as count 0, like missing ones,
 //   and read back empty.
@@ -65,6 +66,18 @@
 //   and every value after it).
 // - A class that the stored description lacks fails the read in every
 //   profile: its bytes cannot be stepped over.
+//
+// Class ids 200-208. One stored family of records uses the numbers of the
+// built-in codes bool to string as class ids, so a descriptor's code cannot
+// say whether it is a record or a primitive. Every record of such a family
+// declares
+//     static constexpr bool ClassIdsAmongTypeCodes = true;
+// and no other record may take those ids. A read whose root declares it
+// matches a known field by index alone and reads it by its own type whatever
+// single code is stored (collections still need their collection code), and
+// refuses a field it would have to skip whose descriptor holds a code that is
+// also a class of the same description block: skipping it as the primitive
+// would misread it and everything after it.
 //
 // Limits. Whatever the writer writes, its reader reads back: the writer
 // refuses (the safe calls return SerializeError with the message) what a

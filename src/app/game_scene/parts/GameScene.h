@@ -66,6 +66,7 @@ public:
     void UpdateMultiplier() override;
     Engine::Transform* RuntimeDebugMenuContainer() const override;
     std::function<void(std::int32_t)> UpdateScoreText() const override;
+    Engine::GameObject* EmojiPopups() const override;
     // The game window's view while it is on top, else null.
     GameWindowView* OpenGameWindowView() const;
 

@@ -13,6 +13,7 @@
 #include "economy/views/coins/GameViewCoinsValueProvider.h"
 #include "game_ui/board/ScreenImprovementsWrapper.h"
 #include "game_ui/board/controller/BoardViewController.h"
+#include "game_ui/board/emoji/EmojiPopupContainerView.h"
 #include "game_ui/board/emoji/EmojiPopupViews.h"
 #include "game_ui/board/scroll/BoardScrollButtonsController.h"
 #include "game_ui/board/scroll/BoardScrollController.h"
@@ -167,6 +168,12 @@ Engine::Transform* GameScene::RuntimeDebugMenuContainer() const {
     GameWindowView* view = OpenGameWindowView();
     Engine::RectTransform* container = view ? view->RuntimeDebugMenuContainer() : nullptr;
     return container ? static_cast<Engine::Transform*>(container) : nullptr;
+}
+
+Engine::GameObject* GameScene::EmojiPopups() const {
+    GameWindowView* view = OpenGameWindowView();
+    EmojiPopupContainerView* popups = view ? view->GetEmojiContainer() : nullptr;
+    return popups ? popups->gameObject() : nullptr;
 }
 
 std::function<void(std::int32_t)> GameScene::UpdateScoreText() const {

@@ -16,6 +16,21 @@ GameViewCoinsValueProvider::GameViewCoinsValueProvider(std::shared_ptr<ICoinsFac
     if (!_actual) {
         throw Base::ArgumentNullException("actual");
     }
+    // Subscribed before the animated value, so a count read in its update
+    // already leaves the box's coins out.
+    _boxGains = _actual->ValueUpdated().Subscribe([this](const CoinTransactionData& change) {
+        const bool box = change.Type == CoinsCountChangeType::BoxRegular ||
+                         change.Type == CoinsCountChangeType::BoxRewarded;
+        _heldBoxCoins = box ? _heldBoxCoins + change.Amount() : 0;
+    });
+}
+
+std::int32_t GameViewCoinsValueProvider::HeldBoxCoins() const {
+    // Without the result screen's box card no popup will show them.
+    if (_heldBoxCoins != 0 && (_coins->WasCoinsPopupShown() || !_coins->IsCoinsWidgetEnabled())) {
+        _heldBoxCoins = 0;
+    }
+    return _heldBoxCoins;
 }
 
 GameViewCoinsValueProvider::~GameViewCoinsValueProvider() = default;
@@ -32,7 +47,7 @@ bool GameViewCoinsValueProvider::IsEnabled() const {
 }
 
 std::int32_t GameViewCoinsValueProvider::Count() const {
-    return AnimatedProvider().Count();
+    return AnimatedProvider().Count() - HeldBoxCoins();
 }
 
 Base::Event<const CoinTransactionData&>& GameViewCoinsValueProvider::ValueUpdated() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "base/Event.h"
 #include "economy/api/IAnimatedCoinsValueProvider.h"
 #include "economy/views/coins/ICoinsValueProvider.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Corvane::Tallyrun::Coins {
@@ -14,6 +16,9 @@ class ICoinsFacade;
 // balance, shared by every part of the screen, shown only while coins are on
 // and the game screen's counter is switched on ("coins_gameview_enabled").
 // Coins granted on the screen count up on it (Animate) before they are added.
+// A coin box's coins, added as its game ends, are counted in by the box's own
+// popup over the result screen: until that popup has shown, this count stays
+// at the balance before them.
 class GameViewCoinsValueProvider final : public ICoinsValueProvider, public IAnimatedCoinsValueProvider {
 public:
     // Null is ArgumentNullException naming it.
@@ -33,8 +38,13 @@ public:
 
 private:
     std::shared_ptr<ICoinsFacade> _coins;
+    // The box's coins not yet shown by its popup.
+    std::int32_t HeldBoxCoins() const;
+
     std::shared_ptr<ICoinsValueProvider> _actual;
     mutable std::unique_ptr<AnimatedCoinsValueProvider> _animated;
+    mutable std::int32_t _heldBoxCoins = 0;
+    Base::Subscription _boxGains;
 };
 
 } // namespace Corvane::Tallyrun::Coins

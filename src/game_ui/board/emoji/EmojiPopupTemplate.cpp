@@ -186,7 +186,26 @@ EmojiPopupContainerView* Build(Transform* parent, std::shared_ptr<Engine::Sprite
     particles->rectTransform()->SetAnchorMin({0.5f, 1});
     particles->rectTransform()->SetAnchorMax({0.5f, 1});
     particles->rectTransform()->SetAnchoredPosition({0, -70});
-    container->_particles = particles->AddComponent<Engine::ParticleSystem>();
+    // One burst per celebration, played by the container and put away when
+    // its popup ends; a system left at the engine's looping defaults kept
+    // drifting specks over the cells below for the rest of the game.
+    auto* system = particles->AddComponent<Engine::ParticleSystem>();
+    system->main().playOnAwake = false;
+    system->main().loop = false;
+    system->main().duration = 0.1f;
+    system->main().startLifetime = {0.8f, 1.3f};
+    system->main().startSpeed = {140, 260};
+    system->main().startSize = {5, 8};
+    system->main().startColor = Skin;
+    system->main().gravityModifier = 40;
+    system->main().maxParticles = 40;
+    system->emission().rateOverTime = 0;
+    system->emission().bursts = {{0, 28}};
+    system->shape().angle = 50;
+    system->colorOverLifetime().enabled = true;
+    system->colorOverLifetime().color.SetKeys({{Color::white(), 0}, {Color::white(), 1}},
+                                              {{1, 0}, {1, 0.6f}, {0, 1}});
+    container->_particles = system;
     particles->SetActive(false);
     return container;
 }

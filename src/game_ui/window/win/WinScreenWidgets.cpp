@@ -198,7 +198,16 @@ Core::Tasks::Task<> WinScreenWidgets::OnAppearedAsync(Core::Tasks::CancellationT
 
 void WinScreenWidgets::PlayWidgetsIsolatedAnimations() {
     if (_animatedWidgets.empty()) {
-        _animationFinished.Invoke();
+        if (!std::exchange(_scrolledToCard, false)) {
+            _animationFinished.Invoke();
+            return;
+        }
+        // The list went down to a card for its animation; once every card has
+        // played it comes back, so the result's title and score show again.
+        ScrollTo(1, [this, alive = std::weak_ptr<int>(_alive)] {
+            if (!alive.expired())
+                _animationFinished.Invoke();
+        });
         return;
     }
     std::shared_ptr<IAbstractWidgetController> card = _animatedWidgets.front();
@@ -283,7 +292,17 @@ void WinScreenWidgets::ScrollToWidget(const IAbstractWidgetController& card, std
         return;
     }
     RebuildLayout();
-    const float to = UI::ScrollRectExtensions::CalculateNormalizedScrollPosition(*scroll, *target).y;
+    _scrolledToCard = true;
+    ScrollTo(UI::ScrollRectExtensions::CalculateNormalizedScrollPosition(*scroll, *target).y,
+             std::move(onComplete));
+}
+
+void WinScreenWidgets::ScrollTo(float normalizedY, std::function<void()> onComplete) {
+    Engine::ScrollRect* scroll = _scrollRect.Get();
+    if (!scroll) {
+        onComplete();
+        return;
+    }
     const Engine::Handle<Engine::ScrollRect> handle(scroll);
     Engine::Tween tween = Engine::Tweens::Value(
         [handle] { return handle.Get() ? handle.Get()->verticalNormalizedPosition() : 0.0f; },
@@ -298,7 +317,7 @@ void WinScreenWidgets::ScrollToWidget(const IAbstractWidgetController& card, std
             s->SetNormalizedPosition({s->normalizedPosition().x, y});
             s->SetVertical(vertical);
         },
-        to, ScrollToWidgetDuration);
+        normalizedY, ScrollToWidgetDuration);
     tween.SetLink(gameObject());
     tween.OnComplete(std::move(onComplete));
 }

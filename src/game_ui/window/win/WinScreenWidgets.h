@@ -103,6 +103,8 @@ private:
     void PlayWidgetsIsolatedAnimations();
     // Brings the card's centre into view, then calls `onComplete`.
     void ScrollToWidget(const IAbstractWidgetController& card, std::function<void()> onComplete);
+    // Moves the list to a vertical normalized position (1 its top), then calls `onComplete`.
+    void ScrollTo(float normalizedY, std::function<void()> onComplete);
     void ClearWidgets();
     void RebuildLayout();
     // After each card's own animation: the avatars card's reward screens.
@@ -120,6 +122,8 @@ private:
     std::shared_ptr<IWinScreenAvatars> _avatars = std::make_shared<NoWinScreenAvatars>();
     Engine::Sequence _widgetShowSequence;
     bool _wasShown = false;
+    // A card's animation moved the list away from its top.
+    bool _scrolledToCard = false;
     Base::Event<> _animationFinished;
     Base::Event<std::vector<BeforeTask>&> _beforeWidgetsAnimation;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);

@@ -19,7 +19,19 @@ void SafeAreaContent::Start() {
 }
 
 void SafeAreaContent::LateUpdate() {
-    if (_measure.IsInitialized() && _measure.DeviceChanged()) Apply();
+    if (!_measure.IsInitialized() || !_measure.DeviceChanged()) return;
+    if (_measure.IsStale()) {
+        // A resized window: the height kept from the old screen would stand
+        // past the new one's edges (a tablet's in a phone-sized window).
+        // Stretched over the parent and measured again once the canvas has
+        // taken the new size, a frame later.
+        StretchOverParent();
+        _measure.Forget();
+        StopCoroutine(_delayed);
+        _delayed = Extensions::GamehostEngineComponentExt::DelayFrames(this, [this] { ApplyForce(); }, 1);
+        return;
+    }
+    Apply();
 }
 
 void SafeAreaContent::Apply(bool force) {
@@ -61,14 +73,18 @@ void SafeAreaContent::OnRotate(VaneScreenOrientation newOrientation) {
     if (newOrientation == _currentOrientation) return;
     _currentOrientation = newOrientation;
     _measure.SwapSides();
+    StretchOverParent();
+    StopCoroutine(_delayed);
+    _delayed = Extensions::GamehostEngineComponentExt::DelayFrames(this, [this] { ApplyForce(); }, 1);
+}
+
+void SafeAreaContent::StretchOverParent() {
     Engine::RectTransform* rect = rectTransform();
     rect->SetAnchorMin({0, 0});
     rect->SetAnchorMax({1, 1});
     rect->SetAnchoredPosition({0, 0});
     rect->SetSizeDelta({0, 0});
     Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
-    StopCoroutine(_delayed);
-    _delayed = Extensions::GamehostEngineComponentExt::DelayFrames(this, [this] { ApplyForce(); }, 1);
 }
 
 } // namespace Corvane::VaneUI

@@ -40,6 +40,8 @@ protected:
 
 private:
     void Apply(bool force);
+    // Over the whole parent again, laid out at once.
+    void StretchOverParent();
 
     bool _manualApply = false;
     bool _ignoreTop = false;

@@ -14,11 +14,21 @@ bool SafeAreaMeasure::Measure(Engine::Vector2 size) {
     _isInitialized = true;
     _size = size;
     _measuredInPortrait = ScreenIsPortrait();
+    _screenWidth = Engine::Screen::width();
+    _screenHeight = Engine::Screen::height();
     if (static_cast<int>(size.x) == static_cast<int>(size.y) && _ratioCheckCount <= 1) {
         ++_ratioCheckCount;
         _isInitialized = false;
     }
     return _isInitialized;
+}
+
+bool SafeAreaMeasure::IsStale() const {
+    const int width = Engine::Screen::width();
+    const int height = Engine::Screen::height();
+    const bool same = width == _screenWidth && height == _screenHeight;
+    const bool turned = width == _screenHeight && height == _screenWidth;
+    return _isInitialized && !same && !turned;
 }
 
 Engine::Vector2 SafeAreaMeasure::Oriented() {

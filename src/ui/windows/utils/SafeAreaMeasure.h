@@ -16,6 +16,9 @@ public:
     bool Measure(Engine::Vector2 size);
     // Measures again at the next call.
     void Forget() { _isInitialized = false; }
+    // Taken on a screen of another size (a resized window, not a turn):
+    // the kept size no longer holds.
+    bool IsStale() const;
     // The measured size turned to the screen: its sides swapped when the
     // screen has turned since (portrait to landscape or back), kept
     // otherwise. A rectangle narrower or flatter than the screen keeps its
@@ -36,6 +39,9 @@ private:
     bool _isInitialized = false;
     Engine::Vector2 _size;
     bool _measuredInPortrait = true;
+    // The screen's pixel size when the size was taken.
+    int _screenWidth = 0;
+    int _screenHeight = 0;
     int _ratioCheckCount = 0;
     Engine::Rect _lastArea;
     int _width = 0;

@@ -1,6 +1,6 @@
-#include "app/scenes/DeepLinkController.h"
+#include "app/deeplinks/DeepLinkController.h"
 
-#include "app/context/ProjectServices.h"
+#include "core/di/ServiceBinding.h"
 #include "core/engine/RoutineManager.h"
 #include "core/log/EngineConsole.h"
 #include "events/framework/api/IEventsPublicApi.h"
@@ -9,6 +9,8 @@
 #include "ui/runtime/SceneHelper.h"
 
 namespace Corvane::Tallyrun {
+
+using Core::DI::FindService;
 
 namespace {
 

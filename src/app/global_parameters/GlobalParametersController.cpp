@@ -1,4 +1,4 @@
-#include "app/context/GlobalParametersController.h"
+#include "app/global_parameters/GlobalParametersController.h"
 
 #include "base/Exceptions.h"
 #include "core/json/JsonForm.h"

@@ -1,24 +1,25 @@
 #pragma once
 
+#include "storage/serialization/Dictionary.h"
+#include "storage/serialization/RecordTraits.h"
+
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <tuple>
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "storage/serialization/Dictionary.h"
-#include "storage/serialization/RecordTraits.h"
-
 // Readable JSON of any record, walked from its trait table: members by their
 // names, a record's own fields first as on the wire, dictionaries as objects
-// (numeric keys as texts). The field names come from `Names`, a list the
-// caller gives per record in the same order as the trait table (base last).
-namespace Corvane::Avatars::Tools {
+// (numeric keys as texts), a null record pointer as null. The field names
+// come from `Names`, a list the caller gives per record in the same order as
+// the trait table (base last). For the tools that print and write records.
+namespace Corvane::Serialization {
 
 // What `FromJson` throws: where in the document and what was wanted, for a
 // user ("models[1].crc: expected a whole number from 0 to 4294967295").
@@ -28,34 +29,38 @@ public:
 };
 
 // Names of T's stored fields, own fields first, then its base's.
-template <class T>
-struct FieldNames;
+template <class T> struct FieldNames;
 
-namespace Detail {
+namespace JsonDetail {
 
-template <class T>
-struct IsDictionary : std::false_type {};
-template <class K, class V>
-struct IsDictionary<Serialization::Dictionary<K, V>> : std::true_type {};
+template <class T> struct IsDictionary : std::false_type {};
+template <class K, class V> struct IsDictionary<Dictionary<K, V>> : std::true_type {};
 
 template <class T>
-concept Sequence = requires { typename T::value_type; } && std::derived_from<T, std::vector<typename T::value_type>> &&
-                   !std::same_as<T, std::string>;
+concept Sequence = requires {
+    typename T::value_type;
+}
+&&std::derived_from<T, std::vector<typename T::value_type>> && !std::same_as<T, std::string>;
+
+template <class T> struct IsRecordPointer : std::false_type {};
+template <class T> struct IsRecordPointer<std::shared_ptr<T>> : std::true_type {};
 
 template <class T>
-concept HasBase = requires { typename Serialization::RecordTraits<T>::Base; };
+concept HasBase = requires {
+    typename RecordTraits<T>::Base;
+};
 
-template <class T>
-nlohmann::ordered_json ToJsonValue(const T& value);
-template <class T>
-void FromJsonValue(const nlohmann::ordered_json& json, T& value, const std::string& where);
+template <class T> nlohmann::ordered_json ToJsonValue(const T& value);
+template <class T> void FromJsonValue(const nlohmann::ordered_json& json, T& value, const std::string& where);
 
-template <class T>
-void RecordToJson(const T& record, nlohmann::ordered_json& out, std::size_t& name) {
-    std::apply([&](const auto&... field) { ((out[FieldNames<T>::Names[name++]] = ToJsonValue(record.*(field.Pointer))), ...); },
-               Serialization::RecordTraits<T>::Fields);
+template <class T> void RecordToJson(const T& record, nlohmann::ordered_json& out, std::size_t& name) {
+    std::apply(
+        [&](const auto&... field) {
+            ((out[FieldNames<T>::Names[name++]] = ToJsonValue(record.*(field.Pointer))), ...);
+        },
+        RecordTraits<T>::Fields);
     if constexpr (HasBase<T>) {
-        using B = typename Serialization::RecordTraits<T>::Base;
+        using B = typename RecordTraits<T>::Base;
         std::size_t baseName = 0;
         RecordToJson<B>(record, out, baseName);
     }
@@ -70,14 +75,13 @@ void RecordFromJson(const nlohmann::ordered_json& json, T& record, const std::st
             FromJsonValue(*found, record.*(field.Pointer), where.empty() ? key : where + "." + key);
         }
     };
-    std::apply([&](const auto&... field) { (one(field), ...); }, Serialization::RecordTraits<T>::Fields);
+    std::apply([&](const auto&... field) { (one(field), ...); }, RecordTraits<T>::Fields);
     if constexpr (HasBase<T>) {
-        RecordFromJson<typename Serialization::RecordTraits<T>::Base>(json, record, where);
+        RecordFromJson<typename RecordTraits<T>::Base>(json, record, where);
     }
 }
 
-template <class K>
-std::string KeyText(const K& key) {
+template <class K> std::string KeyText(const K& key) {
     if constexpr (std::same_as<K, std::string>) {
         return key;
     } else {
@@ -85,12 +89,13 @@ std::string KeyText(const K& key) {
     }
 }
 
-template <class T>
-nlohmann::ordered_json ToJsonValue(const T& value) {
+template <class T> nlohmann::ordered_json ToJsonValue(const T& value) {
     if constexpr (std::same_as<T, bool> || std::same_as<T, std::string> || std::is_arithmetic_v<T>) {
         return value;
     } else if constexpr (std::is_enum_v<T>) {
         return static_cast<std::underlying_type_t<T>>(value);
+    } else if constexpr (IsRecordPointer<T>::value) {
+        return value ? ToJsonValue(*value) : nlohmann::ordered_json();
     } else if constexpr (IsDictionary<T>::value) {
         nlohmann::ordered_json out = nlohmann::ordered_json::object();
         for (const auto& [key, item] : value) {
@@ -115,9 +120,9 @@ nlohmann::ordered_json ToJsonValue(const T& value) {
     throw JsonShapeError((where.empty() ? std::string("the document") : where) + ": expected " + wanted);
 }
 
-template <class I>
-I WholeNumber(const nlohmann::ordered_json& json, const std::string& where) {
-    const std::string range = std::to_string(std::numeric_limits<I>::min()) + " to " + std::to_string(std::numeric_limits<I>::max());
+template <class I> I WholeNumber(const nlohmann::ordered_json& json, const std::string& where) {
+    const std::string range = std::to_string(std::numeric_limits<I>::min()) + " to " +
+                              std::to_string(std::numeric_limits<I>::max());
     if (json.is_number_unsigned()) {
         const auto n = json.get<std::uint64_t>();
         if (n <= static_cast<std::uint64_t>(std::numeric_limits<I>::max())) {
@@ -136,8 +141,7 @@ I WholeNumber(const nlohmann::ordered_json& json, const std::string& where) {
     Wrong(where, "a whole number from " + range);
 }
 
-template <class K>
-K KeyFromText(const std::string& text, const std::string& where) {
+template <class K> K KeyFromText(const std::string& text, const std::string& where) {
     if constexpr (std::same_as<K, std::string>) {
         return text;
     } else {
@@ -174,6 +178,14 @@ void FromJsonValue(const nlohmann::ordered_json& json, T& value, const std::stri
         value = WholeNumber<T>(json, where);
     } else if constexpr (std::is_enum_v<T>) {
         value = static_cast<T>(WholeNumber<std::underlying_type_t<T>>(json, where));
+    } else if constexpr (IsRecordPointer<T>::value) {
+        if (json.is_null()) {
+            value = nullptr;
+        } else {
+            auto record = std::make_shared<typename T::element_type>();
+            FromJsonValue(json, *record, where);
+            value = std::move(record);
+        }
     } else if constexpr (IsDictionary<T>::value) {
         if (!json.is_object()) {
             Wrong(where, "an object");
@@ -207,20 +219,18 @@ void FromJsonValue(const nlohmann::ordered_json& json, T& value, const std::stri
     }
 }
 
-} // namespace Detail
+} // namespace JsonDetail
 
-template <class T>
-nlohmann::ordered_json ToJson(const T& record) {
-    return Detail::ToJsonValue(record);
+template <class T> nlohmann::ordered_json ToJson(const T& record) {
+    return JsonDetail::ToJsonValue(record);
 }
 
 // Members the document lacks keep their default values; unknown members are
 // ignored. Throws JsonShapeError.
-template <class T>
-T FromJson(const nlohmann::ordered_json& json) {
+template <class T> T FromJson(const nlohmann::ordered_json& json) {
     T record{};
-    Detail::FromJsonValue(json, record, "");
+    JsonDetail::FromJsonValue(json, record, "");
     return record;
 }
 
-} // namespace Corvane::Avatars::Tools
+} // namespace Corvane::Serialization

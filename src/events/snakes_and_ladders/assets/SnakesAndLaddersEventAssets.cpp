@@ -1,0 +1,244 @@
+#include "events/snakes_and_ladders/assets/SnakesAndLaddersEventAssets.h"
+
+#include "core/json/LimitedJson.h"
+#include "engine/ColorUtility.h"
+
+#include <algorithm>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+namespace Corvane::Tallyrun::Events::SnakesAndLadders {
+
+namespace {
+
+using JsonValue = nlohmann::json;
+using Failure = Base::Failure<SnakesAndLaddersAssetFailure>;
+
+Failure Bad(std::string message) {
+    return Base::Fail(SnakesAndLaddersAssetFailure::BadAsset, std::move(message));
+}
+
+// Members of an asset, each optional; a member of the wrong kind is refused
+// by name.
+class Reader {
+public:
+    explicit Reader(const JsonValue& object) : _object(object) {}
+
+    void Text(const char* name, std::string& target) {
+        if (const JsonValue* found = Find(name, &JsonValue::is_string, "a text")) {
+            target = found->get<std::string>();
+        }
+    }
+    void Flag(const char* name, bool& target) {
+        if (const JsonValue* found = Find(name, &JsonValue::is_boolean, "true or false")) {
+            target = found->get<bool>();
+        }
+    }
+    template <class I> void Number(const char* name, I& target) {
+        if (const JsonValue* found = Find(name, &JsonValue::is_number_unsigned, "a whole number")) {
+            const auto value = found->get<std::uint64_t>();
+            if (value > std::numeric_limits<I>::max()) {
+                Wrong(name, "a smaller number");
+            } else {
+                target = static_cast<I>(value);
+            }
+        }
+    }
+    void Colour(const char* name, Engine::Color& target) {
+        if (const JsonValue* found = Find(name, &JsonValue::is_string, "a colour \"#RRGGBBAA\"")) {
+            if (auto colour = Engine::ColorUtility::TryParseHtmlHexString(found->get<std::string>())) {
+                target = *colour;
+            } else {
+                Wrong(name, "a colour \"#RRGGBBAA\"");
+            }
+        }
+    }
+    const JsonValue* Object(const char* name) { return Find(name, &JsonValue::is_object, "an object"); }
+    const JsonValue* List(const char* name) { return Find(name, &JsonValue::is_array, "a list"); }
+    std::optional<Failure> Error() const { return _error; }
+
+private:
+    const JsonValue* Find(const char* name, bool (JsonValue::*kind)() const noexcept, const char* wanted) {
+        const auto found = _object.find(name);
+        if (found == _object.end() || found->is_null()) {
+            return nullptr;
+        }
+        if (!((*found).*kind)()) {
+            Wrong(name, wanted);
+            return nullptr;
+        }
+        return &*found;
+    }
+    void Wrong(const char* name, const char* wanted) {
+        if (!_error) {
+            _error = Bad(std::string(name) + ": expected " + wanted);
+        }
+    }
+
+    const JsonValue& _object;
+    std::optional<Failure> _error;
+};
+
+template <class T, class Fill>
+Base::Result<T, SnakesAndLaddersAssetFailure> ReadAsset(std::span<const std::uint8_t> bytes, Fill fill) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const JsonValue json = Corvane::Json::ParseLimited(text);
+    if (json.is_discarded() || !json.is_object()) {
+        return Bad("not a JSON object");
+    }
+    T asset;
+    Reader reader(json);
+    fill(reader, asset);
+    if (auto error = reader.Error()) {
+        return *error;
+    }
+    return asset;
+}
+
+void FillPaletteItem(Reader& reader, SnakesAndLaddersEventPlacePaletteItem& item) {
+    reader.Colour("ColorOuterShadow", item.ColorOuterShadow);
+    reader.Colour("ColorText", item.ColorText);
+    reader.Colour("ColorInnerBase", item.ColorInnerBase);
+    reader.Colour("ColorInnerGradient", item.ColorInnerGradient);
+}
+
+// The items of a list member, each an object; the first bad one's message.
+template <class Item, class Fill>
+std::optional<Failure> ReadItems(const JsonValue* list, std::vector<Item>& items, Fill fill) {
+    if (list == nullptr) {
+        return std::nullopt;
+    }
+    for (const JsonValue& entry : *list) {
+        if (!entry.is_object()) {
+            return Bad("expected a list of objects");
+        }
+        Item item;
+        Reader reader(entry);
+        fill(reader, item);
+        if (auto error = reader.Error()) {
+            return error;
+        }
+        items.push_back(std::move(item));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+const SnakesAndLaddersEventPlacePaletteItem&
+SnakesAndLaddersEventPlacePaletteScriptable::GetItem(std::uint32_t place) const {
+    const auto found =
+        std::find_if(_variants.begin(), _variants.end(),
+                     [place](const SnakesAndLaddersEventPlacePaletteSetup& v) { return v.Place == place; });
+    return found == _variants.end() ? _default : *found;
+}
+
+std::optional<std::string>
+SnakesAndLaddersEventRewardsSliderPagesScriptable::GetRewardPage(std::uint32_t rewardType) const {
+    if (rewardType >= 1 && rewardType <= 3) {
+        for (const SnakesAndLaddersCommonRewardItem& item : CommonRewardPages) {
+            if (item.RewardType == rewardType) {
+                return item.RewardPage;
+            }
+        }
+        return std::nullopt;
+    }
+    const auto lowByte = static_cast<std::uint8_t>(rewardType & 0xFF);
+    for (const SnakesAndLaddersCustomRewardItem& item : CustomRewardPages) {
+        if (item.RewardType == lowByte) {
+            return item.RewardPage;
+        }
+    }
+    return std::nullopt;
+}
+
+Base::Result<SnakesAndLaddersEventBannerData, SnakesAndLaddersAssetFailure>
+SnakesAndLaddersEventAssets::ReadBannerData(std::span<const std::uint8_t> json) {
+    return ReadAsset<SnakesAndLaddersEventBannerData>(json,
+                                                      [](Reader& r, SnakesAndLaddersEventBannerData& a) {
+                                                          r.Text("BannerPhonePath", a.BannerPhonePath);
+                                                          r.Text("BannerTabletPath", a.BannerTabletPath);
+                                                          r.Text("LocalizationsPath", a.LocalizationsPath);
+                                                          r.Text("ThemesPath", a.ThemesPath);
+                                                      });
+}
+
+Base::Result<SnakesAndLaddersEventBundleData, SnakesAndLaddersAssetFailure>
+SnakesAndLaddersEventAssets::ReadBundleData(std::span<const std::uint8_t> json) {
+    std::optional<Failure> paletteError;
+    auto read =
+        ReadAsset<SnakesAndLaddersEventBundleData>(json, [&](Reader& r, SnakesAndLaddersEventBundleData& a) {
+            r.Text("UiSceneSettingsPath", a.UiSceneSettingsPath);
+            r.Text("ThemesPath", a.ThemesPath);
+            r.Text("SoundsPath", a.SoundsPath);
+            r.Text("TutorialsPath", a.TutorialsPath);
+            r.Text("RewardsPath", a.RewardsPath);
+            r.Text("ScreenSettingsPath", a.ScreenSettingsPath);
+            r.Text("WinScreenWidgetContentPath", a.WinScreenWidgetContentPath);
+            r.Text("WinScreenPromoWidgetScriptablePath", a.WinScreenPromoWidgetScriptablePath);
+            r.Text("WinScreenWalletWidgetScriptablePath", a.WinScreenWalletWidgetScriptablePath);
+            r.Text("AppIconScriptablePath", a.AppIconScriptablePath);
+            r.Text("FinishContentWinPath", a.FinishContentWinPath);
+            r.Text("FinishContentCompletePath", a.FinishContentCompletePath);
+            r.Text("FinishContentLosePath", a.FinishContentLosePath);
+            r.Flag("UseActionSheet", a.UseActionSheet);
+            r.Flag("UseCustomPopupIconFromBundle", a.UseCustomPopupIconFromBundle);
+            if (const JsonValue* palette = r.Object("PlacePalette")) {
+                SnakesAndLaddersEventPlacePaletteScriptable value;
+                Reader paletteReader(*palette);
+                if (const JsonValue* item = paletteReader.Object("_default")) {
+                    Reader itemReader(*item);
+                    FillPaletteItem(itemReader, value._default);
+                    paletteError = itemReader.Error();
+                }
+                if (!paletteError) {
+                    paletteError = ReadItems(paletteReader.List("_variants"), value._variants,
+                                             [](Reader& vr, SnakesAndLaddersEventPlacePaletteSetup& v) {
+                                                 FillPaletteItem(vr, v);
+                                                 vr.Number("Place", v.Place);
+                                             });
+                }
+                paletteError = paletteError ? paletteError : paletteReader.Error();
+                a.PlacePalette = std::move(value);
+            }
+        });
+    if (read && paletteError) {
+        return Bad("PlacePalette." + paletteError->message);
+    }
+    return read;
+}
+
+Base::Result<SnakesAndLaddersEventAppIconScriptable, SnakesAndLaddersAssetFailure>
+SnakesAndLaddersEventAssets::ReadAppIcon(std::span<const std::uint8_t> json) {
+    return ReadAsset<SnakesAndLaddersEventAppIconScriptable>(
+        json, [](Reader& r, SnakesAndLaddersEventAppIconScriptable& a) {
+            r.Text("AppIconForPopups", a.AppIconForPopups);
+        });
+}
+
+Base::Result<SnakesAndLaddersEventRewardsSliderPagesScriptable, SnakesAndLaddersAssetFailure>
+SnakesAndLaddersEventAssets::ReadRewardPages(std::span<const std::uint8_t> json) {
+    std::optional<Failure> itemsError;
+    auto read = ReadAsset<SnakesAndLaddersEventRewardsSliderPagesScriptable>(
+        json, [&](Reader& r, SnakesAndLaddersEventRewardsSliderPagesScriptable& a) {
+            itemsError = ReadItems(r.List("CommonRewardPages"), a.CommonRewardPages,
+                                   [](Reader& ir, SnakesAndLaddersCommonRewardItem& item) {
+                                       ir.Number("RewardType", item.RewardType);
+                                       ir.Text("RewardPage", item.RewardPage);
+                                   });
+            if (!itemsError) {
+                itemsError = ReadItems(r.List("CustomRewardPages"), a.CustomRewardPages,
+                                       [](Reader& ir, SnakesAndLaddersCustomRewardItem& item) {
+                                           ir.Number("RewardType", item.RewardType);
+                                           ir.Text("RewardPage", item.RewardPage);
+                                       });
+            }
+        });
+    if (read && itemsError) {
+        return *itemsError;
+    }
+    return read;
+}
+
+} // namespace Corvane::Tallyrun::Events::SnakesAndLadders

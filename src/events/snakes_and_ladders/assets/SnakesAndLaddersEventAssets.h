@@ -1,0 +1,111 @@
+#pragma once
+
+#include "base/Result.h"
+#include "engine/Color.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// The data assets an event's banner and resources bundles carry, read from
+// their JSON (members named as the fields; colours "#RRGGBBAA"; sprites and
+// view templates by name). Paths name resources inside the same bundle.
+namespace Corvane::Tallyrun::Events::SnakesAndLadders {
+
+enum class SnakesAndLaddersAssetFailure { BadAsset };
+
+// "SnakesAndLaddersEventBannerData.asset" of the banner bundle.
+struct SnakesAndLaddersEventBannerData {
+    std::string BannerPhonePath;
+    std::string BannerTabletPath;
+    std::string LocalizationsPath;
+    std::string ThemesPath;
+
+    // The tablet banner on a tablet when it has one, else the phone banner.
+    const std::string& GetBannerPath(bool isTablet) const {
+        return isTablet && !BannerTabletPath.empty() ? BannerTabletPath : BannerPhonePath;
+    }
+};
+
+struct SnakesAndLaddersEventPlacePaletteItem {
+    Engine::Color ColorOuterShadow;
+    Engine::Color ColorText;
+    Engine::Color ColorInnerBase;
+    Engine::Color ColorInnerGradient;
+};
+
+struct SnakesAndLaddersEventPlacePaletteSetup : SnakesAndLaddersEventPlacePaletteItem {
+    std::uint32_t Place = 0;
+};
+
+// The colours of a leaderboard place's badge.
+struct SnakesAndLaddersEventPlacePaletteScriptable {
+    SnakesAndLaddersEventPlacePaletteItem _default;
+    std::vector<SnakesAndLaddersEventPlacePaletteSetup> _variants;
+
+    // The first variant of `place`, else the default.
+    const SnakesAndLaddersEventPlacePaletteItem& GetItem(std::uint32_t place) const;
+};
+
+// "SnakesAndLaddersEventBundleData.asset" of the resources bundle; the
+// resources validator decides which paths must be present.
+struct SnakesAndLaddersEventBundleData {
+    std::string UiSceneSettingsPath;
+    std::string ThemesPath;
+    std::string SoundsPath;
+    std::string TutorialsPath;
+    std::string RewardsPath;
+    std::string ScreenSettingsPath;
+    std::string WinScreenWidgetContentPath;
+    std::string WinScreenPromoWidgetScriptablePath;
+    std::string WinScreenWalletWidgetScriptablePath;
+    std::string AppIconScriptablePath;
+    std::string FinishContentWinPath;
+    std::string FinishContentCompletePath;
+    std::string FinishContentLosePath;
+    std::optional<SnakesAndLaddersEventPlacePaletteScriptable> PlacePalette;
+    bool UseActionSheet = false;
+    bool UseCustomPopupIconFromBundle = false;
+};
+
+// Loaded from AppIconScriptablePath when UseCustomPopupIconFromBundle is set.
+struct SnakesAndLaddersEventAppIconScriptable {
+    std::string AppIconForPopups; // a sprite of the bundle
+};
+
+struct SnakesAndLaddersCommonRewardItem {
+    std::uint32_t RewardType = 0; // the framework's EventsRewardType
+    std::string RewardPage;       // the page's view template
+};
+
+struct SnakesAndLaddersCustomRewardItem {
+    std::uint8_t RewardType = 0; // SnakesAndLaddersCustomRewardType
+    std::string RewardPage;
+};
+
+// The rewards popup's page of each reward type.
+struct SnakesAndLaddersEventRewardsSliderPagesScriptable {
+    std::vector<SnakesAndLaddersCommonRewardItem> CommonRewardPages;
+    std::vector<SnakesAndLaddersCustomRewardItem> CustomRewardPages;
+
+    // A framework reward type (Hints 1, Coins 2, Custom 3) finds the first
+    // common page of its type; any other value the first custom page of its
+    // low byte. None without a match.
+    std::optional<std::string> GetRewardPage(std::uint32_t rewardType) const;
+};
+
+// Each asset from the bytes of its JSON; the message says what is wrong.
+namespace SnakesAndLaddersEventAssets {
+Base::Result<SnakesAndLaddersEventBannerData, SnakesAndLaddersAssetFailure>
+ReadBannerData(std::span<const std::uint8_t> json);
+Base::Result<SnakesAndLaddersEventBundleData, SnakesAndLaddersAssetFailure>
+ReadBundleData(std::span<const std::uint8_t> json);
+Base::Result<SnakesAndLaddersEventAppIconScriptable, SnakesAndLaddersAssetFailure>
+ReadAppIcon(std::span<const std::uint8_t> json);
+Base::Result<SnakesAndLaddersEventRewardsSliderPagesScriptable, SnakesAndLaddersAssetFailure>
+ReadRewardPages(std::span<const std::uint8_t> json);
+} // namespace SnakesAndLaddersEventAssets
+
+} // namespace Corvane::Tallyrun::Events::SnakesAndLadders

@@ -1,0 +1,309 @@
+#include "events/snakes_and_ladders/assets/SnakesAndLaddersEventAssets.h"
+#include "events/snakes_and_ladders/validation/SnakesAndLaddersBundleValidators.h"
+#include "fakes/RecordingAnalytics.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tests {
+namespace {
+
+using nlohmann::ordered_json;
+using ByteList = std::vector<std::uint8_t>;
+
+ByteList BytesOf(const ordered_json& json) {
+    const std::string text = json.dump();
+    return ByteList(text.begin(), text.end());
+}
+
+// A bundle package as names of the assets it holds, the view templates the
+// game registered, and whether it opens at all.
+class FakeBundles final : public SnakesAndLaddersBundleSource {
+public:
+    std::optional<ByteList> LoadBytes(const Core::Records::MasterConfigEventPackage&, std::uint32_t,
+                                      const std::string& name) override {
+        const auto found = Assets.find(name);
+        return Opens && found != Assets.end() ? std::optional<ByteList>(found->second) : std::nullopt;
+    }
+    bool TryCheckResourcesExists(const Core::Records::MasterConfigEventPackage&, std::uint32_t,
+                                 std::map<std::string, bool>& resources) override {
+        if (!Opens || !ChecksOpen) {
+            return false;
+        }
+        for (auto& [name, held] : resources) {
+            held = Assets.contains(name);
+        }
+        return true;
+    }
+    bool HasViewTemplate(const std::string& name) const override { return Views.contains(name); }
+    void UnloadUnusedAssets() override { ++Unloads; }
+
+    std::map<std::string, ByteList> Assets;
+    std::set<std::string> Views;
+    bool Opens = true;
+    bool ChecksOpen = true;
+    int Unloads = 0;
+};
+
+ordered_json BannerData() {
+    return {{"BannerPhonePath", "banner_phone"},
+            {"BannerTabletPath", ""},
+            {"LocalizationsPath", "texts.json"},
+            {"ThemesPath", "themes.json"}};
+}
+
+void AddBanner(FakeBundles& bundles, const ordered_json& data) {
+    bundles.Assets["SnakesAndLaddersEventBannerData.asset"] = BytesOf(data);
+    bundles.Assets["texts.json"] = {1};
+    bundles.Assets["themes.json"] = {1};
+    bundles.Views = {"banner_phone"};
+}
+
+const char* const ResourcePaths[] = {"TutorialsPath",
+                                     "RewardsPath",
+                                     "ScreenSettingsPath",
+                                     "WinScreenWidgetContentPath",
+                                     "WinScreenPromoWidgetScriptablePath",
+                                     "WinScreenWalletWidgetScriptablePath",
+                                     "AppIconScriptablePath",
+                                     "FinishContentWinPath",
+                                     "FinishContentCompletePath",
+                                     "FinishContentLosePath",
+                                     "UiSceneSettingsPath",
+                                     "ThemesPath",
+                                     "SoundsPath"};
+
+ordered_json BundleData() {
+    ordered_json data;
+    for (const char* path : ResourcePaths) {
+        data[path] = std::string(path) + ".json";
+    }
+    data["PlacePalette"] = {{"_default", {{"ColorText", "#FFFFFFFF"}}},
+                            {"_variants", {{{"Place", 1}, {"ColorText", "#FFD700FF"}}}}};
+    return data;
+}
+
+void AddResources(FakeBundles& bundles, const ordered_json& data) {
+    bundles.Assets["SnakesAndLaddersEventBundleData.asset"] = BytesOf(data);
+    for (const char* path : ResourcePaths) {
+        bundles.Assets[std::string(path) + ".json"] = {1};
+    }
+}
+
+struct Outcome {
+    bool Passed = false;
+    int Fails = 0;
+    std::vector<std::string> Reports;
+};
+
+Outcome Validated(SnakesAndLaddersValidatorBase& validator, bool& passed,
+                  const Fakes::RecordingAnalytics& recorder) {
+    const std::string object = "ev_7_" +
+                               std::string(validator.Package().PackageType == 1   ? "banner"
+                                           : validator.Package().PackageType == 2 ? "resources"
+                                                                                  : "localization") +
+                               "_11";
+    Outcome outcome;
+    const Base::Subscription failed = validator.Fail().Subscribe([&outcome] { ++outcome.Fails; });
+    validator.Validate();
+    outcome.Passed = passed && validator.IsPackageValid() && validator.IsPackageValidated();
+    for (const auto& event : recorder.EventsNamed("game_handled_exception")) {
+        outcome.Reports.push_back(event.Param("message").value_or(""));
+        EXPECT_EQ(event.Param("object"), object);
+        EXPECT_EQ(event.Param("reason"), "invalid_value");
+    }
+    return outcome;
+}
+
+Core::Records::MasterConfigEventPackage PackageOf(std::uint32_t type) {
+    Core::Records::MasterConfigEventPackage package;
+    package.PackageType = type;
+    package.PackageId = 11;
+    return package;
+}
+
+struct BundleCase {
+    const char* Name;
+    std::function<void(FakeBundles&)> Break;
+    std::string Report; // "" when the bundle passes
+};
+
+TEST(SnlBannerValidator, EachMissingResourceAtItsStep) {
+    const std::vector<BundleCase> cases = {
+        {"complete", [](FakeBundles&) {}, ""},
+        {"no data", [](FakeBundles& b) { b.Assets.erase("SnakesAndLaddersEventBannerData.asset"); },
+         "Has no BannerData"},
+        {"unopenable", [](FakeBundles& b) { b.Opens = false; }, "Has no BannerData"},
+        {"no banner path",
+         [](FakeBundles& b) {
+             ordered_json data = BannerData();
+             data.erase("BannerPhonePath");
+             b.Assets["SnakesAndLaddersEventBannerData.asset"] = BytesOf(data);
+         },
+         "Has no BannerView path"},
+        {"no banner view", [](FakeBundles& b) { b.Views.clear(); }, "Has no BannerView"},
+        {"no texts", [](FakeBundles& b) { b.Assets.erase("texts.json"); }, "Has no Localization"},
+        {"no themes", [](FakeBundles& b) { b.Assets.erase("themes.json"); }, "Has no Themes"},
+    };
+    for (const BundleCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Fakes::ScopedRecordingAnalytics recorder;
+        FakeBundles bundles;
+        AddBanner(bundles, BannerData());
+        c.Break(bundles);
+        bool passed = false;
+        SnakesAndLaddersValidatorBanner validator(
+            PackageOf(1), bundles, {"snl_7", 7, "snakes-and-ladders", "1.6.2"}, false,
+            [&](const SnakesAndLaddersEventBannerData&) { passed = true; });
+        const Outcome outcome = Validated(validator, passed, *recorder);
+        EXPECT_EQ(outcome.Passed, c.Report.empty());
+        EXPECT_EQ(outcome.Fails, c.Report.empty() ? 0 : 1);
+        EXPECT_EQ(outcome.Reports,
+                  c.Report.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Report});
+    }
+}
+
+TEST(SnlResourcesValidator, EachMissingResourceAtItsStepAndTheExistenceOrder) {
+    const auto withData = [](std::function<void(ordered_json&)> change) {
+        return [change](FakeBundles& b) {
+            ordered_json data = BundleData();
+            change(data);
+            b.Assets["SnakesAndLaddersEventBundleData.asset"] = BytesOf(data);
+        };
+    };
+    const std::vector<BundleCase> cases = {
+        {"complete", [](FakeBundles&) {}, ""},
+        {"unopenable", [](FakeBundles& b) { b.Opens = false; }, "Has no BundleData"},
+        {"no scene settings path", withData([](auto& d) { d["UiSceneSettingsPath"] = ""; }),
+         "Has no UiSceneSettingsPath"},
+        {"no scene settings", [](FakeBundles& b) { b.Assets.erase("UiSceneSettingsPath.json"); },
+         "Has no SceneSettings"},
+        {"no themes path", withData([](auto& d) { d.erase("ThemesPath"); }), "Has no ThemesPath"},
+        {"no sounds", [](FakeBundles& b) { b.Assets.erase("SoundsPath.json"); }, "Has no Sounds"},
+        {"empty paths in their order", withData([](auto& d) {
+             d["FinishContentLosePath"] = "";
+             d["FinishContentWinPath"] = "";
+         }),
+         "Has no FinishContentWinPath"},
+        {"missing resources in the existence order",
+         [](FakeBundles& b) {
+             b.Assets.erase("FinishContentWinPath.json");
+             b.Assets.erase("WinScreenWalletWidgetScriptablePath.json");
+         },
+         "Has no WinScreenWalletWidgetScriptablePath.json"},
+        {"existence check cannot open", [](FakeBundles& b) { b.ChecksOpen = false; }, "Has no SceneSettings"},
+        {"no palette", withData([](auto& d) { d.erase("PlacePalette"); }), "Has no Place palette"},
+    };
+    for (const BundleCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Fakes::ScopedRecordingAnalytics recorder;
+        FakeBundles bundles;
+        AddResources(bundles, BundleData());
+        c.Break(bundles);
+        bool passed = false;
+        SnakesAndLaddersValidatorResources validator(
+            PackageOf(2), bundles, {"snl_7", 7, "snakes-and-ladders", "1.6.2"},
+            [&](const SnakesAndLaddersEventBundleData&) { passed = true; });
+        const Outcome outcome = Validated(validator, passed, *recorder);
+        EXPECT_EQ(outcome.Passed, c.Report.empty());
+        EXPECT_EQ(outcome.Fails, c.Report.empty() ? 0 : 1);
+        EXPECT_EQ(outcome.Reports,
+                  c.Report.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Report});
+        EXPECT_EQ(bundles.Unloads, bundles.Opens ? 1 : 0);
+    }
+}
+
+// The ten-path check alone failing to open the bundle: the data asset read,
+// the three loads answered, then the one call refused.
+TEST(SnlResourcesValidator, ExistenceCheckThatCannotOpenIsNoBundleData) {
+    class OpensForOne final : public SnakesAndLaddersBundleSource {
+    public:
+        explicit OpensForOne(FakeBundles& inner) : _inner(&inner) {}
+        std::optional<ByteList> LoadBytes(const Core::Records::MasterConfigEventPackage& p, std::uint32_t e,
+                                          const std::string& n) override {
+            return _inner->LoadBytes(p, e, n);
+        }
+        bool TryCheckResourcesExists(const Core::Records::MasterConfigEventPackage& p, std::uint32_t e,
+                                     std::map<std::string, bool>& resources) override {
+            return resources.size() == 1 && _inner->TryCheckResourcesExists(p, e, resources);
+        }
+        bool HasViewTemplate(const std::string& n) const override { return _inner->HasViewTemplate(n); }
+        void UnloadUnusedAssets() override {}
+
+    private:
+        FakeBundles* _inner;
+    };
+    Fakes::ScopedRecordingAnalytics recorder;
+    FakeBundles bundles;
+    AddResources(bundles, BundleData());
+    OpensForOne source(bundles);
+    bool passed = false;
+    SnakesAndLaddersValidatorResources validator(
+        PackageOf(2), source, {"snl_7", 7, "snakes-and-ladders", "1.6.2"},
+        [&](const SnakesAndLaddersEventBundleData&) { passed = true; });
+    const Outcome outcome = Validated(validator, passed, *recorder);
+    EXPECT_EQ(outcome.Reports, std::vector<std::string>{"Has no BundleData"});
+    EXPECT_EQ(outcome.Fails, 1);
+}
+
+TEST(SnlLocalizationValidator, NeedsItsTextsAsset) {
+    for (const bool held : {true, false}) {
+        Fakes::ScopedRecordingAnalytics recorder;
+        FakeBundles bundles;
+        if (held) {
+            bundles.Assets["SnakesAndLaddersLocalizationFiles_Full.asset"] = {1, 2};
+        }
+        bool passed = false;
+        SnakesAndLaddersValidatorLocalization validator(PackageOf(3), bundles,
+                                                        {"snl_7", 7, "snakes-and-ladders", "1.6.2"},
+                                                        [&](const ByteList&) { passed = true; });
+        const Outcome outcome = Validated(validator, passed, *recorder);
+        EXPECT_EQ(outcome.Passed, held);
+        EXPECT_EQ(outcome.Reports,
+                  held ? std::vector<std::string>{} : std::vector<std::string>{"Has no Localization"});
+    }
+}
+
+TEST(SnlEventAssets, ReadFromTheirJsonWithTheirLookups) {
+    const auto banner = SnakesAndLaddersEventAssets::ReadBannerData(BytesOf(BannerData()));
+    ASSERT_TRUE(banner) << banner.Error().message;
+    EXPECT_EQ(banner->GetBannerPath(true), "banner_phone"); // an empty tablet path
+    SnakesAndLaddersEventBannerData both = *banner;
+    both.BannerTabletPath = "banner_tablet";
+    EXPECT_EQ(both.GetBannerPath(true), "banner_tablet");
+    EXPECT_EQ(both.GetBannerPath(false), "banner_phone");
+
+    const auto bundle = SnakesAndLaddersEventAssets::ReadBundleData(BytesOf(BundleData()));
+    ASSERT_TRUE(bundle) << bundle.Error().message;
+    ASSERT_TRUE(bundle->PlacePalette);
+    EXPECT_FLOAT_EQ(bundle->PlacePalette->GetItem(1).ColorText.b, 0.0f);
+    EXPECT_FLOAT_EQ(bundle->PlacePalette->GetItem(2).ColorText.b, 1.0f); // the default
+
+    ordered_json badColour = BundleData();
+    badColour["PlacePalette"]["_default"]["ColorText"] = "gold";
+    const auto refused = SnakesAndLaddersEventAssets::ReadBundleData(BytesOf(badColour));
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.Error().message, "PlacePalette.ColorText: expected a colour \"#RRGGBBAA\"");
+
+    const auto pages = SnakesAndLaddersEventAssets::ReadRewardPages(
+        BytesOf({{"CommonRewardPages", {{{"RewardType", 2}, {"RewardPage", "coins_page"}}}},
+                 {"CustomRewardPages", {{{"RewardType", 100}, {"RewardPage", "dice_page"}}}}}));
+    ASSERT_TRUE(pages) << pages.Error().message;
+    EXPECT_EQ(pages->GetRewardPage(2), "coins_page");
+    EXPECT_EQ(pages->GetRewardPage(1), std::nullopt);
+    EXPECT_EQ(pages->GetRewardPage(100), "dice_page");
+    EXPECT_EQ(pages->GetRewardPage(0x164), "dice_page"); // the low byte
+    EXPECT_EQ(pages->GetRewardPage(101), std::nullopt);
+
+    const auto icon = SnakesAndLaddersEventAssets::ReadAppIcon(BytesOf({{"AppIconForPopups", "icon.png"}}));
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->AppIconForPopups, "icon.png");
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tests

@@ -1,0 +1,88 @@
+#include "events/snakes_and_ladders/tools/SnlContentTool.h"
+#include "events/snakes_and_ladders/tools/SnlRecordNames.h"
+#include "events_snl/SnlRecordFixtures.h"
+#include "storage/serialization/GeneratedContainer.h"
+#include "support/TempFiles.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+
+namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tests {
+namespace {
+
+const std::filesystem::path SmallSource = std::filesystem::path(TALLYRUN_TEST_DATA) / "snl" / "small.json";
+
+class SnlTool : public ::testing::Test {
+protected:
+    std::filesystem::path Source(const nlohmann::ordered_json& json) const {
+        return _folder.Write("source.json", json.dump());
+    }
+    int Check(const std::filesystem::path& package) { return Tools::RunCheck(package, {}, _out, _err); }
+
+    Corvane::Tests::TempDirectory _folder;
+    std::ostringstream _out;
+    std::ostringstream _err;
+};
+
+TEST_F(SnlTool, PackedSmallSourceChecksValid) {
+    const auto package = _folder / "snl.cvr";
+    ASSERT_EQ(Tools::RunPack(SmallSource, package, _err), 0) << _err.str();
+    EXPECT_EQ(Check(package), 0) << _err.str();
+    EXPECT_EQ(_out.str(), "valid: segment 1, balance days 0\n");
+}
+
+TEST_F(SnlTool, BrokenCopyPrintsTheGamesReport) {
+    const std::string text = Corvane::Tests::ToText(Corvane::Tests::ReadFileBytes(SmallSource));
+    nlohmann::ordered_json source = nlohmann::ordered_json::parse(text);
+    source["balance"]["Meta"]["LineSize"] = 3;
+    const auto package = _folder / "broken.cvr";
+    ASSERT_EQ(Tools::RunPack(Source(source), package, _err), 0) << _err.str();
+    EXPECT_EQ(Check(package), 1);
+    EXPECT_EQ(_out.str(),
+              "report: path: snl_balance. error: meta-line-size-small-3 (invalid_value, ev_0_levels_0)\n");
+}
+
+TEST_F(SnlTool, RefusesWhatItCannotDo) {
+    SnakesAndLaddersEventBalanceData balance = ValidBalance();
+    balance.RollsPatterns[0].DiceRolls.assign(65'536, 3);
+    nlohmann::ordered_json tooLong;
+    tooLong["balance"] = Serialization::ToJson(balance);
+    const auto package = _folder / "long.cvr";
+    EXPECT_EQ(Tools::RunPack(Source(tooLong), package, _err), 1);
+    EXPECT_NE(_err.str().find("65"), std::string::npos) << _err.str();
+    EXPECT_FALSE(std::filesystem::exists(package));
+
+    _err.str("");
+    nlohmann::ordered_json wrongShape;
+    wrongShape["balance"]["Meta"]["LineSize"] = "ten";
+    EXPECT_EQ(Tools::RunPack(Source(wrongShape), package, _err), 2);
+    EXPECT_EQ(_err.str(), "tallyrun-snl: " + (_folder / "source.json").string() +
+                              ": snl_balance: Meta.LineSize: expected a whole number from 0 to 255\n");
+
+    _err.str("");
+    EXPECT_EQ(Tools::RunDump(SmallSource, _out, _err), 1);
+    const std::string refused = _err.str();
+    EXPECT_EQ(std::count(refused.begin(), refused.end(), '\n'), 1) << refused;
+    EXPECT_EQ(_out.str(), "");
+}
+
+TEST_F(SnlTool, DumpNamesTheContainerByItsPayloadType) {
+    const auto bytes =
+        Serialization::GeneratedContainer<SnakesAndLaddersCommonData>::SerializeContainer(FullCommon());
+    const auto file = _folder.Write("common_data", std::string(bytes.begin(), bytes.end()));
+    ASSERT_EQ(Tools::RunDump(file, _out, _err), 0) << _err.str();
+    const auto json = nlohmann::ordered_json::parse(_out.str());
+    EXPECT_EQ(json["Version"], "1.6.2");
+    EXPECT_EQ(json["CachedEvents"][0]["Flags"], (std::uint64_t{1} << 63) + 1);
+    EXPECT_EQ(json["LastRollsPattern"]["PatternId"], 3);
+    // What it prints packs back to the same record.
+    EXPECT_EQ(Serialization::GeneratedContainer<SnakesAndLaddersCommonData>::SerializeContainer(
+                  Serialization::FromJson<SnakesAndLaddersCommonData>(json)),
+              bytes);
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tests
