@@ -121,12 +121,14 @@ StorePreviewItemView* BuildCard(Transform* list, const Sprites& sprites) {
     CoinIcon(coin, sprites);
     card->CoinImage = coin->rectTransform();
     GameObject* priceText = Node("PriceText", price->transform(), {0, 0}, {1, 1}, {-30, 0}, {15, 0});
-    card->PriceText = Label(priceText, 17, Ink, TextAlignmentOptions::Left);
+    // Set in code: it reads forward in the store mirrored for Arabic.
+    card->PriceText = UI::TemplateParts::MirroredBack(Label(priceText, 17, Ink, TextAlignmentOptions::Left));
     card->AffordableColor = Ink;
     card->UnaffordableColor = Red;
     GameObject* check = Node("CheckMark", root->transform(), {1, 0.5f}, {1, 0.5f}, {32, 32}, {-32, 0});
     Fill(check, Blue);
-    Label(Node("Mark", check->transform(), {0, 0}, {1, 1}), 18, Color::white(), TextAlignmentOptions::Center, "OK");
+    UI::TemplateParts::MirroredBack(
+        Label(Node("Mark", check->transform(), {0, 0}, {1, 1}), 18, Color::white(), TextAlignmentOptions::Center, "OK"));
     card->CheckMark = check;
     card->Button = MakeButton(root, nullptr);
     card->SetState(StorePreviewItemView::None, 0, true);
