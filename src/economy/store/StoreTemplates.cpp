@@ -94,7 +94,8 @@ FieldPreview* BuildPreview(Transform* parent, Engine::Vector2 position) {
                                 {3 + PreviewCell / 2 + static_cast<float>(i) * (PreviewCell + 2), 0});
         preview->CellBackgrounds.emplace_back(Fill(cell, Color::white()));
         GameObject* digit = Node("Digit", cell->transform(), {0, 0}, {1, 1});
-        preview->CellDigits.emplace_back(Label(digit, 15, Ink, TextAlignmentOptions::Center, Digits[i]));
+        preview->CellDigits.emplace_back(
+            UI::TemplateParts::MirroredBack(Label(digit, 15, Ink, TextAlignmentOptions::Center, Digits[i])));
     }
     return preview;
 }
