@@ -47,13 +47,14 @@ const std::string Settings = "WindowsCanvas/Settings(Clone)/";
 std::string FirstGame(nlohmann::json config, const std::string& digits = "1923", int adds = 0) {
     const auto board = Corvane::Tallyrun::Testing::OpenBoard(digits);
     config["first_session_enabled"] = 1;
-    config["first_session_field"] =
-        Corvane::Tallyrun::Gameplay::BoardDataSerializer::SerializeToBase64(board, static_cast<std::uint8_t>(adds));
+    config["first_session_field"] = Corvane::Tallyrun::Gameplay::BoardDataSerializer::SerializeToBase64(
+        board, static_cast<std::uint8_t>(adds));
     return config.dump();
 }
 
 bool Shows(const nlohmann::json& tree, const std::string& object) {
-    return std::ranges::any_of(tree, [&](const nlohmann::json& entry) { return entry.value("path", "").starts_with(object); });
+    return std::ranges::any_of(
+        tree, [&](const nlohmann::json& entry) { return entry.value("path", "").starts_with(object); });
 }
 
 // The left edge of a shown object; NaN when it is not shown.
@@ -86,23 +87,29 @@ std::vector<GameWay> GameWays() {
     const std::string coinBox = R"({"coins_enabled": 1, "coins_start_count": 25, "coins_box_games_count": 1,
                                     "coins_box_count_min": 5, "coins_box_count_max": 5})";
     return {
-        {"won", FirstGame({}), "", start + MatchFirstPair + "step 420\ntree win-screen WindowsCanvas/WinScreen(Clone)\n"},
+        {"won", FirstGame({}), "",
+         start + MatchFirstPair + "step 420\ntree win-screen WindowsCanvas/WinScreen(Clone)\n"},
         {"rated", FirstGame({{"rate_us_impression", "1"}}), R"({"store_review": true})",
          start + MatchFirstPair + "step 420\ntree rate-us WindowsCanvas/RateUsFiltered(Clone)\n"},
         {"boxed", FirstGame(nlohmann::json::parse(coinBox)), "",
-         start + MatchFirstPair + "step 600\ntree coin-box WindowsCanvas/CoinsRewardPopup(Clone)\n"
-                                  "press WindowsCanvas/CoinsRewardPopup(Clone)/Card/Collect\nstep 240\n"
-                                  "tree coins-collected WindowsCanvas/WinScreen(Clone)\n"},
+         start + MatchFirstPair +
+             "step 600\ntree coin-box WindowsCanvas/CoinsRewardPopup(Clone)\n"
+             "press WindowsCanvas/CoinsRewardPopup(Clone)/Card/Collect\nstep 240\n"
+             "tree coins-collected WindowsCanvas/WinScreen(Clone)\n"},
         {"second", FirstGame({{"new_second_chance", 1}}), "",
-         start + MatchFirstPair + "step 180\ntree second-chance WindowsCanvas/SecondChancePopup(Clone)\n"
-                                  "press WindowsCanvas/SecondChancePopup(Clone)/Card/Continue\nstep 40\n"
-                                  "tree rewarded WindowsCanvas/RewardedPopup(Clone)\n"},
+         start + MatchFirstPair +
+             "step 180\ntree second-chance WindowsCanvas/SecondChancePopup(Clone)\n"
+             "press WindowsCanvas/SecondChancePopup(Clone)/Card/Continue\nstep 40\n"
+             "tree rewarded WindowsCanvas/RewardedPopup(Clone)\n"},
         {"bonus", FirstGame({{"choose_bonus_enabled", 1}}, "19", 5), "",
-         "step 10\npress " + Start + "\nstep 200\ntree choose-bonus " + bonusWindow + "\npress " + bonusWindow +
-             "/BonusModificators/Card0/Content/Body/BodyButton\nstep 40\ntree choose-bonus-picked " + bonusWindow + "\n"},
+         "step 10\npress " + Start + "\nstep 200\ntree choose-bonus " + bonusWindow + "\npress " +
+             bonusWindow +
+             "/BonusModificators/Card0/Content/Body/BodyButton\nstep 40\ntree choose-bonus-picked " +
+             bonusWindow + "\n"},
         {"developer", FirstGame({{"runtime_debug_menu", 1}}), "",
-         start + "tree game-developer " + gameSettings + "\npress " + gameSettings + "\nstep 30\ntree game-settings " +
-             Settings + "Rows\npress " + Settings + "Rows/Developer\nstep 30\n"
+         start + "tree game-developer " + gameSettings + "\npress " + gameSettings +
+             "\nstep 30\ntree game-settings " + Settings + "Rows\npress " + Settings +
+             "Rows/Developer\nstep 30\n"
              "tree developer-menu WindowsCanvas/SettingsDebug(Clone)\n"},
         {"tutorial", "", "", "step 120\ntree tutorial WindowsCanvas/TutorialWindowView(Clone)\n", true},
     };
@@ -203,10 +210,21 @@ private:
         std::ofstream(file) << script;
         // The language goes in through the environment, as on a device, for
         // this run alone: the runs of the other looks go on beside it.
-        const std::vector<std::string> args{"LANG=" + std::string(_look.Language), TALLYRUN_PROGRAM, "--headless",
-                                            "--frames", "1", "--width", std::to_string(_look.Width), "--height",
-                                            std::to_string(_look.Height), "--data-dir", data.string(), "--script",
-                                            file.string(), "--seed", "1"};
+        const std::vector<std::string> args{"LANG=" + std::string(_look.Language),
+                                            TALLYRUN_PROGRAM,
+                                            "--headless",
+                                            "--frames",
+                                            "1",
+                                            "--width",
+                                            std::to_string(_look.Width),
+                                            "--height",
+                                            std::to_string(_look.Height),
+                                            "--data-dir",
+                                            data.string(),
+                                            "--script",
+                                            file.string(),
+                                            "--seed",
+                                            "1"};
         const auto outcome = RunProgram("/usr/bin/env", args);
         return outcome.ExitCode == 0 ? "" : name + ": " + outcome.Err;
     }
@@ -246,7 +264,8 @@ TEST(ScreenLayout, EveryScreenOfTheMenuAndTheGamePassesTheLayoutCheckAtEachSizeA
         const std::string bar = "WindowsCanvas/GameWindowView(Clone)/NavigationBar/";
         EXPECT_EQ(X(game, bar + "Back") > X(game, bar + "Settings"), rightToLeft);
         const nlohmann::json tutorial = ReadJson(trees / folder / "tutorial.json");
-        EXPECT_EQ(X(game, Cells + "[0]") < X(game, Cells + "[1]"), X(tutorial, Cells + "[0]") < X(tutorial, Cells + "[1]"));
+        EXPECT_EQ(X(game, Cells + "[0]") < X(game, Cells + "[1]"),
+                  X(tutorial, Cells + "[0]") < X(tutorial, Cells + "[1]"));
     }
     const char* source = std::getenv("TALLYRUN_SOURCE_DIR");
     ASSERT_NE(source, nullptr) << "run through ctest, or set TALLYRUN_SOURCE_DIR to the source tree";

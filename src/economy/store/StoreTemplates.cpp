@@ -116,7 +116,8 @@ StorePreviewItemView* BuildCard(Transform* list, const Sprites& sprites) {
                              {(TextLeft - CheckRoom) / 2, 14});
     KeyedLabel(title, "theme_store_default", 17, Ink, TextAlignmentOptions::Left);
     card->Title = title->GetComponent<Localization::LocalizedTextTextField>();
-    GameObject* price = Node("Price", root->transform(), {0, 0.5f}, {0, 0.5f}, {96, 32}, {TextLeft + 48, -14});
+    GameObject* price =
+        Node("Price", root->transform(), {0, 0.5f}, {0, 0.5f}, {96, 32}, {TextLeft + 48, -14});
     card->PriceObject = price;
     GameObject* coin = Node("Coin", price->transform(), {0, 0.5f}, {0, 0.5f}, {22, 22}, {12, 0});
     CoinIcon(coin, sprites);
@@ -128,8 +129,8 @@ StorePreviewItemView* BuildCard(Transform* list, const Sprites& sprites) {
     card->UnaffordableColor = Red;
     GameObject* check = Node("CheckMark", root->transform(), {1, 0.5f}, {1, 0.5f}, {32, 32}, {-32, 0});
     Fill(check, Blue);
-    UI::TemplateParts::MirroredBack(
-        Label(Node("Mark", check->transform(), {0, 0}, {1, 1}), 18, Color::white(), TextAlignmentOptions::Center, "OK"));
+    UI::TemplateParts::MirroredBack(Label(Node("Mark", check->transform(), {0, 0}, {1, 1}), 18,
+                                          Color::white(), TextAlignmentOptions::Center, "OK"));
     card->CheckMark = check;
     card->Button = MakeButton(root, nullptr);
     card->SetState(StorePreviewItemView::None, 0, true);
