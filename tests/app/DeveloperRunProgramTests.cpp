@@ -8,6 +8,7 @@
 #include "board/format/BoardDataSerializer.h"
 #include "support/GoldenImage.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -163,6 +164,33 @@ INSTANTIATE_TEST_SUITE_P(
                               "press " + Menu + "MakeMoveButton\nstep 60\npress " + Menu + "MakeMoveButton\n",
                               Window + "NewRecord/Text", Window + "NewRecordParticles"}),
     [](const testing::TestParamInfo<BurstCase>& effect) { return std::string(effect.param.Name); });
+
+// "Add -1" pressed down to no adds on a board without a pair ends the game
+// as the end rule says, whichever way the adds ran out: the result screen
+// opens and the game window's board takes no more taps.
+TEST_F(DeveloperPageProgram, TakingTheLastAddFromABoardWithoutPairsEndsTheGame) {
+    SaveProfileAfterTheTutorial(data / "persistent");
+    std::filesystem::create_directories(data / "native");
+    constexpr std::uint8_t Adds = 2;
+    std::ofstream(data / "native" / "remote_config.json") << nlohmann::json{
+        {"runtime_debug_menu", 1},
+        {"first_session_enabled", 1},
+        {"first_session_field", Gameplay::BoardDataSerializer::SerializeToBase64(OpenBoard("1234"), Adds)}}.dump();
+    std::string script = StartFromMenu + Tree("before.json");
+    for (int i = 0; i < Adds; ++i) {
+        script += "press " + Menu + "RemovePlusButton\nstep 30\n";
+    }
+    Run(script + "step 600\n" + Tree("after.json"));
+    const nlohmann::json before = Read("before.json");
+    ASSERT_NE(Find(before, Menu + "RemovePlusButton"), nullptr) << "the developer menu is open over the game";
+    const auto showsResults = [](const nlohmann::json& tree) {
+        return std::ranges::any_of(tree, [](const nlohmann::json& entry) {
+            return entry.value("path", "").find("WinScreen") != std::string::npos;
+        });
+    };
+    EXPECT_FALSE(showsResults(before));
+    EXPECT_TRUE(showsResults(Read("after.json"))) << "the result screen opened";
+}
 
 } // namespace
 } // namespace Corvane::Tallyrun::Testing

@@ -1,7 +1,13 @@
 // tallyrun-dc run as a user runs it.
+#include "core/data/CrcCalculator.h"
+#include "core/data/PreferencesDataProvider.h"
+#include "core/json/JsonForm.h"
+#include "core/json/LibraryJsonProvider.h"
+#include "daily_challenge/content/cache/DailyChallengeLocalContentSettings.h"
 #include "daily_challenge/content/records/DailyChallengeModuleDataModel.h"
 #include "daily_challenge/content/records/DailyChallengeSerializer.h"
 #include "daily_challenge/core/DateTimeExtensions.h"
+#include "storage/packages/CVRPackageParser.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
@@ -91,6 +97,71 @@ TEST(DailyChallengeTool, HelpShowsAnExample) {
     const Tests::ProgramOutcome help = RunProgram(TALLYRUN_DC_TOOL, {"--help"});
     EXPECT_EQ(help.ExitCode, 0);
     EXPECT_NE(help.Out.find("tallyrun-dc calendar ~/.local/share/tallyrun --today 2024-03-10"), std::string::npos);
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::DailyChallenge::Testing
+
+namespace Corvane::Tallyrun::DailyChallenge::Testing {
+namespace {
+
+TEST(DailyChallengeTool, PackBuildsRepeatablePacksListedWithTheirCrc) {
+    Tests::TempDirectory dir;
+    Tests::WriteFileText(dir / "src/03/2024-03.json", R"({"Levels":[{"id":"03.01","score":1}]})");
+    Tests::WriteFileText(dir / "src/11/2024-11.json", R"({"Levels":[]})");
+    const Tests::ProgramOutcome pack =
+        RunProgram(TALLYRUN_DC_TOOL, {"pack", (dir / "src").string(), (dir / "assets").string()});
+    ASSERT_EQ(pack.ExitCode, 0) << pack.Err;
+    const fs::path packs = dir / "assets/Corvane/com.corvane.dailychallenge/android";
+    EXPECT_EQ(Tests::ListFolder(packs), (std::vector<std::string>{"11", "3"}));
+    const std::optional<DailyChallengeLocalContentSettings> settings =
+        DailyChallengeLocalContentSettings::Read(dir / "assets");
+    ASSERT_TRUE(settings);
+    EXPECT_TRUE(settings->Response.IsRepeatable);
+    EXPECT_TRUE(settings->Response.Cdn.empty());
+    ASSERT_EQ(settings->Response.Files.size(), 2u);
+    for (const DailyChallengeBackendFileModel& file : settings->Response.Files) {
+        EXPECT_EQ(file.Crc, DataManagement::CrcCalculator::GetCrc(Tests::ReadFileBytes(packs / std::to_string(file.FileId))));
+    }
+    EXPECT_EQ(settings->Response.Content.at(0).Date, ToUnixTimestamp(Core::DateTime(2024, 3, 1)));
+    CVR::CVRPackageParser parser;
+    ASSERT_TRUE(parser.Initialize(packs / "3"));
+    EXPECT_EQ(parser.TryGetResourceString("2024-03"), R"({"Levels":[{"id":"03.01","score":1}]})");
+
+    const Tests::ProgramOutcome again =
+        RunProgram(TALLYRUN_DC_TOOL, {"pack", (dir / "src").string(), (dir / "again").string()});
+    ASSERT_EQ(again.ExitCode, 0) << again.Err;
+    EXPECT_EQ(Tests::ReadFileBytes(dir / "again/Corvane/com.corvane.dailychallenge/android/3"),
+              Tests::ReadFileBytes(packs / "3"))
+        << "the same sources give the same bytes";
+    EXPECT_EQ(RunProgram(TALLYRUN_DC_TOOL, {"pack", (dir / "none").string(), (dir / "x").string()}).ExitCode, 2);
+}
+
+TEST(DailyChallengeTool, MigratePrintsWhatItWrote) {
+    Tests::TempDirectory dir;
+    const auto olderPrefs = [&](const char* name) {
+        const fs::path prefs = dir / name;
+        DataManagement::PreferencesDataProvider provider(std::make_shared<Json::LibraryJsonProvider>(),
+                                                         std::make_shared<DataManagement::PreferencesStore>(prefs));
+        provider.SetValue("DailyChallenge_Data",
+                          std::string(R"({"InstallDateRaw":"637450560000000000","FirstMonthRaw":"637450560000000000",)"
+                                      R"("Months":{"3_2025":{"Key":"3_2025","_days":[1,0.5]}}})"));
+        provider.ForceSave();
+        return prefs;
+    };
+    const Tests::ProgramOutcome migrate =
+        RunProgram(TALLYRUN_DC_TOOL, {"migrate", olderPrefs("prefs.json").string(), (dir / "data").string()});
+    ASSERT_EQ(migrate.ExitCode, 0) << migrate.Err;
+    EXPECT_NE(migrate.Out.find("ModuleData:"), std::string::npos) << migrate.Out;
+    EXPECT_NE(migrate.Out.find("1609459200"), std::string::npos) << migrate.Out;
+    EXPECT_TRUE(fs::exists(dir / "data/persistent/save/ops/com.corvane.dailychallenge/ModuleData"));
+
+    Tests::WriteFileText(dir / "blocked/persistent/save/ops/com.corvane.dailychallenge", "a file, not a folder");
+    const Tests::ProgramOutcome failed =
+        RunProgram(TALLYRUN_DC_TOOL, {"migrate", olderPrefs("other.json").string(), (dir / "blocked").string()});
+    EXPECT_EQ(failed.ExitCode, 1) << failed.Out;
+    EXPECT_NE(failed.Err.find("could not be written"), std::string::npos) << failed.Err;
+    EXPECT_EQ(RunProgram(TALLYRUN_DC_TOOL, {"migrate", (dir / "absent.json").string(), dir.Path().string()}).ExitCode, 2);
 }
 
 } // namespace

@@ -43,7 +43,7 @@ void DailyChallengeDataController::Initialize() {
     } else {
         DailyChallengeModuleDataModel fresh;
         fresh.InstallDate = ToUnixTimestamp(DailyChallengeTimeManager::Now());
-        fresh.FirstMonthDate = ToUnixTimestamp(FirstMonthForNewPlayer());
+        fresh.FirstMonthDate = ToUnixTimestamp(FirstMonthForNewPlayer(_settings));
         SetData(std::move(fresh));
         SaveModuleData();
     }
@@ -66,13 +66,13 @@ void DailyChallengeDataController::Initialize() {
     }
 }
 
-DateTime DailyChallengeDataController::FirstMonthForNewPlayer() const {
-    if (_settings.UseStaticData) {
-        const DateTime installMonth(_settings.InstallDateYear, _settings.InstallDateMonth, 1);
+DateTime DailyChallengeDataController::FirstMonthForNewPlayer(const DailyChallengeSettings& settings) {
+    if (settings.UseStaticData) {
+        const DateTime installMonth(settings.InstallDateYear, settings.InstallDateMonth, 1);
         const DateTime today = DailyChallengeTimeManager::Today();
         return installMonth > today ? today : installMonth;
     }
-    return DailyChallengeTimeManager::Now().AddMonths(-_settings.MonthBeforeInstallDate);
+    return DailyChallengeTimeManager::Now().AddMonths(-settings.MonthBeforeInstallDate);
 }
 
 void DailyChallengeDataController::SetData(DailyChallengeModuleDataModel data) {

@@ -74,6 +74,10 @@ public:
     // preferring a pack on disk.
     std::optional<DailyChallengeBackendFileModel> GetFileByDateWithRepeatableReplacement(const Core::DateTime& date) const;
 
+    // A new player's first month: the settings' install month (UseStaticData)
+    // but not after today, else MonthBeforeInstallDate months before now.
+    static Core::DateTime FirstMonthForNewPlayer(const DailyChallengeSettings& settings);
+
     // Makes `data` the record, saves it and raises MigrationCompleted.
     void SetModuleData(DailyChallengeModuleDataModel data);
     void SaveModuleData();
@@ -97,7 +101,6 @@ protected:
     }
 
 private:
-    Core::DateTime FirstMonthForNewPlayer() const;
     bool HasPackOnDisk(const DailyChallengeBackendContentModel& content) const;
     const DailyChallengeBackendFileModel* ReplyFile(std::uint32_t fileId) const;
 

@@ -44,7 +44,11 @@ void DailyChallengeSyncController::SetModuleData(const DailyChallengeModuleDataM
 }
 
 DailyChallengeModuleDataModel DailyChallengeSyncController::MergeData(const DailyChallengeModuleDataModel& externalData) const {
-    const DailyChallengeModuleDataModel& current = _dataController.Data();
+    return Merge(_dataController.Data(), externalData);
+}
+
+DailyChallengeModuleDataModel DailyChallengeSyncController::Merge(const DailyChallengeModuleDataModel& current,
+                                                                  const DailyChallengeModuleDataModel& externalData) {
     DailyChallengeModuleDataModel merged;
     const bool externalFirst = externalData.FirstMonthDate < current.FirstMonthDate;
     merged.FirstMonthDate = std::min(externalData.FirstMonthDate, current.FirstMonthDate);

@@ -31,6 +31,9 @@ public:
     // The earlier first month with its install date, either tutorial flag,
     // every month of both, a month of both merged by MergeMonthData.
     DailyChallengeModuleDataModel MergeData(const DailyChallengeModuleDataModel& externalData) const;
+    // The same merge of two records, `current` winning ties.
+    static DailyChallengeModuleDataModel Merge(const DailyChallengeModuleDataModel& current,
+                                               const DailyChallengeModuleDataModel& externalData);
     // The month's day count of values, each the larger of the two (0 where a
     // list is short), either cup flag, complete when every day is at least 1.
     static DailyChallengeMonthDataModel MergeMonthData(std::uint32_t monthKey, const DailyChallengeMonthDataModel& data1,

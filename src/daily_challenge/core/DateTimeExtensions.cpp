@@ -1,5 +1,8 @@
 #include "daily_challenge/core/DateTimeExtensions.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/runtime/TimeSpan.h"
 
 namespace Corvane::Tallyrun::DailyChallenge::DateTimeExtensions {
@@ -9,7 +12,10 @@ const std::int64_t EpochTicks = Core::DateTime(1970, 1, 1).Ticks();
 }
 
 std::uint32_t ToUnixTimestamp(const Core::DateTime& date) {
-    return static_cast<std::uint32_t>((date.Ticks() - EpochTicks) / Core::TimeSpan::TicksPerSecond);
+    // A date before 1970 saturates at the signed 32-bit minimum, read as
+    // unsigned: the zero date is 2^31, never a wrapped-around stamp.
+    const std::int64_t seconds = (date.Ticks() - EpochTicks) / Core::TimeSpan::TicksPerSecond;
+    return static_cast<std::uint32_t>(std::max<std::int64_t>(seconds, std::numeric_limits<std::int32_t>::min()));
 }
 
 Core::DateTime FromUnixTimestamp(std::uint32_t seconds) {

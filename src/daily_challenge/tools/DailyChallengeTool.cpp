@@ -1,8 +1,11 @@
 // tallyrun-dc: prints the daily challenge's files as JSON and the months its
-// calendar would show.
+// calendar would show, builds the shipped month packs and migrates an older
+// version's preferences.
 //
 //   tallyrun-dc dump ~/.local/share/tallyrun/persistent/save/ops/com.corvane.dailychallenge/ModuleData
 //   tallyrun-dc calendar ~/.local/share/tallyrun --today 2024-03-10
+//   tallyrun-dc pack assets/packages/daily_challenge build/assets
+//   tallyrun-dc migrate old-prefs.json /tmp/tallyrun-data
 //
 // Exit codes: 0 done, 1 the work failed, 2 usage or bad input.
 
@@ -17,17 +20,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/data/PreferencesDataProvider.h"
 #include "core/data/RegularFile.h"
+#include "core/json/LibraryJsonProvider.h"
 #include "core/runtime/CTime.h"
 #include "core/runtime/LocalTimeZone.h"
 #include "core/runtime/Runtime.h"
 #include "core/utils/ApplicationUtils.h"
+#include "daily_challenge/content/migration/DailyChallengeMigrator.h"
 #include "daily_challenge/content/records/DailyChallengeSerializer.h"
 #include "daily_challenge/core/Constants.h"
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
 #include "daily_challenge/core/DailyChallengeCalendarDataController.h"
 #include "daily_challenge/core/DailyChallengeDataController.h"
 #include "daily_challenge/tools/DailyChallengeJson.h"
+#include "daily_challenge/tools/DailyChallengePacks.h"
 #include "tools/common/ToolCli.h"
 
 namespace Corvane::Tallyrun::DailyChallenge::Tools {
@@ -125,6 +132,46 @@ int Calendar(const std::string& dataDir, const std::optional<std::string>& today
     return Common::ExitOk;
 }
 
+int Pack(const std::string& source, const std::string& out) {
+    const auto built = BuildShippedPacks(source, out);
+    if (!built) {
+        std::cerr << "tallyrun-dc: " << built.Error().message << "\n";
+        return built.Error().reason == PackFailure::BadSource ? Common::ExitUsage : Common::ExitFailed;
+    }
+    std::cout << "packed " << *built << " months into " << out << "\n";
+    return Common::ExitOk;
+}
+
+int Migrate(const std::string& prefs, const std::string& dataDir) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(prefs, error)) {
+        std::cerr << "tallyrun-dc: " << prefs << " is no preferences file\n";
+        return Common::ExitUsage;
+    }
+    Utils::ApplicationUtils::SetPersistentDirectory((std::filesystem::path(dataDir) / "persistent").string());
+    DataManagement::PreferencesDataProvider provider(std::make_shared<Json::LibraryJsonProvider>(),
+                                                     std::make_shared<DataManagement::PreferencesStore>(prefs));
+    const DailyChallengeSettings settings;
+    DailyChallengeMigrator migrator(provider, settings);
+    const bool migrated = migrator.Migrate();
+    provider.ForceSave();
+    DailyChallengeDataProvider files;
+    files.SetReadOnly(true);
+    for (const std::string_view name :
+         {Constants::ModuleDataFile, Constants::CacheManagerDataFile, Constants::ResourcesManagerDataFile}) {
+        const std::optional<std::filesystem::path> path = files.GetPath(name);
+        if (path && std::filesystem::is_regular_file(*path, error)) {
+            std::cout << name << ":\n";
+            Dump(path->string());
+        }
+    }
+    if (!migrated) {
+        std::cerr << "tallyrun-dc: the progress (ModuleData) could not be written; the next run tries again\n";
+        return Common::ExitFailed;
+    }
+    return Common::ExitOk;
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::DailyChallenge::Tools
 
@@ -132,12 +179,14 @@ int main(int argc, char** argv) {
     namespace Common = Corvane::Tallyrun::Tools;
     using namespace Corvane::Tallyrun::DailyChallenge::Tools;
     const Corvane::Core::InstalledRuntime runtime;
-    Common::CommandLine line("Prints the daily challenge's files and the months of its calendar.", "tallyrun-dc");
+    Common::CommandLine line("Prints the daily challenge's files and the months of its calendar, builds its shipped packs, migrates older data.", "tallyrun-dc");
     line.SetFooter("Example:\n"
                    "  tallyrun-dc dump ~/.local/share/tallyrun/persistent/save/ops/com.corvane.dailychallenge/ModuleData\n"
                    "  tallyrun-dc calendar ~/.local/share/tallyrun --today 2024-03-10\n"
-                   "Exit codes: 0 done, 1 the work failed (no daily challenge file, a damaged one),\n"
-                   "2 usage or bad input (a file or folder that cannot be read, a bad date).");
+                   "  tallyrun-dc pack assets/packages/daily_challenge build/assets\n"
+                   "  tallyrun-dc migrate old-prefs.json ~/.local/share/tallyrun\n"
+                   "Exit codes: 0 done, 1 the work failed (no daily challenge file, a damaged one, packs or\n"
+                   "progress not written), 2 usage or bad input (a file or folder that cannot be read, a bad date).");
     line.RequireSubcommands(1, 1);
     std::string file;
     std::string dataDir;
@@ -147,12 +196,27 @@ int main(int argc, char** argv) {
     auto& calendar = line.Subcommand("calendar", "Print the months the calendar shows, each day with its value");
     calendar.Add("DATA_DIR", dataDir, "The game's data folder (~/.local/share/tallyrun by default)").Required();
     calendar.Add("--today", today, "The day to take as today, YYYY-MM-DD (the clock's by default)");
+    std::string source;
+    std::string out;
+    auto& pack = line.Subcommand("pack", "Build the shipped month packs and their settings from the month folders");
+    pack.Add("SRC", source, "The folder of month folders 01 … 12, each with its YYYY-MM.json level list").Required();
+    pack.Add("OUT", out, "The assets folder to write the packs and settings into").Required();
+    std::string prefs;
+    auto& migrate = line.Subcommand("migrate", "Migrate an older version's daily challenge data and print what was written");
+    migrate.Add("PREFS", prefs, "The older version's preferences file (JSON)").Required();
+    migrate.Add("DATA_DIR", dataDir, "The game's data folder to write the module files into").Required();
     if (const auto ended = Common::ParseCommandLine(line, argc, argv, std::cout, std::cerr)) {
         return *ended;
     }
     try {
         if (dump.Given()) {
             return Dump(file);
+        }
+        if (pack.Given()) {
+            return Pack(source, out);
+        }
+        if (migrate.Given()) {
+            return Migrate(prefs, dataDir);
         }
         return Calendar(dataDir, today);
     } catch (const std::exception& e) {
