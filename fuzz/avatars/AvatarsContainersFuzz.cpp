@@ -1,13 +1,15 @@
 // The nine readers of the avatars module's containers ("ModuleData", the
 // saved catalogs, the services' replies) from arbitrary bytes: each reads a
 // record that writes back and reads again the same, or fails with a message;
-// nothing reads past the input.
+// nothing reads past the input. A catalog that reads also goes through the
+// controllers' check of its hosts and paths.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
 
+#include "avatars/core/AvatarsCatalogValidation.h"
 #include "avatars/protocol/AvatarsCatalogModels.h"
 #include "avatars/protocol/AvatarsDataModel.h"
 #include "avatars/protocol/AvatarsSyncModels.h"
@@ -27,6 +29,11 @@ void Check(std::span<const std::uint8_t> bytes) {
             std::abort();
         }
         return;
+    }
+    // A catalog the controllers received is checked before any entry
+    // becomes a cache path or a download.
+    if constexpr (requires { AvatarsCatalogValidation::Validate(*read); }) {
+        (void)AvatarsCatalogValidation::Validate(*read);
     }
     const auto written = GeneratedContainer<T>::SerializeContainerSafe(*read);
     if (!written) {

@@ -222,3 +222,55 @@ TEST(NewGame, TheFirstSessionBoardIsTheFirstGamesAndTheNextGameOfTheSessionGetsA
 
 } // namespace
 } // namespace Corvane::Tallyrun::Gameplay
+
+namespace Corvane::Tallyrun::Gameplay {
+namespace {
+
+// The first digits of every stage the bot reaches from `game`'s current
+// one, until the game ends or `lastStage` (a clear count) is reached.
+std::vector<std::vector<std::int32_t>> PlayStages(HeadlessGame& game, std::int32_t lastStage) {
+    const auto& profile = *game.Services().GameProfileManager;
+    std::vector<std::vector<std::int32_t>> stages;
+    std::int32_t stage = profile.Data().Clears;
+    while (!game.Controller().IsGameOver() && profile.Data().Clears < lastStage && game.PlayOneStep()) {
+        EXPECT_TRUE(game.RunUntilIdle());
+        if (profile.Data().Clears != stage) {
+            stage = profile.Data().Clears;
+            stages.push_back(Digits(Board(game)));
+        }
+    }
+    return stages;
+}
+
+TEST(ResumedGame, PlaysItsLaterStagesAsTheUninterruptedGameOfTheSameSeedText) {
+    // Six cells of up to three pairs: the bot clears many stages of it.
+    constexpr const char* ShortFields = "00000000306";
+    constexpr std::int32_t Stages = 4;
+    std::vector<std::vector<std::int32_t>> uninterrupted;
+    {
+        const Tests::TempDirectory dir;
+        HeadlessGame game(dir.Path());
+        game.StartDefaultGame(ShortFields);
+        uninterrupted = PlayStages(game, Stages);
+    }
+    ASSERT_EQ(uninterrupted.size(), static_cast<std::size_t>(Stages)) << "the bot clears fewer stages";
+
+    const Tests::TempDirectory dir;
+    std::vector<std::vector<std::int32_t>> resumed;
+    {
+        HeadlessGame game(dir.Path());
+        game.StartDefaultGame(ShortFields);
+        resumed = PlayStages(game, 1);
+        // Ends at a saved point, with no closing save of its own.
+        game.FlushSaves();
+    }
+    HeadlessGame game(dir.Path());
+    game.StartDefaultGame(ShortFields);
+    ASSERT_EQ(game.Services().GameProfileManager->Data().Clears, 1);
+    const auto later = PlayStages(game, Stages);
+    resumed.insert(resumed.end(), later.begin(), later.end());
+    EXPECT_EQ(resumed, uninterrupted);
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Gameplay

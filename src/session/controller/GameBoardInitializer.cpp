@@ -75,6 +75,9 @@ bool GameBoardInitializer::IsCrocoGame() const {
 
 void GameBoardInitializer::PrepareGameContinue() {
     auto& profile = *_services.GameProfileManager;
+    if (_services.GeneratorReplaysStages) {
+        ReplayStageDraws();
+    }
     // A saved 0 means no allowance was stored: the balance's adds apply.
     if (profile.Data().MaxAddsAllowed == 0) {
         profile.Set(&Data::GameProfileData::MaxAddsAllowed, _data->Config()->MaxAddForBoard);
@@ -185,6 +188,23 @@ std::vector<std::int32_t> GameBoardInitializer::GeneratePreset(const StagePatter
                                        seedInfo.Source.value_or(std::string()), seedInfo.Stage,
                                        pattern.PatternString, pattern.Name, pattern.Source, pattern.Weight});
     return _services.Generator->GeneratePreset(parameters);
+}
+
+void GameBoardInitializer::ReplayStageDraws() {
+    // Every stage up to the current one drew its field; a stage without a
+    // seed in its record (a first-session or custom board) drew nothing.
+    const std::int32_t clears = _services.GameProfileManager->Data().Clears;
+    for (std::int32_t stage = 0; stage <= clears; ++stage) {
+        const Data::StageProfileData record = _services.StagesDataManager->Get(stage);
+        if (record.Seed.empty()) {
+            continue;
+        }
+        const StagePattern pattern = StagePattern::FromRecord(record);
+        const auto [parameters, seed] = _services.GeneratorWrapper->GetParameters(
+            _services.GameModelManager->GameType(), *_data->Config(), stage, _data->Width, pattern.Pattern,
+            Generators::SeedInfo{record.Seed, record.SeedSource, record.SeedStage});
+        (void)_services.Generator->GeneratePreset(parameters);
+    }
 }
 
 } // namespace Corvane::Tallyrun::Gameplay

@@ -44,6 +44,11 @@ public:
                                              const Generators::SeedInfo& forcedSeed);
 
 private:
+    // Draws the fields of the stages played so far again, discarding them,
+    // so that a generator whose source started afresh is where the saved
+    // game left it.
+    void ReplayStageDraws();
+
     std::shared_ptr<RuntimeGameData> _data;
     const GameControllerServices& _services;
 };

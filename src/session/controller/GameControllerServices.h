@@ -113,6 +113,11 @@ struct GameControllerServices {
     // selected game's type when the controller is made.
     std::shared_ptr<Generators::IGeneratorWrapper> GeneratorWrapper;
     std::shared_ptr<Generators::IGenerator> Generator;
+    // Generator draws from a source of its own that starts afresh with each
+    // run (a seed text's): a resumed game then draws its fields so far once
+    // more, from their stage records, so that its later fields come out as
+    // in a run that was never cut off.
+    bool GeneratorReplaysStages = false;
     // The remote first-session field of a game type when this game is the
     // player's first-session game; null or none: no such field.
     std::function<std::optional<std::string>(GameType)> GetFirstSessionField;

@@ -178,9 +178,12 @@ void HeadlessGame::PrepareDefaultGame(const std::string& seedText,
     _services.GeneratorWrapper = wrapper;
     // The legacy generator ignores seeds: its draws follow the seed text, so
     // that one text still replays a whole game.
+    // A resumed game draws its earlier fields again, so that its later ones
+    // still follow the text.
     if (!_services.Generator) {
         _services.Generator = CreateGenerator(*wrapper, GameType::Default,
                                               std::make_shared<Base::Random>(LegacySeed(seedText)));
+        _services.GeneratorReplaysStages = true;
     }
     if (boardBase64) {
         _services.GetFirstSessionField = [board = *boardBase64](GameType) { return std::optional(board); };
