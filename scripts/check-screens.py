@@ -9,13 +9,17 @@ an object its masks hide whole is not looked at, nor a control a tap does
 not reach ("reachable" false: covered, or slid off the screen) or a text
 wholly off the screen (on a page slid away). A screen fails on:
   text-outside    a text whose drawn glyphs ("textRect") reach past its rect
-                  or its clip, more than a pixel
+                  or its clip, more than a pixel; a list's row cut at the
+                  top or bottom of its mask while the list's content runs
+                  past that mask is not one (it scrolls into view)
   overlap         two interactable objects, neither inside the other, whose
                   seen parts overlap
   offscreen       an interactable, or the rect of a drawn text, not whole on
                   the screen (glyphs past a rect are text-outside)
   text-over       a text drawn over (after, in tree order) an interactable
-                  it does not sit in
+                  it does not sit in; a control that fills its parent is a
+                  card's face, and the texts of that card (under the
+                  parent's parent) sit in it
 
 A finding is listed with a reason in the allowed list (KEY: reason, the
 KEY as printed); an entry that no longer matches fails too, so the list
@@ -63,6 +67,9 @@ class Box:
         b.x1, b.y1 = min(self.x1, other.x1), min(self.y1, other.y1)
         return b
 
+    def same(self, other):
+        return (self.x0, self.y0, self.x1, self.y1) == (other.x0, other.y0, other.x1, other.y1)
+
     def overlaps(self, other):
         return not self.cut(other).empty()
 
@@ -73,6 +80,34 @@ class Box:
 
 def inside(path, ancestor):
     return path.startswith(ancestor + "/")
+
+
+def owner(item, rects):
+    """(path, the subtree whose texts sit in it) of a control: a face that
+    fills its parent owns the card around it."""
+    path = item["path"]
+    parent = path.rsplit("/", 1)[0]
+    if parent != path and rects.get(parent) == item["rect"] and "/" in parent:
+        return path, parent.rsplit("/", 1)[0]
+    return path, path
+
+
+def scrolls_into_view(item, drawn, rects):
+    """Whether the text is whole in its rect and cut only at the top or
+    bottom of a mask (an ancestor of its clip's box) whose content, the
+    ancestor's child on the text's way, is taller than the mask."""
+    if "clip" not in item or not drawn.within(Box.of(item["rect"]), SLACK):
+        return False
+    clip = Box.of(item["clip"])
+    if drawn.x0 < clip.x0 - SLACK or drawn.x1 > clip.x1 + SLACK:
+        return False
+    parts = item["path"].split("/")
+    for depth in range(len(parts) - 1, 0, -1):
+        mask = "/".join(parts[:depth])
+        content = "/".join(parts[:depth + 1])
+        if mask in rects and Box.of(rects[mask]).same(clip):
+            return content in rects and rects[content]["height"] > rects[mask]["height"] + SLACK
+    return False
 
 
 def seen(item):
@@ -87,12 +122,13 @@ def findings(tree, screen):
     """(rule, paths) of one screen's tree, `screen` the screen's Box."""
     found = []
     controls, texts = [], []
+    rects = {item["path"]: item["rect"] for item in tree}
     for order, item in enumerate(tree):
         box = seen(item)
         if box is None:
             continue
         if item.get("interactable") and item.get("reachable", True):
-            controls.append((item["path"], box, order))
+            controls.append((owner(item, rects), box, order))
         if "textRect" in item and box.overlaps(screen):
             drawn = Box.of(item["textRect"])
             limit = Box.of(item["rect"])
@@ -100,19 +136,19 @@ def findings(tree, screen):
                 if not drawn.overlaps(Box.of(item["clip"])):
                     continue  # scrolled out of its masks: not seen
                 limit = limit.cut(Box.of(item["clip"]))
-            if not drawn.within(limit, SLACK):
+            if not drawn.within(limit, SLACK) and not scrolls_into_view(item, drawn, rects):
                 found.append(("text-outside", [item["path"]]))
             texts.append((item["path"], box, drawn.cut(limit), order))
-    for path, box, *_ in controls + texts:
+    for path, box, *_ in [(c[0][0], c[1]) for c in controls] + texts:
         if not box.within(screen, SLACK):
             found.append(("offscreen", [path]))
-    for i, (a, box_a, _) in enumerate(controls):
-        for b, box_b, _ in controls[i + 1:]:
+    for i, ((a, _), box_a, _) in enumerate(controls):
+        for (b, _), box_b, _ in controls[i + 1:]:
             if not inside(a, b) and not inside(b, a) and box_a.overlaps(box_b):
                 found.append(("overlap", [a, b]))
     for text, _, box, above in texts:
-        for control, area, below in controls:
-            if above > below and not inside(text, control) and box.overlaps(area):
+        for (control, card), area, below in controls:
+            if above > below and not inside(text, card) and box.overlaps(area):
                 found.append(("text-over", [text, control]))
     return found
 

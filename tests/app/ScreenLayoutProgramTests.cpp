@@ -1,21 +1,29 @@
-// Every screen the menu leads to, shown by the running game at a phone's, a
-// tablet's upright and a tablet's landscape size and in Arabic, passes the
-// layout check (scripts/check-screens.py): no cut text, no overlapping
-// controls, nothing off the screen. With TALLYRUN_SCREEN_TREES set the trees,
+// Every screen the menu leads to, and the game's own (its window, the win
+// screen, the bonus offer, the second chance, the coin box, the rating
+// prompt, the developer page, the tutorial), shown by the running game at a
+// phone's, a tablet's upright and a tablet's landscape size and in Arabic,
+// passes the layout check (scripts/check-screens.py): no cut text, no
+// overlapping controls, nothing off the screen. With TALLYRUN_SCREEN_TREES set the trees,
 // and a picture of each screen, are written there and kept, for a look or
 // for `check-screens.py --write`.
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
+#include "board/format/BoardDataSerializer.h"
+#include "board/model/BoardData.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,6 +36,84 @@ const std::string MeTab = "WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Butt
 const std::string MeEntries = "WindowsCanvas/MeWindow(Clone)/Controls/Viewport/Content/";
 const std::string Start = "WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton";
 const std::string OpenMe = "step 10\npress " + MeTab + "\nstep 60\n";
+const std::string Cells = "BoardCanvas/BoardArea/TouchArea/ScrollContent/ScrollCellsContent/CellView(Clone)";
+// The first two cells matched by their paths, so at every size and in a
+// mirrored board alike.
+const std::string MatchFirstPair = "press " + Cells + "[0]\nstep 2\npress " + Cells + "[1]\n";
+const std::string Settings = "WindowsCanvas/Settings(Clone)/";
+
+// A first game of 1 9 2 3 (the only pair) with `adds` adds: with none, its
+// one match ends the game.
+std::string FirstGame(nlohmann::json config, const std::string& digits = "1923", int adds = 0) {
+    const auto board = Corvane::Tallyrun::Testing::OpenBoard(digits);
+    config["first_session_enabled"] = 1;
+    config["first_session_field"] = Corvane::Tallyrun::Gameplay::BoardDataSerializer::SerializeToBase64(
+        board, static_cast<std::uint8_t>(adds));
+    return config.dump();
+}
+
+bool Shows(const nlohmann::json& tree, const std::string& object) {
+    return std::ranges::any_of(
+        tree, [&](const nlohmann::json& entry) { return entry.value("path", "").starts_with(object); });
+}
+
+// The left edge of a shown object; NaN when it is not shown.
+double X(const nlohmann::json& tree, const std::string& object) {
+    for (const auto& entry : tree) {
+        if (entry.value("path", "") == object) {
+            return entry["rect"]["x"].get<double>();
+        }
+    }
+    ADD_FAILURE() << object << " is not shown";
+    return std::nan("");
+}
+
+// A player's way to some of the game's screens: the remote values and the
+// device (host.json) it needs, and a script whose "tree NAME OBJECT" lines
+// name the screens it shows on the way, each with an object it must show. A
+// player who has not played the tutorial starts in it.
+struct GameWay {
+    const char* Name;
+    std::string Config;
+    std::string Host;
+    std::string Script;
+    bool Tutorial = false;
+};
+
+std::vector<GameWay> GameWays() {
+    const std::string start = "step 10\npress " + Start + "\nstep 60\n";
+    const std::string bonusWindow = "WindowsCanvas/ChooseBonusWindow(Clone)";
+    const std::string gameSettings = "WindowsCanvas/GameWindowView(Clone)/NavigationBar/Settings";
+    const std::string coinBox = R"({"coins_enabled": 1, "coins_start_count": 25, "coins_box_games_count": 1,
+                                    "coins_box_count_min": 5, "coins_box_count_max": 5})";
+    return {
+        {"won", FirstGame({}), "",
+         start + MatchFirstPair + "step 420\ntree win-screen WindowsCanvas/WinScreen(Clone)\n"},
+        {"rated", FirstGame({{"rate_us_impression", "1"}}), R"({"store_review": true})",
+         start + MatchFirstPair + "step 420\ntree rate-us WindowsCanvas/RateUsFiltered(Clone)\n"},
+        {"boxed", FirstGame(nlohmann::json::parse(coinBox)), "",
+         start + MatchFirstPair +
+             "step 600\ntree coin-box WindowsCanvas/CoinsRewardPopup(Clone)\n"
+             "press WindowsCanvas/CoinsRewardPopup(Clone)/Card/Collect\nstep 240\n"
+             "tree coins-collected WindowsCanvas/WinScreen(Clone)\n"},
+        {"second", FirstGame({{"new_second_chance", 1}}), "",
+         start + MatchFirstPair +
+             "step 180\ntree second-chance WindowsCanvas/SecondChancePopup(Clone)\n"
+             "press WindowsCanvas/SecondChancePopup(Clone)/Card/Continue\nstep 40\n"
+             "tree rewarded WindowsCanvas/RewardedPopup(Clone)\n"},
+        {"bonus", FirstGame({{"choose_bonus_enabled", 1}}, "19", 5), "",
+         "step 10\npress " + Start + "\nstep 200\ntree choose-bonus " + bonusWindow + "\npress " +
+             bonusWindow +
+             "/BonusModificators/Card0/Content/Body/BodyButton\nstep 40\ntree choose-bonus-picked " +
+             bonusWindow + "\n"},
+        {"developer", FirstGame({{"runtime_debug_menu", 1}}), "",
+         start + "tree game-developer " + gameSettings + "\npress " + gameSettings +
+             "\nstep 30\ntree game-settings " + Settings + "Rows\npress " + Settings +
+             "Rows/Developer\nstep 30\n"
+             "tree developer-menu WindowsCanvas/SettingsDebug(Clone)\n"},
+        {"tutorial", "", "", "step 120\ntree tutorial WindowsCanvas/TutorialWindowView(Clone)\n", true},
+    };
+}
 
 struct Look {
     int Width;
@@ -58,16 +144,42 @@ public:
     // Runs `steps` then writes the tree of `screen`; answers the run's error
     // output when it failed, else nothing.
     std::string Visit(const std::string& steps, const std::string& screen) {
-        const fs::path script = _work / (screen + ".txt");
-        std::ofstream(script) << steps << "tree " << (_trees / (screen + ".json")).string() << "\n"
-                              << (_pictures ? "screenshot " + (_trees / (screen + ".png")).string() + "\n" : "");
-        // The language goes in through the environment, as on a device, for
-        // this run alone: the runs of the other looks go on beside it.
-        const std::vector<std::string> args{"LANG=" + std::string(_look.Language), TALLYRUN_PROGRAM, "--headless", "--frames", "1", "--width", std::to_string(_look.Width),
-                                      "--height", std::to_string(_look.Height), "--data-dir", (_work / "d").string(),
-                                      "--script", script.string(), "--seed", "1"};
-        const auto outcome = RunProgram("/usr/bin/env", args);
-        return outcome.ExitCode == 0 ? "" : screen + ": " + outcome.Err;
+        return Run(_work / "d", screen, steps + Marks(screen));
+    }
+
+    // The screens of `way`, each "tree NAME" of its script written with a
+    // picture, in a data folder of its own: each way starts from its player.
+    std::string Walk(const GameWay& way) {
+        const fs::path data = _work / way.Name;
+        if (!way.Tutorial) {
+            Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+        }
+        fs::create_directories(data / "native");
+        if (!way.Config.empty()) {
+            std::ofstream(data / "native" / "remote_config.json") << way.Config;
+        }
+        if (!way.Host.empty()) {
+            std::ofstream(data / "native" / "host.json") << way.Host;
+        }
+        std::string script;
+        std::vector<std::pair<std::string, std::string>> shown;
+        std::istringstream lines(way.Script);
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.starts_with("tree ")) {
+                script += line + "\n";
+                continue;
+            }
+            const auto space = line.find(' ', 5);
+            shown.emplace_back(line.substr(5, space - 5), line.substr(space + 1));
+            script += Marks(shown.back().first);
+        }
+        std::string errors = Run(data, way.Name, script);
+        for (const auto& [screen, object] : shown) {
+            if (errors.empty() && !Shows(ReadJson(_trees / (screen + ".json")), object)) {
+                errors += screen + ": " + object + " is not shown\n";
+            }
+        }
+        return errors;
     }
 
     // The menu, the Me list, each of its entries, the game window.
@@ -86,13 +198,44 @@ public:
     }
 
 private:
+    // The script lines that write the tree of `screen`, and its picture when
+    // pictures are kept.
+    std::string Marks(const std::string& screen) const {
+        return "tree " + (_trees / (screen + ".json")).string() + "\n" +
+               (_pictures ? "screenshot " + (_trees / (screen + ".png")).string() + "\n" : "");
+    }
+
+    std::string Run(const fs::path& data, const std::string& name, const std::string& script) {
+        const fs::path file = _work / (name + ".txt");
+        std::ofstream(file) << script;
+        // The language goes in through the environment, as on a device, for
+        // this run alone: the runs of the other looks go on beside it.
+        const std::vector<std::string> args{"LANG=" + std::string(_look.Language),
+                                            TALLYRUN_PROGRAM,
+                                            "--headless",
+                                            "--frames",
+                                            "1",
+                                            "--width",
+                                            std::to_string(_look.Width),
+                                            "--height",
+                                            std::to_string(_look.Height),
+                                            "--data-dir",
+                                            data.string(),
+                                            "--script",
+                                            file.string(),
+                                            "--seed",
+                                            "1"};
+        const auto outcome = RunProgram("/usr/bin/env", args);
+        return outcome.ExitCode == 0 ? "" : name + ": " + outcome.Err;
+    }
+
     Look _look;
     fs::path _trees;
     fs::path _work;
     bool _pictures;
 };
 
-TEST(ScreenLayout, EveryScreenOfTheMenuPassesTheLayoutCheckAtEachSizeAndInArabic) {
+TEST(ScreenLayout, EveryScreenOfTheMenuAndTheGamePassesTheLayoutCheckAtEachSizeAndInArabic) {
     const Look looks[] = {{375, 667, "en_US.UTF-8"}, {768, 1024, "en_US.UTF-8"}, {1024, 768, "en_US.UTF-8"},
                           {375, 667, "ar_EG.UTF-8"}};
     const Corvane::Tests::TempDirectory dir;
@@ -102,11 +245,27 @@ TEST(ScreenLayout, EveryScreenOfTheMenuPassesTheLayoutCheckAtEachSizeAndInArabic
     for (const Look& look : looks) {
         runs.push_back(std::async(std::launch::async, [&, look] {
             LookRun run(look, trees / look.Folder(), dir.Path() / "work" / look.Folder(), kept && *kept);
-            return run.VisitAll();
+            std::string errors = run.VisitAll();
+            for (const GameWay& way : GameWays()) {
+                errors += run.Walk(way);
+            }
+            return errors;
         }));
     }
     for (auto& run : runs) {
         EXPECT_EQ(run.get(), "");
+    }
+    // Right to left the game's top bar reads the other way, and the
+    // tutorial's board reads as the game's does.
+    for (const char* folder : {"375x667", "375x667-ar"}) {
+        SCOPED_TRACE(folder);
+        const bool rightToLeft = std::string(folder).ends_with("-ar");
+        const nlohmann::json game = ReadJson(trees / folder / "game-developer.json");
+        const std::string bar = "WindowsCanvas/GameWindowView(Clone)/NavigationBar/";
+        EXPECT_EQ(X(game, bar + "Back") > X(game, bar + "Settings"), rightToLeft);
+        const nlohmann::json tutorial = ReadJson(trees / folder / "tutorial.json");
+        EXPECT_EQ(X(game, Cells + "[0]") < X(game, Cells + "[1]"),
+                  X(tutorial, Cells + "[0]") < X(tutorial, Cells + "[1]"));
     }
     const char* source = std::getenv("TALLYRUN_SOURCE_DIR");
     ASSERT_NE(source, nullptr) << "run through ctest, or set TALLYRUN_SOURCE_DIR to the source tree";

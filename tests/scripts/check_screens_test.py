@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Runs scripts/check-screens.py on small screens written here: a clean
 one passes; a clipped text, two overlapping buttons, a button off the
-screen and a label over a button it is not part of each fail, unless
-listed, and a listed finding that is gone fails too."""
+screen and a label over a button it is not part of (a card's texts over
+its face are part of it; a list's last row cut at its mask's bottom
+scrolls into view) each fail, unless listed, and a listed finding that
+is gone fails too."""
 import json
 import os
 import sys
@@ -45,6 +47,23 @@ CLEAN = [
 ]
 # A text drawn before a control lies under it: covered, not over it.
 CLEAN.insert(1, text("Canvas/List/Row[1]", (0, 300, 375, 40), (10, 310, 200, 20)))
+# A card whose face (a control filling its body) has the card's own texts
+# over it, in the body and beside it.
+CARD = [
+    {"path": "Canvas/Card", "rect": rect(20, 100, 104, 200)},
+    {"path": "Canvas/Card/Body", "rect": rect(22, 130, 100, 140)},
+    button("Canvas/Card/Body/Face", 22, 130, 100, 140),
+    text("Canvas/Card/Body/Count", (40, 140, 60, 24), (50, 144, 30, 16)),
+    text("Canvas/Card/Description", (24, 180, 96, 28), (30, 184, 80, 20)),
+]
+CLEAN += CARD
+# A list taller than its mask, its last row cut by the mask's bottom edge:
+# it scrolls into view.
+CLEAN += [
+    {"path": "Canvas/Cards", "rect": rect(0, 100, 375, 200)},
+    {"path": "Canvas/Cards/Content", "rect": rect(0, 20, 375, 280)},
+    text("Canvas/Cards/Content/Last", (0, 90, 375, 20), (10, 92, 80, 16), clip=(0, 100, 375, 200)),
+]
 
 CASES = {
     "clipped": (CLEAN + [text("Canvas/Title", (0, 600, 375, 30), (-4, 600, 380, 30))],
@@ -52,12 +71,17 @@ CASES = {
     "clipped by a mask": (CLEAN + [text("Canvas/List/Row[0]", (0, 560, 375, 60), (10, 580, 80, 30),
                                         clip=(0, 0, 375, 600))],
                           ["375x667/screen | text-outside | Canvas/List/Row[0]"]),
+    "clipped at the side of a scrolling list": (
+        CLEAN + [text("Canvas/Cards/Content/Wide", (0, 105, 375, 20), (-6, 107, 390, 16), clip=(0, 100, 375, 200))],
+        ["375x667/screen | text-outside | Canvas/Cards/Content/Wide"]),
     "overlap": (CLEAN + [button("Canvas/Close", 180, 320)],
                 ["375x667/screen | overlap | Canvas/Play | Canvas/Close"]),
     "offscreen button": (CLEAN + [button("Canvas/Back", 300, 620)],
                          ["375x667/screen | offscreen | Canvas/Back"]),
     "text over a button": (CLEAN + [text("Canvas/Hint", (80, 290, 60, 20), (80, 290, 50, 20))],
                            ["375x667/screen | text-over | Canvas/Hint | Canvas/Play"]),
+    "text over another card's face": (CLEAN + [text("Canvas/Other/Title", (30, 150, 80, 20), (30, 150, 60, 20))],
+                                      ["375x667/screen | text-over | Canvas/Other/Title | Canvas/Card/Body/Face"]),
 }
 
 

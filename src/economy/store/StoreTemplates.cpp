@@ -60,6 +60,10 @@ constexpr float TabsHeight = 40;
 constexpr float CardHeight = 96;
 constexpr int PreviewCells = 5;
 constexpr float PreviewCell = 24;
+// A card's texts start past its preview (16 in, 5 cells, its frame) and
+// keep room at the right for the selected card's check mark.
+constexpr float TextLeft = 16 + PreviewCells * (PreviewCell + 2) + 6 + 12;
+constexpr float CheckRoom = 56;
 
 UI::VaneButton* MakeButton(GameObject* object, Engine::TextComponent* label) {
     object->AddComponent<Engine::Button>();
@@ -90,7 +94,8 @@ FieldPreview* BuildPreview(Transform* parent, Engine::Vector2 position) {
                                 {3 + PreviewCell / 2 + static_cast<float>(i) * (PreviewCell + 2), 0});
         preview->CellBackgrounds.emplace_back(Fill(cell, Color::white()));
         GameObject* digit = Node("Digit", cell->transform(), {0, 0}, {1, 1});
-        preview->CellDigits.emplace_back(Label(digit, 15, Ink, TextAlignmentOptions::Center, Digits[i]));
+        preview->CellDigits.emplace_back(
+            UI::TemplateParts::MirroredBack(Label(digit, 15, Ink, TextAlignmentOptions::Center, Digits[i])));
     }
     return preview;
 }
@@ -105,21 +110,27 @@ StorePreviewItemView* BuildCard(Transform* list, const Sprites& sprites) {
     Panel(selected, Highlight, sprites.Panel, false);
     card->SelectedBackground = selected;
     card->Preview = BuildPreview(root->transform(), {16 + (PreviewCells * (PreviewCell + 2) + 6) / 2, 0});
-    GameObject* title = Node("Title", root->transform(), {0, 0.5f}, {1, 0.5f}, {-260, 28}, {90, 14});
+    // The title and the price share one left edge after the preview; the
+    // title stops short of the selected card's check mark.
+    GameObject* title = Node("Title", root->transform(), {0, 0.5f}, {1, 0.5f}, {-TextLeft - CheckRoom, 28},
+                             {(TextLeft - CheckRoom) / 2, 14});
     KeyedLabel(title, "theme_store_default", 17, Ink, TextAlignmentOptions::Left);
     card->Title = title->GetComponent<Localization::LocalizedTextTextField>();
-    GameObject* price = Node("Price", root->transform(), {1, 0.5f}, {1, 0.5f}, {96, 32}, {-64, -14});
+    GameObject* price =
+        Node("Price", root->transform(), {0, 0.5f}, {0, 0.5f}, {96, 32}, {TextLeft + 48, -14});
     card->PriceObject = price;
     GameObject* coin = Node("Coin", price->transform(), {0, 0.5f}, {0, 0.5f}, {22, 22}, {12, 0});
     CoinIcon(coin, sprites);
     card->CoinImage = coin->rectTransform();
     GameObject* priceText = Node("PriceText", price->transform(), {0, 0}, {1, 1}, {-30, 0}, {15, 0});
-    card->PriceText = Label(priceText, 17, Ink, TextAlignmentOptions::Left);
+    // Set in code: it reads forward in the store mirrored for Arabic.
+    card->PriceText = UI::TemplateParts::MirroredBack(Label(priceText, 17, Ink, TextAlignmentOptions::Left));
     card->AffordableColor = Ink;
     card->UnaffordableColor = Red;
     GameObject* check = Node("CheckMark", root->transform(), {1, 0.5f}, {1, 0.5f}, {32, 32}, {-32, 0});
     Fill(check, Blue);
-    Label(Node("Mark", check->transform(), {0, 0}, {1, 1}), 18, Color::white(), TextAlignmentOptions::Center, "OK");
+    UI::TemplateParts::MirroredBack(Label(Node("Mark", check->transform(), {0, 0}, {1, 1}), 18,
+                                          Color::white(), TextAlignmentOptions::Center, "OK"));
     card->CheckMark = check;
     card->Button = MakeButton(root, nullptr);
     card->SetState(StorePreviewItemView::None, 0, true);

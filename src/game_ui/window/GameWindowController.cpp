@@ -417,6 +417,7 @@ void GameWindowController::OnShow(bool playAnimation, std::function<void()> onCo
     const Gameplay::GameTitleColor color = _services->GameMode->GetGameTitleColor();
     view->SetTitle(_services->GameMode->GetGameTitleLocalization(),
                    Engine::Color::FromBytes(color.R, color.G, color.B, color.A));
+    view->SetRightToLeft(_services->Localization && _services->Localization->IsArabic());
     SetStageIndex(Clears());
     if (_settings && _settings->SignalsToGameplay) {
         _settings->SignalsToGameplay->SendGameWindowFocus(true);

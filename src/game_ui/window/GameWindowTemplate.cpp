@@ -150,10 +150,21 @@ TextComponent* Label(const char* name, Transform* parent, float size, Color colo
     return text;
 }
 
+void Picture(RectTransform* rect, const std::shared_ptr<Engine::Sprite>& sprite, Color color);
+
 UI::VaneButton* MakeButton(const char* name, Transform* parent, Vector2 anchor, Vector2 position,
-                           const char* caption) {
+                           const char* caption, const std::shared_ptr<Engine::Sprite>& icon = nullptr) {
     RectTransform* rect = Box(name, parent, anchor, {ButtonSide, 40}, position);
     Fill(rect, Color::FromBytes(0xE3, 0xE8, 0xF0));
+    if (icon) {
+        RectTransform* picture = Box("Icon", rect, {0.5f, 0.5f}, {22, 22});
+        picture->SetPivot({0.5f, 0.5f});
+        Picture(picture, icon, Ink);
+        rect->gameObject()->AddComponent<Engine::Button>();
+        auto* button = rect->gameObject()->AddComponent<UI::VaneButton>();
+        button->Setup(nullptr, Ink, Muted);
+        return button;
+    }
     TextComponent* text = Label("Label", rect, 16, Ink);
     text->SetText(caption);
     rect->gameObject()->AddComponent<Engine::Button>();
@@ -238,9 +249,9 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     // Top bar: back, title, settings and store (hidden until they exist).
     m.NavigationBar = Band("NavigationBar", rootRect, TopBarHeight, true);
     Fill(m.NavigationBar, Paper);
-    m.Back = MakeButton("Back", m.NavigationBar, {0, 0.5f}, {12, 0}, "<");
+    m.Back = MakeButton("Back", m.NavigationBar, {0, 0.5f}, {12, 0}, "<", sprites.Back);
     m.GameTitle = Label("GameTitle", m.NavigationBar, 20, Ink);
-    m.Settings = MakeButton("Settings", m.NavigationBar, {1, 0.5f}, {-12, 0}, "...");
+    m.Settings = MakeButton("Settings", m.NavigationBar, {1, 0.5f}, {-12, 0}, "...", sprites.Settings);
     m.Settings->gameObject()->SetActive(false);
     // Right to left: settings, the coins counter while coins are on, the store.
     m.Store = MakeButton("Store", m.NavigationBar, {1, 0.5f}, {-StoreRight, 0}, "$");

@@ -311,6 +311,35 @@ void GameWindowView::SetTitle(const std::string& text, Engine::Color color) {
     }
 }
 
+void GameWindowView::SetRightToLeft(bool rightToLeft) {
+    if (!_m.NavigationBar || !_m.Back) {
+        return;
+    }
+    auto* back = static_cast<Engine::RectTransform*>(_m.Back->transform());
+    if ((back->anchorMin().x > 0.5f) == rightToLeft) {
+        return;
+    }
+    for (int i = 0; i < _m.NavigationBar->childCount(); ++i) {
+        auto* child = dynamic_cast<Engine::RectTransform*>(_m.NavigationBar->GetChild(i));
+        if (!child) {
+            continue;
+        }
+        const Engine::Vector2 min = child->anchorMin();
+        const Engine::Vector2 max = child->anchorMax();
+        child->SetAnchorMin({1 - max.x, min.y});
+        child->SetAnchorMax({1 - min.x, max.y});
+        child->SetPivot({1 - child->pivot().x, child->pivot().y});
+        child->SetAnchoredPosition({-child->anchoredPosition().x, child->anchoredPosition().y});
+    }
+    // The arrow is drawn pointing left.
+    if (back->childCount() > 0) {
+        Engine::Transform* arrow = back->GetChild(0);
+        Engine::Vector3 scale = arrow->localScale();
+        scale.x = rightToLeft ? -std::abs(scale.x) : std::abs(scale.x);
+        arrow->SetLocalScale(scale);
+    }
+}
+
 void GameWindowView::SetZendeskUnreadMessageCount(int count) {
     if (!_m.ZendeskCounterParent || !_m.ZendeskCounterText) {
         return;

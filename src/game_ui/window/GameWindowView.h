@@ -200,6 +200,9 @@ public:
     void SetTargetProgress(float progress);
     void SetStage(const std::string& title, const std::string& number, bool show);
     void SetTitle(const std::string& text, Engine::Color color);
+    // Right to left, the top bar reads the other way: back at the right with
+    // its arrow pointing right, settings and the store at the left.
+    void SetRightToLeft(bool rightToLeft);
     void SetZendeskUnreadMessageCount(int count);
     void SetStoreButtonEnabled(bool enabled);
     void SetStoreBadge(bool shown);

@@ -42,7 +42,9 @@ void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
         const auto controller = localization.lock();
         return controller && controller->IsArabic();
     });
-    GameWindowTemplate::Register({SceneSprite(s.Assets, "onboarding_hand"), s.Trophy, SceneSprite(s.Assets, "coin")});
+    GameWindowTemplate::Register({SceneSprite(s.Assets, "onboarding_hand"), s.Trophy,
+                                  SceneSprite(s.Assets, "coin"), SceneSprite(s.Assets, "menu/back"),
+                                  SceneSprite(s.Assets, "menu/me_settings")});
     GameWindowTemplate::AddTo(windows);
 }
 
