@@ -23,7 +23,7 @@ Cells Decor(const SnakesAndLaddersEventData& data, Creator::DecorItemType kind) 
 using SnlBoard = RaceFixture;
 
 TEST_F(SnlBoard, FirstStartLaysTheBoardAndPlansTheWonGames) {
-    const auto result = _controller.ApplyBalances({}, nullptr, RaceBalance(), 1, Week);
+    const auto result = _controller.ApplyBalances({}, nullptr, RaceBalance(), _enemies, 1, Week);
     EXPECT_TRUE(result.IsFirstSet);
     EXPECT_TRUE(result.NeedSave);
     EXPECT_EQ(_dataSaves, 1);
@@ -49,7 +49,7 @@ TEST_F(SnlBoard, FirstStartLaysTheBoardAndPlansTheWonGames) {
     EXPECT_TRUE(std::ranges::is_sorted(torches));
 
     // A later validation keeps the board.
-    EXPECT_FALSE(_controller.ApplyBalances({}, nullptr, RaceBalance(), 1, Week).IsFirstSet);
+    EXPECT_FALSE(_controller.ApplyBalances({}, nullptr, RaceBalance(), _enemies, 1, Week).IsFirstSet);
     EXPECT_EQ(_dataSaves, 1);
 }
 

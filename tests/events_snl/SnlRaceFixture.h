@@ -2,6 +2,9 @@
 
 #include "base/Random.h"
 #include "core/runtime/CTime.h"
+#include "core/runtime/LocalTimeZone.h"
+#include "engine/DeviceProfile.h"
+#include "engine/Gamehost.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/snakes_and_ladders/progress/SnakesAndLaddersEventContext.h"
 #include "events/snakes_and_ladders/progress/SnakesAndLaddersEventProgressController.h"
@@ -11,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+// The clock starts at 2024-03-01 09:00 local time, zone +01:00, and the
+// engine's frames are stepped with it.
 // One event of the race built directly over recording fakes: a 40-cell
 // board of lines of 8, a rope 6→14, a portal 30→11, Coins 5 on 14 and
 // Dices 2 on 6, the pattern [5, 3], the algorithm plan over 7 days with a
@@ -33,6 +38,15 @@ inline SnakesAndLaddersEventBalanceData RaceBalance() {
     balance.Segments = {{1, 3, 1, 3, 2, {{0, 4}}}};
     balance.RollsPatterns = {{5, 1, 2, {5, 3}}};
     return balance;
+}
+
+// Two difficulties, one throw pattern of 60 to 120 s, sessions 8-10 and 20-24.
+inline SnakesAndLaddersEventBalanceEnemiesData RaceEnemies() {
+    SnakesAndLaddersEventBalanceEnemiesData enemies;
+    enemies.Difficulties = {{1, 50, 2, 5, 30}, {2, 100, 3, 0, 10}};
+    enemies.PatternsThrow = {{1, 60, 120}};
+    enemies.PatternsSession = {{1, {{8, 10}, {20, 24}}}};
+    return enemies;
 }
 
 class RecordingRewards final : public Core::IEventsAdapterRewards {
@@ -80,11 +94,13 @@ private:
 
 class RaceFixture : public ::testing::Test {
 protected:
-    static constexpr std::uint32_t Start = 1'709'283'600; // 2024-03-01 09:00
+    static constexpr std::uint32_t Start = 1'709'283'600; // 2024-03-01 09:00 local
     static constexpr std::uint32_t Week = 7 * 86400;
 
     RaceFixture() {
-        Corvane::Core::CTime::SetUtcNow(Core::Records::DateTimeExt::FromUnixTimestamp(Start));
+        Corvane::Core::LocalTimeZone::SetFixedOffset(Corvane::Core::TimeSpan::FromHours(1));
+        Corvane::Core::CTime::SetUtcNow(
+            Corvane::Core::DateTime(2024, 3, 1, 8, 0, 0, Corvane::Core::DateTimeKind::Utc));
         _meta.EventId = 7;
         _meta.StartDate = Start;
         _meta.Duration = Week;
@@ -95,15 +111,28 @@ protected:
         _awardsBridge.Initialize(_awardsService);
     }
 
+    ~RaceFixture() override { Corvane::Core::LocalTimeZone::SetFixedOffset(std::nullopt); }
+
+    static std::uint32_t Now() {
+        return Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now());
+    }
+    // Moves the clock and the engine's frames on together.
+    void Run(double seconds) {
+        Corvane::Core::CTime::Advance(Corvane::Core::TimeSpan::FromSeconds(seconds));
+        _host.StepFrames(1, 1.0f);
+    }
+
     // Applies the fixture balance (or `balance`) as a new event's first start.
     SnakesAndLaddersEventProgressController& Started(const SnakesAndLaddersEventBalanceData& balance = RaceBalance()) {
-        _controller.ApplyBalances({}, nullptr, balance, 1, Week);
+        _controller.ApplyBalances({}, nullptr, balance, _enemies, 1, Week);
         _dataSaves = 0;
         _commonSaves = 0;
         return _controller;
     }
 
+    Engine::Gamehost _host{Engine::DeviceProfile::ForWindow(100, 100, 160)};
     Fakes::ScopedRecordingAnalytics _recorder;
+    SnakesAndLaddersEventBalanceEnemiesData _enemies; // none unless a test sets them
     SnakesAndLaddersEventMetaData _meta;
     Serialization::Array<Core::Records::MasterConfigEventAward> _awards;
     SnakesAndLaddersEventData _data;
@@ -112,7 +141,6 @@ protected:
     std::shared_ptr<RecordingAwards> _awardsService = std::make_shared<RecordingAwards>();
     Core::SubControllerRewards _rewardsBridge;
     Core::SubControllerAwards _awardsBridge;
-    std::uint32_t _now = Start;
     Base::Random _random{5};
     RaceAnalyticsSource _source{_meta, _data};
     int _dataSaves = 0;
@@ -125,7 +153,8 @@ protected:
                                           [this] { ++_commonSaves; },
                                           _rewardsBridge,
                                           _awardsBridge,
-                                          [this] { return _now; },
+                                          &RaceFixture::Now,
+                                          Core::EventsTimerBehaviour::Instance(),
                                           _random,
                                           _source};
     SnakesAndLaddersEventProgressController _controller{_context};

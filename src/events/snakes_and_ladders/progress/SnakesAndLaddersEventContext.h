@@ -4,6 +4,7 @@
 #include "events/framework/bridges/SubControllerAwards.h"
 #include "events/framework/bridges/SubControllerRewards.h"
 #include "events/framework/records/MasterConfig.h"
+#include "events/framework/timers/EventsTimerBehaviour.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalyticsSource.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersCommonData.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersEventData.h"
@@ -29,6 +30,8 @@ struct SnakesAndLaddersEventContext {
     const Core::SubControllerAwards& AwardsBridge;
     // Unix seconds of the local clock.
     std::function<std::uint32_t()> Now;
+    // The opponents' throws wait on it.
+    Core::EventsTimerBehaviour& Timers;
     // Every draw of the race; a seed fixes a whole race.
     Base::Random& Random;
     const SnakesAndLaddersAnalyticsSource& AnalyticsSource;

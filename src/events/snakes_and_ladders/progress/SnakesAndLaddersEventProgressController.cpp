@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "events/framework/contract/EventContractTypes.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
+#include "events/snakes_and_ladders/enemies/SnakesAndLaddersEnemiesCreator.h"
 #include "events/snakes_and_ladders/progress/BoardHelper.h"
 #include "events/snakes_and_ladders/progress/SnakesAndLaddersProgressCreator.h"
 
@@ -25,7 +26,7 @@ bool IsCustom(const SnakesAndLaddersEventReward& reward) {
 } // namespace
 
 SnakesAndLaddersEventProgressController::SnakesAndLaddersEventProgressController(SnakesAndLaddersEventContext& context)
-    : _context(context), _awards(context), _rollsPattern(context) {}
+    : _context(context), _awards(context), _rollsPattern(context), _enemies(context, [this] { UpdateLeaderboardData(); }) {}
 
 std::optional<std::uint8_t> SnakesAndLaddersEventProgressController::TryRoll() {
     auto& progress = Progress();
@@ -244,7 +245,8 @@ void SnakesAndLaddersEventProgressController::ApplyReward(std::uint32_t reward, 
 
 SnakesAndLaddersEventProgressController::BalanceResult SnakesAndLaddersEventProgressController::ApplyBalances(
     const Core::Records::MasterConfigEventPackage& package, const SnakesAndLaddersEventBalanceRestartsData* restarts,
-    const SnakesAndLaddersEventBalanceData& balance, std::uint8_t segment, std::uint32_t durationSeconds) {
+    const SnakesAndLaddersEventBalanceData& balance, const SnakesAndLaddersEventBalanceEnemiesData& enemies,
+    std::uint8_t segment, std::uint32_t durationSeconds) {
     BalanceResult result;
     result.IsFirstSet = !_context.HasFlag(SnakesAndLaddersEventFlags::BalanceApplied);
     if (result.IsFirstSet) {
@@ -269,12 +271,32 @@ SnakesAndLaddersEventProgressController::BalanceResult SnakesAndLaddersEventProg
         }
         SnakesAndLaddersProgressCreator::FillInitialProgress(_context.Data, balance, rolls, segment, durationSeconds,
                                                              _context.Random);
+        SnakesAndLaddersEnemiesCreator::FillInitialEnemies({meta.StartDate, meta.Duration}, _context.Data,
+                                                           balance.Meta->Enemies, enemies, _context.Random);
         _context.SaveData();
         _context.SetFlag(SnakesAndLaddersEventFlags::BalanceApplied);
         result.NeedSave = true;
     }
+    if (Progress().BotMoves == SnakesAndLaddersBotMoves::Default) {
+        TryLaunchEnemies();
+    }
     CalculateLocalData();
     return result;
+}
+
+void SnakesAndLaddersEventProgressController::TryLaunchEnemies() {
+    if (_isEnemiesLaunched) {
+        return;
+    }
+    _isEnemiesLaunched = true;
+    bool shift = false;
+    if (Progress().BotMoves == SnakesAndLaddersBotMoves::WithDelay &&
+        !_context.HasFlag(SnakesAndLaddersEventFlags::ThrowsShifted)) {
+        _context.SetFlag(SnakesAndLaddersEventFlags::ThrowsShifted);
+        _context.SaveCommon();
+        shift = true;
+    }
+    _enemies.Launch(shift);
 }
 
 void SnakesAndLaddersEventProgressController::CalculateLocalData() {

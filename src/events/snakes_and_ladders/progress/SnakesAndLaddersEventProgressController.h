@@ -1,9 +1,11 @@
 #pragma once
 
 #include "base/Event.h"
+#include "events/snakes_and_ladders/enemies/SnakesAndLaddersEventEnemiesController.h"
 #include "events/snakes_and_ladders/progress/SnakesAndLaddersEventAwardsController.h"
 #include "events/snakes_and_ladders/progress/SnakesAndLaddersEventContext.h"
 #include "events/snakes_and_ladders/progress/SnakesAndLaddersEventRollsPatternController.h"
+#include "events/snakes_and_ladders/records/SnakesAndLaddersEnemiesData.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersRestartsData.h"
 
 #include <cstdint>
@@ -74,12 +76,18 @@ public:
         bool IsFirstSet = false;
         bool NeedSave = false; // the caller saves the common record
     };
-    // At every validation of the levels package; the board is set up the
-    // first time only. `durationSeconds` is the time the event has left.
+    // At every validation of the levels package; the board and opponents
+    // are set up the first time only. `durationSeconds` is the time the event
+    // has left. Opponents start at once unless they wait for the player's
+    // first look (TryLaunchEnemies).
     BalanceResult ApplyBalances(const Core::Records::MasterConfigEventPackage& package,
                                 const SnakesAndLaddersEventBalanceRestartsData* restarts,
-                                const SnakesAndLaddersEventBalanceData& balance, std::uint8_t segment,
+                                const SnakesAndLaddersEventBalanceData& balance,
+                                const SnakesAndLaddersEventBalanceEnemiesData& enemies, std::uint8_t segment,
                                 std::uint32_t durationSeconds);
+    // Once per controller.
+    void TryLaunchEnemies();
+    SnakesAndLaddersEventEnemiesController& Enemies() { return _enemies; }
 
     SnakesAndLaddersEventAwardsController& Awards() { return _awards; }
     void UpdateLeaderboardData();
@@ -97,6 +105,8 @@ private:
     SnakesAndLaddersEventContext& _context;
     SnakesAndLaddersEventAwardsController _awards;
     SnakesAndLaddersEventRollsPatternController _rollsPattern;
+    SnakesAndLaddersEventEnemiesController _enemies;
+    bool _isEnemiesLaunched = false;
     std::uint32_t _lastMoveMidPosition = 0;
     bool _lastMoveHasVisibleReward = false;
     std::optional<std::vector<SnakesAndLaddersEventReward>> _lastMoveRewards;
