@@ -5,6 +5,7 @@
 #include "PlayerProgramFixture.h"
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
+#include "core/data/CrcCalculator.h"
 #include "core/extensions/CoreDateTimeUnixExt.h"
 #include "core/runtime/CTime.h"
 #include "events/framework/records/CdnResponse.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 
 namespace Corvane::Tallyrun::Testing {
@@ -31,6 +33,8 @@ using E::Testing::FakeLiveOpsService;
 
 constexpr std::uint32_t EventId = 41;
 constexpr std::uint32_t Week = 7 * 24 * 3600;
+// What the content host sends for the event's package.
+const std::string GoodPackage = "abcd";
 
 std::uint32_t NowUnix() {
     return static_cast<std::uint32_t>(
@@ -53,10 +57,10 @@ E::Records::MasterConfig RunningEvent(bool withPackage = false) {
         package.PackageType = static_cast<std::uint32_t>(E::Records::EventPackageType::Resources);
         package.PackageId = 1;
         package.UpdatedAtUnix = NowUnix() - 60;
-        package.SizeBytes = 4;
+        package.SizeBytes = static_cast<std::uint32_t>(GoodPackage.size());
         package.Url = "packages/41.bin";
-        // Not the CRC-32 of what the content host sends.
-        package.Crc = 1;
+        package.Crc = DataManagement::CrcCalculator::GetCrc(
+            std::span(reinterpret_cast<const std::uint8_t*>(GoodPackage.data()), GoodPackage.size()));
         event.Packages.push_back(package);
     }
     E::Records::MasterConfig config;
@@ -83,12 +87,13 @@ protected:
     }
     ~TestEventProgram() override { server.Release(); }
 
-    // A first run downloads the master config; the framework keeps its copy
-    // and announces it at the next start before it asks again, so the
-    // tests' runs see the event from their first frame.
+    // A first run downloads the master config (frames enough for a loaded
+    // machine); the framework keeps its copy and announces it at the next
+    // start before it asks again, so the tests' runs see the event from
+    // their first frame.
     void SetUp() override {
         liveOps.AnswerConfig({FakeLiveOpsService::Container(config)});
-        const auto first = Play("step 120\n");
+        const auto first = Play("step 600\n");
         ASSERT_EQ(first.ExitCode, 0) << first.Err;
         ASSERT_EQ(liveOps.ConfigCount(), 1u);
         ASSERT_TRUE(SavedConfig()) << "the framework saved the downloaded config";
@@ -159,6 +164,7 @@ TEST_F(TestEventProgram, TheDownloadedEventShowsItsBannerAndItsPromoOnceAtTheSta
     const auto start = Read("start.json");
     EXPECT_TRUE(Shown(start, Banner)) << "the banner in the menu strip";
     EXPECT_EQ(TextAt(start, Promo + "/Body/Title"), "Test event 41");
+    EXPECT_EQ(TextAt(start, Promo + "/Body/Countdown/Chip/Text"), "6d 23h") << "a week from a minute ago";
     const auto again = Read("again.json");
     EXPECT_TRUE(Shown(again, Banner));
 
@@ -198,6 +204,29 @@ TEST_F(TestEventProgram, TheEventScreenOpensFromEachOfItsWays) {
     EXPECT_EQ(TextAt(win, Card + "/Title"), "Test event 41");
 }
 
+const std::string Wallet = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/WalletCard(Clone)";
+const std::string WalletChip = Wallet + "/Content/Rows/RowTemplate(Clone)/WalletChip(Clone)";
+const std::string Collect = "WindowsCanvas/WalletsCollect(Clone)";
+const std::string CollectBadge =
+    Collect + "/SafeArea/Items/ItemsParent/RowTemplate(Clone)/RewardBadge(Clone)";
+
+TEST_F(TestEventProgram, AGameWonWhileTheEventRunsShowsItsTokensInTheWinScreensWallet) {
+    const auto outcome = Play(AtStart + PromoPlay + ScreenPlay + DebugWin + Tree("win.json") + "step 600\n" +
+                              Tree("collected.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto win = Read("win.json");
+    EXPECT_TRUE(Shown(win, Wallet)) << "the wallet beside the event's card";
+    EXPECT_TRUE(Shown(win, Card));
+    EXPECT_EQ(TextAt(win, CollectBadge + "/Amount/Text"), "+5") << "the tokens this game brought";
+    const auto collected = Read("collected.json");
+    EXPECT_EQ(TextAt(collected, WalletChip + "/Amount"), "5") << "the balance with this game's tokens";
+    // Without a doubling offer the collect screen asks for nothing: the win
+    // screen's buttons take taps.
+    const nlohmann::json* next = Find(collected, "WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton");
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->value("reachable", false));
+}
+
 TEST_F(TestEventProgram, AWeekLaterTheFinishPopupOpensAndTheBannerIsGone) {
     const auto outcome =
         Play(AtStart + PromoLater + "clock +8d\n" + StartGame + BackToMenu + Tree("later.json"));
@@ -210,6 +239,31 @@ TEST_F(TestEventProgram, AWeekLaterTheFinishPopupOpensAndTheBannerIsGone) {
 }
 
 const std::string Loading = "WindowsCanvas/EventsLoadingPopup(Clone)";
+const std::string Alert = "WindowsCanvas/EventsAlertPopup(Clone)";
+const std::string AlertOk = Press(Alert + "/Parent/Card/Button1", 30);
+// A download and its check run beside the frames: enough of them for a
+// loaded machine.
+const std::string WhileItDownloads = "step 3000\n";
+
+// The framework's alert of that title is up alone: no loading screen, no
+// event screen under it.
+void ExpectAlertAlone(const nlohmann::json& tree, const std::string& title) {
+    EXPECT_TRUE(Shown(tree, Alert));
+    EXPECT_EQ(TextAt(tree, Alert + "/Parent/Card/Title"), title);
+    EXPECT_FALSE(Shown(tree, Loading));
+    EXPECT_FALSE(Shown(tree, Screen));
+}
+
+std::string AnalyticsLines(const std::filesystem::path& log, const std::string& part) {
+    std::ifstream in(log);
+    std::string lines;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find(part) != std::string::npos) {
+            lines += line + "\n";
+        }
+    }
+    return lines;
+}
 
 TEST_F(PackagedEventProgram, TheLoadingScreenShowsWhileThePackageDownloads) {
     FakeWebServices::Reply held;
@@ -221,6 +275,59 @@ TEST_F(PackagedEventProgram, TheLoadingScreenShowsWhileThePackageDownloads) {
     EXPECT_TRUE(Shown(loading, Loading));
     EXPECT_FALSE(Shown(loading, Screen));
 }
+
+TEST_F(PackagedEventProgram, WithoutANetworkTheNoInternetAlertOpensAndItsButtonGoesBack) {
+    std::ofstream(data / "native" / "host.json") << R"({"network_reachable": false})";
+    const auto outcome = Play(AtStart + PromoPlay + Tree("alert.json") + AlertOk + Tree("after.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    ExpectAlertAlone(Read("alert.json"), "No internet connection");
+    const auto after = Read("after.json");
+    EXPECT_FALSE(Shown(after, Alert));
+    EXPECT_TRUE(Shown(after, Banner)) << "back at the main menu";
+    EXPECT_FALSE(Shown(after, Screen));
+}
+
+// A damaged package, as the content host sends it first.
+struct Damage {
+    const char* name;
+    std::string body;
+    const char* message;
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+class DamagedPackageProgram : public PackagedEventProgram, public testing::WithParamInterface<Damage> {};
+
+// The framework's check refuses it with its alert; the player's next try
+// downloads it afresh, and the good one opens the screen.
+TEST_P(DamagedPackageProgram, OpensTheBadFileAlertAndTheNextGoodDownloadOpensTheScreen) {
+    const Damage& damage = GetParam();
+    server.Route("GET", "/cdn/packages/41.bin",
+                 {FakeLiveOpsService::Raw(damage.body), FakeLiveOpsService::Raw(GoodPackage)});
+    const auto outcome =
+        Play(AtStart + PromoPlay + WhileItDownloads + Tree("alert.json") + AlertOk + StartGame + BackToMenu +
+             AtStart + PromoPlay + WhileItDownloads + Tree("opened.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    ExpectAlertAlone(Read("alert.json"), "Something went wrong");
+    const std::string errors = AnalyticsLines(Log(), "lo_download_error");
+    EXPECT_EQ(Count(errors, "\n"), 1u) << errors;
+    EXPECT_NE(errors.find(damage.message), std::string::npos) << errors;
+    EXPECT_NE(AnalyticsLines(Log(), "g_event_smth_wrong"), "");
+    const auto opened = Read("opened.json");
+    EXPECT_TRUE(Shown(opened, Screen)) << "the second download is the good one";
+    EXPECT_FALSE(Shown(opened, Alert));
+    EXPECT_FALSE(Shown(opened, Loading));
+}
+
+INSTANTIATE_TEST_SUITE_P(Packages, DamagedPackageProgram,
+                         testing::Values(Damage{"WrongSize", GoodPackage + "ef",
+                                                "File has wrong size after download. has: 6. need 4. remove"},
+                                         Damage{"WrongCrc", "abce", "File has wrong crc after download."}),
+                         [](const testing::TestParamInfo<Damage>& param) {
+                             return std::string(param.param.name);
+                         });
 
 } // namespace
 } // namespace Corvane::Tallyrun::Testing

@@ -1,9 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
 #include "base/Exceptions.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/Gamehost.h"
@@ -12,19 +6,23 @@
 #include "events/framework/controller/EventsController.h"
 #include "events/framework/settings/scene/EventCoreSettingsSceneScriptable.h"
 #include "events/framework/ui/SubControllerUi.h"
-#include "fakes/native/ScriptedNativeHost.h"
-#include "platform/native/INativeRuntime.h"
-#include "platform/support/VaneZendesk.h"
-#include "support/TempFiles.h"
-#include "ui/windows/UiSceneSettingsLookupOnly.h"
 #include "events/framework/ui/windows/EventsUiWindows.h"
 #include "events/framework/ui/windows/ManagerAdapterUi.h"
 #include "fakes/FakeSupportDesk.h"
 #include "fakes/FakeWindowsManager.h"
 #include "fakes/RecordingAnalytics.h"
+#include "fakes/native/ScriptedNativeHost.h"
 #include "platform/api/NoSupportDesk.h"
+#include "platform/native/INativeRuntime.h"
+#include "platform/support/VaneZendesk.h"
+#include "support/TempFiles.h"
 #include "ui/elements/popups/LoadingScreens.h"
 #include "ui/elements/popups/VanePopupController.h"
+#include "ui/windows/UiSceneSettingsLookupOnly.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Events::Core {
 namespace {
@@ -41,8 +39,10 @@ public:
     bool Refuse = false;
     std::vector<VaneUI::WindowControllerPtr> Opened;
 
-    VaneUI::WindowControllerPtr OpenWithArgument(const Corvane::Core::TypeKey& type, const std::function<void(VaneUI::IWindowController&)>& handOver,
-                                                 std::shared_ptr<VaneUI::IWindowTransition>, bool isPopup) override {
+    VaneUI::WindowControllerPtr
+    OpenWithArgument(const Corvane::Core::TypeKey& type,
+                     const std::function<void(VaneUI::IWindowController&)>& handOver,
+                     std::shared_ptr<VaneUI::IWindowTransition>, bool isPopup) override {
         Calls.push_back("Open " + type.ShortName() + (isPopup ? " popup" : ""));
         if (Refuse)
             return nullptr;
@@ -83,8 +83,8 @@ protected:
 
     bool Alert(EventsAlertPopupType kind, bool useBack = false) {
         return ui.ShowAlertPopup(
-            kind, [this] { log.push_back("ok action"); }, [this] { log.push_back("contact action"); }, OpenPlacement::g_startscreen, meta, 3, {},
-            true, 7, useBack);
+            kind, [this] { log.push_back("ok action"); }, [this] { log.push_back("contact action"); },
+            OpenPlacement::g_startscreen, meta, 3, {}, true, 7, useBack);
     }
     const UiElements::VanePopupData& Shown() const {
         return *std::dynamic_pointer_cast<VanePopupController>(manager->Opened.back())->Data();
@@ -111,10 +111,12 @@ TEST_F(EventsUiWindowsTest, EachAlertKindCarriesItsKeysButtonsAndSorting) {
         bool contactUs;
     };
     const Case cases[] = {
-        {EventsAlertPopupType::SomethingWrong, "um_smth_wrong_popup_title", "um_smth_wrong_popup_text", "smth_wrong_popup", "g_event_smth_wrong", true},
-        {EventsAlertPopupType::NoInternet, "um_no_internet_popup_title", "um_no_internet_popup_text", "no_internet_popup", "g_event_no_connection", false},
-        {EventsAlertPopupType::NoDiskSpace, "um_storage_full_popup_title", "um_storage_full_popup_text", "storage_full_popup", "g_event_full_storage",
-         false},
+        {EventsAlertPopupType::SomethingWrong, "um_smth_wrong_popup_title", "um_smth_wrong_popup_text",
+         "smth_wrong_popup", "g_event_smth_wrong", true},
+        {EventsAlertPopupType::NoInternet, "um_no_internet_popup_title", "um_no_internet_popup_text",
+         "no_internet_popup", "g_event_no_connection", false},
+        {EventsAlertPopupType::NoDiskSpace, "um_storage_full_popup_title", "um_storage_full_popup_text",
+         "storage_full_popup", "g_event_full_storage", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screenId);
@@ -173,7 +175,7 @@ TEST_F(EventsUiWindowsTest, ContactUsOpensTheTicketsAFewFramesLater) {
     EXPECT_EQ(sent[0].Param("action"), "contact_us");
     EXPECT_EQ(log, std::vector<std::string>{"contact action"});
     EXPECT_TRUE(desk.Screens.empty());
-    host.StepFrames(3, 0.016f);  // 0.048 s of real time
+    host.StepFrames(3, 0.016f); // 0.048 s of real time
     EXPECT_TRUE(desk.Screens.empty());
     host.StepFrames(1, 0.016f);
     EXPECT_EQ(desk.Screens, std::vector<std::string>{"tickets"});
@@ -207,12 +209,12 @@ struct SamplePromoSettings {
 
 TEST_F(EventsUiWindowsTest, CommonPopupClearsTheAnimationFlagForOneAsker) {
     manager->Refuse = true;
-    EXPECT_FALSE((ui.OpenCommonPopup<VanePopupController>(UiElements::VanePopupData("t", "x", "s", UiElements::VanePopupButtonData{}, std::nullopt),
-                                                          false)));
+    EXPECT_FALSE((ui.OpenCommonPopup<VanePopupController>(
+        UiElements::VanePopupData("t", "x", "s", UiElements::VanePopupButtonData{}, std::nullopt), false)));
     EXPECT_TRUE(ui.IsAnimatedOpen());
     manager->Refuse = false;
-    EXPECT_TRUE((ui.OpenCommonPopup<VanePopupController>(UiElements::VanePopupData("t", "x", "s", UiElements::VanePopupButtonData{}, std::nullopt),
-                                                         false)));
+    EXPECT_TRUE((ui.OpenCommonPopup<VanePopupController>(
+        UiElements::VanePopupData("t", "x", "s", UiElements::VanePopupButtonData{}, std::nullopt), false)));
     EXPECT_FALSE(ui.IsAnimatedOpen());
     EXPECT_TRUE(ui.IsAnimatedOpen());
     EXPECT_TRUE(ui.CloseCommonPopup<VanePopupController>(false));
@@ -231,12 +233,14 @@ public:
 
 TEST(EventsUiWindowsWithoutManager, EveryOpenAndCloseAnswersFalse) {
     NoSceneAdapter noScene;
-    for (IEventsAdapterUi* adapter : {static_cast<IEventsAdapterUi*>(nullptr), static_cast<IEventsAdapterUi*>(&noScene)}) {
+    for (IEventsAdapterUi* adapter :
+         {static_cast<IEventsAdapterUi*>(nullptr), static_cast<IEventsAdapterUi*>(&noScene)}) {
         SCOPED_TRACE(adapter ? "no scene with windows" : "no adapter");
         EventsUiWindows ui;
         ui.Initialize(nullptr, nullptr, adapter, nullptr);
         const Analytics::AnalyticsEventMeta meta{"", 0, "", ""};
-        EXPECT_FALSE(ui.ShowAlertPopup(EventsAlertPopupType::NoInternet, {}, {}, OpenPlacement::g_startscreen, meta, 0, {}, false, 0, false));
+        EXPECT_FALSE(ui.ShowAlertPopup(EventsAlertPopupType::NoInternet, {}, {}, OpenPlacement::g_startscreen,
+                                       meta, 0, {}, false, 0, false));
         EXPECT_FALSE(ui.ShowLoadingScreen({}, meta));
         EXPECT_FALSE(ui.CloseLoadingScreen());
         EXPECT_FALSE((ui.OpenCommonPopup<VanePopupController>(SamplePromoSettings{}, false)));
@@ -269,7 +273,8 @@ TEST_F(EventsUiWindowsTest, ContactUsIsAServicesLogLineOnTheDesktopHost) {
         const auto entry = nlohmann::json::parse(line);
         calls.push_back(entry.at("service").get<std::string>() + " " + entry.at("call").get<std::string>());
     }
-    EXPECT_EQ(std::ranges::count(calls, std::string("support_desk ShowUserTickets")), 1) << ::testing::PrintToString(calls);
+    EXPECT_EQ(std::ranges::count(calls, std::string("support_desk ShowUserTickets")), 1)
+        << ::testing::PrintToString(calls);
     Platform::NativeRuntime::Set(nullptr);
 }
 
@@ -277,12 +282,16 @@ TEST_F(EventsUiWindowsTest, ContactUsIsAServicesLogLineOnTheDesktopHost) {
 class TableRegistry final : public VaneUI::UiSceneSettingsLookupOnly {
 public:
     std::map<std::string, VaneUI::AbstractWindowViewController*> Vcs;
-    VaneUI::AbstractWindowViewController* GetViewController(const Corvane::Core::TypeKey& type, bool) override {
+    VaneUI::AbstractWindowViewController* GetViewController(const Corvane::Core::TypeKey& type,
+                                                            bool) override {
         auto it = Vcs.find(type.ShortName());
         return it == Vcs.end() ? nullptr : it->second;
     }
     Engine::GameObject* GetTemplate(const Corvane::Core::TypeKey&, bool) override { return nullptr; }
-    VaneUI::AbstractWindowView* GetView(const Corvane::Core::TypeKey&, bool, VaneUI::VaneScreenOrientation) override { return nullptr; }
+    VaneUI::AbstractWindowView* GetView(const Corvane::Core::TypeKey&, bool,
+                                        VaneUI::VaneScreenOrientation) override {
+        return nullptr;
+    }
 };
 
 // A second kind of event window for the lookups.
@@ -291,8 +300,7 @@ public:
     std::string ScreenId() const override { return "sample"; }
 };
 
-template <typename T>
-Engine::TemplateBuilder WindowOf(std::string name) {
+template <typename T> Engine::TemplateBuilder WindowOf(std::string name) {
     return [name](Engine::Transform* parent) {
         auto* object = Engine::GameObject::Create(name);
         object->transform()->SetParent(parent, false);
@@ -303,11 +311,14 @@ Engine::TemplateBuilder WindowOf(std::string name) {
 
 TEST(EventsUiSceneSettings, LookupsGoCurrentEventItsTypeThenTheTabletAndPhoneLists) {
     Engine::Gamehost host{Engine::DeviceProfile::ForWindow(100, 100, 160)};
-    Engine::TemplateRegistry::Register<LoadingScreen>("ev_tablet_loading", WindowOf<LoadingScreen>("ev_tablet_loading"));
-    Engine::TemplateRegistry::Register<LoadingScreen>("ev_phone_loading", WindowOf<LoadingScreen>("ev_phone_loading"));
-    Engine::TemplateRegistry::Register<SampleEventWindow>("ev_phone_popup", WindowOf<SampleEventWindow>("ev_phone_popup"));
-    auto scene = std::make_shared<Settings::EventCoreSettingsSceneScriptable>(
-        Settings::SceneTemplateNames{{"ev_phone_popup", "ev_phone_loading", "ev_unknown"}, {"ev_tablet_loading"}});
+    Engine::TemplateRegistry::Register<LoadingScreen>("ev_tablet_loading",
+                                                      WindowOf<LoadingScreen>("ev_tablet_loading"));
+    Engine::TemplateRegistry::Register<LoadingScreen>("ev_phone_loading",
+                                                      WindowOf<LoadingScreen>("ev_phone_loading"));
+    Engine::TemplateRegistry::Register<SampleEventWindow>("ev_phone_popup",
+                                                          WindowOf<SampleEventWindow>("ev_phone_popup"));
+    auto scene = std::make_shared<Settings::EventCoreSettingsSceneScriptable>(Settings::SceneTemplateNames{
+        {"ev_phone_popup", "ev_phone_loading", "ev_unknown"}, {"ev_tablet_loading"}});
     const auto loading = Corvane::Core::TypeKey::Of<LoadingScreen>();
     const auto popup = Corvane::Core::TypeKey::Of<SampleEventWindow>();
     EXPECT_EQ(scene->GetViewController(loading, false), nullptr) << "no processor yet";
@@ -374,7 +385,8 @@ TEST(EventsSubControllerUi, ForwardsToTheWindowsItWasGiven) {
 
     EventsUiWindows windows;
     ui.Initialize(nullptr, settingsUi, adapter, desk, &windows);
-    EXPECT_TRUE(ui.ShowAlertPopup(EventsAlertPopupType::NoInternet, {}, {}, OpenPlacement::g_startscreen, meta, 0, {}, false, 0, false));
+    EXPECT_TRUE(ui.ShowAlertPopup(EventsAlertPopupType::NoInternet, {}, {}, OpenPlacement::g_startscreen,
+                                  meta, 0, {}, false, 0, false));
     EXPECT_TRUE(ui.ShowLoadingScreen({}, meta));
     EXPECT_TRUE(ui.CloseLoadingScreen());
     ui.SetOffIsAnimatedOnce();
@@ -389,6 +401,18 @@ TEST(EventsSubControllerUi, ForwardsToTheWindowsItWasGiven) {
     auto sub = controller.PublicApi().Ui().ShowPopupRequest().Subscribe([&] { ++requests; });
     ui.RequestShowPopup();
     EXPECT_EQ(requests, 1) << "raised without any check, even while idle";
+}
+
+TEST(EventsSubControllerUi, AnswersNoWindowsManagerWhileTheGameHasNoSceneWithWindows) {
+    NoSceneAdapter noScene;
+    Fakes::FakeSupportDesk desk;
+    EventsController controller;
+    auto& ui = controller.Ui();
+    EXPECT_EQ(ui.GetWindowsManager(), nullptr) << "before Initialize";
+    EventsUiWindows windows;
+    ui.Initialize(nullptr, nullptr, noScene, desk, &windows);
+    EXPECT_EQ(ui.GetWindowsManager(), nullptr);
+    EXPECT_EQ(windows.GetWindowsManager(), nullptr);
 }
 
 } // namespace

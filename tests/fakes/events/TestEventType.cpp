@@ -1,8 +1,9 @@
 #include "fakes/events/TestEventType.h"
 
-#include "base/Exceptions.h"
 #include "core/extensions/CoreDateTimeUnixExt.h"
 #include "core/runtime/CTime.h"
+#include "core/utils/ApplicationUtils.h"
+#include "engine/GameObject.h"
 #include "engine/TemplateReference.h"
 #include "events/framework/analytics/AnalyticsEventMeta.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
@@ -18,6 +19,9 @@
 #include "fakes/events/TestEventViews.h"
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/UiSceneSettings.h"
+#include "ui/windows/wallet/VaneRewardBadgeBehaviour.h"
+#include "ui/windows/wallet/VaneWalletChipsBehaviour.h"
+#include "ui/windows/wallet/VaneWalletsWidgetData.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 
 #include <memory>
@@ -39,6 +43,20 @@ class WinCards final : public E::IEventTypeFeatureWinScreenWidgets {
 public:
     explicit WinCards(TestEventType& type) : _type(&type) {}
     std::optional<E::WinScreenWidgetPairs> GetWidgets(std::int32_t gameMode) override;
+    std::optional<E::WalletDataPairs> GetWalletsList(std::int32_t gameMode) override;
+
+private:
+    TestEventType* _type;
+};
+
+class Tokens final : public E::IEventTypeFeatureAnyLevels {
+public:
+    using E::IEventTypeFeatureAnyLevels::AnyLevelCompleted;
+    using E::IEventTypeFeatureAnyLevels::AnyLevelStarted;
+
+    explicit Tokens(TestEventType& type) : _type(&type) {}
+    void AnyLevelStarted(const std::string& id, std::int32_t mode, std::int32_t difficulty) override;
+    void AnyLevelCompleted(const std::string& id, std::int32_t mode, std::int32_t difficulty) override;
 
 private:
     TestEventType* _type;
@@ -88,8 +106,9 @@ public:
         return nullptr;
     }
 
-    // The start screen's chance: the promo of a running event once per run,
-    // else the finish popup of an event that ended, once.
+    // The start screen's chance: the promo of a running event once per run
+    // (again after its screen could not open), else the finish popup of an
+    // event that ended, once.
     bool TryShowPopup(std::function<void()> onPopupClosed) override {
         VaneUI::IWindowsManager* windows = Windows();
         if (!windows) {
@@ -107,6 +126,10 @@ public:
             promo.LocalizedPlayButton = "Play";
             promo.LocalizedOkButton = "Later";
             promo.FinishDateTime = Unix::FromUnixTimestamp(running->UpdatedAtUnix + running->DurationSec);
+            promo.LocDKey = "um_timer_d";
+            promo.LocHKey = "um_timer_h";
+            promo.LocMKey = "um_timer_m";
+            promo.LocSKey = "um_timer_s";
             promo.OpenPlacement = "start_screen";
             // The popup goes back once its button has acted, so the screen
             // opens when it has closed.
@@ -208,24 +231,39 @@ public:
         E::SubControllerUi& ui = *CoreInitializationData().Ui;
         const std::uint32_t id = event.EventId;
         const E::Analytics::AnalyticsEventMeta meta(event, TypeName, Version());
+        // Offline nothing can come: say so at once, as the framework's
+        // common opener does.
+        if (!Corvane::Utils::ApplicationUtils::IsInternetConnection()) {
+            _promoted.erase(id);
+            return ShowAlert(E::Analytics::EventsAlertPopupType::NoInternet, meta);
+        }
         ui.ShowLoadingScreen([] {}, meta);
         CoreInitializationData().Packages->RequestDownloadPackage(
             &package,
-            [this, id, meta](E::PackageCallbackReason reason) {
+            [this, id, meta, package](E::PackageCallbackReason reason) {
                 E::SubControllerUi& windows = *CoreInitializationData().Ui;
                 windows.CloseLoadingScreen();
                 if (reason == E::PackageCallbackReason::Success) {
                     OpenEventScreen(id, "loading");
                     return;
                 }
-                const auto alert = reason == E::PackageCallbackReason::NoInternet
-                                       ? E::Analytics::EventsAlertPopupType::NoInternet
-                                       : E::Analytics::EventsAlertPopupType::SomethingWrong;
-                windows.ShowAlertPopup(alert, {}, {}, E::Analytics::OpenPlacement::ge_screen, meta, 0, {},
-                                       false, 0, true);
+                // A failed request would wait for the next session and call
+                // this again then; the player's next try starts afresh.
+                CoreInitializationData().Packages->AbortDownloadPackage(&package);
+                _promoted.erase(id);
+                using Alert = E::Analytics::EventsAlertPopupType;
+                ShowAlert(reason == E::PackageCallbackReason::NoInternet ? Alert::NoInternet
+                          : reason == E::PackageCallbackReason::NoSpace  ? Alert::NoDiskSpace
+                                                                         : Alert::SomethingWrong,
+                          meta);
             },
             meta);
         return true;
+    }
+    // The framework's alert; its button goes back to where the player was.
+    bool ShowAlert(E::Analytics::EventsAlertPopupType type, const E::Analytics::AnalyticsEventMeta& meta) {
+        return CoreInitializationData().Ui->ShowAlertPopup(
+            type, {}, {}, E::Analytics::OpenPlacement::ge_screen, meta, 0, {}, false, 0, true);
     }
 
     LevelStartEvent& RequestLevelStart() override { return _levelStart; }
@@ -237,6 +275,37 @@ public:
                              const E::BoostersUsed&) override {}
     void EventLevelLose(const Events::EventPlayRequest&, std::uint32_t) override {}
     void EventLevelProgressChanged(const Events::EventPlayRequest&, float) override {}
+
+    // Every game won while an event runs brings tokens; the win screen's
+    // wallet shows what the game brought, in the chip and badge of the
+    // framework's UI settings.
+    void OnAnyLevelStarted() { _income = 0; }
+    void OnAnyLevelWon() {
+        if (Running()) {
+            _income = TokensPerWin;
+            _tokens += _income;
+        }
+    }
+    std::optional<E::WalletDataPairs> Wallets() const {
+        const auto* running = Running();
+        E::SubControllerUi* ui = CoreInitializationData().Ui;
+        if (_income < 1 || !running || !ui) {
+            return std::nullopt;
+        }
+        auto* chips = PrototypeOf<VaneUI::Wallet::VaneWalletChipsBehaviour>(ui->GetWalletChipsTemplate());
+        auto* badge = PrototypeOf<VaneUI::Wallet::VaneRewardBadgeBehaviour>(ui->GetRewardBadgeTemplate());
+        if (!chips || !badge) {
+            return std::nullopt;
+        }
+        auto wallet = std::make_shared<VaneUI::Wallet::VaneWalletData>(
+            std::make_shared<const VaneUI::Widgets::VaneWidgetId>(ui->GetSystemId(), TypeId,
+                                                                  running->EventId),
+            nullptr, _tokens - _income, _income, false, nullptr,
+            [tokens = _tokens](const VaneUI::Wallet::VaneWalletData&) { return tokens; },
+            std::make_shared<VaneUI::Wallet::VaneWalletAnalyticsData>());
+        return E::WalletDataPairs{std::make_shared<VaneUI::Wallet::VaneWalletDataPair>(
+            VaneUI::Wallet::VaneWalletDataPair{chips, badge, wallet})};
+    }
 
     E::EventInfoEvent& EventLaunched() override { return _launched; }
     E::EventInfoEvent& EventFinished() override { return _finishedEvent; }
@@ -250,25 +319,34 @@ protected:
             ui->AddSceneSettingsSub(TypeId, RegisterViews());
         }
         AddFeature<E::IEventTypeFeatureWinScreenWidgets>(std::make_shared<WinCards>(*this));
+        AddFeature<E::IEventTypeFeatureAnyLevels>(std::make_shared<Tokens>(*this));
         return false;
     }
 
 private:
+    static constexpr int TokensPerWin = 5;
+
     static std::uint32_t Now() { return Unix::ToUnixTimestamp(Corvane::Core::CTime::UtcNow()); }
+    // The component of a template's prototype; null when it has none.
+    template <typename T> static T* PrototypeOf(const std::shared_ptr<const Engine::ViewTemplate>& view) {
+        Engine::GameObject* prototype =
+            view ? Engine::TemplateReference::ByName(view->Name).Prototype(Engine::TemplateTarget{})
+                 : nullptr;
+        return prototype ? prototype->GetComponent<T>() : nullptr;
+    }
     static std::string Title(std::uint32_t eventId) { return "Test event " + std::to_string(eventId); }
-    // None outside the menu: the framework's windows manager throws there.
+    // None while the game has no scene with windows open.
     VaneUI::IWindowsManager* Windows() const {
         E::SubControllerUi* ui = CoreInitializationData().Ui;
-        try {
-            return ui ? ui->GetWindowsManager() : nullptr;
-        } catch (const Base::InvalidOperationException&) {
-            return nullptr;
-        }
+        return ui ? ui->GetWindowsManager() : nullptr;
     }
 
     E::ConfiguredEvents _events;
     std::set<std::uint32_t> _promoted, _finished;
     std::optional<std::uint32_t> _openAtStart;
+    // The tokens of every game won while an event ran, and the last game's.
+    int _tokens = 0;
+    int _income = 0;
     BannerShowEvent _bannerShow;
     BannerHideEvent _bannerHide;
     LevelStartEvent _levelStart;
@@ -282,6 +360,17 @@ std::optional<E::WinScreenWidgetPairs> WinCards::GetWidgets(std::int32_t) {
     }
     return E::WinScreenWidgetPairs{std::make_shared<E::WinScreenWidgetPair>(
         Engine::TemplateReference::ByName(CardTemplate), std::any(_type->CardActions(running->EventId)))};
+}
+
+std::optional<E::WalletDataPairs> WinCards::GetWalletsList(std::int32_t) {
+    return _type->Wallets();
+}
+
+void Tokens::AnyLevelStarted(const std::string&, std::int32_t, std::int32_t) {
+    _type->OnAnyLevelStarted();
+}
+void Tokens::AnyLevelCompleted(const std::string&, std::int32_t, std::int32_t) {
+    _type->OnAnyLevelWon();
 }
 
 } // namespace

@@ -1,10 +1,5 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "FakeWindows.h"
+#include "TestWindows.h"
 #include "base/Event.h"
 #include "base/Exceptions.h"
 #include "core/engine/ScreenUtils.h"
@@ -14,9 +9,7 @@
 #include "engine/GraphicRaycaster.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/Input.h"
-#include "FakeWindows.h"
 #include "l10n/api/ILocalizationListener.h"
-#include "TestWindows.h"
 #include "ui/windows/DefaultBackButtonListener.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowSwipeTransitionBack.h"
@@ -24,14 +17,20 @@
 #include "ui/windows/WindowsManager.h"
 #include "ui/windows/utils/CanvasScalerUtil.h"
 
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace Corvane::VaneUI::Testing {
 namespace {
 
 using Engine::DeviceProfile;
 using Engine::GameObject;
 using Engine::TemplateReference;
-using Engine::TemplateRegistry::Register;
 using Engine::Vector3;
+using Engine::TemplateRegistry::Register;
 using O = VaneScreenOrientation;
 
 class FixedDevice : public Core::IDeviceTypeProvider {
@@ -62,8 +61,10 @@ protected:
         manager = canvas->AddComponent<WindowsManager>();
         canvas->AddComponent<DefaultBackButtonListener>();
         scaler = canvas->AddComponent<CanvasScalerUtil>();
-        opened = manager->OpenWindow().Subscribe([this](const WindowControllerPtr& c) { log.Add("open " + c->ScreenId()); });
-        closed = manager->WindowClosed().Subscribe([this](const WindowControllerPtr& c) { log.Add("closed " + c->ScreenId()); });
+        opened = manager->OpenWindow().Subscribe(
+            [this](const WindowControllerPtr& c) { log.Add("open " + c->ScreenId()); });
+        closed = manager->WindowClosed().Subscribe(
+            [this](const WindowControllerPtr& c) { log.Add("closed " + c->ScreenId()); });
         // The canvas's first size is recorded, not reported.
         harness.Step(1);
     }
@@ -72,7 +73,8 @@ protected:
         Engine::Input::SetMultiTouchEnabled(true);
     }
     void Initialize(std::shared_ptr<Localization::ILocalizationListener> listener = nullptr) {
-        manager->Initialize(settings, std::make_shared<FixedDevice>(false), std::move(listener), manager->MakeStack());
+        manager->Initialize(settings, std::make_shared<FixedDevice>(false), std::move(listener),
+                            manager->MakeStack());
     }
     void Rotate(int width, int height) {
         harness.ApplyDeviceProfile(DeviceProfile::ForWindow(width, height, 160));
@@ -85,7 +87,8 @@ protected:
     ErrorCapture errors;
     std::shared_ptr<UiSceneSettings> main = std::make_shared<UiSceneSettings>();
     std::shared_ptr<UiSceneSettings> extra = std::make_shared<UiSceneSettings>();
-    std::shared_ptr<UiSceneSettingsList> settings = std::make_shared<UiSceneSettingsList>(UiSceneSettingsList{main, extra});
+    std::shared_ptr<UiSceneSettingsList> settings =
+        std::make_shared<UiSceneSettingsList>(UiSceneSettingsList{main, extra});
     GameObject* canvas;
     WindowsManager* manager;
     CanvasScalerUtil* scaler;
@@ -123,10 +126,12 @@ TEST_F(ManagerTest, AnEverythingViewKeepsItsInstanceOnRotation) {
 }
 
 TEST_F(ManagerTest, PortraitAndLandscapeTemplatesGiveTwoViewsReusedAndTheSwapKeepsInput) {
-    Register<MenuView>("MenuTall", ViewBuilder<MenuView>("MenuTall", O::Portrait, [](GameObject& go, MenuView&) {
+    Register<MenuView>("MenuTall",
+                       ViewBuilder<MenuView>("MenuTall", O::Portrait, [](GameObject& go, MenuView&) {
                            go.AddComponent<Engine::GraphicRaycaster>();
                        }));
-    Register<MenuView>("MenuWide", ViewBuilder<MenuView>("MenuWide", O::Landscape, [](GameObject& go, MenuView&) {
+    Register<MenuView>("MenuWide",
+                       ViewBuilder<MenuView>("MenuWide", O::Landscape, [](GameObject& go, MenuView&) {
                            go.AddComponent<Engine::GraphicRaycaster>();
                        }));
     auto rotating = std::make_shared<UiSceneSettings>();
@@ -181,7 +186,8 @@ protected:
 
 TEST_F(TabletManagerTest, TheReferenceResolutionOfATabletInPortrait) {
     scaler->ApplyDefaultReferenceResolution();
-    EXPECT_EQ(canvas->GetComponent<Engine::CanvasScaler>()->referenceResolution(), Engine::Vector2(768, 1024));
+    EXPECT_EQ(canvas->GetComponent<Engine::CanvasScaler>()->referenceResolution(),
+              Engine::Vector2(768, 1024));
 }
 
 TEST_F(ManagerTest, OnEscapeReplacesBackUntilTheNextOpenOrBack) {
@@ -203,8 +209,8 @@ TEST_F(ManagerTest, OnEscapeReplacesBackUntilTheNextOpenOrBack) {
     manager->Back();
     EXPECT_FALSE(manager->OnEscape());
     EXPECT_EQ(manager->GetTop()->ScreenId(), "Menu");
-    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"open Banner", "closed Banner", "open Dialog", "closed Dialog",
-                                                   "open Menu"}));
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"open Banner", "closed Banner", "open Dialog",
+                                                   "closed Dialog", "open Menu"}));
 }
 
 // Through the interface every subsystem holds: a popup counts while it is
@@ -262,7 +268,8 @@ TEST_F(ManagerTest, AnArabicListenerMirrorsShownViewsAndBack) {
 }
 
 TEST_F(ManagerTest, ACanvasGroupViewHidesByAlphaStaysActiveAndShowsAsLastSibling) {
-    Register<MenuView>("GroupedMenu", ViewBuilder<MenuView>("GroupedMenu", O::Everything, [](GameObject& go, MenuView&) {
+    Register<MenuView>("GroupedMenu",
+                       ViewBuilder<MenuView>("GroupedMenu", O::Everything, [](GameObject& go, MenuView&) {
                            go.AddComponent<Engine::CanvasGroup>();
                        }));
     auto grouped = std::make_shared<UiSceneSettings>();
@@ -281,7 +288,8 @@ TEST_F(ManagerTest, ACanvasGroupViewHidesByAlphaStaysActiveAndShowsAsLastSibling
 }
 
 TEST_F(ManagerTest, MultiTouchDisabledIsRestoredOnUnsubscribeAndIgnoreLeavesItAlone) {
-    Register<MenuView>("OneTouchMenu", ViewBuilder<MenuView>("OneTouchMenu", O::Everything, [](GameObject&, MenuView& v) {
+    Register<MenuView>("OneTouchMenu",
+                       ViewBuilder<MenuView>("OneTouchMenu", O::Everything, [](GameObject&, MenuView& v) {
                            v.SetMultiTouch(VaneUiMultiTouch::Disabled);
                        }));
     auto oneTouch = std::make_shared<UiSceneSettings>();
@@ -296,7 +304,8 @@ TEST_F(ManagerTest, MultiTouchDisabledIsRestoredOnUnsubscribeAndIgnoreLeavesItAl
     Engine::Input::SetMultiTouchEnabled(false);
     manager->Back();
     manager->Open<DialogController>();
-    EXPECT_FALSE(Engine::Input::multiTouchEnabled()) << "restored to what it was when the menu subscribed again";
+    EXPECT_FALSE(Engine::Input::multiTouchEnabled())
+        << "restored to what it was when the menu subscribed again";
 }
 
 TEST_F(ManagerTest, RemovingTheRegistryOfTheTopWindowClosesItAndReturnsToTheOneBelow) {
@@ -327,6 +336,37 @@ TEST_F(ManagerTest, RemovingARegistryBelowTheTopClosesItsWindowAndLeavesTheTop) 
     EXPECT_EQ(manager->GetTop(), menu);
     EXPECT_EQ(TakeLog(), (std::vector<std::string>{"closed Dialog"}));
     manager->RemoveSceneSettings(extra);
+}
+
+// A richer view derived from another window's view, as a store's purchase
+// popup is a message popup with a price.
+class PricedDialogView final : public DialogView {
+public:
+    static void DescribeCopy(Engine::CopyDescription<PricedDialogView>& d) { d.Base<DialogView>(); }
+};
+class PricedDialogController final : public AbstractWindowController<PricedDialogView> {
+public:
+    std::string ScreenId() const override { return "PricedDialog"; }
+
+protected:
+    void OnSubscribe() override {}
+};
+
+TEST_F(ManagerTest, AWindowOpensInAViewOfItsOwnClassBeforeAnEarlierDerivedOne) {
+    Register<PricedDialogView>("PricedDialog", ViewBuilder<PricedDialogView>("PricedDialog"));
+    main->Phone().AddWindow(TemplateReference::ByName("PricedDialog"));
+    Initialize();
+    auto dialog = manager->Open<DialogController>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetView()->name(), "Dialog(Clone)") << "not the earlier registry's priced view";
+    auto priced = manager->Open<PricedDialogController>();
+    ASSERT_NE(priced, nullptr);
+    EXPECT_EQ(priced->GetView()->name(), "PricedDialog(Clone)");
+    manager->RemoveSceneSettings(extra);
+    auto fallback = manager->Open<DialogController>();
+    ASSERT_NE(fallback, nullptr);
+    EXPECT_EQ(fallback->GetView()->name(), "PricedDialog(Clone)")
+        << "a derived view still serves when it is the only one";
 }
 
 TEST_F(ManagerTest, AnArgumentReachesTheWindowBeforeItShows) {
@@ -361,10 +401,11 @@ TEST_F(ManagerTest, BadRequestsAreReportedAndOpenNothing) {
         Base::InvalidOperationException);
     EXPECT_EQ(manager->GetTop(), nullptr);
     EXPECT_TRUE(manager->Stack()->Entries().empty());
-    EXPECT_EQ(TakeLog(), (std::vector<std::string>{
-                             "error: [VaneUI] IWindowController: NeedsArgumentController hasn't public parameterless "
-                             "constructor",
-                             "error: [VaneUI] No template of type: LostView for orientation: Portrait"}));
+    EXPECT_EQ(TakeLog(),
+              (std::vector<std::string>{
+                  "error: [VaneUI] IWindowController: NeedsArgumentController hasn't public parameterless "
+                  "constructor",
+                  "error: [VaneUI] No template of type: LostView for orientation: Portrait"}));
 }
 
 } // namespace
@@ -373,7 +414,9 @@ TEST_F(ManagerTest, BadRequestsAreReportedAndOpenNothing) {
 namespace Corvane::VaneUI::Testing {
 namespace {
 
-void Seconds(Engine::HeadlessHarness& harness, float s) { harness.Step(static_cast<int>(s * 60.0f + 0.5f)); }
+void Seconds(Engine::HeadlessHarness& harness, float s) {
+    harness.Step(static_cast<int>(s * 60.0f + 0.5f));
+}
 
 TEST_F(ManagerTest, AWindowDestroyedMidSwipeEndsTheTransition) {
     Initialize();

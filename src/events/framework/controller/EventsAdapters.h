@@ -1,12 +1,13 @@
 #pragma once
 
+#include "base/Event.h"
+#include "base/Exceptions.h"
+#include "events/framework/api/EventPlayRequest.h"
+#include "events/framework/contract/EventContractTypes.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "base/Event.h"
-#include "events/framework/api/EventPlayRequest.h"
-#include "events/framework/contract/EventContractTypes.h"
 
 namespace Corvane::VaneUI {
 class IWindowsManager;
@@ -19,10 +20,25 @@ namespace Corvane::Tallyrun::Events::Core {
 class IEventsAdapterUi {
 public:
     virtual ~IEventsAdapterUi() = default;
+    // Throws InvalidOperationException while the game has no scene with
+    // windows open; the framework asks through WindowsManagerOf.
     virtual VaneUI::IWindowsManager& GetWindowsManager() = 0;
     virtual void OpenStartScreen() = 0;
     virtual void ReturnToWinScreen() = 0;
 };
+
+// The adapter's windows manager; null without an adapter or while the game
+// has no scene with windows open.
+inline VaneUI::IWindowsManager* WindowsManagerOf(IEventsAdapterUi* adapter) {
+    if (!adapter) {
+        return nullptr;
+    }
+    try {
+        return &adapter->GetWindowsManager();
+    } catch (const Base::InvalidOperationException&) {
+        return nullptr;
+    }
+}
 
 class IEventsAdapterLevels {
 public:

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "events/framework/ui/IEventsUiWindows.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
-
-#include "events/framework/ui/IEventsUiWindows.h"
 
 namespace Corvane::VaneUI {
 class IWindowsManager;
@@ -34,20 +34,26 @@ public:
     // `windows` may be null (no windows); the adapter, the desk and the
     // windows outlive this.
     void Initialize(std::shared_ptr<Settings::EventCoreSettingsSceneScriptable> scene,
-                    std::shared_ptr<const Settings::EventCoreSettingsUiScriptable> settingsUi, IEventsAdapterUi& adapterUi,
-                    Platform::IVaneZendesk& zendesk, IEventsUiWindows* windows);
+                    std::shared_ptr<const Settings::EventCoreSettingsUiScriptable> settingsUi,
+                    IEventsAdapterUi& adapterUi, Platform::IVaneZendesk& zendesk, IEventsUiWindows* windows);
 
     // The event whose templates are looked up first, until the next call.
-    void SetCurrent(std::uint32_t eventType, std::uint32_t eventId) { _windows->SetCurrent(eventType, eventId); }
+    void SetCurrent(std::uint32_t eventType, std::uint32_t eventId) {
+        _windows->SetCurrent(eventType, eventId);
+    }
     void AddSceneSettingsSub(std::uint32_t eventType, std::shared_ptr<VaneUI::UiSceneSettingsBase> settings) {
         _windows->AddSceneSettingsSub(eventType, std::move(settings));
     }
-    void AddSceneSettingsEvent(std::uint32_t eventType, std::uint32_t eventId, std::shared_ptr<VaneUI::UiSceneSettingsBase> settings) {
+    void AddSceneSettingsEvent(std::uint32_t eventType, std::uint32_t eventId,
+                               std::shared_ptr<VaneUI::UiSceneSettingsBase> settings) {
         _windows->AddSceneSettingsEvent(eventType, eventId, std::move(settings));
     }
-    void RemoveSceneSettingsEvent(std::uint32_t eventType, std::uint32_t eventId) { _windows->RemoveSceneSettingsEvent(eventType, eventId); }
+    void RemoveSceneSettingsEvent(std::uint32_t eventType, std::uint32_t eventId) {
+        _windows->RemoveSceneSettingsEvent(eventType, eventId);
+    }
 
-    // Null before Initialize.
+    // Null before Initialize, and while the game has no scene with windows
+    // open (between scenes, or in a scene whose windows the events do not use).
     VaneUI::IWindowsManager* GetWindowsManager() const;
     IEventsAdapterUi* AdapterUi() const { return _adapterUi; }
     // Raises the public ShowPopupRequest, without any check.
@@ -66,11 +72,14 @@ public:
     std::shared_ptr<const Engine::ViewTemplate> GetWalletChipsTemplate() const;
     std::shared_ptr<const Engine::ViewTemplate> GetRewardBadgeTemplate() const;
 
-    bool ShowAlertPopup(Analytics::EventsAlertPopupType popupType, std::function<void()> onClickButton1, std::function<void()> onClickButton2,
-                        Analytics::OpenPlacement placement, const Analytics::AnalyticsEventMeta& meta, std::uint32_t segment,
-                        const Analytics::AnalyticsParameters& additions, bool overrideSorting, int sortingIndex, bool useBack) {
-        return _windows->ShowAlertPopup(popupType, std::move(onClickButton1), std::move(onClickButton2), placement, meta, segment, additions,
-                                        overrideSorting, sortingIndex, useBack);
+    bool ShowAlertPopup(Analytics::EventsAlertPopupType popupType, std::function<void()> onClickButton1,
+                        std::function<void()> onClickButton2, Analytics::OpenPlacement placement,
+                        const Analytics::AnalyticsEventMeta& meta, std::uint32_t segment,
+                        const Analytics::AnalyticsParameters& additions, bool overrideSorting,
+                        int sortingIndex, bool useBack) {
+        return _windows->ShowAlertPopup(popupType, std::move(onClickButton1), std::move(onClickButton2),
+                                        placement, meta, segment, additions, overrideSorting, sortingIndex,
+                                        useBack);
     }
     bool ShowLoadingScreen(std::function<void()> onClosed, const Analytics::AnalyticsEventMeta& meta) {
         return _windows->ShowLoadingScreen(std::move(onClosed), meta);

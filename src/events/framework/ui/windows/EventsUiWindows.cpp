@@ -1,6 +1,5 @@
 #include "events/framework/ui/windows/EventsUiWindows.h"
 
-#include "base/Exceptions.h"
 #include "ui/elements/popups/LoadingScreens.h"
 #include "ui/elements/popups/VanePopupController.h"
 
@@ -9,32 +8,39 @@ namespace Corvane::Tallyrun::Events::Core {
 namespace A = Analytics::EventsCoreAnalytics;
 
 VaneUI::IWindowsManager* EventsUiWindows::GetWindowsManager() const {
-    if (!_adapterUi)
-        return nullptr;
-    try {
-        return &_adapterUi->GetWindowsManager();
-    } catch (const Base::InvalidOperationException&) {
-        return nullptr;
-    }
+    return WindowsManagerOf(_adapterUi);
 }
 
 std::pair<bool, int> EventsUiWindows::GetOverrideSettings() const {
-    return _settingsUi ? std::pair{_settingsUi->IsOverrideSorting(), _settingsUi->SortingIndex()} : std::pair{false, 0};
+    return _settingsUi ? std::pair{_settingsUi->IsOverrideSorting(), _settingsUi->SortingIndex()}
+                       : std::pair{false, 0};
 }
 
 std::pair<bool, int> EventsUiWindows::GetParticlesOverrideSettings() const {
-    return _settingsUi ? std::pair{_settingsUi->IsOverrideParticlesSortingLayer(), _settingsUi->ParticlesSortingLayer()} : std::pair{false, 0};
+    return _settingsUi ? std::pair{_settingsUi->IsOverrideParticlesSortingLayer(),
+                                   _settingsUi->ParticlesSortingLayer()}
+                       : std::pair{false, 0};
 }
 
-bool EventsUiWindows::ShowAlertPopup(Analytics::EventsAlertPopupType popupType, std::function<void()> onClickButton1,
+bool EventsUiWindows::ShowAlertPopup(Analytics::EventsAlertPopupType popupType,
+                                     std::function<void()> onClickButton1,
                                      std::function<void()> onClickButton2, Analytics::OpenPlacement placement,
                                      const Analytics::AnalyticsEventMeta& meta, std::uint32_t segment,
-                                     const Analytics::AnalyticsParameters& additions, bool overrideSorting, int sortingIndex, bool useBack) {
+                                     const Analytics::AnalyticsParameters& additions, bool overrideSorting,
+                                     int sortingIndex, bool useBack) {
     auto* manager = GetWindowsManager();
     if (!manager)
         return false;
-    const VanePopupUtils::AlertContext context{manager,   _zendesk, std::move(onClickButton1), std::move(onClickButton2), meta, segment,
-                                               additions, overrideSorting, sortingIndex, useBack};
+    const VanePopupUtils::AlertContext context{manager,
+                                               _zendesk,
+                                               std::move(onClickButton1),
+                                               std::move(onClickButton2),
+                                               meta,
+                                               segment,
+                                               additions,
+                                               overrideSorting,
+                                               sortingIndex,
+                                               useBack};
     auto data = VanePopupUtils::GetVanePopupData(popupType, context);
     if (!data || !manager->Open<UiElements::VanePopupController>(*data, true))
         return false;
@@ -42,7 +48,8 @@ bool EventsUiWindows::ShowAlertPopup(Analytics::EventsAlertPopupType popupType, 
     return true;
 }
 
-bool EventsUiWindows::ShowLoadingScreen(std::function<void()> onClosed, const Analytics::AnalyticsEventMeta& meta) {
+bool EventsUiWindows::ShowLoadingScreen(std::function<void()> onClosed,
+                                        const Analytics::AnalyticsEventMeta& meta) {
     auto* manager = GetWindowsManager();
     if (!manager || !manager->Open<UiElements::LoadingScreen>(std::move(onClosed), false))
         return false;

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <utility>
-
 #include "events/framework/controller/EventsAdapters.h"
 #include "events/framework/settings/EventCoreSettingsUiScriptable.h"
 #include "events/framework/ui/IEventsUiWindows.h"
 #include "events/framework/ui/windows/EventsUiSceneSettingsProcessor.h"
 #include "events/framework/ui/windows/VanePopupUtils.h"
 #include "ui/windows/IWindowsManager.h"
+
+#include <functional>
+#include <memory>
+#include <utility>
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -22,19 +22,23 @@ namespace Corvane::Tallyrun::Events::Core {
 class EventsUiWindows final : public IEventsUiWindows {
 public:
     void Initialize(std::shared_ptr<Settings::EventCoreSettingsSceneScriptable> scene,
-                    std::shared_ptr<const Settings::EventCoreSettingsUiScriptable> settingsUi, IEventsAdapterUi* adapterUi,
-                    Platform::IVaneZendesk* zendesk) override {
+                    std::shared_ptr<const Settings::EventCoreSettingsUiScriptable> settingsUi,
+                    IEventsAdapterUi* adapterUi, Platform::IVaneZendesk* zendesk) override {
         _settingsProcessor.Initialize(std::move(scene));
         _settingsUi = std::move(settingsUi);
         _adapterUi = adapterUi;
         _zendesk = zendesk;
     }
 
-    void SetCurrent(std::uint32_t eventType, std::uint32_t eventId) override { _settingsProcessor.SetCurrent(eventType, eventId); }
-    void AddSceneSettingsSub(std::uint32_t eventType, std::shared_ptr<VaneUI::UiSceneSettingsBase> settings) override {
+    void SetCurrent(std::uint32_t eventType, std::uint32_t eventId) override {
+        _settingsProcessor.SetCurrent(eventType, eventId);
+    }
+    void AddSceneSettingsSub(std::uint32_t eventType,
+                             std::shared_ptr<VaneUI::UiSceneSettingsBase> settings) override {
         _settingsProcessor.AddSettingsSub(eventType, std::move(settings));
     }
-    void AddSceneSettingsEvent(std::uint32_t eventType, std::uint32_t eventId, std::shared_ptr<VaneUI::UiSceneSettingsBase> settings) override {
+    void AddSceneSettingsEvent(std::uint32_t eventType, std::uint32_t eventId,
+                               std::shared_ptr<VaneUI::UiSceneSettingsBase> settings) override {
         _settingsProcessor.AddSettingsEvent(eventType, eventId, std::move(settings));
     }
     void RemoveSceneSettingsEvent(std::uint32_t eventType, std::uint32_t eventId) override {
@@ -42,17 +46,20 @@ public:
     }
     EventsUiSceneSettingsProcessor& SettingsProcessor() { return _settingsProcessor; }
 
-    // Null without an adapter, and while the adapter has no scene with
-    // windows (the game's throws then): nothing opens.
+    // Null without an adapter, and while the game has no scene with windows
+    // open: nothing opens.
     VaneUI::IWindowsManager* GetWindowsManager() const;
     // (override sorting, sorting index) of the UI settings; (false, 0) without them.
     std::pair<bool, int> GetOverrideSettings() const;
     std::pair<bool, int> GetParticlesOverrideSettings() const;
 
-    bool ShowAlertPopup(Analytics::EventsAlertPopupType popupType, std::function<void()> onClickButton1, std::function<void()> onClickButton2,
-                        Analytics::OpenPlacement placement, const Analytics::AnalyticsEventMeta& meta, std::uint32_t segment,
-                        const Analytics::AnalyticsParameters& additions, bool overrideSorting, int sortingIndex, bool useBack) override;
-    bool ShowLoadingScreen(std::function<void()> onClosed, const Analytics::AnalyticsEventMeta& meta) override;
+    bool ShowAlertPopup(Analytics::EventsAlertPopupType popupType, std::function<void()> onClickButton1,
+                        std::function<void()> onClickButton2, Analytics::OpenPlacement placement,
+                        const Analytics::AnalyticsEventMeta& meta, std::uint32_t segment,
+                        const Analytics::AnalyticsParameters& additions, bool overrideSorting,
+                        int sortingIndex, bool useBack) override;
+    bool ShowLoadingScreen(std::function<void()> onClosed,
+                           const Analytics::AnalyticsEventMeta& meta) override;
     bool CloseLoadingScreen() override;
 
     // A common popup window TVc opened with its settings; with animated
@@ -68,8 +75,7 @@ public:
         }
         return true;
     }
-    template <typename TVc>
-    bool CloseCommonPopup(bool withOpenPrevious) {
+    template <typename TVc> bool CloseCommonPopup(bool withOpenPrevious) {
         auto* manager = GetWindowsManager();
         return manager && manager->Close(Corvane::Core::TypeKey::Of<TVc>(), withOpenPrevious);
     }
