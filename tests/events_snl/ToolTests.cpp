@@ -1,4 +1,5 @@
 #include "events/snakes_and_ladders/tools/SnlContentTool.h"
+#include "events/snakes_and_ladders/tools/SnlRace.h"
 #include "events/snakes_and_ladders/tools/SnlRecordNames.h"
 #include "events_snl/SnlRecordFixtures.h"
 #include "storage/serialization/GeneratedContainer.h"
@@ -32,6 +33,32 @@ TEST_F(SnlTool, PackedSmallSourceChecksValid) {
     ASSERT_EQ(Tools::RunPack(SmallSource, package, _err), 0) << _err.str();
     EXPECT_EQ(Check(package), 0) << _err.str();
     EXPECT_EQ(_out.str(), "valid: segment 1, balance days 0\n");
+}
+
+TEST_F(SnlTool, ARaceIsTheSameForTheSameSeed) {
+    const auto package = _folder / "snl.cvr";
+    ASSERT_EQ(Tools::RunPack(SmallSource, package, _err), 0) << _err.str();
+    Tools::RaceOptions options;
+    options.Seed = 5;
+    options.Start = Tools::ParseLocalMinute("2024-03-01T09:00").value_or(0);
+    EXPECT_EQ(options.Start, 1'709'283'600u);
+    const auto race = [&](std::int32_t seed) {
+        std::ostringstream out;
+        options.Seed = seed;
+        EXPECT_EQ(Tools::RunRace(package, options, out, _err), 0) << _err.str();
+        return out.str();
+    };
+    const std::string first = race(5);
+    EXPECT_EQ(race(5), first);
+    EXPECT_NE(race(6), first);
+    EXPECT_TRUE(first.starts_with("board: 100 cells, lines of 10\n")) << first;
+    EXPECT_EQ(std::ranges::count(first, '\n'), 6 + 4 + 12) << first; // board, opponents, rolls
+    EXPECT_NE(first.find("roll 1 at 2024-03-01T10:00:00: "), std::string::npos) << first;
+    EXPECT_NE(first.find("opponent 4 (difficulty "), std::string::npos) << first;
+    for (const char* bad : {"2024-13-01T09:00", "2024-03-01 09:00", "2024-03-01T09:00x", ""}) {
+        EXPECT_FALSE(Tools::ParseLocalMinute(bad)) << bad;
+    }
+    EXPECT_EQ(Tools::RunRace(_folder / "missing.cvr", options, _out, _err), 2);
 }
 
 TEST_F(SnlTool, BrokenCopyPrintsTheGamesReport) {

@@ -221,14 +221,9 @@ int RunPack(const std::filesystem::path& source, const std::filesystem::path& ou
     return Common::ExitOk;
 }
 
-int RunCheck(const std::filesystem::path& package, const CheckOptions& options, std::ostream& out,
-             std::ostream& err) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(package, error)) {
-        err << Program << ": cannot read " << package.string() << ": it is not a regular file\n";
-        return Common::ExitUsage;
-    }
-    const auto pool = std::make_shared<PrintedReports>(out);
+std::optional<SnakesAndLaddersLevelsContent> ReadLevels(const std::filesystem::path& package,
+                                                       const CheckOptions& options, std::ostream& reports) {
+    const auto pool = std::make_shared<PrintedReports>(reports);
     const auto previous = Platform::CorvaneAnalytics::SetPool(pool);
     FilePackages packages(package);
     Core::Records::MasterConfigEventPackage levels;
@@ -246,6 +241,17 @@ int RunCheck(const std::filesystem::path& package, const CheckOptions& options, 
         });
     validator.Validate();
     Platform::CorvaneAnalytics::SetPool(previous);
+    return passed;
+}
+
+int RunCheck(const std::filesystem::path& package, const CheckOptions& options, std::ostream& out,
+             std::ostream& err) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(package, error)) {
+        err << Program << ": cannot read " << package.string() << ": it is not a regular file\n";
+        return Common::ExitUsage;
+    }
+    const auto passed = ReadLevels(package, options, out);
     if (!passed) {
         err << Program << ": " << package.string() << " is not a valid levels package\n";
         return Common::ExitFailed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Result.h"
+#include "events/snakes_and_ladders/validation/SnakesAndLaddersValidatorLevels.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -33,6 +34,11 @@ struct CheckOptions {
     // Given: the event counts as restarted, this many days long.
     std::optional<std::uint32_t> RestartDays;
 };
+
+// The package's content as the game reads it; each report the game would
+// send is printed to `reports`. Empty when the package is not valid.
+std::optional<SnakesAndLaddersLevelsContent> ReadLevels(const std::filesystem::path& package,
+                                                       const CheckOptions& options, std::ostream& reports);
 
 int RunPack(const std::filesystem::path& source, const std::filesystem::path& output, std::ostream& err);
 // Prints each report the game would send, then "valid: segment N, balance

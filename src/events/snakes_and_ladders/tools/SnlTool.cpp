@@ -1,9 +1,10 @@
 // tallyrun-snl: the board race's content tool. Packs a levels package from
-// a readable source, checks one as the game does, and prints any of the
-// module's containers as JSON.
+// a readable source, checks one as the game does, prints any of the
+// module's containers as JSON, and plays a seeded race headless.
 //
 //   tallyrun-snl pack tests/data/snl/small.json out/snl.cvr
 //   tallyrun-snl check out/snl.cvr --segment 3 --restart-days 7
+//   tallyrun-snl race out/snl.cvr --seed 5 --start 2024-03-01T09:00 --rolls 12
 //   tallyrun-snl dump
 //   ~/.local/share/tallyrun/persistent/save/ops/com.corvane.events.snakes-and-ladders/common_data
 //
@@ -11,6 +12,7 @@
 
 #include "core/runtime/Runtime.h"
 #include "events/snakes_and_ladders/tools/SnlContentTool.h"
+#include "events/snakes_and_ladders/tools/SnlRace.h"
 #include "tools/common/ToolCli.h"
 #include "tools/common/ToolFiles.h"
 
@@ -28,7 +30,8 @@ int main(int argc, char** argv) {
         "Example:\n"
         "  tallyrun-snl pack tests/data/snl/small.json out/snl.cvr && tallyrun-snl check out/snl.cvr\n"
         "prints \"valid: segment 1, balance days 0\"; a broken package prints the reports the game\n"
-        "would send and exits 1.\n"
+        "would send and exits 1. `tallyrun-snl race out/snl.cvr --seed 5 --rolls 12` prints the\n"
+        "board, each opponent's finishing time and the player's cell and place after each roll.\n"
         "Exit codes: 0 done, 1 the work failed, 2 usage or bad input.");
     line.RequireSubcommands(1, 1);
 
@@ -51,6 +54,22 @@ int main(int argc, char** argv) {
     Common::CommandLine& dump = line.Subcommand("dump", "Prints one of the module's files as JSON.");
     dump.Add("file", file, "a balance, opponents, restarts, event, common or finish file").Required();
 
+    std::string racePackage;
+    std::string start = "2024-03-01T09:00";
+    int seed = 0;
+    int rolls = 12;
+    int days = 7;
+    int every = 60;
+    int raceSegment = 1;
+    Common::CommandLine& race = line.Subcommand("race", "Plays a seeded race of a levels package headless.");
+    race.Add("package", racePackage, "the levels package (.cvr)").Required();
+    race.Add("--seed", seed, "the random seed: the same seed plays the same race").ShowDefault();
+    race.Add("--start", start, "the event's start, local time YYYY-MM-DDTHH:MM").ShowDefault();
+    race.Add("--rolls", rolls, "the player's rolls").With(Common::Between(0, 10000)).ShowDefault();
+    race.Add("--days", days, "the event's length in days").With(Common::Between(1, 365)).ShowDefault();
+    race.Add("--every", every, "minutes between the player's rolls").With(Common::Between(1, 100000)).ShowDefault();
+    race.Add("--segment", raceSegment, "the player's segment").With(Common::Between(0, 255)).ShowDefault();
+
     if (const auto exit = Common::ParseCommandLine(line, argc, argv, std::cout, std::cerr)) {
         return *exit;
     }
@@ -65,6 +84,21 @@ int main(int argc, char** argv) {
                 options.RestartDays = static_cast<std::uint32_t>(*restartDays);
             }
             return Snl::RunCheck(package, options, std::cout, std::cerr);
+        }
+        if (race.Given()) {
+            const auto startDate = Snl::ParseLocalMinute(start);
+            if (!startDate) {
+                std::cerr << "tallyrun-snl: --start " << start << " is not a time like 2024-03-01T09:00\n";
+                return Common::ExitUsage;
+            }
+            Snl::RaceOptions options;
+            options.Seed = seed;
+            options.Start = *startDate;
+            options.Rolls = static_cast<std::uint32_t>(rolls);
+            options.Days = static_cast<std::uint32_t>(days);
+            options.EveryMinutes = static_cast<std::uint32_t>(every);
+            options.Segment = static_cast<std::uint8_t>(raceSegment);
+            return Snl::RunRace(racePackage, options, std::cout, std::cerr);
         }
         return Snl::RunDump(file, std::cout, std::cerr);
     });

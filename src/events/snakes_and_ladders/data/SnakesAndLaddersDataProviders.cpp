@@ -1,0 +1,88 @@
+#include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
+#include "events/snakes_and_ladders/data/SnakesAndLaddersCommonDataProvider.h"
+#include "events/snakes_and_ladders/data/SnakesAndLaddersFinishDataProvider.h"
+#include "events/snakes_and_ladders/records/SnakesAndLaddersSerializers.h"
+
+#include <memory>
+#include <string>
+
+namespace Corvane::Tallyrun::Events::SnakesAndLadders {
+
+namespace {
+
+template <typename T>
+Base::Result<T, Core::CommonEventDataFailure> Decode(std::span<const std::uint8_t> bytes) {
+    auto decoded = SnakesAndLaddersCommonDataSerializer().TryDeserialize<T>(bytes);
+    if (!decoded) {
+        return Base::Fail(Core::CommonEventDataFailure::ParseError, decoded.Error().message);
+    }
+    return std::move(*decoded);
+}
+
+template <typename T> std::vector<std::uint8_t> Encode(const T& data) {
+    auto encoded = SnakesAndLaddersCommonDataSerializer().TrySerialize(data);
+    return encoded ? std::move(*encoded) : std::vector<std::uint8_t>{};
+}
+
+// Records read from older files may lack the restart counters.
+void GiveRestarts(List<SnakesAndLaddersEventMetaData>& events) {
+    for (auto& meta : events) {
+        if (!meta.RestartsData) {
+            meta.RestartsData = std::make_shared<SnakesAndLaddersEventRestartsData>();
+        }
+    }
+}
+
+std::string Subject(std::string_view path) {
+    return std::to_string(Constants::Common::EventTypeId) + "_" + std::string(path);
+}
+
+} // namespace
+
+SnakesAndLaddersCommonDataProvider::SnakesAndLaddersCommonDataProvider(Core::CommonEventBinaryFilesProvider& files)
+    : CommonEventDataProviderBase(files) {
+    Initialize(Subject(Constants::Path::CommonDataPath), std::string(Constants::Path::CommonDataPath));
+    Read();
+}
+
+void SnakesAndLaddersCommonDataProvider::CreateNewData() {
+    _isNew = true;
+    Data = {};
+    Data.LastRollsPattern = std::make_shared<SnakesAndLaddersEventRollsPattern>();
+}
+
+Base::Result<SnakesAndLaddersCommonData, Core::CommonEventDataFailure>
+SnakesAndLaddersCommonDataProvider::TryDeserialize(std::span<const std::uint8_t> bytes) {
+    return Decode<SnakesAndLaddersCommonData>(bytes);
+}
+
+std::vector<std::uint8_t> SnakesAndLaddersCommonDataProvider::Serialize(const SnakesAndLaddersCommonData& data) {
+    return Encode(data);
+}
+
+void SnakesAndLaddersCommonDataProvider::AfterRead() {
+    if (!Data.LastRollsPattern) {
+        Data.LastRollsPattern = std::make_shared<SnakesAndLaddersEventRollsPattern>();
+    }
+    GiveRestarts(Data.CachedEvents);
+    GiveRestarts(Data.PreRemovedEvents);
+}
+
+SnakesAndLaddersFinishDataProvider::SnakesAndLaddersFinishDataProvider(Core::CommonEventBinaryFilesProvider& files)
+    : CommonEventDataProviderBase(files) {
+    Initialize(Subject(Constants::Path::FinishDataPath), std::string(Constants::Path::FinishDataPath));
+    Read();
+}
+
+Base::Result<SnakesAndLaddersFinishData, Core::CommonEventDataFailure>
+SnakesAndLaddersFinishDataProvider::TryDeserialize(std::span<const std::uint8_t> bytes) {
+    return Decode<SnakesAndLaddersFinishData>(bytes);
+}
+
+std::vector<std::uint8_t> SnakesAndLaddersFinishDataProvider::Serialize(const SnakesAndLaddersFinishData& data) {
+    return Encode(data);
+}
+
+void SnakesAndLaddersFinishDataProvider::AfterRead() { GiveRestarts(Data.FinishedEvents); }
+
+} // namespace Corvane::Tallyrun::Events::SnakesAndLadders
