@@ -160,7 +160,9 @@ TEST_F(SnlCommonData, StartUpRestartsOrFilesThePreRemovedEvents) {
 
 TEST_F(SnlCommonData, TerminatingAnUnlistedEventWritesOnlyTheFinishRecord) {
     auto& common = WithTwoEvents();
-    SnakesAndLaddersEventMetaData stray;
+    // A whole record of an event the lists do not hold: one that does not
+    // encode is never written (the provider keeps the last file instead).
+    SnakesAndLaddersEventMetaData stray = *common.TryGetMetaData(Config(1));
     stray.EventId = 9;
     common.TerminateEvent(stray);
     EXPECT_EQ(_files.Writes, std::vector<std::string>{"finish_data"});
