@@ -98,7 +98,10 @@ void PairsView::Dispose() {
     }
     _disposed = true;
     _subscriptions.clear();
-    if (_services.Update) {
+    // The updater's owner stops its routines when it goes, so a routine that
+    // still runs means the updater is alive; at a scene's teardown it may
+    // already be gone.
+    if (_services.Update && _updateRoutine.IsRunning()) {
         _services.Update->StopRoutine(_updateRoutine);
     }
     _updateRoutine = {};
