@@ -185,12 +185,16 @@ Core::Tasks::Task<> WinScreenWidgets::OnAppearedAsync(Core::Tasks::CancellationT
         } catch (...) {
             failure = std::current_exception();
         }
+        // A task ended by the screen's teardown resumes here after the
+        // widgets are gone: nothing of them may be touched then.
+        if (alive.expired())
+            co_return;
         if (failure) {
             if (const auto& reporter = Crashlytics) {
                 reporter->LogException(Describe(failure), "WinScreenWidgets.OnAppearedAsync");
             }
         }
-        if (alive.expired() || token.IsCancellationRequested())
+        if (token.IsCancellationRequested())
             co_return;
     }
     PlayWidgetsIsolatedAnimations();
