@@ -1,0 +1,93 @@
+#include "events/snakes_and_ladders/tools/SnlContentTool.h"
+
+#include "core/data/RegularFile.h"
+#include "events/snakes_and_ladders/tools/SnlRecordNames.h"
+#include "storage/serialization/GeneratedContainer.h"
+#include "tools/common/ToolCli.h"
+#include "tools/common/ToolFiles.h"
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string_view>
+#include <utility>
+
+namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tools {
+
+namespace {
+
+namespace Common = Tallyrun::Tools;
+using Bytes = std::vector<std::uint8_t>;
+constexpr std::string_view Program = "tallyrun-snl";
+
+// One kind of container the tool prints.
+struct Kind {
+    std::uint16_t PayloadType;
+    std::string_view Name;
+    std::function<std::optional<nlohmann::ordered_json>(std::span<const std::uint8_t>)> Show;
+};
+
+template <class T> Kind KindOf(std::string_view name) {
+    return {Serialization::ContainerTraits<T>::ContainerId, name,
+            [](std::span<const std::uint8_t> bytes) -> std::optional<nlohmann::ordered_json> {
+                auto read = Serialization::GeneratedContainer<T>::DeserializeContainerSafe(bytes);
+                if (!read) {
+                    return std::nullopt;
+                }
+                return Serialization::ToJson(*read);
+            }};
+}
+
+const std::vector<Kind>& Kinds() {
+    static const std::vector<Kind> kinds = {
+        KindOf<SnakesAndLaddersEventBalanceData>("balance"),
+        KindOf<SnakesAndLaddersEventBalanceEnemiesData>("opponents"),
+        KindOf<SnakesAndLaddersCommonData>("common data"),
+        KindOf<SnakesAndLaddersFinishData>("finish data"),
+        KindOf<SnakesAndLaddersEventData>("event data"),
+        KindOf<SnakesAndLaddersEventBalanceRestartsData>("restarts"),
+    };
+    return kinds;
+}
+
+} // namespace
+
+Base::Result<nlohmann::ordered_json, SnlToolFailure> DumpContainer(std::span<const std::uint8_t> bytes) {
+    // The payload type follows the version byte.
+    if (bytes.size() < 3) {
+        return Base::Fail(SnlToolFailure::NotContainer,
+                          std::string("it is too short to be a container of the module"));
+    }
+    const auto payload = static_cast<std::uint16_t>(bytes[1] | bytes[2] << 8);
+    for (const Kind& kind : Kinds()) {
+        if (kind.PayloadType == payload) {
+            if (auto json = kind.Show(bytes)) {
+                return std::move(*json);
+            }
+            return Base::Fail(SnlToolFailure::NotContainer,
+                              "it is a damaged " + std::string(kind.Name) +
+                                  " file (cut short, or not written by the game)");
+        }
+    }
+    return Base::Fail(SnlToolFailure::NotContainer,
+                      "its payload type " + std::to_string(payload) + " is none of the module's containers");
+}
+
+int RunDump(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
+    const auto content = Common::ReadSourceText(file, DataManagement::RegularFile::Limits::Package);
+    if (!content) {
+        err << Program << ": " << content.Error().message << "\n";
+        return Common::ExitUsage;
+    }
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content->data()),
+                                              content->size());
+    auto json = DumpContainer(bytes);
+    if (!json) {
+        err << Program << ": " << file.string() << ": " << json.Error().message << "\n";
+        return Common::ExitFailed;
+    }
+    out << json->dump(2) << "\n";
+    return Common::ExitOk;
+}
+
+} // namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tools
