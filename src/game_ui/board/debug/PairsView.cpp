@@ -18,8 +18,8 @@ using namespace Corvane::Engine;
 
 namespace {
 
-// Drawn in the board's own units: the original's 0.025 world units would
-// be far below a pixel on a canvas.
+// Drawn in the board's own units, where a line a fortieth of a cell wide
+// would be far below a pixel.
 constexpr float LineWidth = 2;
 constexpr float LineDepth = -0.01f;
 
