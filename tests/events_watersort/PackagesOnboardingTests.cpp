@@ -7,6 +7,8 @@
 
 #include "fakes/events/FakePackagesDoor.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::Events::WaterSort {

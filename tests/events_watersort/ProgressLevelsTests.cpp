@@ -1,0 +1,260 @@
+#include "ModuleFixtures.h"
+#include "events/framework/bridges/SubControllerAwards.h"
+#include "events/water_sort/levels/WaterSortEventLevelsProvider.h"
+#include "events/water_sort/progress/WaterSortEventProgressController.h"
+#include "events/water_sort/progress/WaterSortMoves.h"
+#include "events/water_sort/records/WaterSortSerializer.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace Corvane::Tallyrun::Events::WaterSort {
+namespace {
+
+using namespace Testing;
+using Binding::RoundLogic;
+using Binding::WaterSortEventLevelData;
+using Lines = std::vector<std::string>;
+
+class RecordingAwards final : public Core::IEventAwardsService {
+public:
+    void ClaimAward(const Awards::ClaimAwardModel& model) override { Claims.push_back(model); }
+    void CacheSprite(std::uint32_t, Awards::AwardResourceType) override {}
+    void ProvideSprite(std::uint32_t, Awards::AwardResourceType,
+                       std::function<void(const std::shared_ptr<Engine::Sprite>&)>,
+                       std::function<void()> onFailed) override {
+        onFailed();
+    }
+    void ReleaseSprite(const std::shared_ptr<Engine::Sprite>&) override {}
+    std::vector<Awards::ClaimAwardModel> Claims;
+};
+
+// The event as its reports read it, straight from the fixture's records.
+class EventSource final : public WaterSortAnalyticsSource {
+public:
+    EventSource(const WaterSortEventMetaDataModel& meta, const WaterSortEventDataModel& data)
+        : _analyticsMeta("ws_7", 7, "watersort", "1.5.0"), _meta(&meta), _data(&data) {}
+    const Core::Analytics::AnalyticsEventMeta& AnalyticsMeta() const override { return _analyticsMeta; }
+    const WaterSortEventMetaDataModel& MetaData() const override { return *_meta; }
+    const WaterSortEventDataModel* EventData() const override { return _data; }
+    WaterSortPackagesState Packages() const override { return {}; }
+
+private:
+    Core::Analytics::AnalyticsEventMeta _analyticsMeta;
+    const WaterSortEventMetaDataModel* _meta;
+    const WaterSortEventDataModel* _data;
+};
+
+std::string Joined(const Fakes::RecordedEvent& event) {
+    std::string text;
+    for (const auto& [key, value] : event.Params) {
+        text += key + "=" + value + ";";
+    }
+    return text;
+}
+
+WaterSortSequenceDataModel SequenceOf(const std::vector<std::uint32_t>& stages, float movesPerFinish = 2.5f) {
+    WaterSortSequenceDataModel sequence;
+    for (std::size_t i = 0; i < stages.size(); ++i) {
+        sequence.Sequence.push_back({static_cast<std::uint32_t>(i + 1), stages[i]});
+    }
+    sequence.InitialMoves = 10;
+    sequence.MovesPerFinish = movesPerFinish;
+    sequence.LastStage = stages.empty() ? 0 : stages.back();
+    return sequence;
+}
+
+// Event 7 with its levels package 4/9 and the award 77, over a data folder
+// of its own; the controller can be made again as after a restart.
+class EventProgress : public ModuleFiles {
+protected:
+    EventProgress() {
+        files.Initialize("com.corvane.events.watersort");
+        meta.EventId = 7;
+        meta.AnalyticsId = "ws_7";
+        meta.Segment = 1;
+        meta.PackagesData = std::make_shared<WaterSortEventPackagesDataModel>();
+        meta.PackagesData->Current.push_back(PackageOf(4, 9));
+        bridge.Initialize(claims);
+        Restart();
+    }
+    void Restart(WaterSortAwardsController::Awards configAwards = {{77, 0}}) {
+        progress.reset();
+        data = std::make_unique<WaterSortEventDataProvider>(7, files);
+        source = std::make_unique<EventSource>(meta, data->Data);
+        awards = std::make_unique<WaterSortAwardsController>(&bridge, std::move(configAwards));
+        progress = std::make_unique<WaterSortEventProgressController>(
+            WaterSortEventProgressController::Deps{*data, meta, *source, *awards, [this] { ++commonSaves; }});
+    }
+    std::vector<std::string> Params(std::string_view eventId, std::string_view key) const {
+        std::vector<std::string> values;
+        for (const auto& event : Named(eventId)) {
+            values.push_back(event.Param(key).value_or("-"));
+        }
+        return values;
+    }
+    fs::path ProgressFile() const { return ModuleFile("progresses/7"); }
+
+    Core::CommonEventBinaryFilesProvider files;
+    WaterSortEventMetaDataModel meta;
+    std::shared_ptr<RecordingAwards> claims = std::make_shared<RecordingAwards>();
+    Core::SubControllerAwards bridge;
+    std::unique_ptr<WaterSortEventDataProvider> data;
+    std::unique_ptr<EventSource> source;
+    std::unique_ptr<WaterSortAwardsController> awards;
+    std::unique_ptr<WaterSortEventProgressController> progress;
+    int commonSaves = 0;
+};
+
+TEST_F(EventProgress, TheInitialMovesComeOncePerEventAndStagesEndWhereTheNextBegins) {
+    progress->ApplyBalances(SequenceOf({1, 1, 1, 2, 2, 3, 3, 3, 4, 5}));
+    EXPECT_EQ(data->Data.Currency, 10u);
+    EXPECT_EQ(Params("lo_currency_got", "source"), Lines{""});
+    EXPECT_TRUE(meta.HasFlag(WaterSortEventFlags::BalanceApplied));
+    EXPECT_EQ(commonSaves, 1);
+    EXPECT_TRUE(fs::exists(ProgressFile()));
+    EXPECT_EQ(progress->StagesByLevels(), (std::vector<std::uint32_t>{3, 5, 8, 9, 10}));
+
+    Restart(); // the package registers again at the next start
+    progress->ApplyBalances(SequenceOf({2, 2, 3}));
+    EXPECT_EQ(data->Data.Currency, 10u) << "read back, nothing added";
+    EXPECT_EQ(Named("lo_currency_got").size(), 1u);
+    EXPECT_EQ(progress->StagesByLevels(), (std::vector<std::uint32_t>{0, 2, 3})) << "a first stage other than 1";
+}
+
+TEST(WaterSortMoves, AWonGameEarnsTheRoundedMovesOfItsRule) {
+    struct Case {
+        float perFinish;
+        float coefficient;
+        RoundLogic round;
+        bool forceOne;
+        std::int32_t moves;
+    };
+    const std::vector<Case> cases = {
+        {1.5f, 1, RoundLogic::RoundToInt, false, 2}, {1.5f, 1, RoundLogic::FloorToInt, false, 1},
+        {1.5f, 1, RoundLogic::CeilToInt, false, 2},  {2.5f, 1, RoundLogic::RoundToInt, false, 2},
+        {3.5f, 1, RoundLogic::RoundToInt, false, 4}, {-2.5f, 1, RoundLogic::RoundToInt, false, -2},
+        {0.3f, 1, RoundLogic::RoundToInt, true, 1},  {0.3f, 1, RoundLogic::RoundToInt, false, 0},
+        {0.4f, 1, RoundLogic::RoundToInt, false, 0}, {1.5f, -2, RoundLogic::RoundToInt, false, 2},
+        {1.5f, 3, RoundLogic::FloorToInt, false, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.perFinish) + " x " + std::to_string(c.coefficient) + " rule " +
+                     std::to_string(static_cast<int>(c.round)) + (c.forceOne ? " forced" : ""));
+        EXPECT_EQ(WaterSortMoves::ForWin(c.perFinish, {c.coefficient, c.round, c.forceOne}), c.moves);
+    }
+    EXPECT_THROW(WaterSortMoves::ForWin(1, {1, static_cast<RoundLogic>(3), false}), Base::ArgumentOutOfRangeException);
+}
+
+TEST_F(EventProgress, WonGamesCreditTheirMovesOnceASequenceIsApplied) {
+    const std::any game = WaterSortEventLevelData{};
+    progress->FinishLevel(0, game, true);
+    EXPECT_EQ(data->Data.Currency, 0u) << "before the levels package registers";
+    EXPECT_TRUE(Named("lo_currency_got").empty());
+
+    progress->ApplyBalances(SequenceOf({1, 2, 3, 4, 5}));
+    progress->FinishLevel(0, game, true);
+    EXPECT_EQ(data->Data.Currency, 12u);
+    EXPECT_EQ(progress->LastAnyLevelIncome(), 2u);
+    EXPECT_EQ(Params("lo_currency_got", "source"), (Lines{"", "0"}));
+
+    progress->FinishLevel(0, std::any(7), true);
+    EXPECT_EQ(progress->LastAnyLevelIncome(), 0u) << "not the game's details: nothing";
+    EXPECT_EQ(data->Data.Currency, 12u);
+
+    progress->ApplyBalances(SequenceOf({1, 2, 3, 4, 5}, -1.5f));
+    progress->FinishLevel(3, game, true);
+    EXPECT_EQ(data->Data.Currency, 12u) << "a negative result credits nothing";
+    EXPECT_EQ(Params("lo_currency_got", "value").back(), "0");
+    EXPECT_EQ(Params("lo_currency_got", "source").back(), "3");
+}
+
+TEST_F(EventProgress, APourTakesAMoveOnlyWhenThereIsOne) {
+    int changes = 0;
+    const auto note = progress->CurrencyValueChanged().Subscribe([&] { ++changes; });
+    EXPECT_FALSE(progress->DecreaseCurrency(true));
+    EXPECT_EQ(data->Data.CurrencySpent, 0u);
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(fs::exists(ProgressFile()));
+
+    progress->SetCurrency(1, false);
+    EXPECT_TRUE(progress->DecreaseCurrency(true));
+    EXPECT_EQ(data->Data.Currency, 0u);
+    EXPECT_EQ(data->Data.CurrencySpent, 1u);
+    EXPECT_EQ(data->Data.CurrencySpentTotal, 1u);
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(fs::exists(ProgressFile()));
+}
+
+TEST_F(EventProgress, TheLastLevelClaimsTheAwardOnceAndCompletesTheEvent) {
+    progress->ApplyBalances(SequenceOf({1, 2, 3, 4, 5}));
+    int completes = 0;
+    std::vector<std::pair<bool, bool>> levels;
+    const auto onComplete = progress->Complete().Subscribe([&] { ++completes; });
+    const auto onLevel = progress->LevelComplete().Subscribe([&](bool stage, bool event) { levels.emplace_back(stage, event); });
+    for (int i = 0; i < 5; ++i) {
+        progress->OnLevelCompleted();
+    }
+    EXPECT_EQ(Params("lo_level_finish", "level_num"), (Lines{"0", "1", "2", "3", "4"}));
+    EXPECT_EQ(Params("lo_stage_finish", "stage"), (Lines{"1", "2", "3", "4", "5"}));
+    ASSERT_EQ(claims->Claims.size(), 1u);
+    EXPECT_EQ(claims->Claims[0].AwardId(), 77u);
+    EXPECT_EQ(Named("lo_reward_claim").size(), 1u);
+    EXPECT_EQ(completes, 1);
+    EXPECT_TRUE(progress->IsComplete());
+    EXPECT_EQ(levels.back(), std::make_pair(true, true));
+
+    // An earlier level offered again after the end counts as won, nothing more.
+    progress->OnLevelCompleted();
+    EXPECT_EQ(claims->Claims.size(), 1u);
+    EXPECT_EQ(Named("lo_reward_claim").size(), 1u);
+    EXPECT_EQ(Named("lo_stage_finish").size(), 5u);
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(levels.back(), std::make_pair(false, false));
+    EXPECT_EQ(data->Data.CurrentSequenceIndex, 5u);
+    EXPECT_EQ(data->Data.RandomSequenceIndex, -1) << "the next request draws afresh";
+}
+
+TEST_F(EventProgress, AStageEndsWhereTheNextLevelsStageDiffers) {
+    progress->ApplyBalances(SequenceOf({1, 1, 2, 2, 2, 3, 3, 4, 5, 5}));
+    data->Data.CurrentSequenceIndex = 4;
+    data->Data.CurrentStage = 2;
+    progress->OnLevelCompleted();
+    EXPECT_EQ(Params("lo_stage_finish", "stage"), Lines{"2"});
+    EXPECT_EQ(data->Data.CurrentStage, 3u);
+    EXPECT_TRUE(progress->IsStageComplete());
+    EXPECT_EQ(progress->GetLevelDataModelById(-1), nullptr);
+    EXPECT_EQ(progress->GetLevelDataModelById(10), nullptr);
+    ASSERT_NE(progress->GetActualLevelDataModel(), nullptr);
+    EXPECT_EQ(progress->GetActualLevelDataModel()->Id, 6u);
+}
+
+TEST_F(EventProgress, AnEventWithoutAwardsStillCompletes) {
+    Restart({});
+    progress->ApplyBalances(SequenceOf({1}));
+    int completes = 0;
+    const auto onComplete = progress->Complete().Subscribe([&] { ++completes; });
+    progress->OnLevelCompleted();
+    EXPECT_TRUE(claims->Claims.empty());
+    ASSERT_EQ(Named("lo_reward_claim").size(), 1u);
+    EXPECT_NE(Joined(Named("lo_reward_claim")[0]).find("award:0"), std::string::npos)
+        << Joined(Named("lo_reward_claim")[0]);
+    EXPECT_EQ(completes, 1);
+}
+
+TEST_F(EventProgress, AnUnreadableProgressFileIsReportedKeptAsideAndReplaced) {
+    fs::create_directories(ProgressFile().parent_path());
+    std::ofstream(ProgressFile(), std::ios::binary) << "abc";
+    Restart();
+    EXPECT_EQ(data->Data.Currency, 0u);
+    EXPECT_EQ(data->Data.CurrentStage, 1u);
+    ASSERT_EQ(Named("game_handled_exception").size(), 1u);
+    EXPECT_EQ(Named("game_handled_exception")[0].Param("object"), "111_7_event_data");
+    EXPECT_EQ(fs::file_size(ProgressFile().string() + ".corrupt"), 3u);
+    progress->SetCurrency(4, true);
+    Restart();
+    EXPECT_EQ(data->Data.Currency, 4u) << "the fresh record replaced it";
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::WaterSort
