@@ -256,5 +256,108 @@ TEST_F(EventProgress, AnUnreadableProgressFileIsReportedKeptAsideAndReplaced) {
     EXPECT_EQ(data->Data.Currency, 4u) << "the fresh record replaced it";
 }
 
+WaterSortLevelDataModel LevelOf(std::uint32_t id, const std::vector<std::vector<std::uint32_t>>& flasks) {
+    WaterSortLevelDataModel level;
+    level.Id = id;
+    level.Difficulty = 1;
+    level.FlasksCount = static_cast<std::uint32_t>(flasks.size());
+    level.FlasksCapacity = 2;
+    for (const auto& colors : flasks) {
+        WaterSortLevelFlaskDataModel flask;
+        flask.Colors.assign(colors.begin(), colors.end());
+        flask.IsEmpty = colors.empty();
+        level.Flasks.push_back(flask);
+    }
+    return level;
+}
+
+// The levels of a five-level sequence, in the levels package 4/9 the test
+// fills; earlier levels are drawn from a seeded generator.
+class EventLevels : public EventProgress {
+protected:
+    EventLevels() {
+        progress->ApplyBalances(SequenceOf({1, 2, 3, 4, 5}));
+        for (std::uint32_t id : {1u, 2u, 4u, 5u}) {
+            Put(id, LevelOf(id, {{0, 1}, {1, 0}, {}}));
+        }
+        analytics->Clear();
+    }
+    void Put(std::uint32_t id, const WaterSortLevelDataModel& level) {
+        packages.Resources["Levels/Level" + std::to_string(id)] = *WaterSortSerializer::Serialize(level);
+    }
+    std::string Reports() const {
+        std::string text;
+        for (const auto& name : {"lo_validation_error", "game_handled_exception"}) {
+            for (const auto& event : Named(name)) {
+                text += Joined(event) + "\n";
+            }
+        }
+        return text;
+    }
+    RecordingPackages packages;
+    Base::Random random{5};
+    WaterSortEventLevelsProvider levels{{*data, *progress, meta, packages, {"ws_7", 7, "watersort", "1.5.0"}, random}};
+};
+
+TEST_F(EventLevels, AStartedLevelResumesAndAnUnstartedOneIsFreshFromItsFile) {
+    const auto fresh = levels.GetActualLevelSave(nullptr);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh, data->Data.Progress) << "it becomes the level in play";
+    EXPECT_EQ(fresh->Id, 1u);
+    EXPECT_EQ(fresh->ColorsCount, 2u);
+    ASSERT_EQ(fresh->Flasks.size(), 3u);
+    EXPECT_EQ(fresh->Flasks[2].Id, 2);
+    EXPECT_TRUE(fresh->Flasks[2].Colors.empty());
+    EXPECT_FALSE(fresh->IsLevelStarted);
+
+    fresh->Flasks[2].Colors.push_back(fresh->Flasks[0].Colors.back()); // one pour
+    fresh->Flasks[0].Colors.pop_back();
+    fresh->IsLevelStarted = true;
+    const auto resumed = levels.GetActualLevelSave(nullptr);
+    EXPECT_EQ(resumed, fresh);
+    EXPECT_EQ(resumed->Flasks[2].Colors.size(), 1u) << "the pour is kept";
+
+    fresh->IsLevelStarted = false;
+    const auto again = levels.GetActualLevelSave(nullptr);
+    EXPECT_NE(again, fresh);
+    EXPECT_TRUE(again->Flasks[2].Colors.empty()) << "never started: the file's flasks";
+    EXPECT_TRUE(Reports().empty()) << Reports();
+}
+
+TEST_F(EventLevels, AMissingLevelIsReportedAndOneEarlierLevelOfferedUntilWon) {
+    data->Data.CurrentSequenceIndex = 2;
+    data->Data.RandomSequenceIndex = -1;
+    const auto first = levels.GetActualLevelSave(nullptr);
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(Reports().find("levelBytes null.path:Levels/Level3"), std::string::npos) << Reports();
+    const std::int32_t drawn = data->Data.RandomSequenceIndex;
+    EXPECT_TRUE(drawn == 0 || drawn == 1) << drawn;
+    EXPECT_EQ(first->Id, static_cast<std::uint32_t>(drawn + 1));
+    for (int ask = 0; ask < 3; ++ask) {
+        EXPECT_EQ(levels.GetActualLevelSave(nullptr)->Id, first->Id) << "the same one until it is won";
+    }
+
+    data->Data.CurrentSequenceIndex = 0;
+    data->Data.RandomSequenceIndex = -1;
+    packages.Resources.erase("Levels/Level1");
+    EXPECT_EQ(levels.GetActualLevelSave(nullptr), nullptr) << "nothing earlier than the first level";
+    EXPECT_EQ(data->Data.RandomSequenceIndex, -1);
+}
+
+TEST_F(EventLevels, ALevelFileThatDoesNotReadOrFitThePaletteIsNeverShown) {
+    const WaterSortFlaskColorsData twoColours{{0xff0000ffu, 0x00ff00ffu}};
+    Put(2, LevelOf(2, {{0, 1}, {2, 0}, {1, 2}, {}}));
+    EXPECT_TRUE(levels.GetLevelById(1, nullptr)) << "the package check takes it without a palette";
+    EXPECT_FALSE(levels.GetLevelById(1, &twoColours));
+    EXPECT_NE(Reports().find("cant validate level:Levels/Level2"), std::string::npos) << Reports();
+    EXPECT_NE(Reports().find("invalid_value"), std::string::npos) << Reports();
+
+    analytics->Clear();
+    packages.Resources["Levels/Level2"] = {1, 2, 3};
+    EXPECT_FALSE(levels.GetLevelById(1, nullptr));
+    EXPECT_NE(Reports().find("cant deserialize.path:Levels/Level2"), std::string::npos) << Reports();
+    EXPECT_NE(Reports().find("parse_error"), std::string::npos) << Reports();
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::Events::WaterSort
