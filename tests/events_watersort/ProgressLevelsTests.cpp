@@ -1,5 +1,6 @@
 #include "ModuleFixtures.h"
 #include "events/framework/bridges/SubControllerAwards.h"
+#include "events/water_sort/features/WaterSortFeatureAnyLevels.h"
 #include "events/water_sort/levels/WaterSortEventLevelsProvider.h"
 #include "events/water_sort/progress/WaterSortEventProgressController.h"
 #include "events/water_sort/progress/WaterSortMoves.h"
@@ -33,7 +34,8 @@ public:
 class EventSource final : public WaterSortAnalyticsSource {
 public:
     EventSource(const WaterSortEventMetaDataModel& meta, const WaterSortEventDataModel& data)
-        : _analyticsMeta("ws_7", 7, "watersort", "1.5.0"), _meta(&meta), _data(&data) {}
+        : _analyticsMeta("ws_" + std::to_string(meta.EventId), meta.EventId, "watersort", "1.5.0"), _meta(&meta),
+          _data(&data) {}
     const Core::Analytics::AnalyticsEventMeta& AnalyticsMeta() const override { return _analyticsMeta; }
     const WaterSortEventMetaDataModel& MetaData() const override { return *_meta; }
     const WaterSortEventDataModel* EventData() const override { return _data; }
@@ -357,6 +359,125 @@ TEST_F(EventLevels, ALevelFileThatDoesNotReadOrFitThePaletteIsNeverShown) {
     EXPECT_FALSE(levels.GetLevelById(1, nullptr));
     EXPECT_NE(Reports().find("cant deserialize.path:Levels/Level2"), std::string::npos) << Reports();
     EXPECT_NE(Reports().find("parse_error"), std::string::npos) << Reports();
+}
+
+// One running event of the processor, with its own records and progress.
+class RunningEvent final : public IWaterSortEvent {
+public:
+    RunningEvent(std::uint32_t id, WaterSortGeneralState state, Core::CommonEventBinaryFilesProvider& files,
+                 const Core::SubControllerAwards& bridge)
+        : Meta(MetaOf(id, state)), Data(id, files), _source(Meta, Data.Data), _awards(&bridge, {}),
+          _progress({Data, Meta, _source, _awards, {}}),
+          _banner(Core::Analytics::AnalyticsEventMeta("ws", id, "watersort", "1.5.0"), [] { return 1u; }) {}
+    std::uint32_t EventId() const override { return Meta.EventId; }
+    WaterSortGeneralState GeneralState() const override { return Meta.GeneralStateEnum(); }
+    Core::Analytics::CommonEventBannerAnalytics& BannerAnalytics() override { return _banner; }
+    bool IsTerminated() const override { return Terminated; }
+    WaterSortEventMetaDataModel* MetaData() override { return &Meta; }
+    WaterSortEventProgressController* Progress() override { return &_progress; }
+
+    WaterSortEventMetaDataModel Meta;
+    WaterSortEventDataProvider Data;
+    bool Terminated = false;
+
+private:
+    static WaterSortEventMetaDataModel MetaOf(std::uint32_t id, WaterSortGeneralState state) {
+        WaterSortEventMetaDataModel meta;
+        meta.EventId = id;
+        meta.GeneralState = static_cast<std::uint8_t>(state);
+        meta.SetFlag(WaterSortEventFlags::BalanceApplied); // no initial moves: the tests count credits only
+        meta.PackagesData = std::make_shared<WaterSortEventPackagesDataModel>();
+        return meta;
+    }
+    EventSource _source;
+    WaterSortAwardsController _awards;
+    WaterSortEventProgressController _progress;
+    Core::Analytics::CommonEventBannerAnalytics _banner;
+};
+
+class WonGames : public ModuleFiles {
+protected:
+    WonGames() {
+        files.Initialize("com.corvane.events.watersort");
+        common.Initialize(files);
+    }
+    RunningEvent& Add(std::uint32_t id, WaterSortGeneralState state, std::optional<float> perFinish = 2.5f) {
+        auto event = std::make_shared<RunningEvent>(id, state, files, bridge);
+        if (perFinish) {
+            event->Progress()->ApplyBalances(SequenceOf({1, 2, 3, 4, 5}, *perFinish));
+        }
+        processor.AddEvent(event);
+        return *event;
+    }
+    void Win(std::int32_t mode = 0) { feature->AnyLevelCompleted("default", mode, 0, std::any(WaterSortEventLevelData{})); }
+
+    Core::CommonEventBinaryFilesProvider files;
+    SubControllerCommonData common;
+    Core::SubControllerAwards bridge;
+    SubControllerProcessor processor;
+    std::unique_ptr<WaterSortFeatureAnyLevels> feature =
+        std::make_unique<WaterSortFeatureAnyLevels>(processor, common, std::nullopt);
+};
+
+TEST_F(WonGames, TheCountedGameTypesDecideWhichWinsCredit) {
+    struct Case {
+        const char* name;
+        std::optional<std::vector<std::int32_t>> counted;
+        std::int32_t mode;
+        std::uint32_t moves;
+    };
+    const std::vector<Case> cases = {
+        {"none: any game", std::nullopt, 0, 2}, {"none: a daily challenge too", std::nullopt, 1, 2},
+        {"empty: any game", std::vector<std::int32_t>{}, 5, 2}, {"[0]: a default game", std::vector{0}, 0, 2},
+        {"[0]: not a daily challenge", std::vector{0}, 1, 0},
+    };
+    RunningEvent& event = Add(7, WaterSortGeneralState::Active);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        event.Data.Data.Currency = 0;
+        feature = std::make_unique<WaterSortFeatureAnyLevels>(processor, common, c.counted);
+        Win(c.mode);
+        EXPECT_EQ(event.Data.Data.Currency, c.moves);
+    }
+}
+
+TEST_F(WonGames, EachRunningEventCreditsByItsOwnSequence) {
+    RunningEvent& first = Add(7, WaterSortGeneralState::Active, 2.5f);
+    RunningEvent& second = Add(8, WaterSortGeneralState::Active, 3.5f);
+    RunningEvent& waiting = Add(9, WaterSortGeneralState::Idle);
+    RunningEvent& unregistered = Add(10, WaterSortGeneralState::Active, std::nullopt);
+    RunningEvent& completed = Add(11, WaterSortGeneralState::Finished);
+    completed.Meta.FinishReason = static_cast<std::uint8_t>(WaterSortFinishReason::Complete);
+    RunningEvent& terminated = Add(12, WaterSortGeneralState::Active);
+    terminated.Terminated = true;
+    Win();
+    feature->AnyLevelLose("default", 0, 0, std::any(WaterSortEventLevelData{}));
+    EXPECT_EQ(first.Data.Data.Currency, 2u);
+    EXPECT_EQ(second.Data.Data.Currency, 4u);
+    for (RunningEvent* none : {&waiting, &unregistered, &completed, &terminated}) {
+        EXPECT_EQ(none->Data.Data.Currency, 0u) << none->EventId();
+    }
+    EXPECT_EQ(Named("lo_currency_got").size(), 2u) << "a lost game changes nothing";
+    EXPECT_TRUE(fs::exists(ModuleFile("progresses/7"))) << "each credit saves its event's file";
+}
+
+TEST_F(WonGames, ATimedOutEventCreditsOneMoreWinEvenAcrossARestart) {
+    RunningEvent& event = Add(7, WaterSortGeneralState::Finished);
+    event.Meta.FinishReason = static_cast<std::uint8_t>(WaterSortFinishReason::Timeout);
+    Win();
+    EXPECT_EQ(event.Data.Data.Currency, 2u);
+    EXPECT_TRUE(event.Meta.HasFlag(WaterSortEventFlags::LastChangeUsed));
+    Win();
+    EXPECT_EQ(event.Data.Data.Currency, 2u);
+
+    // The flag lives in the meta record the common data keeps.
+    const std::uint64_t flags = event.Meta.Flags;
+    processor.RemoveEvent(7);
+    RunningEvent& again = Add(7, WaterSortGeneralState::Finished);
+    again.Meta.Flags = flags;
+    again.Meta.FinishReason = static_cast<std::uint8_t>(WaterSortFinishReason::Timeout);
+    Win();
+    EXPECT_EQ(again.Data.Data.Currency, 2u) << "read back from its file, nothing added";
 }
 
 } // namespace

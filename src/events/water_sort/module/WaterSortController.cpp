@@ -2,6 +2,7 @@
 
 #include "events/framework/controller/SubControllerClient.h"
 #include "events/water_sort/WaterSortConstants.h"
+#include "events/water_sort/features/WaterSortFeatureAnyLevels.h"
 
 #include <algorithm>
 
@@ -74,6 +75,8 @@ bool WaterSortController::CheckIsEnabled() {
 
 bool WaterSortController::OnInitialize() {
     const bool needClearConfig = _commonData.Initialize(FilesProvider());
+    AddFeature<Core::IEventTypeFeatureAnyLevels>(
+        std::make_shared<WaterSortFeatureAnyLevels>(_processor, _commonData, _initializationData.CountedGameModes));
     // Events taken out of play last session are finished for good now; a
     // downloaded update is removed as an update, or it would stay on disk.
     const auto trash = _commonData.TerminateEvents();
