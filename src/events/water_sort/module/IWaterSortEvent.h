@@ -19,6 +19,8 @@ public:
     virtual WaterSortGeneralState GeneralState() const = 0;
     virtual Core::Analytics::CommonEventBannerAnalytics& BannerAnalytics() = 0;
     virtual bool IsTerminated() const { return false; }
+    // Launched: its screens, cards and reminders may show.
+    virtual bool IsCanShowFullUi() const { return false; }
     // The event's meta record, an element of the common data; null: none.
     virtual WaterSortEventMetaDataModel* MetaData() { return nullptr; }
     // Its moves and levels; null: none.

@@ -16,7 +16,7 @@ WaterSortEventDataProvider::WaterSortEventDataProvider(std::uint32_t eventId,
                                                        Core::CommonEventBinaryFilesProvider& files)
     : CommonEventDataProviderBase(files) {
     Initialize(std::to_string(WaterSortConstants::EventTypeId) + "_" + std::to_string(eventId) + "_event_data",
-               "progresses/" + std::to_string(eventId));
+               std::string(WaterSortConstants::ProgressDirectory) + "/" + std::to_string(eventId));
     Read();
 }
 
