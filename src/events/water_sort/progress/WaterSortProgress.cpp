@@ -1,43 +1,12 @@
 #include "base/Exceptions.h"
-#include "events/water_sort/WaterSortConstants.h"
 #include "events/water_sort/progress/WaterSortAwardsController.h"
-#include "events/water_sort/progress/WaterSortEventDataProvider.h"
 #include "events/water_sort/progress/WaterSortMoves.h"
-#include "events/water_sort/records/WaterSortSerializer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <string>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
-
-WaterSortEventDataProvider::WaterSortEventDataProvider(std::uint32_t eventId,
-                                                       Core::CommonEventBinaryFilesProvider& files)
-    : CommonEventDataProviderBase(files) {
-    Initialize(std::to_string(WaterSortConstants::EventTypeId) + "_" + std::to_string(eventId) + "_event_data",
-               std::string(WaterSortConstants::ProgressDirectory) + "/" + std::to_string(eventId));
-    Read();
-}
-
-void WaterSortEventDataProvider::SetOnboarding(std::uint32_t value) {
-    Data.Onboarding = value;
-    Save();
-}
-
-Base::Result<WaterSortEventDataModel, Core::CommonEventDataFailure>
-WaterSortEventDataProvider::TryDeserialize(std::span<const std::uint8_t> bytes) {
-    auto read = WaterSortSerializer::TryDeserialize<WaterSortEventDataModel>(Serialization::ReadBuffer(bytes));
-    if (!read) {
-        return Base::Fail(Core::CommonEventDataFailure::ParseError, read.Error().message);
-    }
-    return std::move(*read);
-}
-
-std::vector<std::uint8_t> WaterSortEventDataProvider::Serialize(const WaterSortEventDataModel& data) {
-    auto bytes = WaterSortSerializer::Serialize(data);
-    return bytes ? std::move(*bytes) : std::vector<std::uint8_t>{};
-}
 
 void WaterSortAwardsController::Cache() const {
     if (_awards) {
