@@ -1,6 +1,8 @@
 #include "BookEventFake.h"
 #include "BookTestSupport.h"
 #include "events/book_story/balance/BalanceController.h"
+#include "events/book_story/balance/SubControllerVariants.h"
+#include "events/framework/controller/SubControllerClient.h"
 #include "fakes/RecordingAnalytics.h"
 #include "fakes/events/FakePackagesDoor.h"
 
@@ -191,6 +193,45 @@ TEST_F(BookBalanceReaderTest, AnActiveEventReportsItsStateOnceTheBalanceIsSet) {
     const auto states = analytics->EventsNamed("lo_state");
     ASSERT_EQ(states.size(), 1U);
     EXPECT_EQ(states[0].Param("state"), "active");
+}
+
+// The game's side of the variants: the active variant per event type.
+class VariantAdapter final : public Core::IEventsAdapterLevels {
+public:
+    std::uint32_t Active = 0;
+    std::vector<std::uint32_t> Asked;
+    Base::Event<> Changed;
+
+    std::uint32_t CompletedLevelsCount() const override { return 0; }
+    Base::Event<std::uint32_t>& CompletedLevelsCountChanged() override { return _completed; }
+    Base::Event<>& ActiveVariantsChanged() override { return Changed; }
+    std::int32_t GetSegment() override { return 0; }
+    std::int32_t GetSegmentationParameter(std::uint32_t) override { return 0; }
+    std::uint32_t GetActiveVariant(std::uint32_t eventTypeId) override {
+        Asked.push_back(eventTypeId);
+        return Active;
+    }
+    void RequestLevelStart(const EventPlayRequest&) override {}
+
+private:
+    Base::Event<std::uint32_t> _completed;
+};
+
+TEST_F(BookBalanceReaderTest, TheGamesVariantChangeReachesEveryEventsController) {
+    BookEventFake other;
+    BalanceController second{other, door, std::nullopt};
+    VariantAdapter adapter;
+    Core::SubControllerClient client;
+    client.Initialize(adapter);
+    SubControllerVariants variants([&]() { return std::vector<BalanceController*>{&controller, &second}; });
+    variants.Initialize(client);
+
+    adapter.Active = 5;
+    adapter.Changed.Invoke();
+    EXPECT_EQ(adapter.Asked, (std::vector<std::uint32_t>{103}));
+    EXPECT_EQ(event.Variant, 5U);
+    EXPECT_EQ(other.Variant, 5U);
+    EXPECT_TRUE(door.LookedUp.empty()); // neither was valid: the next read uses the new index
 }
 
 } // namespace

@@ -52,6 +52,7 @@ public:
     void SetIsPromoPopupShown(bool value) { SetFlag(BookStoryEventDataFlags::IsPromoPopupShown, value); }
 
     // The entry of that balance index; a missing one is created and written.
+    // The reference lasts until the next entry is made.
     EventProgressVariantModel& GetVariantProgress(std::uint32_t balanceIndex);
 
 protected:
