@@ -83,13 +83,15 @@ struct Kind {
     std::function<BookDump(Bytes)> Dump;
 };
 
+// The reader fails only with the format's own errors, all std::exception.
 std::string MessageOf(const std::exception_ptr& error, const std::string& fallback) {
+    if (!error) {
+        return fallback;
+    }
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
         return e.what();
-    } catch (...) {
-        return fallback;
     }
 }
 
