@@ -7,6 +7,7 @@
 
 #include "core/data/RegularFile.h"
 #include "core/runtime/Runtime.h"
+#include "events/tools/BookRecordsJson.h"
 #include "events/tools/HolidayRecordsJson.h"
 #include "tools/common/ToolCli.h"
 #include "tools/common/ToolFiles.h"
@@ -30,6 +31,15 @@ int Dump(const std::string& file) {
     }
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content->data()),
                                               content->size());
+    if (auto book = DumpBookRecord(file, bytes)) {
+        if (!book->Record) {
+            std::cerr << "tallyrun-events: " << file << " is a damaged book story record: " << book->Error << "\n";
+            return Common::ExitFailed;
+        }
+        std::cout << nlohmann::ordered_json{{"record", book->Record->Kind}, {"content", book->Record->Json}}.dump(2)
+                  << "\n";
+        return Common::ExitOk;
+    }
     const auto record = DumpHolidayRecord(bytes);
     if (!record) {
         std::cerr
@@ -53,7 +63,8 @@ int main(int argc, char** argv) {
     line.SetFooter(
         "Records: the holiday module's common_data, events/<id>, events/event_packages/<id>,\n"
         "events/event_configs/<id> (any of their _backNN copies), and the balance and segment\n"
-        "containers of its Levels package.\n"
+        "containers of its Levels package; the same of the book story module (common_data,\n"
+        "events/<id>, events/event_packages/<id>, its balances and segments).\n"
         "Example:\n"
         "  tallyrun-events dump DATA/persistent/save/ops/com.corvane.event.preparation/events/17_back00\n"
         "Exit codes: 0 done, 1 the work failed, 2 usage or bad input (a missing file, or one that\n"

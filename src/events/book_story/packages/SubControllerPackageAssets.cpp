@@ -1,0 +1,17 @@
+#include "events/book_story/packages/SubControllerPackageAssets.h"
+
+#include "events/framework/controller/SubControllerPackages.h"
+
+namespace Corvane::Tallyrun::Events::BookStory {
+
+std::optional<std::vector<std::uint8_t>>
+SubControllerPackageAssets::GetAssetBytes(const Package& package, std::uint32_t eventId, const std::string& name) {
+    auto bytes = _packages.GetBundleResource<std::vector<std::uint8_t>>(package.PackageType, package.PackageId,
+                                                                        eventId, name);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return *bytes;
+}
+
+} // namespace Corvane::Tallyrun::Events::BookStory

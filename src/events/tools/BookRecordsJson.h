@@ -1,0 +1,24 @@
+#pragma once
+
+#include "events/tools/HolidayRecordsJson.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+// The book story module's containers as JSON. The book and the holiday use
+// the same payload types, so a file is the book's when its description
+// block is exactly one the book writes, or when it lies under the book's
+// module folder.
+namespace Corvane::Tallyrun::Events::Tools {
+
+struct BookDump {
+    std::optional<DumpedRecord> Record; // none: Error says why the reader refused it
+    std::string Error;
+};
+
+// None when the file is not the book's.
+std::optional<BookDump> DumpBookRecord(const std::string& path, std::span<const std::uint8_t> bytes);
+
+} // namespace Corvane::Tallyrun::Events::Tools

@@ -1,0 +1,60 @@
+// tallyrun-events run as a user runs it, on the book's records.
+#include "BookTestSupport.h"
+#include "support/Program.h"
+#include "support/TempFiles.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace Corvane::Tallyrun::Events::BookStory {
+namespace {
+
+using namespace Testing;
+using Corvane::Tests::RunProgram;
+
+template <class T> nlohmann::json Dumped(const Corvane::Tests::TempDirectory& dir, const T& record) {
+    const auto file = dir / "record";
+    Corvane::Tests::WriteFileBytes(file, Bytes(record));
+    const auto run = RunProgram(TALLYRUN_EVENTS_TOOL, {"dump", file.string()});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    return nlohmann::json::parse(run.Out);
+}
+
+TEST(BookEventsTool, DumpsEveryBookRecordAndBalanceAsJson) {
+    Corvane::Tests::TempDirectory dir;
+    const auto common = Dumped(dir, FullCommon());
+    EXPECT_EQ(common["record"], "CommonModuleModel");
+    EXPECT_EQ(common["content"]["CachedEvents"][1], (nlohmann::json{{"EventId", 9}, {"State", 5}}));
+    const auto progress = Dumped(dir, FullProgress());
+    EXPECT_EQ(progress["record"], "EventProgressModel");
+    EXPECT_EQ(progress["content"]["VariantProgress"]["7"]["CurrentLevelIndex"], 9);
+    EXPECT_EQ(Dumped(dir, FullPackages())["content"]["PackagesCurrent"][1]["PackageId"], 345);
+    EXPECT_EQ(Dumped(dir, EventBalance{LevelsMode::AnyLevel})["content"], (nlohmann::json{{"LevelsMode", 1}}));
+    const auto segment = Dumped(dir, Book(1));
+    EXPECT_EQ(segment["record"], "SegmentBalance");
+    EXPECT_EQ(segment["content"]["Levels"][5]["OpenChapter"], true);
+    EXPECT_EQ(segment["content"]["Rewards"][1]["Amount"], 100);
+}
+
+TEST(BookEventsTool, DamagedBookFileExitsOneWithTheReadersError) {
+    Corvane::Tests::TempDirectory dir;
+    ByteList cut = Bytes(FullProgress());
+    cut.resize(cut.size() - 3);
+    Corvane::Tests::WriteFileBytes(dir / "cut", cut);
+    const auto run = RunProgram(TALLYRUN_EVENTS_TOOL, {"dump", (dir / "cut").string()});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_NE(run.Err.find("is a damaged book story record: "), std::string::npos) << run.Err;
+
+    // Under the book's folder even a file of another shape is read as the book's.
+    const auto folder = dir / "com.corvane.events.bookstory" / "events";
+    ByteList wrongMarker = Bytes(FullCommon());
+    wrongMarker[1] = 3; // payload type of a progress file
+    Corvane::Tests::WriteFileBytes(folder / "17", wrongMarker);
+    const auto inFolder = RunProgram(TALLYRUN_EVENTS_TOOL, {"dump", (folder / "17").string()});
+    EXPECT_EQ(inFolder.ExitCode, 1);
+    EXPECT_NE(inFolder.Err.find("wrong marker. has: 2, wait: 3"), std::string::npos) << inFolder.Err;
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::BookStory
