@@ -4,10 +4,12 @@
 #include "engine/SceneTree.h"
 
 #include <cctype>
+#include <chrono>
 #include <exception>
 #include <istream>
 #include <sstream>
 #include <span>
+#include <thread>
 #include <utility>
 
 namespace Corvane::Engine {
@@ -100,6 +102,23 @@ bool HeadlessHarness::Press(const std::string& path) {
     return true;
 }
 
+bool HeadlessHarness::AwaitShown(const std::string& path, std::chrono::milliseconds limit) {
+    constexpr float FrameSeconds = 1.0f / 60.0f;
+    const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<float>(FrameSeconds));
+    const auto start = std::chrono::steady_clock::now();
+    auto next = start;
+    while (SceneTree::Find(SceneTree::Describe(*_host), path) == nullptr) {
+        if (_host->QuitRequested() || std::chrono::steady_clock::now() - start > limit) {
+            return false;
+        }
+        std::this_thread::sleep_until(next);
+        next += frame;
+        Step(1, FrameSeconds);
+    }
+    return true;
+}
+
 std::string HeadlessHarness::ScriptHelp(const std::string& extraCommands) {
     return R"(An input script (with --headless) has one command a line ('#' starts a
 comment). Points are pixels from the bottom-left corner of the screen:
@@ -124,6 +143,9 @@ comment). Points are pixels from the bottom-left corner of the screen:
                            above it cut what it shows, and for a control
                            "reachable": whether a tap at its centre reaches it
   press OBJECT             tap the centre of the shown object at that path
+  await OBJECT             run frames at the real frame rate until the object
+                           at that path shows (an answer from outside the
+                           game, such as a download), at most 30 seconds
 )" + extraCommands +
            R"(
 An object's path is the names from its root down, joined by '/'
@@ -158,6 +180,16 @@ bool ParseKey(std::string name, KeyCode& out) {
     }
     return true;
 }
+// The rest of the line as an object's path: names may hold spaces.
+std::string PathOfLine(std::istream& in) {
+    std::string path;
+    std::getline(in >> std::ws, path);
+    while (!path.empty() && std::isspace(static_cast<unsigned char>(path.back()))) {
+        path.pop_back();
+    }
+    return path;
+}
+
 } // namespace
 
 Base::Result<void, ScriptFailure> HeadlessHarness::RunScript(std::istream& script,
@@ -238,17 +270,20 @@ Base::Result<void, ScriptFailure> HeadlessHarness::RunScript(std::istream& scrip
             }
             MovePointer({x, y});
         } else if (command == "press") {
-            // The rest of the line is the path: names may hold spaces.
-            std::string path;
-            std::getline(in >> std::ws, path);
-            while (!path.empty() && std::isspace(static_cast<unsigned char>(path.back()))) {
-                path.pop_back();
-            }
+            const std::string path = PathOfLine(in);
             if (path.empty()) {
                 return bad(where + "press needs an object's path");
             }
             if (!Press(path)) {
                 return bad(where + "no active object at " + path);
+            }
+        } else if (command == "await") {
+            const std::string path = PathOfLine(in);
+            if (path.empty()) {
+                return bad(where + "await needs an object's path");
+            }
+            if (!AwaitShown(path, std::chrono::seconds(30))) {
+                return bad(where + path + " did not show within 30 seconds");
             }
         } else if (command == "screenshot" || command == "tree") {
             std::string path;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -54,13 +56,20 @@ public:
     // Taps the centre of the active object at `path` (see SceneTree), as Tap
     // does; false, with no frame run, when there is none.
     bool Press(const std::string& path);
+    // Runs frames of a frame's length, each no sooner than that much real
+    // time after the one before, until the object at `path` shows: for an
+    // answer from outside the game (a download), which unpaced frames would
+    // outrun on a loaded machine, running the game's clock past its
+    // time-outs. False once `limit` of real time passed without it.
+    bool AwaitShown(const std::string& path, std::chrono::milliseconds limit);
 
     // Runs a script of one command a line: "step N", "tap X Y",
     // "drag X1 Y1 X2 Y2 STEPS", "move X Y", "wheel X Y LINES", "resize
     // WIDTH HEIGHT" (ApplyDeviceProfile for a window), "key NAME" (escape,
     // return, space, backspace, delete, left, right or a letter), "type TEXT" (the rest
     // of the line), "screenshot PATH", "tree PATH" (WriteTree), "press
-    // OBJECT_PATH" (Press; the rest of the line); '#' starts a comment.
+    // OBJECT_PATH" (Press; the rest of the line), "await OBJECT_PATH"
+    // (AwaitShown for at most 30 s); '#' starts a comment.
     // Answers nothing, or what was wrong and on which line ("line 2: ..."):
     // a file that cannot be written is CannotWrite, anything else (a missing
     // object included) BadLine. Stops early once the host quits.

@@ -241,9 +241,11 @@ TEST_F(TestEventProgram, AWeekLaterTheFinishPopupOpensAndTheBannerIsGone) {
 const std::string Loading = "WindowsCanvas/EventsLoadingPopup(Clone)";
 const std::string Alert = "WindowsCanvas/EventsAlertPopup(Clone)";
 const std::string AlertOk = Press(Alert + "/Parent/Card/Button1", 30);
-// A download and its check run beside the frames: enough of them for a
-// loaded machine.
-const std::string WhileItDownloads = "step 3000\n";
+// A download and its check run beside the frames: the script waits at the
+// real frame rate until what they open shows, then lets it settle.
+std::string Await(const std::string& path) {
+    return "await " + path + "\nstep 60\n";
+}
 
 // The framework's alert of that title is up alone: no loading screen, no
 // event screen under it.
@@ -307,8 +309,8 @@ TEST_P(DamagedPackageProgram, OpensTheBadFileAlertAndTheNextGoodDownloadOpensThe
     server.Route("GET", "/cdn/packages/41.bin",
                  {FakeLiveOpsService::Raw(damage.body), FakeLiveOpsService::Raw(GoodPackage)});
     const auto outcome =
-        Play(AtStart + PromoPlay + WhileItDownloads + Tree("alert.json") + AlertOk + StartGame + BackToMenu +
-             AtStart + PromoPlay + WhileItDownloads + Tree("opened.json"));
+        Play(AtStart + PromoPlay + Await(Alert + "/Parent/Card/Button1") + Tree("alert.json") + AlertOk +
+             StartGame + BackToMenu + AtStart + PromoPlay + Await(Screen) + Tree("opened.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     ExpectAlertAlone(Read("alert.json"), "Something went wrong");
     const std::string errors = AnalyticsLines(Log(), "lo_download_error");

@@ -178,6 +178,25 @@ TEST_F(SceneTreeTest, PressTapsTheCentreOfTheObjectAtAPath) {
     EXPECT_EQ(clicks, 2);
 }
 
+// As a download's answer that opens a window some frames later.
+TEST_F(SceneTreeTest, AwaitRunsFramesUntilTheObjectShowsAndGivesUpAtItsLimit) {
+    GameObject* hidden = play->transform()->parent()->GetChild(4)->gameObject();
+    const int frame = h.host().frameCount();
+    h.SetBeforeEachFrame([&] {
+        if (h.host().frameCount() == frame + 5) {
+            hidden->SetActive(true);
+        }
+    });
+    std::istringstream script("await Canvas/Cell[1]\npress Canvas/Play\n");
+    ASSERT_TRUE(h.RunScript(script));
+    EXPECT_EQ(h.host().frameCount(), frame + 6 + 2) << "the frame that showed it, then the tap's two";
+    EXPECT_EQ(clicks, 1);
+
+    EXPECT_FALSE(h.AwaitShown("Canvas/Nothing", std::chrono::milliseconds(0)));
+    std::istringstream empty("await\n");
+    EXPECT_EQ(h.RunScript(empty).Error().message, "line 1: await needs an object's path");
+}
+
 TEST_F(SceneTreeTest, AMissingPathOrAnUnwritableTreeFailsTheScript) {
     const int frame = h.host().frameCount();
     std::istringstream missing("step 1\npress Canvas/Cell[1]\n");
