@@ -58,7 +58,7 @@ TEST(EventsTool, OtherBytesAndBadUsage) {
     EXPECT_EQ(RunProgram(TALLYRUN_EVENTS_TOOL, {}).ExitCode, 2);
     const auto help = RunProgram(TALLYRUN_EVENTS_TOOL, {"--help"});
     EXPECT_EQ(help.ExitCode, 0);
-    EXPECT_NE(help.Out.find("Example:"), std::string::npos);
+    EXPECT_NE(help.Out.find("Examples:"), std::string::npos);
 }
 
 } // namespace
