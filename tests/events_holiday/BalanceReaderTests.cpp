@@ -78,14 +78,16 @@ TEST_F(HolidayBalanceReading, VariantsSegmentsAndTheirFallbacksInABuiltPackage) 
           "table'"}},
     };
     const auto built = Corvane::Tests::ReadFileBytes(TALLYRUN_HOLIDAY_PACKAGES "/scorepoints_levels.cvr");
-    const std::string savedFile = Core::PackagesUtils::GetPackagePathSave(Levels.PackageType, Levels.PackageId);
+    const std::string savedFile =
+        Core::PackagesUtils::GetPackagePathSave(Levels.PackageType, Levels.PackageId);
     door.Saved = true;
     for (const Case& c : cases) {
         door.LookedUp.clear();
         door.Calls.clear();
         analytics->Clear();
         SavePackage(Levels, built);
-        const auto full = BalanceReader::TryGetBalanceFull(door, event, &Levels, false, c.Segment, c.VariantIndex);
+        const auto full =
+            BalanceReader::TryGetBalanceFull(door, event, &Levels, false, c.Segment, c.VariantIndex);
         std::erase(door.LookedUp, "variants_table");
         ASSERT_EQ(full.has_value(), c.Steps.has_value()) << c.Name;
         if (full) {

@@ -1,7 +1,7 @@
 #include "HolidayEventFake.h"
-#include "events/holiday/EventPackagesDataController.h"
 #include "engine/TemplateRegistry.h"
 #include "events/framework/packages/AssetBundleReader.h"
+#include "events/holiday/EventPackagesDataController.h"
 #include "events/holiday/packages/PackagesController.h"
 #include "events/holiday/packages/SubControllerPackageAssets.h"
 #include "storage/packages/CvrPackageWriter.h"
@@ -400,11 +400,12 @@ TEST_F(HolidayNamedObjectsTest, BannerViewWithItsSetsOrWhyNot) {
         event.Settings.clear();
         event.Asked.clear();
         auto& files = assets.Files["1:10"];
-        files["EventPreparationBannerData"] =
-            nlohmann::json{{"BannerPhonePath", "b"},     {"BannerTabletPath", c.TabletPath},
-                           {"ThemesProviderPath", "h"},  {"LocalizationTextFilesPath", "t"},
-                           {"SoundEngineSettingsPath", "s"}}
-                .dump();
+        files["EventPreparationBannerData"] = nlohmann::json{
+            {"BannerPhonePath", "b"},
+            {"BannerTabletPath", c.TabletPath},
+            {"ThemesProviderPath", "h"},
+            {"LocalizationTextFilesPath", "t"},
+            {"SoundEngineSettingsPath", "s"}}.dump();
         for (const char* name : {"h", "t", "s"}) {
             files[name] = "{}";
         }
@@ -507,7 +508,8 @@ class HolidaySavedBannerTest : public HolidayNamedObjectsTest {
 protected:
     static constexpr const char* View = "holiday.test.SavedBanner";
     HolidaySavedBannerTest() {
-        Engine::TemplateRegistry::Register(View, [](Engine::Transform*) -> Engine::GameObject* { return nullptr; });
+        Engine::TemplateRegistry::Register(View,
+                                           [](Engine::Transform*) -> Engine::GameObject* { return nullptr; });
         EXPECT_TRUE(onDisk.Balance().TrySetBalance());
         door.Saved = true; // after the balance is read from the door's own resources
     }
@@ -523,7 +525,8 @@ protected:
         files.insert(extra.begin(), extra.end());
         CVR::CvrPackageWriter writer(false);
         for (const auto& [name, text] : files) {
-            writer.AddResource(CVR::HashValue::Hash(name), std::vector<std::uint8_t>(text.begin(), text.end()));
+            writer.AddResource(CVR::HashValue::Hash(name),
+                               std::vector<std::uint8_t>(text.begin(), text.end()));
         }
         Events::Testing::SavePackage(Banner, writer.Build());
     }

@@ -35,7 +35,8 @@ Base::Failure<PackFailure> Bad(const std::string& file, const std::string& why) 
 }
 
 bool IsNumber(std::string_view text) {
-    return !text.empty() && text.size() <= 9 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() && text.size() <= 9 &&
+           std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // "balance" or "balance_V".
@@ -54,10 +55,12 @@ bool IsSegmentName(std::string_view name) {
     }
     name.remove_prefix(1);
     const auto split = name.find('_');
-    return split != std::string_view::npos && IsNumber(name.substr(0, split)) && IsNumber(name.substr(split + 1));
+    return split != std::string_view::npos && IsNumber(name.substr(0, split)) &&
+           IsNumber(name.substr(split + 1));
 }
 
-Base::Result<nlohmann::ordered_json, PackFailure> ParseJson(const std::string& text, const std::string& file) {
+Base::Result<nlohmann::ordered_json, PackFailure> ParseJson(const std::string& text,
+                                                            const std::string& file) {
     if (Json::NestsDeeperThan(text) || !nlohmann::ordered_json::accept(text)) {
         return Bad(file, "not valid JSON");
     }
@@ -114,7 +117,9 @@ Packed LevelsResource(const std::string& name, const std::string& text, const st
     if (name == "levels") {
         return Encode<LevelPack::EventCoreLevelsData>(*json, file);
     }
-    return Bad(file, "none of a Levels package's files (balance[_V], segmentS, segment_V_S, variants_table, levels)");
+    return Bad(
+        file,
+        "none of a Levels package's files (balance[_V], segmentS, segment_V_S, variants_table, levels)");
 }
 
 } // namespace
@@ -141,7 +146,8 @@ Packed PackFolder(const fs::path& folder, PackageKind kind) {
         const std::string extension = relative.extension().string();
         const std::string name = fs::path(relative).replace_extension().generic_string();
         const bool json = extension == ".json";
-        if (kind == PackageKind::Levels ? (!json || relative.has_parent_path()) : (!json && extension != ".png")) {
+        if (kind == PackageKind::Levels ? (!json || relative.has_parent_path())
+                                        : (!json && extension != ".png")) {
             return Bad(file, kind == PackageKind::Levels
                                  ? "a Levels package takes JSON files at the top of its folder"
                                  : "a Banner or Resources package takes JSON and PNG files");

@@ -24,6 +24,6 @@ enum class PackFailure {
 // records, "variants_table.json" (an object of variant index to variant)
 // and "levels.json" as the level pack's levels. The message names the file.
 Base::Result<std::vector<std::uint8_t>, PackFailure> PackFolder(const std::filesystem::path& folder,
-                                                               PackageKind kind);
+                                                                PackageKind kind);
 
 } // namespace Corvane::Tallyrun::Events::Tools

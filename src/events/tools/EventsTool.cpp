@@ -52,10 +52,9 @@ int Dump(const std::string& file) {
     }
     const auto record = DumpHolidayRecord(bytes);
     if (!record) {
-        std::cerr
-            << "tallyrun-events: " << file
-            << " is not a holiday record (a saved file of the holiday module, an event package or a "
-               "balance of its Levels package), or it is damaged\n";
+        std::cerr << "tallyrun-events: " << file
+                  << " is not a holiday record (a saved file of the holiday module, an event package or a "
+                     "balance of its Levels package), or it is damaged\n";
         return Common::ExitUsage;
     }
     std::cout << nlohmann::ordered_json{{"record", record->Kind}, {"content", record->Json}}.dump(2) << "\n";

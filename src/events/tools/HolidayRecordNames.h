@@ -94,7 +94,9 @@ template <> struct FieldNames<Framework::MasterConfigEventAvatar> {
     static constexpr std::array Names = {"AvatarId", "Value"};
 };
 
-template <> struct FieldNames<LevelPack::EventCoreLevelsData> { static constexpr std::array Names = {"Levels"}; };
+template <> struct FieldNames<LevelPack::EventCoreLevelsData> {
+    static constexpr std::array Names = {"Levels"};
+};
 template <> struct FieldNames<LevelPack::EventCoreLevelData> {
     static constexpr std::array Names = {"Id", "Stages"};
 };

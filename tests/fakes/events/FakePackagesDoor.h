@@ -7,7 +7,6 @@
 #include "storage/packages/HashValue.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <set>
 #include <span>

@@ -8,8 +8,8 @@ namespace Corvane::Tallyrun::Events::Preparation {
 std::optional<std::vector<std::uint8_t>> SubControllerPackageAssets::GetAssetBytes(const Package& package,
                                                                                    std::uint32_t eventId,
                                                                                    const std::string& name) {
-    auto bytes = _reader.GetResource<std::vector<std::uint8_t>>(package.PackageType, package.PackageId,
-                                                                eventId, name);
+    auto bytes =
+        _reader.GetResource<std::vector<std::uint8_t>>(package.PackageType, package.PackageId, eventId, name);
     if (!bytes) {
         return std::nullopt;
     }
