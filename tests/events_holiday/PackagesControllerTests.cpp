@@ -228,14 +228,32 @@ TEST_F(HolidayPackagesTest, FailuresOfEachStep) {
 }
 
 TEST_F(HolidayPackagesTest, BalanceThatCannotBeSetEndsInError) {
-    AllOnDisk();
-    Put(Levels, "segment0", Bytes(SegmentBalance{}));
-    controller.DownloadLevels();
-    EXPECT_EQ(door.Calls.back(), "loaded 4");
-    EXPECT_FALSE(door.Downloaded.contains(Key(Levels))) << "removed, fetched again next run";
-    TakeCalls();
-    controller.DownloadLevels();
-    EXPECT_EQ(TakeCalls(), (Calls{"abort " + Key(Levels), "request " + Key(Levels)}));
+    struct Case {
+        const char* Name;
+        ByteList Segment;
+        std::string Reason;
+    };
+    const std::vector<Case> cases = {
+        {"an invalid segment", Bytes(SegmentBalance{}), "invalid_value"},
+        {"garbage", {0xFF, 0x01, 0x02}, "parse_error"},
+    };
+    for (const Case& c : cases) {
+        AllOnDisk();
+        analytics->Clear();
+        Put(Levels, "segment0", c.Segment);
+        controller.DownloadLevels();
+        EXPECT_EQ(door.Calls.back(), "loaded 4") << c.Name;
+        const auto reports = Reports();
+        ASSERT_EQ(reports.size(), 1U) << c.Name;
+        EXPECT_EQ(reports[0].Param("reason"), c.Reason) << c.Name;
+        EXPECT_EQ(reports[0].Param("object"), "segment0") << c.Name;
+        EXPECT_EQ(reports[0].Param("source"), "package_4_40") << c.Name;
+        EXPECT_FALSE(door.Downloaded.contains(Key(Levels))) << c.Name << ": removed, fetched again next run";
+        TakeCalls();
+        controller.DownloadLevels();
+        EXPECT_EQ(TakeCalls(), (Calls{"abort " + Key(Levels), "request " + Key(Levels)})) << c.Name;
+        door.Pending.clear();
+    }
 }
 
 TEST_F(HolidayPackagesTest, ConfigWithoutLevelsKeepsNoEntryAndEndsInError) {
