@@ -85,7 +85,7 @@ TEST_F(HolidayBalanceReading, VariantsSegmentsAndTheirFallbacksInABuiltPackage) 
         door.LookedUp.clear();
         door.Calls.clear();
         analytics->Clear();
-        SavePackage(Levels, built);
+        ASSERT_TRUE(SavePackage(Levels, built)) << c.Name;
         const auto full =
             BalanceReader::TryGetBalanceFull(door, event, &Levels, false, c.Segment, c.VariantIndex);
         std::erase(door.LookedUp, "variants_table");

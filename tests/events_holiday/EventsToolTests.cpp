@@ -136,6 +136,11 @@ TEST(EventsTool, SourcesThePackageCannotTakeAreRefused) {
          "banner",
          {{"a.json", "{}"}, {"a.png", "p"}},
          "a second resource named \"a\""},
+        // The two names share their hash, the one thing a package keeps of a name.
+        {"two names of one hash",
+         "banner",
+         {{"n57605.json", "{}"}, {"n179741.json", "{}"}},
+         "n57605.json: its name \"n57605\" has the hash of \"n179741\""},
         {"a PNG in a Levels package", "levels", {{"balance.png", "p"}}, "a Levels package takes JSON files"},
         {"a Levels file in a subfolder",
          "levels",

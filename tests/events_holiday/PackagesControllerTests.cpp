@@ -546,7 +546,7 @@ protected:
             writer.AddResource(CVR::HashValue::Hash(name),
                                std::vector<std::uint8_t>(text.begin(), text.end()));
         }
-        Events::Testing::SavePackage(Banner, writer.Build());
+        ASSERT_TRUE(Events::Testing::SavePackage(Banner, writer.Build()));
     }
     static bool BannerSaved() {
         return Core::PathFilesUtils::IsFileExistsDownloadable(

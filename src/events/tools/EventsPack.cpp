@@ -178,9 +178,16 @@ Packed PackFolder(const fs::path& folder, PackageKind kind) {
         resources.emplace(name, std::pair{"/" + relative.generic_string(), std::move(bytes)});
     }
     CVR::CvrContentData listing;
-    listing.package_name = folder.filename().string();
+    const fs::path named = folder.lexically_normal();
+    listing.package_name = (named.has_filename() ? named : named.parent_path()).filename().string();
     listing.resources.push_back({"cvr_content", "/cvr_content.json"});
+    std::map<std::uint32_t, std::string> hashes = {{CVR::HashValue::Hash("cvr_content"), "cvr_content"}};
     for (const auto& [name, entry] : resources) {
+        // The package keeps only the hash: two names of one hash would read as one.
+        if (const auto [other, added] = hashes.emplace(CVR::HashValue::Hash(name), name); !added) {
+            return Bad(folder.string() + entry.first,
+                       "its name \"" + name + "\" has the hash of \"" + other->second + "\"");
+        }
         listing.resources.push_back({name, entry.first});
     }
     const std::string listingText = listing.ToJson();

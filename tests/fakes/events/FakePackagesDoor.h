@@ -6,7 +6,6 @@
 #include "events/framework/paths/PathFilesUtils.h"
 #include "storage/packages/HashValue.h"
 
-#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <span>
@@ -26,9 +25,9 @@ inline std::string Key(const Package& p) {
 
 // Puts a package's bytes where the framework keeps a downloaded package,
 // "packages-save/{type}_{id}" under the downloadable root, so that its
-// readers read it.
-inline void SavePackage(const Package& package, std::span<const std::uint8_t> bytes) {
-    ASSERT_TRUE(Core::PathFilesUtils::TrySaveFileDownloadable(
+// readers read it. False when it could not be written.
+[[nodiscard]] inline bool SavePackage(const Package& package, std::span<const std::uint8_t> bytes) {
+    return static_cast<bool>(Core::PathFilesUtils::TrySaveFileDownloadable(
         Core::PackagesUtils::GetPackagePathSave(package.PackageType, package.PackageId), bytes));
 }
 
