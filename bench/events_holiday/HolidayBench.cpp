@@ -133,6 +133,7 @@ public:
         }
         return exist;
     }
+    bool HasView(const std::string& name) const override { return Files.contains(name); }
 };
 
 class NoShows final : public IHolidayShowRequests {

@@ -10,7 +10,7 @@
 #include "core/runtime/CTime.h"
 #include "events/framework/records/CdnResponse.h"
 #include "events/framework/records/MasterConfig.h"
-#include "events_framework/FakeLiveOpsService.h"
+#include "fakes/events/FakeLiveOpsService.h"
 #include "fakes/FakeWebServices.h"
 #include "fakes/events/TestEventType.h"
 

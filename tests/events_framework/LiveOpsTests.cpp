@@ -2,7 +2,7 @@
 // on loopback: the request as the server sees it, what each answer changes,
 // and every unusable answer reported and harmless.
 #include "EventsFixture.h"
-#include "FakeLiveOpsService.h"
+#include "fakes/events/FakeLiveOpsService.h"
 
 #include "core/log/Logging.h"
 #include "engine/Application.h"

@@ -4,7 +4,7 @@
 // bundles and .cvr packages. Hostile replies end in a report and the next
 // host, never a crash or a hold.
 #include "EventsFixture.h"
-#include "FakeLiveOpsService.h"
+#include "fakes/events/FakeLiveOpsService.h"
 
 #include "core/data/CrcCalculator.h"
 #include "engine/Behaviour.h"

@@ -4,9 +4,12 @@
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::Preparation {
 namespace {
@@ -58,7 +61,127 @@ TEST(EventsTool, OtherBytesAndBadUsage) {
     EXPECT_EQ(RunProgram(TALLYRUN_EVENTS_TOOL, {}).ExitCode, 2);
     const auto help = RunProgram(TALLYRUN_EVENTS_TOOL, {"--help"});
     EXPECT_EQ(help.ExitCode, 0);
-    EXPECT_NE(help.Out.find("Example:"), std::string::npos);
+    EXPECT_NE(help.Out.find("Examples:"), std::string::npos);
+}
+
+// The dumped resource of that name.
+nlohmann::json Resource(const nlohmann::json& listing, const std::string& name) {
+    for (const auto& resource : listing["resources"]) {
+        if (resource["name"] == name) {
+            return resource;
+        }
+    }
+    ADD_FAILURE() << "no resource " << name << " in " << listing.dump();
+    return {};
+}
+
+TEST(EventsTool, PacksTheLevelsFixtureAndListsItsRecords) {
+    Corvane::Tests::TempDirectory dir;
+    const std::string package = (dir / "L.cvr").string();
+    const auto packed =
+        RunProgram(TALLYRUN_EVENTS_TOOL, {"pack", TALLYRUN_TEST_DATA "/events/holiday/scorepoints/levels",
+                                          package, "--kind", "levels"});
+    ASSERT_EQ(packed.ExitCode, 0) << packed.Err;
+    const auto dumped = RunProgram(TALLYRUN_EVENTS_TOOL, {"dump", package});
+    ASSERT_EQ(dumped.ExitCode, 0) << dumped.Err;
+    const auto listing = nlohmann::json::parse(dumped.Out);
+    std::vector<std::string> names;
+    for (const auto& resource : listing["resources"]) {
+        names.push_back(resource["name"]);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"cvr_content", "balance", "balance_5", "balance_7", "levels",
+                                               "segment3", "segment_5_0", "segment_5_3", "segment_8_3",
+                                               "variants_table"}));
+    EXPECT_EQ(Resource(listing, "balance_5")["record"], "EventBalance");
+    EXPECT_EQ(Resource(listing, "balance_5")["content"],
+              (nlohmann::json{{"levelsMode", 2}, {"finishEventMode", 1}}));
+    const auto segment = Resource(listing, "segment3");
+    EXPECT_EQ(segment["record"], "SegmentBalance");
+    EXPECT_EQ(segment["content"]["steps"].size(), 3U);
+    EXPECT_EQ(segment["content"]["steps"][2]["points"], 15);
+    EXPECT_EQ(Resource(listing, "variants_table")["variants"],
+              (nlohmann::json{{"2", 5}, {"4", 7}, {"6", 8}}));
+    EXPECT_EQ(Resource(listing, "levels")["content"]["Levels"]["level_1"]["Stages"][0]["Seed"], "4821-17");
+}
+
+TEST(EventsTool, PacksBannerAndResourcesFilesAsNamedAssets) {
+    Corvane::Tests::TempDirectory dir;
+    dir.Write("src/EventPreparationBannerData.json", R"({"BannerPhonePath":"b"})");
+    dir.Write("src/sprites/item_1.png", "\x89PNG not decoded");
+    for (const char* kind : {"banner", "resources"}) {
+        const std::string package = (dir / (std::string(kind) + ".cvr")).string();
+        const auto packed =
+            RunProgram(TALLYRUN_EVENTS_TOOL, {"pack", (dir / "src").string(), package, "--kind", kind});
+        ASSERT_EQ(packed.ExitCode, 0) << kind << ": " << packed.Err;
+        const auto listing = nlohmann::json::parse(RunProgram(TALLYRUN_EVENTS_TOOL, {"dump", package}).Out);
+        EXPECT_EQ(Resource(listing, "EventPreparationBannerData")["bytes"], 23) << kind;
+        EXPECT_FALSE(Resource(listing, "sprites/item_1").contains("record")) << kind;
+    }
+}
+
+TEST(EventsTool, SourcesThePackageCannotTakeAreRefused) {
+    struct Case {
+        const char* Name;
+        const char* Kind;
+        std::vector<std::pair<const char*, const char*>> Files;
+        std::string Error; // part of the message
+    };
+    const std::vector<Case> cases = {
+        {"a text file in a banner",
+         "banner",
+         {{"notes.txt", "x"}},
+         "notes.txt: a Banner or Resources package takes"},
+        {"JSON that does not parse", "resources", {{"a.json", "{a"}}, "a.json: not valid JSON"},
+        {"two files of one name",
+         "banner",
+         {{"a.json", "{}"}, {"a.png", "p"}},
+         "a second resource named \"a\""},
+        // The two names share their hash, the one thing a package keeps of a name.
+        {"two names of one hash",
+         "banner",
+         {{"n57605.json", "{}"}, {"n179741.json", "{}"}},
+         "n57605.json: its name \"n57605\" has the hash of \"n179741\""},
+        {"a PNG in a Levels package", "levels", {{"balance.png", "p"}}, "a Levels package takes JSON files"},
+        {"a Levels file in a subfolder",
+         "levels",
+         {{"v/balance.json", "{}"}},
+         "a Levels package takes JSON files"},
+        {"an unknown Levels name", "levels", {{"balance_x.json", "{}"}}, "none of a Levels package's files"},
+        {"a segment of the wrong shape",
+         "levels",
+         {{"segment0.json", R"({"steps": 5})"}},
+         "steps: expected a list"},
+        {"a variants table with a bad index",
+         "levels",
+         {{"variants_table.json", R"({"a": 1})"}},
+         "a: expected"},
+        {"an empty variants table", "levels", {{"variants_table.json", "{}"}}, "variants table is empty"},
+    };
+    for (const Case& c : cases) {
+        Corvane::Tests::TempDirectory dir;
+        for (const auto& [name, text] : c.Files) {
+            dir.Write(std::string("src/") + name, text);
+        }
+        const auto run = RunProgram(TALLYRUN_EVENTS_TOOL, {"pack", (dir / "src").string(),
+                                                           (dir / "out.cvr").string(), "--kind", c.Kind});
+        EXPECT_EQ(run.ExitCode, 2) << c.Name;
+        EXPECT_NE(run.Err.find(c.Error), std::string::npos) << c.Name << ": " << run.Err;
+        EXPECT_FALSE(std::filesystem::exists(dir / "out.cvr")) << c.Name;
+    }
+    Corvane::Tests::TempDirectory dir;
+    EXPECT_EQ(RunProgram(TALLYRUN_EVENTS_TOOL,
+                         {"pack", (dir / "none").string(), (dir / "o.cvr").string(), "--kind", "banner"})
+                  .ExitCode,
+              2)
+        << "no source folder";
+    EXPECT_EQ(
+        RunProgram(TALLYRUN_EVENTS_TOOL, {"pack", dir.Path().string(), (dir / "o.cvr").string()}).ExitCode, 2)
+        << "no kind";
+    EXPECT_EQ(RunProgram(TALLYRUN_EVENTS_TOOL,
+                         {"pack", dir.Path().string(), (dir / "o.cvr").string(), "--kind", "sounds"})
+                  .ExitCode,
+              2)
+        << "an unknown kind";
 }
 
 } // namespace

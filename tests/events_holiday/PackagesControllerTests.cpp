@@ -1,9 +1,16 @@
 #include "HolidayEventFake.h"
+#include "engine/TemplateRegistry.h"
+#include "events/framework/packages/AssetBundleReader.h"
 #include "events/holiday/EventPackagesDataController.h"
 #include "events/holiday/packages/PackagesController.h"
+#include "events/holiday/packages/SubControllerPackageAssets.h"
+#include "storage/packages/CvrPackageWriter.h"
+#include "storage/packages/HashValue.h"
 
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +55,8 @@ public:
         }
         return exist;
     }
+    std::set<std::string> Views;
+    bool HasView(const std::string& name) const override { return Views.contains(name); }
 
 private:
     const std::map<std::string, std::string>* Of(const Package& package) const {
@@ -219,14 +228,32 @@ TEST_F(HolidayPackagesTest, FailuresOfEachStep) {
 }
 
 TEST_F(HolidayPackagesTest, BalanceThatCannotBeSetEndsInError) {
-    AllOnDisk();
-    Put(Levels, "segment0", Bytes(SegmentBalance{}));
-    controller.DownloadLevels();
-    EXPECT_EQ(door.Calls.back(), "loaded 4");
-    EXPECT_FALSE(door.Downloaded.contains(Key(Levels))) << "removed, fetched again next run";
-    TakeCalls();
-    controller.DownloadLevels();
-    EXPECT_EQ(TakeCalls(), (Calls{"abort " + Key(Levels), "request " + Key(Levels)}));
+    struct Case {
+        const char* Name;
+        ByteList Segment;
+        std::string Reason;
+    };
+    const std::vector<Case> cases = {
+        {"an invalid segment", Bytes(SegmentBalance{}), "invalid_value"},
+        {"garbage", {0xFF, 0x01, 0x02}, "parse_error"},
+    };
+    for (const Case& c : cases) {
+        AllOnDisk();
+        analytics->Clear();
+        Put(Levels, "segment0", c.Segment);
+        controller.DownloadLevels();
+        EXPECT_EQ(door.Calls.back(), "loaded 4") << c.Name;
+        const auto reports = Reports();
+        ASSERT_EQ(reports.size(), 1U) << c.Name;
+        EXPECT_EQ(reports[0].Param("reason"), c.Reason) << c.Name;
+        EXPECT_EQ(reports[0].Param("object"), "segment0") << c.Name;
+        EXPECT_EQ(reports[0].Param("source"), "package_4_40") << c.Name;
+        EXPECT_FALSE(door.Downloaded.contains(Key(Levels))) << c.Name << ": removed, fetched again next run";
+        TakeCalls();
+        controller.DownloadLevels();
+        EXPECT_EQ(TakeCalls(), (Calls{"abort " + Key(Levels), "request " + Key(Levels)})) << c.Name;
+        door.Pending.clear();
+    }
 }
 
 TEST_F(HolidayPackagesTest, ConfigWithoutLevelsKeepsNoEntryAndEndsInError) {
@@ -349,6 +376,73 @@ TEST_F(HolidayNamedObjectsTest, IndexObjectsMissingInvalidOrNotJson) {
     }
 }
 
+TEST_F(HolidayNamedObjectsTest, BannerViewWithItsSetsOrWhyNot) {
+    struct Case {
+        const char* Name;
+        bool Tablet;
+        std::string TabletPath;
+        std::vector<std::string> Missing; // assets taken out of the Banner package
+        std::optional<std::string> View;
+        Calls Reports;
+    };
+    const std::string allFour =
+        "invalid_value EventPreparationBanner: event_id:17 error:banner_null,themes_provider_null,"
+        "localization_text_files_null,sound_engine_settings_null";
+    const std::vector<Case> cases = {
+        {"phone", false, "bt", {}, "b", {}},
+        {"tablet", true, "bt", {}, "bt", {}},
+        {"tablet without its own banner", true, "", {}, "b", {}},
+        {"view not registered", true, "unknown", {}, std::nullopt, {"no_data unknown: event_id:17", allFour}},
+        // The first missing part removes the package: the later ones are not there either.
+        {"sound missing",
+         false,
+         "",
+         {"s"},
+         std::nullopt,
+         {"no_data s: event_id:17",
+          "invalid_value EventPreparationBanner: event_id:17 error:sound_engine_settings_null"}},
+        {"themes missing",
+         false,
+         "",
+         {"h"},
+         std::nullopt,
+         {"no_data h: event_id:17",
+          "invalid_value EventPreparationBanner: event_id:17 error:themes_provider_null,"
+          "localization_text_files_null,sound_engine_settings_null"}},
+    };
+    assets.Views = {"b", "bt"};
+    for (const Case& c : cases) {
+        AllOnDisk();
+        analytics->Clear();
+        TakeCalls();
+        event.Settings.clear();
+        event.Asked.clear();
+        auto& files = assets.Files["1:10"];
+        files["EventPreparationBannerData"] = nlohmann::json{
+            {"BannerPhonePath", "b"},
+            {"BannerTabletPath", c.TabletPath},
+            {"ThemesProviderPath", "h"},
+            {"LocalizationTextFilesPath", "t"},
+            {"SoundEngineSettingsPath", "s"}}.dump();
+        for (const char* name : {"h", "t", "s"}) {
+            files[name] = "{}";
+        }
+        for (const auto& name : c.Missing) {
+            files.erase(name);
+        }
+        EXPECT_EQ(controller.GetBanner(c.Tablet), c.View) << c.Name;
+        EXPECT_EQ(ReportTexts(), c.Reports) << c.Name;
+        EXPECT_EQ(TakeCalls(), c.View ? Calls{} : Calls{"remove " + Key(Banner)}) << c.Name;
+        const Calls added = {"settings 1 from 1", "settings 0 from 1", "settings 2 from 1"};
+        EXPECT_EQ(event.Asked, c.View ? added : Calls{}) << c.Name;
+    }
+    AllOnDisk();
+    assets.Files["1:10"]["h"] = "{}";
+    EXPECT_EQ(controller.GetBanner(false), "b");
+    EXPECT_EQ(controller.GetBanner(false), "b");
+    EXPECT_EQ(event.Asked.size(), 3U) << "each set added once";
+}
+
 TEST_F(HolidayNamedObjectsTest, ResourcesDataIsCheckedAgainstThePackage) {
     const auto data = controller.GetResourcesData();
     ASSERT_TRUE(data);
@@ -374,6 +468,7 @@ TEST_F(HolidayNamedObjectsTest, NothingIsTakenBeforeTheBalanceIsPrepared) {
     door.LookedUp.clear();
     EXPECT_FALSE(controller.GetResourcesData());
     EXPECT_FALSE(controller.GetBannerData());
+    EXPECT_FALSE(controller.GetBanner(false));
     EXPECT_TRUE(ReportTexts().empty());
 }
 
@@ -414,6 +509,83 @@ TEST_F(HolidayNamedObjectsTest, ClearRemovesEverythingOfTheEvent) {
                                     [](const std::string& call) { return call.starts_with("remove "); }),
               8);
     EXPECT_TRUE(event.PackagesData().PackagesCurrent().empty());
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::Preparation
+
+namespace Corvane::Tallyrun::Events::Preparation {
+namespace {
+
+using namespace Testing;
+
+// The Banner package read by the framework's own bundle reader from its
+// saved file: names from the package's data leave it never, and a data
+// object that is not JSON is missing.
+class HolidaySavedBannerTest : public HolidayNamedObjectsTest {
+protected:
+    static constexpr const char* View = "holiday.test.SavedBanner";
+    HolidaySavedBannerTest() {
+        Engine::TemplateRegistry::Register(View,
+                                           [](Engine::Transform*) -> Engine::GameObject* { return nullptr; });
+        EXPECT_TRUE(onDisk.Balance().TrySetBalance());
+        door.Saved = true; // after the balance is read from the door's own resources
+    }
+    void SaveBanner(const std::string& themesPath, const std::map<std::string, std::string>& extra) {
+        std::map<std::string, std::string> files = {
+            {"EventPreparationBannerData", nlohmann::json{{"BannerPhonePath", View},
+                                                          {"ThemesProviderPath", themesPath},
+                                                          {"LocalizationTextFilesPath", "t"},
+                                                          {"SoundEngineSettingsPath", "s"}}
+                                               .dump()},
+            {"t", "{}"},
+            {"s", "{}"}};
+        files.insert(extra.begin(), extra.end());
+        CVR::CvrPackageWriter writer(false);
+        for (const auto& [name, text] : files) {
+            writer.AddResource(CVR::HashValue::Hash(name),
+                               std::vector<std::uint8_t>(text.begin(), text.end()));
+        }
+        ASSERT_TRUE(Events::Testing::SavePackage(Banner, writer.Build()));
+    }
+    static bool BannerSaved() {
+        return Core::PathFilesUtils::IsFileExistsDownloadable(
+            Core::PackagesUtils::GetPackagePathSave(Banner.PackageType, Banner.PackageId));
+    }
+
+    Core::AssetBundleReader reader;
+    SubControllerPackageAssets saved{reader};
+    PackagesController onDisk{event, door, saved, shows};
+};
+
+TEST_F(HolidaySavedBannerTest, PathsLeavingThePackageAndTextThatIsNotJsonAreMissing) {
+    struct Case {
+        const char* Name;
+        std::string ThemesPath;
+        std::map<std::string, std::string> Extra; // stored under these names as well
+        bool Found;
+    };
+    const std::vector<Case> cases = {
+        {"inside", "h", {{"h", "{}"}}, true},
+        {"a parent folder", "../x", {{"../x", "{}"}}, false},
+        {"an absolute path", "/etc/passwd", {{"/etc/passwd", "{}"}}, false},
+        {"not JSON", "h", {{"h", "root:x:0:0"}}, false},
+    };
+    for (const Case& c : cases) {
+        AllOnDisk();
+        SaveBanner(c.ThemesPath, c.Extra);
+        analytics->Clear();
+        TakeCalls();
+        event.Settings.clear();
+        const std::optional<std::string> expected = c.Found ? std::optional<std::string>(View) : std::nullopt;
+        EXPECT_EQ(onDisk.GetBanner(false), expected) << c.Name;
+        const Calls reports = {"no_data " + c.ThemesPath + ": event_id:17",
+                               "invalid_value EventPreparationBanner: event_id:17 error:themes_provider_null,"
+                               "localization_text_files_null,sound_engine_settings_null"};
+        EXPECT_EQ(ReportTexts(), c.Found ? Calls{} : reports) << c.Name;
+        EXPECT_EQ(TakeCalls(), c.Found ? Calls{} : Calls{"remove " + Key(Banner)}) << c.Name;
+        EXPECT_EQ(BannerSaved(), c.Found) << c.Name;
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
-// tallyrun-events: prints the event modules' saved records and the balance
-// containers of their Levels packages as JSON.
+// tallyrun-events: builds the event modules' packages from readable folders
+// and prints their saved records and packages as JSON.
 //
+//   tallyrun-events pack tests/data/events/holiday/scorepoints/levels L.cvr --kind levels
+//   tallyrun-events dump L.cvr
 //   tallyrun-events dump DATA/persistent/save/ops/com.corvane.event.preparation/events/17_back00
 //
 // Exit codes: 0 done, 1 the work failed, 2 usage or bad input.
@@ -8,6 +10,7 @@
 #include "core/data/RegularFile.h"
 #include "core/runtime/Runtime.h"
 #include "events/tools/BookRecordsJson.h"
+#include "events/tools/EventsPack.h"
 #include "events/tools/HolidayRecordsJson.h"
 #include "tools/common/ToolCli.h"
 #include "tools/common/ToolFiles.h"
@@ -23,14 +26,31 @@ namespace {
 
 namespace Common = Corvane::Tallyrun::Tools;
 
+int Pack(const std::string& source, const std::string& output, PackageKind kind) {
+    const auto package = PackFolder(source, kind);
+    if (!package) {
+        std::cerr << "tallyrun-events: " << package.Error().message << "\n";
+        return package.Error().reason == PackFailure::BadSource ? Common::ExitUsage : Common::ExitFailed;
+    }
+    if (const auto written = Common::WriteOutputFile(output, *package); !written) {
+        std::cerr << "tallyrun-events: " << written.Error().message << "\n";
+        return Common::ExitFailed;
+    }
+    return Common::ExitOk;
+}
+
 int Dump(const std::string& file) {
-    const auto content = Common::ReadSourceText(file, DataManagement::RegularFile::Limits::SavedFile);
+    const auto content = Common::ReadSourceText(file, DataManagement::RegularFile::Limits::Package);
     if (!content) {
         std::cerr << "tallyrun-events: " << content.Error().message << "\n";
         return Common::ExitUsage;
     }
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content->data()),
                                               content->size());
+    if (const auto package = DumpPackage(bytes)) {
+        std::cout << package->dump(2) << "\n";
+        return Common::ExitOk;
+    }
     if (auto book = DumpBookRecord(file, bytes)) {
         if (!book->Record) {
             std::cerr << "tallyrun-events: " << file << " is a damaged book story record: " << book->Error << "\n";
@@ -42,10 +62,9 @@ int Dump(const std::string& file) {
     }
     const auto record = DumpHolidayRecord(bytes);
     if (!record) {
-        std::cerr
-            << "tallyrun-events: " << file
-            << " is not a holiday record (a saved file of the holiday module or a balance of its Levels "
-               "package), or it is damaged\n";
+        std::cerr << "tallyrun-events: " << file
+                  << " is not a holiday record (a saved file of the holiday module, an event package or a "
+                     "balance of its Levels package), or it is damaged\n";
         return Common::ExitUsage;
     }
     std::cout << nlohmann::ordered_json{{"record", record->Kind}, {"content", record->Json}}.dump(2) << "\n";
@@ -57,27 +76,47 @@ int Dump(const std::string& file) {
 
 int main(int argc, char** argv) {
     namespace Common = Corvane::Tallyrun::Tools;
+    namespace Tools = Corvane::Tallyrun::Events::Tools;
     const Corvane::Core::InstalledRuntime runtime;
-    Common::CommandLine line("Prints the event modules' saved records and balance containers as JSON.",
+    Common::CommandLine line("Builds event packages from folders; prints saved records and packages as JSON.",
                              "tallyrun-events");
     line.SetFooter(
+        "Packages: banner and resources take the JSON and PNG files of a folder; levels takes\n"
+        "balance[_V].json, segmentS.json, segment_V_S.json, variants_table.json and levels.json.\n"
         "Records: the holiday module's common_data, events/<id>, events/event_packages/<id>,\n"
         "events/event_configs/<id> (any of their _backNN copies), and the balance and segment\n"
         "containers of its Levels package; the same of the book story module (common_data,\n"
         "events/<id>, events/event_packages/<id>, its balances and segments).\n"
-        "Example:\n"
+        "Examples:\n"
+        "  tallyrun-events pack tests/data/events/holiday/scorepoints/levels L.cvr --kind levels\n"
+        "  tallyrun-events dump L.cvr\n"
         "  tallyrun-events dump DATA/persistent/save/ops/com.corvane.event.preparation/events/17_back00\n"
-        "Exit codes: 0 done, 1 the work failed, 2 usage or bad input (a missing file, or one that\n"
-        "is not a holiday record).");
+        "Exit codes: 0 done, 1 the work failed, 2 usage or bad input (a missing file, one that\n"
+        "is not a holiday record or package, or a source folder with a file it cannot take).");
     line.RequireSubcommands(1, 1);
+    std::string source;
+    std::string output;
+    Tools::PackageKind kind = Tools::PackageKind::Banner;
+    auto& pack = line.Subcommand("pack", "Build an event package from the files of a folder");
+    pack.Add("SRC", source, "The source folder").Required();
+    pack.Add("OUT", output, "The package to write").Required();
+    pack.AddChoice("--kind", kind,
+                   {{"banner", Tools::PackageKind::Banner},
+                    {"resources", Tools::PackageKind::Resources},
+                    {"levels", Tools::PackageKind::Levels}},
+                   "What the package is")
+        .Required();
     std::string file;
-    auto& dump = line.Subcommand("dump", "Print a holiday saved record or balance container as JSON");
+    auto& dump = line.Subcommand("dump", "Print a holiday saved record, or a package's resources, as JSON");
     dump.Add("FILE", file, "The file to print").Required();
     if (const auto ended = Common::ParseCommandLine(line, argc, argv, std::cout, std::cerr)) {
         return *ended;
     }
     try {
-        return Corvane::Tallyrun::Events::Tools::Dump(file);
+        if (pack.Given()) {
+            return Tools::Pack(source, output, kind);
+        }
+        return Tools::Dump(file);
     } catch (const std::exception& e) {
         std::cerr << "tallyrun-events: " << e.what() << "\n";
         return Common::ExitFailed;

@@ -1,96 +1,27 @@
 #include "events/tools/HolidayRecordsJson.h"
 
-#include "events/framework/records/MasterConfig.h"
+#include "events/framework/records/VariantsTableBytes.h"
 #include "events/holiday/records/EventBalance.h"
 #include "events/holiday/records/EventConfigData.h"
 #include "events/holiday/records/EventPackagesPersistantData.h"
 #include "events/holiday/records/EventPersistantData.h"
 #include "events/holiday/records/EventsPersistantData.h"
 #include "events/holiday/records/SegmentBalance.h"
-#include "events/tools/RecordsJson.h"
+#include "events/tools/HolidayRecordNames.h"
+#include "records/api/EventCoreLevelsData.h"
+#include "storage/packages/CVRPackageParser.h"
+#include "storage/packages/HashValue.h"
 #include "storage/serialization/GeneratedContainer.h"
 
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace Corvane::Tallyrun::Events::Tools {
 
 namespace Holiday = Preparation;
-namespace Framework = Core::Records;
-
-template <> struct FieldNames<Holiday::EventsPersistantData> {
-    static constexpr std::array Names = {"isTutorialPopUpShown", "cachedEvents", "isPlayButtonPressed",
-                                         "version", "additionalFlags"};
-};
-template <> struct FieldNames<Holiday::CachedEventPersistantData> {
-    static constexpr std::array Names = {"eventId", "state"};
-};
-template <> struct FieldNames<Holiday::EventPersistantData> {
-    static constexpr std::array Names = {"state",
-                                         "startTime",
-                                         "finishTime",
-                                         "isBannerShown",
-                                         "currentLevelProgress",
-                                         "currentLevelId",
-                                         "lastAwardedLevelId",
-                                         "contentSegment",
-                                         "onboardingValue",
-                                         "needSkipFinishPopup",
-                                         "isEventScreenShown",
-                                         "eventProgress",
-                                         "lastAwardedEventProgress",
-                                         "additionalFlags",
-                                         "vipModeItemsIndices",
-                                         "variantIndex",
-                                         "balanceIndex",
-                                         "variants",
-                                         "lastAwardedOnWidgetEventProgress",
-                                         "levelsMode",
-                                         "isLevelsModeSet"};
-};
-template <> struct FieldNames<Holiday::EventVariantPersistantData> {
-    static constexpr std::array Names = {"currentLevelId",
-                                         "eventProgress",
-                                         "lastAwardedEventProgress",
-                                         "currentLevelProgress",
-                                         "lastAwardedOnWidgetEventProgress",
-                                         "levelsMode",
-                                         "isLevelsModeSet"};
-};
-template <> struct FieldNames<Holiday::EventPackagesPersistantData> {
-    static constexpr std::array Names = {"balance", "packagesCurrent", "packagesUpdate", "flags"};
-};
-template <> struct FieldNames<Holiday::EventConfigData> { static constexpr std::array Names = {"config"}; };
-template <> struct FieldNames<Holiday::EventBalance> {
-    static constexpr std::array Names = {"levelsMode", "finishEventMode"};
-};
-template <> struct FieldNames<Holiday::SegmentBalance> {
-    static constexpr std::array Names = {"startItemIds", "levels", "steps"};
-};
-template <> struct FieldNames<Holiday::LevelBalance> {
-    static constexpr std::array Names = {"levelId", "difficulty", "hideItemIds", "showItemIds",
-                                         "finalHideItemIds"};
-};
-template <> struct FieldNames<Holiday::StepBalance> {
-    static constexpr std::array Names = {"hideItemIds", "showItemIds", "finalHideItemIds", "points"};
-};
-template <> struct FieldNames<Framework::MasterConfigEvent> {
-    static constexpr std::array Names = {"Meta", "Packages", "Awards", "SpecificConfigData", "Avatars"};
-};
-template <> struct FieldNames<Framework::MasterConfigEventMeta> {
-    static constexpr std::array Names = {"EventType",   "EventId",     "UpdatedAtUnix",
-                                         "AnalyticsId", "DurationSec", "StartConditions"};
-};
-template <> struct FieldNames<Framework::MasterConfigEventPackage> {
-    static constexpr std::array Names = {"PackageType", "PackageId", "UpdatedAtUnix",
-                                         "SizeBytes",   "Url",       "Crc"};
-};
-template <> struct FieldNames<Framework::MasterConfigEventAward> {
-    static constexpr std::array Names = {"AwardId", "Value"};
-};
-template <> struct FieldNames<Framework::MasterConfigEventAvatar> {
-    static constexpr std::array Names = {"AvatarId", "Value"};
-};
+namespace LevelPack = ModulesImplementation::Events::Core::Data;
 
 namespace {
 
@@ -106,7 +37,7 @@ template <class T> Kind KindOf() {
                 if (!read) {
                     return std::nullopt;
                 }
-                return DumpedRecord{Serialization::RecordTraits<T>::Name, ToJson(*read)};
+                return DumpedRecord{Serialization::RecordTraits<T>::Name, Serialization::ToJson(*read)};
             }};
 }
 
@@ -123,13 +54,54 @@ std::optional<DumpedRecord> DumpHolidayRecord(std::span<const std::uint8_t> byte
                                      KindOf<Holiday::EventPackagesPersistantData>(),
                                      KindOf<Holiday::EventConfigData>(),
                                      KindOf<Holiday::EventBalance>(),
-                                     KindOf<Holiday::SegmentBalance>()};
+                                     KindOf<Holiday::SegmentBalance>(),
+                                     KindOf<LevelPack::EventCoreLevelsData>()};
     for (const Kind& kind : kinds) {
         if (kind.PayloadType == payload) {
             return kind.Dump(bytes);
         }
     }
     return std::nullopt;
+}
+
+std::optional<nlohmann::ordered_json> DumpPackage(std::span<const std::uint8_t> bytes) {
+    CVR::CVRPackageParser parser;
+    if (!parser.Initialize(bytes)) {
+        return std::nullopt;
+    }
+    // A package keeps hashes; its listing, when it has one, gives the names.
+    std::map<std::uint32_t, std::string> names;
+    if (const auto listing = parser.FindContent()) {
+        for (const auto& resource : listing->resources) {
+            names.emplace(CVR::HashValue::Hash(resource.name), resource.name);
+        }
+    }
+    nlohmann::ordered_json resources = nlohmann::ordered_json::array();
+    const auto headers = parser.ResourceHeaders();
+    for (const auto& header : headers) {
+        const auto name = names.find(header.hash_name);
+        nlohmann::ordered_json entry = nlohmann::ordered_json::object();
+        entry["name"] = name != names.end() ? nlohmann::ordered_json(name->second) : nlohmann::ordered_json();
+        entry["hash"] = header.hash_name;
+        entry["bytes"] = header.length;
+        const auto content = parser.TryGetResourceBytes(header.hash_name);
+        if (!content) {
+            entry["damaged"] = true;
+        } else if (name != names.end() && name->second == Core::BalanceVariantsUtils::VariantsTableName) {
+            if (const auto table = Core::BalanceVariantsUtils::TryParseVariantsTable(*content)) {
+                nlohmann::ordered_json json = nlohmann::ordered_json::object();
+                for (const auto& [index, variant] : *table) {
+                    json[std::to_string(index)] = variant;
+                }
+                entry["variants"] = std::move(json);
+            }
+        } else if (auto record = DumpHolidayRecord(*content)) {
+            entry["record"] = record->Kind;
+            entry["content"] = std::move(record->Json);
+        }
+        resources.push_back(std::move(entry));
+    }
+    return nlohmann::ordered_json{{"resources", std::move(resources)}};
 }
 
 } // namespace Corvane::Tallyrun::Events::Tools

@@ -6,7 +6,8 @@
 #include <span>
 #include <string_view>
 
-// The holiday module's containers as JSON, chosen by their payload type.
+// The holiday module's containers and packages as JSON, the containers
+// chosen by their payload type.
 namespace Corvane::Tallyrun::Events::Tools {
 
 struct DumpedRecord {
@@ -14,7 +15,14 @@ struct DumpedRecord {
     nlohmann::ordered_json Json;
 };
 
-// None when the bytes are no holiday container, or do not read as one.
+// None when the bytes are no holiday container (nor a level pack's levels),
+// or do not read as one.
 std::optional<DumpedRecord> DumpHolidayRecord(std::span<const std::uint8_t> bytes);
+
+// A resource package's listing: {"resources": [{name (null when the package
+// lists no name for it), hash, bytes, and for a container of the module its
+// "record" and "content", for the variants table its "variants"}]}. None
+// when the bytes are no package.
+std::optional<nlohmann::ordered_json> DumpPackage(std::span<const std::uint8_t> bytes);
 
 } // namespace Corvane::Tallyrun::Events::Tools

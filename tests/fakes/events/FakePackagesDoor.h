@@ -1,9 +1,14 @@
 #pragma once
 
 #include "events/framework/common/ICommonEventPackages.h"
+#include "events/framework/packages/CvrReader.h"
+#include "events/framework/paths/PackagesUtils.h"
+#include "events/framework/paths/PathFilesUtils.h"
+#include "storage/packages/HashValue.h"
 
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,11 +23,22 @@ inline std::string Key(const Package& p) {
            std::to_string(p.UpdatedAtUnix);
 }
 
+// Puts a package's bytes where the framework keeps a downloaded package,
+// "packages-save/{type}_{id}" under the downloadable root, so that its
+// readers read it. False when it could not be written.
+[[nodiscard]] inline bool SavePackage(const Package& package, std::span<const std::uint8_t> bytes) {
+    return static_cast<bool>(Core::PathFilesUtils::TrySaveFileDownloadable(
+        Core::PackagesUtils::GetPackagePathSave(package.PackageType, package.PackageId), bytes));
+}
+
 // The framework's packages door as a set of files on a pretend disk: every
 // call is noted, downloads wait until the test answers them, and the named
-// resources of a package ("type:id") are what the test put there.
+// resources of a package ("type:id") are what the test put there. With
+// `Saved`, resources are read from the saved packages (SavePackage) by the
+// framework's own reader, and a removed package's saved file goes.
 class FakePackagesDoor final : public Core::ICommonEventPackages {
 public:
+    bool Saved = false;
     std::set<std::string> Downloaded;
     std::set<std::string> UpdatesDownloaded;
     std::vector<std::string> Calls;
@@ -58,6 +74,10 @@ public:
     void RemovePackage(const Package& package) override {
         Calls.push_back("remove " + Key(package));
         Downloaded.erase(Key(package));
+        if (Saved) {
+            (void)Core::PathFilesUtils::TryRemoveFileDownloadable(
+                Core::PackagesUtils::GetPackagePathSave(package.PackageType, package.PackageId));
+        }
     }
     void RemovePackageUpdate(const Package& package) override {
         Calls.push_back("remove update " + Key(package));
@@ -65,6 +85,9 @@ public:
     std::optional<std::vector<std::uint8_t>> GetCvrResourceBytes(std::uint32_t type, std::uint32_t id,
                                                                  std::string_view name) const override {
         LookedUp.emplace_back(name);
+        if (Saved) {
+            return Core::CvrReader::GetBytesReal(type, id, CVR::HashValue::Hash(name));
+        }
         const auto it = Resources.find(std::to_string(type) + ":" + std::to_string(id));
         if (it == Resources.end()) {
             return std::nullopt;

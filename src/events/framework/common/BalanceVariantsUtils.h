@@ -4,21 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "base/Result.h"
 #include "events/framework/common/ICommonEventPackages.h"
-#include "storage/serialization/Dictionary.h"
+#include "events/framework/records/VariantsTableBytes.h"
 
-// A balance variant through a package's "variants_table" resource: a map of
-// variant index to variant, both unsigned 32-bit, in the record format's
-// dictionary encoding (a 16-bit count, then each key and value).
+// A balance variant through a package's "variants_table" resource (its
+// bytes: VariantsTableBytes.h).
 namespace Corvane::Tallyrun::Events::Core::BalanceVariantsUtils {
-
-enum class VariantsFailure { NoPackage, NoTable, ParseError, NotFound, EmptyTable };
-template <typename T>
-using VariantsResult = Base::Result<T, VariantsFailure>;
-using VariantsTable = Serialization::Dictionary<std::uint32_t, std::uint32_t>;
-
-inline constexpr std::string_view VariantsTableName = "variants_table";
 
 // Index 0 is variant 0 without reading anything; `package` may be null.
 VariantsResult<std::uint32_t> TrySelectBalanceVariant(const ICommonEventPackages& packages,
@@ -26,8 +17,5 @@ VariantsResult<std::uint32_t> TrySelectBalanceVariant(const ICommonEventPackages
                                                       std::uint32_t variantIndex);
 VariantsResult<VariantsTable> TryExtractVariantsTable(const ICommonEventPackages& packages,
                                                       const Records::MasterConfigEventPackage& package);
-// The resource's bytes, saved under VariantsTableName.
-VariantsResult<std::vector<std::uint8_t>> TryPackVariantsTable(const VariantsTable& table);
-VariantsResult<VariantsTable> TryParseVariantsTable(std::span<const std::uint8_t> bytes);
 
 } // namespace Corvane::Tallyrun::Events::Core::BalanceVariantsUtils

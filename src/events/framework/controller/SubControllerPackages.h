@@ -63,6 +63,8 @@ public:
         return _bundleReader.GetResource<T>(packageType, packageId, eventId, name);
     }
 
+    // The reader behind GetBundleResource, for the modules' own asset doors.
+    AssetBundleReader& BundleReader() { return _bundleReader; }
     PackagesCachingController& Registry() { return _registry; }
     Platform::IVaneAppController* AppController() const { return _appController; }
     Platform::IVaneUtils* VaneUtils() const { return _vaneUtils; }

@@ -25,6 +25,10 @@ public:
     virtual std::optional<std::map<std::string, bool>>
     CheckResourcesExist(const Package& package, std::uint32_t eventId,
                         const std::vector<std::string>& names) = 0;
+    // Whether a view (banner, screen, contents, widgets) of that name can
+    // be built: a view path names a builder the module registers, never
+    // data in the package.
+    virtual bool HasView(const std::string& name) const = 0;
 };
 
 } // namespace Corvane::Tallyrun::Events::Preparation

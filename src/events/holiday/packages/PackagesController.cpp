@@ -4,6 +4,7 @@
 #include "events/holiday/EventPackagesDataController.h"
 #include "events/holiday/EventPreparationAnalytics.h"
 #include "events/holiday/packages/PackageObjectsJson.h"
+#include "events/holiday/packages/PackagesValidator.h"
 
 #include <algorithm>
 
@@ -275,6 +276,47 @@ std::optional<EventPreparationBannerData> PackagesController::GetBannerData() {
     }
     return GetObjectWithValidation<EventPreparationBannerData>(
         PackageType::Banner, "EventPreparationBannerData", PackageObjectsJson::ReadBannerData);
+}
+
+bool PackagesController::HasView(PackageType type, const std::string& name) {
+    const auto package = GetDownloadedPackage(type);
+    if (!package) {
+        return false;
+    }
+    if (!_assets.HasView(name)) {
+        EventPreparationAnalytics::GameHandledException(*package, ExceptionReason::no_data, name,
+                                                        EventIdText(_event.EventId()));
+        _packages.RemovePackage(*package);
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> PackagesController::GetBanner(bool isTablet) {
+    const auto data = GetBannerData();
+    if (!data) {
+        return std::nullopt;
+    }
+    const Package package = *Current(PackageType::Banner);
+    const std::string& view = data->GetBanner(isTablet);
+    const bool hasView = HasView(PackageType::Banner, view);
+    const auto themes = GetObject(PackageType::Banner, data->ThemesProviderPath);
+    const auto texts = GetObject(PackageType::Banner, data->LocalizationTextFilesPath);
+    const auto sound = GetObject(PackageType::Banner, data->SoundEngineSettingsPath);
+    if (!PackagesValidator::IsDataValid(hasView, themes.has_value(), texts.has_value(), sound.has_value(),
+                                        _event.EventId(), package)) {
+        return std::nullopt;
+    }
+    const std::pair<HolidaySettingsKind, const nlohmann::json*> sets[] = {
+        {HolidaySettingsKind::Themes, &*themes},
+        {HolidaySettingsKind::Localization, &*texts},
+        {HolidaySettingsKind::Sound, &*sound}};
+    for (const auto& [kind, settings] : sets) {
+        if (!_event.HasSettings(kind, PackageType::Banner)) {
+            _event.AddSettings(kind, PackageType::Banner, *settings);
+        }
+    }
+    return view;
 }
 
 std::optional<EventPreparationData> PackagesController::GetResourcesData() {

@@ -55,6 +55,11 @@ public:
     // or a name it needs is missing or invalid.
     std::optional<EventPreparationBannerData> GetBannerData();
     std::optional<EventPreparationData> GetResourcesData();
+    // The name of the banner view for this device, once the banner data,
+    // its view and its text, theme and sound sets are all there; those sets
+    // are then added to the event with the Banner as their source. None
+    // otherwise (each missing part reported, the package removed).
+    std::optional<std::string> GetBanner(bool isTablet);
 
     bool TryAddLocalizationSettings(PackageType source);
     bool TryAddThemesSettings(PackageType source);
@@ -68,6 +73,8 @@ public:
     void TryMigrateLevelsMode();
 
 private:
+    // As GetObject, for a view: whether the name is a view that can be built.
+    bool HasView(PackageType type, const std::string& name);
     template <class T, class Read>
     std::optional<T> GetObjectWithValidation(PackageType type, const std::string& name, Read read);
     bool TryAddSettings(HolidaySettingsKind kind, PackageType source, const char* name);

@@ -1,14 +1,15 @@
 #include "events/holiday/packages/SubControllerPackageAssets.h"
 
-#include "events/framework/controller/SubControllerPackages.h"
+#include "engine/TemplateRegistry.h"
+#include "events/framework/packages/AssetBundleReader.h"
 
 namespace Corvane::Tallyrun::Events::Preparation {
 
 std::optional<std::vector<std::uint8_t>> SubControllerPackageAssets::GetAssetBytes(const Package& package,
                                                                                    std::uint32_t eventId,
                                                                                    const std::string& name) {
-    auto bytes = _packages.GetBundleResource<std::vector<std::uint8_t>>(package.PackageType,
-                                                                        package.PackageId, eventId, name);
+    auto bytes =
+        _reader.GetResource<std::vector<std::uint8_t>>(package.PackageType, package.PackageId, eventId, name);
     if (!bytes) {
         return std::nullopt;
     }
@@ -22,11 +23,14 @@ SubControllerPackageAssets::CheckResourcesExist(const Package& package, std::uin
     for (const auto& name : names) {
         resources.emplace(name, false);
     }
-    if (!_packages.TryCheckBundleResourcesExists(package.PackageType, package.PackageId, eventId,
-                                                 resources)) {
+    if (!_reader.TryCheckResourcesExistsReal(package.PackageType, package.PackageId, eventId, resources)) {
         return std::nullopt;
     }
     return resources;
+}
+
+bool SubControllerPackageAssets::HasView(const std::string& name) const {
+    return !name.empty() && Engine::TemplateRegistry::Find(name) != nullptr;
 }
 
 } // namespace Corvane::Tallyrun::Events::Preparation

@@ -3,24 +3,26 @@
 #include "events/holiday/packages/IHolidayPackageAssets.h"
 
 namespace Corvane::Tallyrun::Events::Core {
-class SubControllerPackages;
+class AssetBundleReader;
 }
 
 namespace Corvane::Tallyrun::Events::Preparation {
 
-// The real assets: the framework's saved packages read as asset bundles.
-// The sub-controller outlives it.
+// The real assets: the framework's saved packages read as asset bundles by
+// its reader (SubControllerPackages::BundleReader), which outlives it; views
+// are the builders registered in Engine::TemplateRegistry.
 class SubControllerPackageAssets final : public IHolidayPackageAssets {
 public:
-    explicit SubControllerPackageAssets(Core::SubControllerPackages& packages) : _packages(packages) {}
+    explicit SubControllerPackageAssets(Core::AssetBundleReader& reader) : _reader(reader) {}
     std::optional<std::vector<std::uint8_t>> GetAssetBytes(const Package& package, std::uint32_t eventId,
                                                            const std::string& name) override;
     std::optional<std::map<std::string, bool>>
     CheckResourcesExist(const Package& package, std::uint32_t eventId,
                         const std::vector<std::string>& names) override;
+    bool HasView(const std::string& name) const override;
 
 private:
-    Core::SubControllerPackages& _packages;
+    Core::AssetBundleReader& _reader;
 };
 
 } // namespace Corvane::Tallyrun::Events::Preparation
