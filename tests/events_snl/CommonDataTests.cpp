@@ -145,12 +145,17 @@ TEST_F(SnlCommonData, RemovedEventsComeBackWithTheirProgress) {
 
 TEST_F(SnlCommonData, StartUpRestartsOrFilesThePreRemovedEvents) {
     auto& common = WithTwoEvents();
+    Core::Records::MasterConfigEventPackage update;
+    update.PackageId = 21;
+    common.TryGetMetaData(Config(2))->PackagesData->Update = {update};
     common.SetRemovedAll(700);
     _files.Writes.clear();
     const auto result = common.TerminateOrRestartEvents([](const auto& meta) { return meta.EventId == 1; });
     EXPECT_EQ(result.RestartedEventsIds, Ids{1});
     ASSERT_EQ(result.TrashPackages.size(), 1u);
     EXPECT_EQ(result.TrashPackages[0].PackageId, 20u);
+    ASSERT_EQ(result.TrashUpdates.size(), 1u) << "a downloaded update is trashed as an update";
+    EXPECT_EQ(result.TrashUpdates[0].PackageId, 21u);
     EXPECT_EQ(IdsOf(common.Common().CachedEvents), Ids{1});
     EXPECT_EQ(common.Common().CachedEvents[0].GeneralState, SnakesAndLaddersGeneralState::IdleRestarted);
     EXPECT_EQ(IdsOf(common.Finish().FinishedEvents), Ids{2});

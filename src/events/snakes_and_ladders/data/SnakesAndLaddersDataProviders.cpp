@@ -42,10 +42,6 @@ std::string Subject(std::string_view path) {
     return std::to_string(Constants::Common::EventTypeId) + "_" + std::string(path);
 }
 
-std::string ProgressPath(std::uint32_t eventId) {
-    return std::string(Constants::Path::ProgressDirectory) + "/" + std::to_string(eventId);
-}
-
 } // namespace
 
 SnakesAndLaddersCommonDataProvider::SnakesAndLaddersCommonDataProvider(Core::CommonEventBinaryFilesProvider& files)
@@ -98,8 +94,12 @@ SnakesAndLaddersEventDataProvider::SnakesAndLaddersEventDataProvider(Core::Commo
                                                                      std::uint32_t eventId)
     : CommonEventDataProviderBase(files), _files(files) {
     Initialize(std::to_string(Constants::Common::EventTypeId) + "_" + std::to_string(eventId) + "_event_data",
-               ProgressPath(eventId));
+               PathOf(eventId));
     Read();
+}
+
+std::string SnakesAndLaddersEventDataProvider::PathOf(std::uint32_t eventId) {
+    return std::string(Constants::Path::ProgressDirectory) + "/" + std::to_string(eventId);
 }
 
 void SnakesAndLaddersEventDataProvider::SetOnboarding(std::uint32_t value) {

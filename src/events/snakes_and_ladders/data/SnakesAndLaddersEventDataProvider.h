@@ -4,6 +4,7 @@
 #include "events/snakes_and_ladders/records/SnakesAndLaddersEventData.h"
 
 #include <cstdint>
+#include <string>
 
 // One event's board, progress and opponents: "progresses/<event id>" of the
 // module folder. Reads at construction; a missing or damaged file gives a
@@ -14,6 +15,9 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 class SnakesAndLaddersEventDataProvider final : public Core::CommonEventDataProviderBase<SnakesAndLaddersEventData> {
 public:
     SnakesAndLaddersEventDataProvider(Core::CommonEventBinaryFilesProvider& files, std::uint32_t eventId);
+
+    // "progresses/<event id>" in the module folder.
+    static std::string PathOf(std::uint32_t eventId);
 
     void SetOnboarding(std::uint32_t value);
     // Removes the file (a failure is ignored); Data stays as it is.
