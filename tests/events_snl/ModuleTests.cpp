@@ -1,14 +1,9 @@
-#include "core/runtime/CTime.h"
-#include "core/runtime/LocalTimeZone.h"
-#include "core/utils/ApplicationUtils.h"
 #include "events/framework/controller/EventsAdapters.h"
 #include "events/framework/controller/SubControllerClient.h"
 #include "events/snakes_and_ladders/data/SnakesAndLaddersEventDataProvider.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersEventMetaDataExt.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersFactory.h"
-#include "events_snl/SnlRaceFixture.h"
-#include "fakes/FakeConfigController.h"
-#include "support/TempFiles.h"
+#include "events_snl/SnlModuleFixture.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -20,71 +15,8 @@
 namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tests {
 namespace {
 
-namespace fs = std::filesystem;
 namespace MetaExt = SnakesAndLaddersEventMetaDataExt;
 using Ids = std::vector<std::uint32_t>;
-using Strings = std::vector<std::string>;
-
-constexpr std::uint32_t Now = 1'709'283'600; // 2024-03-01 09:00 local
-
-// A running event reduced to what the type controller reads of it.
-class FakeEvent final : public ISnakesAndLaddersEvent {
-public:
-    FakeEvent(Core::Records::MasterConfigEvent config, SubControllerCommonData& common,
-              Core::CommonEventBinaryFilesProvider& files)
-        : _config(std::move(config)), _common(common), _files(files), _source(_sourceMeta, _data),
-          _banner(Core::Analytics::AnalyticsEventMeta("snl", EventId(), "snakes-and-ladders", "1.6.2"),
-                  [] { return 1u; }) {}
-    std::uint32_t EventId() const override { return _config.Meta->EventId; }
-    bool IsLevelsValid() const override { return false; }
-    bool IsCanShowBanner() const override { return false; }
-    bool IsCanShowFullUi() const override { return CanShowFullUi_; }
-    CanShowFullUiEvent& CanShowFullUi() override { return _canShowFullUi; }
-    void Initialize() override { ++Initialized; }
-    void UpdateConfig(const Core::Records::MasterConfigEvent&) override { ++Updates; }
-    const Core::Records::MasterConfigEvent& Config() const override { return _config; }
-    SnakesAndLaddersEventMetaData& MetaData() override { return *_common.FindRunningMetaData(EventId()); }
-    const SnakesAndLaddersAnalyticsSource& AnalyticsSource() const override { return _source; }
-    Core::Analytics::CommonEventBannerAnalytics& BannerAnalytics() override { return _banner; }
-    void DeleteData() override { SnakesAndLaddersEventDataProvider(_files, EventId()).DeleteData(); }
-
-    bool CanShowFullUi_ = false;
-    int Initialized = 0;
-    int Updates = 0;
-
-private:
-    Core::Records::MasterConfigEvent _config;
-    SubControllerCommonData& _common;
-    SnakesAndLaddersEventMetaData _sourceMeta;
-    Core::CommonEventBinaryFilesProvider& _files;
-    SnakesAndLaddersEventData _data;
-    RaceAnalyticsSource _source;
-    Core::Analytics::CommonEventBannerAnalytics _banner;
-    CanShowFullUiEvent _canShowFullUi;
-};
-
-class RecordingPackages final : public Core::ICommonEventPackages {
-public:
-    void RequestDownloadPackage(const Core::Records::MasterConfigEventPackage&, Core::EventPackageDownloadCallbackDelegate,
-                                const Core::Analytics::AnalyticsEventMeta&, bool, bool,
-                                Core::EventPackageDownloadCallbackDelegate) override {}
-    void RequestForceLastAttempt(const Core::Records::MasterConfigEventPackage&,
-                                 const Core::Analytics::AnalyticsEventMeta&) override {}
-    void AbortDownloadPackage(const Core::Records::MasterConfigEventPackage&) override {}
-    bool IsPackageDownloaded(const Core::Records::MasterConfigEventPackage&, bool) override { return false; }
-    bool IsPackageUpdateDownloaded(const Core::Records::MasterConfigEventPackage&) override { return false; }
-    void RemovePackage(const Core::Records::MasterConfigEventPackage& p) override {
-        Log.push_back("remove " + std::to_string(p.PackageId));
-    }
-    void RemovePackageUpdate(const Core::Records::MasterConfigEventPackage& p) override {
-        Log.push_back("remove update " + std::to_string(p.PackageId));
-    }
-    std::optional<std::vector<std::uint8_t>> GetCvrResourceBytes(std::uint32_t, std::uint32_t,
-                                                                 std::string_view) const override {
-        return std::nullopt;
-    }
-    Strings Log;
-};
 
 // The game's levels adapter, answering one segmentation parameter.
 class SegmentAdapter final : public Core::IEventsAdapterLevels {
@@ -106,70 +38,7 @@ private:
     Base::Event<> _variants;
 };
 
-// A valid type-104 configuration: 7 days, awards 0 to 2, the four packages
-// numbered id × 10 + type.
-std::shared_ptr<const Core::Records::MasterConfigEvent> Config(std::uint32_t id, bool withAwards = true) {
-    auto config = std::make_shared<Core::Records::MasterConfigEvent>();
-    config->Meta = std::make_shared<Core::Records::MasterConfigEventMeta>();
-    config->Meta->EventType = 104;
-    config->Meta->EventId = id;
-    config->Meta->AnalyticsId = "snl_" + std::to_string(id);
-    config->Meta->DurationSec = 7 * 86400;
-    for (std::uint32_t type = 1; type <= 4; ++type) {
-        Core::Records::MasterConfigEventPackage package;
-        package.PackageType = type;
-        package.PackageId = id * 10 + type;
-        config->Packages.push_back(package);
-    }
-    if (withAwards) {
-        for (std::uint32_t value = 0; value < 3; ++value) {
-            config->Awards.push_back({500 + value, value});
-        }
-    }
-    return config;
-}
-
-class SnlModule : public ::testing::Test {
-protected:
-    SnlModule() {
-        Utils::ApplicationUtils::SetPersistentDirectory((_dir / "data").string());
-        Corvane::Core::LocalTimeZone::SetFixedOffset(Corvane::Core::TimeSpan::FromHours(1));
-        Corvane::Core::CTime::SetUtcNow(Corvane::Core::DateTime(2024, 3, 1, 8, 0, 0, Corvane::Core::DateTimeKind::Utc));
-    }
-    ~SnlModule() override { Corvane::Core::LocalTimeZone::SetFixedOffset(std::nullopt); }
-
-    std::unique_ptr<SnakesAndLaddersController> Controller() {
-        return std::make_unique<SnakesAndLaddersController>(SnakesAndLaddersControllerInitializationData{
-            {"snl_click", true},
-            _config,
-            nullptr,
-            [this](const Core::Records::MasterConfigEvent& config) {
-                auto event = std::make_shared<FakeEvent>(config, _controller->CommonData(), _controller->FilesProvider());
-                _made.push_back(event);
-                return event;
-            },
-            &_packages});
-    }
-    SnakesAndLaddersController& Started() {
-        _controller = Controller();
-        _controller->Initialize({});
-        return *_controller;
-    }
-    fs::path ModuleFile(std::string_view name) const {
-        return fs::path(Utils::ApplicationUtils::OpsSaveDirectory()) / "com.corvane.events.snakes-and-ladders" / name;
-    }
-    std::size_t States(const char* state) const {
-        return std::ranges::count_if(_recorder->EventsNamed("lo_state"),
-                                     [&](const auto& e) { return e.Param("state") == state; });
-    }
-
-    Corvane::Tests::TempDirectory _dir;
-    Fakes::ScopedRecordingAnalytics _recorder;
-    Fakes::FakeConfigController _config;
-    RecordingPackages _packages;
-    std::unique_ptr<SnakesAndLaddersController> _controller;
-    std::vector<std::shared_ptr<FakeEvent>> _made;
-};
+using SnlModule = SnlModuleFixture;
 
 TEST_F(SnlModule, TheTypeIsNamedAsTheFrameworkExpects) {
     const auto controller = Controller();
@@ -233,14 +102,14 @@ TEST_F(SnlModule, OnlyActiveEventsThatShowTheirScreenArePlayableAndTheEndSaturat
     auto& controller = Started();
     controller.SetEvents(Core::ConfiguredEvents{Config(1)});
     auto& meta = _made[0]->MetaData();
-    meta.StartDate = Now;
+    meta.StartDate = Start;
     meta.Duration = 7 * 86400;
     EXPECT_TRUE(controller.Processor().GetEventsInfos().empty()) << "Idle";
     meta.GeneralState = SnakesAndLaddersGeneralState::Active;
     EXPECT_TRUE(controller.Processor().GetEventsInfos().empty()) << "packages not all registered";
     _made[0]->CanShowFullUi_ = true;
     EXPECT_EQ(controller.Processor().GetEventsInfos(),
-              (std::vector<Core::EventPlayInfo>{{104, 1, Now + 7 * 86400, 0, EventLevelMode::Self}}));
+              (std::vector<Core::EventPlayInfo>{{104, 1, Start + 7 * 86400, 0, EventLevelMode::Self}}));
     meta.Duration = std::numeric_limits<std::uint32_t>::max() - 5;
     EXPECT_EQ(controller.Processor().GetEventsInfos()[0].FinishDateUnixSec, std::numeric_limits<std::uint32_t>::max());
 }
@@ -262,11 +131,11 @@ TEST_F(SnlModule, ARestartNeedsACompletedRunRestartsLeftAndEnoughTime) {
         SnakesAndLaddersEventMetaData meta;
         meta.GeneralState = SnakesAndLaddersGeneralState::Finished;
         meta.FinishReason = c.Reason;
-        meta.StartDate = Now - 86400;
+        meta.StartDate = Start - 86400;
         meta.Duration = 86400 + c.HoursLeft * 3600;
         meta.RestartsData = std::make_shared<SnakesAndLaddersEventRestartsData>(
             SnakesAndLaddersEventRestartsData{12, 1, c.RestartNumber});
-        EXPECT_EQ(MetaExt::NeedRestart(meta, Now), c.Restarts);
+        EXPECT_EQ(MetaExt::NeedRestart(meta, Start), c.Restarts);
     }
 }
 
@@ -277,7 +146,7 @@ TEST_F(SnlModule, AnEndedEventRestartsOverTheSameRecordOrIsFiledWithItsPackagesA
         auto& meta = event->MetaData();
         meta.GeneralState = SnakesAndLaddersGeneralState::Finished;
         meta.FinishReason = SnakesAndLaddersFinishReason::Complete;
-        meta.StartDate = Now - 86400;
+        meta.StartDate = Start - 86400;
         meta.Duration = 86400 + (event->EventId() == 1 ? 13 : 10) * 3600;
         meta.RestartsData->MinDuration = 12;
         meta.RestartsData->RestartsCount = 1;
@@ -313,7 +182,7 @@ TEST_F(SnlModule, AtStartUpPreRemovedEventsRestartOrAreFiledAndTheirUpdatesRemov
             auto& meta = event->MetaData();
             meta.GeneralState = SnakesAndLaddersGeneralState::Finished;
             meta.FinishReason = SnakesAndLaddersFinishReason::Complete;
-            meta.StartDate = Now - 86400;
+            meta.StartDate = Start - 86400;
             meta.Duration = 86400 + (event->EventId() == 1 ? 13 : 10) * 3600;
             meta.RestartsData->MinDuration = 12;
             meta.RestartsData->RestartsCount = 1;

@@ -3,6 +3,7 @@
 #include "events/framework/analytics/CommonEventBannerAnalytics.h"
 #include "events/framework/common/ICommonEventInstance.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalyticsSource.h"
+#include "events/snakes_and_ladders/progress/SnakesAndLaddersEventProgressController.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersCommonData.h"
 
 // What the type controller and its processor ask of one running event of
@@ -16,6 +17,8 @@ public:
     virtual SnakesAndLaddersEventMetaData& MetaData() = 0;
     virtual const SnakesAndLaddersAnalyticsSource& AnalyticsSource() const = 0;
     virtual Core::Analytics::CommonEventBannerAnalytics& BannerAnalytics() = 0;
+    // The race of the event; null before its board is laid.
+    virtual SnakesAndLaddersEventProgressController* Progress() = 0;
     // Removes the event's progress file; the next board starts afresh.
     virtual void DeleteData() = 0;
 };

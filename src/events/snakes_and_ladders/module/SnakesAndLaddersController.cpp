@@ -5,9 +5,16 @@
 #include "events/framework/records/DateTimeExt.h"
 #include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/data/SnakesAndLaddersEventDataProvider.h"
+#include "events/snakes_and_ladders/features/SnakesAndLaddersFeatureAnyLevels.h"
+#include "events/snakes_and_ladders/features/SnakesAndLaddersFeatureDeeplink.h"
+#include "events/snakes_and_ladders/features/SnakesAndLaddersFeatureNotifications.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersEventMetaDataExt.h"
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
+
+namespace {
+constexpr std::string_view OpenPlacement = "g_event_reminder";
+} // namespace
 
 SnakesAndLaddersController::SnakesAndLaddersController(SnakesAndLaddersControllerInitializationData initializationData)
     : _initializationData(std::move(initializationData)),
@@ -85,6 +92,20 @@ void SnakesAndLaddersController::TerminateEvent(const SnakesAndLaddersEventMetaD
     }
 }
 
+ISnakesAndLaddersEvent* SnakesAndLaddersController::TryOpenEventById(std::uint32_t eventId) {
+    const auto event = _processor.GetEvent(eventId);
+    return event && ProviderUi().OpenEventScreen(eventId, std::string(OpenPlacement)) ? event.get() : nullptr;
+}
+
+ISnakesAndLaddersEvent* SnakesAndLaddersController::TryOpenAnyEvent() {
+    for (const auto& event : _processor.Events()) {
+        if (ProviderUi().OpenEventScreen(event->EventId(), std::string(OpenPlacement))) {
+            return event.get();
+        }
+    }
+    return nullptr;
+}
+
 bool SnakesAndLaddersController::CheckIsEnabled() {
     return _initializationData.ConfigController.GetConfigValue(Constants::Config::EnableKey,
                                                                Constants::Config::EnableDefaultValue) ==
@@ -94,6 +115,9 @@ bool SnakesAndLaddersController::CheckIsEnabled() {
 bool SnakesAndLaddersController::OnInitialize() {
     const bool needClearConfig = _commonData.Initialize(FilesProvider());
     _sounds.Initialize(_initializationData.Settings.ClickSoundId);
+    AddFeature<Core::IEventTypeFeatureAnyLevels>(std::make_shared<SnakesAndLaddersFeatureAnyLevels>(*this));
+    AddFeature<Core::IEventTypeFeatureDeeplink>(std::make_shared<SnakesAndLaddersFeatureDeeplink>(*this));
+    AddFeature<Core::IEventTypeFeatureNotifications>(std::make_shared<SnakesAndLaddersFeatureNotifications>(*this));
     TerminateOrRestartEvents();
     return needClearConfig;
 }

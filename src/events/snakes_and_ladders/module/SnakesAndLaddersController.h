@@ -2,6 +2,7 @@
 
 #include "events/framework/contract/EventTypeControllerBase.h"
 #include "events/snakes_and_ladders/data/SubControllerCommonData.h"
+#include "events/snakes_and_ladders/features/SnakesAndLaddersReminders.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersControllerInitializationData.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersQuietScreens.h"
 #include "events/snakes_and_ladders/module/SubControllerLevels.h"
@@ -29,7 +30,9 @@ public:
     std::string Version() const override;
     std::string ModuleDirectory() const override;
     Core::IEventTypeProviderBanner& ProviderBanner() override { return _screens; }
-    Core::IEventTypeProviderUi& ProviderUi() override { return _screens; }
+    Core::IEventTypeProviderUi& ProviderUi() override {
+        return _initializationData.Screens ? *_initializationData.Screens : _screens;
+    }
     Core::IEventTypeProviderLevels& ProviderLevels() override { return _levels; }
     Core::IEventTypeProviderEventsStates& ProviderEventsStates() override { return _processor; }
     // No configuration at all files every cached event as removed.
@@ -54,12 +57,22 @@ public:
     // its packages, current and updates, leave the package store.
     void TerminateEvent(const SnakesAndLaddersEventMetaData& meta);
 
+    // Opens the event's screen with the placement "g_event_reminder"; the
+    // event opened, or null (unknown id, or the screen refused).
+    ISnakesAndLaddersEvent* TryOpenEventById(std::uint32_t eventId);
+    // The first event, in creation order, whose screen opens; null when none.
+    ISnakesAndLaddersEvent* TryOpenAnyEvent();
+    // The module's texts of an event; none until its texts are registered.
+    SnakesAndLaddersReminders::Texts Texts() const { return {}; }
+
+    // Unix seconds of the local clock.
+    static std::uint32_t Now();
+
 protected:
     bool CheckIsEnabled() override;
     bool OnInitialize() override;
 
 private:
-    static std::uint32_t Now();
     void TerminateOrRestartEvents();
     // Null when the framework handed no packages sub-controller.
     Core::ICommonEventPackages* Packages();

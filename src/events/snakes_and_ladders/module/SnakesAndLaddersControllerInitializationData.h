@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/framework/common/ICommonEventPackages.h"
+#include "events/framework/contract/EventTypeProviders.h"
 #include "events/snakes_and_ladders/module/SubControllerProcessor.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IRewardedWrapper.h"
@@ -28,6 +29,8 @@ struct SnakesAndLaddersControllerInitializationData {
     // The package store the module removes packages from; null: the
     // framework's, through the packages sub-controller it hands over.
     Core::ICommonEventPackages* Packages = nullptr;
+    // The event screens; null: none yet (every open is refused).
+    Core::IEventTypeProviderUi* Screens = nullptr;
 };
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders
