@@ -41,6 +41,7 @@ public:
     void UpdateConfig(const Core::Records::MasterConfigEvent&) override { ++Updates; }
     const Core::Records::MasterConfigEvent& Config() const override { return _config; }
     SnakesAndLaddersEventMetaData& MetaData() override { return *_common.FindRunningMetaData(EventId()); }
+    const SnakesAndLaddersEventMetaData& MetaData() const override { return *_common.FindRunningMetaData(EventId()); }
     const SnakesAndLaddersAnalyticsSource& AnalyticsSource() const override { return _source; }
     Core::Analytics::CommonEventBannerAnalytics& BannerAnalytics() override { return _banner; }
     SnakesAndLaddersEventProgressController* Progress() override { return Progress_; }

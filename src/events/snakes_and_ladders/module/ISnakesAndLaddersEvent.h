@@ -15,6 +15,7 @@ public:
     virtual const Core::Records::MasterConfigEvent& Config() const = 0;
     // Valid until the common data next moves records.
     virtual SnakesAndLaddersEventMetaData& MetaData() = 0;
+    virtual const SnakesAndLaddersEventMetaData& MetaData() const = 0;
     virtual const SnakesAndLaddersAnalyticsSource& AnalyticsSource() const = 0;
     virtual Core::Analytics::CommonEventBannerAnalytics& BannerAnalytics() = 0;
     // The race of the event; null before its board is laid.

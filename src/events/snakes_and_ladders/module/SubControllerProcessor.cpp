@@ -24,7 +24,7 @@ void SubControllerProcessor::RestartEvent(const InstancePtr& event) {
 }
 
 std::optional<Core::EventPlayInfo> SubControllerProcessor::GetEventInfo(const ISnakesAndLaddersEvent& event) {
-    auto& meta = const_cast<ISnakesAndLaddersEvent&>(event).MetaData();
+    const auto& meta = event.MetaData();
     if (meta.GeneralState != SnakesAndLaddersGeneralState::Active || !event.IsCanShowFullUi()) {
         return std::nullopt;
     }
