@@ -1,5 +1,6 @@
 #include "core/utils/ApplicationUtils.h"
 #include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
+#include "events/snakes_and_ladders/data/SnakesAndLaddersEventDataProvider.h"
 #include "events/snakes_and_ladders/data/SubControllerCommonData.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersSerializers.h"
 #include "fakes/RecordingAnalytics.h"
@@ -144,12 +145,17 @@ TEST_F(SnlCommonData, RemovedEventsComeBackWithTheirProgress) {
 
 TEST_F(SnlCommonData, StartUpRestartsOrFilesThePreRemovedEvents) {
     auto& common = WithTwoEvents();
+    Core::Records::MasterConfigEventPackage update;
+    update.PackageId = 21;
+    common.TryGetMetaData(Config(2))->PackagesData->Update = {update};
     common.SetRemovedAll(700);
     _files.Writes.clear();
     const auto result = common.TerminateOrRestartEvents([](const auto& meta) { return meta.EventId == 1; });
     EXPECT_EQ(result.RestartedEventsIds, Ids{1});
     ASSERT_EQ(result.TrashPackages.size(), 1u);
     EXPECT_EQ(result.TrashPackages[0].PackageId, 20u);
+    ASSERT_EQ(result.TrashUpdates.size(), 1u) << "a downloaded update is trashed as an update";
+    EXPECT_EQ(result.TrashUpdates[0].PackageId, 21u);
     EXPECT_EQ(IdsOf(common.Common().CachedEvents), Ids{1});
     EXPECT_EQ(common.Common().CachedEvents[0].GeneralState, SnakesAndLaddersGeneralState::IdleRestarted);
     EXPECT_EQ(IdsOf(common.Finish().FinishedEvents), Ids{2});
@@ -176,6 +182,65 @@ TEST_F(SnlCommonData, FlagsNeedEveryBit) {
     _common.Common().Flags = static_cast<std::uint64_t>(SnakesAndLaddersCommonFlags::TutorialShown);
     EXPECT_TRUE(_common.HasFlag(1));
     EXPECT_FALSE(_common.HasFlag(3));
+}
+
+
+// One event's file: "progresses/<id>", read at construction.
+using SnlEventData = SnlCommonData;
+
+TEST_F(SnlEventData, AMissingFileIsAnEmptyBoardWithThePlayerOnTheFirstCell) {
+    SnakesAndLaddersEventDataProvider provider(_files, 7);
+    EXPECT_EQ(provider.Path(), "progresses/7");
+    ASSERT_TRUE(provider.Data.Board && provider.Data.Progress && provider.Data.RollsPattern);
+    EXPECT_EQ(provider.Data.Board->BoardSize, 0u);
+    EXPECT_EQ(provider.Data.Progress->CellPosition, 1u);
+    EXPECT_TRUE(provider.Data.Progress->DiceRolls.empty());
+    EXPECT_TRUE(_files.Writes.empty());
+    EXPECT_TRUE(_recorder->EventsNamed("game_handled_exception").empty());
+}
+
+TEST_F(SnlEventData, SavedProgressReadsBackAndDeletingStartsAfresh) {
+    {
+        SnakesAndLaddersEventDataProvider provider(_files, 7);
+        provider.Data.Board->BoardSize = 40;
+        provider.Data.Progress->CellPosition = 17;
+        provider.Data.Progress->DiceRolls = {3};
+        provider.SetOnboarding(2 * 65536 + 3);
+    }
+    EXPECT_EQ(_files.Writes, std::vector<std::string>{"progresses/7"});
+    SnakesAndLaddersEventDataProvider again(_files, 7);
+    EXPECT_EQ(again.Data.Onboarding, 2u * 65536 + 3);
+    EXPECT_EQ(again.Data.Board->BoardSize, 40u);
+    EXPECT_EQ(again.Data.Progress->CellPosition, 17u);
+    EXPECT_EQ(again.Data.Progress->DiceRolls, List<std::uint8_t>{3});
+    EXPECT_TRUE(SnakesAndLaddersEventDataProvider(_files, 8).Data.Board->BoardSize == 0) << "files are per event";
+
+    again.DeleteData();
+    EXPECT_FALSE(fs::exists(File("progresses/7")));
+    again.DeleteData(); // a missing file is no failure
+    EXPECT_EQ(SnakesAndLaddersEventDataProvider(_files, 7).Data.Progress->CellPosition, 1u);
+}
+
+TEST_F(SnlEventData, ADamagedFileIsReportedKeptAsideAndReplacedByAnEmptyBoard) {
+    struct Case {
+        const char* Name;
+        std::vector<std::uint8_t> Bytes;
+        const char* Reason;
+    };
+    fs::create_directories(File("progresses"));
+    for (const Case& c : {Case{"three bytes", {0x28, 0x01, 0x00}, "parse_error"}, Case{"empty", {}, "read_exception"}}) {
+        SCOPED_TRACE(c.Name);
+        _recorder->Clear();
+        ASSERT_TRUE(_files.CommonEventBinaryFilesProvider::TrySaveFileSyncable("progresses/7", c.Bytes));
+        SnakesAndLaddersEventDataProvider provider(_files, 7);
+        const auto reports = _recorder->EventsNamed("game_handled_exception");
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].Param("object"), "104_7_event_data");
+        EXPECT_EQ(reports[0].Param("reason"), c.Reason);
+        EXPECT_EQ(Corvane::Tests::ReadFileBytes(File("progresses/7.corrupt")), c.Bytes);
+        ASSERT_TRUE(provider.Data.Board && provider.Data.Progress);
+        EXPECT_EQ(provider.Data.Progress->CellPosition, 1u);
+    }
 }
 
 } // namespace

@@ -79,6 +79,28 @@ TEST_F(SnlBoard, RollsFollowThePatternThenTheSeededSource) {
     EXPECT_EQ(_recorder->EventsNamed("lo_progress").size(), 3u);
 }
 
+TEST_F(SnlBoard, EveryRewardOfTheCellIsPaidAndAnUnknownTypeIsHandedOnAsCustom) {
+    auto balance = RaceBalance();
+    // Cell 3: hints, two coin rewards, dice and a type this module does not know.
+    balance.Rewards = {{3, 1, 2}, {3, 2, 5}, {3, 100, 4}, {3, 7, 9}, {3, 2, 1}, {20, 2, 8}};
+    auto& race = Started(balance);
+    _data.Progress->DiceRolls = {2};
+    ASSERT_TRUE(race.TryRoll());
+    EXPECT_EQ(race.CellPosition(), 3u);
+    EXPECT_EQ(race.Dices(), 8u); // 5 − 1 + 4
+    const auto unknown = static_cast<Core::EventsRewardType>(7);
+    ASSERT_EQ(_rewards.Claimed.size(), 1u);
+    EXPECT_EQ(_rewards.Claimed[0], (std::vector<Core::EventsReward>{{Core::EventsRewardType::Hints, 2, {}},
+                                                                    {Core::EventsRewardType::Coins, 5, {}},
+                                                                    {unknown, 9, {}},
+                                                                    {Core::EventsRewardType::Coins, 1, {}}}));
+    EXPECT_EQ(_data.Board->AvailableRewards, (List<SnakesAndLaddersEventReward>{{20, 2, 8}}));
+    const auto claims = _recorder->EventsNamed("lo_reward_claim");
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].Param("message"), "Hints:2,Coins:6,Dices:4,Custom:9");
+    EXPECT_EQ(race.GetLastMoveRewardsForView().size(), 5u);
+}
+
 TEST_F(SnlBoard, ReachingOrPassingTheLastCellFinishes) {
     struct Case {
         std::uint8_t Dice;

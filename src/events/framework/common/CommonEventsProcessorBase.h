@@ -143,7 +143,12 @@ protected:
     virtual InstancePtr CreateEventInstance(const Records::MasterConfigEvent& config) = 0;
     virtual void MoveEventToFullyFinished(T& instance) = 0;
 
-private:
+    // Takes an instance out without announcing it: the module puts a new
+    // one in its place at once (CreateEvent announces that).
+    void RemoveWithoutNotice(const InstancePtr& instance) {
+        std::erase(_eventsCollection, instance);
+        _eventsMap.erase(instance->EventId());
+    }
     void CreateEvent(const Records::MasterConfigEvent& config) {
         InstancePtr instance = CreateEventInstance(config);
         _eventsMap[config.Meta ? config.Meta->EventId : 0] = instance;
@@ -152,6 +157,7 @@ private:
         _collectionModified.Invoke();
     }
 
+private:
     std::map<std::uint32_t, InstancePtr> _eventsMap;
     std::vector<InstancePtr> _eventsCollection;
     std::uint32_t _eventTypeId;

@@ -1,5 +1,6 @@
 #include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/data/SnakesAndLaddersCommonDataProvider.h"
+#include "events/snakes_and_ladders/data/SnakesAndLaddersEventDataProvider.h"
 #include "events/snakes_and_ladders/data/SnakesAndLaddersFinishDataProvider.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersSerializers.h"
 
@@ -11,16 +12,20 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 namespace {
 
 template <typename T>
-Base::Result<T, Core::CommonEventDataFailure> Decode(std::span<const std::uint8_t> bytes) {
-    auto decoded = SnakesAndLaddersCommonDataSerializer().TryDeserialize<T>(bytes);
+Base::Result<T, Core::CommonEventDataFailure> Decode(std::span<const std::uint8_t> bytes,
+                                                     const Serialization::SerializationFacade& facade =
+                                                         SnakesAndLaddersCommonDataSerializer()) {
+    auto decoded = facade.TryDeserialize<T>(bytes);
     if (!decoded) {
         return Base::Fail(Core::CommonEventDataFailure::ParseError, decoded.Error().message);
     }
     return std::move(*decoded);
 }
 
-template <typename T> std::vector<std::uint8_t> Encode(const T& data) {
-    auto encoded = SnakesAndLaddersCommonDataSerializer().TrySerialize(data);
+template <typename T>
+std::vector<std::uint8_t> Encode(const T& data,
+                                 const Serialization::SerializationFacade& facade = SnakesAndLaddersCommonDataSerializer()) {
+    auto encoded = facade.TrySerialize(data);
     return encoded ? std::move(*encoded) : std::vector<std::uint8_t>{};
 }
 
@@ -84,5 +89,53 @@ std::vector<std::uint8_t> SnakesAndLaddersFinishDataProvider::Serialize(const Sn
 }
 
 void SnakesAndLaddersFinishDataProvider::AfterRead() { GiveRestarts(Data.FinishedEvents); }
+
+SnakesAndLaddersEventDataProvider::SnakesAndLaddersEventDataProvider(Core::CommonEventBinaryFilesProvider& files,
+                                                                     std::uint32_t eventId)
+    : CommonEventDataProviderBase(files), _files(files) {
+    Initialize(std::to_string(Constants::Common::EventTypeId) + "_" + std::to_string(eventId) + "_event_data",
+               PathOf(eventId));
+    Read();
+}
+
+std::string SnakesAndLaddersEventDataProvider::PathOf(std::uint32_t eventId) {
+    return std::string(Constants::Path::ProgressDirectory) + "/" + std::to_string(eventId);
+}
+
+void SnakesAndLaddersEventDataProvider::SetOnboarding(std::uint32_t value) {
+    Data.Onboarding = value;
+    Save();
+}
+
+void SnakesAndLaddersEventDataProvider::DeleteData() { (void)_files.TryRemoveFileSyncable(Path()); }
+
+void SnakesAndLaddersEventDataProvider::CreateNewData() {
+    Data = {};
+    AfterRead();
+}
+
+Base::Result<SnakesAndLaddersEventData, Core::CommonEventDataFailure>
+SnakesAndLaddersEventDataProvider::TryDeserialize(std::span<const std::uint8_t> bytes) {
+    return Decode<SnakesAndLaddersEventData>(bytes, SnakesAndLaddersEventDataSerializer());
+}
+
+std::vector<std::uint8_t> SnakesAndLaddersEventDataProvider::Serialize(const SnakesAndLaddersEventData& data) {
+    return Encode(data, SnakesAndLaddersEventDataSerializer());
+}
+
+// A file may lack any of the parts; the controllers read Board and Progress
+// without asking, so each is supplied empty (the player on cell 1).
+void SnakesAndLaddersEventDataProvider::AfterRead() {
+    if (!Data.Board) {
+        Data.Board = std::make_shared<SnakesAndLaddersEventBoardData>();
+    }
+    if (!Data.Progress) {
+        Data.Progress = std::make_shared<SnakesAndLaddersEventProgressData>();
+        Data.Progress->CellPosition = 1;
+    }
+    if (!Data.RollsPattern) {
+        Data.RollsPattern = std::make_shared<SnakesAndLaddersEventRollsPattern>();
+    }
+}
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

@@ -89,6 +89,15 @@ SnakesAndLaddersEventMetaData* SubControllerCommonData::TryGetMetaData(const Cor
     return found == cached.end() ? nullptr : &*found;
 }
 
+SnakesAndLaddersEventMetaData* SubControllerCommonData::FindRunningMetaData(std::uint32_t eventId) {
+    for (auto* list : {&_common->Data.CachedEvents, &_common->Data.PreRemovedEvents}) {
+        if (const auto found = Find(*list, eventId); found != list->end()) {
+            return &*found;
+        }
+    }
+    return nullptr;
+}
+
 std::pair<SnakesAndLaddersEventMetaData*, bool> SubControllerCommonData::GetMetaData(
     const Core::Records::MasterConfigEvent& config) {
     if (auto* found = TryGetMetaData(config)) {
@@ -160,7 +169,7 @@ SubControllerCommonData::StartUpResult SubControllerCommonData::TerminateOrResta
         }
         if (meta.PackagesData) {
             std::ranges::copy(meta.PackagesData->Current, std::back_inserter(result.TrashPackages));
-            std::ranges::copy(meta.PackagesData->Update, std::back_inserter(result.TrashPackages));
+            std::ranges::copy(meta.PackagesData->Update, std::back_inserter(result.TrashUpdates));
         }
         ++i;
     }

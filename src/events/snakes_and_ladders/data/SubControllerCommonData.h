@@ -35,6 +35,10 @@ public:
     bool HasFlag(std::uint64_t flag) const { return (_common->Data.Flags & flag) == flag; }
 
     SnakesAndLaddersEventMetaData* TryGetMetaData(const Core::Records::MasterConfigEvent& config);
+    // The record of a running event, cached or pre-removed; null when the
+    // event is filed or unknown. Running events look theirs up each time:
+    // the lists move records.
+    SnakesAndLaddersEventMetaData* FindRunningMetaData(std::uint32_t eventId);
     // The cached record, or a new Idle one appended (not saved).
     std::pair<SnakesAndLaddersEventMetaData*, bool> GetMetaData(const Core::Records::MasterConfigEvent& config);
 
@@ -48,7 +52,10 @@ public:
     void LightFinishEvent(const SnakesAndLaddersEventMetaData& meta);
 
     struct StartUpResult {
+        // The filed events' packages in use, and their downloaded updates
+        // (removed as updates, or they would stay on disk).
         std::vector<Core::Records::MasterConfigEventPackage> TrashPackages;
+        std::vector<Core::Records::MasterConfigEventPackage> TrashUpdates;
         std::vector<std::uint32_t> RestartedEventsIds;
     };
     // Files the pre-removed events as finished, or moves the ones

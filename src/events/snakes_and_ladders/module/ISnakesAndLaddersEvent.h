@@ -1,0 +1,27 @@
+#pragma once
+
+#include "events/framework/analytics/CommonEventBannerAnalytics.h"
+#include "events/framework/common/ICommonEventInstance.h"
+#include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalyticsSource.h"
+#include "events/snakes_and_ladders/progress/SnakesAndLaddersEventProgressController.h"
+#include "events/snakes_and_ladders/records/SnakesAndLaddersCommonData.h"
+
+// What the type controller and its processor ask of one running event of
+// the module. Main thread.
+namespace Corvane::Tallyrun::Events::SnakesAndLadders {
+
+class ISnakesAndLaddersEvent : public Core::ICommonEventInstance {
+public:
+    virtual const Core::Records::MasterConfigEvent& Config() const = 0;
+    // Valid until the common data next moves records.
+    virtual SnakesAndLaddersEventMetaData& MetaData() = 0;
+    virtual const SnakesAndLaddersEventMetaData& MetaData() const = 0;
+    virtual const SnakesAndLaddersAnalyticsSource& AnalyticsSource() const = 0;
+    virtual Core::Analytics::CommonEventBannerAnalytics& BannerAnalytics() = 0;
+    // The race of the event; null before its board is laid.
+    virtual SnakesAndLaddersEventProgressController* Progress() = 0;
+    // Removes the event's progress file; the next board starts afresh.
+    virtual void DeleteData() = 0;
+};
+
+} // namespace Corvane::Tallyrun::Events::SnakesAndLadders

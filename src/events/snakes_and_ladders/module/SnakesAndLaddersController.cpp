@@ -1,0 +1,156 @@
+#include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
+
+#include "core/runtime/CTime.h"
+#include "events/framework/controller/SubControllerClient.h"
+#include "events/framework/records/DateTimeExt.h"
+#include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
+#include "events/snakes_and_ladders/data/SnakesAndLaddersEventDataProvider.h"
+#include "events/snakes_and_ladders/features/SnakesAndLaddersFeatureAnyLevels.h"
+#include "events/snakes_and_ladders/features/SnakesAndLaddersFeatureDeeplink.h"
+#include "events/snakes_and_ladders/features/SnakesAndLaddersFeatureNotifications.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersEventMetaDataExt.h"
+
+namespace Corvane::Tallyrun::Events::SnakesAndLadders {
+
+namespace {
+constexpr std::string_view OpenPlacement = "g_event_reminder";
+} // namespace
+
+SnakesAndLaddersController::SnakesAndLaddersController(SnakesAndLaddersControllerInitializationData initializationData)
+    : _initializationData(std::move(initializationData)),
+      _processor(_commonData, _initializationData.MakeEvent, &SnakesAndLaddersController::Now,
+                 [this](const SnakesAndLaddersEventMetaData& meta) { TerminateEvent(meta); }),
+      _rewarded(_initializationData.Rewarded) {}
+
+std::string SnakesAndLaddersController::EventTypeName() const { return std::string(Constants::Common::EventTypeName); }
+
+std::uint32_t SnakesAndLaddersController::EventTypeId() const { return Constants::Common::EventTypeId; }
+
+std::string SnakesAndLaddersController::Version() const { return std::string(Constants::Common::Version); }
+
+std::string SnakesAndLaddersController::ModuleDirectory() const {
+    return std::string(Constants::Path::ModuleDirectory);
+}
+
+void SnakesAndLaddersController::SetEvents(const std::optional<Core::ConfiguredEvents>& events) {
+    if (!IsEnabled()) {
+        return;
+    }
+    std::vector<Core::Records::MasterConfigEvent> configs;
+    if (events) {
+        for (const auto& config : *events) {
+            if (config) {
+                configs.push_back(*config);
+            }
+        }
+    }
+    _processor.SetEvents(configs);
+}
+
+std::vector<std::uint32_t> SnakesAndLaddersController::GetCachedEvents() {
+    std::vector<std::uint32_t> ids;
+    for (const auto& event : _processor.Events()) {
+        ids.push_back(event->EventId());
+    }
+    return ids;
+}
+
+void SnakesAndLaddersController::OnSessionStateChanged(Platform::VaneSessionState state) {
+    if (state != Platform::VaneSessionState::started) {
+        return;
+    }
+    for (const auto& event : _processor.Events()) {
+        event->BannerAnalytics().ResetSessionFlag();
+    }
+}
+
+std::uint8_t SnakesAndLaddersController::GetSegment() const {
+    Core::SubControllerClient* client = CoreInitializationData().Client;
+    return client ? static_cast<std::uint8_t>(client->GetSegmentationParameter(Constants::Common::EventTypeId)) : 0;
+}
+
+void SnakesAndLaddersController::TerminateOrRestartEvent(const SubControllerProcessor::InstancePtr& event) {
+    if (SnakesAndLaddersEventMetaDataExt::NeedRestart(event->MetaData(), Now())) {
+        _processor.RestartEvent(event);
+    } else {
+        _processor.MoveToFullyFinished(event);
+    }
+}
+
+void SnakesAndLaddersController::TerminateEvent(const SnakesAndLaddersEventMetaData& meta) {
+    const auto packages = meta.PackagesData;
+    _commonData.TerminateEvent(meta);
+    Core::ICommonEventPackages* store = Packages();
+    if (!packages || !store) {
+        return;
+    }
+    for (const auto& package : packages->Current) {
+        store->RemovePackage(package);
+    }
+    for (const auto& package : packages->Update) {
+        store->RemovePackageUpdate(package);
+    }
+}
+
+ISnakesAndLaddersEvent* SnakesAndLaddersController::TryOpenEventById(std::uint32_t eventId) {
+    const auto event = _processor.GetEvent(eventId);
+    return event && ProviderUi().OpenEventScreen(eventId, std::string(OpenPlacement)) ? event.get() : nullptr;
+}
+
+ISnakesAndLaddersEvent* SnakesAndLaddersController::TryOpenAnyEvent() {
+    for (const auto& event : _processor.Events()) {
+        if (ProviderUi().OpenEventScreen(event->EventId(), std::string(OpenPlacement))) {
+            return event.get();
+        }
+    }
+    return nullptr;
+}
+
+bool SnakesAndLaddersController::CheckIsEnabled() {
+    return _initializationData.ConfigController.GetConfigValue(Constants::Config::EnableKey,
+                                                               Constants::Config::EnableDefaultValue) ==
+           Constants::Config::EnabledValue;
+}
+
+bool SnakesAndLaddersController::OnInitialize() {
+    const bool needClearConfig = _commonData.Initialize(FilesProvider());
+    _sounds.Initialize(_initializationData.Settings.ClickSoundId);
+    AddFeature<Core::IEventTypeFeatureAnyLevels>(std::make_shared<SnakesAndLaddersFeatureAnyLevels>(*this));
+    AddFeature<Core::IEventTypeFeatureDeeplink>(std::make_shared<SnakesAndLaddersFeatureDeeplink>(*this));
+    AddFeature<Core::IEventTypeFeatureNotifications>(std::make_shared<SnakesAndLaddersFeatureNotifications>(*this));
+    TerminateOrRestartEvents();
+    return needClearConfig;
+}
+
+void SnakesAndLaddersController::TerminateOrRestartEvents() {
+    const std::uint32_t now = Now();
+    const auto result = _commonData.TerminateOrRestartEvents(
+        [now](const SnakesAndLaddersEventMetaData& meta) { return SnakesAndLaddersEventMetaDataExt::NeedRestart(meta, now); });
+    if (Core::ICommonEventPackages* store = Packages()) {
+        for (const auto& package : result.TrashPackages) {
+            store->RemovePackage(package);
+        }
+        for (const auto& package : result.TrashUpdates) {
+            store->RemovePackageUpdate(package);
+        }
+    }
+    for (const std::uint32_t eventId : result.RestartedEventsIds) {
+        (void)FilesProvider().TryRemoveFileSyncable(SnakesAndLaddersEventDataProvider::PathOf(eventId));
+    }
+}
+
+std::uint32_t SnakesAndLaddersController::Now() {
+    return Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now());
+}
+
+Core::ICommonEventPackages* SnakesAndLaddersController::Packages() {
+    if (_initializationData.Packages) {
+        return _initializationData.Packages;
+    }
+    if (!_packagesDoor && CoreInitializationData().Packages) {
+        _packagesDoor.emplace(*CoreInitializationData().Packages);
+    }
+    return _packagesDoor ? &*_packagesDoor : nullptr;
+}
+
+} // namespace Corvane::Tallyrun::Events::SnakesAndLadders

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "events/framework/contract/EventTypeControllerBase.h"
+#include "events/snakes_and_ladders/data/SubControllerCommonData.h"
+#include "events/snakes_and_ladders/features/SnakesAndLaddersReminders.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersControllerInitializationData.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersQuietScreens.h"
+#include "events/snakes_and_ladders/module/SubControllerLevels.h"
+#include "events/snakes_and_ladders/module/SubControllerProcessor.h"
+#include "events/snakes_and_ladders/rewarded/SubControllerRewarded.h"
+#include "events/snakes_and_ladders/sounds/SubControllerSounds.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The module's root object as the events framework holds it (type 104,
+// "snakes-and-ladders", "1.6.2"). A disabled module (remote switch other
+// than 1) opens no file and registers nothing. The game keeps one in its
+// project context for the whole process. Main thread.
+namespace Corvane::Tallyrun::Events::SnakesAndLadders {
+
+class SnakesAndLaddersController final : public Core::EventTypeControllerBase {
+public:
+    explicit SnakesAndLaddersController(SnakesAndLaddersControllerInitializationData initializationData);
+
+    std::string EventTypeName() const override;
+    std::uint32_t EventTypeId() const override;
+    std::string Version() const override;
+    std::string ModuleDirectory() const override;
+    Core::IEventTypeProviderBanner& ProviderBanner() override { return _screens; }
+    Core::IEventTypeProviderUi& ProviderUi() override {
+        return _initializationData.Screens ? *_initializationData.Screens : _screens;
+    }
+    Core::IEventTypeProviderLevels& ProviderLevels() override { return _levels; }
+    Core::IEventTypeProviderEventsStates& ProviderEventsStates() override { return _processor; }
+    // No configuration at all files every cached event as removed.
+    void SetEvents(const std::optional<Core::ConfiguredEvents>& events) override;
+    // The running events' ids, in creation order.
+    std::vector<std::uint32_t> GetCachedEvents() override;
+    // A new session lets every event report its banner again.
+    void OnSessionStateChanged(Platform::VaneSessionState state) override;
+
+    SubControllerCommonData& CommonData() { return _commonData; }
+    SubControllerProcessor& Processor() { return _processor; }
+    SubControllerLevels& Levels() { return _levels; }
+    SubControllerSounds& Sounds() { return _sounds; }
+    SubControllerRewarded& Rewarded() { return _rewarded; }
+
+    // The player's segment for a new event, as the game's levels adapter
+    // answers it for this type; 0 before Initialize.
+    std::uint8_t GetSegment() const;
+    // An ended event: a new run when it may restart, else filed for good.
+    void TerminateOrRestartEvent(const SubControllerProcessor::InstancePtr& event);
+    // The event is done for good: its record goes to the finish data and
+    // its packages, current and updates, leave the package store.
+    void TerminateEvent(const SnakesAndLaddersEventMetaData& meta);
+
+    // Opens the event's screen with the placement "g_event_reminder"; the
+    // event opened, or null (unknown id, or the screen refused).
+    ISnakesAndLaddersEvent* TryOpenEventById(std::uint32_t eventId);
+    // The first event, in creation order, whose screen opens; null when none.
+    ISnakesAndLaddersEvent* TryOpenAnyEvent();
+    // The module's texts of an event; none until its texts are registered.
+    SnakesAndLaddersReminders::Texts Texts() const { return {}; }
+
+    // Unix seconds of the local clock.
+    static std::uint32_t Now();
+
+protected:
+    bool CheckIsEnabled() override;
+    bool OnInitialize() override;
+
+private:
+    void TerminateOrRestartEvents();
+    // Null when the framework handed no packages sub-controller.
+    Core::ICommonEventPackages* Packages();
+
+    SnakesAndLaddersControllerInitializationData _initializationData;
+    SubControllerCommonData _commonData;
+    SubControllerProcessor _processor;
+    SubControllerLevels _levels;
+    SnakesAndLaddersQuietScreens _screens;
+    SubControllerSounds _sounds;
+    SubControllerRewarded _rewarded;
+    std::optional<Core::SubControllerPackagesDoor> _packagesDoor;
+};
+
+} // namespace Corvane::Tallyrun::Events::SnakesAndLadders

@@ -1,0 +1,13 @@
+#include "events/snakes_and_ladders/module/SnakesAndLaddersFactory.h"
+
+namespace Corvane::Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersFactory {
+
+std::unique_ptr<SnakesAndLaddersController> CreateController(SnakesAndLaddersSettings settings,
+                                                             Platform::IConfigController& configController,
+                                                             Platform::IRewardedWrapper* rewarded,
+                                                             SubControllerProcessor::EventMaker makeEvent) {
+    return std::make_unique<SnakesAndLaddersController>(SnakesAndLaddersControllerInitializationData{
+        std::move(settings), configController, rewarded, std::move(makeEvent), nullptr});
+}
+
+} // namespace Corvane::Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersFactory
