@@ -28,8 +28,8 @@
 #include "net/CNetwork.h"
 #include "net/IWebRequest.h"
 #include "net/cgas/IRequestsHeadersProvider.h"
-#include "platform/api/IVaneAppController.h"
 #include "platform/api/NoAbTests.h"
+#include "platform/api/NoVaneApp.h"
 
 namespace {
 
@@ -74,48 +74,6 @@ private:
     std::optional<Bytes> _upload;
     std::shared_ptr<Engine::DownloadHandler> _handler;
     bool _done = false;
-};
-
-class NoApp final : public Platform::IVaneAppController {
-public:
-    bool IsInitialized() const override { return true; }
-    Core::CInitializedEvent& Initialized() override { return _initialized; }
-    void Initialize() override {}
-    std::int32_t SessionNumber() override { return 1; }
-    std::int32_t SessionNs() override { return 1; }
-    std::string Caid() override { return "bench"; }
-    std::string InstallationId() override { return {}; }
-    std::string AdvertisingId() override { return {}; }
-    DateTime InstallDate() const override { return {}; }
-    Base::Event<Platform::VaneSessionState>& SessionStateChanged() override { return _session; }
-    std::string Cuid() override { return "bench"; }
-    void SetCuid(const std::string&) override {}
-    Base::Event<bool>& ConsentAccepted() override { return _flag; }
-    Base::Event<>& ConsentShown() override { return _plain; }
-    Base::Event<Platform::VaneAppState>& AppStateChanged() override { return _appState; }
-    Base::Event<std::string>& CuidUpdated() override { return _text; }
-    Base::Event<>& ContactSupport() override { return _plain; }
-    Base::Event<Platform::RemoveUserDataCallback>& RemoveUserData() override { return _remove; }
-    bool IsConsentAccepted() override { return true; }
-    void ShowPrivacyRights() override {}
-    void ShowPrivacyPreferences() override {}
-    Platform::VaneRegion GetRegion() override { return Platform::VaneRegion::Other; }
-    void ShowPrivacyPolicy() override {}
-    void ShowTerms() override {}
-    void SendEventWithConsentParams(const std::string&) override {}
-    void AppSettingsPressed() override {}
-    void AppSettingsAboutPressed() override {}
-    Platform::VaneTrackingStatus GetTrackingStatus() override { return Platform::VaneTrackingStatus::not_determined; }
-    Base::Event<bool>& GamehostFocusChanged() override { return _flag; }
-
-private:
-    Core::CInitializedEvent _initialized;
-    Base::Event<Platform::VaneSessionState> _session;
-    Base::Event<bool> _flag;
-    Base::Event<> _plain;
-    Base::Event<Platform::VaneAppState> _appState;
-    Base::Event<std::string> _text;
-    Base::Event<Platform::RemoveUserDataCallback> _remove;
 };
 
 struct NoDevice final : CGAS::IRequestsHeadersProvider {
@@ -168,7 +126,7 @@ void BM_CatalogueCompletion(benchmark::State& state) {
         return std::make_unique<InstantTransport>(url, body);
     };
     Net::CNetwork network(7, options);
-    NoApp app;
+    Platform::NoVaneApp app;
     Platform::NoAbTests ab;
     const NoDevice device;
     DailyChallengeBackendApi api({settings, network, app, ab, device});

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -315,6 +316,32 @@ TEST(ContentManager, ShippedPacksLoadOnceARun) {
         ASSERT_TRUE(world.StepUntil([&] { return fs::exists(pack); })) << "again after an invalidated pack";
         world.Settle();
     }
+}
+
+// Shipped settings naming a subfolder outside their packs folder load
+// nothing, not even a pack lying where the subfolder points, and say so once.
+TEST(ContentManager, AShippedSubfolderOutsideThePacksLoadsNothing) {
+    DailyChallengeLocalContentSettings local;
+    local.Subfolder = "../x";
+    local.Response.IsRepeatable = true;
+    for (const std::uint32_t id : {3u, 4u}) {
+        local.Response.Content.push_back({Month(2024, id), id, id, 5});
+        local.Response.Files.push_back({id, std::to_string(id), GetCrc(ContentWorld::PackBytes(id)), 5});
+    }
+    local.Response.PrepareDictionary();
+    ContentWorld world(Date(2026, 3, 5, 12));
+    world.Data().Data().FirstMonthDate = Month(2026, 3);
+    for (const char* folder : {"android/3", "android/4", "x/3", "x/4"}) {
+        Tests::WriteFileBytes(world.Assets() / "Corvane/com.corvane.dailychallenge" / folder,
+                              ContentWorld::PackBytes(folder[std::strlen(folder) - 1] == '3' ? 3 : 4));
+    }
+    world.Server().Route("/api/v1/dc-content", {Answer(500)});
+    world.Manager(local);
+    world.Update();
+    EXPECT_FALSE(fs::exists(world.Cache().Folder() / "3"));
+    EXPECT_FALSE(fs::exists(world.Cache().Folder() / "4"));
+    EXPECT_EQ(world.Data().CacheManagerData().CachedContent.Count(), 0u);
+    EXPECT_EQ(world.Analytics().EventsNamed("dc_error").size(), 1u);
 }
 
 // A catalogue reply that never arrives whole ends the update with one

@@ -24,8 +24,8 @@
 #include "net/ServerSettings.h"
 #include "net/cgas/IRequestsHeadersProvider.h"
 #include "net/install/NetInstall.h"
-#include "platform/api/IVaneAppController.h"
 #include "platform/api/NoAbTests.h"
+#include "platform/api/NoVaneApp.h"
 
 namespace Corvane::Tallyrun::DailyChallenge::Tools {
 
@@ -33,68 +33,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The device as the tool knows it: the player's id from the desktop host's
-// ids file (read only), nothing else; no session, consent asked nowhere.
-class ToolApp final : public Platform::IVaneAppController {
-public:
-    explicit ToolApp(const fs::path& ids) {
-        namespace RegularFile = DataManagement::RegularFile;
-        if (auto text = RegularFile::TryReadText(ids, RegularFile::Limits::NativeJson, RegularFile::Links::Follow)) {
-            const nlohmann::json read = Json::ParseLimited(*text);
-            if (read.is_object() && read.contains("cuid") && read["cuid"].is_string()) {
-                _cuid = read["cuid"].get<std::string>();
-            }
-        }
+// The player's id from the desktop host's ids file, read only; empty
+// without one.
+std::string ReadCuid(const fs::path& ids) {
+    namespace RegularFile = DataManagement::RegularFile;
+    auto text = RegularFile::TryReadText(ids, RegularFile::Limits::NativeJson, RegularFile::Links::Follow);
+    if (!text) {
+        return {};
     }
-
-    bool IsInitialized() const override { return true; }
-    Core::CInitializedEvent& Initialized() override { return _initialized; }
-    void Initialize() override {}
-    std::int32_t SessionNumber() override { return 0; }
-    std::int32_t SessionNs() override { return 0; }
-    std::string Caid() override { return {}; }
-    std::string InstallationId() override { return {}; }
-    std::string AdvertisingId() override { return {}; }
-    Core::DateTime InstallDate() const override { return {}; }
-    Base::Event<Platform::VaneSessionState>& SessionStateChanged() override { return _sessionStateChanged; }
-    std::string Cuid() override { return _cuid; }
-    void SetCuid(const std::string& cuid) override { _cuid = cuid; }
-    Base::Event<bool>& ConsentAccepted() override { return _consentAccepted; }
-    Base::Event<>& ConsentShown() override { return _consentShown; }
-    Base::Event<Platform::VaneAppState>& AppStateChanged() override { return _appStateChanged; }
-    Base::Event<std::string>& CuidUpdated() override { return _cuidUpdated; }
-    Base::Event<>& ContactSupport() override { return _contactSupport; }
-    Base::Event<Platform::RemoveUserDataCallback>& RemoveUserData() override { return _removeUserData; }
-    bool IsConsentAccepted() override { return true; }
-    void ShowPrivacyRights() override {}
-    void ShowPrivacyPreferences() override {}
-    Platform::VaneRegion GetRegion() override { return Platform::VaneRegion::Other; }
-    void ShowPrivacyPolicy() override {}
-    void ShowTerms() override {}
-    void SendEventWithConsentParams(const std::string&) override {}
-    void AppSettingsPressed() override {}
-    void AppSettingsAboutPressed() override {}
-    Platform::VaneTrackingStatus GetTrackingStatus() override { return Platform::VaneTrackingStatus::not_determined; }
-    Base::Event<bool>& GamehostFocusChanged() override { return _focusChanged; }
-
-private:
-    std::string _cuid;
-    Core::CInitializedEvent _initialized;
-    Base::Event<Platform::VaneSessionState> _sessionStateChanged;
-    Base::Event<bool> _consentAccepted;
-    Base::Event<> _consentShown;
-    Base::Event<Platform::VaneAppState> _appStateChanged;
-    Base::Event<std::string> _cuidUpdated;
-    Base::Event<> _contactSupport;
-    Base::Event<Platform::RemoveUserDataCallback> _removeUserData;
-    Base::Event<bool> _focusChanged;
-};
+    const nlohmann::json read = Json::ParseLimited(*text);
+    return read.is_object() && read.contains("cuid") && read["cuid"].is_string() ? read["cuid"].get<std::string>()
+                                                                                : std::string();
+}
 
 // The request headers' device values, as the game's headers provider reads
 // them from the engine.
 class ToolDevice final : public CGAS::IRequestsHeadersProvider {
 public:
-    explicit ToolDevice(ToolApp& app) : _app(&app) {}
+    explicit ToolDevice(Corvane::Platform::IVaneAppController& app) : _app(&app) {}
     std::string CAID() const override { return _app->Caid(); }
     std::string CUID() const override { return _app->Cuid(); }
     std::int32_t RAM() const override { return Engine::Application::systemMemorySize(); }
@@ -107,7 +63,7 @@ public:
     std::string Status() const override { return "published"; }
 
 private:
-    ToolApp* _app;
+    Corvane::Platform::IVaneAppController* _app;
 };
 
 // Frames at the pace of the wall clock, as the game's loop runs them,
@@ -144,7 +100,8 @@ UpdateOutcome RunContentUpdate(const fs::path& dataDir, const fs::path& assets, 
     DailyChallengeDataController data(settings, provider);
     data.Initialize();
     DailyChallengeCacheManager cache(data);
-    ToolApp app(dataDir / "native" / "ids.json");
+    Platform::NoVaneApp app;
+    app.SetCuid(ReadCuid(dataDir / "native" / "ids.json"));
     Platform::NoAbTests ab;
     const ToolDevice device(app);
     DailyChallengeBackendApi api({settings, network, app, ab, device});
