@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchFolder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -23,20 +25,8 @@ namespace {
 using namespace Corvane::Tallyrun::DailyChallenge;
 using Corvane::Core::DateTime;
 
-struct TempFolder {
-    TempFolder() {
-        std::string name = (std::filesystem::temp_directory_path() / "tallyrun-dc-pack-bench-XXXXXX").string();
-        Path = mkdtemp(name.data()) != nullptr ? std::filesystem::path(name) : std::filesystem::path();
-    }
-    ~TempFolder() {
-        std::error_code error;
-        std::filesystem::remove_all(Path, error);
-    }
-    std::filesystem::path Path;
-};
-
 void AssetRead(benchmark::State& state) {
-    TempFolder folder;
+    BenchFolder folder;
     Corvane::Utils::ApplicationUtils::SetPersistentDirectory((folder.Path / "persistent").string());
     const DailyChallengeSettings settings;
     DailyChallengeDataProvider provider;

@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchFolder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -32,23 +34,10 @@ void FillMonths(DailyChallengeDataController& data, int months) {
     data.SetData(std::move(record));
 }
 
-// A fresh folder under the system's temporary folder, gone at the end.
-struct TempFolder {
-    TempFolder() {
-        std::string name = (std::filesystem::temp_directory_path() / "tallyrun-dc-bench-XXXXXX").string();
-        Path = mkdtemp(name.data()) != nullptr ? std::filesystem::path(name) : std::filesystem::path();
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(Path, ignored);
-    }
-    std::filesystem::path Path;
-};
-
 void Sizes(benchmark::internal::Benchmark* bench) { bench->ArgName("months")->Arg(4)->Arg(24)->Arg(120); }
 
 void BM_SaveModuleData(benchmark::State& state) {
-    const TempFolder folder;
+    const BenchFolder folder;
     const DailyChallengeSettings settings;
     DailyChallengeDataProvider provider(folder.Path / "com.corvane.dailychallenge");
     DailyChallengeDataController data(settings, provider);

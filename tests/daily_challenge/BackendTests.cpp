@@ -166,6 +166,13 @@ TEST_F(Backend, MonthsOfTheRange) {
 
 TEST_F(Backend, RepliesAreJudged) {
     const std::string reply = Body(OneMonthReply());
+    // Claims beyond the bytes there are: a header of 2^31 content bytes over
+    // a cut content, a first list of 65535 entries. A reader reserves no
+    // more than the bytes left and fails where the data ends.
+    std::string claimsHuge = reply.substr(0, 60);
+    claimsHuge.replace(15, 4, std::string("\x00\x00\x00\x80", 4));
+    std::string claimsMany = reply;
+    claimsMany.replace(53, 2, "\xFF\xFF");
     DailyChallengeBackendResponseModel noHost = OneMonthReply();
     noHost.Cdn.clear();
     struct Case {
@@ -186,6 +193,8 @@ TEST_F(Backend, RepliesAreJudged) {
         {"a reply without host", Status(200, Body(noHost)), false, 0, "", 0},
         {"garbage", Status(200, std::string(100, 'g')), false, 0, "", 1},
         {"empty body", Status(200, ""), false, 0, "", 0},
+        {"claims 2^31 content bytes", Status(200, claimsHuge), false, 0, "", 1},
+        {"claims 65535 entries", Status(200, claimsMany), false, 0, "", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

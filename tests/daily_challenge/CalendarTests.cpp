@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <clocale>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace Corvane::Tallyrun::DailyChallenge::Testing {
@@ -178,6 +180,46 @@ TEST(DailyChallengeCalendarMonths, MonthsBetweenTakesBothEnds) {
     EXPECT_EQ(C::MonthsBetween(Date(2024, 3, 31, 9), Date(2023, 11, 2)),
               (std::vector<Core::DateTime>{Date(2023, 11, 1), Date(2023, 12, 1), Date(2024, 1, 1), Date(2024, 2, 1), Date(2024, 3, 1)}));
     EXPECT_EQ(C::MonthsBetween(Date(2024, 3, 5), Date(2024, 3, 6)), std::vector<Core::DateTime>{Date(2024, 3, 1)});
+}
+
+// One colour set for the whole calendar, read from the theme at each build
+// and again on a theme change, without being replaced.
+TEST(DailyChallengeCalendarColors, OneSharedSetReadAgainOnAThemeChange) {
+    using Color = DailyChallengeCalendarDayColorConfig::Color;
+    DailyChallengeFixture fixture(Date(2024, 3, 10, 12));
+    DailyChallengeDataController data{fixture._settings, fixture._provider};
+    data.Initialize();
+    Color month{0.1f, 0.2f, 0.3f, 1};
+    std::vector<std::string> asked;
+    DailyChallengeCalendarDataController calendar(DayOfWeek::Sunday, [&](std::string_view key) -> std::optional<Color> {
+        asked.emplace_back(key);
+        if (key == "back_calendar_month") {
+            return month;
+        }
+        return key == "text_calendar_day_short" ? std::optional(Color{0, 0, 1, 0.5f}) : std::nullopt;
+    });
+    calendar.Initialize(data);
+    const auto shared = calendar.ColorConfig();
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(shared->ColorCalendarBackground, month);
+    EXPECT_EQ(shared->TextCalendarDayShort, (Color{0, 0, 1, 0.5f}));
+    EXPECT_EQ(shared->ColorDayLocked, Color{}) << "a colour the theme lacks stays";
+    EXPECT_TRUE(std::ranges::all_of(DailyChallengeCalendarDayColorConfig::Keys, [&](std::string_view key) {
+        return std::ranges::find(asked, key) != asked.end();
+    }));
+    for (const DailyChallengeCalendarMonthData& m : calendar.GetMonthsData()) {
+        EXPECT_EQ(m.ColorConfig, shared);
+        EXPECT_TRUE(std::ranges::all_of(m.Days, [&](const auto& day) { return day.ColorConfig == shared; }));
+    }
+
+    month = Color{0.9f, 0.8f, 0.7f, 1};
+    int changes = 0;
+    const Base::Subscription changed = calendar.CalendarDataChanged().Subscribe([&] { ++changes; });
+    calendar.OnDateChanged();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(calendar.ColorConfig(), shared) << "the same set, read again";
+    EXPECT_EQ(shared->ColorCalendarBackground, month);
+    EXPECT_EQ(calendar.GetMonthByIndex(0).Days.at(0).ColorConfig, shared);
 }
 
 } // namespace

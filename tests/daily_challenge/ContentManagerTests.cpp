@@ -4,17 +4,20 @@
 #include "DailyChallengeTestSupport.h"
 #include "NetworkTestSupport.h"
 #include "core/data/CrcCalculator.h"
+#include "core/data/GZipUtils.h"
 #include "daily_challenge/backend/DailyChallengeBackendApi.h"
 #include "daily_challenge/backend/DailyChallengeResourceManager.h"
 #include "daily_challenge/content/records/DailyChallengeSerializer.h"
 #include "daily_challenge/core/DateTimeExtensions.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
+#include "engine/web/WebRequest.h"
 #include "fakes/FakeWebServices.h"
 #include "fakes/LoopbackFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -116,10 +119,11 @@ public:
             _host.Step(1.0e-5f);
         }
     }
-    void Update() {
+    // One update, frames of `frame` seconds until it ended.
+    void Update(float frame = 1.0e-5f) {
         const int before = Updated + static_cast<int>(Errors.size());
         Manager().StartUpdate();
-        EXPECT_TRUE(StepUntil([&] { return Updated + static_cast<int>(Errors.size()) > before; }));
+        EXPECT_TRUE(Tests::StepUntil(_host, [&] { return Updated + static_cast<int>(Errors.size()) > before; }, frame));
         Settle();
     }
 
@@ -311,6 +315,99 @@ TEST(ContentManager, ShippedPacksLoadOnceARun) {
         world.Manager().OnFileInvalidated();
         ASSERT_TRUE(world.StepUntil([&] { return fs::exists(pack); })) << "again after an invalidated pack";
         world.Settle();
+    }
+}
+
+// Shipped settings naming a subfolder outside their packs folder load
+// nothing, not even a pack lying where the subfolder points, and say so once.
+TEST(ContentManager, AShippedSubfolderOutsideThePacksLoadsNothing) {
+    DailyChallengeLocalContentSettings local;
+    local.Subfolder = "../x";
+    local.Response.IsRepeatable = true;
+    for (const std::uint32_t id : {3u, 4u}) {
+        local.Response.Content.push_back({Month(2024, id), id, id, 5});
+        local.Response.Files.push_back({id, std::to_string(id), GetCrc(ContentWorld::PackBytes(id)), 5});
+    }
+    local.Response.PrepareDictionary();
+    ContentWorld world(Date(2026, 3, 5, 12));
+    world.Data().Data().FirstMonthDate = Month(2026, 3);
+    for (const char* folder : {"android/3", "android/4", "x/3", "x/4"}) {
+        Tests::WriteFileBytes(world.Assets() / "Corvane/com.corvane.dailychallenge" / folder,
+                              ContentWorld::PackBytes(folder[std::strlen(folder) - 1] == '3' ? 3 : 4));
+    }
+    world.Server().Route("/api/v1/dc-content", {Answer(500)});
+    world.Manager(local);
+    world.Update();
+    EXPECT_FALSE(fs::exists(world.Cache().Folder() / "3"));
+    EXPECT_FALSE(fs::exists(world.Cache().Folder() / "4"));
+    EXPECT_EQ(world.Data().CacheManagerData().CachedContent.Count(), 0u);
+    EXPECT_EQ(world.Analytics().EventsNamed("dc_error").size(), 1u);
+}
+
+// A catalogue reply that never arrives whole ends the update with one
+// error and leaves what the last good one stored; nothing holds more of a
+// reply than the queue's limit or the bytes on the wire (no content
+// encoding is decoded, so a compressed bomb stays small and unreadable).
+TEST(ContentManager, ABrokenCatalogueReplyKeepsTheStoredOne) {
+    using Mode = Tests::FakeWebServices::Mode;
+    const auto streamed = [](Mode mode, std::string body, std::size_t bytes) {
+        Reply reply = Answer(200, std::move(body));
+        reply.mode = mode;
+        reply.bytes = bytes;
+        return reply;
+    };
+    const auto bomb = [] {
+        const Bytes zeros((std::size_t{64} << 20) + 1, 0);
+        const Bytes packed = GZipUtils::Compress(zeros);
+        return Answer(200, std::string(packed.begin(), packed.end()), {{"Content-Encoding", "gzip"}});
+    };
+    struct Case {
+        const char* name;
+        std::function<Reply(const std::string& good)> reply;
+        float frame;
+        std::size_t maxBodyBytes;
+        std::size_t dcErrors;
+    };
+    const Case cases[] = {
+        {"truncated", [&](const std::string& good) { return streamed(Mode::BytesThenClose, good, good.size() / 2); },
+         1.0e-5f, std::size_t{64} << 20, 0},
+        {"past the 1 s time-out", [&](const std::string& good) { return streamed(Mode::Silent, good, 0); }, 0.05f,
+         std::size_t{64} << 20, 0},
+        {"over the limit", [](const std::string&) { return Answer(200, std::string(std::size_t{2} << 20, 'x')); },
+         1.0e-5f, std::size_t{1} << 20, 0},
+        {"a gzip bomb", [&](const std::string&) { return bomb(); }, 1.0e-5f, std::size_t{64} << 20, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContentWorld world(Date(2026, 3, 5, 12));
+        world.Settings().RequestTimeoutContent = 1;
+        world.Data().Data().FirstMonthDate = Month(2026, 3);
+        const DailyChallengeBackendResponseModel good = world.Reply({{Month(2026, 3), 3, 10}});
+        world.ServeCatalogue(good, {{"x-vane-etag", "e1"}, {"X-Vane-Time", "100"}});
+        world.ServePacks({3});
+        world.Update();
+        ASSERT_EQ(world.Updated, 1);
+        const Bytes reply = Tests::ReadFileBytes(world.Files().CachePath() / "ResourcesManagerData");
+        const Bytes cache = Tests::ReadFileBytes(world.Files().CachePath() / "CacheManagerData");
+        const std::size_t dcErrorsBefore = world.Analytics().EventsNamed("dc_error").size();
+
+        Engine::WebRequestLimits limits;
+        limits.maxBodyBytes = c.maxBodyBytes;
+        Engine::WebRequest::SetLimits(limits);
+        const auto body = DailyChallengeSerializer().TrySerialize(good);
+        world.Server().Route("/api/v1/dc-content", {c.reply(std::string(body->begin(), body->end()))});
+        world.Update(c.frame);
+        world.Server().Release();
+        Engine::WebRequest::SetLimits({});
+
+        EXPECT_EQ(world.Errors.size(), 1u);
+        EXPECT_EQ(world.Updated, 1);
+        EXPECT_EQ(world.Analytics().EventsNamed("dc_error").size() - dcErrorsBefore, c.dcErrors)
+            << "only a reply that arrived whole is read";
+        EXPECT_EQ(Tests::ReadFileBytes(world.Files().CachePath() / "ResourcesManagerData"), reply);
+        EXPECT_EQ(Tests::ReadFileBytes(world.Files().CachePath() / "CacheManagerData"), cache);
+        EXPECT_EQ(world.Data().BackendData().ResponseEtag, "e1");
+        EXPECT_EQ(*world.Data().BackendData().Response, good);
     }
 }
 

@@ -1,7 +1,10 @@
 // Month progress: level reports, month records, counts, the first month of
 // a new player and the pack a day is played from.
 #include "DailyChallengeTestSupport.h"
+#include "core/log/CLog.h"
+#include "daily_challenge/core/DailyChallengeScreencastSettings.h"
 #include "daily_challenge/core/DateTimeExtensions.h"
+#include "daily_challenge/core/Logs.h"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +196,9 @@ TEST(DailyChallengeSettingsAsset, DefaultsAndShippedFile) {
     EXPECT_EQ(defaults.InstallDateMonth, 1);
     EXPECT_EQ(defaults.RequestServerTimeTimeout, 5);
     EXPECT_FALSE(defaults.UseStaticData || defaults.UseCustomCvr || defaults.UseCustomImagesForDays);
+    namespace Screencast = DailyChallengeScreencastSettings;
+    EXPECT_FALSE(Screencast::IsScreencast || Screencast::ShowToastOffline || Screencast::ShowToastConnectionError ||
+                 Screencast::ShowPopover || Screencast::ShowBannerContinue || Screencast::ShowBannerCompleted);
     DailyChallengeSettings five;
     five.MonthBeforeInstallDate = 5;
     EXPECT_EQ(DailyChallengeSettings::FromJsonText(R"({"monthBeforeInstallDate": 5, "useStaticData": "yes"})"), five);
@@ -203,6 +209,26 @@ TEST(DailyChallengeSettingsAsset, DefaultsAndShippedFile) {
     EXPECT_TRUE(Reports(*analytics).empty());
     DailyChallengeSettings::FromJsonText("[1]");
     EXPECT_EQ(Reports(*analytics), std::vector<std::string>{"DailyChallengeSettings/parse_error"});
+}
+
+// The module's log lines are off here, whatever a switch says, and its
+// colour helpers wrap a text in rich-text tags.
+TEST(DailyChallengeLogs, OffAndTagged) {
+    EXPECT_FALSE(Logs::IsLog());
+    Log::CLog::SetLog(std::string(Logs::Tag), true);
+    EXPECT_FALSE(Logs::IsLog());
+    const std::pair<std::string, std::string> cases[] = {
+        {DebugStringExtension::Red("a"), "<color=red>a</color>"},
+        {DebugStringExtension::Green("a"), "<color=green>a</color>"},
+        {DebugStringExtension::Yellow("a"), "<color=yellow>a</color>"},
+        {DebugStringExtension::Blue("a"), "<color=blue>a</color>"},
+        {DebugStringExtension::Pink("a"), "<color=magenta>a</color>"},
+        {DebugStringExtension::Orange("a"), "<color=orange>a</color>"},
+        {DebugStringExtension::Bold("a"), "<b>a</b>"},
+    };
+    for (const auto& [made, expected] : cases) {
+        EXPECT_EQ(made, expected);
+    }
 }
 
 // The pack a day is played from, as the cache and the reply list them.

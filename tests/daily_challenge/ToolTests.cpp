@@ -8,6 +8,7 @@
 #include "daily_challenge/content/records/DailyChallengeSerializer.h"
 #include "daily_challenge/core/DateTimeExtensions.h"
 #include "storage/packages/CVRPackageParser.h"
+#include "fakes/FakeWebServices.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
@@ -162,6 +163,66 @@ TEST(DailyChallengeTool, MigratePrintsWhatItWrote) {
     EXPECT_EQ(failed.ExitCode, 1) << failed.Out;
     EXPECT_NE(failed.Err.find("could not be written"), std::string::npos) << failed.Err;
     EXPECT_EQ(RunProgram(TALLYRUN_DC_TOOL, {"migrate", (dir / "absent.json").string(), dir.Path().string()}).ExitCode, 2);
+}
+
+// The update over the loopback content service that the data folder's own
+// server settings name; the shipped packs load as well. A service that
+// refuses the catalogue fails the run; without a link the shipped packs are
+// all there is and that is a success.
+TEST(DailyChallengeTool, UpdateRunsOneContentUpdateAsTheGameDoes) {
+    const auto bytes = [](const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+    const std::string pack = "pack forty";
+    DailyChallengeBackendResponseModel reply;
+    reply.Content.push_back({ToUnixTimestamp(Core::DateTime(2024, 2, 1)), 40, 2, 1800000000}); // newer than the shipped pack
+    reply.Files.push_back({40, "/packs/40", DataManagement::CrcCalculator::GetCrc(bytes(pack)), 1800000000});
+    Tests::FakeWebServices server;
+    reply.Cdn.push_back(server.Url(""));
+    const auto body = DailyChallengeSerializer().TrySerialize(reply);
+    Tests::FakeWebServices::Reply catalogue;
+    catalogue.body.assign(body->begin(), body->end());
+    catalogue.headers = {{"x-vane-etag", "e9"}};
+    Tests::FakeWebServices::Reply packReply;
+    packReply.body = pack;
+    server.Route("/packs/40", {packReply});
+
+    struct Case {
+        const char* name;
+        bool linked;
+        int status;
+        int exitCode;
+    };
+    const Case cases[] = {{"named service", true, 200, 0}, {"refused catalogue", true, 404, 1}, {"no link", false, 200, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToolFolder folder;
+        Tests::WriteFileText(folder.Dir / "native/ids.json", R"({"cuid": "0123456789abcdef0123456789abcdef0123"})");
+        if (c.linked) {
+            Tests::WriteFileText(folder.Dir / "native/server_settings.json",
+                                 R"({"links": [{"moduleName": "dailychallenge", "link": ")" + server.Url("/") + R"("}]})");
+        }
+        catalogue.status = c.status;
+        server.Route("/api/v1/dc-content", {catalogue});
+        const std::size_t before = server.RequestCount("/api/v1/dc-content");
+        const Tests::ProgramOutcome update = RunProgram(TALLYRUN_DC_TOOL, {"update", folder.Dir.Path().string()});
+        EXPECT_EQ(update.ExitCode, c.exitCode) << update.Err;
+        EXPECT_EQ(server.RequestCount("/api/v1/dc-content") - before, c.linked ? 1u : 0u);
+        EXPECT_NE(update.Out.find("CacheManagerData:"), std::string::npos) << update.Out;
+        const fs::path packs = folder.Dir / "CorvaneData/resources/ops/com.corvane.dailychallenge";
+        EXPECT_TRUE(fs::exists(packs / "2")) << "the shipped February pack";
+        EXPECT_EQ(fs::exists(packs / "40"), c.exitCode == 0 && c.linked);
+        if (c.exitCode == 0 && c.linked) {
+            EXPECT_EQ(Tests::ReadFileText(packs / "40"), pack);
+            EXPECT_NE(update.Out.find("\"ResponseEtag\": \"e9\""), std::string::npos) << update.Out;
+            const auto requests = server.Requests();
+            const auto asked = std::ranges::find(requests, std::string("/api/v1/dc-content"),
+                                                 &Tests::FakeWebServices::RecordedRequest::path);
+            ASSERT_NE(asked, requests.end());
+            EXPECT_EQ(asked->Header("x-vane-cuid"), "0123456789abcdef0123456789abcdef0123") << "the player's id";
+        }
+        if (c.exitCode != 0) {
+            EXPECT_NE(update.Err.find("gave no usable catalogue"), std::string::npos) << update.Err;
+        }
+    }
 }
 
 } // namespace

@@ -43,6 +43,7 @@ void DailyChallengeCalendarDataController::Initialize(DailyChallengeDataControll
 }
 
 void DailyChallengeCalendarDataController::OnDateChanged() {
+    UpdateColorConfig();
     UpdateAllData();
     UpdateSelectedMonth(DailyChallengeTimeManager::Today());
     _calendarDataChanged();
@@ -73,11 +74,13 @@ void DailyChallengeCalendarDataController::UpdateCurrentMonth(const DateTime& mo
     const DailyChallengeMonthDataModel& record = _dataController->GetProgressForMonth(monthDate);
     const DateTime first = FirstOfMonth(monthDate);
     const int firstDayOfWeek = (static_cast<int>(first.DayOfWeek()) - static_cast<int>(_firstDayOfWeek) + 7) % 7;
+    UpdateColorConfig();
     std::vector<DailyChallengeCalendarDayData> days;
     days.reserve(record.Days.size());
     for (std::size_t i = 0; i < record.Days.size(); ++i) {
         const DateTime date = first.AddDays(static_cast<double>(i));
-        days.push_back({date, monthDate, record.Days[i], _isLevelCompleted && date == _currentLevelDate.Date()});
+        days.push_back(
+            {date, monthDate, record.Days[i], _colorConfig, _isLevelCompleted && date == _currentLevelDate.Date()});
     }
     const DateTime today = DailyChallengeTimeManager::Today();
     bool allAvailable = record.IsCompletedMonth;
@@ -89,7 +92,7 @@ void DailyChallengeCalendarDataController::UpdateCurrentMonth(const DateTime& mo
     const std::uint32_t key = MonthKey(monthDate);
     auto month = std::ranges::find(_months, key, &DailyChallengeCalendarMonthData::MonthDateUnix);
     if (month == _months.end()) {
-        _months.emplace_back(monthDate, std::move(days));
+        _months.emplace_back(monthDate, std::move(days), _colorConfig);
         month = _months.end() - 1;
     } else {
         month->Days = std::move(days);
@@ -98,6 +101,13 @@ void DailyChallengeCalendarDataController::UpdateCurrentMonth(const DateTime& mo
     month->IsCompletedMonth = record.IsCompletedMonth;
     month->IsCompletedAllAvailableDays = allAvailable;
     month->FirstDayOfWeek = firstDayOfWeek;
+}
+
+void DailyChallengeCalendarDataController::UpdateColorConfig() {
+    if (!_colorConfig) {
+        _colorConfig = std::make_shared<DailyChallengeCalendarDayColorConfig>();
+    }
+    _colorConfig->UpdateColors(_colors);
 }
 
 int DailyChallengeCalendarDataController::IndexOfMonth(const DateTime& date) const {

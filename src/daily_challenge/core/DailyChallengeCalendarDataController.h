@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "base/Event.h"
@@ -17,11 +18,13 @@ class DailyChallengeDataController;
 // Rebuilt on the data controller's events and on OnDateChanged (which the
 // module root calls on a date or theme change); CalendarDataChanged tells
 // the calendar window. Building a month creates its record in the data
-// controller. Main thread only.
+// controller. Every entry shares one colour set, read from `colors` at each
+// build; without a source its colours stay white. Main thread only.
 class DailyChallengeCalendarDataController {
 public:
-    explicit DailyChallengeCalendarDataController(Core::DayOfWeek firstDayOfWeek = CultureWeek::FirstDayOfWeek())
-        : _firstDayOfWeek(firstDayOfWeek) {}
+    explicit DailyChallengeCalendarDataController(Core::DayOfWeek firstDayOfWeek = CultureWeek::FirstDayOfWeek(),
+                                                  DailyChallengeCalendarDayColorConfig::ColorSource colors = {})
+        : _firstDayOfWeek(firstDayOfWeek), _colors(std::move(colors)) {}
 
     // Subscribes, builds the months and opens on today's month.
     // `dataController` must outlive this object.
@@ -54,12 +57,18 @@ public:
     bool IsLevelCompleted() const { return _isLevelCompleted; }
     const Core::DateTime& CurrentLevelDate() const { return _currentLevelDate; }
     Base::Event<>& CalendarDataChanged() { return _calendarDataChanged; }
+    // None before the first build.
+    std::shared_ptr<const DailyChallengeCalendarDayColorConfig> ColorConfig() const { return _colorConfig; }
 
 private:
     void CollectMonthsForAnimation();
+    // Makes the shared colour set when there is none and reads its colours.
+    void UpdateColorConfig();
     int IndexOfMonth(const Core::DateTime& date) const;
 
     Core::DayOfWeek _firstDayOfWeek;
+    DailyChallengeCalendarDayColorConfig::ColorSource _colors;
+    std::shared_ptr<DailyChallengeCalendarDayColorConfig> _colorConfig;
     DailyChallengeDataController* _dataController = nullptr;
     std::vector<DailyChallengeCalendarMonthData> _months;
     int _openingMonthIndex = -1;

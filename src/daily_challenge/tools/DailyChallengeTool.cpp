@@ -1,9 +1,10 @@
 // tallyrun-dc: prints the daily challenge's files as JSON and the months its
-// calendar would show, builds the shipped month packs and migrates an older
-// version's preferences.
+// calendar would show, runs one content update, builds the shipped month
+// packs and migrates an older version's preferences.
 //
 //   tallyrun-dc dump ~/.local/share/tallyrun/persistent/save/ops/com.corvane.dailychallenge/ModuleData
 //   tallyrun-dc calendar ~/.local/share/tallyrun --today 2024-03-10
+//   tallyrun-dc update ~/.local/share/tallyrun
 //   tallyrun-dc pack assets/packages/daily_challenge build/assets
 //   tallyrun-dc migrate old-prefs.json /tmp/tallyrun-data
 //
@@ -35,6 +36,7 @@
 #include "daily_challenge/core/DailyChallengeDataController.h"
 #include "daily_challenge/tools/DailyChallengeJson.h"
 #include "daily_challenge/tools/DailyChallengePacks.h"
+#include "daily_challenge/tools/DailyChallengeUpdate.h"
 #include "tools/common/ToolCli.h"
 
 namespace Corvane::Tallyrun::DailyChallenge::Tools {
@@ -132,6 +134,40 @@ int Calendar(const std::string& dataDir, const std::optional<std::string>& today
     return Common::ExitOk;
 }
 
+// Prints the three files as they are after the update, those that exist.
+void PrintFiles() {
+    DailyChallengeDataProvider files;
+    files.SetReadOnly(true);
+    std::error_code error;
+    for (const std::string_view name :
+         {Constants::ModuleDataFile, Constants::CacheManagerDataFile, Constants::ResourcesManagerDataFile}) {
+        const std::optional<std::filesystem::path> path = files.GetPath(name);
+        if (path && std::filesystem::is_regular_file(*path, error)) {
+            std::cout << name << ":\n";
+            Dump(path->string());
+        }
+    }
+}
+
+int Update(const std::string& dataDir, const std::string& assets) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(dataDir, error)) {
+        std::cerr << "tallyrun-dc: " << dataDir << " is no folder\n";
+        return Common::ExitUsage;
+    }
+    if (!std::filesystem::is_directory(std::filesystem::path(assets) / "settings", error)) {
+        std::cerr << "tallyrun-dc: " << assets << " holds no shipped settings (give the game's assets with --assets)\n";
+        return Common::ExitUsage;
+    }
+    const UpdateOutcome outcome = RunContentUpdate(dataDir, assets, std::cerr);
+    if (outcome == UpdateOutcome::ShippedOnly) {
+        std::cout << "no \"dailychallenge\" link in " << dataDir
+                  << "/native/server_settings.json: the shipped packs only\n";
+    }
+    PrintFiles();
+    return outcome == UpdateOutcome::Failed ? Common::ExitFailed : Common::ExitOk;
+}
+
 int Pack(const std::string& source, const std::string& out) {
     const auto built = BuildShippedPacks(source, out);
     if (!built) {
@@ -155,16 +191,7 @@ int Migrate(const std::string& prefs, const std::string& dataDir) {
     DailyChallengeMigrator migrator(provider, settings);
     const bool migrated = migrator.Migrate();
     provider.ForceSave();
-    DailyChallengeDataProvider files;
-    files.SetReadOnly(true);
-    for (const std::string_view name :
-         {Constants::ModuleDataFile, Constants::CacheManagerDataFile, Constants::ResourcesManagerDataFile}) {
-        const std::optional<std::filesystem::path> path = files.GetPath(name);
-        if (path && std::filesystem::is_regular_file(*path, error)) {
-            std::cout << name << ":\n";
-            Dump(path->string());
-        }
-    }
+    PrintFiles();
     if (!migrated) {
         std::cerr << "tallyrun-dc: the progress (ModuleData) could not be written; the next run tries again\n";
         return Common::ExitFailed;
@@ -179,14 +206,16 @@ int main(int argc, char** argv) {
     namespace Common = Corvane::Tallyrun::Tools;
     using namespace Corvane::Tallyrun::DailyChallenge::Tools;
     const Corvane::Core::InstalledRuntime runtime;
-    Common::CommandLine line("Prints the daily challenge's files and the months of its calendar, builds its shipped packs, migrates older data.", "tallyrun-dc");
+    Common::CommandLine line("Prints the daily challenge's files and the months of its calendar, runs a content update, builds its shipped packs, migrates older data.", "tallyrun-dc");
     line.SetFooter("Example:\n"
                    "  tallyrun-dc dump ~/.local/share/tallyrun/persistent/save/ops/com.corvane.dailychallenge/ModuleData\n"
                    "  tallyrun-dc calendar ~/.local/share/tallyrun --today 2024-03-10\n"
+                   "  tallyrun-dc update ~/.local/share/tallyrun\n"
                    "  tallyrun-dc pack assets/packages/daily_challenge build/assets\n"
                    "  tallyrun-dc migrate old-prefs.json ~/.local/share/tallyrun\n"
                    "Exit codes: 0 done, 1 the work failed (no daily challenge file, a damaged one, packs or\n"
-                   "progress not written), 2 usage or bad input (a file or folder that cannot be read, a bad date).");
+                   "progress not written, a content service that gave no usable catalogue or packs), 2 usage\n"
+                   "or bad input (a file or folder that cannot be read, a bad date).");
     line.RequireSubcommands(1, 1);
     std::string file;
     std::string dataDir;
@@ -196,6 +225,10 @@ int main(int argc, char** argv) {
     auto& calendar = line.Subcommand("calendar", "Print the months the calendar shows, each day with its value");
     calendar.Add("DATA_DIR", dataDir, "The game's data folder (~/.local/share/tallyrun by default)").Required();
     calendar.Add("--today", today, "The day to take as today, YYYY-MM-DD (the clock's by default)");
+    std::string assets = TALLYRUN_DEFAULT_ASSETS;
+    auto& update = line.Subcommand("update", "Run one content update as the game does and print the module's files");
+    update.Add("DATA_DIR", dataDir, "The game's data folder; native/server_settings.json may name \"dailychallenge\"").Required();
+    update.Add("--assets", assets, "The game's shipped files (the build's by default)");
     std::string source;
     std::string out;
     auto& pack = line.Subcommand("pack", "Build the shipped month packs and their settings from the month folders");
@@ -211,6 +244,9 @@ int main(int argc, char** argv) {
     try {
         if (dump.Given()) {
             return Dump(file);
+        }
+        if (update.Given()) {
+            return Update(dataDir, assets);
         }
         if (pack.Given()) {
             return Pack(source, out);

@@ -1,5 +1,7 @@
 #include "daily_challenge/ui/ThemeSettingsDaily.h"
 
+#include "l10n/themes/ThemeManager.h"
+
 namespace Corvane::Tallyrun::DailyChallenge {
 
 Base::Result<std::shared_ptr<Localization::AbstractThemeSettingBase>, Localization::ThemeAssetsError>
@@ -21,6 +23,16 @@ Localization::ThemeAssets::SettingMakers ThemeSettingsDaily::Makers() {
     Localization::ThemeAssets::SettingMakers makers;
     makers[Name] = &ThemeSettingsDaily::Make;
     return makers;
+}
+
+DailyChallengeCalendarDayColorConfig::ColorSource ThemeSettingsDaily::DayColors() {
+    return [](std::string_view key) -> std::optional<DailyChallengeCalendarDayColorConfig::Color> {
+        const std::optional<Engine::Color> color = Localization::ThemeManager::GetColorStatic(key);
+        if (!color) {
+            return std::nullopt;
+        }
+        return DailyChallengeCalendarDayColorConfig::Color{color->r, color->g, color->b, color->a};
+    };
 }
 
 } // namespace Corvane::Tallyrun::DailyChallenge

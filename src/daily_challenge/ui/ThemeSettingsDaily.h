@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/EnumNames.h"
+#include "daily_challenge/core/DailyChallengeCalendarDayColorConfig.h"
 #include "l10n/themes/ThemeAssets.h"
 #include "l10n/themes/ThemeSettingEnumBased.h"
 
@@ -252,6 +253,8 @@ public:
         Localization::ThemeAssets::SettingSource source);
     // The theme file maker of the module's setting.
     static Localization::ThemeAssets::SettingMakers Makers();
+    // The calendar day cells' colours from the current theme.
+    static DailyChallengeCalendarDayColorConfig::ColorSource DayColors();
 };
 
 } // namespace Corvane::Tallyrun::DailyChallenge

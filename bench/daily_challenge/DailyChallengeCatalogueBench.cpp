@@ -1,0 +1,166 @@
+// One catalogue completion of the content manager: the reply is stored,
+// each month's cached pack is decided on (kept here: the reply lists the
+// same packs), unneeded packs are looked for, and the cache tables are
+// saved in one write before ContentUpdated. The reply comes from a
+// transport that answers at once, so the figure is the module's own work
+// plus its file writes. Sizes: 24 and 120 months, each with its cached pack
+// of 16 KiB or 256 KiB. Cost should grow with the months; the "writes"
+// counter is the crash-safe writes per completion (the reply, the progress
+// and one of the cache tables).
+
+#include <benchmark/benchmark.h>
+
+#include "BenchFolder.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/data/CrcCalculator.h"
+#include "core/runtime/CTime.h"
+#include "core/runtime/LocalTimeZone.h"
+#include "core/utils/ApplicationUtils.h"
+#include "daily_challenge/backend/DailyChallengeBackendApi.h"
+#include "daily_challenge/backend/DailyChallengeResourceManager.h"
+#include "daily_challenge/content/records/DailyChallengeSerializer.h"
+#include "daily_challenge/core/DateTimeExtensions.h"
+#include "engine/Gamehost.h"
+#include "net/CNetwork.h"
+#include "net/IWebRequest.h"
+#include "net/cgas/IRequestsHeadersProvider.h"
+#include "platform/api/NoAbTests.h"
+#include "platform/api/NoVaneApp.h"
+
+namespace {
+
+using namespace Corvane;
+using namespace Corvane::Tallyrun::DailyChallenge;
+using Core::DateTime;
+using Bytes = std::vector<std::uint8_t>;
+
+// Answers 200 with `body` as soon as it is sent.
+class InstantTransport final : public Net::IWebRequest {
+public:
+    InstantTransport(std::string url, const Bytes& body) : _url(std::move(url)), _body(&body) {}
+    bool isDone() const override { return _done; }
+    bool isHttpError() const override { return false; }
+    bool isNetworkError() const override { return false; }
+    std::int64_t responseCode() const override { return 200; }
+    void SetDisposeDownloadHandlerOnDispose(bool) override {}
+    void SetTimeout(int) override {}
+    const std::optional<Bytes>& uploadHandler() const override { return _upload; }
+    void SetUploadHandler(std::optional<Bytes> bytes) override { _upload = std::move(bytes); }
+    std::shared_ptr<Engine::DownloadHandler> downloadHandler() const override { return _handler; }
+    void SetDownloadHandler(std::shared_ptr<Engine::DownloadHandler> handler) override { _handler = std::move(handler); }
+    void SetRequestHeader(const std::string&, const std::string&) override {}
+    std::string GetRequestHeader(const std::string&) const override { return {}; }
+    void SendWebRequest() override {
+        if (_handler) {
+            _handler->ReceiveData(*_body);
+            _handler->Complete(true);
+        }
+        _done = true;
+    }
+    Net::ResponseHeaders GetResponseHeaders() const override { return {{"x-vane-etag", "bench"}}; }
+    void Abort() override {}
+    void Dispose() override {}
+    std::string error() const override { return {}; }
+    std::uint64_t downloadedBytes() const override { return _body->size(); }
+    std::string url() const override { return _url; }
+
+private:
+    std::string _url;
+    const Bytes* _body;
+    std::optional<Bytes> _upload;
+    std::shared_ptr<Engine::DownloadHandler> _handler;
+    bool _done = false;
+};
+
+struct NoDevice final : CGAS::IRequestsHeadersProvider {
+    std::string CAID() const override { return "bench"; }
+    std::string CUID() const override { return "bench"; }
+    std::int32_t RAM() const override { return 4096; }
+    std::string Platform() const override { return "android"; }
+    std::string AppVersion() const override { return "2.4.0"; }
+    std::string ScreenResolution() const override { return "1080x1920"; }
+    std::string Locale() const override { return "en"; }
+    std::string Status() const override { return "published"; }
+};
+
+void BM_CatalogueCompletion(benchmark::State& state) {
+    const int months = static_cast<int>(state.range(0));
+    const std::size_t packBytes = static_cast<std::size_t>(state.range(1)) << 10;
+    const BenchFolder folder;
+    Utils::ApplicationUtils::SetPersistentDirectory((folder.Path / "persistent").string());
+    Core::LocalTimeZone::SetFixedOffset(Core::TimeSpan());
+    const DateTime today(2026, 3, 5, 12, 0, 0);
+    Core::CTime::SetUtcNow(today);
+
+    Engine::Gamehost host;
+    const DailyChallengeSettings settings;
+    DailyChallengeDataProvider provider;
+    DailyChallengeDataController data(settings, provider);
+    data.Initialize();
+    const DateTime first = DateTime(2026, 3, 1).AddMonths(1 - months);
+    data.Data().FirstMonthDate = DateTimeExtensions::ToUnixTimestamp(first);
+    DailyChallengeCacheManager cache(data);
+    DailyChallengeBackendResponseModel reply;
+    reply.Cdn.push_back("http://127.0.0.1:1");
+    DateTime month = first;
+    for (std::uint32_t id = 1; id <= static_cast<std::uint32_t>(months); ++id, month = month.AddMonths(1)) {
+        Bytes pack(packBytes, static_cast<std::uint8_t>(id));
+        const DailyChallengeBackendFileModel file{id, "/packs/" + std::to_string(id), DataManagement::CrcCalculator::GetCrc(pack), 10};
+        const DailyChallengeBackendContentModel content{DateTimeExtensions::ToUnixTimestamp(month), id, 1, 10};
+        cache.SaveFile(pack, file);
+        cache.AddContentToCached(content);
+        reply.Content.push_back(content);
+        reply.Files.push_back(file);
+    }
+    data.SaveCacheManagerData();
+    const auto serialized = DailyChallengeSerializer().TrySerialize(reply);
+    const Bytes body(serialized->begin(), serialized->end());
+
+    Net::CNetworkOptions options;
+    options.HasInternet = [] { return true; };
+    options.TransportFactory = [&body](Net::CNetworkRequestType, const std::string& url) {
+        return std::make_unique<InstantTransport>(url, body);
+    };
+    Net::CNetwork network(7, options);
+    Platform::NoVaneApp app;
+    Platform::NoAbTests ab;
+    const NoDevice device;
+    DailyChallengeBackendApi api({settings, network, app, ab, device});
+    DailyChallengeResourceManager manager({settings, data, cache, api, std::string("http://127.0.0.1:1/"), "2.4.0",
+                                           std::nullopt, folder.Path / "assets", [] { return true; }, nullptr});
+    int updated = 0;
+    const Base::Subscription onUpdated = manager.ContentUpdated().Subscribe([&] { ++updated; });
+    int writes = 0;
+    provider.SetWriteFault([&writes](int call) {
+        writes += call == 0 ? 1 : 0;
+        return 0;
+    });
+    int completions = 0;
+    for (auto _ : state) {
+        const int before = updated;
+        manager.StartUpdate();
+        for (int frame = 0; updated == before && frame < 100; ++frame) {
+            host.Step(0.01f);
+        }
+        if (updated == before) {
+            state.SkipWithError("the catalogue did not complete");
+            break;
+        }
+        ++completions;
+    }
+    state.counters["writes"] = completions > 0 ? static_cast<double>(writes) / completions : 0;
+    state.counters["reply_bytes"] = static_cast<double>(body.size());
+}
+BENCHMARK(BM_CatalogueCompletion)
+    ->ArgNames({"months", "pack_KiB"})
+    ->Args({24, 16})
+    ->Args({120, 16})
+    ->Args({24, 256})
+    ->Args({120, 256})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
