@@ -19,7 +19,7 @@
 #include "core/utils/ApplicationUtils.h"
 #include "fakes/FakeFolderDataProvider.h"
 #include "fakes/RecordingAnalytics.h"
-#include "RecordsTestSupport.h"
+#include "records/RecordsTestSupport.h"
 #include "support/TempFiles.h"
 
 namespace {

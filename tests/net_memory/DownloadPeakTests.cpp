@@ -4,19 +4,18 @@
 // end stands for the 2 GB reply) must be refused once the limit is reached,
 // and no body may be held twice on its way to the caller.
 
-#include <gtest/gtest.h>
-
-#include <cstddef>
-#include <memory>
-#include <optional>
-#include <string>
-
 #include "LargeBlocks.h"
 #include "engine/web/WebRequest.h"
 #include "fakes/LoopbackFixture.h"
 #include "fakes/RecordingGameErrors.h"
 #include "net/content/ContentConstants.h"
 #include "net/content/WebResourceProvider.h"
+
+#include <cstddef>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace Corvane::Net::Content::Testing {
 namespace {
@@ -46,7 +45,8 @@ protected:
         Engine::WebRequestLimits limits;
         limits.maxBodyBytes = Limit;
         Engine::WebRequest::SetLimits(limits);
-        web = std::make_shared<WebResourceProvider>(network, ContentConstants::GetUrl(server.Url(""), "com.corvane.tallyrun"));
+        web = std::make_shared<WebResourceProvider>(
+            network, ContentConstants::GetUrl(server.Url(""), "com.corvane.tallyrun"));
     }
     ~DownloadPeak() override {
         web.reset();

@@ -1,11 +1,10 @@
 #include "LargeBlocks.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdlib>
+#include <malloc.h>
 #include <mutex>
 #include <new>
 
@@ -69,7 +68,9 @@ std::size_t Measure::PeakBytes() const {
     return g_peak;
 }
 
-void IgnoreThisThread() { t_ignored = true; }
+void IgnoreThisThread() {
+    t_ignored = true;
+}
 
 } // namespace Corvane::Tests::LargeBlocks
 
@@ -85,7 +86,8 @@ void* operator new(std::size_t size) {
     if (!block) {
         throw std::bad_alloc();
     }
-    if (size >= Blocks::MinBytes && Blocks::g_counting.load(std::memory_order_relaxed) && !Blocks::t_ignored) {
+    if (size >= Blocks::MinBytes && Blocks::g_counting.load(std::memory_order_relaxed) &&
+        !Blocks::t_ignored) {
         Blocks::Add(block, size);
     }
     return block;
@@ -96,5 +98,7 @@ void operator delete(void* block) noexcept {
     }
     std::free(block);
 }
-void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
+void operator delete(void* block, std::size_t) noexcept {
+    operator delete(block);
+}
 #pragma GCC diagnostic pop

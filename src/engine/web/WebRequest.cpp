@@ -243,9 +243,12 @@ std::size_t OnBody(char* ptr, std::size_t size, std::size_t count, void* user) {
     if (t->handler && !t->bodyExpected) {
         t->bodyExpected = true;
         curl_off_t declared = -1;
-        const bool known = curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared) == CURLE_OK;
-        t->handler->ExpectBody(t->maxBody, known && declared >= 0 ? std::optional<std::size_t>(static_cast<std::size_t>(declared))
-                                                                   : std::nullopt);
+        std::optional<std::size_t> length;
+        if (curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared) == CURLE_OK &&
+            declared >= 0) {
+            length = static_cast<std::size_t>(declared);
+        }
+        t->handler->ExpectBody(t->maxBody, length);
     }
     if (t->handler && !t->handler->ReceiveData({reinterpret_cast<const std::uint8_t*>(ptr), n})) {
         t->writeFailed = true;
