@@ -4,16 +4,7 @@
 // Whatever the replies, each accepted request gets exactly one callback
 // within its deadline, and a success carries the body that was sent.
 
-#include <fuzzer/FuzzedDataProvider.h>
-
-#include <cstddef>
-#include <cstdint>
-#include <deque>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
+#include "../ReplyTransport.h"
 #include "core/runtime/DateTime.h"
 #include "core/runtime/Runtime.h"
 #include "engine/Gamehost.h"
@@ -24,77 +15,22 @@
 #include "net/HttpHeaders.h"
 #include "net/IWebRequest.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <fuzzer/FuzzedDataProvider.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace Corvane;
 using namespace Corvane::Net;
-
-struct Reply {
-    std::int64_t status = 200;
-    bool networkError = false;
-    bool hangs = false;
-    ResponseHeaders headers;
-    std::vector<std::uint8_t> body;
-};
-
-// Answers at once, when sent, with the next reply of the input; a reply
-// that hangs never finishes.
-class ReplyTransport final : public IWebRequest {
-public:
-    ReplyTransport(std::string url, std::optional<Reply> reply) : _url(std::move(url)), _reply(std::move(reply)) {}
-
-    bool isDone() const override { return _done; }
-    bool isHttpError() const override { return _done && !NetworkFailed() && _reply->status >= 300; }
-    bool isNetworkError() const override { return _done && NetworkFailed(); }
-    std::int64_t responseCode() const override { return _reply ? _reply->status : 0; }
-    void SetDisposeDownloadHandlerOnDispose(bool value) override { _disposeHandler = value; }
-    void SetTimeout(int) override {}
-    const std::optional<std::vector<std::uint8_t>>& uploadHandler() const override { return _upload; }
-    void SetUploadHandler(std::optional<std::vector<std::uint8_t>> bytes) override { _upload = std::move(bytes); }
-    std::shared_ptr<Engine::DownloadHandler> downloadHandler() const override { return _handler; }
-    void SetDownloadHandler(std::shared_ptr<Engine::DownloadHandler> handler) override { _handler = std::move(handler); }
-    void SetRequestHeader(const std::string&, const std::string&) override {}
-    std::string GetRequestHeader(const std::string&) const override { return {}; }
-    void SendWebRequest() override {
-        if (!_reply || _reply->hangs) {
-            return;
-        }
-        _done = true;
-        if (_handler) {
-            _handler->ReceiveData(_reply->body);
-            _handler->Complete(!NetworkFailed() && _reply->status < 300);
-        }
-    }
-    ResponseHeaders GetResponseHeaders() const override { return _done ? _reply->headers : ResponseHeaders{}; }
-    void Abort() override {
-        if (!_done) {
-            _done = true;
-            _aborted = true;
-            if (_handler) {
-                _handler->Complete(false);
-            }
-        }
-    }
-    void Dispose() override {
-        if (_disposeHandler && _handler) {
-            _handler->Dispose();
-        }
-    }
-    std::string error() const override { return NetworkFailed() ? "fuzzed connection error" : ""; }
-    std::uint64_t downloadedBytes() const override { return _done && _reply ? _reply->body.size() : 0; }
-    std::string url() const override { return _url; }
-
-private:
-    bool NetworkFailed() const { return _aborted || !_reply || _reply->networkError; }
-
-    std::string _url;
-    std::optional<Reply> _reply;
-    std::optional<std::vector<std::uint8_t>> _upload;
-    std::shared_ptr<Engine::DownloadHandler> _handler;
-    bool _disposeHandler = true;
-    bool _done = false;
-    bool _aborted = false;
-};
+using Fuzz::Next;
+using Fuzz::Reply;
+using Fuzz::ReplyTransport;
 
 std::deque<Reply> ReadReplies(FuzzedDataProvider& input) {
     std::deque<Reply> replies;
@@ -106,8 +42,10 @@ std::deque<Reply> ReadReplies(FuzzedDataProvider& input) {
         reply.hangs = input.ConsumeProbability<float>() < 0.05f;
         const int headers = input.ConsumeIntegralInRange(0, 4);
         for (int h = 0; h < headers; ++h) {
-            std::string name = input.ConsumeBool() ? std::string(input.PickValueInArray({"Retry-After", "Content-Encoding", "content-encoding"}))
-                                                   : input.ConsumeRandomLengthString(32);
+            std::string name = input.ConsumeBool()
+                                   ? std::string(input.PickValueInArray(
+                                         {"Retry-After", "Content-Encoding", "content-encoding"}))
+                                   : input.ConsumeRandomLengthString(32);
             reply.headers.emplace_back(std::move(name), input.ConsumeRandomLengthString(64));
         }
         const std::string body = input.ConsumeRandomLengthString(512);
@@ -117,20 +55,12 @@ std::deque<Reply> ReadReplies(FuzzedDataProvider& input) {
     return replies;
 }
 
-std::optional<Reply> Next(std::deque<Reply>& replies) {
-    if (replies.empty()) {
-        return std::nullopt;
-    }
-    Reply reply = std::move(replies.front());
-    replies.pop_front();
-    return reply;
-}
-
 constexpr const char* Url = "https://services.test/fuzz";
 
 void ThroughTheQueue(std::deque<Reply> replies, std::vector<float> backoff) {
     CNetworkOptions options;
-    options.TransportFactory = [&replies](CNetworkRequestType, const std::string& url) -> std::unique_ptr<IWebRequest> {
+    options.TransportFactory = [&replies](CNetworkRequestType,
+                                          const std::string& url) -> std::unique_ptr<IWebRequest> {
         return std::make_unique<ReplyTransport>(url, Next(replies));
     };
     options.HasInternet = [] { return true; };
@@ -162,15 +92,19 @@ void ThroughTheBackend(std::deque<Reply> replies, bool gzip) {
     static Engine::Gamehost host;
     static CNetworkRequestHelper* helper = CNetworkRequestHelper::Create("FuzzRequestHelper");
     GamehostWebRequestProvider backend(
-        helper, gzip, [&replies](Engine::WebRequest::Method, const std::string& url) -> std::unique_ptr<IWebRequest> {
+        helper, gzip,
+        [&replies](Engine::WebRequest::Method, const std::string& url) -> std::unique_ptr<IWebRequest> {
             return std::make_unique<ReplyTransport>(url, Next(replies));
         });
     int callbacks = 0;
-    const auto handle = backend.Get(Url, 5, RequestHeaders{{"x-fuzz", "1"}}, [&callbacks](const WebRequestResponse& response) {
-        ++callbacks;
-        (void)response.GetText();
-        (void)response.GetHeader("responseCode");
-    }, 1.0f, 1.0f, true);
+    const auto handle = backend.Get(
+        Url, 5, RequestHeaders{{"x-fuzz", "1"}},
+        [&callbacks](const WebRequestResponse& response) {
+            ++callbacks;
+            (void)response.GetText();
+            (void)response.GetHeader("responseCode");
+        },
+        1.0f, 1.0f, true);
     for (int frame = 0; frame < 12; ++frame) {
         backend.Tick(0.25f);
     }
@@ -207,7 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (const auto seconds = RetryAfterSeconds(value, now); seconds && !(*seconds >= 0)) {
             __builtin_trap();
         }
-        (void)HeaderValidator::ValidateHeaderKeyValue(value.substr(0, value.size() / 2), value.substr(value.size() / 2));
+        (void)HeaderValidator::ValidateHeaderKeyValue(value.substr(0, value.size() / 2),
+                                                      value.substr(value.size() / 2));
         break;
     }
     }

@@ -19,6 +19,7 @@
 #include "core/utils/ApplicationUtils.h"
 #include "fakes/FakeFolderDataProvider.h"
 #include "fakes/RecordingAnalytics.h"
+#include "records/RecordsTestSupport.h"
 #include "support/TempFiles.h"
 
 namespace {
@@ -384,6 +385,89 @@ TEST_F(AwardsStorage, BadLegacyValuesFallBack) {
     ASSERT_EQ(manager.Data().EventModels.size(), 1U);
     EXPECT_EQ(manager.Data().EventModels[0]->ReceivedTimestamp(),
               DateTimeExtensions::ToUnixTime(Corvane::Core::CTime::Now()));
+}
+
+// The legacy record lives in the game's text store, whose checksum list
+// shows a change that still reads as a record (here: another player's
+// trophies). Through the store as the game builds it, the changed record is
+// reported once, kept aside and never played; the module's own state and
+// keys stay as they were.
+TEST(AwardsLegacyRecord, AChangedRecordFailsItsChecksumAndCostsNothingElse) {
+    Corvane::Tallyrun::Testing::SaveStacks stacks;
+    Corvane::Utils::ApplicationUtils::SetPersistentDirectory((stacks.Dir.Path() / "persistent").string());
+    Corvane::Core::CTime::SetUtcNow(Corvane::Core::DateTime(2024, 5, 6, 7, 8, 9));
+    Corvane::Fakes::ScopedRecordingAnalytics analytics;
+    const auto trophy = [](std::string id) {
+        AwardEvent award;
+        award.id = std::move(id);
+        award.award_type = AwardType::Event;
+        award.state = AwardState::Accepted;
+        award.received_timestamp = 20230301120000;
+        return award;
+    };
+    {
+        // An older player, offline at the start: the legacy trophy waits for
+        // its mapping, the current state holds one award.
+        AwardsManagerData legacy;
+        legacy.MedalsEvents.push_back(trophy("e1"));
+        stacks.Text->SetValue(AwardsDataManager::LegacyDataKey, stacks.Json->ToJson(legacy));
+        AwardsDataManager manager(*stacks.Text, *stacks.Json);
+        FakeMigrateRequest offline;
+        AwardsMigrator migrator(manager, offline, *stacks.Json);
+        manager.Initialize();
+        if (migrator.ActualizeFor160(ActiveOptions::Events)) {
+            manager.SaveLegacy();
+        }
+        migrator.ActualizeFor200();
+        ASSERT_EQ(offline.Sent, (std::vector<std::vector<std::string>>{{"e1"}}));
+        auto held = std::make_shared<AwardEventModel>();
+        held->AwardIdField = 5;
+        manager.Data().EventModels.push_back(held);
+        manager.Data().TotalUnwatched = 1;
+        manager.Save();
+        manager.SetUserAwardsRequestTimestamp(1234);
+        stacks.Text->SetValue(AwardsDataManager::CatalogEtagKey, std::string("etag"));
+        stacks.Text->ForceSave();
+    }
+    AwardsManagerData forged;
+    forged.MedalsEvents = {trophy("e1"), trophy("forged")};
+    const std::string changed = stacks.Json->ToJson(forged);
+    Corvane::Tests::WriteFileText(stacks.Path(AwardsDataManager::LegacyDataKey), changed);
+
+    AwardsDataManager manager(*stacks.Text, *stacks.Json);
+    FakeMigrateRequest request;
+    request.Answer = AwardsMigrationResponseModel{{{77, "e1"}, {78, "forged"}}};
+    AwardsMigrator migrator(manager, request, *stacks.Json);
+    manager.Initialize();
+    if (migrator.ActualizeFor160(ActiveOptions::Events)) {
+        manager.SaveLegacy();
+    }
+    migrator.ActualizeFor200();
+
+    const auto reports = stacks.Errors->Reports();
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_EQ(reports[0].Source, "DataProvider`1");
+    EXPECT_EQ(reports[0].Reason, Corvane::Platform::ExceptionReason::converting_exception);
+    EXPECT_EQ(reports[0].Object.value_or(""), AwardsDataManager::LegacyDataKey);
+    EXPECT_EQ(*reports[0].Message, "The checksum of 'AwardsManager.Data' does not match its content");
+    EXPECT_EQ(Corvane::Tests::ReadFileText(stacks.Path("AwardsManager.Data.corrupt")), changed);
+    // Nothing of the changed record is asked for or played.
+    EXPECT_TRUE(request.Sent.empty());
+    ASSERT_EQ(manager.Data().EventModels.size(), 1U);
+    EXPECT_EQ(manager.Data().EventModels[0]->AwardId(), 5U);
+    EXPECT_EQ(manager.Data().TotalUnwatched, 1);
+    // The module's file and keys are kept: no report of its own, nothing set aside.
+    for (const auto& event : analytics->EventsNamed("game_handled_exception")) {
+        EXPECT_NE(event.Param("module"), "awards") << event.Param("source").value_or("");
+    }
+    EXPECT_FALSE(std::filesystem::exists(manager.GetPath("ModuleData.corrupt")));
+    EXPECT_EQ(manager.GetUserAwardsRequestTimestamp(), 1234);
+    EXPECT_EQ(stacks.Text->GetValue<std::string>(AwardsDataManager::CatalogEtagKey, std::string()), "etag");
+    AwardsDataManager again(*stacks.Text, *stacks.Json);
+    again.Initialize();
+    ASSERT_EQ(again.Data().EventModels.size(), 1U);
+    EXPECT_EQ(again.Data().EventModels[0]->AwardId(), 5U);
+    EXPECT_EQ(stacks.Errors->Reports().size(), 1U);
 }
 
 } // namespace

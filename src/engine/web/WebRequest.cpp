@@ -18,6 +18,13 @@ namespace Corvane::Engine {
 
 // ---- download handlers ----
 
+void DownloadHandler::ExpectBody(std::size_t maxBytes, std::optional<std::size_t> declaredBytes) {
+    std::lock_guard lock(_lock);
+    if (!_done && !_disposed) {
+        Expect(maxBytes, declaredBytes);
+    }
+}
+
 bool DownloadHandler::ReceiveData(std::span<const std::uint8_t> bytes) {
     std::lock_guard lock(_lock);
     if (_done || _disposed) {
@@ -75,7 +82,22 @@ void DownloadHandler::Dispose() {
     Release();
 }
 
+void DownloadHandlerBuffer::Expect(std::size_t maxBytes, std::optional<std::size_t> declaredBytes) {
+    _maxBytes = maxBytes;
+    if (declaredBytes && *declaredBytes <= maxBytes) {
+        _bytes.reserve(*declaredBytes);
+    }
+}
+
 bool DownloadHandlerBuffer::Write(std::span<const std::uint8_t> bytes) {
+    const std::size_t needed = _bytes.size() + bytes.size();
+    if (needed > _bytes.capacity()) {
+        std::size_t next = std::max(needed, 2 * _bytes.capacity());
+        if (_maxBytes != 0) {
+            next = std::min(next, std::max(needed, _maxBytes));
+        }
+        _bytes.reserve(next);
+    }
     _bytes.insert(_bytes.end(), bytes.begin(), bytes.end());
     return true;
 }
@@ -193,6 +215,8 @@ struct Transfer {
     std::size_t maxBody = 0;
     bool tooLarge = false;
     bool writeFailed = false;
+    // The handler was told the body's sizes.
+    bool bodyExpected = false;
     bool redirectsToOtherHosts = false;
     // The status of the response whose headers are arriving, and a redirect
     // of it that was refused.
@@ -215,6 +239,16 @@ std::size_t OnBody(char* ptr, std::size_t size, std::size_t count, void* user) {
     if (total > t->maxBody) {
         t->tooLarge = true;
         return 0;
+    }
+    if (t->handler && !t->bodyExpected) {
+        t->bodyExpected = true;
+        curl_off_t declared = -1;
+        std::optional<std::size_t> length;
+        if (curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared) == CURLE_OK &&
+            declared >= 0) {
+            length = static_cast<std::size_t>(declared);
+        }
+        t->handler->ExpectBody(t->maxBody, length);
     }
     if (t->handler && !t->handler->ReceiveData({reinterpret_cast<const std::uint8_t*>(ptr), n})) {
         t->writeFailed = true;

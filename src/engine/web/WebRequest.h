@@ -23,6 +23,10 @@ public:
     DownloadHandler(const DownloadHandler&) = delete;
     DownloadHandler& operator=(const DownloadHandler&) = delete;
 
+    // Transfer thread, before the first ReceiveData of a body: the most
+    // bytes it may have (the transfer's limit) and the length the answer
+    // declares, if any. The memory handler sizes its buffer by them.
+    void ExpectBody(std::size_t maxBytes, std::optional<std::size_t> declaredBytes);
     // Transfer thread. False stops the transfer (the request then fails).
     bool ReceiveData(std::span<const std::uint8_t> bytes);
     // Main thread, once, when the request ended: `whole` is true only for a
@@ -44,6 +48,7 @@ public:
 protected:
     DownloadHandler() = default;
     // Called under the handler's lock.
+    virtual void Expect(std::size_t, std::optional<std::size_t>) {}
     virtual bool Write(std::span<const std::uint8_t> bytes) = 0;
     virtual void Finish(bool whole) = 0;
     virtual void Release() = 0;
@@ -56,9 +61,13 @@ private:
     bool _disposed = false;
 };
 
-// Keeps the body in memory.
+// Keeps the body in memory: in one buffer of the declared length, or one
+// that doubles as the body grows but never past the transfer's limit (a
+// buffer of twice the limit, with the one it grew out of, would hold three
+// bodies' worth at its peak).
 class DownloadHandlerBuffer final : public DownloadHandler {
 protected:
+    void Expect(std::size_t maxBytes, std::optional<std::size_t> declaredBytes) override;
     bool Write(std::span<const std::uint8_t> bytes) override;
     void Finish(bool) override {}
     void Release() override { std::vector<std::uint8_t>().swap(_bytes); }
@@ -67,6 +76,7 @@ protected:
 
 private:
     std::vector<std::uint8_t> _bytes;
+    std::size_t _maxBytes = 0;
 };
 
 // Streams the body into "<path>.part" and renames it to `path` only when the
