@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +13,7 @@
 #include "tournaments/core/Constants.h"
 #include "tournaments/core/TournamentsController.h"
 #include "tournaments/core/TournamentsHelper.h"
+#include "tournaments/core/TournamentsThemeKeys.h"
 #include "tournaments/data/TournamentsDataWrappers.h"
 #include "TournamentsFixture.h"
 
@@ -185,6 +189,36 @@ TEST(TournamentsSettingsFile, HoldsTheDefaults) {
     EXPECT_EQ(changed.TutorialDescKey, std::vector<std::string>{"a"});
     EXPECT_TRUE(changed.IsTournamentsEnabled);
     EXPECT_EQ(TournamentsSettings::FromJsonText("[1]"), TournamentsSettings{});
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Tournaments::Testing
+
+namespace Corvane::Tallyrun::Tournaments::Testing {
+namespace {
+
+// Every theme gives the module a colour for each of its keys, in key order,
+// and the popup background sprite.
+TEST(TournamentsTheme, EveryThemeHasTheModulesColours) {
+    std::vector<std::string> expected;
+    for (const auto& entry : EnumNames(TournamentsThemeColorsKey{})) {
+        expected.emplace_back(entry.Name);
+    }
+    ASSERT_EQ(expected.size(), 44u);
+    for (const char* theme : {"light", "dark"}) {
+        std::ifstream file(std::string(TALLYRUN_ASSETS) + "/settings/themes/" + theme + ".json");
+        const auto json = nlohmann::ordered_json::parse(file);
+        const auto setting = std::ranges::find_if(
+            json["Settings"], [](const auto& s) { return s["Setting"] == TournamentsThemeSettingName; });
+        ASSERT_NE(setting, json["Settings"].end()) << theme;
+        std::vector<std::string> keys;
+        for (const auto& [key, colour] : (*setting)["Colors"].items()) {
+            keys.push_back(key);
+            EXPECT_TRUE(colour.is_string() && colour.get<std::string>().starts_with("#")) << theme << " " << key;
+        }
+        EXPECT_EQ(keys, expected) << theme;
+        EXPECT_TRUE((*setting)["Sprites"].contains("tn_popup_bg")) << theme;
+    }
 }
 
 } // namespace
