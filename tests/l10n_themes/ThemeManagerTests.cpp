@@ -184,7 +184,7 @@ TEST(ThemeAssets, TheShippedThemesHoldEveryCommonColour) {
                 EXPECT_TRUE(theme->GetColor(entry.Name)) << theme->ThemeName << " " << entry.Name;
             }
         }
-        ASSERT_EQ(theme->Settings.size(), 8u);
+        ASSERT_EQ(theme->Settings.size(), 9u);
         EXPECT_EQ(theme->Settings[0]->SettingName(), "UiElements");
         EXPECT_EQ(theme->Settings[1]->SettingName(), "RateUs");
         EXPECT_TRUE(theme->GetColor("image_button_no_pressed")) << theme->ThemeName;
@@ -202,6 +202,8 @@ TEST(ThemeAssets, TheShippedThemesHoldEveryCommonColour) {
         EXPECT_EQ(theme->Settings[5]->SettingName(), "Avatars");
         EXPECT_EQ(theme->Settings[6]->SettingName(), "Ui.Widgets");
         EXPECT_EQ(theme->Settings[7]->SettingName(), "DailyChallenge");
+        EXPECT_EQ(theme->Settings[8]->SettingName(), "Tournaments");
+        EXPECT_TRUE(theme->GetSpriteExtended("tn_popup_bg")) << theme->ThemeName;
         for (const char* key : {"um_avatars_icon_bg", "um_avatars_widget_bg", "um_avatars_reward_screen_bg_gradient_top",
                                 "um_avatars_reward_screen_bg_gradient_middle", "um_avatars_reward_screen_bg_gradient_bottom"}) {
             EXPECT_TRUE(theme->GetColor(key)) << theme->ThemeName << " " << key;

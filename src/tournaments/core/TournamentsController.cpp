@@ -1,0 +1,67 @@
+#include "tournaments/core/TournamentsController.h"
+
+#include <exception>
+
+#include "tournaments/core/Constants.h"
+#include "tournaments/core/TournamentsReports.h"
+#include "tournaments/data/TournamentsDataWrappers.h"
+
+namespace Corvane::Tallyrun::Tournaments {
+
+TournamentsController::TournamentsController(SubControllersBuilder buildSubControllers)
+    : _buildSubControllers(std::move(buildSubControllers)) {}
+
+TournamentsController::~TournamentsController() = default;
+
+void TournamentsController::Initialize(const TournamentsInitializationData& initializationData,
+                                       const TournamentsSettings& settings) {
+    if (_isEnabled || _failed) {
+        return;
+    }
+    if (!settings.GetTournamentsEnabled(initializationData.ConfigController())) {
+        return;
+    }
+    _data.emplace(initializationData);
+    _settings.emplace(settings);
+    _isEnabled = true;
+    try {
+        Start();
+    } catch (const std::exception& exception) {
+        // A half-built module would run the whole session; an inert one is safe.
+        Drop();
+        _failed = true;
+        TournamentsReports::SendGameHandledException("TournamentsController.Initialize", "exception",
+                                                     exception.what());
+    }
+}
+
+void TournamentsController::Start() {
+    _paths = std::make_unique<TournamentsPaths>(_data->LocalStorage());
+    _persistentData = _paths->Wrapper<CommonPersistentDataWrapper>();
+    _persistentData->Data()->ModuleVersion = std::string(Constants::Version);
+    // Synchronous by design; a failed write is reported by the store.
+    (void)_persistentData->Write();
+    if (_buildSubControllers) {
+        _buildSubControllers(*this);
+    }
+}
+
+void TournamentsController::Drop() {
+    _persistentData.reset();
+    _paths.reset();
+    _settings.reset();
+    _data.reset();
+    _isEnabled = false;
+}
+
+std::optional<TournamentEvent> TournamentsController::CurrentTournament() const { return std::nullopt; }
+
+bool TournamentsController::TryShowPendingPopUp(const std::function<void()>&) { return false; }
+
+bool TournamentsController::OpenTournamentsScreenFromDeeplink(const std::string&) { return false; }
+
+bool TournamentsController::IsCurrentTournamentActive() const { return false; }
+
+void TournamentsController::IsBannerActive(bool) {}
+
+} // namespace Corvane::Tallyrun::Tournaments

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/Event.h"
+#include "tournaments/api/ITournamentsController.h"
+#include "tournaments/api/TournamentEvent.h"
+#include "tournaments/core/TournamentsInitializationData.h"
+#include "tournaments/core/TournamentsPaths.h"
+#include "tournaments/core/TournamentsSettings.h"
+
+namespace Corvane::Awards::DataModels {
+struct AwardEvent;
+}
+
+namespace Corvane::Tallyrun::Tournaments {
+
+class CommonPersistentDataWrapper;
+
+// The module's root: the registry through which its parts reach each other
+// and the game's services. Made by the shell and bound as the project's
+// ITournamentsController; lives for the run. Everything but the event
+// subscriptions runs on the main thread; the events are raised there.
+//
+// States: constructed; inert (the remote switch said no, a later Initialize
+// asks again; or the start-up failed, reported once, and the module stays
+// inert for the run); initialised (a later Initialize returns at once).
+class TournamentsController final : public ITournamentsController {
+public:
+    // Builds the sub-controllers once the version is saved. A throw aborts
+    // the start-up: what was built is dropped. None exist yet, so the
+    // default builds nothing.
+    using SubControllersBuilder = std::function<void(TournamentsController&)>;
+
+    explicit TournamentsController(SubControllersBuilder buildSubControllers = {});
+    ~TournamentsController() override;
+
+    void Initialize(const TournamentsInitializationData& initializationData, const TournamentsSettings& settings);
+
+    bool IsEnabled() const { return _isEnabled; }
+    // Null until initialised.
+    const TournamentsInitializationData* Data() const { return _data ? &*_data : nullptr; }
+    const TournamentsSettings* Settings() const { return _settings ? &*_settings : nullptr; }
+    TournamentsPaths* Paths() const { return _paths.get(); }
+    CommonPersistentDataWrapper* PersistentData() const { return _persistentData.get(); }
+
+    // Forwarding operations: null or false until their sub-controllers exist.
+    std::optional<TournamentEvent> CurrentTournament() const;
+    bool TryShowPendingPopUp(const std::function<void()>& onClosed);
+    bool OpenTournamentsScreenFromDeeplink(const std::string& deeplink) override;
+    bool IsCurrentTournamentActive() const override;
+    void IsBannerActive(bool isActive);
+
+    Base::Event<const Awards::DataModels::AwardEvent&> ApplyReward;
+    Base::Event<> UserChanged;
+    Base::Event<> TournamentUpdated;
+    Base::Event<const std::string&> OnBecameTournamentParticipant;
+    Base::Event<const std::string&, std::int32_t> OnTournamentFinished;
+
+private:
+    void Start();
+    void Drop();
+
+    SubControllersBuilder _buildSubControllers;
+    bool _isEnabled = false;
+    bool _failed = false;
+    std::optional<TournamentsInitializationData> _data;
+    std::optional<TournamentsSettings> _settings;
+    std::unique_ptr<TournamentsPaths> _paths;
+    std::shared_ptr<CommonPersistentDataWrapper> _persistentData;
+};
+
+} // namespace Corvane::Tallyrun::Tournaments

@@ -1,0 +1,207 @@
+// tallyrun-tournaments: prints any of the tournaments module's containers
+// (a saved file, a request or reply body) as JSON and writes them from JSON.
+//
+//   tallyrun-tournaments dump ~/.local/share/tallyrun/persistent/save/ops/com.corvane.tournaments/ui_data
+//   tallyrun-tournaments encode reply reply.json reply.bin
+//
+// Exit codes: 0 done, 1 the work failed, 2 usage or bad input.
+
+#include <cstdint>
+#include <functional>
+#include <iostream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "base/Result.h"
+#include "core/data/RegularFile.h"
+#include "core/json/LimitedJson.h"
+#include "core/runtime/Runtime.h"
+#include "tools/common/ToolCli.h"
+#include "tools/common/ToolFiles.h"
+#include "tournaments/tools/TournamentsToolKinds.h"
+
+namespace Corvane::Tallyrun::Tournaments::Tools {
+
+namespace {
+
+namespace Common = Corvane::Tallyrun::Tools;
+using Bytes = std::vector<std::uint8_t>;
+
+// Why a file does not show: its bytes do not fit its kind.
+enum class KindFailure { BadInput };
+
+struct Kind {
+    std::string_view Name;
+    std::uint16_t PayloadType;
+    std::string_view What;
+    std::function<Base::Result<nlohmann::ordered_json, KindFailure>(std::span<const std::uint8_t>)> Dump;
+    std::function<Bytes(const nlohmann::ordered_json&)> Encode;
+};
+
+template <class T>
+Kind KindOf(std::string_view name, std::string_view what) {
+    return Kind{name, Serialization::ContainerTraits<T>::ContainerId, what,
+                [](std::span<const std::uint8_t> bytes) -> Base::Result<nlohmann::ordered_json, KindFailure> {
+                    auto read = TournamentsSerializerFacade::TryDeserialize<T>(bytes);
+                    if (!read) {
+                        return Base::Fail(KindFailure::BadInput, std::string("its bytes do not read as one (cut short, or not "
+                                                         "written by the game)"));
+                    }
+                    // A container that describes no such record holds none.
+                    return *read ? Serialization::ToJson(**read) : nlohmann::ordered_json();
+                },
+                [](const nlohmann::ordered_json& json) {
+                    return TournamentsSerializerFacade::Serialize(Serialization::FromJson<T>(json));
+                }};
+}
+
+const std::vector<Kind>& Kinds() {
+    static const std::vector<Kind> kinds = {
+        KindOf<TournamentsResponseData>("reply", "the server's reply, or the stored \"tournaments_response\""),
+        KindOf<TournamentsRequestData>("request", "the body of a request to the server"),
+        KindOf<TournamentsResponseTournamentData>("tournament", "one tournament of a reply, alone"),
+        KindOf<CommonPersistentData>("persistent_data", "\"persistent_data\": module version, upgrade flag"),
+        KindOf<CachedResourcesData>("cached_resources", "\"cached_resources\": fetched tournament resources"),
+        KindOf<LastRequestData>("last_request", "\"last_request\": what the last request sent"),
+        KindOf<UserTokenData>("user_token", "\"user_token\": the logged-in token"),
+        KindOf<SavedGameInfoData>("saved_game_info", "one won game, alone"),
+        KindOf<TournamentsSavedGameResultsData>("saved_game_results", "\"saved_game_results\": pending games"),
+        KindOf<TournamentsUiData>("ui_data", "\"ui_data\": banner and tutorial flags"),
+        KindOf<ApiMigration::TournamentInfoData>("tournament_info", "\"tournament_info\": a taken-over id"),
+        KindOf<ApiMigration::TournamentsMigrationData>("migration_data", "\"migration_data\": moves that ran"),
+        KindOf<TournamentsEventProgressData>("events_progress", "\"events_progress\": the tournament's progress"),
+        KindOf<TournamentsEdmData>("edm_data", "display overrides of a tournament"),
+    };
+    return kinds;
+}
+
+std::string KindList() {
+    std::string list;
+    for (const Kind& kind : Kinds()) {
+        list += (list.empty() ? "" : ", ") + std::string(kind.Name);
+    }
+    return list;
+}
+
+int Dump(const std::string& file) {
+    const auto content = Common::ReadSourceText(file, DataManagement::RegularFile::Limits::Package);
+    if (!content) {
+        std::cerr << "tallyrun-tournaments: " << content.Error().message << "\n";
+        return Common::ExitUsage;
+    }
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content->data()),
+                                              content->size());
+    // The payload type follows the version byte.
+    if (bytes.size() < 3) {
+        std::cerr << "tallyrun-tournaments: " << file << " is too short to be a tournaments file (" << bytes.size()
+                  << " bytes)\n";
+        return Common::ExitUsage;
+    }
+    const auto payload = static_cast<std::uint16_t>(bytes[1] | (bytes[2] << 8));
+    for (const Kind& kind : Kinds()) {
+        if (kind.PayloadType != payload) {
+            continue;
+        }
+        auto json = kind.Dump(bytes);
+        if (!json) {
+            std::cerr << "tallyrun-tournaments: " << file << " is a damaged " << kind.Name
+                      << " file: " << json.Error().message << "\n";
+            return Common::ExitUsage;
+        }
+        std::cout << json->dump(2) << "\n";
+        return Common::ExitOk;
+    }
+    std::cerr << "tallyrun-tournaments: " << file << " is no tournaments file: its type " << payload
+              << " is none of the kinds that 'tallyrun-tournaments --help' lists\n";
+    return Common::ExitUsage;
+}
+
+int Encode(const std::string& kindName, const std::string& source, const std::string& output) {
+    const Kind* kind = nullptr;
+    for (const Kind& candidate : Kinds()) {
+        if (candidate.Name == kindName) {
+            kind = &candidate;
+        }
+    }
+    if (kind == nullptr) {
+        std::cerr << "tallyrun-tournaments: unknown kind \"" << kindName << "\"; give one of " << KindList() << "\n";
+        return Common::ExitUsage;
+    }
+    const auto text = Common::ReadSourceText(source, DataManagement::RegularFile::Limits::ToolSource);
+    if (!text) {
+        std::cerr << "tallyrun-tournaments: " << text.Error().message << "\n";
+        return Common::ExitUsage;
+    }
+    if (Json::NestsDeeperThan(*text) || !nlohmann::ordered_json::accept(*text)) {
+        std::cerr << "tallyrun-tournaments: " << source << " is not valid JSON\n";
+        return Common::ExitUsage;
+    }
+    Bytes bytes;
+    try {
+        bytes = kind->Encode(nlohmann::ordered_json::parse(*text));
+    } catch (const Serialization::JsonShapeError& e) {
+        std::cerr << "tallyrun-tournaments: " << source << ": " << e.what() << "\n";
+        return Common::ExitUsage;
+    } catch (const std::exception& e) {
+        // The format's limits: a text or list too long to store.
+        std::cerr << "tallyrun-tournaments: " << source << " does not fit a " << kind->Name << " file: " << e.what()
+                  << "\n";
+        return Common::ExitUsage;
+    }
+    if (const auto written = Common::WriteOutputFile(output, bytes); !written) {
+        std::cerr << "tallyrun-tournaments: " << written.Error().message << "\n";
+        return Common::ExitFailed;
+    }
+    return Common::ExitOk;
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Tournaments::Tools
+
+int main(int argc, char** argv) {
+    namespace Common = Corvane::Tallyrun::Tools;
+    using namespace Corvane::Tallyrun::Tournaments::Tools;
+    const Corvane::Core::InstalledRuntime runtime;
+    Common::CommandLine line("Prints the tournaments module's files and server bodies as JSON and writes them "
+                             "from JSON.",
+                             "tallyrun-tournaments");
+    std::string kinds;
+    for (const Kind& kind : Kinds()) {
+        kinds += "  " + std::string(kind.Name) + std::string(20 - kind.Name.size(), ' ') + std::string(kind.What) +
+                 "\n";
+    }
+    line.SetFooter("Kinds:\n" + kinds +
+                   "Example:\n"
+                   "  tallyrun-tournaments dump DATA/persistent/save/ops/com.corvane.tournaments/tournaments_response "
+                   "> reply.json\n"
+                   "  tallyrun-tournaments encode reply reply.json reply.bin\n"
+                   "Exit codes: 0 done, 1 the work failed (an output that could not be written),\n"
+                   "2 usage or bad input (a missing or damaged file, JSON that does not fit the kind).");
+    line.RequireSubcommands(1, 1);
+    std::string file;
+    std::string kind;
+    std::string source;
+    std::string output;
+    auto& dump = line.Subcommand("dump", "Print any tournaments file or server body as JSON");
+    dump.Add("FILE", file, "The file (a saved file, a request or reply body)").Required();
+    auto& encode = line.Subcommand("encode", "Write a tournaments file or server body from JSON");
+    encode.Add("KIND", kind, "What to write: " + KindList()).Required();
+    encode.Add("IN", source, "The JSON file, in the form dump prints").Required();
+    encode.Add("OUT", output, "The file to write").Required();
+    if (const auto ended = Common::ParseCommandLine(line, argc, argv, std::cout, std::cerr)) {
+        return *ended;
+    }
+    try {
+        if (dump.Given()) {
+            return Dump(file);
+        }
+        return Encode(kind, source, output);
+    } catch (const std::exception& e) {
+        std::cerr << "tallyrun-tournaments: " << e.what() << "\n";
+        return Common::ExitFailed;
+    }
+}
