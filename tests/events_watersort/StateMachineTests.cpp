@@ -3,7 +3,9 @@
 #include "engine/DeviceProfile.h"
 #include "engine/Gamehost.h"
 #include "events/framework/records/DateTimeExt.h"
+#include "events/water_sort/event/WaterSortEvent.h"
 #include "events/water_sort/event/WaterSortEventStateController.h"
+#include "fakes/events/FakePackagesDoor.h"
 
 #include <gtest/gtest.h>
 
@@ -249,6 +251,99 @@ TEST(EventScreenRefusal, TheFirstFailingTestNamesTheReason) {
     EXPECT_EQ(WaterSortScreenRefusal(meta, false, true), "After visit main screen on finish event");
     meta.ClearFlag(Flag::BannerShownAfterFinish);
     EXPECT_EQ(WaterSortScreenRefusal(meta, false, true), std::nullopt);
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::WaterSort
+
+namespace Corvane::Tallyrun::Events::WaterSort {
+namespace {
+
+using namespace Testing;
+
+// Event 9 of two hours over a package store that holds nothing yet.
+class EventInstance : public ModuleFiles {
+protected:
+    EventInstance() {
+        files.Initialize("com.corvane.events.watersort");
+        config = *ConfigOf(9, {PackageOf(1, 3), PackageOf(4, 8)});
+        config.Meta->DurationSec = 7200;
+        meta->EventId = 9;
+    }
+    std::unique_ptr<WaterSortEvent> Make() {
+        return std::make_unique<WaterSortEvent>(
+            WaterSortEvent::Deps{files,
+                                 door,
+                                 bundles,
+                                 registrations,
+                                 nullptr,
+                                 Core::EventsTimerBehaviour::Instance(),
+                                 [this] { ++commonSaves; },
+                                 [] {},
+                                 [](const auto&) {},
+                                 [] { return std::uint8_t{2}; },
+                                 {},
+                                 {},
+                                 [this](std::uint32_t id, std::uint32_t) { finished.push_back(id); },
+                                 {},
+                                 [this](WaterSortEvent& event) { terminated.push_back(event.EventId()); }},
+            config, meta);
+    }
+
+    Engine::Gamehost engine{Engine::DeviceProfile::ForWindow(100, 100, 160)};
+    Core::CommonEventBinaryFilesProvider files;
+    Events::Testing::FakePackagesDoor door;
+    EmptyBundles bundles;
+    RecordingRegistrations registrations;
+    Core::Records::MasterConfigEvent config;
+    std::shared_ptr<WaterSortEventMetaDataModel> meta = std::make_shared<WaterSortEventMetaDataModel>();
+    int commonSaves = 0;
+    std::vector<std::uint32_t> finished;
+    std::vector<std::uint32_t> terminated;
+};
+
+TEST_F(EventInstance, ANewEventTakesItsPackagesAndDurationAndStartsNowWithoutConditions) {
+    auto event = Make();
+    ASSERT_TRUE(meta->PackagesData);
+    EXPECT_EQ(meta->PackagesData->Current.size(), 2u) << "the configured packages are the current ones";
+    event->Initialize();
+    EXPECT_EQ(event->EventId(), 9u);
+    EXPECT_EQ(meta->Duration, 7200u);
+    EXPECT_TRUE(meta->HasFlag(WaterSortEventFlags::ConditionsPassed));
+    EXPECT_EQ(meta->StartDate, NowUnix());
+    EXPECT_EQ(event->FinishDate(), NowUnix() + 7200);
+    EXPECT_EQ(event->GeneralState(), WaterSortGeneralState::Idle) << "its packages are not there yet";
+    EXPECT_FALSE(event->IsCanShowFullUi());
+    EXPECT_EQ(event->GetSegment(), 2);
+    EXPECT_EQ(event->GetSegment(), 2);
+    EXPECT_TRUE(meta->HasFlag(WaterSortEventFlags::SegmentSelected));
+}
+
+TEST_F(EventInstance, AnEqualConfigurationChangesNothingAndALongerOneLengthensAnIdleEvent) {
+    auto event = Make();
+    event->Initialize();
+    const int saves = commonSaves;
+    event->UpdateConfig(config);
+    EXPECT_EQ(commonSaves, saves);
+    auto longer = config;
+    longer.Meta = std::make_shared<Core::Records::MasterConfigEventMeta>(*config.Meta);
+    longer.Meta->DurationSec = 9000;
+    event->UpdateConfig(longer);
+    EXPECT_EQ(meta->Duration, 9000u);
+    EXPECT_EQ(event->Config().Meta->DurationSec, 9000u);
+}
+
+TEST_F(EventInstance, AnEventPastItsGraceIsTerminatedOnceAtInitialize) {
+    meta->GeneralState = static_cast<std::uint8_t>(WaterSortGeneralState::Active);
+    meta->SetFlag(WaterSortEventFlags::ConditionsPassed);
+    meta->StartDate = NowUnix() - 7200 - 172801;
+    auto event = Make();
+    event->Initialize();
+    event->States().OnBannerHide();
+    EXPECT_TRUE(event->IsTerminated());
+    EXPECT_EQ(finished, std::vector<std::uint32_t>{9});
+    EXPECT_EQ(terminated, std::vector<std::uint32_t>{9});
+    EXPECT_EQ(event->GeneralState(), WaterSortGeneralState::Finished);
 }
 
 } // namespace
