@@ -5,6 +5,7 @@
 #include "events/framework/records/DateTimeExt.h"
 #include "events/water_sort/event/WaterSortEvent.h"
 #include "events/water_sort/event/WaterSortEventStateController.h"
+#include "events/water_sort/module/WaterSortEventsProcessor.h"
 #include "fakes/events/FakePackagesDoor.h"
 
 #include <gtest/gtest.h>
@@ -270,7 +271,9 @@ protected:
         config.Meta->DurationSec = 7200;
         meta->EventId = 9;
     }
-    std::unique_ptr<WaterSortEvent> Make() {
+    std::unique_ptr<WaterSortEvent> Make() { return Make(config, meta); }
+    std::unique_ptr<WaterSortEvent> Make(const Core::Records::MasterConfigEvent& eventConfig,
+                                         std::shared_ptr<WaterSortEventMetaDataModel> eventMeta) {
         return std::make_unique<WaterSortEvent>(
             WaterSortEvent::Deps{files,
                                  door,
@@ -287,7 +290,7 @@ protected:
                                  [this](std::uint32_t id, std::uint32_t) { finished.push_back(id); },
                                  {},
                                  [this](WaterSortEvent& event) { terminated.push_back(event.EventId()); }},
-            config, meta);
+            eventConfig, std::move(eventMeta));
     }
 
     Engine::Gamehost engine{Engine::DeviceProfile::ForWindow(100, 100, 160)};
@@ -344,6 +347,48 @@ TEST_F(EventInstance, AnEventPastItsGraceIsTerminatedOnceAtInitialize) {
     EXPECT_EQ(finished, std::vector<std::uint32_t>{9});
     EXPECT_EQ(terminated, std::vector<std::uint32_t>{9});
     EXPECT_EQ(event->GeneralState(), WaterSortGeneralState::Finished);
+}
+
+// The processor over the module's common data, with valid configurations:
+// an award and the four packages.
+class EventsProcessor : public EventInstance {
+protected:
+    EventsProcessor() {
+        common.Initialize(files);
+        config.Packages = {PackageOf(1, 3), PackageOf(2, 4), PackageOf(3, 5), PackageOf(4, 8)};
+        config.Awards = {Core::Records::MasterConfigEventAward{}};
+        config.Awards[0].AwardId = 77;
+    }
+    std::size_t SetEvents(const std::vector<Core::Records::MasterConfigEvent>& configs) {
+        processor.SetEvents(configs);
+        return processor.Events().size();
+    }
+
+    SubControllerCommonData common;
+    std::vector<std::string> filed;
+    WaterSortEventsProcessor processor{
+        common, [this](const auto& eventConfig, auto eventMeta) { return Make(eventConfig, std::move(eventMeta)); },
+        [this](const auto& record) { filed.push_back(std::to_string(record->EventId)); }};
+};
+
+TEST_F(EventsProcessor, OneInstancePerConfiguredIdAndInvalidOnesSkipped) {
+    auto noAwards = config;
+    noAwards.Meta = std::make_shared<Core::Records::MasterConfigEventMeta>(*config.Meta);
+    noAwards.Meta->EventId = 10;
+    noAwards.Awards = {};
+    EXPECT_EQ(SetEvents({config, noAwards}), 1u);
+    EXPECT_EQ(SetEvents({config}), 1u) << "the same id is updated, not made again";
+    ASSERT_NE(processor.FindEvent(9), nullptr);
+    EXPECT_EQ(processor.FindEvent(9)->MetaRecord(), common.TryGetMetaData(config)) << "the common data's record";
+    std::vector<std::string> states;
+    for (const auto& event : Named("lo_state")) {
+        states.push_back(event.Param("state").value_or("-"));
+    }
+    EXPECT_EQ(std::ranges::count(states, "new"), 1);
+    EXPECT_EQ(processor.GetEventsInfos().size(), 0u) << "not launched: not playable";
+
+    EXPECT_EQ(SetEvents({}), 1u) << "an instance leaves only when fully finished";
+    EXPECT_TRUE(processor.FindEvent(9)->MetaRecord()->HasFlag(WaterSortEventFlags::RemovedFromConfig));
 }
 
 } // namespace
