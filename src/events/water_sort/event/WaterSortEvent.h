@@ -53,7 +53,9 @@ public:
         std::function<void(std::uint32_t, std::uint32_t)> Launched;
         std::function<void(std::uint32_t, std::uint32_t)> Finished;
         std::function<void(std::uint32_t, std::uint32_t)> LevelsValidated;
-        // The record goes to the finish data and the processor drops the event.
+        // The record goes to the finish data and the processor drops the
+        // event. It runs inside the event's own call stack: the drop must
+        // not destroy the event before that stack unwinds.
         std::function<void(WaterSortEvent&)> Terminate;
     };
 
