@@ -4,7 +4,9 @@
 #include "core/utils/ApplicationUtils.h"
 #include "events/framework/common/ICommonEventPackages.h"
 #include "events/framework/contract/IEventTypeController.h"
+#include "events/water_sort/packages/IWaterSortEventRegistrations.h"
 #include "events/water_sort/records/WaterSortEventMetaDataModel.h"
+#include "events/water_sort/validation/IWaterSortBundles.h"
 #include "fakes/RecordingAnalytics.h"
 #include "support/TempFiles.h"
 
@@ -69,6 +71,40 @@ public:
 private:
     static std::string Name(const Core::Records::MasterConfigEventPackage& package) {
         return std::to_string(package.PackageType) + "/" + std::to_string(package.PackageId);
+    }
+};
+
+// Writes each registration as "<what> <event id> [<path>]".
+class RecordingRegistrations final : public IWaterSortEventRegistrations {
+public:
+    std::vector<std::string> Log;
+    void AddEventLocalizationBanner(std::uint32_t id, const std::string& path) override { Note("texts banner", id, path); }
+    void AddEventLocalizationFull(std::uint32_t id) override { Note("texts full", id); }
+    void RemoveEventLocalization(std::uint32_t id) override { Note("remove texts", id); }
+    void AddThemeProvider(std::uint32_t id, std::optional<std::uint32_t> part, const std::string& path) override {
+        Note(part ? "themes part " + std::to_string(*part) : std::string("themes root"), id, path);
+    }
+    void RemoveThemeProviders(std::uint32_t id) override { Note("remove themes", id); }
+    void AddSceneSettings(std::uint32_t id, const std::string& path) override { Note("scenes", id, path); }
+    void RemoveSceneSettings(std::uint32_t id) override { Note("remove scenes", id); }
+    void AddSoundSettings(std::uint32_t id, const std::string& path) override { Note("sounds", id, path); }
+    void RemoveSoundSettings(std::uint32_t id) override { Note("remove sounds", id); }
+
+private:
+    void Note(const std::string& what, std::uint32_t id, const std::string& path = "") {
+        Log.push_back(what + " " + std::to_string(id) + (path.empty() ? "" : " " + path));
+    }
+};
+
+// Holds nothing.
+class EmptyBundles final : public IWaterSortBundles {
+public:
+    std::optional<std::vector<std::uint8_t>> LoadBytes(const Core::Records::MasterConfigEventPackage&, std::uint32_t,
+                                                       const std::string&) override {
+        return std::nullopt;
+    }
+    bool Holds(const Core::Records::MasterConfigEventPackage&, std::uint32_t, const std::string&) override {
+        return false;
     }
 };
 

@@ -124,27 +124,6 @@ TEST_F(UpdatesPreparer, AChangedPackageWaitsAsAnUpdateUntilTheConfigGoesBack) {
 }
 
 // Writes each registration as "<operation> <event id> [<path>]".
-class RecordingRegistrations final : public IWaterSortEventRegistrations {
-public:
-    Lines Log;
-    void AddEventLocalizationBanner(std::uint32_t id, const std::string& path) override { Note("texts banner", id, path); }
-    void AddEventLocalizationFull(std::uint32_t id) override { Note("texts full", id); }
-    void RemoveEventLocalization(std::uint32_t id) override { Note("remove texts", id); }
-    void AddThemeProvider(std::uint32_t id, std::optional<std::uint32_t> part, const std::string& path) override {
-        Note(part ? "themes part " + std::to_string(*part) : std::string("themes root"), id, path);
-    }
-    void RemoveThemeProviders(std::uint32_t id) override { Note("remove themes", id); }
-    void AddSceneSettings(std::uint32_t id, const std::string& path) override { Note("scenes", id, path); }
-    void RemoveSceneSettings(std::uint32_t id) override { Note("remove scenes", id); }
-    void AddSoundSettings(std::uint32_t id, const std::string& path) override { Note("sounds", id, path); }
-    void RemoveSoundSettings(std::uint32_t id) override { Note("remove sounds", id); }
-
-private:
-    void Note(const std::string& what, std::uint32_t id, const std::string& path = "") {
-        Log.push_back(what + " " + std::to_string(id) + (path.empty() ? "" : " " + path));
-    }
-};
-
 class Registrar : public testing::Test {
 protected:
     Registrar() : registrar(registrations, 7) {
@@ -193,17 +172,6 @@ TEST_F(Registrar, UnregisteringAfterTheLevelsOnlyCallsTheEventBack) {
 }
 
 // Bundles that hold nothing: every bundle check fails at its first step.
-class EmptyBundles final : public IWaterSortBundles {
-public:
-    std::optional<std::vector<std::uint8_t>> LoadBytes(const Core::Records::MasterConfigEventPackage&, std::uint32_t,
-                                                       const std::string&) override {
-        return std::nullopt;
-    }
-    bool Holds(const Core::Records::MasterConfigEventPackage&, std::uint32_t, const std::string&) override {
-        return false;
-    }
-};
-
 class PackagesControl : public ModuleFiles {
 protected:
     static Core::Records::MasterConfigEventPackage Resources() {

@@ -1,0 +1,178 @@
+#include "events/water_sort/event/WaterSortEvent.h"
+
+#include "events/framework/common/CommonEventPackagesInitialSelector.h"
+#include "events/framework/records/MasterConfigRules.h"
+#include "events/water_sort/WaterSortConstants.h"
+#include "events/water_sort/analytics/WaterSortAnalytics.h"
+
+namespace Corvane::Tallyrun::Events::WaterSort {
+
+namespace {
+
+constexpr std::uint32_t TerminateAfterSeconds = 172800;
+
+std::uint32_t EventIdOf(const Core::Records::MasterConfigEvent& config) {
+    return config.Meta ? config.Meta->EventId : 0;
+}
+
+std::optional<WaterSortEvent::Conditions> ConditionsOf(const WaterSortEvent::Deps& deps,
+                                                       const Core::Records::MasterConfigEvent& config) {
+    if (!deps.StartConditions || !config.Meta) {
+        return std::nullopt;
+    }
+    return deps.StartConditions(config.Meta->StartConditions);
+}
+
+} // namespace
+
+WaterSortEvent::WaterSortEvent(Deps deps, const Core::Records::MasterConfigEvent& config,
+                               std::shared_ptr<WaterSortEventMetaDataModel> meta)
+    : _deps(std::move(deps)), _config(config), _meta(std::move(meta)),
+      _analyticsMeta(config.Meta ? config.Meta->AnalyticsId : std::string(), EventIdOf(config),
+                     std::string(WaterSortConstants::EventTypeName), std::string(WaterSortConstants::ModuleVersion)),
+      _data(EventIdOf(config), _deps.Files), _awards(_deps.Awards, config.Awards),
+      _progress({_data, *_meta, *this, _awards, [this] { _deps.SaveCommonData(); }}),
+      _registrar(_deps.Registrations, EventIdOf(config)),
+      _startConditions(ConditionsOf(_deps, config), WaterSortConstants::EventTypeId, EventIdOf(config)),
+      _terminator(TerminateAfterSeconds, _deps.Timers), _finishConditions(_deps.Timers),
+      _states({*this, _startConditions, _terminator, _finishConditions}),
+      _bannerAnalytics(_analyticsMeta, [this] { return std::uint32_t{GetSegment()}; }) {
+    if (!_meta->PackagesData) {
+        _meta->PackagesData = std::make_shared<WaterSortEventPackagesDataModel>();
+    }
+    SelectPackages();
+    _packages = std::make_unique<WaterSortEventPackagesController>(
+        WaterSortEventPackagesController::Deps{_deps.Packages, _deps.Bundles, _registrar, _analyticsMeta, false,
+                                               [this] { return GetSegment(); },
+                                               [this] { WaterSortAnalytics::StateWait(*this); }},
+        _meta->PackagesData->Current, _meta->PackagesData->Update);
+}
+
+WaterSortEvent::~WaterSortEvent() {
+    _packages->TerminateValidators();
+}
+
+std::uint32_t WaterSortEvent::EventId() const {
+    return EventIdOf(_config);
+}
+
+void WaterSortEvent::SelectPackages() {
+    namespace Selector = Core::CommonEventPackagesInitialSelector;
+    auto& data = *_meta->PackagesData;
+    const std::vector<Core::Records::MasterConfigEventPackage> update(data.Update.begin(), data.Update.end());
+    const auto selection = Selector::SelectPackages(data.Current, update, _config.Packages, _deps.Packages);
+    data.Current.clear();
+    for (const auto& package : selection.NewCurrentPackages) {
+        if (package) {
+            data.Current.push_back(*package);
+        }
+    }
+    data.Update.assign(selection.NewUpdatePackages.begin(), selection.NewUpdatePackages.end());
+    _deps.SaveCommonData();
+}
+
+void WaterSortEvent::Initialize() {
+    const std::uint32_t duration = _config.Meta ? _config.Meta->DurationSec : 0;
+    if (_meta->Duration != duration && !_meta->HasFlag(WaterSortEventFlags::BalanceApplied)) {
+        _meta->Duration = duration;
+        _deps.SaveCommonData();
+    }
+    _awards.Cache();
+    _registrar.Initialize([this](const WaterSortEventBannerData& banner) { _banner = banner; },
+                          [this](const WaterSortEventBundleData& bundle) { _bundle = bundle; },
+                          [this](const WaterSortSequenceDataModel& sequence, bool isSegmentChanged,
+                                 std::uint8_t newSegment) { SetBalance(sequence, isSegmentChanged, newSegment); },
+                          [this] { _states.TryLaunch(); },
+                          [this] {
+                              _banner.reset();
+                              _bundle.reset();
+                          });
+    _packages->StartDownload();
+    _states.Initialize([this] { _eventStateChanged.Invoke(); });
+}
+
+void WaterSortEvent::UpdateConfig(const Core::Records::MasterConfigEvent& config) {
+    if (IsTerminated() || GeneralState() == WaterSortGeneralState::Finished ||
+        Core::Records::MasterConfigEventExt::IsEquals(&_config, &config)) {
+        return;
+    }
+    _config = config;
+    const std::uint32_t duration = config.Meta ? config.Meta->DurationSec : 0;
+    if (GeneralState() == WaterSortGeneralState::Idle && _meta->Duration != duration &&
+        !_meta->HasFlag(WaterSortEventFlags::BalanceApplied)) {
+        _meta->Duration = duration;
+        _deps.SaveCommonData();
+    }
+    _awards.UseNewAwards(config.Awards);
+    _awards.Cache();
+    if (!_meta->HasFlag(WaterSortEventFlags::ConditionsPassed)) {
+        _startConditions.Restart(ConditionsOf(_deps, config));
+    }
+}
+
+std::uint8_t WaterSortEvent::GetSegment() {
+    if (!_meta->HasFlag(WaterSortEventFlags::SegmentSelected)) {
+        _meta->Segment = _deps.Segment ? _deps.Segment() : 0;
+        _meta->SetFlag(WaterSortEventFlags::SegmentSelected);
+        _deps.SaveCommonData();
+    }
+    return _meta->Segment;
+}
+
+void WaterSortEvent::SetBalance(const WaterSortSequenceDataModel& sequence, bool isSegmentChanged,
+                                std::uint8_t newSegment) {
+    const bool wasApplied = _meta->HasFlag(WaterSortEventFlags::BalanceApplied);
+    _progress.ApplyBalances(sequence);
+    if (!wasApplied && isSegmentChanged) {
+        _meta->Segment = newSegment;
+        _deps.SaveCommonData();
+    }
+    if (_deps.LevelsValidated) {
+        _deps.LevelsValidated(EventId(), _meta->Segment);
+    }
+}
+
+WaterSortPackagesState WaterSortEvent::Packages() const {
+    using Type = Core::Records::EventPackageType;
+    const auto downloaded = [this](Type type) {
+        const auto* file = _packages ? _packages->GetPackageFileController(type) : nullptr;
+        return file != nullptr && file->IsDownloaded();
+    };
+    if (!_packages) {
+        return {};
+    }
+    WaterSortPackagesState state;
+    state.BannerDownloaded = downloaded(Type::Banner);
+    state.ResourcesDownloaded = downloaded(Type::Resources);
+    state.LevelsDownloaded = downloaded(Type::Levels);
+    state.LocalizationDownloaded = downloaded(Type::Localization);
+    state.BannerValid = _packages->ValidatorBanner().IsPackageValid();
+    state.ResourcesValid = _packages->ValidatorResources().IsPackageValid();
+    state.LevelsValid = _packages->ValidatorLevels().IsPackageValid();
+    state.LocalizationValid = _packages->ValidatorLocalization().IsPackageValid();
+    state.AllValid = _packages->IsAllValid();
+    return state;
+}
+
+void WaterSortEvent::Launch() {
+    if (_deps.Launched) {
+        _deps.Launched(EventId(), _meta->Segment);
+    }
+    _isCanShowFullUi = true;
+    _canShowFullUi.Invoke();
+}
+
+void WaterSortEvent::Terminate() {
+    if (_deps.Finished) {
+        _deps.Finished(EventId(), _meta->Segment);
+    }
+    _eventTerminated.Invoke();
+    _packages->StopDownload();
+    _packages->TerminateValidators();
+    _registrar.UnregisterAll();
+    if (_deps.Terminate) {
+        _deps.Terminate(*this);
+    }
+}
+
+} // namespace Corvane::Tallyrun::Events::WaterSort

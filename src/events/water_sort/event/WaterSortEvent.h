@@ -1,0 +1,141 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "events/framework/analytics/CommonEventBannerAnalytics.h"
+#include "events/framework/common/CommonEventBinaryFilesProvider.h"
+#include "events/framework/common/CommonEventStartConditions.h"
+#include "events/framework/common/CommonEventTerminator.h"
+#include "events/framework/common/ICommonEventInstance.h"
+#include "events/framework/common/ICommonEventPackages.h"
+#include "events/water_sort/data/WaterSortEventDataProvider.h"
+#include "events/water_sort/event/IWaterSortEventStateHost.h"
+#include "events/water_sort/event/WaterSortEventFinishConditions.h"
+#include "events/water_sort/event/WaterSortEventStateController.h"
+#include "events/water_sort/module/IWaterSortEvent.h"
+#include "events/water_sort/packages/WaterSortEventPackagesController.h"
+#include "events/water_sort/packages/WaterSortEventPackagesRegistrar.h"
+#include "events/water_sort/progress/WaterSortAwardsController.h"
+#include "events/water_sort/progress/WaterSortEventProgressController.h"
+
+namespace Corvane::Tallyrun::Events::WaterSort {
+
+// One configured water sort event: its record, data file, packages,
+// progress, award and state machine. The processor makes one per event id
+// and drops it once it is terminated. Everything in Deps outlives it.
+// Main thread.
+class WaterSortEvent final : public Core::ICommonEventInstance,
+                             public IWaterSortEvent,
+                             public WaterSortAnalyticsSource,
+                             private IWaterSortEventStateHost {
+public:
+    using Conditions = Core::CommonEventStartConditions::Conditions;
+    using ConditionsMap = Serialization::Dictionary<std::uint32_t, std::uint32_t>;
+
+    struct Deps {
+        Core::CommonEventBinaryFilesProvider& Files;
+        Core::ICommonEventPackages& Packages;
+        IWaterSortBundles& Bundles;
+        IWaterSortEventRegistrations& Registrations;
+        const Core::SubControllerAwards* Awards = nullptr;
+        Core::EventsTimerBehaviour& Timers;
+        std::function<void()> SaveCommonData;
+        std::function<void()> SaveFinishData;
+        // The record leaves the cached list for the pre-removed one.
+        std::function<void(const std::shared_ptr<WaterSortEventMetaDataModel>&)> LightFinish;
+        // The player's segment for a new event.
+        std::function<std::uint8_t()> Segment;
+        std::function<std::optional<Conditions>(const ConditionsMap&)> StartConditions;
+        // The processor's notifications: (event id, segment).
+        std::function<void(std::uint32_t, std::uint32_t)> Launched;
+        std::function<void(std::uint32_t, std::uint32_t)> Finished;
+        std::function<void(std::uint32_t, std::uint32_t)> LevelsValidated;
+        // The record goes to the finish data and the processor drops the
+        // event. It runs inside the event's own call stack: the drop must
+        // not destroy the event before that stack unwinds.
+        std::function<void(WaterSortEvent&)> Terminate;
+    };
+
+    WaterSortEvent(Deps deps, const Core::Records::MasterConfigEvent& config,
+                   std::shared_ptr<WaterSortEventMetaDataModel> meta);
+    ~WaterSortEvent() override;
+
+    // ICommonEventInstance
+    std::uint32_t EventId() const override;
+    bool IsLevelsValid() const override { return _packages->ValidatorLevels().IsPackageValid(); }
+    bool IsCanShowBanner() const override { return _isCanShowFullUi; }
+    bool IsCanShowFullUi() const override { return _isCanShowFullUi; }
+    CanShowFullUiEvent& CanShowFullUi() override { return _canShowFullUi; }
+    void Initialize() override;
+    void UpdateConfig(const Core::Records::MasterConfigEvent& config) override;
+
+    // IWaterSortEvent
+    WaterSortGeneralState GeneralState() const override { return _meta->GeneralStateEnum(); }
+    Core::Analytics::CommonEventBannerAnalytics& BannerAnalytics() override { return _bannerAnalytics; }
+    bool IsTerminated() const override { return _states.IsTerminated(); }
+    WaterSortEventMetaDataModel* MetaData() override { return _meta.get(); }
+    WaterSortEventProgressController* Progress() override { return &_progress; }
+
+    // WaterSortAnalyticsSource
+    const Core::Analytics::AnalyticsEventMeta& AnalyticsMeta() const override { return _analyticsMeta; }
+    const WaterSortEventMetaDataModel& MetaData() const override { return *_meta; }
+    const WaterSortEventDataModel* EventData() const override { return &_data.Data; }
+    WaterSortPackagesState Packages() const override;
+
+    const Core::Records::MasterConfigEvent& Config() const { return _config; }
+    const std::shared_ptr<WaterSortEventMetaDataModel>& MetaRecord() const { return _meta; }
+    std::uint32_t FinishDate() const { return WaterSortFinishDate(*_meta); }
+    // Chosen once, then kept in the record.
+    std::uint8_t GetSegment();
+    WaterSortEventStateController& States() { return _states; }
+    Base::Event<>& EventStateChanged() { return _eventStateChanged; }
+    Base::Event<>& EventTerminated() { return _eventTerminated; }
+    const std::optional<WaterSortEventBannerData>& Banner() const { return _banner; }
+    const std::optional<WaterSortEventBundleData>& Bundle() const { return _bundle; }
+
+private:
+    // IWaterSortEventStateHost
+    WaterSortEventMetaDataModel& Meta() override { return *_meta; }
+    const WaterSortAnalyticsSource& AnalyticsSource() const override { return *this; }
+    void SaveCommonData() override { _deps.SaveCommonData(); }
+    void SaveFinishData() override { _deps.SaveFinishData(); }
+    void LightFinish() override { _deps.LightFinish(_meta); }
+    bool AllPackagesRegistered() const override { return _registrar.IsAllRegistered(); }
+    bool AllPackagesDownloaded() const override { return _packages->IsAllDownloaded(); }
+    void AllowValidations() override { _packages->AllowValidations(); }
+    bool IsProgressComplete() const override { return _progress.IsComplete(); }
+    Base::Event<>& ProgressCompleted() override { return _progress.Complete(); }
+    void Launch() override;
+    void RequestShowPopup() override {}
+    void HideBanner() override {}
+    void Terminate() override;
+
+    void SelectPackages();
+    void SetBalance(const WaterSortSequenceDataModel& sequence, bool isSegmentChanged, std::uint8_t newSegment);
+
+    Deps _deps;
+    Core::Records::MasterConfigEvent _config;
+    std::shared_ptr<WaterSortEventMetaDataModel> _meta;
+    Core::Analytics::AnalyticsEventMeta _analyticsMeta;
+    WaterSortEventDataProvider _data;
+    WaterSortAwardsController _awards;
+    WaterSortEventProgressController _progress;
+    WaterSortEventPackagesRegistrar _registrar;
+    std::unique_ptr<WaterSortEventPackagesController> _packages;
+    Core::CommonEventStartConditions _startConditions;
+    Core::CommonEventTerminator _terminator;
+    WaterSortEventFinishConditions _finishConditions;
+    WaterSortEventStateController _states;
+    Core::Analytics::CommonEventBannerAnalytics _bannerAnalytics;
+    std::optional<WaterSortEventBannerData> _banner;
+    std::optional<WaterSortEventBundleData> _bundle;
+    bool _isCanShowFullUi = false;
+    CanShowFullUiEvent _canShowFullUi;
+    Base::Event<> _eventStateChanged;
+    Base::Event<> _eventTerminated;
+};
+
+} // namespace Corvane::Tallyrun::Events::WaterSort

@@ -1,0 +1,395 @@
+#include "ModuleFixtures.h"
+#include "core/extensions/CoreDateTimeUnixExt.h"
+#include "engine/DeviceProfile.h"
+#include "engine/Gamehost.h"
+#include "events/framework/records/DateTimeExt.h"
+#include "events/water_sort/event/WaterSortEvent.h"
+#include "events/water_sort/event/WaterSortEventStateController.h"
+#include "events/water_sort/module/WaterSortEventsProcessor.h"
+#include "fakes/events/FakePackagesDoor.h"
+
+#include <gtest/gtest.h>
+
+namespace Corvane::Tallyrun::Events::WaterSort {
+namespace {
+
+using namespace Testing;
+using Flag = WaterSortEventFlags;
+using State = WaterSortGeneralState;
+using Reason = WaterSortFinishReason;
+constexpr std::uint32_t Grace = 172800;
+
+std::uint32_t NowUnix() {
+    return Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now());
+}
+
+// The event around the state machine, recording what it is asked to do.
+class StateHost final : public IWaterSortEventStateHost, public WaterSortAnalyticsSource {
+public:
+    WaterSortEventMetaDataModel& Meta() override { return MetaRecord; }
+    const WaterSortAnalyticsSource& AnalyticsSource() const override { return *this; }
+    void SaveCommonData() override { ++CommonSaves; }
+    void SaveFinishData() override { Log.push_back("save finish"); }
+    void LightFinish() override { Log.push_back("light finish"); }
+    bool AllPackagesRegistered() const override { return Registered; }
+    bool AllPackagesDownloaded() const override { return Downloaded; }
+    void AllowValidations() override { Log.push_back("validate"); }
+    bool IsProgressComplete() const override { return false; }
+    Base::Event<>& ProgressCompleted() override { return Completed; }
+    bool IsCanShowFullUi() const override { return FullUi; }
+    void Launch() override {
+        FullUi = true;
+        Log.push_back("launch");
+    }
+    void RequestShowPopup() override { Log.push_back("popup"); }
+    void HideBanner() override { Log.push_back("hide banner"); }
+    void Terminate() override { Log.push_back("terminate"); }
+
+    const Core::Analytics::AnalyticsEventMeta& AnalyticsMeta() const override { return _analyticsMeta; }
+    const WaterSortEventMetaDataModel& MetaData() const override { return MetaRecord; }
+    const WaterSortEventDataModel* EventData() const override { return nullptr; }
+    WaterSortPackagesState Packages() const override { return {}; }
+
+    WaterSortEventMetaDataModel MetaRecord;
+    bool Registered = false;
+    bool Downloaded = true;
+    bool FullUi = false;
+    int CommonSaves = 0;
+    std::vector<std::string> Log;
+    Base::Event<> Completed;
+
+private:
+    Core::Analytics::AnalyticsEventMeta _analyticsMeta{"ws_5", 5, "watersort", "1.5.0"};
+};
+
+// Event 5 of one hour on a driven clock; the engine's frames step with it.
+class EventStates : public ModuleFiles {
+protected:
+    EventStates() {
+        host.MetaRecord.EventId = 5;
+        host.MetaRecord.AnalyticsId = "ws_5";
+        host.MetaRecord.Duration = 3600;
+    }
+    // An event that started `agoSeconds` before now with its conditions passed.
+    void Started(State state, std::int64_t agoSeconds, std::uint64_t flags = 0) {
+        host.MetaRecord.GeneralState = static_cast<std::uint8_t>(state);
+        host.MetaRecord.StartDate = static_cast<std::uint32_t>(NowUnix() - agoSeconds);
+        host.MetaRecord.Flags = static_cast<std::uint64_t>(Flag::ConditionsPassed) | flags;
+    }
+    void Initialize() {
+        states.Initialize([this] { ++stateChanges; });
+    }
+    void Run(double seconds) {
+        Corvane::Core::CTime::Advance(Corvane::Core::TimeSpan::FromSeconds(seconds));
+        engine.StepFrames(static_cast<int>(seconds + 0.5), 1.0f);
+    }
+    std::vector<std::string> States() const {
+        std::vector<std::string> values;
+        for (const auto& event : Named("lo_state")) {
+            values.push_back(event.Param("state").value_or("-"));
+        }
+        return values;
+    }
+    std::pair<State, Reason> Finish() const {
+        return {host.MetaRecord.GeneralStateEnum(), host.MetaRecord.FinishReasonEnum()};
+    }
+    std::size_t Count(std::string_view entry) const { return std::ranges::count(host.Log, entry); }
+
+    Engine::Gamehost engine{Engine::DeviceProfile::ForWindow(100, 100, 160)};
+    StateHost host;
+    Core::CommonEventStartConditions conditions{std::nullopt, 111, 5};
+    Core::CommonEventTerminator terminator{Grace, Core::EventsTimerBehaviour::Instance()};
+    WaterSortEventFinishConditions finish{Core::EventsTimerBehaviour::Instance()};
+    WaterSortEventStateController states{{host, conditions, terminator, finish}};
+    int stateChanges = 0;
+};
+
+TEST_F(EventStates, NoStartConditionsPassAtOnceAndStartTheEventNow) {
+    Initialize();
+    EXPECT_TRUE(host.MetaRecord.HasFlag(Flag::ConditionsPassed));
+    EXPECT_EQ(host.MetaRecord.StartDate, NowUnix());
+    EXPECT_EQ(Finish().first, State::Idle) << "not before its packages register";
+    EXPECT_EQ(host.Log, std::vector<std::string>{"validate"});
+    EXPECT_TRUE(finish.IsCheckingTimeout());
+
+    states.TryLaunch();
+    EXPECT_EQ(Count("launch"), 0u) << "packages not registered";
+    host.Registered = true;
+    states.TryLaunch();
+    states.TryLaunch();
+    EXPECT_EQ(Finish().first, State::Active);
+    EXPECT_EQ(Count("launch"), 1u);
+    EXPECT_EQ(stateChanges, 1);
+    EXPECT_EQ(Named("lo_start").size(), 1u);
+    EXPECT_EQ(WaterSortScreenRefusal(host.MetaRecord, false, true), std::nullopt);
+
+    Run(3601);
+    EXPECT_EQ(Finish(), std::pair(State::Finished, Reason::Timeout));
+    EXPECT_EQ(Count("terminate"), 1u) << "a time-out of an event never seen";
+}
+
+// An event whose finish passed while the game was closed, found at start.
+struct ClosedCase {
+    const char* Name;
+    std::uint64_t Flags;
+    bool Downloaded;
+    std::vector<std::string> Log; // after Initialize and a launch attempt
+};
+
+TEST_F(EventStates, AFinishPassedWhileClosedEndsByWhatThePlayerSawAndWhatIsOnTheDevice) {
+    const std::vector<ClosedCase> cases = {
+        {"never shown", 0, true, {"terminate"}},
+        {"banner shown, every package present", static_cast<std::uint64_t>(Flag::BannerShown), true,
+         {"validate", "launch", "popup"}},
+        {"banner shown, a package missing", static_cast<std::uint64_t>(Flag::BannerShown), false, {"terminate"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        StateHost local;
+        local.MetaRecord = host.MetaRecord;
+        local.Downloaded = c.Downloaded;
+        local.Registered = true;
+        Core::CommonEventStartConditions localConditions{std::nullopt, 111, 5};
+        Core::CommonEventTerminator localTerminator{Grace, Core::EventsTimerBehaviour::Instance()};
+        WaterSortEventFinishConditions localFinish{Core::EventsTimerBehaviour::Instance()};
+        WaterSortEventStateController machine{{local, localConditions, localTerminator, localFinish}};
+        local.MetaRecord.GeneralState = static_cast<std::uint8_t>(State::Active);
+        local.MetaRecord.StartDate = NowUnix() - 7200;
+        local.MetaRecord.Flags = static_cast<std::uint64_t>(Flag::ConditionsPassed) | c.Flags;
+        machine.Initialize({});
+        machine.TryLaunch();
+        EXPECT_EQ(local.Log, c.Log);
+        EXPECT_EQ(local.MetaRecord.GeneralStateEnum(), State::Finished);
+        EXPECT_EQ(local.MetaRecord.FinishReasonEnum(), Reason::Timeout);
+        EXPECT_EQ(machine.IsTerminated(), c.Log.back() == "terminate");
+        if (!machine.IsTerminated()) {
+            EXPECT_EQ(WaterSortScreenRefusal(local.MetaRecord, false, true), "Event State is not active");
+        }
+    }
+}
+
+TEST_F(EventStates, ATimeOutThenTheLastLevelWonBecomesACompletion) {
+    Started(State::Active, 0, static_cast<std::uint64_t>(Flag::ScreenShown));
+    host.Registered = true;
+    Initialize();
+    states.TryLaunch();
+    Run(3601);
+    EXPECT_EQ(Finish(), std::pair(State::Finished, Reason::Timeout));
+    EXPECT_EQ(Count("popup"), 1u) << "the time-out popup of a seen event";
+    host.Completed.Invoke();
+    EXPECT_EQ(Finish(), std::pair(State::Finished, Reason::Complete));
+    const auto finishes = Named("lo_finish");
+    ASSERT_EQ(finishes.size(), 2u);
+    EXPECT_EQ(finishes[0].Param("reason"), "time");
+    EXPECT_EQ(finishes[1].Param("reason"), "win");
+    EXPECT_EQ(States().back(), "completed");
+    EXPECT_EQ(Count("terminate"), 0u);
+}
+
+TEST_F(EventStates, TwoDaysAndASecondPastTheEndTerminates) {
+    Started(State::Active, 3600 + Grace + 1, static_cast<std::uint64_t>(Flag::BannerShown));
+    Initialize();
+    EXPECT_TRUE(host.MetaRecord.HasFlag(Flag::Terminated));
+    EXPECT_EQ(Finish(), std::pair(State::Finished, Reason::Timeout));
+    EXPECT_EQ(host.Log, std::vector<std::string>{"terminate"});
+    const auto sent = States();
+    EXPECT_NE(std::ranges::find(sent, "terminated"), sent.end());
+}
+
+TEST_F(EventStates, AnUnknownStoredStateBecomesIdleAndIsSaved) {
+    host.MetaRecord.GeneralState = 7;
+    Initialize();
+    EXPECT_EQ(Finish().first, State::Idle);
+    EXPECT_GE(host.CommonSaves, 1);
+}
+
+TEST_F(EventStates, AFinishSaturatesInsteadOfWrapping) {
+    host.MetaRecord.StartDate = NowUnix();
+    host.MetaRecord.Duration = 4294967000u;
+    EXPECT_EQ(WaterSortFinishDate(host.MetaRecord), 4294967295u);
+    Started(State::Active, 0);
+    host.MetaRecord.Duration = 4294967000u;
+    Initialize();
+    EXPECT_EQ(Finish().first, State::Active) << "a far end, not one already past";
+    EXPECT_TRUE(host.Log == std::vector<std::string>{"validate"});
+}
+
+TEST_F(EventStates, AfterAFinishPopupTheNextBannerShowTerminatesOnceWhateverFollows) {
+    Started(State::Active, 7200, static_cast<std::uint64_t>(Flag::BannerShown));
+    host.Registered = true;
+    Initialize();
+    states.TryLaunch();
+    states.OnBannerShown();
+    EXPECT_EQ(Count("terminate"), 0u) << "no finish popup yet";
+    states.OnFinishPopupOpenFromStartScreen();
+    EXPECT_TRUE(states.IsOpenFinishPopup());
+    EXPECT_TRUE(host.MetaRecord.HasFlag(Flag::FinishPopupShown));
+    states.OnBannerShown();
+    EXPECT_EQ(Count("terminate"), 1u);
+    states.OnBannerHide();
+    states.OnBannerShown();
+    Run(Grace + 10.0);
+    EXPECT_EQ(Count("terminate"), 1u);
+    EXPECT_TRUE(host.MetaRecord.HasFlag(Flag::BannerShownAfterFinish));
+}
+
+TEST(EventScreenRefusal, TheFirstFailingTestNamesTheReason) {
+    WaterSortEventMetaDataModel meta;
+    meta.GeneralState = static_cast<std::uint8_t>(State::Active);
+    meta.SetFlag(Flag::ConditionsPassed);
+    EXPECT_EQ(WaterSortScreenRefusal(meta, true, true), "After event was terminated");
+    meta.GeneralState = static_cast<std::uint8_t>(State::Finished);
+    EXPECT_EQ(WaterSortScreenRefusal(meta, false, true), "Event State is not active");
+    meta.GeneralState = static_cast<std::uint8_t>(State::Active);
+    EXPECT_EQ(WaterSortScreenRefusal(meta, false, false), "IsCanShowFullUi false");
+    meta.ClearFlag(Flag::ConditionsPassed);
+    EXPECT_EQ(WaterSortScreenRefusal(meta, false, true), "Before start conditions passed");
+    meta.SetFlag(Flag::ConditionsPassed);
+    meta.SetFlag(Flag::FinishPopupShown);
+    meta.SetFlag(Flag::BannerShownAfterFinish);
+    EXPECT_EQ(WaterSortScreenRefusal(meta, false, true), "After finish popup shown");
+    meta.ClearFlag(Flag::FinishPopupShown);
+    EXPECT_EQ(WaterSortScreenRefusal(meta, false, true), "After visit main screen on finish event");
+    meta.ClearFlag(Flag::BannerShownAfterFinish);
+    EXPECT_EQ(WaterSortScreenRefusal(meta, false, true), std::nullopt);
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::WaterSort
+
+namespace Corvane::Tallyrun::Events::WaterSort {
+namespace {
+
+using namespace Testing;
+
+// Event 9 of two hours over a package store that holds nothing yet.
+class EventInstance : public ModuleFiles {
+protected:
+    EventInstance() {
+        files.Initialize("com.corvane.events.watersort");
+        config = *ConfigOf(9, {PackageOf(1, 3), PackageOf(4, 8)});
+        config.Meta->DurationSec = 7200;
+        meta->EventId = 9;
+    }
+    std::unique_ptr<WaterSortEvent> Make() { return Make(config, meta); }
+    std::unique_ptr<WaterSortEvent> Make(const Core::Records::MasterConfigEvent& eventConfig,
+                                         std::shared_ptr<WaterSortEventMetaDataModel> eventMeta) {
+        return std::make_unique<WaterSortEvent>(
+            WaterSortEvent::Deps{files,
+                                 door,
+                                 bundles,
+                                 registrations,
+                                 nullptr,
+                                 Core::EventsTimerBehaviour::Instance(),
+                                 [this] { ++commonSaves; },
+                                 [] {},
+                                 [](const auto&) {},
+                                 [] { return std::uint8_t{2}; },
+                                 {},
+                                 {},
+                                 [this](std::uint32_t id, std::uint32_t) { finished.push_back(id); },
+                                 {},
+                                 [this](WaterSortEvent& event) { terminated.push_back(event.EventId()); }},
+            eventConfig, std::move(eventMeta));
+    }
+
+    Engine::Gamehost engine{Engine::DeviceProfile::ForWindow(100, 100, 160)};
+    Core::CommonEventBinaryFilesProvider files;
+    Events::Testing::FakePackagesDoor door;
+    EmptyBundles bundles;
+    RecordingRegistrations registrations;
+    Core::Records::MasterConfigEvent config;
+    std::shared_ptr<WaterSortEventMetaDataModel> meta = std::make_shared<WaterSortEventMetaDataModel>();
+    int commonSaves = 0;
+    std::vector<std::uint32_t> finished;
+    std::vector<std::uint32_t> terminated;
+};
+
+TEST_F(EventInstance, ANewEventTakesItsPackagesAndDurationAndStartsNowWithoutConditions) {
+    auto event = Make();
+    ASSERT_TRUE(meta->PackagesData);
+    EXPECT_EQ(meta->PackagesData->Current.size(), 2u) << "the configured packages are the current ones";
+    event->Initialize();
+    EXPECT_EQ(event->EventId(), 9u);
+    EXPECT_EQ(meta->Duration, 7200u);
+    EXPECT_TRUE(meta->HasFlag(WaterSortEventFlags::ConditionsPassed));
+    EXPECT_EQ(meta->StartDate, NowUnix());
+    EXPECT_EQ(event->FinishDate(), NowUnix() + 7200);
+    EXPECT_EQ(event->GeneralState(), WaterSortGeneralState::Idle) << "its packages are not there yet";
+    EXPECT_FALSE(event->IsCanShowFullUi());
+    EXPECT_EQ(event->GetSegment(), 2);
+    EXPECT_EQ(event->GetSegment(), 2);
+    EXPECT_TRUE(meta->HasFlag(WaterSortEventFlags::SegmentSelected));
+}
+
+TEST_F(EventInstance, AnEqualConfigurationChangesNothingAndALongerOneLengthensAnIdleEvent) {
+    auto event = Make();
+    event->Initialize();
+    const int saves = commonSaves;
+    event->UpdateConfig(config);
+    EXPECT_EQ(commonSaves, saves);
+    auto longer = config;
+    longer.Meta = std::make_shared<Core::Records::MasterConfigEventMeta>(*config.Meta);
+    longer.Meta->DurationSec = 9000;
+    event->UpdateConfig(longer);
+    EXPECT_EQ(meta->Duration, 9000u);
+    EXPECT_EQ(event->Config().Meta->DurationSec, 9000u);
+}
+
+TEST_F(EventInstance, AnEventPastItsGraceIsTerminatedOnceAtInitialize) {
+    meta->GeneralState = static_cast<std::uint8_t>(WaterSortGeneralState::Active);
+    meta->SetFlag(WaterSortEventFlags::ConditionsPassed);
+    meta->StartDate = NowUnix() - 7200 - 172801;
+    auto event = Make();
+    event->Initialize();
+    event->States().OnBannerHide();
+    EXPECT_TRUE(event->IsTerminated());
+    EXPECT_EQ(finished, std::vector<std::uint32_t>{9});
+    EXPECT_EQ(terminated, std::vector<std::uint32_t>{9});
+    EXPECT_EQ(event->GeneralState(), WaterSortGeneralState::Finished);
+}
+
+// The processor over the module's common data, with valid configurations:
+// an award and the four packages.
+class EventsProcessor : public EventInstance {
+protected:
+    EventsProcessor() {
+        common.Initialize(files);
+        config.Packages = {PackageOf(1, 3), PackageOf(2, 4), PackageOf(3, 5), PackageOf(4, 8)};
+        config.Awards = {Core::Records::MasterConfigEventAward{}};
+        config.Awards[0].AwardId = 77;
+    }
+    std::size_t SetEvents(const std::vector<Core::Records::MasterConfigEvent>& configs) {
+        processor.SetEvents(configs);
+        return processor.Events().size();
+    }
+
+    SubControllerCommonData common;
+    std::vector<std::string> filed;
+    WaterSortEventsProcessor processor{
+        common, [this](const auto& eventConfig, auto eventMeta) { return Make(eventConfig, std::move(eventMeta)); },
+        [this](const auto& record) { filed.push_back(std::to_string(record->EventId)); }};
+};
+
+TEST_F(EventsProcessor, OneInstancePerConfiguredIdAndInvalidOnesSkipped) {
+    auto noAwards = config;
+    noAwards.Meta = std::make_shared<Core::Records::MasterConfigEventMeta>(*config.Meta);
+    noAwards.Meta->EventId = 10;
+    noAwards.Awards = {};
+    EXPECT_EQ(SetEvents({config, noAwards}), 1u);
+    EXPECT_EQ(SetEvents({config}), 1u) << "the same id is updated, not made again";
+    ASSERT_NE(processor.FindEvent(9), nullptr);
+    EXPECT_EQ(processor.FindEvent(9)->MetaRecord(), common.TryGetMetaData(config)) << "the common data's record";
+    std::vector<std::string> states;
+    for (const auto& event : Named("lo_state")) {
+        states.push_back(event.Param("state").value_or("-"));
+    }
+    EXPECT_EQ(std::ranges::count(states, "new"), 1);
+    EXPECT_EQ(processor.GetEventsInfos().size(), 0u) << "not launched: not playable";
+
+    EXPECT_EQ(SetEvents({}), 1u) << "an instance leaves only when fully finished";
+    EXPECT_TRUE(processor.FindEvent(9)->MetaRecord()->HasFlag(WaterSortEventFlags::RemovedFromConfig));
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::WaterSort
