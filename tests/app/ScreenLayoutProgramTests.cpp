@@ -41,6 +41,7 @@ const std::string Cells = "BoardCanvas/BoardArea/TouchArea/ScrollContent/ScrollC
 // mirrored board alike.
 const std::string MatchFirstPair = "press " + Cells + "[0]\nstep 2\npress " + Cells + "[1]\n";
 const std::string Settings = "WindowsCanvas/Settings(Clone)/";
+const std::string Store = "WindowsCanvas/StoreWindow(Clone)";
 
 // A first game of 1 9 2 3 (the only pair) with `adds` adds: with none, its
 // one match ends the game.
@@ -68,21 +69,57 @@ double X(const nlohmann::json& tree, const std::string& object) {
     return std::nan("");
 }
 
+// The screen rect of a shown object; null when it is not shown.
+const nlohmann::json* RectOf(const nlohmann::json& tree, const std::string& object) {
+    for (const auto& entry : tree) {
+        if (entry.value("path", "") == object) {
+            return &entry["rect"];
+        }
+    }
+    ADD_FAILURE() << object << " is not shown";
+    return nullptr;
+}
+
+// Whether the rect of `inner` lies within that of `outer`.
+bool Within(const nlohmann::json& tree, const std::string& inner, const std::string& outer) {
+    const nlohmann::json* a = RectOf(tree, inner);
+    const nlohmann::json* b = RectOf(tree, outer);
+    const auto edge = [](const nlohmann::json& r, const char* at, const char* size = nullptr) {
+        return r[at].get<double>() + (size ? r[size].get<double>() : 0);
+    };
+    return a && b && edge(*a, "x") >= edge(*b, "x") && edge(*a, "y") >= edge(*b, "y") &&
+           edge(*a, "x", "width") <= edge(*b, "x", "width") && edge(*a, "y", "height") <= edge(*b, "y", "height");
+}
+
+// The text a shown object draws; empty when it is not shown.
+std::string TextOf(const nlohmann::json& tree, const std::string& object) {
+    for (const auto& entry : tree) {
+        if (entry.value("path", "") == object) {
+            return entry.value("text", "");
+        }
+    }
+    ADD_FAILURE() << object << " is not shown";
+    return {};
+}
+
 // A player's way to some of the game's screens: the remote values and the
 // device (host.json) it needs, and a script whose "tree NAME OBJECT" lines
 // name the screens it shows on the way, each with an object it must show. A
-// player who has not played the tutorial starts in it.
+// player who has not played the tutorial starts in it. The coin bet's screens
+// are reached in the game built for the program tests, which offers bets.
 struct GameWay {
     const char* Name;
     std::string Config;
     std::string Host;
     std::string Script;
     bool Tutorial = false;
+    const char* Program = TALLYRUN_PROGRAM;
 };
 
 std::vector<GameWay> GameWays() {
     const std::string start = "step 10\npress " + Start + "\nstep 60\n";
     const std::string bonusWindow = "WindowsCanvas/ChooseBonusWindow(Clone)";
+    const std::string bet = "WindowsCanvas/ExtraChallengeOfferPopup(Clone)";
     const std::string gameSettings = "WindowsCanvas/GameWindowView(Clone)/NavigationBar/Settings";
     const std::string coinBox = R"({"coins_enabled": 1, "coins_start_count": 25, "coins_box_games_count": 1,
                                     "coins_box_count_min": 5, "coins_box_count_max": 5})";
@@ -112,6 +149,13 @@ std::vector<GameWay> GameWays() {
              "Rows/Developer\nstep 30\n"
              "tree developer-menu WindowsCanvas/SettingsDebug(Clone)\n"},
         {"tutorial", "", "", "step 120\ntree tutorial WindowsCanvas/TutorialWindowView(Clone)\n", true},
+        {"store", R"({"coins_enabled": 1, "coins_start_count": 500, "store_enabled": 1})", "",
+         start + "press WindowsCanvas/GameWindowView(Clone)/NavigationBar/Store\nstep 40\ntree game-store " + Store +
+             "\n"},
+        {"bet", R"({"coins_enabled": 1, "coins_start_count": 40, "extra_challenge_after_games": 0})", "",
+         "step 10\npress " + Start + "\nstep 120\ntree coin-bet " + bet + "\npress " + bet +
+             "/Card/Accept\nstep 60\ntree coin-bet-accepted WindowsCanvas/GameWindowView(Clone)\n",
+         false, TALLYRUN_TEST_EVENTS_PROGRAM},
     };
 }
 
@@ -144,7 +188,7 @@ public:
     // Runs `steps` then writes the tree of `screen`; answers the run's error
     // output when it failed, else nothing.
     std::string Visit(const std::string& steps, const std::string& screen) {
-        return Run(_work / "d", screen, steps + Marks(screen));
+        return Run(TALLYRUN_PROGRAM, _work / "d", screen, steps + Marks(screen));
     }
 
     // The screens of `way`, each "tree NAME" of its script written with a
@@ -173,7 +217,7 @@ public:
             shown.emplace_back(line.substr(5, space - 5), line.substr(space + 1));
             script += Marks(shown.back().first);
         }
-        std::string errors = Run(data, way.Name, script);
+        std::string errors = Run(way.Program, data, way.Name, script);
         for (const auto& [screen, object] : shown) {
             if (errors.empty() && !Shows(ReadJson(_trees / (screen + ".json")), object)) {
                 errors += screen + ": " + object + " is not shown\n";
@@ -205,13 +249,13 @@ private:
                (_pictures ? "screenshot " + (_trees / (screen + ".png")).string() + "\n" : "");
     }
 
-    std::string Run(const fs::path& data, const std::string& name, const std::string& script) {
+    std::string Run(const char* program, const fs::path& data, const std::string& name, const std::string& script) {
         const fs::path file = _work / (name + ".txt");
         std::ofstream(file) << script;
         // The language goes in through the environment, as on a device, for
         // this run alone: the runs of the other looks go on beside it.
         const std::vector<std::string> args{"LANG=" + std::string(_look.Language),
-                                            TALLYRUN_PROGRAM,
+                                            program,
                                             "--headless",
                                             "--frames",
                                             "1",
@@ -255,17 +299,31 @@ TEST(ScreenLayout, EveryScreenOfTheMenuAndTheGamePassesTheLayoutCheckAtEachSizeA
     for (auto& run : runs) {
         EXPECT_EQ(run.get(), "");
     }
-    // Right to left the game's top bar reads the other way, and the
-    // tutorial's board reads as the game's does.
+    // Right to left the game's top bar reads the other way, the tutorial's
+    // board reads as the game's does, and the game's title reads as the
+    // menu's (drawn the same, so its words come in the same order).
     for (const char* folder : {"375x667", "375x667-ar"}) {
         SCOPED_TRACE(folder);
         const bool rightToLeft = std::string(folder).ends_with("-ar");
         const nlohmann::json game = ReadJson(trees / folder / "game-developer.json");
         const std::string bar = "WindowsCanvas/GameWindowView(Clone)/NavigationBar/";
         EXPECT_EQ(X(game, bar + "Back") > X(game, bar + "Settings"), rightToLeft);
+        EXPECT_EQ(TextOf(game, bar + "GameTitle"),
+                  TextOf(ReadJson(trees / folder / "menu.json"),
+                         "WindowsCanvas/MainMenuView(Clone)/Content/TitleOnly/GameName"));
         const nlohmann::json tutorial = ReadJson(trees / folder / "tutorial.json");
         EXPECT_EQ(X(game, Cells + "[0]") < X(game, Cells + "[1]"),
                   X(tutorial, Cells + "[0]") < X(tutorial, Cells + "[1]"));
+    }
+    // A card's title sits on its card, not across its edge; the store's back
+    // is the drawn arrow, as the game window's is.
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.Folder());
+        const nlohmann::json store = ReadJson(trees / look.Folder() / "game-store.json");
+        EXPECT_TRUE(Shows(store, Store + "/StoreContent/TopBar/Back/Icon"));
+        EXPECT_FALSE(Shows(store, Store + "/StoreContent/TopBar/Back/Label"));
+        const std::string card = "WindowsCanvas/CoinsRewardPopup(Clone)/Card";
+        EXPECT_TRUE(Within(ReadJson(trees / look.Folder() / "coin-box.json"), card + "/Title", card));
     }
     const char* source = std::getenv("TALLYRUN_SOURCE_DIR");
     ASSERT_NE(source, nullptr) << "run through ctest, or set TALLYRUN_SOURCE_DIR to the source tree";

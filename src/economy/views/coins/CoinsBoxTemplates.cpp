@@ -112,7 +112,8 @@ GameObject* BuildPopup(Transform* parent, const Sprites& sprites, const CoinsRew
     Panel(card, CardColor, sprites.Panel, true);
     auto* content = card->AddComponent<Engine::CanvasGroup>();
 
-    GameObject* title = Node("Title", card->transform(), {0, 1}, {1, 1}, {-32, 30}, {0, -10});
+    // Its box 15 px under the card's top edge, clear of the stage below.
+    GameObject* title = Node("Title", card->transform(), {0, 1}, {1, 1}, {-32, 30}, {0, -30});
     KeyedLabel(title, "coins_box_title", 24, Color::white())->SetFontStyle(Engine::FontStyles::Bold);
 
     // The stage: glow, decorations, box, lid and its shadow, then the coins.
