@@ -159,13 +159,17 @@ std::vector<GameWay> GameWays() {
     };
 }
 
+// A size and a language; with `Texts`, English is one of the test languages
+// built beside the tests: "doubled" (every text twice, the longest a
+// translation may be) or "missing" (no text, so each shows its key).
 struct Look {
     int Width;
     int Height;
     const char* Language; // as LANG gives it
+    const char* Texts = nullptr;
     std::string Folder() const {
         const std::string size = std::to_string(Width) + "x" + std::to_string(Height);
-        const std::string language(Language, 2);
+        const std::string language = Texts ? Texts : std::string(Language, 2);
         return language == "en" ? size : size + "-" + language;
     }
 };
@@ -183,6 +187,13 @@ public:
         fs::create_directories(_work / "d" / "native");
         std::ofstream(_work / "d" / "native" / "remote_config.json")
             << R"({"avatars_enabled": 1, "coins_enabled": 1, "coins_start_count": 500, "store_enabled": 1})";
+        if (_look.Texts) {
+            // The game's assets with the test language's texts.
+            _assets = _work / "assets";
+            fs::copy(TALLYRUN_ASSETS, _assets, fs::copy_options::recursive);
+            fs::copy_file(fs::path(TALLYRUN_TEST_LANGUAGES) / ("l10n-" + std::string(_look.Texts) + ".cvr"),
+                          _assets / "l10n.cvr", fs::copy_options::overwrite_existing);
+        }
     }
 
     // Runs `steps` then writes the tree of `screen`; answers the run's error
@@ -254,7 +265,7 @@ private:
         std::ofstream(file) << script;
         // The language goes in through the environment, as on a device, for
         // this run alone: the runs of the other looks go on beside it.
-        const std::vector<std::string> args{"LANG=" + std::string(_look.Language),
+        std::vector<std::string> args{"LANG=" + std::string(_look.Language),
                                             program,
                                             "--headless",
                                             "--frames",
@@ -269,6 +280,9 @@ private:
                                             file.string(),
                                             "--seed",
                                             "1"};
+        if (!_assets.empty()) {
+            args.insert(args.end(), {"--assets", _assets.string()});
+        }
         const auto outcome = RunProgram("/usr/bin/env", args);
         return outcome.ExitCode == 0 ? "" : name + ": " + outcome.Err;
     }
@@ -276,12 +290,14 @@ private:
     Look _look;
     fs::path _trees;
     fs::path _work;
+    fs::path _assets; // empty: the game's
     bool _pictures;
 };
 
 TEST(ScreenLayout, EveryScreenOfTheMenuAndTheGamePassesTheLayoutCheckAtEachSizeAndInArabic) {
     const Look looks[] = {{375, 667, "en_US.UTF-8"}, {768, 1024, "en_US.UTF-8"}, {1024, 768, "en_US.UTF-8"},
-                          {375, 667, "ar_EG.UTF-8"}};
+                          {375, 667, "ar_EG.UTF-8"}, {375, 667, "en_US.UTF-8", "doubled"},
+                          {375, 667, "en_US.UTF-8", "missing"}};
     const Corvane::Tests::TempDirectory dir;
     const char* kept = std::getenv("TALLYRUN_SCREEN_TREES");
     const fs::path trees = kept && *kept ? fs::path(kept) : dir.Path() / "trees";
