@@ -88,7 +88,7 @@ TEST(AvatarsTool, ExitCodesAndMessagesForAUser) {
          "avatars[0].id: expected a whole number from 0 to 4294967295"},
         {{"encode", "set-avatar", broken.string(), (dir / "out").string()}, 2, "is not valid JSON"},
         {{"encode", "avatar", good.string(), (dir / "out").string()}, 2, "unknown kind \"avatar\""},
-        {{"encode", "set-avatar", good.string(), (dir / "no" / "out").string()}, 1, ""},
+        {{"encode", "set-avatar", good.string(), (good / "out").string()}, 1, "cannot be made"},
         // A file to read that is damaged is bad input, said without the reader's words.
         {{"show", damaged.string()}, 2, "is a damaged module file: its bytes do not read as one"},
         {{"show", (dir / "missing").string()}, 2, ""},

@@ -225,6 +225,9 @@ void Write(const std::filesystem::path& path, const std::function<void(Output&)>
     // The rename itself must reach the disk, or a power loss could bring back
     // the old name. The new file is in place by now, so a folder that cannot
     // be flushed does not make the write a failure.
+    if (options.FolderFlushedByNextWrite) {
+        return;
+    }
     UniqueFd directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.Valid()) {
         ::fsync(directory.Get());

@@ -28,6 +28,9 @@ struct WriteOptions {
     // NewFileMode as it is, whatever the umask: for files that must never
     // be opened to others by a lax umask (a player's saved game).
     bool ExactMode = false;
+    // The caller writes another file into the same folder right after and
+    // that write's folder flush carries this rename too: one flush fewer.
+    bool FolderFlushedByNextWrite = false;
     // For tests: asked before each write(2) with its number from 0; a nonzero
     // answer fails that call with the answer as errno.
     std::function<int(int call)> Fault;

@@ -90,8 +90,12 @@ void WriteWithList(const fs::path& file, std::span<const std::uint8_t> bytes, co
         sums.push_back(*current);
     }
     const std::string text = Text(sums);
+    // The list sits beside the file, so the file's own folder flush makes
+    // both renames durable, in order.
+    AtomicFile::WriteOptions listOptions = options;
+    listOptions.FolderFlushedByNextWrite = true;
     AtomicFile::WriteAllBytes(PathOf(file),
-                              {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, options);
+                              {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, listOptions);
     AtomicFile::WriteAllBytes(file, bytes, options);
 }
 

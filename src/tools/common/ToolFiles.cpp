@@ -34,11 +34,17 @@ Base::Result<std::string, ToolFileFailure> ReadSourceText(const std::filesystem:
 
 Base::Result<void, ToolFileFailure> WriteOutputFile(const std::filesystem::path& path,
                                                     std::span<const std::uint8_t> bytes) {
+    // A missing output folder is made, as a user running `pack ... out/x`
+    // on a fresh checkout expects; a file where a folder should be is not.
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
-        return Base::Fail(ToolFileFailure::NotWritten,
-                          "cannot write " + path.string() + ": the folder " + folder.string() + " does not exist");
+        std::filesystem::create_directories(folder, error);
+        if (error || !std::filesystem::is_directory(folder, error)) {
+            return Base::Fail(ToolFileFailure::NotWritten,
+                              "cannot write " + path.string() + ": the folder " + folder.string() +
+                                  " cannot be made");
+        }
     }
     try {
         DataManagement::AtomicFile::WriteAllBytes(path, bytes);

@@ -12,12 +12,12 @@
 
 // The files of a command-line tool: a source it reads (bounded, regular
 // files only, so /dev/zero or a FIFO is refused at once) and an output it
-// writes into a folder that must exist.
+// writes, making its folder when missing.
 namespace Corvane::Tallyrun::Tools {
 
 enum class ToolFileFailure {
     Unreadable, // the source: missing, not a regular file, too large, no rights
-    NotWritten, // the output: no such folder, or the write failed
+    NotWritten, // the output: its folder cannot be made, or the write failed
 };
 
 // The source at `path`, at most `maxBytes` long. The message is for a user:
@@ -25,8 +25,8 @@ enum class ToolFileFailure {
 Base::Result<std::string, ToolFileFailure> ReadSourceText(const std::filesystem::path& path,
                                                           std::size_t maxBytes);
 
-// Writes `bytes` crash-safely to `path`, whose folder must exist (a tool
-// makes no folders a user did not ask for). The message is for a user:
+// Writes `bytes` crash-safely to `path`, making its folder when missing (the
+// user named it). The message is for a user:
 // "cannot write PATH: ...".
 Base::Result<void, ToolFileFailure> WriteOutputFile(const std::filesystem::path& path,
                                                     std::span<const std::uint8_t> bytes);

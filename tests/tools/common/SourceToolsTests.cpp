@@ -1,7 +1,7 @@
 // The tools that turn a readable source into a shipped record: a source that
 // is no regular file (a link to /dev/zero, a FIFO, a folder) or is far too
-// large is bad input at once, and an output folder that does not exist is
-// refused, not made.
+// large is bad input at once; a missing output folder is made, but never
+// over a file standing where a folder should be.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -64,20 +64,22 @@ TEST_P(SourceTool, RefusesSourcesThatAreNoRegularFileOrTooLarge) {
     }
 }
 
-TEST_P(SourceTool, WritesOnlyIntoAnExistingFolder) {
+TEST_P(SourceTool, MakesAMissingOutputFolderButNotOverAFile) {
     const Tests::TempDirectory dir;
     const fs::path source = dir.Write("source.json", GetParam().GoodSource);
-    const fs::path missing = dir.Path() / "no" / "such" / "out.bytes";
-    const auto refused = Run(source, missing);
+    const fs::path nested = dir.Path() / "no" / "such" / "out.bytes";
+    const auto written = Run(source, nested);
+    EXPECT_EQ(written.ExitCode, 0) << written.Err;
+    EXPECT_TRUE(fs::is_regular_file(nested));
+
+    dir.Write("plain", "a file");
+    const fs::path underFile = dir.Path() / "plain" / "out.bytes";
+    const auto refused = Run(source, underFile);
     EXPECT_EQ(refused.ExitCode, 1) << refused.Err;
-    EXPECT_NE(refused.Err.find("the folder " + missing.parent_path().string() + " does not exist"),
+    EXPECT_NE(refused.Err.find("the folder " + underFile.parent_path().string() + " cannot be made"),
               std::string::npos)
         << refused.Err;
-    EXPECT_FALSE(fs::exists(dir.Path() / "no"));
-
-    const auto written = Run(source, dir.Path() / "out.bytes");
-    EXPECT_EQ(written.ExitCode, 0) << written.Err;
-    EXPECT_TRUE(fs::is_regular_file(dir.Path() / "out.bytes"));
+    EXPECT_EQ(fs::file_size(dir.Path() / "plain"), 6u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, SourceTool, testing::ValuesIn(SourceTools),
