@@ -1,9 +1,10 @@
 // Every screen the menu leads to, and the game's own (its window, the win
-// screen, the bonus offer, the second chance, the coin box, the rating
-// prompt, the developer page, the tutorial), shown by the running game at a
-// phone's, a tablet's upright and a tablet's landscape size and in Arabic,
-// passes the layout check (scripts/check-screens.py): no cut text, no
-// overlapping controls, nothing off the screen. With TALLYRUN_SCREEN_TREES set the trees,
+// screen, the bonus offer, the second chance, the coin box, the coin bet,
+// the store, the rating prompt, the developer page, the tutorial), shown by
+// the running game at a phone's, a tablet's upright and a tablet's
+// landscape size, in Arabic and in two test languages (every text doubled,
+// every key missing), passes the layout check (scripts/check-screens.py):
+// no cut text, no overlapping controls, nothing off the screen. With TALLYRUN_SCREEN_TREES set the trees,
 // and a picture of each screen, are written there and kept, for a look or
 // for `check-screens.py --write`.
 #include "app_run/ProgramTrees.h"
@@ -58,33 +59,27 @@ bool Shows(const nlohmann::json& tree, const std::string& object) {
         tree, [&](const nlohmann::json& entry) { return entry.value("path", "").starts_with(object); });
 }
 
-// The left edge of a shown object; NaN when it is not shown.
-double X(const nlohmann::json& tree, const std::string& object) {
-    for (const auto& entry : tree) {
-        if (entry.value("path", "") == object) {
-            return entry["rect"]["x"].get<double>();
-        }
+// The entry of a shown object; null, and a failure, when it is not shown.
+const nlohmann::json* Shown(const nlohmann::json& tree, const std::string& object) {
+    const nlohmann::json* entry = Corvane::Tallyrun::Testing::Find(tree, object);
+    if (!entry) {
+        ADD_FAILURE() << object << " is not shown";
     }
-    ADD_FAILURE() << object << " is not shown";
-    return std::nan("");
+    return entry;
 }
 
-// The screen rect of a shown object; null when it is not shown.
-const nlohmann::json* RectOf(const nlohmann::json& tree, const std::string& object) {
-    for (const auto& entry : tree) {
-        if (entry.value("path", "") == object) {
-            return &entry["rect"];
-        }
-    }
-    ADD_FAILURE() << object << " is not shown";
-    return nullptr;
+// The left edge of a shown object; NaN when it is not shown.
+double X(const nlohmann::json& tree, const std::string& object) {
+    const nlohmann::json* entry = Shown(tree, object);
+    return entry ? (*entry)["rect"]["x"].get<double>() : std::nan("");
 }
 
 // Whether the rect of `inner` lies within that of `outer`.
 bool Within(const nlohmann::json& tree, const std::string& inner, const std::string& outer) {
-    const nlohmann::json* a = RectOf(tree, inner);
-    const nlohmann::json* b = RectOf(tree, outer);
-    const auto edge = [](const nlohmann::json& r, const char* at, const char* size = nullptr) {
+    const nlohmann::json* a = Shown(tree, inner);
+    const nlohmann::json* b = Shown(tree, outer);
+    const auto edge = [](const nlohmann::json& entry, const char* at, const char* size = nullptr) {
+        const nlohmann::json& r = entry["rect"];
         return r[at].get<double>() + (size ? r[size].get<double>() : 0);
     };
     return a && b && edge(*a, "x") >= edge(*b, "x") && edge(*a, "y") >= edge(*b, "y") &&
@@ -93,13 +88,8 @@ bool Within(const nlohmann::json& tree, const std::string& inner, const std::str
 
 // The text a shown object draws; empty when it is not shown.
 std::string TextOf(const nlohmann::json& tree, const std::string& object) {
-    for (const auto& entry : tree) {
-        if (entry.value("path", "") == object) {
-            return entry.value("text", "");
-        }
-    }
-    ADD_FAILURE() << object << " is not shown";
-    return {};
+    const nlohmann::json* entry = Shown(tree, object);
+    return entry ? entry->value("text", "") : std::string();
 }
 
 // A player's way to some of the game's screens: the remote values and the

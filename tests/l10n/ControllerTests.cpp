@@ -111,7 +111,7 @@ TEST_F(ControllerTest, SetLanguageSwitchesOnlyForANewCode) {
     EXPECT_EQ(controller->GetActual(), "ar");
     EXPECT_TRUE(controller->IsArabic());
     EXPECT_EQ(controller->GetValueByKey("title"), "عنوان");
-    EXPECT_EQ(controller->GetValueByKey("empty"), ""); // no fallback to the default file
+    EXPECT_EQ(controller->GetValueByKey("empty"), "empty"); // no fallback to the default file: the key
 
     controller->SetLanguage("xx");
     EXPECT_EQ(events, 2);

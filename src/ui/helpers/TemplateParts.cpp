@@ -76,7 +76,7 @@ Engine::TextComponent* ShrinksToFit(Engine::TextComponent* text, float fontSize)
 
 Engine::TextComponent* KeyedLabel(Engine::GameObject* object, const char* key, float fontSize,
                                   Engine::Color color, Engine::TextAlignmentOptions alignment) {
-    Engine::TextComponent* text = ShrinksToFit(Label(object, fontSize, color, alignment), fontSize);
+    Engine::TextComponent* text = Label(object, fontSize, color, alignment);
     ShowKey(text, key);
     auto* field = object->AddComponent<Localization::LocalizedTextTextField>();
     field->NeedUpdateFontStyleSettings = false;
@@ -91,8 +91,7 @@ VaneButton* KeyedButton(Engine::GameObject* object, Engine::Color fill, Engine::
     object->AddComponent<Engine::Button>();
     auto* button = object->AddComponent<VaneButton>();
     Engine::GameObject* label = Node("Label", object->transform(), {0, 0}, {1, 1});
-    Engine::TextComponent* text =
-        ShrinksToFit(Label(label, fontSize, textColor, Engine::TextAlignmentOptions::Center), fontSize);
+    Engine::TextComponent* text = Label(label, fontSize, textColor, Engine::TextAlignmentOptions::Center);
     button->Setup(text, textColor, Engine::Color{textColor.r, textColor.g, textColor.b, textColor.a * 0.6f});
     ShowKey(text, key);
     auto* localized = label->AddComponent<Localization::LocalizedTextTextField>();

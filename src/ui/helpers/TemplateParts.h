@@ -58,7 +58,7 @@ Engine::TextComponent* MirroredBack(Engine::TextComponent* text);
 
 // `text` (drawn at `fontSize`) shrinks into its rect down to half that size
 // when a language's text runs longer than the template's; a text that fits
-// keeps its size. Keyed labels and buttons do this themselves.
+// keeps its size.
 Engine::TextComponent* ShrinksToFit(Engine::TextComponent* text, float fontSize);
 
 // A label on `object` that shows the language's text of `key` in the
