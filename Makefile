@@ -27,7 +27,8 @@ deps:
 	@scripts/install-deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYRUN_TESTS=OFF -DTALLYRUN_BENCH=OFF
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYRUN_TESTS=OFF -DTALLYRUN_BENCH=OFF \
+	  -DTALLYRUN_COMPILE_CPU=$(COMPILE_CPU)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
@@ -103,10 +104,14 @@ layer-table:
 	python3 scripts/check-layering.py $(LAYERING) src README.md --write
 
 # Fails when a unit of src/ took over COMPILE_LIMIT seconds in the last build
-# of BUILD_DIR (scripts/check-compile-times.py reads its .ninja_log) and lists
-# the ten slowest. The times are wall times: measure after a build with few
-# jobs on an idle machine and without ccache hits.
+# of BUILD_DIR and lists the ten slowest. After make build COMPILE_CPU=ON the
+# times are each unit's compile CPU (compile_cpu.log); otherwise the wall
+# times of .ninja_log: measure after a build with few jobs on an idle
+# machine. Either way without ccache hits.
 COMPILE_LIMIT ?= 15
+# ON: make build records each unit's compile CPU, which make compile-times
+# then checks instead of .ninja_log's wall times.
+COMPILE_CPU ?= OFF
 compile-times:
 	python3 scripts/check-compile-times.py $(BUILD_DIR) --limit $(COMPILE_LIMIT) \
 	  --allowed scripts/compile-time-allowed.txt

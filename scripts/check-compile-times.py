@@ -2,11 +2,14 @@
 """Fails when a translation unit of src/ took longer than the limit to
 compile in a finished build.
 
-Reads BUILD_DIR/.ninja_log (format 5 or 6: start ms, end ms, mtime, output,
-hash; the last entry of each output counts, as ninja's own tools read it).
-The durations are wall times: build with few jobs (-j 3 on an otherwise idle
-machine) so that a unit's wall time approximates its compile CPU, and
-without ccache hits, which take no time.
+Reads BUILD_DIR/compile_cpu.log when the tree was built through
+scripts/compile-cpu-launcher.py (make build COMPILE_CPU=ON): each unit's
+compile CPU seconds, which do not depend on the machine's load. Otherwise
+BUILD_DIR/.ninja_log (format 5 or 6: start ms, end ms, mtime, output, hash),
+whose durations are wall times: build with few jobs on an otherwise idle
+machine so that they approximate the compile CPU. Either way the last entry
+of each output counts, and the build must be without ccache hits, which take
+no time.
 
 Usage: check-compile-times.py BUILD_DIR [--limit SECONDS] [--allowed FILE] [--source-root DIR]
 The allowed units are listed with their reasons ("path: reason", the
@@ -41,6 +44,21 @@ def read_log(path):
     return durations
 
 
+def read_cpu_log(path):
+    """{output: seconds} from compile-cpu-launcher.py's log, the last entry of each output."""
+    durations = {}
+    with open(path, encoding="utf-8", errors="replace") as f:
+        for number, line in enumerate(f, 1):
+            fields = line.rstrip("\n").split("\t")
+            try:
+                if len(fields) != 2:
+                    raise ValueError
+                durations[fields[0]] = float(fields[1])
+            except ValueError:
+                raise ValueError(f"{path}:{number}: expected an output and its CPU seconds") from None
+    return durations
+
+
 def source_units(durations):
     """(source path, seconds) of the object files of src/."""
     for output, seconds in durations.items():
@@ -50,12 +68,15 @@ def source_units(durations):
 
 
 def main(build_dir, limit=LIMIT, allowed_path=None, source_root=None):
+    cpu_log = os.path.join(build_dir, "compile_cpu.log")
     log = os.path.join(build_dir, ".ninja_log")
-    if not os.path.exists(log):
+    measure = "CPU" if os.path.exists(cpu_log) else "wall"
+    if measure == "wall" and not os.path.exists(log):
         print(f"{log}: not found; build the tree first")
         return 2
     try:
-        units = sorted(source_units(read_log(log)), key=lambda u: -u[1])
+        durations = read_cpu_log(cpu_log) if measure == "CPU" else read_log(log)
+        units = sorted(source_units(durations), key=lambda u: -u[1])
         # A unit whose source is gone (moved or split since) still has its
         # old line in the log of a tree that was built before.
         if source_root is not None:
@@ -76,7 +97,7 @@ def main(build_dir, limit=LIMIT, allowed_path=None, source_root=None):
         name = os.path.basename(allowed_path)
         failures += [f"{name}:{n}: {key} compiles within {limit:g} s or was not built; remove the entry"
                      for n, key in allowed.unused()]
-    print(f"slowest of {len(units)} unit(s) of src/ (wall seconds):")
+    print(f"slowest of {len(units)} unit(s) of src/ ({measure} seconds):")
     for source, seconds in units[:10]:
         print(f"  {seconds:6.1f}  {source}")
     for line in failures:

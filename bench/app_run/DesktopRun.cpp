@@ -2,6 +2,7 @@
 
 #include "app/context/TallyrunProjectContext.h"
 #include "core/utils/ApplicationUtils.h"
+#include "engine/audio/SoundDevice.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
 #include "platform/native/INativeRuntime.h"
 #include "platform/native/desktop/DesktopNativeHost.h"
@@ -35,6 +36,9 @@ DesktopRun::DesktopRun(const std::string& name, const std::function<void(const f
     _device = std::make_shared<Platform::DesktopNativeHost>(options);
     Platform::NativeRuntime::Set(_device);
     Platform::Analytics::InstallAtAppLoad();
+    // Offscreen, as the game's headless main: probing the sound system would
+    // put its 0.1 s device search into every measured start.
+    Engine::SoundDevice::KeepClosed();
     _harness = std::make_unique<Engine::HeadlessHarness>(Engine::DeviceProfile::ForWindow(375, 667, 160));
     Tallyrun::TallyrunProjectContext::Setup setup;
     setup.Assets = TALLYRUN_ASSETS;

@@ -576,6 +576,9 @@ TEST_F(Startup, TheLaunchLinkReachesTheEventsOneFrameAfterTheMenuOpens) {
 }
 
 TEST_F(Startup, TheEventsFrameworkRunsWithNoEventTypes) {
+    TallyrunProjectContext::Setup setup;
+    setup.EventModules = {}; // the game's table is not empty
+    Configure(std::move(setup));
     ASSERT_NO_FATAL_FAILURE(StartAReturningPlayer());
     EXPECT_EQ(LogsContaining("events: 0 event types"), 1);
     EXPECT_NE(FindService<Events::Binding::EventsCoreWrapper>(), nullptr);

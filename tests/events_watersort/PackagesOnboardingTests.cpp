@@ -1,8 +1,13 @@
 #include "ModuleFixtures.h"
 #include "events/water_sort/data/SubControllerCommonData.h"
 #include "events/water_sort/onboarding/WaterSortEventOnboardingController.h"
+#include "events/water_sort/packages/WaterSortEventPackagesController.h"
 #include "events/water_sort/packages/WaterSortEventPackagesRegistrar.h"
 #include "events/water_sort/packages/WaterSortEventPackagesUpdatesPreparer.h"
+
+#include "fakes/events/FakePackagesDoor.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -185,6 +190,64 @@ TEST_F(Registrar, UnregisteringAfterTheLevelsOnlyCallsTheEventBack) {
     registrar.UnregisterAll();
     EXPECT_TRUE(registrations.Log.empty());
     EXPECT_EQ(events.back(), "unregistered");
+}
+
+// Bundles that hold nothing: every bundle check fails at its first step.
+class EmptyBundles final : public IWaterSortBundles {
+public:
+    std::optional<std::vector<std::uint8_t>> LoadBytes(const Core::Records::MasterConfigEventPackage&, std::uint32_t,
+                                                       const std::string&) override {
+        return std::nullopt;
+    }
+    bool Holds(const Core::Records::MasterConfigEventPackage&, std::uint32_t, const std::string&) override {
+        return false;
+    }
+};
+
+class PackagesControl : public ModuleFiles {
+protected:
+    static Core::Records::MasterConfigEventPackage Resources() {
+        auto package = PackageOf(2, 5);
+        package.UpdatedAtUnix = 100;
+        return package;
+    }
+    std::unique_ptr<WaterSortEventPackagesController> Make() {
+        const std::vector<Core::Records::MasterConfigEventPackage> current = {Resources()};
+        return std::make_unique<WaterSortEventPackagesController>(
+            WaterSortEventPackagesController::Deps{door, bundles, registrar,
+                                                   Core::Analytics::AnalyticsEventMeta("ws_7", 7, "watersort", "1.5.0"),
+                                                   false, [] { return std::uint8_t{1}; }, [this] { ++downloaded; }},
+            current, std::vector<Core::Records::MasterConfigEventPackage>{});
+    }
+    std::size_t Requests() const {
+        return static_cast<std::size_t>(std::ranges::count(door.Calls, "request 2:5:100 next session"));
+    }
+    Events::Testing::FakePackagesDoor door;
+    EmptyBundles bundles;
+    RecordingRegistrations registrations;
+    WaterSortEventPackagesRegistrar registrar{registrations, 7};
+    int downloaded = 0;
+};
+
+TEST_F(PackagesControl, ABrokenPackageIsFetchedAgainOncePerFailure) {
+    auto controller = Make();
+    int frameworkFails = 0;
+    const auto note = controller->ValidationFailReceived().Subscribe([&] { ++frameworkFails; });
+    controller->AllowValidations();
+    controller->StartDownload();
+    for (int failure = 1; failure <= 2; ++failure) {
+        SCOPED_TRACE(failure);
+        door.Answer(Resources(), Core::PackageCallbackReason::Success);
+        EXPECT_EQ(Named("lo_validation_error").size(), static_cast<std::size_t>(failure));
+        EXPECT_EQ(frameworkFails, failure);
+        EXPECT_EQ(Requests(), static_cast<std::size_t>(failure)) << "asked for again at the next session";
+        EXPECT_FALSE(door.Downloaded.contains("2:5:100")) << "the broken copy is removed first";
+        EXPECT_FALSE(controller->ValidatorResources().IsPackageValidated()) << "checked again when it arrives";
+        EXPECT_FALSE(controller->IsAllDownloaded());
+    }
+    EXPECT_EQ(downloaded, 2) << "one wait report per arrival";
+    EXPECT_EQ(door.Calls.back(), "request 2:5:100 next session") << "no loop: nothing more until it arrives";
+    EXPECT_FALSE(registrar.IsRegisteredResources());
 }
 
 } // namespace

@@ -509,7 +509,10 @@ TEST_F(LoopbackTest, RetryAfterIsHonouredUpToTheCap) {
         const float waited = FrameTimeUntil([&] { return attempts == 2; });
         EXPECT_GE(waited, c.wait);
         EXPECT_LE(waited, c.wait + 0.25f);
-        ASSERT_TRUE(StepUntil([&] { return outcome.callbacks > 0; }));
+        // Zero-length frames again: on a loaded machine timed frames could
+        // run the game's clock past the request's time-out before the
+        // loopback answer is in.
+        ASSERT_TRUE(StepUntil([&] { return outcome.callbacks > 0; }, 0));
         ASSERT_TRUE(outcome.success);
         EXPECT_EQ(outcome.text, "ok");
         EXPECT_EQ(web.RequestCount(path), 2u);

@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
 """Runs scripts/check-compile-times.py on the recorded log in
 tests/data/compile_times: two units of src/ over 15 s, one that was slow
-and then rebuilt fast, and a test object and a program that do not count."""
+and then rebuilt fast, and a test object and a program that do not count;
+and the CPU log that scripts/compile-cpu-launcher.py writes, which wins over
+the wall times when a tree has one."""
 import os
+import shutil
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -12,6 +16,7 @@ import script_checks  # noqa: E402
 
 DATA = script_checks.data("compile_times")
 CHECK = script_checks.load("check-compile-times.py")
+LAUNCHER = os.path.join(script_checks.ROOT, "scripts", "compile-cpu-launcher.py")
 
 
 def run(allow_text=None, limit=15.0, build=DATA):
@@ -63,6 +68,46 @@ class CheckCompileTimes(unittest.TestCase):
             code, lines = run(build=folder)
             self.assertEqual(code, 2)
             self.assertIn("expected a ninja log of version 5 or 6, found '# ninja log v4'", lines[0])
+
+
+class CompileCpuLog(unittest.TestCase):
+    def test_the_cpu_log_wins_over_the_wall_times_and_its_last_entry_counts(self):
+        with tempfile.TemporaryDirectory() as build:
+            shutil.copy(os.path.join(DATA, ".ninja_log"), build)
+            with open(os.path.join(build, "compile_cpu.log"), "w", encoding="utf-8") as f:
+                f.write("src/app/CMakeFiles/tallyrun_app.dir/context/Root.cpp.o\t16.5\n"
+                        "src/app/CMakeFiles/tallyrun_app.dir/context/Root.cpp.o\t9.25\n"
+                        "src/board/CMakeFiles/tallyrun_board.dir/model/Board.cpp.o\t15.5\n"
+                        "tests/app/CMakeFiles/app_tests.dir/RootTests.cpp.o\t99\n")
+            code, lines = run(build=build)
+            self.assertEqual(code, 1)
+            self.assertEqual(lines, [
+                "slowest of 2 unit(s) of src/ (CPU seconds):",
+                "    15.5  src/board/model/Board.cpp",
+                "     9.2  src/app/context/Root.cpp",
+                "src/board/model/Board.cpp: 15.5 s to compile (at most 15 s)",
+            ])
+            with open(os.path.join(build, "compile_cpu.log"), "a", encoding="utf-8") as f:
+                f.write("half a line")
+            code, lines = run(build=build)
+            self.assertEqual(code, 2)
+            self.assertIn("compile_cpu.log:5: expected an output and its CPU seconds", lines[0])
+
+    def test_the_launcher_records_a_successful_compile_and_passes_the_exit_code_on(self):
+        with tempfile.TemporaryDirectory() as build:
+            def launch(*args):
+                return subprocess.run([sys.executable, LAUNCHER, *args], cwd=build).returncode
+            # A compile that burns a little CPU in a child of the driver, as cc1plus is.
+            busy = "import subprocess, sys; subprocess.run([sys.executable, '-c', 'sum(range(3000000))'])"
+            self.assertEqual(launch(sys.executable, "-c", busy, "-o", "a.cpp.o"), 0)
+            self.assertEqual(launch(sys.executable, "-c", "raise SystemExit(3)", "-o", "b.cpp.o"), 3)
+            self.assertEqual(launch("/no/such/compiler", "-o", "c.cpp.o"), 127)
+            with open(os.path.join(build, "compile_cpu.log"), encoding="utf-8") as f:
+                lines = f.read().splitlines()
+            self.assertEqual(len(lines), 1)
+            output, seconds = lines[0].split("\t")
+            self.assertEqual(output, "a.cpp.o")
+            self.assertGreater(float(seconds), 0.01)
 
 
 if __name__ == "__main__":

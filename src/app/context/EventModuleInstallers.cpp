@@ -3,6 +3,7 @@
 #include "core/log/Logging.h"
 #include "events/framework/api/EventPlayRequest.h"
 #include "events/framework/contract/IEventTypeController.h"
+#include "events/water_sort/install/WaterSortInstall.h"
 #include "session/api/GameType.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 
@@ -20,7 +21,9 @@ namespace {
 // line here. To come, in
 // this order: postcard, holiday, book, snakes and ladders, water sort, croco
 // quest.
-constexpr std::array<EventModuleInstaller, 0> EventModules = {};
+constexpr std::array EventModules = {
+    EventModuleInstaller{"watersort", &Events::WaterSort::InstallWaterSort},
+};
 
 bool IsLevelMode(std::int32_t mode) {
     using Events::EventLevelMode;

@@ -29,6 +29,14 @@ inline constexpr std::string_view DefaultSequencePath = "Sequence1";
 inline constexpr std::string_view SequencePathMask = "Sequence{0}";
 inline constexpr std::string_view LevelPathMask = "Levels/Level{0}";
 
+// Reminders: the id (the event id is not appended), the title and text keys.
+inline constexpr std::string_view NotificationStartId = "watersort_notiffication_start_";
+inline constexpr std::string_view NotificationStartTitle = "um_sort_notification_start_title";
+inline constexpr std::string_view NotificationStartText = "um_sort_notification_start_body";
+inline constexpr std::string_view NotificationDayLastId = "watersort_notiffication_1dayleft_";
+inline constexpr std::string_view NotificationDayLastTitle = "um_sort_notification_1dleft_title";
+inline constexpr std::string_view NotificationDayLastText = "um_sort_notification_1dleft_body";
+
 inline constexpr std::uint8_t DefaultSegment = 1;
 inline constexpr std::uint16_t OnboardingTotalSteps = 5;
 

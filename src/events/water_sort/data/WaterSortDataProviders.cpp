@@ -1,5 +1,6 @@
 #include "events/water_sort/WaterSortConstants.h"
 #include "events/water_sort/data/WaterSortCommonDataProvider.h"
+#include "events/water_sort/data/WaterSortEventDataProvider.h"
 #include "events/water_sort/data/WaterSortFinishDataProvider.h"
 #include "events/water_sort/records/WaterSortSerializer.h"
 
@@ -57,6 +58,28 @@ WaterSortFinishDataProvider::TryDeserialize(std::span<const std::uint8_t> bytes)
 }
 
 std::vector<std::uint8_t> WaterSortFinishDataProvider::Serialize(const WaterSortFinishDataModel& data) {
+    return Write(data);
+}
+
+WaterSortEventDataProvider::WaterSortEventDataProvider(std::uint32_t eventId,
+                                                       Core::CommonEventBinaryFilesProvider& files)
+    : CommonEventDataProviderBase(files) {
+    Initialize(Subject(std::to_string(eventId) + "_event_data"),
+               std::string(WaterSortConstants::ProgressDirectory) + "/" + std::to_string(eventId));
+    Read();
+}
+
+void WaterSortEventDataProvider::SetOnboarding(std::uint32_t value) {
+    Data.Onboarding = value;
+    Save();
+}
+
+Base::Result<WaterSortEventDataModel, Core::CommonEventDataFailure>
+WaterSortEventDataProvider::TryDeserialize(std::span<const std::uint8_t> bytes) {
+    return WaterSort::Read<WaterSortEventDataModel>(bytes);
+}
+
+std::vector<std::uint8_t> WaterSortEventDataProvider::Serialize(const WaterSortEventDataModel& data) {
     return Write(data);
 }
 

@@ -6,6 +6,10 @@
 #include <cstdint>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
+class WaterSortEventProgressController;
+}
+
+namespace Corvane::Tallyrun::Events::WaterSort {
 
 // What the type controller asks of one running event of the module.
 class IWaterSortEvent {
@@ -14,6 +18,13 @@ public:
     virtual std::uint32_t EventId() const = 0;
     virtual WaterSortGeneralState GeneralState() const = 0;
     virtual Core::Analytics::CommonEventBannerAnalytics& BannerAnalytics() = 0;
+    virtual bool IsTerminated() const { return false; }
+    // Launched: its screens, cards and reminders may show.
+    virtual bool IsCanShowFullUi() const { return false; }
+    // The event's meta record, an element of the common data; null: none.
+    virtual WaterSortEventMetaDataModel* MetaData() { return nullptr; }
+    // Its moves and levels; null: none.
+    virtual WaterSortEventProgressController* Progress() { return nullptr; }
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

@@ -2,6 +2,9 @@
 
 #include "events/framework/controller/SubControllerClient.h"
 #include "events/water_sort/WaterSortConstants.h"
+#include "events/framework/ui/texts/SubControllerLocalization.h"
+#include "events/water_sort/features/WaterSortFeatureAnyLevels.h"
+#include "events/water_sort/features/WaterSortFeatureNotifications.h"
 
 #include <algorithm>
 
@@ -74,6 +77,13 @@ bool WaterSortController::CheckIsEnabled() {
 
 bool WaterSortController::OnInitialize() {
     const bool needClearConfig = _commonData.Initialize(FilesProvider());
+    AddFeature<Core::IEventTypeFeatureAnyLevels>(
+        std::make_shared<WaterSortFeatureAnyLevels>(_processor, _commonData, _initializationData.CountedGameModes));
+    AddFeature<Core::IEventTypeFeatureNotifications>(std::make_shared<WaterSortFeatureNotifications>(
+        _processor, [this] { return IsEnabled(); },
+        [this](std::uint32_t eventId, std::string_view titleKey, std::string_view textKey) {
+            return NotificationTexts(eventId, titleKey, textKey);
+        }));
     // Events taken out of play last session are finished for good now; a
     // downloaded update is removed as an update, or it would stay on disk.
     const auto trash = _commonData.TerminateEvents();
@@ -86,6 +96,19 @@ bool WaterSortController::OnInitialize() {
         }
     }
     return needClearConfig;
+}
+
+std::pair<std::string, std::string> WaterSortController::NotificationTexts(std::uint32_t eventId,
+                                                                          std::string_view titleKey,
+                                                                          std::string_view textKey) const {
+    Core::SubControllerLocalization* texts = CoreInitializationData().Localization;
+    if (!texts) {
+        return {};
+    }
+    // Plain texts: no right-to-left fix and no general fallback in a reminder.
+    const auto id = WaterSortConstants::EventTypeId;
+    return {texts->GetTranslation(titleKey, id, eventId, false, false).value_or(""),
+            texts->GetTranslation(textKey, id, eventId, false, false).value_or("")};
 }
 
 Core::ICommonEventPackages* WaterSortController::Packages() {

@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
@@ -52,6 +54,9 @@ protected:
     bool OnInitialize() override;
 
 private:
+    // A reminder's (title, text) of the event; empty without the framework's texts.
+    std::pair<std::string, std::string> NotificationTexts(std::uint32_t eventId, std::string_view titleKey,
+                                                          std::string_view textKey) const;
     // Null when the framework handed no packages sub-controller.
     Core::ICommonEventPackages* Packages();
 

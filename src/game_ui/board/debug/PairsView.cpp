@@ -18,8 +18,8 @@ using namespace Corvane::Engine;
 
 namespace {
 
-// Drawn in the board's own units: the original's 0.025 world units would
-// be far below a pixel on a canvas.
+// Drawn in the board's own pixels: a line 0.025 world units wide
+// would be far below a pixel on a canvas.
 constexpr float LineWidth = 2;
 constexpr float LineDepth = -0.01f;
 

@@ -1,0 +1,31 @@
+#include "events/water_sort/install/WaterSortInstall.h"
+
+#include "core/di/ServiceBinding.h"
+#include "core/log/Logging.h"
+#include "events/framework/api/EventPlayRequest.h"
+#include "events/water_sort/module/WaterSortController.h"
+#include "platform/api/IConfigController.h"
+#include "ui/windows/widgets/VaneWidgetSetup.h"
+
+namespace Corvane::Tallyrun::Events::WaterSort {
+
+EventModuleInstalled InstallWaterSort(::Corvane::Core::ContextBase& context, const EventModuleInstallDeps& /*deps*/) {
+    const auto config = context.GetInstance<Platform::IConfigController>();
+    if (!config) {
+        Log::Write(Log::LogType::Error, "events: water sort has no remote configuration and is left out");
+        return {};
+    }
+    // The controller holds the configuration by reference: the context
+    // keeps both until the process ends.
+    auto controller = std::make_shared<WaterSortController>(WaterSortControllerInitializationData{*config, std::nullopt, true, nullptr});
+    Corvane::Core::DI::BindService<WaterSortController>(context, controller);
+
+    VaneUI::Widgets::VaneWidgetSetup cards;
+    cards.SetupMode = static_cast<std::int32_t>(EventLevelMode::Any);
+    cards.GameModeForPromoWidget = std::vector<std::int32_t>{};
+    cards.ProviderMode = VaneUI::Widgets::WidgetProviderMode::ForceProgress;
+    cards.EnableRewardedForWalletWidget = true;
+    return {controller, {cards}};
+}
+
+} // namespace Corvane::Tallyrun::Events::WaterSort

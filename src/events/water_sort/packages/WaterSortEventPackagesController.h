@@ -1,0 +1,58 @@
+#pragma once
+
+#include "base/Subscription.h"
+#include "events/framework/common/CommonEventPackagesController.h"
+#include "events/water_sort/packages/WaterSortEventPackagesRegistrar.h"
+#include "events/water_sort/validation/IWaterSortBundles.h"
+#include "events/water_sort/validation/WaterSortBundleValidators.h"
+#include "events/water_sort/validation/WaterSortValidatorLevels.h"
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace Corvane::Tallyrun::Events::WaterSort {
+
+// The packages of one water sort event: the framework's downloads and
+// validation run with the module's four validators, whose passes go to the
+// event's registrar. A package that fails its check is taken away and asked
+// for again at the next session (once per failure), then checked again when
+// the new copy arrives. `packages`, `bundles` and `registrar` must outlive
+// it. Main thread.
+class WaterSortEventPackagesController final : public Core::CommonEventPackagesController {
+public:
+    struct Deps {
+        Core::ICommonEventPackages& Packages;
+        IWaterSortBundles& Bundles;
+        WaterSortEventPackagesRegistrar& Registrar;
+        Core::Analytics::AnalyticsEventMeta AnalyticsEventMeta;
+        bool IsTablet = false;
+        // The event's segment, for the levels package.
+        WaterSortValidatorLevels::SegmentRequestDelegate Segment;
+        // After each of the event's packages is downloaded (the wait report).
+        std::function<void()> PackageDownloaded;
+    };
+
+    // current: the packages in use; update: the pending updates.
+    WaterSortEventPackagesController(Deps deps, std::span<const Core::Records::MasterConfigEventPackage> current,
+                                     std::span<const Core::Records::MasterConfigEventPackage> update);
+
+    WaterSortValidatorBanner& ValidatorBanner() { return *_banner; }
+    WaterSortValidatorResources& ValidatorResources() { return *_resources; }
+    WaterSortValidatorLocalization& ValidatorLocalization() { return *_localization; }
+    WaterSortValidatorLevels& ValidatorLevels() { return *_levels; }
+    // Drops the validators' callbacks: a later pass registers nothing.
+    void TerminateValidators();
+
+private:
+    void OnValidatorFailed(WaterSortValidatorBase& validator);
+
+    std::shared_ptr<WaterSortValidatorBanner> _banner;
+    std::shared_ptr<WaterSortValidatorResources> _resources;
+    std::shared_ptr<WaterSortValidatorLocalization> _localization;
+    std::shared_ptr<WaterSortValidatorLevels> _levels;
+    std::vector<Base::Subscription> _subscriptions;
+};
+
+} // namespace Corvane::Tallyrun::Events::WaterSort

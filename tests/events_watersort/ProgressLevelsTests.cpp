@@ -1,0 +1,484 @@
+#include "ModuleFixtures.h"
+#include "events/framework/bridges/SubControllerAwards.h"
+#include "events/water_sort/features/WaterSortFeatureAnyLevels.h"
+#include "events/water_sort/levels/WaterSortEventLevelsProvider.h"
+#include "events/water_sort/progress/WaterSortEventProgressController.h"
+#include "events/water_sort/progress/WaterSortMoves.h"
+#include "events/water_sort/records/WaterSortSerializer.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace Corvane::Tallyrun::Events::WaterSort {
+namespace {
+
+using namespace Testing;
+using Binding::RoundLogic;
+using Binding::WaterSortEventLevelData;
+using Lines = std::vector<std::string>;
+
+class RecordingAwards final : public Core::IEventAwardsService {
+public:
+    void ClaimAward(const Awards::ClaimAwardModel& model) override { Claims.push_back(model); }
+    void CacheSprite(std::uint32_t, Awards::AwardResourceType) override {}
+    void ProvideSprite(std::uint32_t, Awards::AwardResourceType,
+                       std::function<void(const std::shared_ptr<Engine::Sprite>&)>,
+                       std::function<void()> onFailed) override {
+        onFailed();
+    }
+    void ReleaseSprite(const std::shared_ptr<Engine::Sprite>&) override {}
+    std::vector<Awards::ClaimAwardModel> Claims;
+};
+
+// The event as its reports read it, straight from the fixture's records.
+class EventSource final : public WaterSortAnalyticsSource {
+public:
+    EventSource(const WaterSortEventMetaDataModel& meta, const WaterSortEventDataModel& data)
+        : _analyticsMeta("ws_" + std::to_string(meta.EventId), meta.EventId, "watersort", "1.5.0"), _meta(&meta),
+          _data(&data) {}
+    const Core::Analytics::AnalyticsEventMeta& AnalyticsMeta() const override { return _analyticsMeta; }
+    const WaterSortEventMetaDataModel& MetaData() const override { return *_meta; }
+    const WaterSortEventDataModel* EventData() const override { return _data; }
+    WaterSortPackagesState Packages() const override { return {}; }
+
+private:
+    Core::Analytics::AnalyticsEventMeta _analyticsMeta;
+    const WaterSortEventMetaDataModel* _meta;
+    const WaterSortEventDataModel* _data;
+};
+
+std::string Joined(const Fakes::RecordedEvent& event) {
+    std::string text;
+    for (const auto& [key, value] : event.Params) {
+        text += key + "=" + value + ";";
+    }
+    return text;
+}
+
+WaterSortSequenceDataModel SequenceOf(const std::vector<std::uint32_t>& stages, float movesPerFinish = 2.5f) {
+    WaterSortSequenceDataModel sequence;
+    for (std::size_t i = 0; i < stages.size(); ++i) {
+        sequence.Sequence.push_back({static_cast<std::uint32_t>(i + 1), stages[i]});
+    }
+    sequence.InitialMoves = 10;
+    sequence.MovesPerFinish = movesPerFinish;
+    sequence.LastStage = stages.empty() ? 0 : stages.back();
+    return sequence;
+}
+
+// Event 7 with its levels package 4/9 and the award 77, over a data folder
+// of its own; the controller can be made again as after a restart.
+class EventProgress : public ModuleFiles {
+protected:
+    EventProgress() {
+        files.Initialize("com.corvane.events.watersort");
+        meta.EventId = 7;
+        meta.AnalyticsId = "ws_7";
+        meta.Segment = 1;
+        meta.PackagesData = std::make_shared<WaterSortEventPackagesDataModel>();
+        meta.PackagesData->Current.push_back(PackageOf(4, 9));
+        bridge.Initialize(claims);
+        Restart();
+    }
+    void Restart(WaterSortAwardsController::Awards configAwards = {{77, 0}}) {
+        progress.reset();
+        data = std::make_unique<WaterSortEventDataProvider>(7, files);
+        source = std::make_unique<EventSource>(meta, data->Data);
+        awards = std::make_unique<WaterSortAwardsController>(&bridge, std::move(configAwards));
+        progress = std::make_unique<WaterSortEventProgressController>(
+            WaterSortEventProgressController::Deps{*data, meta, *source, *awards, [this] { ++commonSaves; }});
+    }
+    std::vector<std::string> Params(std::string_view eventId, std::string_view key) const {
+        std::vector<std::string> values;
+        for (const auto& event : Named(eventId)) {
+            values.push_back(event.Param(key).value_or("-"));
+        }
+        return values;
+    }
+    fs::path ProgressFile() const { return ModuleFile("progresses/7"); }
+
+    Core::CommonEventBinaryFilesProvider files;
+    WaterSortEventMetaDataModel meta;
+    std::shared_ptr<RecordingAwards> claims = std::make_shared<RecordingAwards>();
+    Core::SubControllerAwards bridge;
+    std::unique_ptr<WaterSortEventDataProvider> data;
+    std::unique_ptr<EventSource> source;
+    std::unique_ptr<WaterSortAwardsController> awards;
+    std::unique_ptr<WaterSortEventProgressController> progress;
+    int commonSaves = 0;
+};
+
+TEST_F(EventProgress, TheInitialMovesComeOncePerEventAndStagesEndWhereTheNextBegins) {
+    progress->ApplyBalances(SequenceOf({1, 1, 1, 2, 2, 3, 3, 3, 4, 5}));
+    EXPECT_EQ(data->Data.Currency, 10u);
+    EXPECT_EQ(Params("lo_currency_got", "source"), Lines{""});
+    EXPECT_TRUE(meta.HasFlag(WaterSortEventFlags::BalanceApplied));
+    EXPECT_EQ(commonSaves, 1);
+    EXPECT_TRUE(fs::exists(ProgressFile()));
+    EXPECT_EQ(progress->StagesByLevels(), (std::vector<std::uint32_t>{3, 5, 8, 9, 10}));
+
+    Restart(); // the package registers again at the next start
+    progress->ApplyBalances(SequenceOf({2, 2, 3}));
+    EXPECT_EQ(data->Data.Currency, 10u) << "read back, nothing added";
+    EXPECT_EQ(Named("lo_currency_got").size(), 1u);
+    EXPECT_EQ(progress->StagesByLevels(), (std::vector<std::uint32_t>{0, 2, 3})) << "a first stage other than 1";
+}
+
+TEST(WaterSortMoves, AWonGameEarnsTheRoundedMovesOfItsRule) {
+    struct Case {
+        float perFinish;
+        float coefficient;
+        RoundLogic round;
+        bool forceOne;
+        std::int32_t moves;
+    };
+    const std::vector<Case> cases = {
+        {1.5f, 1, RoundLogic::RoundToInt, false, 2}, {1.5f, 1, RoundLogic::FloorToInt, false, 1},
+        {1.5f, 1, RoundLogic::CeilToInt, false, 2},  {2.5f, 1, RoundLogic::RoundToInt, false, 2},
+        {3.5f, 1, RoundLogic::RoundToInt, false, 4}, {-2.5f, 1, RoundLogic::RoundToInt, false, -2},
+        {0.3f, 1, RoundLogic::RoundToInt, true, 1},  {0.3f, 1, RoundLogic::RoundToInt, false, 0},
+        {0.4f, 1, RoundLogic::RoundToInt, false, 0}, {1.5f, -2, RoundLogic::RoundToInt, false, 2},
+        {1.5f, 3, RoundLogic::FloorToInt, false, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.perFinish) + " x " + std::to_string(c.coefficient) + " rule " +
+                     std::to_string(static_cast<int>(c.round)) + (c.forceOne ? " forced" : ""));
+        EXPECT_EQ(WaterSortMoves::ForWin(c.perFinish, {c.coefficient, c.round, c.forceOne}), c.moves);
+    }
+    EXPECT_THROW(WaterSortMoves::ForWin(1, {1, static_cast<RoundLogic>(3), false}), Base::ArgumentOutOfRangeException);
+}
+
+TEST_F(EventProgress, WonGamesCreditTheirMovesOnceASequenceIsApplied) {
+    const std::any game = WaterSortEventLevelData{};
+    progress->FinishLevel(0, game, true);
+    EXPECT_EQ(data->Data.Currency, 0u) << "before the levels package registers";
+    EXPECT_TRUE(Named("lo_currency_got").empty());
+
+    progress->ApplyBalances(SequenceOf({1, 2, 3, 4, 5}));
+    progress->FinishLevel(0, game, true);
+    EXPECT_EQ(data->Data.Currency, 12u);
+    EXPECT_EQ(progress->LastAnyLevelIncome(), 2u);
+    EXPECT_EQ(Params("lo_currency_got", "source"), (Lines{"", "0"}));
+
+    progress->FinishLevel(0, std::any(7), true);
+    EXPECT_EQ(progress->LastAnyLevelIncome(), 0u) << "not the game's details: nothing";
+    EXPECT_EQ(data->Data.Currency, 12u);
+
+    progress->ApplyBalances(SequenceOf({1, 2, 3, 4, 5}, -1.5f));
+    progress->FinishLevel(3, game, true);
+    EXPECT_EQ(data->Data.Currency, 12u) << "a negative result credits nothing";
+    EXPECT_EQ(Params("lo_currency_got", "value").back(), "0");
+    EXPECT_EQ(Params("lo_currency_got", "source").back(), "3");
+}
+
+TEST_F(EventProgress, APourTakesAMoveOnlyWhenThereIsOne) {
+    int changes = 0;
+    const auto note = progress->CurrencyValueChanged().Subscribe([&] { ++changes; });
+    EXPECT_FALSE(progress->DecreaseCurrency(true));
+    EXPECT_EQ(data->Data.CurrencySpent, 0u);
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(fs::exists(ProgressFile()));
+
+    progress->SetCurrency(1, false);
+    EXPECT_TRUE(progress->DecreaseCurrency(true));
+    EXPECT_EQ(data->Data.Currency, 0u);
+    EXPECT_EQ(data->Data.CurrencySpent, 1u);
+    EXPECT_EQ(data->Data.CurrencySpentTotal, 1u);
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(fs::exists(ProgressFile()));
+}
+
+TEST_F(EventProgress, TheLastLevelClaimsTheAwardOnceAndCompletesTheEvent) {
+    progress->ApplyBalances(SequenceOf({1, 2, 3, 4, 5}));
+    int completes = 0;
+    std::vector<std::pair<bool, bool>> levels;
+    const auto onComplete = progress->Complete().Subscribe([&] { ++completes; });
+    const auto onLevel = progress->LevelComplete().Subscribe([&](bool stage, bool event) { levels.emplace_back(stage, event); });
+    for (int i = 0; i < 5; ++i) {
+        progress->OnLevelCompleted();
+    }
+    EXPECT_EQ(Params("lo_level_finish", "level_num"), (Lines{"0", "1", "2", "3", "4"}));
+    EXPECT_EQ(Params("lo_stage_finish", "stage"), (Lines{"1", "2", "3", "4", "5"}));
+    ASSERT_EQ(claims->Claims.size(), 1u);
+    EXPECT_EQ(claims->Claims[0].AwardId(), 77u);
+    EXPECT_EQ(Named("lo_reward_claim").size(), 1u);
+    EXPECT_EQ(completes, 1);
+    EXPECT_TRUE(progress->IsComplete());
+    EXPECT_EQ(levels.back(), std::make_pair(true, true));
+
+    // An earlier level offered again after the end counts as won, nothing more.
+    progress->OnLevelCompleted();
+    EXPECT_EQ(claims->Claims.size(), 1u);
+    EXPECT_EQ(Named("lo_reward_claim").size(), 1u);
+    EXPECT_EQ(Named("lo_stage_finish").size(), 5u);
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(levels.back(), std::make_pair(false, false));
+    EXPECT_EQ(data->Data.CurrentSequenceIndex, 5u);
+    EXPECT_EQ(data->Data.RandomSequenceIndex, -1) << "the next request draws afresh";
+}
+
+TEST_F(EventProgress, AStageEndsWhereTheNextLevelsStageDiffers) {
+    progress->ApplyBalances(SequenceOf({1, 1, 2, 2, 2, 3, 3, 4, 5, 5}));
+    data->Data.CurrentSequenceIndex = 4;
+    data->Data.CurrentStage = 2;
+    progress->OnLevelCompleted();
+    EXPECT_EQ(Params("lo_stage_finish", "stage"), Lines{"2"});
+    EXPECT_EQ(data->Data.CurrentStage, 3u);
+    EXPECT_TRUE(progress->IsStageComplete());
+    EXPECT_EQ(progress->GetLevelDataModelById(-1), nullptr);
+    EXPECT_EQ(progress->GetLevelDataModelById(10), nullptr);
+    ASSERT_NE(progress->GetActualLevelDataModel(), nullptr);
+    EXPECT_EQ(progress->GetActualLevelDataModel()->Id, 6u);
+}
+
+TEST_F(EventProgress, AnEventWithoutAwardsStillCompletes) {
+    Restart({});
+    progress->ApplyBalances(SequenceOf({1}));
+    int completes = 0;
+    const auto onComplete = progress->Complete().Subscribe([&] { ++completes; });
+    progress->OnLevelCompleted();
+    EXPECT_TRUE(claims->Claims.empty());
+    ASSERT_EQ(Named("lo_reward_claim").size(), 1u);
+    EXPECT_NE(Joined(Named("lo_reward_claim")[0]).find("award:0"), std::string::npos)
+        << Joined(Named("lo_reward_claim")[0]);
+    EXPECT_EQ(completes, 1);
+}
+
+TEST_F(EventProgress, AnUnreadableProgressFileIsReportedKeptAsideAndReplaced) {
+    fs::create_directories(ProgressFile().parent_path());
+    std::ofstream(ProgressFile(), std::ios::binary) << "abc";
+    Restart();
+    EXPECT_EQ(data->Data.Currency, 0u);
+    EXPECT_EQ(data->Data.CurrentStage, 1u);
+    ASSERT_EQ(Named("game_handled_exception").size(), 1u);
+    EXPECT_EQ(Named("game_handled_exception")[0].Param("object"), "111_7_event_data");
+    EXPECT_EQ(fs::file_size(ProgressFile().string() + ".corrupt"), 3u);
+    progress->SetCurrency(4, true);
+    Restart();
+    EXPECT_EQ(data->Data.Currency, 4u) << "the fresh record replaced it";
+}
+
+WaterSortLevelDataModel LevelOf(std::uint32_t id, const std::vector<std::vector<std::uint32_t>>& flasks) {
+    WaterSortLevelDataModel level;
+    level.Id = id;
+    level.Difficulty = 1;
+    level.FlasksCount = static_cast<std::uint32_t>(flasks.size());
+    level.FlasksCapacity = 2;
+    for (const auto& colors : flasks) {
+        WaterSortLevelFlaskDataModel flask;
+        flask.Colors.assign(colors.begin(), colors.end());
+        flask.IsEmpty = colors.empty();
+        level.Flasks.push_back(flask);
+    }
+    return level;
+}
+
+// The levels of a five-level sequence, in the levels package 4/9 the test
+// fills; earlier levels are drawn from a seeded generator.
+class EventLevels : public EventProgress {
+protected:
+    EventLevels() {
+        progress->ApplyBalances(SequenceOf({1, 2, 3, 4, 5}));
+        for (std::uint32_t id : {1u, 2u, 4u, 5u}) {
+            Put(id, LevelOf(id, {{0, 1}, {1, 0}, {}}));
+        }
+        analytics->Clear();
+    }
+    void Put(std::uint32_t id, const WaterSortLevelDataModel& level) {
+        packages.Resources["Levels/Level" + std::to_string(id)] = *WaterSortSerializer::Serialize(level);
+    }
+    std::string Reports() const {
+        std::string text;
+        for (const auto& name : {"lo_validation_error", "game_handled_exception"}) {
+            for (const auto& event : Named(name)) {
+                text += Joined(event) + "\n";
+            }
+        }
+        return text;
+    }
+    RecordingPackages packages;
+    Base::Random random{5};
+    WaterSortEventLevelsProvider levels{{*data, *progress, meta, packages, {"ws_7", 7, "watersort", "1.5.0"}, random}};
+};
+
+TEST_F(EventLevels, AStartedLevelResumesAndAnUnstartedOneIsFreshFromItsFile) {
+    const auto fresh = levels.GetActualLevelSave(nullptr);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh, data->Data.Progress) << "it becomes the level in play";
+    EXPECT_EQ(fresh->Id, 1u);
+    EXPECT_EQ(fresh->ColorsCount, 2u);
+    ASSERT_EQ(fresh->Flasks.size(), 3u);
+    EXPECT_EQ(fresh->Flasks[2].Id, 2);
+    EXPECT_TRUE(fresh->Flasks[2].Colors.empty());
+    EXPECT_FALSE(fresh->IsLevelStarted);
+
+    fresh->Flasks[2].Colors.push_back(fresh->Flasks[0].Colors.back()); // one pour
+    fresh->Flasks[0].Colors.pop_back();
+    fresh->IsLevelStarted = true;
+    const auto resumed = levels.GetActualLevelSave(nullptr);
+    EXPECT_EQ(resumed, fresh);
+    EXPECT_EQ(resumed->Flasks[2].Colors.size(), 1u) << "the pour is kept";
+
+    fresh->IsLevelStarted = false;
+    const auto again = levels.GetActualLevelSave(nullptr);
+    EXPECT_NE(again, fresh);
+    EXPECT_TRUE(again->Flasks[2].Colors.empty()) << "never started: the file's flasks";
+    EXPECT_TRUE(Reports().empty()) << Reports();
+}
+
+TEST_F(EventLevels, AMissingLevelIsReportedAndOneEarlierLevelOfferedUntilWon) {
+    data->Data.CurrentSequenceIndex = 2;
+    data->Data.RandomSequenceIndex = -1;
+    const auto first = levels.GetActualLevelSave(nullptr);
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(Reports().find("levelBytes null.path:Levels/Level3"), std::string::npos) << Reports();
+    const std::int32_t drawn = data->Data.RandomSequenceIndex;
+    EXPECT_TRUE(drawn == 0 || drawn == 1) << drawn;
+    EXPECT_EQ(first->Id, static_cast<std::uint32_t>(drawn + 1));
+    for (int ask = 0; ask < 3; ++ask) {
+        EXPECT_EQ(levels.GetActualLevelSave(nullptr)->Id, first->Id) << "the same one until it is won";
+    }
+
+    data->Data.CurrentSequenceIndex = 0;
+    data->Data.RandomSequenceIndex = -1;
+    packages.Resources.erase("Levels/Level1");
+    EXPECT_EQ(levels.GetActualLevelSave(nullptr), nullptr) << "nothing earlier than the first level";
+    EXPECT_EQ(data->Data.RandomSequenceIndex, -1);
+}
+
+TEST_F(EventLevels, ALevelFileThatDoesNotReadOrFitThePaletteIsNeverShown) {
+    const WaterSortFlaskColorsData twoColours{{0xff0000ffu, 0x00ff00ffu}};
+    Put(2, LevelOf(2, {{0, 1}, {2, 0}, {1, 2}, {}}));
+    EXPECT_TRUE(levels.GetLevelById(1, nullptr)) << "the package check takes it without a palette";
+    EXPECT_FALSE(levels.GetLevelById(1, &twoColours));
+    EXPECT_NE(Reports().find("cant validate level:Levels/Level2"), std::string::npos) << Reports();
+    EXPECT_NE(Reports().find("invalid_value"), std::string::npos) << Reports();
+
+    analytics->Clear();
+    packages.Resources["Levels/Level2"] = {1, 2, 3};
+    EXPECT_FALSE(levels.GetLevelById(1, nullptr));
+    EXPECT_NE(Reports().find("cant deserialize.path:Levels/Level2"), std::string::npos) << Reports();
+    EXPECT_NE(Reports().find("parse_error"), std::string::npos) << Reports();
+}
+
+// One running event of the processor, with its own records and progress.
+class RunningEvent final : public IWaterSortEvent {
+public:
+    RunningEvent(std::uint32_t id, WaterSortGeneralState state, Core::CommonEventBinaryFilesProvider& files,
+                 const Core::SubControllerAwards& bridge)
+        : Meta(MetaOf(id, state)), Data(id, files), _source(Meta, Data.Data), _awards(&bridge, {}),
+          _progress({Data, Meta, _source, _awards, {}}),
+          _banner(Core::Analytics::AnalyticsEventMeta("ws", id, "watersort", "1.5.0"), [] { return 1u; }) {}
+    std::uint32_t EventId() const override { return Meta.EventId; }
+    WaterSortGeneralState GeneralState() const override { return Meta.GeneralStateEnum(); }
+    Core::Analytics::CommonEventBannerAnalytics& BannerAnalytics() override { return _banner; }
+    bool IsTerminated() const override { return Terminated; }
+    WaterSortEventMetaDataModel* MetaData() override { return &Meta; }
+    WaterSortEventProgressController* Progress() override { return &_progress; }
+
+    WaterSortEventMetaDataModel Meta;
+    WaterSortEventDataProvider Data;
+    bool Terminated = false;
+
+private:
+    static WaterSortEventMetaDataModel MetaOf(std::uint32_t id, WaterSortGeneralState state) {
+        WaterSortEventMetaDataModel meta;
+        meta.EventId = id;
+        meta.GeneralState = static_cast<std::uint8_t>(state);
+        meta.SetFlag(WaterSortEventFlags::BalanceApplied); // no initial moves: the tests count credits only
+        meta.PackagesData = std::make_shared<WaterSortEventPackagesDataModel>();
+        return meta;
+    }
+    EventSource _source;
+    WaterSortAwardsController _awards;
+    WaterSortEventProgressController _progress;
+    Core::Analytics::CommonEventBannerAnalytics _banner;
+};
+
+class WonGames : public ModuleFiles {
+protected:
+    WonGames() {
+        files.Initialize("com.corvane.events.watersort");
+        common.Initialize(files);
+    }
+    RunningEvent& Add(std::uint32_t id, WaterSortGeneralState state, std::optional<float> perFinish = 2.5f) {
+        auto event = std::make_shared<RunningEvent>(id, state, files, bridge);
+        if (perFinish) {
+            event->Progress()->ApplyBalances(SequenceOf({1, 2, 3, 4, 5}, *perFinish));
+        }
+        processor.AddEvent(event);
+        return *event;
+    }
+    void Win(std::int32_t mode = 0) { feature->AnyLevelCompleted("default", mode, 0, std::any(WaterSortEventLevelData{})); }
+
+    Core::CommonEventBinaryFilesProvider files;
+    SubControllerCommonData common;
+    Core::SubControllerAwards bridge;
+    SubControllerProcessor processor;
+    std::unique_ptr<WaterSortFeatureAnyLevels> feature =
+        std::make_unique<WaterSortFeatureAnyLevels>(processor, common, std::nullopt);
+};
+
+TEST_F(WonGames, TheCountedGameTypesDecideWhichWinsCredit) {
+    struct Case {
+        const char* name;
+        std::optional<std::vector<std::int32_t>> counted;
+        std::int32_t mode;
+        std::uint32_t moves;
+    };
+    const std::vector<Case> cases = {
+        {"none: any game", std::nullopt, 0, 2}, {"none: a daily challenge too", std::nullopt, 1, 2},
+        {"empty: any game", std::vector<std::int32_t>{}, 5, 2}, {"[0]: a default game", std::vector{0}, 0, 2},
+        {"[0]: not a daily challenge", std::vector{0}, 1, 0},
+    };
+    RunningEvent& event = Add(7, WaterSortGeneralState::Active);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        event.Data.Data.Currency = 0;
+        feature = std::make_unique<WaterSortFeatureAnyLevels>(processor, common, c.counted);
+        Win(c.mode);
+        EXPECT_EQ(event.Data.Data.Currency, c.moves);
+    }
+}
+
+TEST_F(WonGames, EachRunningEventCreditsByItsOwnSequence) {
+    RunningEvent& first = Add(7, WaterSortGeneralState::Active, 2.5f);
+    RunningEvent& second = Add(8, WaterSortGeneralState::Active, 3.5f);
+    RunningEvent& waiting = Add(9, WaterSortGeneralState::Idle);
+    RunningEvent& unregistered = Add(10, WaterSortGeneralState::Active, std::nullopt);
+    RunningEvent& completed = Add(11, WaterSortGeneralState::Finished);
+    completed.Meta.FinishReason = static_cast<std::uint8_t>(WaterSortFinishReason::Complete);
+    RunningEvent& terminated = Add(12, WaterSortGeneralState::Active);
+    terminated.Terminated = true;
+    Win();
+    feature->AnyLevelLose("default", 0, 0, std::any(WaterSortEventLevelData{}));
+    EXPECT_EQ(first.Data.Data.Currency, 2u);
+    EXPECT_EQ(second.Data.Data.Currency, 4u);
+    for (RunningEvent* none : {&waiting, &unregistered, &completed, &terminated}) {
+        EXPECT_EQ(none->Data.Data.Currency, 0u) << none->EventId();
+    }
+    EXPECT_EQ(Named("lo_currency_got").size(), 2u) << "a lost game changes nothing";
+    EXPECT_TRUE(fs::exists(ModuleFile("progresses/7"))) << "each credit saves its event's file";
+}
+
+TEST_F(WonGames, ATimedOutEventCreditsOneMoreWinEvenAcrossARestart) {
+    RunningEvent& event = Add(7, WaterSortGeneralState::Finished);
+    event.Meta.FinishReason = static_cast<std::uint8_t>(WaterSortFinishReason::Timeout);
+    Win();
+    EXPECT_EQ(event.Data.Data.Currency, 2u);
+    EXPECT_TRUE(event.Meta.HasFlag(WaterSortEventFlags::LastChangeUsed));
+    Win();
+    EXPECT_EQ(event.Data.Data.Currency, 2u);
+
+    // The flag lives in the meta record the common data keeps.
+    const std::uint64_t flags = event.Meta.Flags;
+    processor.RemoveEvent(7);
+    RunningEvent& again = Add(7, WaterSortGeneralState::Finished);
+    again.Meta.Flags = flags;
+    again.Meta.FinishReason = static_cast<std::uint8_t>(WaterSortFinishReason::Timeout);
+    Win();
+    EXPECT_EQ(again.Data.Data.Currency, 2u) << "read back from its file, nothing added";
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::WaterSort
