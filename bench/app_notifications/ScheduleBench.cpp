@@ -6,7 +6,7 @@
 #include "app/notifications/LocalNotificationsPlanner.h"
 #include "app/notifications/NotificationsAdapters.h"
 #include "core/runtime/DateTime.h"
-#include "platform/api/IVaneAppController.h"
+#include "platform/api/NoVaneApp.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,51 +51,9 @@ private:
     std::vector<NotificationData> _items;
 };
 
-// The app's states as the device sends them.
-class App final : public Platform::IVaneAppController {
-public:
-    Base::Event<Platform::VaneSessionState>& SessionStateChanged() override { return _session; }
-    Base::Event<Platform::VaneAppState>& AppStateChanged() override { return _app; }
-    Base::Event<bool>& GamehostFocusChanged() override { return _focus; }
-    std::int32_t SessionNumber() override { return 1; }
-    std::int32_t SessionNs() override { return 1; }
-    std::string Caid() override { return {}; }
-    std::string InstallationId() override { return {}; }
-    std::string AdvertisingId() override { return {}; }
-    Core::DateTime InstallDate() const override { return {}; }
-    std::string Cuid() override { return {}; }
-    void SetCuid(const std::string&) override {}
-    Base::Event<bool>& ConsentAccepted() override { return _focus; }
-    Base::Event<>& ConsentShown() override { return _none; }
-    Base::Event<std::string>& CuidUpdated() override { return _text; }
-    Base::Event<>& ContactSupport() override { return _none; }
-    Base::Event<Platform::RemoveUserDataCallback>& RemoveUserData() override { return _remove; }
-    bool IsConsentAccepted() override { return true; }
-    void ShowPrivacyRights() override {}
-    void ShowPrivacyPreferences() override {}
-    Platform::VaneRegion GetRegion() override { return Platform::VaneRegion::Other; }
-    void ShowPrivacyPolicy() override {}
-    void ShowTerms() override {}
-    void SendEventWithConsentParams(const std::string&) override {}
-    void AppSettingsPressed() override {}
-    void AppSettingsAboutPressed() override {}
-    Platform::VaneTrackingStatus GetTrackingStatus() override { return Platform::VaneTrackingStatus::authorized; }
-    bool IsInitialized() const override { return true; }
-    Core::CInitializedEvent& Initialized() override { return _initialized; }
-    void Initialize() override {}
-
-private:
-    Base::Event<Platform::VaneSessionState> _session;
-    Base::Event<Platform::VaneAppState> _app;
-    Base::Event<bool> _focus;
-    Base::Event<> _none;
-    Base::Event<std::string> _text;
-    Base::Event<Platform::RemoveUserDataCallback> _remove;
-    Core::CInitializedEvent _initialized;
-};
-
 void BM_ScheduleAtBackground(benchmark::State& state) {
-    App app;
+    // Its app states are raised by hand, as the device sends them.
+    Platform::NoVaneApp app;
     auto scheduler = std::make_shared<CountingScheduler>();
     auto items = std::make_shared<Items>(static_cast<int>(state.range(0)));
     LocalNotificationsPlanner planner(app, scheduler, items,
