@@ -127,5 +127,38 @@ TEST(SnlEventRules, TheScreenOpenerRefusesWithTheFirstFailingCheck) {
     }
 }
 
+TEST(SnlEventRules, TheStartScreenOffersTheFinishPopupOncePerRunAndTheRestartPopupOncePerEvent) {
+    struct Case {
+        const char* Name;
+        SnakesAndLaddersGeneralState State;
+        std::uint64_t Flags;
+        bool CanShowFullUi;
+        bool Terminated;
+        bool Finish;
+        bool Restart;
+    };
+    const auto active = SnakesAndLaddersGeneralState::Active;
+    const auto finished = SnakesAndLaddersGeneralState::Finished;
+    const std::uint64_t restarted = Bit(Flags::IsRestarted);
+    for (const Case& c : {Case{"finished, launched", finished, 0, true, false, true, false},
+                          Case{"finish popup already shown", finished, Bit(Flags::FinishPopupShown), true, false,
+                               false, false},
+                          Case{"finished, not launched", finished, 0, false, false, false, false},
+                          Case{"finished, terminated", finished, 0, true, true, false, false},
+                          Case{"first run", active, 0, true, false, false, false},
+                          Case{"after the first restart", active, restarted, true, false, false, true},
+                          Case{"after a later restart", active, restarted | Bit(Flags::RestartPopupShown), true,
+                               false, false, false},
+                          Case{"restarted, not launched", active, restarted, false, false, false, false},
+                          Case{"restarted, terminated", active, restarted, true, true, false, false}}) {
+        SCOPED_TRACE(c.Name);
+        SnakesAndLaddersEventMetaData meta;
+        meta.GeneralState = c.State;
+        meta.Flags = c.Flags;
+        EXPECT_EQ(MetaExt::CanShowFinishPopupFromStartScreen(meta, c.CanShowFullUi, c.Terminated), c.Finish);
+        EXPECT_EQ(MetaExt::CanShowRestartPopupFromStartScreen(meta, c.CanShowFullUi, c.Terminated), c.Restart);
+    }
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tests

@@ -94,4 +94,16 @@ std::optional<std::string_view> ScreenRefusal(const SnakesAndLaddersEventMetaDat
     return std::nullopt;
 }
 
+bool CanShowFinishPopupFromStartScreen(const SnakesAndLaddersEventMetaData& meta, bool isCanShowFullUi,
+                                       bool isTerminated) {
+    return meta.GeneralState == SnakesAndLaddersGeneralState::Finished && isCanShowFullUi &&
+           !Has(meta, Flags::FinishPopupShown) && !isTerminated;
+}
+
+bool CanShowRestartPopupFromStartScreen(const SnakesAndLaddersEventMetaData& meta, bool isCanShowFullUi,
+                                        bool isTerminated) {
+    return meta.GeneralState == SnakesAndLaddersGeneralState::Active && isCanShowFullUi &&
+           Has(meta, Flags::IsRestarted) && !Has(meta, Flags::RestartPopupShown) && !isTerminated;
+}
+
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersEventMetaDataExt

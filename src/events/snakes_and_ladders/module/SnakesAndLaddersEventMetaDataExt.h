@@ -44,4 +44,12 @@ RestartsInfo GetRestartsData(const SnakesAndLaddersEventMetaData& meta);
 // may. `isTerminated`: the event's terminator has fired.
 std::optional<std::string_view> ScreenRefusal(const SnakesAndLaddersEventMetaData& meta, bool isTerminated);
 
+// The start screen's popups, finish first. `isCanShowFullUi`: the event was
+// launched; `isTerminated`: its end was handled. The finish popup opens once
+// per run; the restart popup once per event, so only after its first restart.
+bool CanShowFinishPopupFromStartScreen(const SnakesAndLaddersEventMetaData& meta, bool isCanShowFullUi,
+                                       bool isTerminated);
+bool CanShowRestartPopupFromStartScreen(const SnakesAndLaddersEventMetaData& meta, bool isCanShowFullUi,
+                                        bool isTerminated);
+
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersEventMetaDataExt
