@@ -1,3 +1,4 @@
+#include "events/framework/binding/EventLevelDetails.h"
 #include "events/framework/contract/EventTypeFeatures.h"
 #include "events/framework/links/EventDeeplink.h"
 #include "events/framework/links/EventNotificationIntent.h"
@@ -170,9 +171,15 @@ TEST_F(SnlFeatures, WonGamesPayEveryRunningRaceAndStartsClearTheLastIncome) {
     EXPECT_EQ(race.LastAnyLevelIncome(), 0u);
     EXPECT_EQ(race.Dices(), dice + 8);
 
+    // What the game's binding adds to every won game under 104 must be what
+    // the race reads back, else no game ever pays dice.
+    games->AnyLevelCompleted("default", 1, 0, std::any(Binding::SnakesAndLaddersEventLevelData{true, 1.0f}));
+    EXPECT_EQ(race.LastAnyLevelIncome(), 3u) << "the binding's won-game details pay";
+    EXPECT_EQ(race.Dices(), dice + 11);
+
     _made[0]->MetaData().Flags |= static_cast<std::uint64_t>(SnakesAndLaddersEventFlags::Terminated);
     games->AnyLevelCompleted("default", 1, 0, std::any(SnakesAndLaddersEventLevelData{true, 1.0f}));
-    EXPECT_EQ(race.Dices(), dice + 8) << "a terminated event earns nothing";
+    EXPECT_EQ(race.Dices(), dice + 11) << "a terminated event earns nothing";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "events/framework/api/SnakesAndLaddersEventLevelData.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -27,11 +29,7 @@ struct WaterSortEventLevelData {
     bool operator==(const WaterSortEventLevelData&) const = default;
 };
 
-// Snakes and ladders (104), of a won game only.
-struct SnakesAndLaddersEventLevelData {
-    bool IsAcceptable = true;
-    float RewardCoefficient = 1;
-    bool operator==(const SnakesAndLaddersEventLevelData&) const = default;
-};
+// Snakes and ladders (104), of a won game only: the module's own type.
+using Events::SnakesAndLaddersEventLevelData;
 
 } // namespace Corvane::Tallyrun::Events::Binding

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "events/framework/api/SnakesAndLaddersEventLevelData.h"
 #include "events/snakes_and_ladders/enemies/SnakesAndLaddersEventEnemiesController.h"
 #include "events/snakes_and_ladders/progress/SnakesAndLaddersEventAwardsController.h"
 #include "events/snakes_and_ladders/progress/SnakesAndLaddersEventContext.h"
@@ -20,12 +21,6 @@
 // Saves the event data after every change and the common record when the
 // event's flags or finishing place change. Main thread.
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
-
-// What a won ordinary game tells the race.
-struct SnakesAndLaddersEventLevelData {
-    bool IsAcceptable = false;
-    float RewardCoefficient = 1.0f;
-};
 
 class SnakesAndLaddersEventProgressController {
 public:
