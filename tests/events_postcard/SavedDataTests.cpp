@@ -89,7 +89,8 @@ TEST_F(PostcardStoreTest, ACommonFileHoldingAFinishContainerIsReportedKeptAsideA
     saved.FinishProvider().Record().FinishedEvents = {FullMeta(3)};
     saved.FinishProvider().Save();
     saved.EventProvider(3).Save();
-    Corvane::Tests::WriteFileBytes(Module() / "common_data_back00", GeneratedContainer<PostcardFinishData>::SerializeContainer(FullFinish()));
+    Corvane::Tests::WriteFileBytes(Module() / "common_data_back00",
+                                   GeneratedContainer<PostcardFinishData>::SerializeContainer(FullFinish()));
 
     auto next = NextRun();
     EXPECT_TRUE(next->CommonProvider().Record().CachedEvents.empty());

@@ -1,22 +1,18 @@
 #pragma once
 
-#include "events/tools/HolidayRecordsJson.h"
+#include "events/tools/ModuleRecordDump.h"
 
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 
-// The postcard module's containers as JSON. Its payload types overlap the
-// other modules', so a file is the postcard's when its description block is
-// exactly one the postcard writes, or when it lies under the postcard's
-// module folder.
+// The postcard module's containers as JSON, told apart from the other
+// modules' by their description block or the folder
+// "com.corvane.events.postcard".
 namespace Corvane::Tallyrun::Events::Tools {
 
-struct PostcardDump {
-    std::optional<DumpedRecord> Record; // none: Error says why the reader refused it
-    std::string Error;
-};
+using PostcardDump = ModuleDump;
 
 // None when the file is not the postcard's.
 std::optional<PostcardDump> DumpPostcardRecord(const std::string& path, std::span<const std::uint8_t> bytes);

@@ -112,6 +112,7 @@ template <> struct RecordTraits<Tallyrun::Events::Postcard::PostcardEventBalance
 
 template <>
 struct ContainerTraits<Tallyrun::Events::Postcard::PostcardEventBalanceData>
-    : Container<Tallyrun::Events::Postcard::DataModel::PostcardEventBalanceDataContainerId, RecordProfile::ValueForm> {};
+    : Container<Tallyrun::Events::Postcard::DataModel::PostcardEventBalanceDataContainerId,
+                RecordProfile::ValueForm> {};
 
 } // namespace Corvane::Serialization
