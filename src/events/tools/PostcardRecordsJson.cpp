@@ -1,5 +1,9 @@
 #include "events/tools/PostcardRecordsJson.h"
 
+#include "events/postcard/records/PostcardBalanceData.h"
+#include "events/postcard/records/PostcardCommonData.h"
+#include "events/postcard/records/PostcardEventData.h"
+#include "events/postcard/records/PostcardSyncData.h"
 #include "events/tools/PostcardRecordNames.h"
 
 #include <memory>
