@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/tools/HolidayRecordsJson.h"
+#include "events/tools/ModuleRecordDump.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,10 +13,7 @@
 // module folder.
 namespace Corvane::Tallyrun::Events::Tools {
 
-struct BookDump {
-    std::optional<DumpedRecord> Record; // none: Error says why the reader refused it
-    std::string Error;
-};
+using BookDump = ModuleDump;
 
 // None when the file is not the book's.
 std::optional<BookDump> DumpBookRecord(const std::string& path, std::span<const std::uint8_t> bytes);

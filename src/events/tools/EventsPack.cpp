@@ -6,6 +6,7 @@
 #include "core/json/LimitedJson.h"
 #include "events/framework/records/VariantsTableBytes.h"
 #include "events/tools/HolidayRecordNames.h"
+#include "events/tools/PostcardRecordNames.h"
 #include "storage/packages/CvrContentData.h"
 #include "storage/packages/CvrPackageWriter.h"
 #include "storage/packages/HashValue.h"
@@ -42,6 +43,11 @@ bool IsNumber(std::string_view text) {
 // "balance" or "balance_V".
 bool IsBalanceName(std::string_view name) {
     return name == "balance" || (name.starts_with("balance_") && IsNumber(name.substr(8)));
+}
+
+// The postcard's "postcard_balance" or "postcard_balance_S".
+bool IsPostcardBalanceName(std::string_view name) {
+    return name == "postcard_balance" || (name.starts_with("postcard_balance_") && IsNumber(name.substr(17)));
 }
 
 // "segmentS" or "segment_V_S".
@@ -108,6 +114,9 @@ Packed LevelsResource(const std::string& name, const std::string& text, const st
     if (IsBalanceName(name)) {
         return Encode<Holiday::EventBalance>(*json, file);
     }
+    if (IsPostcardBalanceName(name)) {
+        return Encode<Postcard::PostcardEventBalanceData>(*json, file);
+    }
     if (IsSegmentName(name)) {
         return Encode<Holiday::SegmentBalance>(*json, file);
     }
@@ -119,7 +128,8 @@ Packed LevelsResource(const std::string& name, const std::string& text, const st
     }
     return Bad(
         file,
-        "none of a Levels package's files (balance[_V], segmentS, segment_V_S, variants_table, levels)");
+        "none of a Levels package's files (balance[_V], segmentS, segment_V_S, variants_table, levels, "
+        "postcard_balance[_S])");
 }
 
 } // namespace

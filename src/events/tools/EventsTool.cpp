@@ -12,6 +12,7 @@
 #include "events/tools/BookRecordsJson.h"
 #include "events/tools/EventsPack.h"
 #include "events/tools/HolidayRecordsJson.h"
+#include "events/tools/PostcardRecordsJson.h"
 #include "tools/common/ToolCli.h"
 #include "tools/common/ToolFiles.h"
 
@@ -51,6 +52,16 @@ int Dump(const std::string& file) {
         std::cout << package->dump(2) << "\n";
         return Common::ExitOk;
     }
+    if (auto postcard = DumpPostcardRecord(file, bytes)) {
+        if (!postcard->Record) {
+            std::cerr << "tallyrun-events: " << file << " is a damaged postcard record: " << postcard->Error << "\n";
+            return Common::ExitFailed;
+        }
+        std::cout << nlohmann::ordered_json{{"record", postcard->Record->Kind}, {"content", postcard->Record->Json}}
+                         .dump(2)
+                  << "\n";
+        return Common::ExitOk;
+    }
     if (auto book = DumpBookRecord(file, bytes)) {
         if (!book->Record) {
             std::cerr << "tallyrun-events: " << file << " is a damaged book story record: " << book->Error << "\n";
@@ -82,11 +93,13 @@ int main(int argc, char** argv) {
                              "tallyrun-events");
     line.SetFooter(
         "Packages: banner and resources take the JSON and PNG files of a folder; levels takes\n"
-        "balance[_V].json, segmentS.json, segment_V_S.json, variants_table.json and levels.json.\n"
+        "balance[_V].json, segmentS.json, segment_V_S.json, variants_table.json and levels.json,\n"
+        "and the postcard's postcard_balance[_S].json.\n"
         "Records: the holiday module's common_data, events/<id>, events/event_packages/<id>,\n"
         "events/event_configs/<id> (any of their _backNN copies), and the balance and segment\n"
         "containers of its Levels package; the same of the book story module (common_data,\n"
-        "events/<id>, events/event_packages/<id>, its balances and segments).\n"
+        "events/<id>, events/event_packages/<id>, its balances and segments); the postcard\n"
+        "module's common_data, finish_data, progresses/<id> and postcard_balance[_S].\n"
         "Examples:\n"
         "  tallyrun-events pack tests/data/events/holiday/scorepoints/levels L.cvr --kind levels\n"
         "  tallyrun-events dump L.cvr\n"

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "events/framework/records/MasterConfig.h"
+#include "events/postcard/records/PostcardDataModel.h"
+#include "storage/serialization/RecordTraits.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// The module's two saved records in its folder: "common_data" (the events it
+// works with, the ones set aside, its flags and the migration mark) and
+// "finish_data" (the events that are over), both lists of event meta data.
+namespace Corvane::Tallyrun::Events::Postcard {
+
+enum class PostcardGeneralState : std::uint8_t { Idle = 0, Active = 1, Finished = 2 };
+enum class PostcardFinishReason : std::uint8_t { None = 0, Timeout = 1, Complete = 2 };
+
+// Bits of PostcardCommonData::Flags.
+enum class PostcardCommonFlags : std::uint64_t { TutorialShown = 1 };
+
+// Bits of PostcardEventMetaBase::Flags; every other bit is kept as read.
+enum class PostcardEventFlags : std::uint64_t {
+    ConditionsPassed = 1,
+    RemovedFromConfig = 2,
+    SegmentSelected = 4,
+    Terminated = 8,
+    LastChanceUsed = 16,
+    AppearedFromSync = 32,
+    ConditionsPassedFromSync = 64,
+    BannerShown = 1024,
+    BannerShownWithReadyResources = 2048,
+    BannerShownAfterFinish = 4096,
+    BannerDisappearShown = 8192,
+    ScreenShown = 1048576,
+    FinishPopupShown = 2097152,
+    AvatarPromotionShown = 4194304,
+    PromoPopupShown = 8388608,
+};
+
+// An event's identity and life state; alone it is the finished-event item of
+// a sync snapshot.
+struct PostcardEventMetaBase {
+    std::uint32_t EventId = 0;
+    std::uint32_t StartDate = 0; // unix seconds, once the start conditions are met
+    std::uint32_t Duration = 0;  // seconds
+    std::uint8_t GeneralState = 0; // PostcardGeneralState
+    std::uint64_t Flags = 0;       // PostcardEventFlags
+    std::uint8_t FinishReason = 0; // PostcardFinishReason
+    std::uint32_t MarkedFinishedDate = 0; // unix seconds; 0 while not finished
+    std::string AnalyticsId;
+    std::uint8_t Segment = 0; // valid once SegmentSelected is set
+
+    PostcardGeneralState GeneralStateEnum() const { return static_cast<PostcardGeneralState>(GeneralState); }
+    void SetGeneralState(PostcardGeneralState state) { GeneralState = static_cast<std::uint8_t>(state); }
+    PostcardFinishReason FinishReasonEnum() const { return static_cast<PostcardFinishReason>(FinishReason); }
+    void SetFinishReason(PostcardFinishReason reason) { FinishReason = static_cast<std::uint8_t>(reason); }
+    // Every bit of `flag` is set.
+    bool HasFlag(PostcardEventFlags flag) const {
+        const auto bits = static_cast<std::uint64_t>(flag);
+        return (Flags & bits) == bits;
+    }
+    void SetFlag(PostcardEventFlags flag) { Flags |= static_cast<std::uint64_t>(flag); }
+    void ClearFlag(PostcardEventFlags flag) { Flags &= ~static_cast<std::uint64_t>(flag); }
+};
+
+struct PostcardEventPackagesData {
+    Array<Core::Records::MasterConfigEventPackage> Current; // in use
+    List<Core::Records::MasterConfigEventPackage> Update;   // announced, not taken over yet
+};
+
+// On the wire its own fields (packages, avatars) come before the base's.
+struct PostcardEventMetaData : PostcardEventMetaBase {
+    std::shared_ptr<PostcardEventPackagesData> PackagesData; // required when written
+    Array<Core::Records::MasterConfigEventAvatar> Avatars;
+
+    PostcardEventMetaData() = default;
+    // The base's fields, empty packages, no avatars.
+    explicit PostcardEventMetaData(const PostcardEventMetaBase& base)
+        : PostcardEventMetaBase(base), PackagesData(std::make_shared<PostcardEventPackagesData>()) {}
+};
+
+struct PostcardCommonData {
+    std::string Version; // module version that last wrote the store
+    List<PostcardEventMetaData> CachedEvents;
+    List<PostcardEventMetaData> PreRemovedEvents;
+    std::uint64_t Flags = 0; // PostcardCommonFlags
+    bool MigrationComplete = false;
+};
+
+struct PostcardFinishData {
+    List<PostcardEventMetaData> FinishedEvents;
+};
+
+} // namespace Corvane::Tallyrun::Events::Postcard
+
+namespace Corvane::Serialization {
+
+template <> struct RecordTraits<Tallyrun::Events::Postcard::PostcardCommonData> {
+    using Record = Tallyrun::Events::Postcard::PostcardCommonData;
+    static constexpr std::string_view Name = "PostcardCommonData";
+    static constexpr std::uint8_t ClassId = Tallyrun::Events::Postcard::DataModel::PostcardCommonDataClassId;
+    static constexpr auto Fields = FieldList(Field(1, &Record::Version), Field(2, &Record::CachedEvents),
+                                             Field(3, &Record::PreRemovedEvents), Field(4, &Record::Flags),
+                                             Field(5, &Record::MigrationComplete));
+};
+
+template <> struct RecordTraits<Tallyrun::Events::Postcard::PostcardFinishData> {
+    using Record = Tallyrun::Events::Postcard::PostcardFinishData;
+    static constexpr std::string_view Name = "PostcardFinishData";
+    static constexpr std::uint8_t ClassId = Tallyrun::Events::Postcard::DataModel::PostcardFinishDataClassId;
+    static constexpr auto Fields = FieldList(Field(1, &Record::FinishedEvents));
+};
+
+template <> struct RecordTraits<Tallyrun::Events::Postcard::PostcardEventMetaBase> {
+    using Record = Tallyrun::Events::Postcard::PostcardEventMetaBase;
+    static constexpr std::string_view Name = "PostcardEventMetaBase";
+    static constexpr std::uint8_t ClassId = Tallyrun::Events::Postcard::DataModel::PostcardEventMetaBaseClassId;
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::EventId), Field(2, &Record::StartDate), Field(3, &Record::Duration),
+                  Field(4, &Record::GeneralState), Field(5, &Record::Flags), Field(6, &Record::FinishReason),
+                  Field(7, &Record::MarkedFinishedDate), Field(8, &Record::AnalyticsId),
+                  Field(9, &Record::Segment));
+};
+
+template <> struct RecordTraits<Tallyrun::Events::Postcard::PostcardEventMetaData> {
+    using Record = Tallyrun::Events::Postcard::PostcardEventMetaData;
+    using Base = Tallyrun::Events::Postcard::PostcardEventMetaBase;
+    static constexpr std::string_view Name = "PostcardEventMetaData";
+    static constexpr std::uint8_t ClassId = Tallyrun::Events::Postcard::DataModel::PostcardEventMetaDataClassId;
+    static constexpr auto Fields = FieldList(Field(10, &Record::PackagesData), Field(11, &Record::Avatars));
+};
+
+template <> struct RecordTraits<Tallyrun::Events::Postcard::PostcardEventPackagesData> {
+    using Record = Tallyrun::Events::Postcard::PostcardEventPackagesData;
+    static constexpr std::string_view Name = "PostcardEventPackagesData";
+    static constexpr std::uint8_t ClassId = Tallyrun::Events::Postcard::DataModel::PostcardEventPackagesDataClassId;
+    static constexpr auto Fields = FieldList(Field(1, &Record::Current), Field(2, &Record::Update));
+};
+
+template <>
+struct ContainerTraits<Tallyrun::Events::Postcard::PostcardCommonData>
+    : Container<Tallyrun::Events::Postcard::DataModel::PostcardCommonDataContainerId, RecordProfile::ValueForm> {};
+template <>
+struct ContainerTraits<Tallyrun::Events::Postcard::PostcardFinishData>
+    : Container<Tallyrun::Events::Postcard::DataModel::PostcardFinishDataContainerId, RecordProfile::ValueForm> {};
+
+} // namespace Corvane::Serialization
