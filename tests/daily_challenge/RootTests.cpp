@@ -1,0 +1,276 @@
+// The module root: its start-up and service map, the date check on the
+// frame clock, the level reports, the pack state and the cache reset.
+#include "DailyChallengeTestSupport.h"
+#include "NetworkTestSupport.h"
+#include "base/Exceptions.h"
+#include "daily_challenge/content/records/DailyChallengeSerializer.h"
+#include "daily_challenge/core/DailyChallengeCalendarDataController.h"
+#include "daily_challenge/core/DailyChallengeNotificationController.h"
+#include "daily_challenge/core/root/DailyChallengeContext.h"
+#include "daily_challenge/core/root/DailyChallengeController.h"
+#include "engine/GameObject.h"
+#include "engine/Gamehost.h"
+#include "l10n/api/NoLocalization.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace Corvane::Tallyrun::DailyChallenge::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordingSender final : public ITallyrunDailyChallengeAppStateSender {
+public:
+    int SessionNumber() const override { return 3; }
+    std::string UserLevel() const override { return ""; }
+    std::string LevelId() const override { return "dc_2024.3.7"; }
+    void RequestLevelStart(const Core::DateTime& date, float progress, PlayClickSource source, bool isLocal) override {
+        Starts.push_back({date, progress, source, isLocal});
+    }
+    void OnMonthProgressChanged(const Core::DateTime& date, int completedDays) override {
+        MonthProgress.emplace_back(date, completedDays);
+    }
+    void OnCompletedMonth(const Core::DateTime& monthDate) override { CompletedMonths.push_back(monthDate); }
+
+    struct Start {
+        Core::DateTime Date;
+        float Progress;
+        PlayClickSource Source;
+        bool IsLocal;
+    };
+    std::vector<Start> Starts;
+    std::vector<std::pair<Core::DateTime, int>> MonthProgress;
+    std::vector<Core::DateTime> CompletedMonths;
+};
+
+void WriteFile(const fs::path& path, std::string_view text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+class RootTest : public testing::Test {
+protected:
+    RootTest() : _fixture(Date(2024, 3, 7, 12)) {}
+    ~RootTest() override {
+        _root.reset();
+        for (Engine::GameObject* go : _host.GetKeptRootGameObjects()) {
+            Engine::Object::DestroyImmediate(go);
+        }
+    }
+
+    DailyChallengeInitializationData Data() {
+        DailyChallengeInitializationData data;
+        data.Settings = _fixture._settings;
+        data.AppStateSender = _sender;
+        data.LocalizationController = std::make_shared<Localization::NoLocalization>();
+        data.NotificationAdapter = _adapter;
+        data.VaneAppController = std::make_shared<IdentifiedApp>();
+        data.VaneAbController = std::make_shared<TwoGroups>();
+        data.Network = MakeQueue();
+        data.Device = std::make_shared<FixedDevice>();
+        data.AppVersion = "2.4.0";
+        data.ModuleFolder = _fixture.ModuleFolder();
+        data.PacksFolder = Packs();
+        return data;
+    }
+    DailyChallengeController& Start(DailyChallengeInitializationData data) {
+        _root->Initialize(std::move(data), _root);
+        return *_root;
+    }
+    DailyChallengeController& Start() { return Start(Data()); }
+    fs::path Packs() const { return _fixture._folder.Dir / "packs"; }
+    Fakes::RecordingAnalytics& Analytics() { return *_fixture._analytics.operator->(); }
+
+    Engine::Gamehost _host;
+    DailyChallengeFixture _fixture;
+    std::shared_ptr<RecordingSender> _sender = std::make_shared<RecordingSender>();
+    std::shared_ptr<DailyChallengeNotificationAdapter> _adapter = std::make_shared<DailyChallengeNotificationAdapter>();
+    std::shared_ptr<DailyChallengeController> _root = std::make_shared<DailyChallengeController>();
+};
+
+TEST_F(RootTest, StartUpWritesTheFilesBindsTheServicesAndRefusesASecondStart) {
+    bool called = false;
+    DailyChallengeInitializationData data = Data();
+    data.InitializedCallback = [&] { called = true; };
+    DailyChallengeController& root = Start(std::move(data));
+
+    EXPECT_TRUE(root.IsInitialized());
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(fs::exists(_fixture.File("ModuleData")));
+    EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeController>().get(), &root);
+    EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeDataController>().get(), root.DataController());
+    EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeCalendarDataController>().get(), root.Calendar());
+    EXPECT_EQ(DailyChallengeContext::GetInstance<ITallyrunDailyChallengeAppStateSender>(), _sender);
+    EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeNotificationAdapter>(), _adapter);
+    EXPECT_NE(DailyChallengeContext::GetInstance<DailyChallengeNotificationController>(), nullptr);
+    EXPECT_NE(DailyChallengeContext::GetInstance<const DailyChallengeSettings>(), nullptr);
+    EXPECT_EQ(DailyChallengeContext::GetInstance<int>(), nullptr) << "an unbound type";
+
+    EXPECT_THROW(root.Initialize(Data(), _root), Base::InvalidOperationException);
+    EXPECT_TRUE(root.IsInitialized());
+}
+
+TEST_F(RootTest, ContextBindsATypeOnceAndForgetsItOnUnbind) {
+    DailyChallengeContext::Bind<int>(std::make_shared<int>(4));
+    EXPECT_THROW(DailyChallengeContext::Bind<int>(std::make_shared<int>(5)), Base::InvalidOperationException);
+    EXPECT_EQ(*DailyChallengeContext::GetInstance<int>(), 4);
+    DailyChallengeContext::Unbind<int>();
+    EXPECT_EQ(DailyChallengeContext::GetInstance<int>(), nullptr);
+    DailyChallengeContext::Unbind<int>();
+}
+
+TEST_F(RootTest, AMissingServiceFailsNamingIt) {
+    using Clear = void (*)(DailyChallengeInitializationData&);
+    const std::vector<std::pair<std::string, Clear>> cases = {
+        {"AppStateSender", [](DailyChallengeInitializationData& d) { d.AppStateSender.reset(); }},
+        {"LocalizationController", [](DailyChallengeInitializationData& d) { d.LocalizationController.reset(); }},
+        {"NotificationAdapter", [](DailyChallengeInitializationData& d) { d.NotificationAdapter.reset(); }},
+        {"VaneAppController", [](DailyChallengeInitializationData& d) { d.VaneAppController.reset(); }},
+        {"VaneAbController", [](DailyChallengeInitializationData& d) { d.VaneAbController.reset(); }},
+        {"Network", [](DailyChallengeInitializationData& d) { d.Network.reset(); }},
+        {"Device", [](DailyChallengeInitializationData& d) { d.Device.reset(); }},
+    };
+    for (const auto& [name, clear] : cases) {
+        DailyChallengeInitializationData data = Data();
+        clear(data);
+        try {
+            _root->Initialize(std::move(data), _root);
+            ADD_FAILURE() << name << " was not asked for";
+        } catch (const Base::ArgumentNullException& e) {
+            EXPECT_EQ(e.ParamName(), name);
+            EXPECT_NE(e.Message().find(name), std::string::npos) << e.Message();
+        }
+        EXPECT_FALSE(_root->IsInitialized()) << name;
+    }
+    EXPECT_FALSE(fs::exists(_fixture.File("ModuleData"))) << "nothing was started";
+}
+
+TEST_F(RootTest, BeforeStartUpTheQueriesAnswerTheirDefaults) {
+    DailyChallengeController& root = *_root;
+    EXPECT_EQ(root.GetProgressForDay(Date(2024, 3, 7)), 0.0f);
+    EXPECT_FALSE(root.IsAvailableDaysInCurrentMonth());
+    EXPECT_EQ(root.GetCompletedDaysForMonth(Date(2024, 3, 1)), 0);
+    EXPECT_TRUE(root.GetCompletedMonthsDates().empty());
+    EXPECT_TRUE(root.GetAllAvailableMonthsDates().empty());
+    EXPECT_EQ(root.GetAvailableDays(), 0);
+    root.RestartLevelFromLoseScreen();
+    root.ForceUpdateContentForMonth(Date(2024, 3, 1));
+    EXPECT_TRUE(_sender->Starts.empty());
+}
+
+TEST_F(RootTest, TheDateCheckRaisesOncePerChangedDay) {
+    DailyChallengeController& root = Start();
+    int raised = 0;
+    const Base::Subscription s = root.OnDateChanged().Subscribe([&] { ++raised; });
+
+    SetNow(Date(2024, 3, 7, 23, 59, 59));
+    root.Update();
+    EXPECT_EQ(raised, 0) << "the same day";
+    SetNow(Date(2024, 3, 8, 0, 0, 1));
+    root.Update();
+    root.Update();
+    EXPECT_EQ(raised, 1) << "midnight, once";
+    SetNow(Date(2024, 3, 6, 10));
+    root.Update();
+    root.Update();
+    EXPECT_EQ(raised, 2) << "a clock set back two days, once";
+}
+
+TEST_F(RootTest, LevelReportsStoreTheDayAndReachTheSender) {
+    DailyChallengeController& root = Start();
+
+    _sender->OnLevelStarted(Date(2024, 3, 7), 0.0f, PlayClickSource::banner);
+    ASSERT_EQ(Analytics().EventsNamed("dc_calendar_play").size(), 1u);
+    EXPECT_EQ(Analytics().EventsNamed("dc_calendar_play")[0].Param("level_id"), "dc_2024.3.7");
+
+    _sender->OnLevelProgressChanged(Date(2024, 3, 7), 0.4f);
+    EXPECT_FLOAT_EQ(root.GetProgressForDay(Date(2024, 3, 7)), 0.4f);
+    _sender->OnLevelFailed(Date(2024, 3, 7), 0.9f);
+    EXPECT_FLOAT_EQ(root.GetProgressForDay(Date(2024, 3, 7)), 0.4f) << "a lost level stores nothing";
+    _sender->OnLevelCompleted(Date(2024, 3, 7), 1.0f);
+    EXPECT_EQ(root.GetProgressForDay(Date(2024, 3, 7)), 1.0f);
+    EXPECT_EQ(root.GetCompletedDaysForMonth(Date(2024, 3, 1)), 1);
+    ASSERT_EQ(_sender->MonthProgress.size(), 2u);
+    EXPECT_EQ(_sender->MonthProgress.back(), std::make_pair(Date(2024, 3, 7), 1)) << "the day's date, not the 1st";
+    EXPECT_TRUE(root.IsAvailableDaysInCurrentMonth());
+
+    for (int day = 1; day <= 6; ++day) {
+        _sender->OnLevelCompleted(Date(2024, 3, day), 1.0f);
+    }
+    EXPECT_FALSE(root.IsAvailableDaysInCurrentMonth()) << "every day up to today is done";
+    EXPECT_TRUE(_sender->CompletedMonths.empty()) << "the month is not over";
+    SetNow(Date(2024, 3, 31, 12));
+    for (int day = 8; day <= 31; ++day) {
+        _sender->OnLevelCompleted(Date(2024, 3, day), 1.0f);
+    }
+    EXPECT_EQ(_sender->CompletedMonths.size(), 1u);
+    EXPECT_EQ(_sender->MonthProgress.back().second, 31);
+
+    root.LastRequestedLevelDate = Date(2024, 3, 7);
+    root.RestartLevelFromLoseScreen();
+    ASSERT_EQ(_sender->Starts.size(), 1u);
+    EXPECT_EQ(_sender->Starts[0].Source, PlayClickSource::lose_screen);
+    EXPECT_EQ(_sender->Starts[0].Progress, 1.0f);
+}
+
+TEST_F(RootTest, TheNotificationAdapterIsAnsweredWithinTheRequest) {
+    Start();
+    std::size_t answered = 0;
+    _adapter->RequestNotifications([&](const std::vector<NotificationData>& items) { answered = items.size(); });
+    EXPECT_EQ(answered, 7u);
+}
+
+TEST_F(RootTest, PackStateIsLocalForCustomBoardsAndAnErrorWithoutContent) {
+    DailyChallengeInitializationData custom = Data();
+    custom.Settings.UseCustomCvr = true;
+    EXPECT_EQ(Start(std::move(custom)).GetPackLoadingState(), LoadingState::local);
+
+    const DailyChallengeController plain;
+    EXPECT_EQ(plain.GetPackLoadingState(), LoadingState::error) << "before start-up";
+}
+
+TEST_F(RootTest, ClearingTheCacheKeepsTheDayProgress) {
+    const fs::path folder = _fixture.ModuleFolder();
+    WriteFile(folder / "ModuleData", "progress");
+    WriteFile(folder / "ResourcesManagerData", "reply");
+    WriteFile(Packs() / "17", "pack");
+
+    DailyChallengeController::ClearCacheManagerData(folder, Packs());
+    EXPECT_TRUE(fs::exists(folder / "ModuleData"));
+    EXPECT_FALSE(fs::exists(folder / "ResourcesManagerData"));
+    EXPECT_TRUE(fs::exists(Packs() / "17")) << "no cache record names it";
+    EXPECT_TRUE(Analytics().EventsNamed("dc_error").empty()) << "silently";
+
+    DailyChallengeCacheManagerDataModel record;
+    record.CachedFiles[17] = DailyChallengeBackendFileModel{};
+    record.CachedFiles[17].FileId = 17;
+    const auto bytes = DailyChallengeSerializer().TrySerialize(record);
+    ASSERT_TRUE(bytes);
+    ASSERT_TRUE(_fixture._provider.SetDataToFile(*bytes, "CacheManagerData"));
+    DailyChallengeController::ClearCacheManagerData(folder, Packs());
+    EXPECT_FALSE(fs::exists(folder / "CacheManagerData"));
+    EXPECT_FALSE(fs::exists(Packs() / "17"));
+    EXPECT_TRUE(fs::exists(folder / "ModuleData"));
+}
+
+TEST_F(RootTest, AFailedDeleteIsReportedAndTheFileStays) {
+    const fs::path busy = _fixture._folder.Dir / "busy";
+    WriteFile(busy / "inside", "x");
+
+    DailyChallengeController::TryToRemoveFile(busy);
+    EXPECT_TRUE(fs::exists(busy));
+    const auto errors = Analytics().EventsNamed("dc_error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].Param("type"), "os");
+    EXPECT_EQ(errors[0].Param("message").value_or("").substr(0, 2), "4:");
+
+    DailyChallengeController::TryToRemoveFile(_fixture._folder.Dir / "missing");
+    EXPECT_EQ(Analytics().EventsNamed("dc_error").size(), 1u) << "a missing file is no failure";
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::DailyChallenge::Testing
