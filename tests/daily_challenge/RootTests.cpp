@@ -8,12 +8,18 @@
 #include "daily_challenge/core/DailyChallengeNotificationController.h"
 #include "daily_challenge/core/root/DailyChallengeContext.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
+#include "daily_challenge/core/root/DailyChallengeSoundController.h"
 #include "engine/GameObject.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/Gamehost.h"
 #include "l10n/api/NoLocalization.h"
+#include "l10n/sound/PlaybackController.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -65,6 +71,7 @@ protected:
     DailyChallengeInitializationData Data() {
         DailyChallengeInitializationData data;
         data.Settings = _fixture._settings;
+        data.SoundSettings = _sounds;
         data.AppStateSender = _sender;
         data.LocalizationController = std::make_shared<Localization::NoLocalization>();
         data.NotificationAdapter = _adapter;
@@ -87,6 +94,8 @@ protected:
 
     Engine::Gamehost _host;
     DailyChallengeFixture _fixture;
+    std::shared_ptr<const Sound::ISoundEngineSettings> _sounds = std::make_shared<Sound::SoundEngineSettingsDynamic>(
+        std::vector<Sound::SoundModel>{}, std::vector<Sound::MusicPlaylist>{}, 127);
     std::shared_ptr<RecordingSender> _sender = std::make_shared<RecordingSender>();
     std::shared_ptr<DailyChallengeNotificationAdapter> _adapter = std::make_shared<DailyChallengeNotificationAdapter>();
     std::shared_ptr<DailyChallengeController> _root = std::make_shared<DailyChallengeController>();
@@ -126,6 +135,7 @@ TEST_F(RootTest, ContextBindsATypeOnceAndForgetsItOnUnbind) {
 TEST_F(RootTest, AMissingServiceFailsNamingIt) {
     using Clear = void (*)(DailyChallengeInitializationData&);
     const std::vector<std::pair<std::string, Clear>> cases = {
+        {"SoundSettings", [](DailyChallengeInitializationData& d) { d.SoundSettings.reset(); }},
         {"AppStateSender", [](DailyChallengeInitializationData& d) { d.AppStateSender.reset(); }},
         {"LocalizationController", [](DailyChallengeInitializationData& d) { d.LocalizationController.reset(); }},
         {"NotificationAdapter", [](DailyChallengeInitializationData& d) { d.NotificationAdapter.reset(); }},
@@ -215,6 +225,35 @@ TEST_F(RootTest, LevelReportsStoreTheDayAndReachTheSender) {
     ASSERT_EQ(_sender->Starts.size(), 1u);
     EXPECT_EQ(_sender->Starts[0].Source, PlayClickSource::lose_screen);
     EXPECT_EQ(_sender->Starts[0].Progress, 1.0f);
+}
+
+TEST_F(RootTest, TheShippedSoundSetPlaysTheModulesSoundsOnceRegistered) {
+    const char* source = std::getenv("TALLYRUN_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const fs::path assets = fs::path(source) / "assets";
+    std::ifstream file(assets / "settings" / "sounds" / "daily_challenge_sounds.json");
+    const nlohmann::json shipped = nlohmann::json::parse(file);
+    for (const std::string id : {"StarFlyAnimation", "CalendarMonthAnimation", "CupScreenAnimation", "DailyChallengeClick"}) {
+        const auto& sounds = shipped.at("Sounds");
+        const auto found = std::find_if(sounds.begin(), sounds.end(), [&](const nlohmann::json& s) { return s.at("Id") == id; });
+        ASSERT_NE(found, sounds.end()) << id;
+        EXPECT_TRUE(fs::is_regular_file(assets / found->at("Clips").at(0).at("File").get<std::string>()))
+            << id << " plays a shipped sound";
+    }
+
+    _sounds = std::make_shared<Sound::SoundEngineSettingsDynamic>(
+        std::vector<Sound::SoundModel>{{"StarFlyAnimation", 0, {Sound::AudioClipModel{Engine::AudioClip::Create("star", 48000, 1, 48000)}}},
+                                       {"Click", 0, {Sound::AudioClipModel{Engine::AudioClip::Create("click", 48000, 1, 48000)}}}},
+        std::vector<Sound::MusicPlaylist>{}, 127);
+    DailyChallengeInitializationData data = Data();
+    data.Settings.ClickSoundId = "Click";
+    DailyChallengeController& root = Start(std::move(data));
+    root.SoundController()->Initialize();
+    root.SoundController()->PlaySound(DailyChallengeSoundType::StarFlyAnimation);
+    root.SoundController()->PlayClick();
+    EXPECT_EQ(Sound::PlaybackController::GetPlayingSounds("StarFlyAnimation"), 1);
+    EXPECT_EQ(Sound::PlaybackController::GetPlayingSounds("Click"), 1);
+    EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeSoundController>().get(), root.SoundController());
 }
 
 TEST_F(RootTest, TheNotificationAdapterIsAnsweredWithinTheRequest) {

@@ -18,6 +18,7 @@
 #include "daily_challenge/core/DailyChallengeSyncController.h"
 #include "daily_challenge/core/Logs.h"
 #include "daily_challenge/core/root/DailyChallengeContext.h"
+#include "daily_challenge/core/root/DailyChallengeSoundController.h"
 #include "l10n/api/ILocalizationController.h"
 
 namespace Corvane::Tallyrun::DailyChallenge {
@@ -51,6 +52,7 @@ DailyChallengeController::~DailyChallengeController() {
 
 void DailyChallengeController::Initialize(DailyChallengeInitializationData data,
                                           std::shared_ptr<DailyChallengeController> self) {
+    Require(data.SoundSettings, "SoundSettings");
     Require(data.AppStateSender, "AppStateSender");
     Require(data.LocalizationController, "LocalizationController");
     Require(data.NotificationAdapter, "NotificationAdapter");
@@ -68,6 +70,7 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData data,
     BindServices(std::move(self));
     _calendar->Initialize(*_dataController);
     _resourceManager->Initialize();
+    _sound->Initialize();
     Subscribe();
     _isInitialized = true;
     if (_data.InitializedCallback) {
@@ -90,6 +93,7 @@ void DailyChallengeController::CreateControllers() {
         _data.Settings, *_dataController, *_cacheManager, *_backend, _data.Endpoint, _data.AppVersion, _data.LocalContent,
         _data.Assets, _data.HasInternet ? _data.HasInternet : [] { return true; },
         &_data.VaneAppController->SessionStateChanged()});
+    _sound = std::make_shared<DailyChallengeSoundController>(_data.SoundSettings, _data.Settings.ClickSoundId);
     _notifications =
         std::make_shared<DailyChallengeNotificationController>(*_data.NotificationAdapter, *_data.LocalizationController);
     _sync = std::make_unique<DailyChallengeSyncController>(*_dataController);
@@ -102,6 +106,7 @@ void DailyChallengeController::BindServices(std::shared_ptr<DailyChallengeContro
     C::Bind<DailyChallengeCalendarDataController>(_calendar);
     C::Bind<DailyChallengeResourceManager>(_resourceManager);
     C::Bind<DailyChallengeCacheManager>(_cacheManager);
+    C::Bind<DailyChallengeSoundController>(_sound);
     C::Bind<const DailyChallengeSettings>(std::shared_ptr<const DailyChallengeSettings>(self, &self->_data.Settings));
     C::Bind<ITallyrunDailyChallengeAppStateSender>(_data.AppStateSender);
     C::Bind<Platform::IVaneAppController>(_data.VaneAppController);

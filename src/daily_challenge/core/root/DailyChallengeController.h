@@ -15,6 +15,7 @@
 #include "daily_challenge/content/cache/DailyChallengeLocalContentSettings.h"
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
 #include "daily_challenge/core/DailyChallengeSettings.h"
+#include "l10n/sound/SoundModels.h"
 
 namespace Corvane::Localization {
 class ILocalizationController;
@@ -40,12 +41,15 @@ class DailyChallengeDataProvider;
 class DailyChallengeNotificationController;
 class DailyChallengeResourceManager;
 class DailyChallengeResourcesProvider;
+class DailyChallengeSoundController;
 class DailyChallengeSyncController;
 
 // What the game hands the module at start-up. Every pointer is required
 // (Initialize names the first one missing); the content fields may be empty.
 struct DailyChallengeInitializationData {
     DailyChallengeSettings Settings;
+    // The module's sound set, registered with the sound engine at start-up.
+    std::shared_ptr<const Sound::ISoundEngineSettings> SoundSettings;
     std::shared_ptr<ITallyrunDailyChallengeAppStateSender> AppStateSender;
     std::shared_ptr<Localization::ILocalizationController> LocalizationController;
     std::shared_ptr<DailyChallengeNotificationAdapter> NotificationAdapter;
@@ -98,6 +102,7 @@ public:
     DailyChallengeResourcesProvider* ResourcesProvider() const { return _resourcesProvider.get(); }
     DailyChallengeSyncController* Sync() const { return _sync.get(); }
     DailyChallengeCalendarDataController* Calendar() const { return _calendar.get(); }
+    DailyChallengeSoundController* SoundController() const { return _sound.get(); }
     bool UseCustomImageForDays() const { return _data.Settings.UseCustomImagesForDays; }
 
     LoadingState GetPackLoadingState() const;
@@ -132,6 +137,7 @@ private:
     std::shared_ptr<DailyChallengeResourcesProvider> _resourcesProvider;
     std::unique_ptr<DailyChallengeBackendApi> _backend;
     std::shared_ptr<DailyChallengeResourceManager> _resourceManager;
+    std::shared_ptr<DailyChallengeSoundController> _sound;
     std::shared_ptr<DailyChallengeNotificationController> _notifications;
     std::unique_ptr<DailyChallengeSyncController> _sync;
     Core::DateTime _today;
