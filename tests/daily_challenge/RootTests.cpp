@@ -2,7 +2,15 @@
 // frame clock, the level reports, the pack state and the cache reset.
 #include "DailyChallengeTestSupport.h"
 #include "NetworkTestSupport.h"
+#include "awards/images/IAwardsContentProvider.h"
+#include "awards/manager/AwardsManager.h"
 #include "base/Exceptions.h"
+#include "core/engine/RoutineManager.h"
+#include "core/json/LibraryJsonProvider.h"
+#include "daily_challenge/core/DateTimeExtensions.h"
+#include "daily_challenge/core/root/DailyChallengeAwardsManager.h"
+#include "fakes/FakeFolderDataProvider.h"
+#include "fakes/FakeLocalizationController.h"
 #include "daily_challenge/content/records/DailyChallengeSerializer.h"
 #include "daily_challenge/core/DailyChallengeCalendarDataController.h"
 #include "daily_challenge/core/DailyChallengeNotificationController.h"
@@ -53,6 +61,36 @@ public:
     std::vector<Core::DateTime> CompletedMonths;
 };
 
+// The awards module offline (no service links) over a folder of its own.
+class OfflineAwards {
+public:
+    explicit OfflineAwards(const fs::path& folder) : _provider(folder / "prefs") {
+        Manager->Init({_provider, _json, _app, *_network, _localization, {}, _ab, Awards::AwardsServiceLinks{}, _content,
+                       *Corvane::Utils::RoutineManager::Instance()},
+                      {});
+    }
+    std::shared_ptr<Awards::DataModels::AwardChallengeModel> Cup(std::uint32_t id) const {
+        for (const auto& cup : Manager->DataManager().Data().ChallengeModels) {
+            if (cup->AwardId() == id) {
+                return cup;
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    Fakes::FakeFolderDataProvider _provider;
+    Json::LibraryJsonProvider _json;
+    IdentifiedApp _app;
+    TwoGroups _ab;
+    Fakes::FakeLocalizationController _localization;
+    Awards::NoAwardsContent _content;
+    std::unique_ptr<Net::CNetwork> _network = MakeQueue();
+
+public:
+    std::shared_ptr<Awards::AwardsManager> Manager = std::make_shared<Awards::AwardsManager>();
+};
+
 void WriteFile(const fs::path& path, std::string_view text) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
@@ -77,6 +115,7 @@ protected:
         data.NotificationAdapter = _adapter;
         data.VaneAppController = std::make_shared<IdentifiedApp>();
         data.VaneAbController = std::make_shared<TwoGroups>();
+        data.AwardsManager = _awards.Manager;
         data.Network = MakeQueue();
         data.Device = std::make_shared<FixedDevice>();
         data.AppVersion = "2.4.0";
@@ -94,6 +133,7 @@ protected:
 
     Engine::Gamehost _host;
     DailyChallengeFixture _fixture;
+    OfflineAwards _awards{_fixture._folder.Dir / "awards"};
     std::shared_ptr<const Sound::ISoundEngineSettings> _sounds = std::make_shared<Sound::SoundEngineSettingsDynamic>(
         std::vector<Sound::SoundModel>{}, std::vector<Sound::MusicPlaylist>{}, 127);
     std::shared_ptr<RecordingSender> _sender = std::make_shared<RecordingSender>();
@@ -141,6 +181,7 @@ TEST_F(RootTest, AMissingServiceFailsNamingIt) {
         {"NotificationAdapter", [](DailyChallengeInitializationData& d) { d.NotificationAdapter.reset(); }},
         {"VaneAppController", [](DailyChallengeInitializationData& d) { d.VaneAppController.reset(); }},
         {"VaneAbController", [](DailyChallengeInitializationData& d) { d.VaneAbController.reset(); }},
+        {"AwardsManager", [](DailyChallengeInitializationData& d) { d.AwardsManager.reset(); }},
         {"Network", [](DailyChallengeInitializationData& d) { d.Network.reset(); }},
         {"Device", [](DailyChallengeInitializationData& d) { d.Device.reset(); }},
     };
@@ -309,6 +350,78 @@ TEST_F(RootTest, AFailedDeleteIsReportedAndTheFileStays) {
 
     DailyChallengeController::TryToRemoveFile(_fixture._folder.Dir / "missing");
     EXPECT_EQ(Analytics().EventsNamed("dc_error").size(), 1u) << "a missing file is no failure";
+}
+
+// The cups: a month with content claims its cup at its first stored day and
+// wins it at its last; content arriving later pushes every cached month.
+class CupsTest : public RootTest {
+protected:
+    static std::uint32_t Key(int year, int month) { return DateTimeExtensions::ToUnixTimestamp(Date(year, month, 1)); }
+    void Content(DailyChallengeController& root, int year, int month, std::uint32_t awardId) {
+        DailyChallengeBackendContentModel content;
+        content.Date = Key(year, month);
+        content.FileId = 100 + static_cast<std::uint32_t>(month);
+        content.AwardId = awardId;
+        root.DataController()->CacheManagerData().CachedContent[content.Date] = content;
+    }
+    static std::pair<std::int32_t, std::int32_t> Values(const Awards::DataModels::AwardChallengeModel& cup) {
+        return {cup.CurrentValue, cup.RequiredValue};
+    }
+};
+
+TEST_F(CupsTest, AMonthWithContentClaimsItsCupLockedAndWinsItWithItsLastDay) {
+    DailyChallengeController& root = Start();
+    Content(root, 2024, 3, 1234);
+
+    _sender->OnLevelProgressChanged(Date(2024, 3, 7), 0.4f);
+    auto cup = _awards.Cup(1234);
+    ASSERT_NE(cup, nullptr) << "claimed at the first stored value";
+    EXPECT_EQ(Values(*cup), std::make_pair(0, 31));
+    EXPECT_FALSE(cup->IsDone());
+
+    _sender->OnLevelCompleted(Date(2024, 3, 7), 1.0f);
+    EXPECT_EQ(Values(*_awards.Cup(1234)), std::make_pair(1, 31)) << "the same cup, only its values move";
+    EXPECT_EQ(_awards.Manager->DataManager().Data().ChallengeModels.size(), 1u);
+
+    SetNow(Date(2024, 3, 31, 12));
+    for (int day = 1; day <= 31; ++day) {
+        _sender->OnLevelCompleted(Date(2024, 3, day), 1.0f);
+    }
+    EXPECT_EQ(Values(*_awards.Cup(1234)), std::make_pair(31, 31));
+    EXPECT_TRUE(_awards.Cup(1234)->IsDone()) << "the awards module accepted it";
+    EXPECT_EQ(_sender->CompletedMonths, std::vector<Core::DateTime>{Date(2024, 3, 31)});
+}
+
+TEST_F(CupsTest, MonthsWithoutContentOrWithCupZeroClaimNothingUntilAPushNamesTheirCup) {
+    DailyChallengeController& root = Start();
+    Content(root, 2024, 2, 0);
+    _sender->OnLevelCompleted(Date(2024, 3, 2), 1.0f);
+    _sender->OnLevelCompleted(Date(2024, 2, 5), 1.0f);
+    EXPECT_TRUE(_awards.Manager->DataManager().Data().ChallengeModels.empty()) << "no content for March, cup 0 for February";
+
+    Content(root, 2024, 3, 77);
+    root.Cups()->AddAwardsToAwardModule(&root.DataController()->CacheManagerData().CachedContent);
+    ASSERT_NE(_awards.Cup(77), nullptr) << "the push claims March with its count";
+    EXPECT_EQ(Values(*_awards.Cup(77)), std::make_pair(1, 31));
+    EXPECT_EQ(_awards.Cup(0), nullptr) << "cup 0 is never claimed";
+    EXPECT_EQ(_awards.Manager->DataManager().Data().ChallengeModels.size(), 1u);
+
+    root.Cups()->AddAwardsToAwardModule(nullptr);
+    EXPECT_EQ(_awards.Manager->DataManager().Data().ChallengeModels.size(), 1u);
+}
+
+TEST_F(CupsTest, AClaimIsLockedUntilTheMonthIsCompleteAndNoneWithoutAMonth) {
+    DailyChallengeBackendContentModel content;
+    content.AwardId = 9;
+    EXPECT_FALSE(DailyChallengeAwardsManager::GetClaimAwardModel(nullptr, content));
+    DailyChallengeMonthDataModel month;
+    const auto open = DailyChallengeAwardsManager::GetClaimAwardModel(&month, content);
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->AwardId(), 9u);
+    EXPECT_EQ(open->AwardType(), Awards::AwardType::Challenge);
+    EXPECT_FALSE(open->IsSyncRequired());
+    month.IsCompletedMonth = true;
+    EXPECT_TRUE(DailyChallengeAwardsManager::GetClaimAwardModel(&month, content)->IsSyncRequired());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "base/Exceptions.h"
 #include "base/TypeName.h"
 #include "core/runtime/CTime.h"
+#include "awards/manager/AwardsManager.h"
 #include "daily_challenge/backend/DailyChallengeBackendApi.h"
 #include "daily_challenge/backend/DailyChallengeResourceManager.h"
 #include "daily_challenge/content/cache/DailyChallengeCacheManager.h"
@@ -17,6 +18,7 @@
 #include "daily_challenge/core/DailyChallengeNotificationController.h"
 #include "daily_challenge/core/DailyChallengeSyncController.h"
 #include "daily_challenge/core/Logs.h"
+#include "daily_challenge/core/root/DailyChallengeAwardsManager.h"
 #include "daily_challenge/core/root/DailyChallengeContext.h"
 #include "daily_challenge/core/root/DailyChallengeSoundController.h"
 #include "l10n/api/ILocalizationController.h"
@@ -58,6 +60,7 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData data,
     Require(data.NotificationAdapter, "NotificationAdapter");
     Require(data.VaneAppController, "VaneAppController");
     Require(data.VaneAbController, "VaneAbController");
+    Require(data.AwardsManager, "AwardsManager");
     Require(data.Network, "Network");
     Require(data.Device, "Device");
     Require(self, "self");
@@ -70,6 +73,7 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData data,
     BindServices(std::move(self));
     _calendar->Initialize(*_dataController);
     _resourceManager->Initialize();
+    _cups->Initialize();
     _sound->Initialize();
     Subscribe();
     _isInitialized = true;
@@ -93,6 +97,7 @@ void DailyChallengeController::CreateControllers() {
         _data.Settings, *_dataController, *_cacheManager, *_backend, _data.Endpoint, _data.AppVersion, _data.LocalContent,
         _data.Assets, _data.HasInternet ? _data.HasInternet : [] { return true; },
         &_data.VaneAppController->SessionStateChanged()});
+    _cups = std::make_unique<DailyChallengeAwardsManager>(*_data.AwardsManager, *_dataController, *_resourceManager);
     _sound = std::make_shared<DailyChallengeSoundController>(_data.SoundSettings, _data.Settings.ClickSoundId);
     _notifications =
         std::make_shared<DailyChallengeNotificationController>(*_data.NotificationAdapter, *_data.LocalizationController);
@@ -143,6 +148,7 @@ void DailyChallengeController::Subscribe() {
     _subscriptions.push_back(
         _data.NotificationAdapter->NotificationsRequest().Subscribe([this] { _notifications->OnNotificationRequest(); }));
     _subscriptions.push_back(_resourceManager->ContentUpdated().Subscribe([this] { _onContentUpdated(); }));
+    _subscriptions.push_back(_data.AwardsManager->OnShowChallengesAwardsRetry().Subscribe([this] { OnCupRetry(); }));
     _subscriptions.push_back(_onDateChanged.Subscribe([this] { _calendar->OnDateChanged(); }));
 }
 
@@ -159,6 +165,16 @@ void DailyChallengeController::OnMonthProgressChanged(const Core::DateTime& date
         }
     }
     _data.AppStateSender->OnMonthProgressChanged(date, completed);
+}
+
+void DailyChallengeController::OnCupRetry() {
+    if (!_isInitialized) {
+        return;
+    }
+    const auto& response = _dataController->BackendData().Response;
+    if (!response || response->Content.empty()) {
+        _resourceManager->DownloadContent();
+    }
 }
 
 void DailyChallengeController::Update() {

@@ -17,6 +17,9 @@
 #include "daily_challenge/core/DailyChallengeSettings.h"
 #include "l10n/sound/SoundModels.h"
 
+namespace Corvane::Awards {
+class AwardsManager;
+}
 namespace Corvane::Localization {
 class ILocalizationController;
 }
@@ -33,6 +36,7 @@ class IVaneAbController;
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
+class DailyChallengeAwardsManager;
 class DailyChallengeBackendApi;
 class DailyChallengeCacheManager;
 class DailyChallengeCalendarDataController;
@@ -55,6 +59,8 @@ struct DailyChallengeInitializationData {
     std::shared_ptr<DailyChallengeNotificationAdapter> NotificationAdapter;
     std::shared_ptr<Platform::IVaneAppController> VaneAppController;
     std::shared_ptr<Platform::IVaneAbController> VaneAbController;
+    // Initialised, with the challenges (cups) switched on.
+    std::shared_ptr<Awards::AwardsManager> AwardsManager;
     std::shared_ptr<Net::CNetwork> Network;
     std::shared_ptr<CGAS::IRequestsHeadersProvider> Device;
     // The content service's endpoint (none: shipped packs only), the app's
@@ -103,6 +109,7 @@ public:
     DailyChallengeSyncController* Sync() const { return _sync.get(); }
     DailyChallengeCalendarDataController* Calendar() const { return _calendar.get(); }
     DailyChallengeSoundController* SoundController() const { return _sound.get(); }
+    DailyChallengeAwardsManager* Cups() const { return _cups.get(); }
     bool UseCustomImageForDays() const { return _data.Settings.UseCustomImagesForDays; }
 
     LoadingState GetPackLoadingState() const;
@@ -128,6 +135,7 @@ private:
     void BindServices(std::shared_ptr<DailyChallengeController> self);
     void Subscribe();
     void OnMonthProgressChanged(const Core::DateTime& date);
+    void OnCupRetry();
 
     DailyChallengeInitializationData _data;
     std::unique_ptr<DailyChallengeDataProvider> _provider;
@@ -137,6 +145,7 @@ private:
     std::shared_ptr<DailyChallengeResourcesProvider> _resourcesProvider;
     std::unique_ptr<DailyChallengeBackendApi> _backend;
     std::shared_ptr<DailyChallengeResourceManager> _resourceManager;
+    std::unique_ptr<DailyChallengeAwardsManager> _cups;
     std::shared_ptr<DailyChallengeSoundController> _sound;
     std::shared_ptr<DailyChallengeNotificationController> _notifications;
     std::unique_ptr<DailyChallengeSyncController> _sync;
