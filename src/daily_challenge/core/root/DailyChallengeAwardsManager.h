@@ -39,8 +39,10 @@ public:
     static std::optional<Awards::ClaimAwardModel> GetClaimAwardModel(const DailyChallengeMonthDataModel* monthData,
                                                                      const DailyChallengeBackendContentModel& content);
 
-private:
+    // Complete days of a month: `required` for a month marked complete.
     static std::int32_t CompletedDays(const DailyChallengeMonthDataModel& month, std::int32_t required);
+
+private:
 
     Awards::AwardsManager& _awards;
     DailyChallengeDataController& _data;

@@ -156,14 +156,8 @@ void DailyChallengeController::OnMonthProgressChanged(const Core::DateTime& date
     // The month record is read afresh: the reference the event carries may
     // be one the data controller has replaced since.
     const DailyChallengeMonthDataModel& month = _dataController->GetProgressForMonth(date);
-    int completed = 0;
-    if (month.IsCompletedMonth) {
-        completed = static_cast<int>(month.Days.size());
-    } else {
-        for (float day : month.Days) {
-            completed += Constants::IsComplete(day) ? 1 : 0;
-        }
-    }
+    const int completed =
+        DailyChallengeAwardsManager::CompletedDays(month, static_cast<std::int32_t>(month.Days.size()));
     _data.AppStateSender->OnMonthProgressChanged(date, completed);
 }
 
