@@ -7,6 +7,11 @@
 // permanent: a stored file finds its classes by them.
 namespace Corvane::Tallyrun::Events::CrocoQuest::Constants {
 
+namespace Module {
+inline constexpr std::string_view Version = "1.8.0";
+inline constexpr std::string_view Directory = "com.corvane.events.crocoquest"; // under the live-ops save folder
+} // namespace Module
+
 namespace DataModel {
 inline constexpr std::uint16_t CrocoQuestCommonDataContainerId = 1;
 inline constexpr std::uint16_t CrocoQuestFinishDataContainerId = 2;
