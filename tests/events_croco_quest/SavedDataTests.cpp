@@ -95,7 +95,6 @@ TEST_F(CrocoQuestSavedData, EveryStoredVersionButTheModulesAsksToClearTheConfig)
     SubControllerCommonData second;
     EXPECT_FALSE(second.Initialize(files));
     ForgetWrites();
-    SubControllerCommonData third;
     CrocoQuestCommonDataProvider provider(files);
     EXPECT_EQ(provider.Version(), "0.0.0");
     EXPECT_TRUE(Written("common_data"));

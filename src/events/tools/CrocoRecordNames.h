@@ -5,7 +5,7 @@
 #include "events/croco_quest/records/CrocoQuestEventData.h"
 #include "events/croco_quest/records/CrocoQuestEventSequenceData.h"
 #include "events/croco_quest/records/CrocoQuestFinishData.h"
-#include "events/tools/HolidayRecordNames.h" // the framework's package descriptor
+#include "events/framework/records/MasterConfigNames.h"
 #include "storage/serialization/RecordJson.h"
 
 #include <array>
