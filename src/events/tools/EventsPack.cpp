@@ -5,6 +5,7 @@
 #include "core/data/RegularFile.h"
 #include "core/json/LimitedJson.h"
 #include "events/framework/records/VariantsTableBytes.h"
+#include "events/tools/CrocoRecordNames.h"
 #include "events/tools/HolidayRecordNames.h"
 #include "events/tools/PostcardRecordNames.h"
 #include "storage/packages/CvrContentData.h"
@@ -63,6 +64,15 @@ bool IsSegmentName(std::string_view name) {
     const auto split = name.find('_');
     return split != std::string_view::npos && IsNumber(name.substr(0, split)) &&
            IsNumber(name.substr(split + 1));
+}
+
+// "<prefix>" or "<prefix>_S" (the croco quest's default and segment resources).
+bool IsSegmentedName(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix)) {
+        return false;
+    }
+    name.remove_prefix(prefix.size());
+    return name.empty() || (name.starts_with("_") && IsNumber(name.substr(1)));
 }
 
 Base::Result<nlohmann::ordered_json, PackFailure> ParseJson(const std::string& text,
@@ -126,10 +136,16 @@ Packed LevelsResource(const std::string& name, const std::string& text, const st
     if (name == "levels") {
         return Encode<LevelPack::EventCoreLevelsData>(*json, file);
     }
+    if (IsSegmentedName(name, CrocoQuest::Constants::Path::Balance)) {
+        return Encode<CrocoQuest::CrocoQuestEventBalanceData>(*json, file);
+    }
+    if (IsSegmentedName(name, CrocoQuest::Constants::Path::Sequence)) {
+        return Encode<CrocoQuest::CrocoQuestEventSequenceData>(*json, file);
+    }
     return Bad(
         file,
         "none of a Levels package's files (balance[_V], segmentS, segment_V_S, variants_table, levels, "
-        "postcard_balance[_S])");
+        "postcard_balance[_S], crocoquest_balance[_S], crocoquest_sequence[_S])");
 }
 
 } // namespace

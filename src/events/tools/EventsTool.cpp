@@ -3,6 +3,7 @@
 //
 //   tallyrun-events pack tests/data/events/holiday/scorepoints/levels L.cvr --kind levels
 //   tallyrun-events dump L.cvr
+//   tallyrun-events pack tests/data/events/croco/race3/levels C.cvr --kind levels
 //   tallyrun-events dump DATA/persistent/save/ops/com.corvane.event.preparation/events/17_back00
 //
 // Exit codes: 0 done, 1 the work failed, 2 usage or bad input.
@@ -10,6 +11,7 @@
 #include "core/data/RegularFile.h"
 #include "core/runtime/Runtime.h"
 #include "events/tools/BookRecordsJson.h"
+#include "events/tools/CrocoRecordsJson.h"
 #include "events/tools/EventsPack.h"
 #include "events/tools/HolidayRecordsJson.h"
 #include "events/tools/PostcardRecordsJson.h"
@@ -17,6 +19,8 @@
 #include "tools/common/ToolFiles.h"
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <iostream>
 #include <span>
 #include <string>
@@ -52,22 +56,20 @@ int Dump(const std::string& file) {
         std::cout << package->dump(2) << "\n";
         return Common::ExitOk;
     }
-    if (auto postcard = DumpPostcardRecord(file, bytes)) {
-        if (!postcard->Record) {
-            std::cerr << "tallyrun-events: " << file << " is a damaged postcard record: " << postcard->Error << "\n";
+    const std::pair<const char*, std::optional<ModuleDump>> modules[] = {
+        {"postcard", DumpPostcardRecord(file, bytes)},
+        {"book story", DumpBookRecord(file, bytes)},
+        {"croco quest", DumpCrocoRecord(file, bytes)}};
+    for (const auto& [module, dumped] : modules) {
+        if (!dumped) {
+            continue;
+        }
+        if (!dumped->Record) {
+            std::cerr << "tallyrun-events: " << file << " is a damaged " << module << " record: " << dumped->Error
+                      << "\n";
             return Common::ExitFailed;
         }
-        std::cout << nlohmann::ordered_json{{"record", postcard->Record->Kind}, {"content", postcard->Record->Json}}
-                         .dump(2)
-                  << "\n";
-        return Common::ExitOk;
-    }
-    if (auto book = DumpBookRecord(file, bytes)) {
-        if (!book->Record) {
-            std::cerr << "tallyrun-events: " << file << " is a damaged book story record: " << book->Error << "\n";
-            return Common::ExitFailed;
-        }
-        std::cout << nlohmann::ordered_json{{"record", book->Record->Kind}, {"content", book->Record->Json}}.dump(2)
+        std::cout << nlohmann::ordered_json{{"record", dumped->Record->Kind}, {"content", dumped->Record->Json}}.dump(2)
                   << "\n";
         return Common::ExitOk;
     }
@@ -99,7 +101,9 @@ int main(int argc, char** argv) {
         "events/event_configs/<id> (any of their _backNN copies), and the balance and segment\n"
         "containers of its Levels package; the same of the book story module (common_data,\n"
         "events/<id>, events/event_packages/<id>, its balances and segments); the postcard\n"
-        "module's common_data, finish_data, progresses/<id> and postcard_balance[_S].\n"
+        "module's common_data, finish_data, progresses/<id> and postcard_balance[_S]; the croco\n"
+        "quest's common_data, finish_data, progresses/<id>, and crocoquest_balance[_S].json and\n"
+        "crocoquest_sequence[_S].json in a levels package.\n"
         "Examples:\n"
         "  tallyrun-events pack tests/data/events/holiday/scorepoints/levels L.cvr --kind levels\n"
         "  tallyrun-events dump L.cvr\n"

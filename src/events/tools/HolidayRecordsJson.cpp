@@ -7,6 +7,7 @@
 #include "events/holiday/records/EventPersistantData.h"
 #include "events/holiday/records/EventsPersistantData.h"
 #include "events/holiday/records/SegmentBalance.h"
+#include "events/tools/CrocoRecordsJson.h"
 #include "events/tools/HolidayRecordNames.h"
 #include "records/api/EventCoreLevelsData.h"
 #include "storage/packages/CVRPackageParser.h"
@@ -95,6 +96,9 @@ std::optional<nlohmann::ordered_json> DumpPackage(std::span<const std::uint8_t> 
                 }
                 entry["variants"] = std::move(json);
             }
+        } else if (auto croco = DumpCrocoRecord({}, *content); croco && croco->Record) {
+            entry["record"] = croco->Record->Kind;
+            entry["content"] = std::move(croco->Record->Json);
         } else if (auto record = DumpHolidayRecord(*content)) {
             entry["record"] = record->Kind;
             entry["content"] = std::move(record->Json);
