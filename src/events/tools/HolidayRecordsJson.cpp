@@ -31,7 +31,7 @@ struct Kind {
     std::function<std::optional<DumpedRecord>(std::span<const std::uint8_t>)> Dump;
 };
 
-template <class T> Kind KindOf() {
+template <class T> Kind HolidayKindOf() {
     return {Serialization::ContainerTraits<T>::ContainerId,
             [](std::span<const std::uint8_t> bytes) -> std::optional<DumpedRecord> {
                 auto read = Serialization::GeneratedContainer<T>::DeserializeContainerSafe(bytes);
@@ -50,13 +50,13 @@ std::optional<DumpedRecord> DumpHolidayRecord(std::span<const std::uint8_t> byte
         return std::nullopt;
     }
     const auto payload = static_cast<std::uint16_t>(bytes[1] | (bytes[2] << 8));
-    const std::vector<Kind> kinds = {KindOf<Holiday::EventsPersistantData>(),
-                                     KindOf<Holiday::EventPersistantData>(),
-                                     KindOf<Holiday::EventPackagesPersistantData>(),
-                                     KindOf<Holiday::EventConfigData>(),
-                                     KindOf<Holiday::EventBalance>(),
-                                     KindOf<Holiday::SegmentBalance>(),
-                                     KindOf<LevelPack::EventCoreLevelsData>()};
+    const std::vector<Kind> kinds = {HolidayKindOf<Holiday::EventsPersistantData>(),
+                                     HolidayKindOf<Holiday::EventPersistantData>(),
+                                     HolidayKindOf<Holiday::EventPackagesPersistantData>(),
+                                     HolidayKindOf<Holiday::EventConfigData>(),
+                                     HolidayKindOf<Holiday::EventBalance>(),
+                                     HolidayKindOf<Holiday::SegmentBalance>(),
+                                     HolidayKindOf<LevelPack::EventCoreLevelsData>()};
     for (const Kind& kind : kinds) {
         if (kind.PayloadType == payload) {
             return kind.Dump(bytes);
