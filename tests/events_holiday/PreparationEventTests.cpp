@@ -218,6 +218,14 @@ TEST_F(PreparationEventTest, ASavedStateIsResumedAndNotReported) {
     EXPECT_TRUE(trackers.Finish);
 }
 
+TEST_F(PreparationEventTest, AnUnknownSavedStateReadsAsNew) {
+    saved.Event(Id).SetState(static_cast<State>(9));
+    saved.Event(Id).Save();
+    auto& ev = Started();
+    EXPECT_EQ(States().at(0), "new ");
+    EXPECT_EQ(ev.SavedState(), State::Active);
+}
+
 TEST_F(PreparationEventTest, ConfigUpdates) {
     struct Case {
         const char* name;
