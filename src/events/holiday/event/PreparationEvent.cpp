@@ -150,9 +150,8 @@ void PreparationEvent::SetLevelsStrategy() {
         default: break;
         }
     }
-    if (!_hasLevelsStrategy || _levelsStrategy != type) {
-        _levelsStrategy = type;
-        _hasLevelsStrategy = true;
+    if (!_progressStrategy || _progressStrategy->Type() != type) {
+        _progressStrategy = std::make_unique<ProgressStrategy>(type, *this);
     }
 }
 
@@ -161,8 +160,14 @@ void PreparationEvent::ChooseStrategies(const EventBalance&, const SegmentBalanc
     SetLevelsStrategy();
 }
 
-void PreparationEvent::AddProgress(std::int32_t) {
-    // Progress is counted by the progress strategies, which come next.
+void PreparationEvent::AddProgress(std::int32_t steps) {
+    _progressStrategy->AddProgress(steps);
+}
+
+void PreparationEvent::ClaimAvatar() const {
+    if (IsAvatars()) {
+        _deps.Avatars->ClaimAvatar(AvatarId(), "holiday");
+    }
 }
 
 void PreparationEvent::SetState(State state, bool isAutoFinishedByTime) {

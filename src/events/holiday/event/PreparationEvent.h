@@ -10,6 +10,7 @@
 #include "events/holiday/IHolidayEventParts.h"
 #include "events/holiday/packages/PackagesController.h"
 #include "events/holiday/strategies/FinishEventStrategy.h"
+#include "events/holiday/strategies/ProgressStrategy.h"
 
 #include <functional>
 #include <memory>
@@ -71,7 +72,10 @@ public:
     Base::Event<PreparationEventState>& StateChanged() { return _stateChanged; }
     PackagesController& Packages() { return *_packages; }
     FinishEventStrategy& FinishStrategy() { return *_finishStrategy; }
-    LevelsStrategyType LevelsStrategy() const { return _levelsStrategy; }
+    ProgressStrategy& Progression() { return *_progressStrategy; }
+    LevelsStrategyType LevelsStrategy() const { return _progressStrategy->Type(); }
+    // With avatars: the event's avatar, from the holiday.
+    void ClaimAvatar() const;
     bool IsRemoved() const { return _isRemoved; }
     float Progress() const;
     bool IsAvatars() const;
@@ -142,8 +146,7 @@ private:
     Base::Subscription _reached;
     Base::Subscription _promoStates;
     std::unique_ptr<FinishEventStrategy> _finishStrategy;
-    LevelsStrategyType _levelsStrategy = LevelsStrategyType::Dummy;
-    bool _hasLevelsStrategy = false;
+    std::unique_ptr<ProgressStrategy> _progressStrategy;
     Base::Event<PreparationEventState> _stateChanged;
     bool _isRemoved = false;
     PreparationEventState _removedState = PreparationEventState::New;
