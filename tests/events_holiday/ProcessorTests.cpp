@@ -6,6 +6,7 @@
 #include "events/holiday/EventsDataController.h"
 #include "events/holiday/event/IHolidayWindows.h"
 #include "events/holiday/packages/IHolidayShowRequests.h"
+#include "events/holiday/levels/SubControllerLevels.h"
 #include "events/holiday/processor/SubControllerProcessor.h"
 
 #include <gtest/gtest.h>
@@ -265,6 +266,92 @@ TEST_F(ProcessorTest, AnEventSeenInOneListOnlyIsClosedAtTheNextStart) {
     Make().SetEvents({});
     EXPECT_EQ(Cached(9001), State::DisappearedFromConfig);
     EXPECT_EQ(States().back(), "9001 disappeared");
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::Preparation
+
+namespace Corvane::Tallyrun::Events::Preparation {
+namespace {
+
+// Two score-points events and the game's doors for results.
+class HolidayLevelsTest : public ProcessorTest {
+protected:
+    HolidayLevelsTest() {
+        for (const std::uint32_t id : {9001U, 9002U}) {
+            const auto levels = Entry(id).Packages[2];
+            door.Downloaded.insert(Key(levels));
+            SegmentBalance segment;
+            segment.steps = {Step(3, {}, {1}), Step(4, {}, {2})};
+            Put(levels, "balance", Bytes(EventBalance{LevelsMode::ScorePoints, FinishEventMode::Default}));
+            Put(levels, "segment0", Bytes(segment));
+        }
+        Make().SetEvents({Entry(9001), Entry(9002)});
+    }
+    std::vector<std::int32_t> Progresses() {
+        std::vector<std::int32_t> values;
+        for (const auto& held : processor->Events()) {
+            values.push_back(held->EventProgress());
+        }
+        return values;
+    }
+    const std::vector<std::int32_t> modes{0, 101, 103, 1, 107};
+};
+
+TEST_F(HolidayLevelsTest, MatchPointsOfTheListedGameTypesReachEveryEvent) {
+    PreparationEventFeatureScorePoints points(*processor, modes);
+    PreparationEventFeatureAnyLevels games(*processor, modes);
+    ASSERT_EQ(processor->Events().at(0)->LevelsStrategy(), LevelsStrategyType::ScorePoints);
+    struct Case {
+        std::int32_t mode;
+        std::int32_t added;
+    };
+    std::int32_t expected = 0;
+    for (const auto& c : {Case{0, 1}, Case{107, 1}, Case{111, 0}, Case{3, 0}, Case{4, 0}}) {
+        SCOPED_TRACE(c.mode);
+        points.LevelScorePointsAchieved("default", c.mode, 0, 1, {});
+        expected += c.added;
+        EXPECT_EQ(Progresses(), (std::vector<std::int32_t>{expected, expected}));
+    }
+    // A won game is no point in this mode.
+    games.AnyLevelCompleted("default", 0, 0, std::any(EventPreparationLevelAdditionalData{30, {{"Hint", "1"}}, 500}));
+    EXPECT_EQ(Progresses(), (std::vector<std::int32_t>{expected, expected}));
+    // Nothing counts for an empty list of game types.
+    PreparationEventFeatureScorePoints none(*processor, {});
+    none.LevelScorePointsAchieved("default", 0, 0, 1, {});
+    EXPECT_EQ(Progresses(), (std::vector<std::int32_t>{expected, expected}));
+}
+
+TEST_F(HolidayLevelsTest, LevelPackBytesNeedALiveEventWithALevelsPackage) {
+    std::vector<std::string> asked;
+    SubControllerLevels levels(*processor, [&](std::uint32_t type, std::uint32_t id, std::uint32_t hash) {
+        asked.push_back(std::to_string(type) + ":" + std::to_string(id) + ":" + std::to_string(hash));
+        return std::optional<Core::LevelPackBytes>(Core::LevelPackBytes{1, 2});
+    });
+    EXPECT_EQ(levels.GetBytesFromLevelPack(9001, 77), (Core::LevelPackBytes{1, 2}));
+    EXPECT_EQ(asked, (std::vector<std::string>{"4:90014:77"}));
+    EXPECT_FALSE(levels.GetBytesFromLevelPack(1234, 77).has_value());
+    processor->GetEvent(9002)->PackagesData().SetPackages({Package(4, 0)}, {});
+    EXPECT_FALSE(levels.GetBytesFromLevelPack(9002, 77).has_value());
+    processor->GetEvent(9002)->PackagesData().SetPackages({}, {});
+    EXPECT_FALSE(levels.GetBytesFromLevelPack(9002, 77).has_value());
+    EXPECT_EQ(asked.size(), 1U);
+}
+
+TEST_F(HolidayLevelsTest, ALostEventLevelIsOnlyReported) {
+    SubControllerLevels levels(*processor, nullptr);
+    EventPlayRequest request;
+    request.EventType = 101;
+    request.EventId = 9001;
+    request.LevelNum = 3;
+    levels.EventLevelLose(request, 40);
+    const auto losses = analytics->EventsNamed("lo_level_lose");
+    ASSERT_EQ(losses.size(), 1U);
+    EXPECT_EQ(losses[0].Param("boosters"), "");
+    EXPECT_EQ(Progresses(), (std::vector<std::int32_t>{0, 0}));
+    request.EventId = 4321;
+    levels.EventLevelLose(request, 40);
+    EXPECT_EQ(analytics->EventsNamed("lo_level_lose").size(), 1U);
 }
 
 } // namespace
