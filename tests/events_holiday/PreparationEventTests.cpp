@@ -1,5 +1,5 @@
 #include "HolidayEventFake.h"
-#include "awards/ClaimAwardModel.h"
+#include "PreparationEventFakes.h"
 #include "core/runtime/CTime.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/holiday/event/IHolidayEventTrackers.h"
@@ -41,18 +41,6 @@ Core::Records::MasterConfigEvent Config(std::uint32_t durationSec = 7 * Day) {
     config.Awards = {{503, 7}, {502, 1}, {501, 1}};
     return config;
 }
-
-class NoAssets final : public IHolidayPackageAssets {
-public:
-    std::optional<std::vector<std::uint8_t>> GetAssetBytes(const Package&, std::uint32_t, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::map<std::string, bool>> CheckResourcesExist(const Package&, std::uint32_t,
-                                                                    const std::vector<std::string>&) override {
-        return std::nullopt;
-    }
-    bool HasView(const std::string&) const override { return false; }
-};
 
 // Notes every request; the popups open as the test says.
 class FakeWindows final : public IHolidayWindows {
@@ -109,21 +97,6 @@ private:
         }
         tracked = on;
     }
-};
-
-class FakeAwards final : public Core::IEventAwardsService {
-public:
-    std::vector<std::pair<std::uint32_t, bool>> Claimed;
-    std::vector<std::uint32_t> Cached;
-    void ClaimAward(const Awards::ClaimAwardModel& model) override {
-        Claimed.emplace_back(model.AwardId(), model.IsSyncRequired());
-    }
-    void CacheSprite(std::uint32_t awardId, Awards::AwardResourceType) override { Cached.push_back(awardId); }
-    void ProvideSprite(std::uint32_t, Awards::AwardResourceType, std::function<void(const std::shared_ptr<Engine::Sprite>&)>,
-                       std::function<void()> onFailed) override {
-        onFailed();
-    }
-    void ReleaseSprite(const std::shared_ptr<Engine::Sprite>&) override {}
 };
 
 class PreparationEventTest : public HolidayEventTest {

@@ -1,4 +1,5 @@
 #include "HolidayEventFake.h"
+#include "PreparationEventFakes.h"
 #include "core/runtime/CTime.h"
 #include "engine/Gamehost.h"
 #include "events/framework/records/DateTimeExt.h"
@@ -35,18 +36,6 @@ Config Entry(std::uint32_t id, std::uint32_t durationSec = 7 * Day) {
     config.Awards = {{501, 1}};
     return config;
 }
-
-class NoAssets final : public IHolidayPackageAssets {
-public:
-    std::optional<std::vector<std::uint8_t>> GetAssetBytes(const Package&, std::uint32_t, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::map<std::string, bool>> CheckResourcesExist(const Package&, std::uint32_t,
-                                                                    const std::vector<std::string>&) override {
-        return std::nullopt;
-    }
-    bool HasView(const std::string&) const override { return false; }
-};
 
 class ProcessorTest : public HolidayEventTest {
 protected:

@@ -1,5 +1,5 @@
 #include "HolidayEventFake.h"
-#include "awards/ClaimAwardModel.h"
+#include "PreparationEventFakes.h"
 #include "core/runtime/CTime.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/holiday/event/IHolidayEventTrackers.h"
@@ -21,18 +21,6 @@ using State = PreparationEventState;
 constexpr std::uint32_t Id = 9001;
 const EventPackage LevelsPackage{4, 40, 1'700'000'000, 100, "l", 0};
 
-class NoAssets final : public IHolidayPackageAssets {
-public:
-    std::optional<std::vector<std::uint8_t>> GetAssetBytes(const Package&, std::uint32_t, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::map<std::string, bool>> CheckResourcesExist(const Package&, std::uint32_t,
-                                                                    const std::vector<std::string>&) override {
-        return std::nullopt;
-    }
-    bool HasView(const std::string&) const override { return false; }
-};
-
 // Trackers that keep nothing: the finish time is far off.
 class NoTrackers final : public IHolidayEventTrackers {
 public:
@@ -40,18 +28,6 @@ public:
     void RemoveTrackFinish(PreparationEvent&) override {}
     void TrackAutoFinish(PreparationEvent&) override {}
     void RemoveTrackAutoFinish(PreparationEvent&) override {}
-};
-
-class FakeAwards final : public Core::IEventAwardsService {
-public:
-    std::vector<std::uint32_t> Claimed;
-    void ClaimAward(const Awards::ClaimAwardModel& model) override { Claimed.push_back(model.AwardId()); }
-    void CacheSprite(std::uint32_t, Awards::AwardResourceType) override {}
-    void ProvideSprite(std::uint32_t, Awards::AwardResourceType, std::function<void(const std::shared_ptr<Engine::Sprite>&)>,
-                       std::function<void()> onFailed) override {
-        onFailed();
-    }
-    void ReleaseSprite(const std::shared_ptr<Engine::Sprite>&) override {}
 };
 
 // Six levels with items at levels 2 and 5: two stages, 0..2 and 3..5.
@@ -128,7 +104,7 @@ TEST_F(ProgressStrategyTest, ScorePointsOneAtATimeFinishBothStagesAndWin) {
     EXPECT_EQ(ev.SavedState(), State::Completed);
     EXPECT_EQ(ev.Stage(), 2U);
     EXPECT_EQ(ev.Progress(), 1.0F);
-    EXPECT_EQ(awards->Claimed, (std::vector<std::uint32_t>{501}));
+    EXPECT_EQ(awards->Claimed, (std::vector<std::pair<std::uint32_t, bool>>{{501, true}}));
     EXPECT_EQ(analytics->EventsNamed("lo_reward_claim").size(), 1U);
     // Once won, nothing more counts, not even the widget animation.
     ev.Data().SetNeedWidgetAnimation(false);

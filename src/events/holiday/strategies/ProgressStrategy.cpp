@@ -64,24 +64,24 @@ std::uint32_t ProgressStrategy::GetStage(std::int32_t eventProgress) const {
            (eventProgress > segment->RewardsInfo.back().EventProgressTo ? 1 : 0);
 }
 
-std::string ProgressStrategy::GetLevelId() const {
+const LevelBalance* ProgressStrategy::CurrentLevel() const {
     const auto* segment = _event.Segment();
     const auto progress = _event.EventProgress();
     if (_type != LevelsStrategyType::EventLevels || !segment || progress < 0 ||
-        static_cast<std::size_t>(progress) >= segment->levels.size() || !segment->levels[progress]) {
-        return {};
+        static_cast<std::size_t>(progress) >= segment->levels.size()) {
+        return nullptr;
     }
-    return segment->levels[progress]->levelId;
+    return segment->levels[static_cast<std::size_t>(progress)].get();
+}
+
+std::string ProgressStrategy::GetLevelId() const {
+    const auto* level = CurrentLevel();
+    return level ? level->levelId : std::string();
 }
 
 std::uint32_t ProgressStrategy::GetLevelDifficulty() const {
-    const auto* segment = _event.Segment();
-    const auto progress = _event.EventProgress();
-    if (_type != LevelsStrategyType::EventLevels || !segment || progress < 0 ||
-        static_cast<std::size_t>(progress) >= segment->levels.size() || !segment->levels[progress]) {
-        return 0;
-    }
-    return segment->levels[progress]->difficulty;
+    const auto* level = CurrentLevel();
+    return level ? level->difficulty : 0;
 }
 
 void ProgressStrategy::EventLevelCompleted() {

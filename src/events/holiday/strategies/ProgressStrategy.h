@@ -6,6 +6,7 @@
 namespace Corvane::Tallyrun::Events::Preparation {
 
 class PreparationEvent;
+struct LevelBalance;
 enum class LevelsStrategyType : std::uint8_t;
 
 // Where game results become event progress: the reward stages the
@@ -37,6 +38,9 @@ public:
     void LevelScorePointsAchieved(std::int32_t points);
 
 private:
+    // The balance level at the current progress; none outside event levels.
+    const LevelBalance* CurrentLevel() const;
+
     LevelsStrategyType _type;
     PreparationEvent& _event;
 };
