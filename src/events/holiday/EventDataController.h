@@ -16,7 +16,13 @@ namespace Corvane::Tallyrun::Events::Preparation {
 // setters change the cached record only; the progress setters save.
 class EventDataController final : public Shared::SessionSavingWrapper<EventPersistantData> {
 public:
-    PreparationEventState State() { return Record().state; }
+    // A byte outside the known states (a newer or damaged file) reads as New.
+    PreparationEventState State() {
+        const auto state = Record().state;
+        return static_cast<std::uint8_t>(state) > static_cast<std::uint8_t>(PreparationEventState::DisappearedFromConfig)
+                   ? PreparationEventState::New
+                   : state;
+    }
     void SetState(PreparationEventState state) { Record().state = state; }
     std::uint32_t StartTime() { return Record().startTime; }
     void SetStartTime(std::uint32_t time) { Record().startTime = time; }

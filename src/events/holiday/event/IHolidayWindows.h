@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace Corvane::Tallyrun::Events::Preparation {
+
+class PreparationEvent;
+
+// Every screen request of the holiday core: the banner, the pending-popup
+// pass, the promo, finish and avatar reward popups. The module's screens
+// answer; until then LoggingHolidayWindows does. Main thread.
+class IHolidayWindows {
+public:
+    virtual ~IHolidayWindows() = default;
+    virtual void RequestShowBanner(PreparationEvent& event) = 0;
+    virtual void RequestHideBanner(std::uint32_t eventId) = 0;
+    virtual void OnShowBanner(PreparationEvent& event) = 0;
+    virtual void OnHideBanner(PreparationEvent& event) = 0;
+    // Asks the framework for a popup pass once all packages are loaded.
+    virtual void RequestShowPopup(PreparationEvent& event) = 0;
+    // True when the popup opened; onOpen runs as it opens.
+    virtual bool OpenPromoPopup(PreparationEvent& event, std::string_view placement, std::function<void()> onOpen,
+                                std::function<void()> onClosed) = 0;
+    // Closes an open promo popup without animation.
+    virtual void ClosePromoPopup() = 0;
+    virtual bool OpenFinishWinPopup(PreparationEvent& event, std::function<void()> onClosed) = 0;
+    virtual bool OpenFinishLosePopup(PreparationEvent& event, std::function<void()> onClosed) = 0;
+    virtual bool TryOpenRewardAvatarPopup(PreparationEvent& event, std::string_view placement) = 0;
+};
+
+// Until the module has screens: opens nothing, one log line per request.
+class LoggingHolidayWindows final : public IHolidayWindows {
+public:
+    void RequestShowBanner(PreparationEvent& event) override;
+    void RequestHideBanner(std::uint32_t eventId) override;
+    void OnShowBanner(PreparationEvent& event) override;
+    void OnHideBanner(PreparationEvent& event) override;
+    void RequestShowPopup(PreparationEvent& event) override;
+    bool OpenPromoPopup(PreparationEvent& event, std::string_view placement, std::function<void()> onOpen,
+                        std::function<void()> onClosed) override;
+    void ClosePromoPopup() override;
+    bool OpenFinishWinPopup(PreparationEvent& event, std::function<void()> onClosed) override;
+    bool OpenFinishLosePopup(PreparationEvent& event, std::function<void()> onClosed) override;
+    bool TryOpenRewardAvatarPopup(PreparationEvent& event, std::string_view placement) override;
+};
+
+} // namespace Corvane::Tallyrun::Events::Preparation

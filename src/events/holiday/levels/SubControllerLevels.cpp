@@ -1,0 +1,94 @@
+#include "events/holiday/levels/SubControllerLevels.h"
+
+#include "events/framework/analytics/EventsCoreAnalytics.h"
+#include "events/framework/records/MasterConfigRules.h"
+#include "events/holiday/EventPackagesDataController.h"
+#include "events/holiday/processor/SubControllerProcessor.h"
+
+#include <algorithm>
+
+namespace Corvane::Tallyrun::Events::Preparation {
+namespace {
+Core::Analytics::LevelPlayInfo PlayInfo(const EventPlayRequest& request) {
+    return {request.EventAnalyticsId, request.EventId, request.LevelNum, request.LevelId, request.Difficulty};
+}
+} // namespace
+
+std::optional<Core::LevelPackBytes> SubControllerLevels::GetBytesFromLevelPack(std::uint32_t eventId,
+                                                                               std::uint32_t fileHash) {
+    auto* event = _processor.GetEvent(eventId);
+    if (!event) {
+        return std::nullopt;
+    }
+    const auto* levels = Core::Records::MasterConfigEventPackageExt::GetPackage(
+        event->PackagesData().PackagesCurrent(), Core::Records::EventPackageType::Levels);
+    if (!levels || levels->PackageId == 0 || !_resourceBytes) {
+        return std::nullopt;
+    }
+    return _resourceBytes(static_cast<std::uint32_t>(Core::Records::EventPackageType::Levels), levels->PackageId,
+                          fileHash);
+}
+
+void SubControllerLevels::EventLevelCompleted(const EventPlayRequest& request, std::uint32_t,
+                                              const Core::BoostersUsed&) {
+    if (auto* event = _processor.GetEvent(request.EventId)) {
+        event->Progression().EventLevelCompleted();
+    }
+}
+
+void SubControllerLevels::EventLevelProgressChanged(const EventPlayRequest& request, float progress) {
+    if (auto* event = _processor.GetEvent(request.EventId)) {
+        event->Progression().EventLevelProgressChanged(progress);
+    }
+}
+
+void SubControllerLevels::EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec,
+                                         const Core::BoostersUsed& boosters, const std::any&) {
+    auto* event = _processor.GetEvent(request.EventId);
+    if (!event) {
+        return;
+    }
+    Serialization::Dictionary<std::string, std::string> used;
+    for (const auto& [name, count] : boosters) {
+        used.Add(name, count);
+    }
+    Core::Analytics::EventsCoreAnalytics::LevelLose(PlayInfo(request), event->AnalyticsMeta(), event->ContentSegment(),
+                                                    event->Stage(), used, timeSec);
+}
+
+void SubControllerLevels::ClearEventsLevelsProgress(bool) {
+    for (const auto& event : _processor.Events()) {
+        event->Progression().ClearEventsLevelsProgress();
+    }
+}
+
+bool PreparationEventFeatureAnyLevels::IsSuitableGameMode(std::int32_t mode) const {
+    return std::ranges::find(_gameModes, mode) != _gameModes.end();
+}
+
+void PreparationEventFeatureAnyLevels::AnyLevelCompleted(const std::string&, std::int32_t mode, std::int32_t,
+                                                         const std::any&) {
+    if (!IsSuitableGameMode(mode)) {
+        return;
+    }
+    for (const auto& event : _processor.Events()) {
+        event->Progression().AnyLevelCompleted();
+    }
+}
+
+bool PreparationEventFeatureScorePoints::IsSuitableGameMode(std::int32_t mode) const {
+    return std::ranges::find(_gameModes, mode) != _gameModes.end();
+}
+
+void PreparationEventFeatureScorePoints::LevelScorePointsAchieved(const std::string&, std::int32_t mode,
+                                                                  std::int32_t, std::uint32_t points,
+                                                                  const std::any&) {
+    if (!IsSuitableGameMode(mode)) {
+        return;
+    }
+    for (const auto& event : _processor.Events()) {
+        event->Progression().LevelScorePointsAchieved(static_cast<std::int32_t>(points));
+    }
+}
+
+} // namespace Corvane::Tallyrun::Events::Preparation

@@ -1,0 +1,176 @@
+#include "HolidayEventFake.h"
+#include "PreparationEventFakes.h"
+#include "core/runtime/CTime.h"
+#include "events/framework/records/DateTimeExt.h"
+#include "events/holiday/event/IHolidayEventTrackers.h"
+#include "events/holiday/event/IHolidayWindows.h"
+#include "events/holiday/event/PreparationEvent.h"
+#include "events/holiday/packages/IHolidayShowRequests.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Corvane::Tallyrun::Events::Preparation {
+namespace {
+
+using namespace Testing;
+using State = PreparationEventState;
+
+constexpr std::uint32_t Id = 9001;
+const EventPackage LevelsPackage{4, 40, 1'700'000'000, 100, "l", 0};
+
+// Trackers that keep nothing: the finish time is far off.
+class NoTrackers final : public IHolidayEventTrackers {
+public:
+    void TrackFinish(PreparationEvent&) override {}
+    void RemoveTrackFinish(PreparationEvent&) override {}
+    void TrackAutoFinish(PreparationEvent&) override {}
+    void RemoveTrackAutoFinish(PreparationEvent&) override {}
+};
+
+// Six levels with items at levels 2 and 5: two stages, 0..2 and 3..5.
+SegmentBalance TwoStageLevels() {
+    SegmentBalance segment;
+    for (int i = 0; i < 6; ++i) {
+        segment.levels.push_back(Level("level_" + std::to_string(i), {}, i == 2 || i == 5 ? ItemIds{7U + i} : ItemIds{}));
+        segment.levels.back()->difficulty = static_cast<std::uint32_t>(i);
+    }
+    return segment;
+}
+
+SegmentBalance ScoreSteps() {
+    SegmentBalance segment;
+    segment.steps = {Step(3, {}, {1}), Step(4, {}, {2})};
+    return segment;
+}
+
+class ProgressStrategyTest : public HolidayEventTest {
+protected:
+    ProgressStrategyTest() {
+        Corvane::Core::CTime::SetUtcNow(Core::Records::DateTimeExt::FromUnixTimestamp(1'800'000'000));
+        awardsBridge.Initialize(awards);
+        door.Downloaded.insert(Key(LevelsPackage));
+    }
+    PreparationEvent& Started(LevelsMode mode, const SegmentBalance& segment) {
+        Put(LevelsPackage, "balance", Bytes(EventBalance{mode, FinishEventMode::Default}));
+        Put(LevelsPackage, "segment0", Bytes(segment));
+        Core::Records::MasterConfigEvent config;
+        config.Meta = std::make_shared<Core::Records::MasterConfigEventMeta>();
+        config.Meta->EventType = 101;
+        config.Meta->EventId = Id;
+        config.Meta->AnalyticsId = "holiday_9001";
+        config.Meta->DurationSec = 7 * 86'400;
+        config.Packages = {LevelsPackage};
+        config.Awards = {{501, 1}};
+        instance = std::make_unique<PreparationEvent>(
+            PreparationEvent::Deps{saved, door, assets, show, windows, trackers, nullptr, &awardsBridge, nullptr,
+                                   nullptr, nullptr, nullptr, nullptr},
+            std::move(config));
+        instance->InitState();
+        return *instance;
+    }
+    // "stage level_num" of each "lo_stage_finish".
+    std::vector<std::string> Stages() const {
+        std::vector<std::string> stages;
+        for (const auto& sent : analytics->EventsNamed("lo_stage_finish")) {
+            stages.push_back(sent.Param("stage").value_or("") + " " + sent.Param("level_num").value_or(""));
+        }
+        return stages;
+    }
+
+    NoAssets assets;
+    LoggingShowRequests show;
+    LoggingHolidayWindows windows;
+    NoTrackers trackers;
+    std::shared_ptr<FakeAwards> awards = std::make_shared<FakeAwards>();
+    Core::SubControllerAwards awardsBridge;
+    std::unique_ptr<PreparationEvent> instance;
+};
+
+TEST_F(ProgressStrategyTest, ScorePointsOneAtATimeFinishBothStagesAndWin) {
+    auto& ev = Started(LevelsMode::ScorePoints, ScoreSteps());
+    ASSERT_EQ(ev.LevelsStrategy(), LevelsStrategyType::ScorePoints);
+    std::vector<std::size_t> stagesAfter;
+    for (int point = 0; point < 7; ++point) {
+        ev.Progression().LevelScorePointsAchieved(1);
+        stagesAfter.push_back(Stages().size());
+    }
+    EXPECT_EQ(stagesAfter, (std::vector<std::size_t>{0, 0, 1, 1, 1, 1, 2}));
+    EXPECT_EQ(Stages(), (std::vector<std::string>{"1 3", "2 7"}));
+    EXPECT_TRUE(ev.IsWin());
+    EXPECT_EQ(ev.EventProgress(), 6);
+    EXPECT_EQ(ev.SavedState(), State::Completed);
+    EXPECT_EQ(ev.Stage(), 2U);
+    EXPECT_EQ(ev.Progress(), 1.0F);
+    EXPECT_EQ(awards->Claimed, (std::vector<std::pair<std::uint32_t, bool>>{{501, true}}));
+    EXPECT_EQ(analytics->EventsNamed("lo_reward_claim").size(), 1U);
+    // Once won, nothing more counts, not even the widget animation.
+    ev.Data().SetNeedWidgetAnimation(false);
+    ev.Progression().LevelScorePointsAchieved(5);
+    EXPECT_FALSE(ev.Data().NeedWidgetAnimation());
+    EXPECT_EQ(awards->Claimed.size(), 1U);
+    EXPECT_EQ(Stages().size(), 2U);
+}
+
+TEST_F(ProgressStrategyTest, ManyPointsAtOnceReportEveryStageInOrder) {
+    auto& ev = Started(LevelsMode::ScorePoints, ScoreSteps());
+    ev.Progression().LevelScorePointsAchieved(10);
+    EXPECT_EQ(Stages(), (std::vector<std::string>{"1 3", "2 7"}));
+    EXPECT_EQ(ev.EventProgress(), 6);
+    // Other results do not count in this mode.
+    instance.reset();
+    analytics->Clear();
+    auto& again = Started(LevelsMode::ScorePoints, ScoreSteps());
+    again.Data().SetIsWin(false);
+    again.Data().SetEventProgress(0, "", 0.0F);
+    again.Progression().AnyLevelCompleted();
+    again.Progression().EventLevelCompleted();
+    EXPECT_EQ(again.EventProgress(), 0);
+}
+
+TEST_F(ProgressStrategyTest, EventLevelsWinStagesAtTheirLevels) {
+    auto& ev = Started(LevelsMode::Default, TwoStageLevels());
+    ASSERT_EQ(ev.LevelsStrategy(), LevelsStrategyType::EventLevels);
+    EXPECT_EQ(ev.Progression().GetLevelId(), "level_0");
+    for (int level = 0; level < 3; ++level) {
+        ev.Progression().EventLevelCompleted();
+    }
+    EXPECT_EQ(Stages(), (std::vector<std::string>{"1 3"}));
+    EXPECT_EQ(ev.Progression().GetLevelId(), "level_3");
+    EXPECT_EQ(ev.Progression().GetLevelDifficulty(), 3U);
+    ev.Progression().EventLevelProgressChanged(0.5F);
+    EXPECT_EQ(ev.Data().CurrentLevelProgress(), 0.5F);
+    ev.Progression().ClearEventsLevelsProgress();
+    EXPECT_EQ(ev.Data().CurrentLevelProgress(), 0.0F);
+    for (int level = 3; level < 6; ++level) {
+        ev.Progression().EventLevelCompleted();
+    }
+    EXPECT_EQ(Stages(), (std::vector<std::string>{"1 3", "2 6"}));
+    EXPECT_EQ(ev.EventProgress(), 5);
+    EXPECT_EQ(ev.Data().CurrentLevelProgress(), 1.0F);
+    EXPECT_EQ(ev.Data().CurrentLevelId(), "level_5");
+    EXPECT_EQ(ev.SavedState(), State::Completed);
+    EXPECT_EQ(ev.Progression().GetStage(6), 2U);
+    EXPECT_EQ(ev.Progression().GetStage(0), 0U);
+}
+
+TEST_F(ProgressStrategyTest, AFinishedEventWonLateKeepsItsState) {
+    auto& ev = Started(LevelsMode::ScorePoints, ScoreSteps());
+    ev.SetState(State::Finished, false);
+    ev.Progression().LevelScorePointsAchieved(7);
+    EXPECT_TRUE(ev.IsWin());
+    EXPECT_EQ(ev.SavedState(), State::Finished);
+    EXPECT_EQ(awards->Claimed.size(), 1U);
+}
+
+TEST_F(ProgressStrategyTest, AClockSetBackBeforeTheStartGivesStageTimeZero) {
+    auto& ev = Started(LevelsMode::ScorePoints, ScoreSteps());
+    Corvane::Core::CTime::Advance(Corvane::Core::TimeSpan::FromSeconds(-3600.0));
+    ev.Progression().LevelScorePointsAchieved(3);
+    EXPECT_EQ(analytics->EventsNamed("lo_stage_finish").at(0).Param("time_1s"), "0");
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::Preparation
