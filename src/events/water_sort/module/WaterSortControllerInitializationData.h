@@ -1,6 +1,8 @@
 #pragma once
 
 #include "events/framework/common/ICommonEventPackages.h"
+#include "events/water_sort/packages/IWaterSortEventRegistrations.h"
+#include "events/water_sort/validation/IWaterSortBundles.h"
 #include "platform/api/IConfigController.h"
 
 #include <cstdint>
@@ -19,6 +21,13 @@ struct WaterSortControllerInitializationData {
     // The package store the module removes packages from; null: the
     // framework's, reached through the packages sub-controller it hands over.
     Core::ICommonEventPackages* Packages = nullptr;
+    // Where the events' validated bundles are registered; null: nowhere
+    // (the game has no registry of the module's texts, themes and sounds
+    // yet). Outlives the controller.
+    IWaterSortEventRegistrations* Registrations = nullptr;
+    // What the events' checks read of their bundles; null: the framework's
+    // packages sub-controller. Outlives the controller.
+    IWaterSortBundles* Bundles = nullptr;
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort
