@@ -12,7 +12,7 @@ const std::string Placement = "g_deeplink";
 } // namespace
 
 bool WaterSortFeatureDeeplink::TryOpenByDeeplink(const Core::EventDeeplink& deeplink) {
-    if (!deeplink.IsValid() || deeplink.Target() != WaterSortConstants::DeeplinkHost) {
+    if (!deeplink.IsValid() || deeplink.UrlScheme() != WaterSortConstants::DeeplinkHost) {
         return false;
     }
     const WaterSortAnalyticsSource* reported = nullptr;
