@@ -407,7 +407,7 @@ protected:
     }
     std::unique_ptr<WaterSortController> Controller() {
         auto made = std::make_unique<WaterSortController>(WaterSortControllerInitializationData{
-            remote, std::nullopt, true, &door, &registrations, &bundles});
+            remote, std::nullopt, true, &door, &registrations, &bundles, &Core::EventsTimerBehaviour::Instance()});
         made->Initialize({});
         return made;
     }

@@ -3,7 +3,6 @@
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "events/framework/common/SubControllerStartConditions.h"
 #include "events/framework/controller/SubControllerClient.h"
-#include "events/framework/timers/EventsTimerBehaviour.h"
 #include "events/water_sort/WaterSortConstants.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/water_sort/features/WaterSortFeatureAnyLevels.h"
@@ -39,7 +38,7 @@ std::string WaterSortController::ModuleDirectory() const {
 }
 
 void WaterSortController::SetEvents(const std::optional<Core::ConfiguredEvents>& events) {
-    if (!IsEnabled() || !Packages() || !Bundles()) {
+    if (!IsEnabled() || !Packages() || !Bundles() || !_initializationData.Timers) {
         return;
     }
     std::vector<Core::Records::MasterConfigEvent> configs;
@@ -65,7 +64,7 @@ std::shared_ptr<WaterSortEvent> WaterSortController::MakeEvent(const Core::Recor
         bundles,
         registrations,
         core.Awards,
-        Core::EventsTimerBehaviour::Instance(),
+        *_initializationData.Timers,
         [this] { _commonData.SaveCommon(); },
         [this] { _commonData.SaveFinished(); },
         [this](const auto& record) { _commonData.LightFinishEvent(record); },
