@@ -8,6 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Testing {
 namespace {
@@ -49,6 +50,26 @@ TEST_F(WaterSortProgram, TheRemoteSwitchKeepsTheModuleFromItsFiles) {
     const auto outcome = Play("step 60\n");
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_FALSE(std::filesystem::exists(ModuleFolder())) << "a disabled module opens no file";
+}
+
+TEST_F(WaterSortProgram, ALaunchLinkOfTheModuleReachesItAndIsReported) {
+    const std::filesystem::path script = dir.Path() / "link.txt";
+    std::ofstream(script) << "step 60\n";
+    const auto outcome = Corvane::Tests::RunProgram(
+        program, {"--headless", "--frames", "1", "--data-dir", data.string(), "--script", script.string(),
+                  "--deeplink", "watersort://open"});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    std::ifstream log(Log());
+    std::vector<std::string> links;
+    for (std::string line; std::getline(log, line);) {
+        if (line.find("lo_deeplink") != std::string::npos) {
+            links.push_back(line);
+        }
+    }
+    // No event runs without the live-ops service, so nothing opens.
+    ASSERT_EQ(links.size(), 1u) << outcome.Err;
+    EXPECT_NE(links[0].find("watersort://open"), std::string::npos) << links[0];
+    EXPECT_NE(links[0].find("\"result\":0"), std::string::npos) << links[0];
 }
 
 } // namespace

@@ -5,7 +5,12 @@
 #include "events/framework/records/DateTimeExt.h"
 #include "events/water_sort/event/WaterSortEvent.h"
 #include "events/water_sort/event/WaterSortEventStateController.h"
+#include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "events/framework/links/EventDeeplink.h"
+#include "events/water_sort/features/WaterSortFeatureDeeplink.h"
+#include "events/water_sort/module/WaterSortController.h"
 #include "events/water_sort/module/WaterSortEventsProcessor.h"
+#include "fakes/FakeConfigController.h"
 #include "fakes/events/FakePackagesDoor.h"
 
 #include <gtest/gtest.h>
@@ -389,6 +394,117 @@ TEST_F(EventsProcessor, OneInstancePerConfiguredIdAndInvalidOnesSkipped) {
 
     EXPECT_EQ(SetEvents({}), 1u) << "an instance leaves only when fully finished";
     EXPECT_TRUE(processor.FindEvent(9)->MetaRecord()->HasFlag(WaterSortEventFlags::RemovedFromConfig));
+}
+
+// The type controller running its events through its processor, over the
+// fixture's package store, bundles and registrations.
+class ControllerEvents : public EventInstance {
+protected:
+    ControllerEvents() {
+        config.Packages = {PackageOf(1, 3), PackageOf(2, 4), PackageOf(3, 5), PackageOf(4, 8)};
+        config.Awards = {Core::Records::MasterConfigEventAward{}};
+        config.Awards[0].AwardId = 77;
+    }
+    std::unique_ptr<WaterSortController> Controller() {
+        auto made = std::make_unique<WaterSortController>(WaterSortControllerInitializationData{
+            remote, std::nullopt, true, &door, &registrations, &bundles, &Core::EventsTimerBehaviour::Instance()});
+        made->Initialize({});
+        return made;
+    }
+    static Core::ConfiguredEvents Configured(const Core::Records::MasterConfigEvent& eventConfig) {
+        return {std::make_shared<const Core::Records::MasterConfigEvent>(eventConfig)};
+    }
+
+    Fakes::FakeConfigController remote;
+};
+
+TEST_F(ControllerEvents, ConfiguredEventsRunAsOneListForTheFrameworkAndTheModule) {
+    auto controller = Controller();
+    controller->SetEvents(Configured(config));
+    ASSERT_EQ(controller->Processor().Events().size(), 1u);
+    EXPECT_EQ(controller->Processor().Events()[0], controller->EventsProcessor().FindEvent(9));
+    EXPECT_EQ(&controller->ProviderEventsStates(), &controller->EventsProcessor());
+    EXPECT_TRUE(controller->GetCachedEvents().empty()) << "still Idle: its packages are not there";
+    controller->SetEvents(std::nullopt);
+    EXPECT_EQ(controller->Processor().Events().size(), 1u) << "a vanished configuration only marks it removed";
+
+    remote.Values["events_watersort_enabled"] = 0;
+    auto disabled = Controller();
+    disabled->SetEvents(Configured(config));
+    EXPECT_TRUE(disabled->Processor().Events().empty());
+}
+
+TEST_F(ControllerEvents, ATerminatedEventLeavesAtOnceButLivesUntilItsOwnCallHasReturned) {
+    auto controller = Controller();
+    const auto record = controller->CommonData().GetMetaData(config).Meta;
+    record->GeneralState = static_cast<std::uint8_t>(WaterSortGeneralState::Active);
+    record->SetFlag(WaterSortEventFlags::ConditionsPassed);
+    record->StartDate = NowUnix() - 7200 - 172801;
+    std::weak_ptr<WaterSortEvent> seen;
+    const auto subscription = controller->EventsProcessor().EventFinished().Subscribe(
+        [&](std::uint32_t, std::uint32_t eventId, std::uint32_t) { seen = controller->EventsProcessor().FindEvent(eventId); });
+    controller->SetEvents(Configured(config));
+    ASSERT_FALSE(seen.expired()) << "terminated from inside its own start";
+    EXPECT_TRUE(controller->EventsProcessor().Events().empty());
+    EXPECT_TRUE(controller->Processor().Events().empty());
+    EXPECT_TRUE(controller->CommonData().IsFinished(config).IsFinished) << "filed at once";
+    EXPECT_EQ(std::ranges::count_if(door.Calls, [](const auto& call) { return call.starts_with("remove "); }), 4)
+        << "its packages leave the store";
+    Corvane::Core::GamehostMainThreadDispatcher::Drain();
+    EXPECT_TRUE(seen.expired());
+    controller->SetEvents(Configured(config));
+    EXPECT_TRUE(controller->Processor().Events().empty()) << "a fully finished event is not made again";
+}
+
+TEST_F(ControllerEvents, ALinkOpensTheNamedEventOrElseTheFirstThatOpens) {
+    auto controller = Controller();
+    auto second = config;
+    second.Meta = std::make_shared<Core::Records::MasterConfigEventMeta>(*config.Meta);
+    second.Meta->EventId = 10;
+    controller->SetEvents(Core::ConfiguredEvents{std::make_shared<const Core::Records::MasterConfigEvent>(config),
+                                                 std::make_shared<const Core::Records::MasterConfigEvent>(second)});
+    ASSERT_EQ(controller->Processor().Events().size(), 2u);
+    EXPECT_FALSE(controller->TryOpenEventScreen(*controller->Processor().Events()[0], "g_deeplink"))
+        << "an event still waiting for its packages refuses its screen";
+
+    std::vector<std::string> opened;
+    WaterSortFeatureDeeplink links(controller->Processor(), [&](IWaterSortEvent& ev, const std::string& placement) {
+        opened.push_back(std::to_string(ev.EventId()) + " " + placement);
+        return ev.EventId() == 10;
+    });
+    struct Case {
+        std::string link;
+        bool handled;
+        std::vector<std::string> opened;
+        std::string eventId; // of the report; "-": no report
+    };
+    const std::vector<Case> cases = {
+        {"watersort://open", true, {"9 g_deeplink", "10 g_deeplink"}, "10"},
+        {"WaterSort://open?eventid=9", false, {"9 g_deeplink"}, "9"},
+        {"watersort://open?eventid=abc", true, {"9 g_deeplink", "10 g_deeplink"}, "10"},
+        {"watersort://open?eventid=77", false, {}, "0"},
+        {"snakesladders://open", false, {}, "-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        opened.clear();
+        const auto before = Named("lo_deeplink").size();
+        EXPECT_EQ(links.TryOpenByDeeplink(Core::EventDeeplink(c.link)), c.handled);
+        EXPECT_EQ(opened, c.opened);
+        const auto sent = Named("lo_deeplink");
+        if (c.eventId == "-") {
+            EXPECT_EQ(sent.size(), before);
+            continue;
+        }
+        ASSERT_EQ(sent.size(), before + 1);
+        EXPECT_EQ(sent.back().Param("result"), c.handled ? "1" : "0");
+        EXPECT_EQ(sent.back().Param("uid").value_or("0"), c.eventId);
+        EXPECT_EQ(sent.back().Param("url"), c.link);
+    }
+    const auto steps = Named("lo_onboarding");
+    ASSERT_EQ(steps.size(), 1u) << "the first contact counts once, and only on the any-event path";
+    EXPECT_EQ(steps[0].Param("step"), "1d");
+    EXPECT_EQ(steps[0].Param("uid"), "10");
 }
 
 } // namespace

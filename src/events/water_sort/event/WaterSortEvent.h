@@ -16,6 +16,7 @@
 #include "events/water_sort/event/WaterSortEventFinishConditions.h"
 #include "events/water_sort/event/WaterSortEventStateController.h"
 #include "events/water_sort/module/IWaterSortEvent.h"
+#include "events/water_sort/onboarding/WaterSortEventOnboardingController.h"
 #include "events/water_sort/packages/WaterSortEventPackagesController.h"
 #include "events/water_sort/packages/WaterSortEventPackagesRegistrar.h"
 #include "events/water_sort/progress/WaterSortAwardsController.h"
@@ -78,6 +79,8 @@ public:
     bool IsTerminated() const override { return _states.IsTerminated(); }
     WaterSortEventMetaDataModel* MetaData() override { return _meta.get(); }
     WaterSortEventProgressController* Progress() override { return &_progress; }
+    WaterSortEventOnboardingController* Onboarding() override { return &_onboarding; }
+    const WaterSortAnalyticsSource* Reports() const override { return this; }
 
     // WaterSortAnalyticsSource
     const Core::Analytics::AnalyticsEventMeta& AnalyticsMeta() const override { return _analyticsMeta; }
@@ -121,6 +124,7 @@ private:
     std::shared_ptr<WaterSortEventMetaDataModel> _meta;
     Core::Analytics::AnalyticsEventMeta _analyticsMeta;
     WaterSortEventDataProvider _data;
+    WaterSortEventOnboardingController _onboarding;
     WaterSortAwardsController _awards;
     WaterSortEventProgressController _progress;
     WaterSortEventPackagesRegistrar _registrar;

@@ -6,6 +6,8 @@
 #include <cstdint>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
+class WaterSortAnalyticsSource;
+class WaterSortEventOnboardingController;
 class WaterSortEventProgressController;
 }
 
@@ -25,6 +27,10 @@ public:
     virtual WaterSortEventMetaDataModel* MetaData() { return nullptr; }
     // Its moves and levels; null: none.
     virtual WaterSortEventProgressController* Progress() { return nullptr; }
+    // Its first-use steps; null: none.
+    virtual WaterSortEventOnboardingController* Onboarding() { return nullptr; }
+    // What its reports name; null: none.
+    virtual const WaterSortAnalyticsSource* Reports() const { return nullptr; }
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

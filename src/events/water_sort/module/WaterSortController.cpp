@@ -1,9 +1,12 @@
 #include "events/water_sort/module/WaterSortController.h"
 
+#include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "events/framework/common/SubControllerStartConditions.h"
 #include "events/framework/controller/SubControllerClient.h"
 #include "events/water_sort/WaterSortConstants.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/water_sort/features/WaterSortFeatureAnyLevels.h"
+#include "events/water_sort/features/WaterSortFeatureDeeplink.h"
 #include "events/water_sort/features/WaterSortFeatureNotifications.h"
 
 #include <algorithm>
@@ -11,7 +14,12 @@
 namespace Corvane::Tallyrun::Events::WaterSort {
 
 WaterSortController::WaterSortController(WaterSortControllerInitializationData initializationData)
-    : _initializationData(std::move(initializationData)) {}
+    : _initializationData(std::move(initializationData)),
+      _events(
+          _commonData, [this](const auto& config, auto meta) { return MakeEvent(config, std::move(meta)); },
+          [this](const auto& meta) { TerminateEvent(meta); }) {
+    _collectionModified = _events.OnEventCollectionModified().Subscribe([this] { _processor.Replace(_events.Events()); });
+}
 
 std::string WaterSortController::EventTypeName() const {
     return std::string(WaterSortConstants::EventTypeName);
@@ -29,7 +37,67 @@ std::string WaterSortController::ModuleDirectory() const {
     return std::string(WaterSortConstants::ModuleDirectory);
 }
 
-void WaterSortController::SetEvents(const std::optional<Core::ConfiguredEvents>& /*events*/) {}
+void WaterSortController::SetEvents(const std::optional<Core::ConfiguredEvents>& events) {
+    if (!IsEnabled() || !Packages() || !Bundles() || !_initializationData.Timers) {
+        return;
+    }
+    std::vector<Core::Records::MasterConfigEvent> configs;
+    if (events) {
+        for (const auto& config : *events) {
+            if (config) {
+                configs.push_back(*config);
+            }
+        }
+    }
+    _events.SetEvents(configs);
+}
+
+std::shared_ptr<WaterSortEvent> WaterSortController::MakeEvent(const Core::Records::MasterConfigEvent& config,
+                                                               std::shared_ptr<WaterSortEventMetaDataModel> meta) {
+    const Core::EventInitializationData& core = CoreInitializationData();
+    IWaterSortBundles& bundles = *Bundles();
+    IWaterSortEventRegistrations& registrations =
+        _initializationData.Registrations ? *_initializationData.Registrations : _quietRegistrations;
+    WaterSortEvent::Deps deps{
+        FilesProvider(),
+        *Packages(),
+        bundles,
+        registrations,
+        core.Awards,
+        *_initializationData.Timers,
+        [this] { _commonData.SaveCommon(); },
+        [this] { _commonData.SaveFinished(); },
+        [this](const auto& record) { _commonData.LightFinishEvent(record); },
+        [this] { return GetSegment(); },
+        {},
+        [this](std::uint32_t id, std::uint32_t segment) { _events.InvokeLaunched(id, segment); },
+        [this](std::uint32_t id, std::uint32_t segment) { _events.InvokeFinished(id, segment); },
+        [this](std::uint32_t id, std::uint32_t segment) { _events.InvokeLevelsValidated(id, segment); },
+        [this](WaterSortEvent& event) { DropEvent(event.EventId()); }};
+    if (const Core::SubControllerStartConditions* conditions = core.StartConditions) {
+        deps.StartConditions = [conditions](const WaterSortEvent::ConditionsMap& map) {
+            return conditions->GetConditions(&map, WaterSortConstants::EventTypeId).List;
+        };
+    }
+    return std::make_shared<WaterSortEvent>(std::move(deps), config, std::move(meta));
+}
+
+bool WaterSortController::TryOpenEventScreen(IWaterSortEvent& event, const std::string& placement) {
+    const WaterSortEventMetaDataModel* meta = event.MetaData();
+    if (!meta || WaterSortScreenRefusal(*meta, event.IsTerminated(), event.IsCanShowFullUi())) {
+        return false;
+    }
+    return ProviderUi().OpenEventScreen(event.EventId(), placement);
+}
+
+void WaterSortController::DropEvent(std::uint32_t eventId) {
+    auto event = _events.GetEvent(eventId);
+    if (!event) {
+        return;
+    }
+    _events.MoveToFullyFinished(event);
+    Corvane::Core::GamehostMainThreadDispatcher::EnqueueStatic([last = std::move(event)] {});
+}
 
 std::vector<std::uint32_t> WaterSortController::GetCachedEvents() {
     std::vector<std::uint32_t> ids;
@@ -79,6 +147,10 @@ bool WaterSortController::OnInitialize() {
     const bool needClearConfig = _commonData.Initialize(FilesProvider());
     AddFeature<Core::IEventTypeFeatureAnyLevels>(
         std::make_shared<WaterSortFeatureAnyLevels>(_processor, _commonData, _initializationData.CountedGameModes));
+    AddFeature<Core::IEventTypeFeatureDeeplink>(std::make_shared<WaterSortFeatureDeeplink>(
+        _processor, [this](IWaterSortEvent& event, const std::string& placement) {
+            return TryOpenEventScreen(event, placement);
+        }));
     AddFeature<Core::IEventTypeFeatureNotifications>(std::make_shared<WaterSortFeatureNotifications>(
         _processor, [this] { return IsEnabled(); },
         [this](std::uint32_t eventId, std::string_view titleKey, std::string_view textKey) {
@@ -109,6 +181,16 @@ std::pair<std::string, std::string> WaterSortController::NotificationTexts(std::
     const auto id = WaterSortConstants::EventTypeId;
     return {texts->GetTranslation(titleKey, id, eventId, false, false).value_or(""),
             texts->GetTranslation(textKey, id, eventId, false, false).value_or("")};
+}
+
+IWaterSortBundles* WaterSortController::Bundles() {
+    if (_initializationData.Bundles) {
+        return _initializationData.Bundles;
+    }
+    if (!_bundles && CoreInitializationData().Packages) {
+        _bundles.emplace(*CoreInitializationData().Packages);
+    }
+    return _bundles ? &*_bundles : nullptr;
 }
 
 Core::ICommonEventPackages* WaterSortController::Packages() {

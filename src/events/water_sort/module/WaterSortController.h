@@ -1,9 +1,11 @@
 #pragma once
 
+#include "base/Subscription.h"
 #include "events/framework/contract/EventTypeControllerBase.h"
 #include "events/water_sort/data/SubControllerCommonData.h"
 #include "events/water_sort/module/SubControllerProcessor.h"
 #include "events/water_sort/module/WaterSortControllerInitializationData.h"
+#include "events/water_sort/module/WaterSortEventsProcessor.h"
 #include "events/water_sort/module/WaterSortQuietProviders.h"
 
 #include <cstdint>
@@ -31,9 +33,9 @@ public:
     Core::IEventTypeProviderBanner& ProviderBanner() override { return _quiet; }
     Core::IEventTypeProviderUi& ProviderUi() override { return _quiet; }
     Core::IEventTypeProviderLevels& ProviderLevels() override { return _quiet; }
-    Core::IEventTypeProviderEventsStates& ProviderEventsStates() override { return _processor; }
-    // Instances of the configured events come with the event code; until
-    // then the configs are not kept.
+    Core::IEventTypeProviderEventsStates& ProviderEventsStates() override { return _events; }
+    // One running event per configured water sort event; nothing while the
+    // module is disabled or has no package store.
     void SetEvents(const std::optional<Core::ConfiguredEvents>& events) override;
     // Ids of the running events past Idle, in creation order.
     std::vector<std::uint32_t> GetCachedEvents() override;
@@ -42,12 +44,16 @@ public:
 
     SubControllerCommonData& CommonData() { return _commonData; }
     SubControllerProcessor& Processor() { return _processor; }
+    WaterSortEventsProcessor& EventsProcessor() { return _events; }
     // The player's segment for a new event, as the game's levels adapter
     // answers it for this type; 0 before Initialize.
     std::uint8_t GetSegment() const;
     // The event is done for good: its record goes to the finish data and
     // its packages, current and updates, leave the package store.
     void TerminateEvent(const std::shared_ptr<WaterSortEventMetaDataModel>& meta);
+    // Opens the event's screen unless the event refuses it now; the screen
+    // comes with the module's screens, so until then nothing opens.
+    bool TryOpenEventScreen(IWaterSortEvent& event, const std::string& placement);
 
 protected:
     bool CheckIsEnabled() override;
@@ -59,12 +65,24 @@ private:
                                                           std::string_view textKey) const;
     // Null when the framework handed no packages sub-controller.
     Core::ICommonEventPackages* Packages();
+    // Null likewise, unless the game handed its own.
+    IWaterSortBundles* Bundles();
+    std::shared_ptr<WaterSortEvent> MakeEvent(const Core::Records::MasterConfigEvent& config,
+                                              std::shared_ptr<WaterSortEventMetaDataModel> meta);
+    // A terminated event leaves the processor at once, but it asks from
+    // inside its own call: its last reference is let go at the next drain
+    // of the main-thread queue, after that call has returned.
+    void DropEvent(std::uint32_t eventId);
 
     WaterSortControllerInitializationData _initializationData;
     SubControllerCommonData _commonData;
     SubControllerProcessor _processor;
+    WaterSortEventsProcessor _events;
     WaterSortQuietProviders _quiet;
+    WaterSortQuietRegistrations _quietRegistrations;
     std::optional<Core::SubControllerPackagesDoor> _packagesDoor;
+    std::optional<WaterSortPackagesBundles> _bundles;
+    Base::Subscription _collectionModified;
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

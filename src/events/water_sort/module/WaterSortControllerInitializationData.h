@@ -1,6 +1,9 @@
 #pragma once
 
 #include "events/framework/common/ICommonEventPackages.h"
+#include "events/framework/timers/EventsTimerBehaviour.h"
+#include "events/water_sort/packages/IWaterSortEventRegistrations.h"
+#include "events/water_sort/validation/IWaterSortBundles.h"
 #include "platform/api/IConfigController.h"
 
 #include <cstdint>
@@ -19,6 +22,17 @@ struct WaterSortControllerInitializationData {
     // The package store the module removes packages from; null: the
     // framework's, reached through the packages sub-controller it hands over.
     Core::ICommonEventPackages* Packages = nullptr;
+    // Where the events' validated bundles are registered; null: nowhere
+    // (the game has no registry of the module's texts, themes and sounds
+    // yet). Outlives the controller.
+    IWaterSortEventRegistrations* Registrations = nullptr;
+    // What the events' checks read of their bundles; null: the framework's
+    // packages sub-controller. Outlives the controller.
+    IWaterSortBundles* Bundles = nullptr;
+    // The timers the events' waits run on; null: no event runs (the
+    // framework does not hand its timers to a type yet). Outlives the
+    // controller.
+    Core::EventsTimerBehaviour* Timers = nullptr;
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/framework/contract/EventTypeProviders.h"
+#include "events/water_sort/packages/IWaterSortEventRegistrations.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
@@ -38,6 +39,21 @@ private:
     BannerShowEvent _bannerShow;
     BannerHideEvent _bannerHide;
     LevelStartEvent _levelStart;
+};
+
+// Registrations that keep nothing: an event still launches and plays, with
+// none of its texts, themes or sounds registered.
+class WaterSortQuietRegistrations final : public IWaterSortEventRegistrations {
+public:
+    void AddEventLocalizationBanner(std::uint32_t, const std::string&) override {}
+    void AddEventLocalizationFull(std::uint32_t) override {}
+    void RemoveEventLocalization(std::uint32_t) override {}
+    void AddThemeProvider(std::uint32_t, std::optional<std::uint32_t>, const std::string&) override {}
+    void RemoveThemeProviders(std::uint32_t) override {}
+    void AddSceneSettings(std::uint32_t, const std::string&) override {}
+    void RemoveSceneSettings(std::uint32_t) override {}
+    void AddSoundSettings(std::uint32_t, const std::string&) override {}
+    void RemoveSoundSettings(std::uint32_t) override {}
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort
