@@ -33,13 +33,12 @@ inline constexpr std::size_t DescriptionAt = 19;
 std::string MessageOf(const std::exception_ptr& error, const std::string& fallback);
 } // namespace ModuleRecordDetail
 
-// T's kind; `sample` (a record T can write) gives its description block.
-template <class T> ContainerKind KindOf(const T& sample = T{}) {
+// T's kind, with the description block T's container writes.
+template <class T> ContainerKind KindOf() {
     using Container = Serialization::GeneratedContainer<T>;
-    const std::vector<std::uint8_t> written = Container::SerializeContainer(sample);
-    const auto description = written.begin() + ModuleRecordDetail::DescriptionAt;
+    const auto& description = Container::Info().Description();
     return {Serialization::ContainerTraits<T>::ContainerId,
-            {description, description + Container::DescriptionLength()}, [](std::span<const std::uint8_t> bytes) {
+            {description.begin(), description.end()}, [](std::span<const std::uint8_t> bytes) {
                 auto read = Container::DeserializeContainerSafe(bytes);
                 if (!read) {
                     return ModuleDump{std::nullopt,

@@ -1,5 +1,7 @@
 #include "events/postcard/common/LegacyPostcardMapPackageMigration.h"
 
+#include "base/Result.h"
+
 #include "core/runtime/CTime.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/postcard/common/PostcardMigrationAnalytics.h"
@@ -15,6 +17,8 @@
 namespace Corvane::Tallyrun::Events::Postcard::LegacyPostcardMapPackageMigration {
 
 namespace {
+
+enum class MigrationStop { Threw };
 
 using LiveOps::LiveOpsEventProgress;
 using LiveOps::LiveOpsEventState;
@@ -133,16 +137,6 @@ void MigrateFinished(const LiveOps::PostcardMigrationData& data, SubControllerCo
     common.SaveFinished();
 }
 
-std::string MessageOf(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
-
 } // namespace
 
 MigratedLevels MigrateLevels(const std::vector<LiveOps::LiveOpsLevel>& levels, std::uint32_t currentStage) {
@@ -172,7 +166,8 @@ MigratedLevels MigrateLevels(const std::vector<LiveOps::LiveOpsLevel>& levels, s
 void DoMigration(const LiveOps::PostcardMigrationData& data, PostcardSavedData& saved,
                  SubControllerCommonData& common, const std::function<void()>& onApplied) {
     const char* phase = "event progress";
-    try {
+    // A step that throws stops the migration where it is; what ran stays.
+    const auto ran = Base::Capture(MigrationStop::Threw, [&] {
         DoEventMigration(data, saved);
         phase = "finished events";
         MigrateFinished(data, common);
@@ -181,9 +176,9 @@ void DoMigration(const LiveOps::PostcardMigrationData& data, PostcardSavedData& 
         if (onApplied) {
             onApplied();
         }
-    } catch (...) {
-        PostcardAnalytics::MigrationException(phase, MessageOf(std::current_exception()),
-                                              Core::Analytics::ExceptionReason::invalid_value);
+    });
+    if (!ran) {
+        PostcardAnalytics::MigrationException(phase, ran.Error().message, Core::Analytics::ExceptionReason::invalid_value);
     }
 }
 
