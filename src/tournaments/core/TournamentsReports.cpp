@@ -16,4 +16,16 @@ void SendGameHandledException(std::string_view source, std::string_view reason,
         .Send(false, "TournamentsReports.SendGameHandledException");
 }
 
+void SendGameHandledException(std::string_view source, std::string_view reason, std::string_view object,
+                              std::string_view message) {
+    Platform::CorvaneAnalytics::Create("game_handled_exception")
+        .AddParam("module", Constants::ModuleName)
+        .AddParam("version", Constants::Version)
+        .AddParam("source", source)
+        .AddParam("reason", reason)
+        .AddParam("object", object)
+        .AddParam("message", message)
+        .Send(false, "TournamentsReports.SendGameHandledException");
+}
+
 } // namespace Corvane::Tallyrun::Tournaments::TournamentsReports
