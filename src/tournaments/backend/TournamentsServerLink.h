@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/BaseServerLink.h"
@@ -32,10 +33,13 @@ public:
     // The module plans its own retries.
     std::optional<std::vector<std::int32_t>> GetRequestDelays() const override { return std::nullopt; }
     bool HasLink() const { return !_link.empty(); }
+    // True the first time only: the missing link is logged once a run.
+    bool FirstMissingNotice() { return !std::exchange(_missingNoticed, true); }
 
 private:
     std::string _link;
     std::int32_t _timeout;
+    bool _missingNoticed = false;
 };
 
 } // namespace Corvane::Tallyrun::Tournaments
