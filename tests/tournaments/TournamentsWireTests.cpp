@@ -17,6 +17,13 @@
 #include "net/CNetworkRequestHelper.h"
 #include "net/GamehostWebRequestProvider.h"
 #include "tournaments/backend/BackendControllerBase.h"
+#include "tournaments/backend/SavedGamesProvider.h"
+#include "tournaments/backend/SingleResponseBuilder.h"
+#include "tournaments/backend/TimeStampController.h"
+#include "tournaments/backend/TournamentsManagerData.h"
+#include "tournaments/backend/TournamentsRequestManager.h"
+#include "tournaments/core/ITournamentsAppStateSender.h"
+#include "tournaments/data/TournamentsDataWrappers.h"
 #include "tournaments/backend/TournamentsServerLink.h"
 #include "tournaments/core/Constants.h"
 #include "tournaments/data/TournamentsSerializerFacade.h"
@@ -185,6 +192,152 @@ TEST_F(WireTest, WithoutALinkNothingIsSentAndTheRequestFailsAtOnce) {
     EXPECT_EQ(clock->RequestGet(HeadersInfo()), 0);
     EXPECT_TRUE(_server.Requests().empty());
     EXPECT_THROW(BackendControllerBase("", *_info, *_provider, nullptr), Base::ArgumentException);
+}
+
+class FixedScoreGroup : public ITournamentsAppStateSender {
+public:
+    std::int32_t ScoreGroup() const override { return Group; }
+    Base::Event<std::int32_t>& OnLevelCompleted() override { return _completed; }
+    void PlayLevelRequested(float, float, float, float) override {}
+    std::int32_t Group = -1;
+
+private:
+    Base::Event<std::int32_t> _completed;
+};
+
+std::string EmptyReply() {
+    const auto bytes = TournamentsSerializerFacade::Serialize(TournamentsResponseData());
+    return std::string(bytes.begin(), bytes.end());
+}
+
+TournamentsRequestData Decoded(const std::string& body) {
+    auto read = TournamentsSerializerFacade::TryDeserialize<TournamentsRequestData>(
+        std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()));
+    EXPECT_TRUE(read && read.Value());
+    return read && read.Value() ? *read.Value() : TournamentsRequestData();
+}
+
+// The logged-in user's requests over the "/2.0" endpoint on loopback.
+class RequestManagerTest : public WireTest {
+protected:
+    void SetUp() override {
+        WireTest::SetUp();
+        _clock.UpdateTimeStamp(Now);
+        _games = std::make_unique<SavedGamesProvider>(_paths->Wrapper<TournamentsSavedGameResultsDataWrapper>(), _clock);
+        _data = std::make_unique<TournamentsManagerData>(*_paths);
+        _validator = std::make_unique<SingleResponseBuilder>(*_data);
+        _endpoint = Endpoint(Constants::BackendEndpoint);
+        _manager = std::make_unique<TournamentsRequestManager>("user-1", _clock, *_data, *_validator, _sender, *_games,
+                                                               *_endpoint);
+        _subscriptions.push_back(_manager->OnResponseFail().Subscribe([this] { ++_fails; }));
+        _subscriptions.push_back(_manager->OnResponseSuccess().Subscribe([this](auto) { ++_successes; }));
+    }
+    void TearDown() override {
+        _manager.reset();
+        WireTest::TearDown();
+    }
+
+    // Sends and waits for the reply.
+    void Send(RequestReason reason) {
+        const auto before = _fails + _successes;
+        _manager->SendRequestToServer(reason);
+        ASSERT_TRUE(StepUntil([&] { return _fails + _successes > before; }));
+    }
+    std::size_t Saved() { return _paths->Wrapper<TournamentsSavedGameResultsDataWrapper>()->Data()->GameResults.size(); }
+
+    TimeStampController _clock;
+    FixedScoreGroup _sender;
+    std::unique_ptr<SavedGamesProvider> _games;
+    std::unique_ptr<TournamentsManagerData> _data;
+    std::unique_ptr<SingleResponseBuilder> _validator;
+    std::unique_ptr<BackendControllerBase> _endpoint;
+    std::unique_ptr<TournamentsRequestManager> _manager;
+    int _fails = 0;
+    int _successes = 0;
+};
+
+TEST_F(RequestManagerTest, ARefusedReplyKeepsItsGamesForTheNextRequest) {
+    _server.Route("POST", "/2.0", {Answer(200, "garbage"), Answer(200, EmptyReply())});
+    _games->SavePassedLevel(40, "user-1");
+    Send(RequestReason::game);
+    EXPECT_EQ(_fails, 1);
+    EXPECT_EQ(Saved(), 1u);
+    Send(RequestReason::game);
+    EXPECT_EQ(_successes, 1);
+    EXPECT_EQ(Saved(), 0u);
+    const auto requests = _server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    for (const auto& request : requests) {
+        const auto body = Decoded(request.body);
+        ASSERT_EQ(body.Games.size(), 1u);
+        EXPECT_EQ(body.Games[0].Score, 40);
+    }
+}
+
+TEST_F(RequestManagerTest, TheBodySendsWhatChangedAndTheStateIsEchoedWhenItIsAValidHeader) {
+    _sender.Group = 3;
+    Core::LocalTimeZone::SetFixedOffset(Core::TimeSpan::FromHours(14));
+    _server.Route("POST", "/2.0",
+                  {Answer(200, EmptyReply(), {{"X-Vane-State", "s=1"}}),
+                   Answer(200, EmptyReply(), {{"X-Vane-State", "bad\"state"}}), Answer(200, EmptyReply())});
+    Send(RequestReason::session);
+    Send(RequestReason::click);
+    Core::LocalTimeZone::SetFixedOffset(Core::TimeSpan::FromMinutes(-(9 * 60 + 30)));
+    _sender.Group = -1;
+    Send(RequestReason::empty);
+    const auto requests = _server.Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    const struct {
+        std::int32_t TimeZone, ScoreGroup;
+        std::string State, Action;
+    } expected[] = {{12, 3, "", "session"}, {-100, -100, "s=1", "click"}, {-9, -100, "s=1", ""}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto body = Decoded(requests[i].body);
+        EXPECT_EQ(body.TimeZone, expected[i].TimeZone) << i;
+        EXPECT_EQ(body.ScoreGroup, expected[i].ScoreGroup) << i;
+        EXPECT_EQ(requests[i].Header("x-vane-state"), expected[i].State) << i;
+        EXPECT_EQ(requests[i].Header("x-vane-action"), expected[i].Action) << i;
+    }
+    EXPECT_EQ(_data->GetLastRequestData().ServerState, "");
+    EXPECT_EQ(_analytics->EventsNamed("game_handled_exception").size(), 1u);
+}
+
+TEST_F(RequestManagerTest, AFreshRecordAtUtcSendsTheUnchangedMarkAndAFailureKeepsTheError) {
+    _server.Route("POST", "/2.0", {Answer(503, "Service: Unavailable"), Answer(200, EmptyReply())});
+    Send(RequestReason::upgrade);
+    EXPECT_EQ(_fails, 1);
+    Send(RequestReason::empty);
+    const auto requests = _server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(Decoded(requests[0].body).TimeZone, -100);
+    // An upgrade without a tournament goes as a session.
+    EXPECT_EQ(requests[0].Header("x-vane-action"), "session");
+    EXPECT_EQ(requests[1].Header("x-vane-last-error"), "503,Service Unavailable");
+}
+
+TEST_F(RequestManagerTest, OneRequestInFlightAndAnEarlierUsersGamesGoInTheirOwnPost) {
+    _server.Route("POST", "/2.0", {Answer(200, EmptyReply()), Answer(200, EmptyReply())});
+    _games->SavePassedLevel(5, "earlier");
+    _games->SavePassedLevel(6, "user-1");
+    _manager->SendRequestToServer(RequestReason::game);
+    EXPECT_TRUE(_manager->HasActiveRequest());
+    _manager->SendRequestToServer(RequestReason::click);
+    SimpleRequestManager earlier("earlier", *_games, *_endpoint);
+    earlier.SendGamesRequestToServer(_games->GetGameResultsToSendPerUser()->at("earlier"));
+    ASSERT_TRUE(StepUntil([&] { return _successes == 1 && Saved() == 0; }));
+    const auto requests = _server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    for (const auto& request : requests) {
+        const bool isEarlier = request.Header("x-vane-cuid") == "earlier";
+        EXPECT_EQ(request.Header("x-vane-action"), "game");
+        const auto body = Decoded(request.body);
+        ASSERT_EQ(body.Games.size(), 1u);
+        EXPECT_EQ(body.Games[0].Score, isEarlier ? 5 : 6);
+        if (isEarlier) {
+            EXPECT_EQ(body.TimeZone, -100);
+            EXPECT_FALSE(request.HasHeader("x-vane-state"));
+        }
+    }
 }
 
 } // namespace
