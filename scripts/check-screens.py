@@ -11,7 +11,7 @@ wholly off the screen (on a page slid away). A screen fails on:
   text-outside    a text whose drawn glyphs ("textRect") reach past its rect
                   or its clip, more than a pixel; a list's row cut at the
                   top or bottom of its mask while the list's content runs
-                  past that mask is not one (it scrolls into view)
+                  on past that edge is not one (it scrolls into view)
   overlap         two interactable objects, neither inside the other, whose
                   seen parts overlap
   offscreen       an interactable, or the rect of a drawn text, not whole on
@@ -19,7 +19,8 @@ wholly off the screen (on a page slid away). A screen fails on:
   text-over       a text drawn over (after, in tree order) an interactable
                   it does not sit in; a control that fills its parent is a
                   card's face, and the texts of that card (under the
-                  parent's parent) sit in it
+                  parent's parent) sit in it; a face that fills a window
+                  (a backdrop) holds only that window's texts
 
 A finding is listed with a reason in the allowed list (KEY: reason, the
 KEY as printed); an entry that no longer matches fails too, so the list
@@ -88,14 +89,18 @@ def owner(item, rects):
     path = item["path"]
     parent = path.rsplit("/", 1)[0]
     if parent != path and rects.get(parent) == item["rect"] and "/" in parent:
-        return path, parent.rsplit("/", 1)[0]
+        card = parent.rsplit("/", 1)[0]
+        # Under a canvas the parent is a window: its backdrop holds the
+        # window's texts, not those of every window drawn over it.
+        return path, card if "/" in card else parent
     return path, path
 
 
 def scrolls_into_view(item, drawn, rects):
     """Whether the text is whole in its rect and cut only at the top or
     bottom of a mask (an ancestor of its clip's box) whose content, the
-    ancestor's child on the text's way, is taller than the mask."""
+    ancestor's child on the text's way, runs on past each edge that cuts
+    it: content that ends at the cut cannot scroll the text into view."""
     if "clip" not in item or not drawn.within(Box.of(item["rect"]), SLACK):
         return False
     clip = Box.of(item["clip"])
@@ -106,7 +111,11 @@ def scrolls_into_view(item, drawn, rects):
         mask = "/".join(parts[:depth])
         content = "/".join(parts[:depth + 1])
         if mask in rects and Box.of(rects[mask]).same(clip):
-            return content in rects and rects[content]["height"] > rects[mask]["height"] + SLACK
+            if content not in rects:
+                return False
+            runs = Box.of(rects[content])
+            return ((drawn.y0 >= clip.y0 - SLACK or runs.y0 < clip.y0 - SLACK)
+                    and (drawn.y1 <= clip.y1 + SLACK or runs.y1 > clip.y1 + SLACK))
     return False
 
 

@@ -34,7 +34,9 @@ std::string LocalizationControllerBase::GetValueByKey(std::string_view key) cons
             return *text;
         }
     }
-    return _provider->ShowsKeys() ? std::string(key) : std::string();
+    // A key no language has reads as itself, so that its control still
+    // says what it is.
+    return std::string(key);
 }
 
 std::string LocalizationControllerBase::GetValueByKey(std::string_view key, std::string_view type,

@@ -1,9 +1,10 @@
 // Every screen the menu leads to, and the game's own (its window, the win
-// screen, the bonus offer, the second chance, the coin box, the rating
-// prompt, the developer page, the tutorial), shown by the running game at a
-// phone's, a tablet's upright and a tablet's landscape size and in Arabic,
-// passes the layout check (scripts/check-screens.py): no cut text, no
-// overlapping controls, nothing off the screen. With TALLYRUN_SCREEN_TREES set the trees,
+// screen, the bonus offer, the second chance, the coin box, the coin bet,
+// the store, the rating prompt, the developer page, the tutorial), shown by
+// the running game at a phone's, a tablet's upright and a tablet's
+// landscape size, in Arabic and in two test languages (every text doubled,
+// every key missing), passes the layout check (scripts/check-screens.py):
+// no cut text, no overlapping controls, nothing off the screen. With TALLYRUN_SCREEN_TREES set the trees,
 // and a picture of each screen, are written there and kept, for a look or
 // for `check-screens.py --write`.
 #include "app_run/ProgramTrees.h"
@@ -41,6 +42,7 @@ const std::string Cells = "BoardCanvas/BoardArea/TouchArea/ScrollContent/ScrollC
 // mirrored board alike.
 const std::string MatchFirstPair = "press " + Cells + "[0]\nstep 2\npress " + Cells + "[1]\n";
 const std::string Settings = "WindowsCanvas/Settings(Clone)/";
+const std::string Store = "WindowsCanvas/StoreWindow(Clone)";
 
 // A first game of 1 9 2 3 (the only pair) with `adds` adds: with none, its
 // one match ends the game.
@@ -57,32 +59,57 @@ bool Shows(const nlohmann::json& tree, const std::string& object) {
         tree, [&](const nlohmann::json& entry) { return entry.value("path", "").starts_with(object); });
 }
 
+// The entry of a shown object; null, and a failure, when it is not shown.
+const nlohmann::json* Shown(const nlohmann::json& tree, const std::string& object) {
+    const nlohmann::json* entry = Corvane::Tallyrun::Testing::Find(tree, object);
+    if (!entry) {
+        ADD_FAILURE() << object << " is not shown";
+    }
+    return entry;
+}
+
 // The left edge of a shown object; NaN when it is not shown.
 double X(const nlohmann::json& tree, const std::string& object) {
-    for (const auto& entry : tree) {
-        if (entry.value("path", "") == object) {
-            return entry["rect"]["x"].get<double>();
-        }
-    }
-    ADD_FAILURE() << object << " is not shown";
-    return std::nan("");
+    const nlohmann::json* entry = Shown(tree, object);
+    return entry ? (*entry)["rect"]["x"].get<double>() : std::nan("");
+}
+
+// Whether the rect of `inner` lies within that of `outer`.
+bool Within(const nlohmann::json& tree, const std::string& inner, const std::string& outer) {
+    const nlohmann::json* a = Shown(tree, inner);
+    const nlohmann::json* b = Shown(tree, outer);
+    const auto edge = [](const nlohmann::json& entry, const char* at, const char* size = nullptr) {
+        const nlohmann::json& r = entry["rect"];
+        return r[at].get<double>() + (size ? r[size].get<double>() : 0);
+    };
+    return a && b && edge(*a, "x") >= edge(*b, "x") && edge(*a, "y") >= edge(*b, "y") &&
+           edge(*a, "x", "width") <= edge(*b, "x", "width") && edge(*a, "y", "height") <= edge(*b, "y", "height");
+}
+
+// The text a shown object draws; empty when it is not shown.
+std::string TextOf(const nlohmann::json& tree, const std::string& object) {
+    const nlohmann::json* entry = Shown(tree, object);
+    return entry ? entry->value("text", "") : std::string();
 }
 
 // A player's way to some of the game's screens: the remote values and the
 // device (host.json) it needs, and a script whose "tree NAME OBJECT" lines
 // name the screens it shows on the way, each with an object it must show. A
-// player who has not played the tutorial starts in it.
+// player who has not played the tutorial starts in it. The coin bet's screens
+// are reached in the game built for the program tests, which offers bets.
 struct GameWay {
     const char* Name;
     std::string Config;
     std::string Host;
     std::string Script;
     bool Tutorial = false;
+    const char* Program = TALLYRUN_PROGRAM;
 };
 
 std::vector<GameWay> GameWays() {
     const std::string start = "step 10\npress " + Start + "\nstep 60\n";
     const std::string bonusWindow = "WindowsCanvas/ChooseBonusWindow(Clone)";
+    const std::string bet = "WindowsCanvas/ExtraChallengeOfferPopup(Clone)";
     const std::string gameSettings = "WindowsCanvas/GameWindowView(Clone)/NavigationBar/Settings";
     const std::string coinBox = R"({"coins_enabled": 1, "coins_start_count": 25, "coins_box_games_count": 1,
                                     "coins_box_count_min": 5, "coins_box_count_max": 5})";
@@ -112,16 +139,27 @@ std::vector<GameWay> GameWays() {
              "Rows/Developer\nstep 30\n"
              "tree developer-menu WindowsCanvas/SettingsDebug(Clone)\n"},
         {"tutorial", "", "", "step 120\ntree tutorial WindowsCanvas/TutorialWindowView(Clone)\n", true},
+        {"store", R"({"coins_enabled": 1, "coins_start_count": 500, "store_enabled": 1})", "",
+         start + "press WindowsCanvas/GameWindowView(Clone)/NavigationBar/Store\nstep 40\ntree game-store " + Store +
+             "\n"},
+        {"bet", R"({"coins_enabled": 1, "coins_start_count": 40, "extra_challenge_after_games": 0})", "",
+         "step 10\npress " + Start + "\nstep 120\ntree coin-bet " + bet + "\npress " + bet +
+             "/Card/Accept\nstep 60\ntree coin-bet-accepted WindowsCanvas/GameWindowView(Clone)\n",
+         false, TALLYRUN_TEST_EVENTS_PROGRAM},
     };
 }
 
+// A size and a language; with `Texts`, English is one of the test languages
+// built beside the tests: "doubled" (every text twice, the longest a
+// translation may be) or "missing" (no text, so each shows its key).
 struct Look {
     int Width;
     int Height;
     const char* Language; // as LANG gives it
+    const char* Texts = nullptr;
     std::string Folder() const {
         const std::string size = std::to_string(Width) + "x" + std::to_string(Height);
-        const std::string language(Language, 2);
+        const std::string language = Texts ? Texts : std::string(Language, 2);
         return language == "en" ? size : size + "-" + language;
     }
 };
@@ -139,12 +177,19 @@ public:
         fs::create_directories(_work / "d" / "native");
         std::ofstream(_work / "d" / "native" / "remote_config.json")
             << R"({"avatars_enabled": 1, "coins_enabled": 1, "coins_start_count": 500, "store_enabled": 1})";
+        if (_look.Texts) {
+            // The game's assets with the test language's texts.
+            _assets = _work / "assets";
+            fs::copy(TALLYRUN_ASSETS, _assets, fs::copy_options::recursive);
+            fs::copy_file(fs::path(TALLYRUN_TEST_LANGUAGES) / ("l10n-" + std::string(_look.Texts) + ".cvr"),
+                          _assets / "l10n.cvr", fs::copy_options::overwrite_existing);
+        }
     }
 
     // Runs `steps` then writes the tree of `screen`; answers the run's error
     // output when it failed, else nothing.
     std::string Visit(const std::string& steps, const std::string& screen) {
-        return Run(_work / "d", screen, steps + Marks(screen));
+        return Run(TALLYRUN_PROGRAM, _work / "d", screen, steps + Marks(screen));
     }
 
     // The screens of `way`, each "tree NAME" of its script written with a
@@ -173,7 +218,7 @@ public:
             shown.emplace_back(line.substr(5, space - 5), line.substr(space + 1));
             script += Marks(shown.back().first);
         }
-        std::string errors = Run(data, way.Name, script);
+        std::string errors = Run(way.Program, data, way.Name, script);
         for (const auto& [screen, object] : shown) {
             if (errors.empty() && !Shows(ReadJson(_trees / (screen + ".json")), object)) {
                 errors += screen + ": " + object + " is not shown\n";
@@ -205,13 +250,13 @@ private:
                (_pictures ? "screenshot " + (_trees / (screen + ".png")).string() + "\n" : "");
     }
 
-    std::string Run(const fs::path& data, const std::string& name, const std::string& script) {
+    std::string Run(const char* program, const fs::path& data, const std::string& name, const std::string& script) {
         const fs::path file = _work / (name + ".txt");
         std::ofstream(file) << script;
         // The language goes in through the environment, as on a device, for
         // this run alone: the runs of the other looks go on beside it.
-        const std::vector<std::string> args{"LANG=" + std::string(_look.Language),
-                                            TALLYRUN_PROGRAM,
+        std::vector<std::string> args{"LANG=" + std::string(_look.Language),
+                                            program,
                                             "--headless",
                                             "--frames",
                                             "1",
@@ -225,6 +270,9 @@ private:
                                             file.string(),
                                             "--seed",
                                             "1"};
+        if (!_assets.empty()) {
+            args.insert(args.end(), {"--assets", _assets.string()});
+        }
         const auto outcome = RunProgram("/usr/bin/env", args);
         return outcome.ExitCode == 0 ? "" : name + ": " + outcome.Err;
     }
@@ -232,12 +280,14 @@ private:
     Look _look;
     fs::path _trees;
     fs::path _work;
+    fs::path _assets; // empty: the game's
     bool _pictures;
 };
 
 TEST(ScreenLayout, EveryScreenOfTheMenuAndTheGamePassesTheLayoutCheckAtEachSizeAndInArabic) {
     const Look looks[] = {{375, 667, "en_US.UTF-8"}, {768, 1024, "en_US.UTF-8"}, {1024, 768, "en_US.UTF-8"},
-                          {375, 667, "ar_EG.UTF-8"}};
+                          {375, 667, "ar_EG.UTF-8"}, {375, 667, "en_US.UTF-8", "doubled"},
+                          {375, 667, "en_US.UTF-8", "missing"}};
     const Corvane::Tests::TempDirectory dir;
     const char* kept = std::getenv("TALLYRUN_SCREEN_TREES");
     const fs::path trees = kept && *kept ? fs::path(kept) : dir.Path() / "trees";
@@ -255,17 +305,31 @@ TEST(ScreenLayout, EveryScreenOfTheMenuAndTheGamePassesTheLayoutCheckAtEachSizeA
     for (auto& run : runs) {
         EXPECT_EQ(run.get(), "");
     }
-    // Right to left the game's top bar reads the other way, and the
-    // tutorial's board reads as the game's does.
+    // Right to left the game's top bar reads the other way, the tutorial's
+    // board reads as the game's does, and the game's title reads as the
+    // menu's (drawn the same, so its words come in the same order).
     for (const char* folder : {"375x667", "375x667-ar"}) {
         SCOPED_TRACE(folder);
         const bool rightToLeft = std::string(folder).ends_with("-ar");
         const nlohmann::json game = ReadJson(trees / folder / "game-developer.json");
         const std::string bar = "WindowsCanvas/GameWindowView(Clone)/NavigationBar/";
         EXPECT_EQ(X(game, bar + "Back") > X(game, bar + "Settings"), rightToLeft);
+        EXPECT_EQ(TextOf(game, bar + "GameTitle"),
+                  TextOf(ReadJson(trees / folder / "menu.json"),
+                         "WindowsCanvas/MainMenuView(Clone)/Content/TitleOnly/GameName"));
         const nlohmann::json tutorial = ReadJson(trees / folder / "tutorial.json");
         EXPECT_EQ(X(game, Cells + "[0]") < X(game, Cells + "[1]"),
                   X(tutorial, Cells + "[0]") < X(tutorial, Cells + "[1]"));
+    }
+    // A card's title sits on its card, not across its edge; the store's back
+    // is the drawn arrow, as the game window's is.
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.Folder());
+        const nlohmann::json store = ReadJson(trees / look.Folder() / "game-store.json");
+        EXPECT_TRUE(Shows(store, Store + "/StoreContent/TopBar/Back/Icon"));
+        EXPECT_FALSE(Shows(store, Store + "/StoreContent/TopBar/Back/Label"));
+        const std::string card = "WindowsCanvas/CoinsRewardPopup(Clone)/Card";
+        EXPECT_TRUE(Within(ReadJson(trees / look.Folder() / "coin-box.json"), card + "/Title", card));
     }
     const char* source = std::getenv("TALLYRUN_SOURCE_DIR");
     ASSERT_NE(source, nullptr) << "run through ctest, or set TALLYRUN_SOURCE_DIR to the source tree";

@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 #include <chrono>
+#include <cstdlib>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -149,7 +150,8 @@ TEST_F(AudioTest, PitchAndVolumeAreHeldToTheirRanges) {
 }
 
 TEST_F(AudioTest, AMissingOrCorruptFileGivesASilentClipAndOneError) {
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    // SDL's silent driver, over the test main's "no device".
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     Tests::TempDirectory dir;
     const auto corrupt = dir.Write("broken.wav", std::string_view("RIFF\x10\0\0\0WAVEjunkjunkjunk", 24));
     const std::vector<std::string> paths{(dir / "missing.ogg").string(), corrupt.string()};
@@ -218,7 +220,8 @@ TEST_F(AudioTest, ASoundThatIsNoRegularFileIsSilent) {
 }
 
 TEST_F(AudioTest, TheMixerPlaysAGeneratedWavAndReportsItsEnd) {
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    // SDL's silent driver, over the test main's "no device".
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     Tests::TempDirectory dir;
     const auto path = dir.Write("beep.wav", WavBytes(2205, 22050)); // 0.1 s
     auto mixer = MixerAudioBackend::Open();

@@ -59,7 +59,7 @@ TEST_F(ControllerTest, LooksUpTheFileFirstThenModulesByPriority) {
         {"shared", "main"},    // the file before any module
         {"both", "high"},      // priority 10 before 0
         {"only", "low"},
-        {"missing", ""},       // nobody: the empty text
+        {"missing", "missing"}, // nobody: the key itself
     };
     for (const Case& c : cases) {
         EXPECT_EQ(controller->GetValueByKey(c.Key), c.Expected) << c.Key;
@@ -91,7 +91,7 @@ TEST_F(ControllerTest, RegistersAndRemovesProviders) {
     EXPECT_TRUE(controller->TryRemoveProvider("T", "n"));
     EXPECT_TRUE(controller->HasProvider("T"));
     EXPECT_FALSE(controller->HasProvider("T", "n"));
-    EXPECT_EQ(controller->GetValueByKey("k"), "");
+    EXPECT_EQ(controller->GetValueByKey("k"), "k");
     EXPECT_FALSE(controller->TryRemoveProvider("T", "n"));
     EXPECT_TRUE(controller->TryRemoveProvider("T"));
     EXPECT_FALSE(controller->HasProvider("T"));
@@ -111,7 +111,7 @@ TEST_F(ControllerTest, SetLanguageSwitchesOnlyForANewCode) {
     EXPECT_EQ(controller->GetActual(), "ar");
     EXPECT_TRUE(controller->IsArabic());
     EXPECT_EQ(controller->GetValueByKey("title"), "عنوان");
-    EXPECT_EQ(controller->GetValueByKey("empty"), ""); // no fallback to the default file
+    EXPECT_EQ(controller->GetValueByKey("empty"), "empty"); // no fallback to the default file: the key
 
     controller->SetLanguage("xx");
     EXPECT_EQ(events, 2);

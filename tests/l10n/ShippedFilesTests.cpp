@@ -73,7 +73,8 @@ TEST_F(ShippedFiles, MissingSettingsAreReportedAndTheGameStillStarts) {
     const LocalizationAssets::Services services = LocalizationAssets::Start(
         empty.Path(), std::make_shared<Device>(std::vector<LocalizationLanguage>{{"en", "", ""}}),
         std::make_shared<Fakes::FakeResourcesProvider>());
-    EXPECT_EQ(services.Controller->GetValueByKey("um_timer_d"), "");
+    // No language: a text shows its key.
+    EXPECT_EQ(services.Controller->GetValueByKey("um_timer_d"), "um_timer_d");
     EXPECT_EQ(services.Controller->GetActual(), "");
     EXPECT_FALSE(analytics->EventsNamed("game_handled_exception").empty());
 }

@@ -65,6 +65,15 @@ CLEAN += [
     text("Canvas/Cards/Content/Last", (0, 90, 375, 20), (10, 92, 80, 16), clip=(0, 100, 375, 200)),
 ]
 
+# A window whose backdrop (a control filling it) catches taps around its
+# card: its own texts sit in it.
+WINDOW = [
+    {"path": "Canvas", "rect": rect(0, 0, 375, 667)},
+    {"path": "Canvas/Popup", "rect": rect(0, 0, 375, 667)},
+    button("Canvas/Popup/Dim", 0, 0, 375, 667),
+    text("Canvas/Popup/Card/Title", (40, 300, 295, 30), (100, 304, 175, 22)),
+]
+
 CASES = {
     "clipped": (CLEAN + [text("Canvas/Title", (0, 600, 375, 30), (-4, 600, 380, 30))],
                 ["375x667/screen | text-outside | Canvas/Title"]),
@@ -82,6 +91,14 @@ CASES = {
                            ["375x667/screen | text-over | Canvas/Hint | Canvas/Play"]),
     "text over another card's face": (CLEAN + [text("Canvas/Other/Title", (30, 150, 80, 20), (30, 150, 60, 20))],
                                       ["375x667/screen | text-over | Canvas/Other/Title | Canvas/Card/Body/Face"]),
+    "cut where its list ends": (
+        CLEAN + [{"path": "Canvas/Rows", "rect": rect(0, 400, 375, 100)},
+                 {"path": "Canvas/Rows/Content", "rect": rect(0, 400, 375, 180)},
+                 text("Canvas/Rows/Content/Last", (0, 390, 375, 20), (10, 392, 80, 16), clip=(0, 400, 375, 100))],
+        ["375x667/screen | text-outside | Canvas/Rows/Content/Last"]),
+    "text of another window over a backdrop": (
+        WINDOW + [text("Canvas/Toast/Text", (40, 100, 295, 30), (60, 104, 200, 22))],
+        ["375x667/screen | text-over | Canvas/Toast/Text | Canvas/Popup/Dim"]),
 }
 
 
@@ -94,8 +111,10 @@ class CheckScreens(unittest.TestCase):
             return script_checks.run(lambda allow: CHECK.main(folder, allow, rewrite), allow_text)
 
     def test_a_clean_screen_passes(self):
-        code, lines, _ = self.run_check(CLEAN)
-        self.assertEqual((code, lines), (0, ["screens: 1 screen(s), 0 listed finding(s)"]))
+        for name, tree in {"controls, a card and lists": CLEAN, "a window over its backdrop": WINDOW}.items():
+            with self.subTest(name):
+                code, lines, _ = self.run_check(tree)
+                self.assertEqual((code, lines), (0, ["screens: 1 screen(s), 0 listed finding(s)"]))
 
     def test_each_fault_fails_until_listed(self):
         for name, (tree, expected) in CASES.items():

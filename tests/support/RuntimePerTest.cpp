@@ -3,6 +3,7 @@
 // none has to reset them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 
 #include "core/runtime/Runtime.h"
@@ -22,6 +23,11 @@ private:
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    // Tests play through the silent backend, never a device: a driver of no
+    // such name makes the sound device fail to open at once, without the
+    // system's sound library searching for hardware (and its threads alive
+    // at exit). A test that wants SDL's silent "dummy" driver sets it itself.
+    ::setenv("SDL_AUDIODRIVER", "no-device-in-tests", 1);
     // What suites and environments set up outside a test lives here.
     const Corvane::Core::InstalledRuntime outer;
     // The listener list owns the listener.

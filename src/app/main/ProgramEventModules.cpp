@@ -8,4 +8,6 @@ std::span<const EventModuleInstaller> ProgramEventModules() {
     return GameEventModules();
 }
 
+bool ProgramOffersCoinBets() { return false; }
+
 } // namespace Corvane::Tallyrun

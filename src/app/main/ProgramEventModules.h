@@ -11,4 +11,9 @@ namespace Corvane::Tallyrun {
 // links a source of its own that answers one with test types.
 std::span<const EventModuleInstaller> ProgramEventModules();
 
+// Whether this program offers new coin bets: the game never does; the
+// program built for tests does, so that they reach the bet's screens by
+// playing.
+bool ProgramOffersCoinBets();
+
 } // namespace Corvane::Tallyrun

@@ -145,6 +145,7 @@ void RegisterScenes(Engine::Gamehost& host, const fs::path& assets, std::optiona
     setup.SetSupportDeskParameters = [] { Tallyrun::SetSupportDeskParameters(); };
     setup.BindMeScreen = [assets](Core::ContextBase& context) { Tallyrun::BindMeScreen(context, assets); };
     setup.EventModules = Tallyrun::ProgramEventModules();
+    setup.ExtraChallengeEnabled = Tallyrun::ProgramOffersCoinBets();
     Tallyrun::TallyrunProjectContext::Configure(std::move(setup));
     Tallyrun::RegisterProjectScenes(host, [assets] { Tallyrun::GameUi::BuildGameScene(assets); },
                                     {[assets] { Tallyrun::BuildBootstrapScene(assets); },

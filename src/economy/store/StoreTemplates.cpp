@@ -242,8 +242,17 @@ GameObject* BuildContent(Transform* parent, const Sprites& sprites, const StoreS
     Fill(bar, Color::white());
     GameObject* back = Node("Back", bar->transform(), {0, 0.5f}, {0, 0.5f}, {48, 40}, {36, 0});
     Fill(back, Color::FromBytes(0xE3, 0xE8, 0xF0), true);
-    parts.Back = MakeButton(back, Label(Node("Label", back->transform(), {0, 0}, {1, 1}), 18, Ink,
-                                        TextAlignmentOptions::Center, "<"));
+    if (sprites.Back) {
+        // Drawn as the game window's back is; the store's mirroring for a
+        // right-to-left language turns it to point right.
+        Engine::Image* arrow = Fill(Node("Icon", back->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {22, 22}), Ink);
+        arrow->SetSprite(sprites.Back);
+        arrow->SetPreserveAspect(true);
+        parts.Back = MakeButton(back, nullptr);
+    } else {
+        parts.Back = MakeButton(back, Label(Node("Label", back->transform(), {0, 0}, {1, 1}), 18, Ink,
+                                            TextAlignmentOptions::Center, "<"));
+    }
     KeyedLabel(Node("Title", bar->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {160, 32}), "theme_store_title", 19, Ink)
         ->SetFontStyle(Engine::FontStyles::Bold);
     Coins::CoinsCounter* counter = Coins::BuildCoinsCounter(bar->transform(), sprites.Coin, sprites.Panel);

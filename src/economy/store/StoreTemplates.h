@@ -20,6 +20,7 @@ namespace Corvane::Tallyrun::Economy::StoreTemplates {
 struct Sprites {
     std::shared_ptr<Engine::Sprite> Coin;  // may be null
     std::shared_ptr<Engine::Sprite> Panel; // sliced; may be null
+    std::shared_ptr<Engine::Sprite> Back;  // the back arrow, pointing left; may be null
 };
 
 // The store's page (a StoreWindowContent) over the whole of `parent`,

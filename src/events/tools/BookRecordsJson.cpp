@@ -5,6 +5,7 @@
 #include "events/book_story/records/EventPackagesModel.h"
 #include "events/book_story/records/EventProgressModel.h"
 #include "events/book_story/records/SegmentBalance.h"
+#include "events/framework/records/MasterConfigNames.h"
 #include "storage/serialization/GeneratedContainer.h"
 #include "storage/serialization/RecordJson.h"
 
@@ -51,9 +52,6 @@ template <> struct FieldNames<Book::EventProgressVariantModel> {
 };
 template <> struct FieldNames<Book::EventPackagesModel> {
     static constexpr std::array Names = {"PackagesCurrent", "PackagesUpdate"};
-};
-template <> struct FieldNames<Tallyrun::Events::Core::Records::MasterConfigEventPackage> {
-    static constexpr std::array Names = {"PackageType", "PackageId", "UpdatedAtUnix", "SizeBytes", "Url", "Crc"};
 };
 template <> struct FieldNames<Book::EventBalance> { static constexpr std::array Names = {"LevelsMode"}; };
 template <> struct FieldNames<Book::SegmentBalance> { static constexpr std::array Names = {"Levels", "Rewards"}; };

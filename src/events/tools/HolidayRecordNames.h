@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/records/MasterConfig.h"
+#include "events/framework/records/MasterConfigNames.h"
 #include "events/holiday/records/EventBalance.h"
 #include "events/holiday/records/EventConfigData.h"
 #include "events/holiday/records/EventPackagesPersistantData.h"
@@ -75,23 +75,6 @@ template <> struct FieldNames<Holiday::LevelBalance> {
 };
 template <> struct FieldNames<Holiday::StepBalance> {
     static constexpr std::array Names = {"hideItemIds", "showItemIds", "finalHideItemIds", "points"};
-};
-template <> struct FieldNames<Framework::MasterConfigEvent> {
-    static constexpr std::array Names = {"Meta", "Packages", "Awards", "SpecificConfigData", "Avatars"};
-};
-template <> struct FieldNames<Framework::MasterConfigEventMeta> {
-    static constexpr std::array Names = {"EventType",   "EventId",     "UpdatedAtUnix",
-                                         "AnalyticsId", "DurationSec", "StartConditions"};
-};
-template <> struct FieldNames<Framework::MasterConfigEventPackage> {
-    static constexpr std::array Names = {"PackageType", "PackageId", "UpdatedAtUnix",
-                                         "SizeBytes",   "Url",       "Crc"};
-};
-template <> struct FieldNames<Framework::MasterConfigEventAward> {
-    static constexpr std::array Names = {"AwardId", "Value"};
-};
-template <> struct FieldNames<Framework::MasterConfigEventAvatar> {
-    static constexpr std::array Names = {"AvatarId", "Value"};
 };
 
 template <> struct FieldNames<LevelPack::EventCoreLevelsData> {

@@ -415,7 +415,10 @@ void GameWindowController::OnShow(bool playAnimation, std::function<void()> onCo
         return;
     }
     const Gameplay::GameTitleColor color = _services->GameMode->GetGameTitleColor();
-    view->SetTitle(_services->GameMode->GetGameTitleLocalization(),
+    // Shaped and ordered for drawing as the menu's title is, or Arabic reads
+    // its two words the wrong way round.
+    view->SetTitle(UI::StringExtensions::FixArabic(*_services->Localization,
+                                                   _services->GameMode->GetGameTitleLocalization(), false),
                    Engine::Color::FromBytes(color.R, color.G, color.B, color.A));
     view->SetRightToLeft(_services->Localization && _services->Localization->IsArabic());
     SetStageIndex(Clears());

@@ -283,7 +283,8 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     Fill(m.TopContainerScore, Paper);
     m.ScoresAndStageContainer = Box("ScoresAndStage", m.TopContainerScore, {0.5f, 0.5f}, {351, HeaderHeight});
     RectTransform* stage = Box("Stage", m.ScoresAndStageContainer, {0, 0.5f}, {100, HeaderHeight});
-    m.StageLeftTitle = Label("StageTitle", Box("StageTitleBox", stage, {0.5f, 1}, {100, 28}), 13, Muted);
+    m.StageLeftTitle = UI::TemplateParts::ShrinksToFit(
+        Label("StageTitle", Box("StageTitleBox", stage, {0.5f, 1}, {100, 28}), 13, Muted), 13);
     m.StageLeftNumber = Label("StageNumber", Box("StageNumberBox", stage, {0.5f, 0}, {100, 40}), 26, Ink);
     m.ScoreContainer = Box("ScoreContainer", m.ScoresAndStageContainer, {0.5f, 0.5f}, {150, HeaderHeight});
     RectTransform* scoreRect = Node("Score", m.ScoreContainer);

@@ -22,60 +22,22 @@
 #include "core/runtime/Runtime.h"
 #include "tools/common/ToolCli.h"
 #include "tools/common/ToolFiles.h"
-#include "tournaments/tools/TournamentsToolKinds.h"
+#include "tournaments/tools/TournamentsToolKind.h"
 
 namespace Corvane::Tallyrun::Tournaments::Tools {
 
 namespace {
 
 namespace Common = Corvane::Tallyrun::Tools;
-using Bytes = std::vector<std::uint8_t>;
-
-// Why a file does not show: its bytes do not fit its kind.
-enum class KindFailure { BadInput };
-
-struct Kind {
-    std::string_view Name;
-    std::uint16_t PayloadType;
-    std::string_view What;
-    std::function<Base::Result<nlohmann::ordered_json, KindFailure>(std::span<const std::uint8_t>)> Dump;
-    std::function<Bytes(const nlohmann::ordered_json&)> Encode;
-};
-
-template <class T>
-Kind KindOf(std::string_view name, std::string_view what) {
-    return Kind{name, Serialization::ContainerTraits<T>::ContainerId, what,
-                [](std::span<const std::uint8_t> bytes) -> Base::Result<nlohmann::ordered_json, KindFailure> {
-                    auto read = TournamentsSerializerFacade::TryDeserialize<T>(bytes);
-                    if (!read) {
-                        return Base::Fail(KindFailure::BadInput, std::string("its bytes do not read as one (cut short, or not "
-                                                         "written by the game)"));
-                    }
-                    // A container that describes no such record holds none.
-                    return *read ? Serialization::ToJson(**read) : nlohmann::ordered_json();
-                },
-                [](const nlohmann::ordered_json& json) {
-                    return TournamentsSerializerFacade::Serialize(Serialization::FromJson<T>(json));
-                }};
-}
-
+// In the order the help lists them: the wire's, then the saved files'.
 const std::vector<Kind>& Kinds() {
-    static const std::vector<Kind> kinds = {
-        KindOf<TournamentsResponseData>("reply", "the server's reply, or the stored \"tournaments_response\""),
-        KindOf<TournamentsRequestData>("request", "the body of a request to the server"),
-        KindOf<TournamentsResponseTournamentData>("tournament", "one tournament of a reply, alone"),
-        KindOf<CommonPersistentData>("persistent_data", "\"persistent_data\": module version, upgrade flag"),
-        KindOf<CachedResourcesData>("cached_resources", "\"cached_resources\": fetched tournament resources"),
-        KindOf<LastRequestData>("last_request", "\"last_request\": what the last request sent"),
-        KindOf<UserTokenData>("user_token", "\"user_token\": the logged-in token"),
-        KindOf<SavedGameInfoData>("saved_game_info", "one won game, alone"),
-        KindOf<TournamentsSavedGameResultsData>("saved_game_results", "\"saved_game_results\": pending games"),
-        KindOf<TournamentsUiData>("ui_data", "\"ui_data\": banner and tutorial flags"),
-        KindOf<ApiMigration::TournamentInfoData>("tournament_info", "\"tournament_info\": a taken-over id"),
-        KindOf<ApiMigration::TournamentsMigrationData>("migration_data", "\"migration_data\": moves that ran"),
-        KindOf<TournamentsEventProgressData>("events_progress", "\"events_progress\": the tournament's progress"),
-        KindOf<TournamentsEdmData>("edm_data", "display overrides of a tournament"),
-    };
+    static const std::vector<Kind> kinds = [] {
+        std::vector<Kind> all = WireKinds();
+        for (Kind& kind : SavedKinds()) {
+            all.push_back(std::move(kind));
+        }
+        return all;
+    }();
     return kinds;
 }
 

@@ -67,6 +67,13 @@ Engine::TextComponent* MirroredBack(Engine::TextComponent* text) {
     return text;
 }
 
+Engine::TextComponent* ShrinksToFit(Engine::TextComponent* text, float fontSize) {
+    text->SetFontSizeMax(fontSize);
+    text->SetFontSizeMin(fontSize / 2);
+    text->SetEnableAutoSizing(true);
+    return text;
+}
+
 Engine::TextComponent* KeyedLabel(Engine::GameObject* object, const char* key, float fontSize,
                                   Engine::Color color, Engine::TextAlignmentOptions alignment) {
     Engine::TextComponent* text = Label(object, fontSize, color, alignment);

@@ -56,6 +56,11 @@ void ShowKey(Engine::TextComponent* text, const char* key);
 // right to left: it reads right in a window that mirrors itself for Arabic.
 Engine::TextComponent* MirroredBack(Engine::TextComponent* text);
 
+// `text` (drawn at `fontSize`) shrinks into its rect down to half that size
+// when a language's text runs longer than the template's; a text that fits
+// keeps its size.
+Engine::TextComponent* ShrinksToFit(Engine::TextComponent* text, float fontSize);
+
 // A label on `object` that shows the language's text of `key` in the
 // language's font at the template's `fontSize`.
 Engine::TextComponent*

@@ -1,5 +1,5 @@
 // The event-module table of the game built for the program tests: the
-// game's own modules, then the test event type.
+// game's own modules, then the test event type; and its coin bets, on.
 #include "app/context/EventModuleInstallers.h"
 #include "app/main/ProgramEventModules.h"
 #include "fakes/events/TestEventType.h"
@@ -17,5 +17,7 @@ std::span<const EventModuleInstaller> ProgramEventModules() {
     }();
     return modules;
 }
+
+bool ProgramOffersCoinBets() { return true; }
 
 } // namespace Corvane::Tallyrun

@@ -124,7 +124,7 @@ TEST_F(PopupsOnAPhone, AMissingKeyShowsWhatTheLocalisationGivesAndAPopupNeedsIts
     OpenPopup(VanePopupData("no_such_key", "gallery_popup_text", "popup", VanePopupButtonData{"gallery_popup_ok", {}},
                             std::nullopt));
     EXPECT_EQ(PopupView()->Title->text(), Raw("no_such_key"));
-    EXPECT_EQ(PopupView()->Title->text(), "");
+    EXPECT_EQ(PopupView()->Title->text(), "no_such_key");
     try {
         VanePopupData("a", "b", "popup", std::nullopt, VanePopupButtonData{"c", {}});
         FAIL() << "made without a first button";

@@ -14,7 +14,7 @@ void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
     AddStoreWindows(windows,
                     MakeStoreServices(s.Assets, [handle = Engine::Handle<VaneUI::WindowsManager>(s.Windows)]()
                                                     -> VaneUI::IWindowsManager* { return handle.Get(); }),
-                    {SceneSprite(s.Assets, "coin"), ScenePanelSprite(s.Assets)});
+                    {SceneSprite(s.Assets, "coin"), ScenePanelSprite(s.Assets), SceneSprite(s.Assets, "menu/back")});
 }
 
 } // namespace

@@ -41,7 +41,8 @@ void AddWindows(MenuSceneServices& s, VaneUI::UiSceneSettings& windows) {
         MakeStoreServices(s.Assets, [handle = Engine::Handle<VaneUI::WindowsManager>(s.Windows)]()
                                         -> VaneUI::IWindowsManager* { return handle.Get(); });
     const Economy::StoreTemplates::Sprites sprites{MenuSceneFrame::Sprite(s.Assets, "coin"),
-                                                   MenuSceneFrame::PanelSprite(s.Assets)};
+                                                   MenuSceneFrame::PanelSprite(s.Assets),
+                                                   MenuSceneFrame::Sprite(s.Assets, "menu/back")};
     if (AddStoreWindows(windows, store, sprites)) {
         RegisterStoreMePage(store, sprites);
     }

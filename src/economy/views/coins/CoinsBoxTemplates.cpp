@@ -33,6 +33,7 @@ using UI::TemplateParts::Fill;
 using UI::TemplateParts::KeyedLabel;
 using UI::TemplateParts::Label;
 using UI::TemplateParts::Node;
+using UI::TemplateParts::ShrinksToFit;
 using UI::TemplateParts::Panel;
 using UI::TemplateParts::Palette::Ink;
 using UI::TemplateParts::Palette::Muted;
@@ -112,7 +113,8 @@ GameObject* BuildPopup(Transform* parent, const Sprites& sprites, const CoinsRew
     Panel(card, CardColor, sprites.Panel, true);
     auto* content = card->AddComponent<Engine::CanvasGroup>();
 
-    GameObject* title = Node("Title", card->transform(), {0, 1}, {1, 1}, {-32, 30}, {0, -10});
+    // Its box 15 px under the card's top edge, clear of the stage below.
+    GameObject* title = Node("Title", card->transform(), {0, 1}, {1, 1}, {-32, 30}, {0, -30});
     KeyedLabel(title, "coins_box_title", 24, Color::white())->SetFontStyle(Engine::FontStyles::Bold);
 
     // The stage: glow, decorations, box, lid and its shadow, then the coins.
@@ -168,7 +170,7 @@ GameObject* BuildPopup(Transform* parent, const Sprites& sprites, const CoinsRew
         GameObject* line = Node(name, card->transform(), {0, 0.5f}, {1, 0.5f}, {0, 44}, {0, -78});
         auto* group = line->AddComponent<Engine::CanvasGroup>();
         group->SetAlpha(alpha);
-        Engine::TextComponent* text = Label(line, 36, Gold, TextAlignmentOptions::Center);
+        Engine::TextComponent* text = ShrinksToFit(Label(line, 36, Gold, TextAlignmentOptions::Center), 36);
         text->SetFontStyle(Engine::FontStyles::Bold);
         return std::pair{text, group};
     };
@@ -228,7 +230,7 @@ CoinsBoxWidget* BuildCard(Transform* parent, const Sprites& sprites) {
     KeyedLabel(title, "coins_box_title", 18, Ink, TextAlignmentOptions::Left)
         ->SetFontStyle(Engine::FontStyles::Bold);
     GameObject* games = Node("Games", content->transform(), {1, 0}, {1, 0}, {120, 24}, {-76, 30});
-    card->_gamesCountText = Label(games, 15, Muted, TextAlignmentOptions::Right);
+    card->_gamesCountText = ShrinksToFit(Label(games, 15, Muted, TextAlignmentOptions::Right), 15);
 
     GameObject* barObject = Node("Bar", content->transform(), {0, 0}, {1, 0}, {-136, 12}, {50, 58});
     Fill(barObject, Track);

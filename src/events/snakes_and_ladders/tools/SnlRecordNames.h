@@ -5,6 +5,7 @@
 #include "events/snakes_and_ladders/records/SnakesAndLaddersEnemiesData.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersEventData.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersRestartsData.h"
+#include "events/framework/records/MasterConfigNames.h"
 #include "storage/serialization/RecordJson.h"
 
 #include <array>
@@ -103,10 +104,6 @@ template <> struct FieldNames<Snl::SnakesAndLaddersEventPackagesData> {
 };
 template <> struct FieldNames<Snl::SnakesAndLaddersEventRestartsData> {
     static constexpr std::array Names = {"MinDuration", "RestartsCount", "RestartNumber"};
-};
-template <> struct FieldNames<Tallyrun::Events::Core::Records::MasterConfigEventPackage> {
-    static constexpr std::array Names = {"PackageType", "PackageId", "UpdatedAtUnix",
-                                         "SizeBytes",   "Url",       "Crc"};
 };
 
 } // namespace Corvane::Serialization

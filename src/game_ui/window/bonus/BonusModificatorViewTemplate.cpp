@@ -152,7 +152,8 @@ BonusModificatorView* BuildBonusModificatorView(Transform* parent, const BonusMo
     view->_descriptionRoot = descriptionRoot->rectTransform();
     GameObject* description = Part("Description", descriptionRoot->transform(), {96, 28},
                                    view->ReadyDescriptionPosition);
-    view->_description = Label(description, 10, Color::white(), Engine::TextAlignmentOptions::Center);
+    view->_description =
+        UI::TemplateParts::ShrinksToFit(Label(description, 10, Color::white(), Engine::TextAlignmentOptions::Center), 10);
     view->_description->SetEnableWordWrapping(true);
 
     GameObject* chooseRoot = Part("ChooseAreaRoot", content->transform(), {104, 34}, view->ChooseAreaPosition);

@@ -29,6 +29,7 @@ using UI::TemplateParts::Fill;
 using UI::TemplateParts::KeyedLabel;
 using UI::TemplateParts::Label;
 using UI::TemplateParts::MirroredBack;
+using UI::TemplateParts::ShrinksToFit;
 using UI::TemplateParts::Node;
 using UI::TemplateParts::Panel;
 using UI::TemplateParts::Palette::Ink;
@@ -58,7 +59,7 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     view->Title = title->GetComponent<Engine::TextComponent>();
 
     GameObject* stage = Node("Stage", card->transform(), {0, 1}, {1, 1}, {-32, 22}, {0, -64});
-    view->_stageText = MirroredBack(Label(stage, 15, Muted, TextAlignmentOptions::Center));
+    view->_stageText = MirroredBack(ShrinksToFit(Label(stage, 15, Muted, TextAlignmentOptions::Center), 15));
 
     // The adds offered: the booster's icon and the count beside it.
     GameObject* adds = Node("Adds", card->transform(), {0.5f, 1}, {0.5f, 1}, {160, 64}, {0, -118});
@@ -75,7 +76,7 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
 
     GameObject* description = Node("Description", card->transform(), {0, 1}, {1, 1}, {-40, 56}, {0, -186});
     Engine::TextComponent* descriptionText =
-        MirroredBack(Label(description, 15, Muted, TextAlignmentOptions::Center));
+        MirroredBack(ShrinksToFit(Label(description, 15, Muted, TextAlignmentOptions::Center), 15));
     descriptionText->SetEnableWordWrapping(true);
     view->_descriptionText = descriptionText;
     view->Text = descriptionText;
@@ -84,7 +85,7 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     Engine::Image* continueBackground = Panel(continueObject, Blue, sprites.Panel);
     GameObject* continueLabel = Node("Label", continueObject->transform(), {0, 0}, {1, 1}, {-56, 0}, {16, 0});
     Engine::TextComponent* continueText =
-        MirroredBack(Label(continueLabel, 18, Color::white(), TextAlignmentOptions::Center));
+        MirroredBack(ShrinksToFit(Label(continueLabel, 18, Color::white(), TextAlignmentOptions::Center), 18));
     // The advert's mark: a play sign on a small white tag.
     GameObject* reward = Node("RewardIcon", continueObject->transform(), {0, 0.5f}, {0, 0.5f}, {32, 22}, {28, 0});
     Fill(reward, Color::white());

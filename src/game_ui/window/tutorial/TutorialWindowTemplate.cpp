@@ -108,7 +108,8 @@ GameObject* Build(Transform* parent, const std::shared_ptr<Engine::Sprite>& hand
     Fill(skip, ButtonFill, true);
     skip->AddComponent<Engine::Button>();
     GameObject* skipLabel = Node("Label", skip->transform(), {0, 0}, {1, 1});
-    TextComponent* skipText = UI::TemplateParts::Label(skipLabel, 16, Ink, TextAlignmentOptions::Center);
+    TextComponent* skipText = UI::TemplateParts::ShrinksToFit(
+        UI::TemplateParts::Label(skipLabel, 16, Ink, TextAlignmentOptions::Center), 16);
     auto* skipKey = skipLabel->AddComponent<Localization::LocalizedTextTextField>();
     skipKey->NeedArabicScaleInverse = false;
     skipKey->SetKeyProperty(SkipKey);

@@ -151,7 +151,8 @@ GameObject* BuildAdButton(Transform* parent) {
     button->_buttonBg = Panel(background, Themed("rw_main", Blue), nullptr, true);
     button->_button = AddButton(background);
     GameObject* label = Node("Label", background->transform(), {0, 0}, {1, 1}, {-96, 0});
-    button->_buttonText = Label(label, 18, Themed("rw_callout", Color::white()), TextAlignmentOptions::Center);
+    button->_buttonText = Tallyrun::UI::TemplateParts::ShrinksToFit(
+        Label(label, 18, Themed("rw_callout", Color::white()), TextAlignmentOptions::Center), 18);
     button->_buttonText.Get()->SetFontStyle(Engine::FontStyles::Bold);
     GameObject* ad = Node("AdIcon", background->transform(), {0, 0.5f}, {0, 0.5f}, {32, 22}, {30, 0});
     button->_adsObject = Fill(ad, Themed("rw_callout", Color::white()));

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "base/Result.h"
+#include "tournaments/tools/TournamentsToolKinds.h"
+
+// One kind of container tallyrun-tournaments prints and writes. The kinds'
+// tables live in two units, the wire's and the saved files', because each
+// record type instantiates its JSON and container code: in one unit they
+// were too slow to compile.
+namespace Corvane::Tallyrun::Tournaments::Tools {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Why a file does not show: its bytes do not fit its kind.
+enum class KindFailure { BadInput };
+
+struct Kind {
+    std::string_view Name;
+    std::uint16_t PayloadType;
+    std::string_view What;
+    std::function<Base::Result<nlohmann::ordered_json, KindFailure>(std::span<const std::uint8_t>)> Dump;
+    std::function<Bytes(const nlohmann::ordered_json&)> Encode;
+};
+
+template <class T>
+Kind KindOf(std::string_view name, std::string_view what) {
+    return Kind{name, Serialization::ContainerTraits<T>::ContainerId, what,
+                [](std::span<const std::uint8_t> bytes) -> Base::Result<nlohmann::ordered_json, KindFailure> {
+                    auto read = TournamentsSerializerFacade::TryDeserialize<T>(bytes);
+                    if (!read) {
+                        return Base::Fail(KindFailure::BadInput, std::string("its bytes do not read as one (cut short, or not "
+                                                         "written by the game)"));
+                    }
+                    // A container that describes no such record holds none.
+                    return *read ? Serialization::ToJson(**read) : nlohmann::ordered_json();
+                },
+                [](const nlohmann::ordered_json& json) {
+                    return TournamentsSerializerFacade::Serialize(Serialization::FromJson<T>(json));
+                }};
+}
+
+// The server's request and reply bodies, and one tournament of a reply.
+std::vector<Kind> WireKinds();
+// The module's saved files and their parts.
+std::vector<Kind> SavedKinds();
+
+} // namespace Corvane::Tallyrun::Tournaments::Tools
