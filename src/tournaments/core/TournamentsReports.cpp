@@ -5,15 +5,28 @@
 
 namespace Corvane::Tallyrun::Tournaments::TournamentsReports {
 
-void SendGameHandledException(std::string_view source, std::string_view reason,
-                              std::optional<std::string_view> message) {
+namespace {
+void Send(std::string_view source, std::string_view reason, std::optional<std::string_view> object,
+          std::optional<std::string_view> message) {
     Platform::CorvaneAnalytics::Create("game_handled_exception")
         .AddParam("module", Constants::ModuleName)
         .AddParam("version", Constants::Version)
         .AddParam("source", source)
         .AddParam("reason", reason)
+        .AddParamIfNotNull("object", object)
         .AddParamIfNotNull("message", message)
         .Send(false, "TournamentsReports.SendGameHandledException");
+}
+} // namespace
+
+void SendGameHandledException(std::string_view source, std::string_view reason,
+                              std::optional<std::string_view> message) {
+    Send(source, reason, std::nullopt, message);
+}
+
+void SendGameHandledException(std::string_view source, std::string_view reason, std::string_view object,
+                              std::string_view message) {
+    Send(source, reason, object, message);
 }
 
 } // namespace Corvane::Tallyrun::Tournaments::TournamentsReports

@@ -1,0 +1,344 @@
+// The tournament server's two endpoints on loopback: what goes on the wire,
+// and what a reply hands back.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Gamehost.h"
+#include "fakes/FakeWebServices.h"
+#include "net/CNetworkRequestHelper.h"
+#include "net/GamehostWebRequestProvider.h"
+#include "tournaments/backend/BackendControllerBase.h"
+#include "tournaments/backend/SavedGamesProvider.h"
+#include "tournaments/backend/SingleResponseBuilder.h"
+#include "tournaments/backend/TimeStampController.h"
+#include "tournaments/backend/TournamentsManagerData.h"
+#include "tournaments/backend/TournamentsRequestManager.h"
+#include "tournaments/core/ITournamentsAppStateSender.h"
+#include "tournaments/data/TournamentsDataWrappers.h"
+#include "tournaments/backend/TournamentsServerLink.h"
+#include "tournaments/core/Constants.h"
+#include "tournaments/data/TournamentsSerializerFacade.h"
+#include "TournamentsBackendFixture.h"
+
+namespace Corvane::Tallyrun::Tournaments::Testing {
+namespace {
+
+Tests::FakeWebServices::Reply Answer(int status, std::string body,
+                                     std::vector<std::pair<std::string, std::string>> headers = {}) {
+    Tests::FakeWebServices::Reply reply;
+    reply.status = status;
+    reply.body = std::move(body);
+    reply.headers = std::move(headers);
+    return reply;
+}
+
+struct Outcome {
+    int calls = 0;
+    bool success = false;
+    std::string body;
+    Net::ResponseHeaders headers;
+};
+
+class WireTest : public BackendTest {
+protected:
+    void SetUp() override {
+        BackendTest::SetUp();
+        _app.AppId = "app-7";
+        _ab.Groups = {"a", "b"};
+        _info = Info();
+        _provider = std::make_unique<Net::GamehostWebRequestProvider>(Net::CNetworkRequestHelper::Create("RequestHelper"));
+    }
+    void TearDown() override {
+        _provider.reset();
+        for (Engine::GameObject* go : _host.GetKeptRootGameObjects()) {
+            Engine::Object::DestroyImmediate(go);
+        }
+        BackendTest::TearDown();
+    }
+
+    std::unique_ptr<BackendControllerBase> Endpoint(std::string_view path, bool withLink = true) {
+        auto link = std::make_shared<TournamentsServerLink>(withLink ? _server.Url("") : "", 5);
+        auto endpoint = std::make_unique<BackendControllerBase>(std::string(path), *_info, *_provider, link);
+        _subscriptions.push_back(endpoint->OnTimeStampReceived().Subscribe([this](std::int64_t t) { _times.push_back(t); }));
+        _subscriptions.push_back(
+            endpoint->OnNextUpdateTimeStampReceived().Subscribe([this](std::int64_t t) { _nextUpdates.push_back(t); }));
+        return endpoint;
+    }
+
+    BackendControllerBase::ReplyHandler Into(Outcome& outcome) {
+        return [&outcome](bool success, const std::vector<std::uint8_t>& body, const Net::ResponseHeaders& headers) {
+            ++outcome.calls;
+            outcome.success = success;
+            outcome.body.assign(body.begin(), body.end());
+            outcome.headers = headers;
+        };
+    }
+
+    bool StepUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            _host.Step(1.0e-5f);
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
+    Engine::Gamehost _host;
+    Tests::FakeWebServices _server;
+    std::unique_ptr<AppInfoProvider> _info;
+    std::unique_ptr<Net::GamehostWebRequestProvider> _provider;
+    std::vector<Base::Subscription> _subscriptions;
+    std::vector<std::int64_t> _times;
+    std::vector<std::int64_t> _nextUpdates;
+};
+
+TEST_F(WireTest, APostCarriesTheHeadersAndTheBodyAndReadsTheServersTimes) {
+    _server.Route("POST", "/2.0",
+                  {Answer(200, "reply", {{"x-vane-time", "1700000000"}, {"X-Vane-Update-Time", " 1700000600 "}})});
+    auto endpoint = Endpoint(Constants::BackendEndpoint);
+    TournamentsRequestData body;
+    body.TimeZone = 12;
+    body.ScoreGroup = -100;
+    body.Games.push_back({Now - 5, 40});
+    Outcome outcome;
+    HeadersInfo headers{"user-1", "s1", RequestReason::game, "", 503, "Service Unavailable"};
+    EXPECT_GT(endpoint->Request(headers, body, Into(outcome)), 0);
+    ASSERT_TRUE(StepUntil([&] { return outcome.calls > 0; }));
+    EXPECT_TRUE(outcome.success);
+    EXPECT_EQ(outcome.body, "reply");
+    EXPECT_EQ(_times, std::vector<std::int64_t>{1700000000});
+    EXPECT_EQ(_nextUpdates, std::vector<std::int64_t>{1700000600});
+
+    const auto requests = _server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    const auto& sent = requests[0];
+    const std::pair<const char*, std::string> expected[] = {
+        {"x-vane-cuid", "user-1"}, {"x-vane-caid", "app-7"}, {"x-vane-version", "1.2.3"},
+        {"user-agent", "app-7/1.2.3"}, {"x-vane-ab", "a,b"}, {"x-vane-state", "s1"}, {"x-vane-action", "game"},
+        {"x-vane-last-error", "503,Service Unavailable"}};
+    for (const auto& [name, value] : expected) {
+        EXPECT_EQ(sent.Header(name), value) << name;
+    }
+    EXPECT_FALSE(sent.HasHeader("x-vane-tournament"));
+    auto decoded = TournamentsSerializerFacade::TryDeserialize<TournamentsRequestData>(
+        std::span(reinterpret_cast<const std::uint8_t*>(sent.body.data()), sent.body.size()));
+    ASSERT_TRUE(decoded && decoded.Value());
+    EXPECT_EQ(*decoded.Value(), body);
+}
+
+TEST_F(WireTest, TheClockRequestCarriesNoActionStateTournamentOrError) {
+    _server.Route("GET", "/timestamp", {Answer(200, "", {{"X-Vane-Timestamp", "1700000001"}})});
+    auto endpoint = Endpoint(Constants::EndPointTimeStamp);
+    HeadersInfo headers;
+    headers.authToken = "user-1";
+    EXPECT_GT(endpoint->RequestGet(headers), 0);
+    ASSERT_TRUE(StepUntil([&] { return !_times.empty(); }));
+    EXPECT_EQ(_times, std::vector<std::int64_t>{1700000001});
+    EXPECT_TRUE(_nextUpdates.empty());
+    const auto sent = _server.Requests().at(0);
+    EXPECT_EQ(sent.Header("x-vane-cuid"), "user-1");
+    for (const char* name : {"x-vane-action", "x-vane-state", "x-vane-tournament", "x-vane-last-error"}) {
+        EXPECT_FALSE(sent.HasHeader(name)) << name;
+    }
+}
+
+TEST_F(WireTest, FailedRepliesCarryTheirCodeAndTheDefaultPoll) {
+    _config->Values["tournaments_next_update_h"] = 2;
+    const struct {
+        const char* Name;
+        Tests::FakeWebServices::Reply Reply;
+        std::optional<std::string> Code;
+        std::vector<std::int64_t> Times;
+    } cases[] = {
+        {"503", Answer(503, "Bad: request!"), "503", {}},
+        {"502 with a time", Answer(502, "", {{"X-Vane-Time", "1700000002"}}), "502", {1700000002}},
+        {"an exponent time", Answer(200, "", {{"X-Vane-Time", "1.7e9"}}), std::nullopt, {}},
+    };
+    for (const auto& c : cases) {
+        _times.clear();
+        _nextUpdates.clear();
+        _server.Route("POST", "/2.0", {c.Reply});
+        auto endpoint = Endpoint(Constants::BackendEndpoint);
+        Outcome outcome;
+        endpoint->Request(HeadersInfo(), TournamentsRequestData(), Into(outcome));
+        ASSERT_TRUE(StepUntil([&] { return outcome.calls > 0; })) << c.Name;
+        EXPECT_EQ(outcome.success, !c.Code) << c.Name;
+        EXPECT_EQ(Net::FindHeader(outcome.headers, "responseCode"), c.Code) << c.Name;
+        EXPECT_EQ(_times, c.Times) << c.Name;
+        EXPECT_EQ(_nextUpdates, std::vector<std::int64_t>{Now + 2 * 3600}) << c.Name;
+    }
+}
+
+TEST_F(WireTest, WithoutALinkNothingIsSentAndTheRequestFailsAtOnce) {
+    auto post = Endpoint(Constants::BackendEndpoint, false);
+    auto clock = Endpoint(Constants::EndPointTimeStamp, false);
+    Outcome outcome;
+    EXPECT_EQ(post->Request(HeadersInfo(), TournamentsRequestData(), Into(outcome)), 0);
+    EXPECT_EQ(outcome.calls, 1);
+    EXPECT_FALSE(outcome.success);
+    EXPECT_TRUE(outcome.headers.empty());
+    EXPECT_EQ(clock->RequestGet(HeadersInfo()), 0);
+    EXPECT_TRUE(_server.Requests().empty());
+    EXPECT_THROW(BackendControllerBase("", *_info, *_provider, nullptr), Base::ArgumentException);
+}
+
+class FixedScoreGroup : public ITournamentsAppStateSender {
+public:
+    std::int32_t ScoreGroup() const override { return Group; }
+    Base::Event<std::int32_t>& OnLevelCompleted() override { return _completed; }
+    void PlayLevelRequested(float, float, float, float) override {}
+    std::int32_t Group = -1;
+
+private:
+    Base::Event<std::int32_t> _completed;
+};
+
+std::string EmptyReply() {
+    const auto bytes = TournamentsSerializerFacade::Serialize(TournamentsResponseData());
+    return std::string(bytes.begin(), bytes.end());
+}
+
+TournamentsRequestData Decoded(const std::string& body) {
+    auto read = TournamentsSerializerFacade::TryDeserialize<TournamentsRequestData>(
+        std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()));
+    EXPECT_TRUE(read && read.Value());
+    return read && read.Value() ? *read.Value() : TournamentsRequestData();
+}
+
+// The logged-in user's requests over the "/2.0" endpoint on loopback.
+class RequestManagerTest : public WireTest {
+protected:
+    void SetUp() override {
+        WireTest::SetUp();
+        _clock.UpdateTimeStamp(Now);
+        _games = std::make_unique<SavedGamesProvider>(_paths->Wrapper<TournamentsSavedGameResultsDataWrapper>(), _clock);
+        _data = std::make_unique<TournamentsManagerData>(*_paths);
+        _validator = std::make_unique<SingleResponseBuilder>(*_data);
+        _endpoint = Endpoint(Constants::BackendEndpoint);
+        _manager = std::make_unique<TournamentsRequestManager>("user-1", _clock, *_data, *_validator, _sender, *_games,
+                                                               *_endpoint);
+        _subscriptions.push_back(_manager->OnResponseFail().Subscribe([this] { ++_fails; }));
+        _subscriptions.push_back(_manager->OnResponseSuccess().Subscribe([this](auto) { ++_successes; }));
+    }
+    void TearDown() override {
+        _manager.reset();
+        WireTest::TearDown();
+    }
+
+    // Sends and waits for the reply.
+    void Send(RequestReason reason) {
+        const auto before = _fails + _successes;
+        _manager->SendRequestToServer(reason);
+        ASSERT_TRUE(StepUntil([&] { return _fails + _successes > before; }));
+    }
+    std::size_t Saved() { return _paths->Wrapper<TournamentsSavedGameResultsDataWrapper>()->Data()->GameResults.size(); }
+
+    TimeStampController _clock;
+    FixedScoreGroup _sender;
+    std::unique_ptr<SavedGamesProvider> _games;
+    std::unique_ptr<TournamentsManagerData> _data;
+    std::unique_ptr<SingleResponseBuilder> _validator;
+    std::unique_ptr<BackendControllerBase> _endpoint;
+    std::unique_ptr<TournamentsRequestManager> _manager;
+    int _fails = 0;
+    int _successes = 0;
+};
+
+TEST_F(RequestManagerTest, ARefusedReplyKeepsItsGamesForTheNextRequest) {
+    _server.Route("POST", "/2.0", {Answer(200, "garbage"), Answer(200, EmptyReply())});
+    _games->SavePassedLevel(40, "user-1");
+    Send(RequestReason::game);
+    EXPECT_EQ(_fails, 1);
+    EXPECT_EQ(Saved(), 1u);
+    Send(RequestReason::game);
+    EXPECT_EQ(_successes, 1);
+    EXPECT_EQ(Saved(), 0u);
+    const auto requests = _server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    for (const auto& request : requests) {
+        const auto body = Decoded(request.body);
+        ASSERT_EQ(body.Games.size(), 1u);
+        EXPECT_EQ(body.Games[0].Score, 40);
+    }
+}
+
+TEST_F(RequestManagerTest, TheBodySendsWhatChangedAndTheStateIsEchoedWhenItIsAValidHeader) {
+    _sender.Group = 3;
+    Core::LocalTimeZone::SetFixedOffset(Core::TimeSpan::FromHours(14));
+    _server.Route("POST", "/2.0",
+                  {Answer(200, EmptyReply(), {{"X-Vane-State", "s=1"}}),
+                   Answer(200, EmptyReply(), {{"X-Vane-State", "bad\"state"}}), Answer(200, EmptyReply())});
+    Send(RequestReason::session);
+    Send(RequestReason::click);
+    Core::LocalTimeZone::SetFixedOffset(Core::TimeSpan::FromMinutes(-(9 * 60 + 30)));
+    _sender.Group = -1;
+    Send(RequestReason::empty);
+    const auto requests = _server.Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    const struct {
+        std::int32_t TimeZone, ScoreGroup;
+        std::string State, Action;
+    } expected[] = {{12, 3, "", "session"}, {-100, -100, "s=1", "click"}, {-9, -100, "s=1", ""}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto body = Decoded(requests[i].body);
+        EXPECT_EQ(body.TimeZone, expected[i].TimeZone) << i;
+        EXPECT_EQ(body.ScoreGroup, expected[i].ScoreGroup) << i;
+        EXPECT_EQ(requests[i].Header("x-vane-state"), expected[i].State) << i;
+        EXPECT_EQ(requests[i].Header("x-vane-action"), expected[i].Action) << i;
+    }
+    EXPECT_EQ(_data->GetLastRequestData().ServerState, "");
+    EXPECT_EQ(_analytics->EventsNamed("game_handled_exception").size(), 1u);
+}
+
+TEST_F(RequestManagerTest, AFreshRecordAtUtcSendsTheUnchangedMarkAndAFailureKeepsTheError) {
+    _server.Route("POST", "/2.0", {Answer(503, "Service: Unavailable"), Answer(200, EmptyReply())});
+    Send(RequestReason::upgrade);
+    EXPECT_EQ(_fails, 1);
+    Send(RequestReason::empty);
+    const auto requests = _server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(Decoded(requests[0].body).TimeZone, -100);
+    // An upgrade without a tournament goes as a session.
+    EXPECT_EQ(requests[0].Header("x-vane-action"), "session");
+    EXPECT_EQ(requests[1].Header("x-vane-last-error"), "503,Service Unavailable");
+}
+
+TEST_F(RequestManagerTest, OneRequestInFlightAndAnEarlierUsersGamesGoInTheirOwnPost) {
+    _server.Route("POST", "/2.0", {Answer(200, EmptyReply()), Answer(200, EmptyReply())});
+    _games->SavePassedLevel(5, "earlier");
+    _games->SavePassedLevel(6, "user-1");
+    _manager->SendRequestToServer(RequestReason::game);
+    EXPECT_TRUE(_manager->HasActiveRequest());
+    _manager->SendRequestToServer(RequestReason::click);
+    SimpleRequestManager earlier("earlier", *_games, *_endpoint);
+    earlier.SendGamesRequestToServer(_games->GetGameResultsToSendPerUser()->at("earlier"));
+    ASSERT_TRUE(StepUntil([&] { return _successes == 1 && Saved() == 0; }));
+    const auto requests = _server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    for (const auto& request : requests) {
+        const bool isEarlier = request.Header("x-vane-cuid") == "earlier";
+        EXPECT_EQ(request.Header("x-vane-action"), "game");
+        const auto body = Decoded(request.body);
+        ASSERT_EQ(body.Games.size(), 1u);
+        EXPECT_EQ(body.Games[0].Score, isEarlier ? 5 : 6);
+        if (isEarlier) {
+            EXPECT_EQ(body.TimeZone, -100);
+            EXPECT_FALSE(request.HasHeader("x-vane-state"));
+        }
+    }
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Tournaments::Testing
