@@ -84,7 +84,9 @@ TEST_F(PostcardMigrationTest, ALegacyMapBecomesProgressMetasAndFlagsOnce) {
     EXPECT_TRUE(NextRun()->CommonProvider().Record().MigrationComplete);
     EXPECT_TRUE(common.HasFlag(PostcardCommonFlags::TutorialShown));
 
-    const PostcardEventData& event = NextRun()->EventProvider(5).Record();
+    // The next run owns the record: it lives as long as the reference.
+    const auto next = NextRun();
+    const PostcardEventData& event = next->EventProvider(5).Record();
     EXPECT_TRUE(event.ProgressData->IsCompleted);
     EXPECT_EQ(event.ProgressData->CompletedLevelGlobalCounter, 3u);
     EXPECT_EQ(event.ProgressData->CurrentStageCompletedCounter, 2u);
