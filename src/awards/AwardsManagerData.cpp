@@ -4,16 +4,23 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/json/JsonForm.h"
+
 namespace Corvane::Awards::DataModels {
 
 namespace {
 
+// A number that does not fit its field (1e37 where an int was saved) is
+// refused as a value of the wrong type: the library's own cast would be
+// undefined.
 template <class T>
 void Read(const nlohmann::json& json, const char* name, T& field) {
     if (const auto found = json.find(name); found != json.end() && !found->is_null()) {
         if constexpr (std::is_enum_v<T>) {
+            Json::Detail::CheckFitsInteger<std::underlying_type_t<T>>(*found);
             field = static_cast<T>(found->template get<std::underlying_type_t<T>>());
         } else {
+            Json::Detail::CheckFitsInteger<T>(*found);
             field = found->template get<T>();
         }
     }

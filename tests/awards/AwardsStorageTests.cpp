@@ -470,4 +470,21 @@ TEST(AwardsLegacyRecord, AChangedRecordFailsItsChecksumAndCostsNothingElse) {
     EXPECT_EQ(stacks.Errors->Reports().size(), 1U);
 }
 
+// The legacy text comes from an older version's preferences: a number that
+// does not fit its field is refused like a value of another type, never cast.
+TEST(AwardsLegacyText, ANumberThatDoesNotFitItsFieldIsRefused) {
+    const Corvane::Json::LibraryJsonProvider json;
+    const char* const refused[] = {
+        R"({"Options": 11111111111111111111111111111111111115})",
+        R"({"TotalUnwatched": 1.5})",
+        R"({"MedalsEvents": [{"EventId": 4294967296}]})",
+    };
+    for (const char* text : refused) {
+        EXPECT_THROW(Corvane::Json::JsonForm<AwardsManagerData>::FromText(json, text), nlohmann::json::exception)
+            << text;
+    }
+    EXPECT_EQ(Corvane::Json::JsonForm<AwardsManagerData>::FromText(json, R"({"TotalUnwatched": 7.0})").TotalUnwatched,
+              7);
+}
+
 } // namespace
