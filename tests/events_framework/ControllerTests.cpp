@@ -2,6 +2,7 @@
 
 #include "avatars/api/NoAvatars.h"
 #include "core/log/Logging.h"
+#include "events/framework/timers/EventsTimerBehaviour.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,7 @@ TEST_F(EventsControllerInit, SubControllersThenTypesInOrderThenTheCacheAndAReque
     EXPECT_EQ(data.Client, &controller.Client());
     EXPECT_EQ(data.GradualLaunch, &controller.GradualLaunch());
     EXPECT_TRUE(data.IsSupportAvatars);
+    EXPECT_EQ(data.Timers, &EventsTimerBehaviour::Instance());
     EXPECT_EQ(controller.Client().GetSegment(), 3);
     EXPECT_EQ(EventsController::Instance(), &controller);
 }

@@ -12,6 +12,7 @@ class SubControllerAwards;
 class SubControllerRewards;
 class SubControllerClient;
 class SubControllerGradualLaunch;
+class EventsTimerBehaviour;
 
 // What the framework hands every type in Initialize: its sub-controllers,
 // owned by the controller, which outlives every type.
@@ -29,6 +30,9 @@ struct EventInitializationData {
     // Whether an avatars sub-controller was passed (the framework always
     // passes one); whether avatars work is that sub-controller's to say.
     bool IsSupportAvatars = false;
+    // The events' timers host, made by the controller before any type is
+    // initialized; types schedule their own timers on it.
+    EventsTimerBehaviour* Timers = nullptr;
 };
 
 } // namespace Corvane::Tallyrun::Events::Core
