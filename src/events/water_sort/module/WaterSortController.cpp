@@ -38,7 +38,8 @@ std::string WaterSortController::ModuleDirectory() const {
 }
 
 void WaterSortController::SetEvents(const std::optional<Core::ConfiguredEvents>& events) {
-    if (!IsEnabled() || !Packages() || !Bundles() || !_initializationData.Timers) {
+    // The framework hands its timers in Initialize; without them no event waits.
+    if (!IsEnabled() || !Packages() || !Bundles() || !CoreInitializationData().Timers) {
         return;
     }
     std::vector<Core::Records::MasterConfigEvent> configs;
@@ -64,7 +65,7 @@ std::shared_ptr<WaterSortEvent> WaterSortController::MakeEvent(const Core::Recor
         bundles,
         registrations,
         core.Awards,
-        *_initializationData.Timers,
+        *core.Timers,
         [this] { _commonData.SaveCommon(); },
         [this] { _commonData.SaveFinished(); },
         [this](const auto& record) { _commonData.LightFinishEvent(record); },

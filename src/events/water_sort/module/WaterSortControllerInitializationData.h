@@ -1,7 +1,6 @@
 #pragma once
 
 #include "events/framework/common/ICommonEventPackages.h"
-#include "events/framework/timers/EventsTimerBehaviour.h"
 #include "events/water_sort/packages/IWaterSortEventRegistrations.h"
 #include "events/water_sort/validation/IWaterSortBundles.h"
 #include "platform/api/IConfigController.h"
@@ -29,10 +28,6 @@ struct WaterSortControllerInitializationData {
     // What the events' checks read of their bundles; null: the framework's
     // packages sub-controller. Outlives the controller.
     IWaterSortBundles* Bundles = nullptr;
-    // The timers the events' waits run on; null: no event runs (the
-    // framework does not hand its timers to a type yet). Outlives the
-    // controller.
-    Core::EventsTimerBehaviour* Timers = nullptr;
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort
