@@ -1,6 +1,7 @@
 // The water sort module built into the game: the program starts with it in
 // its event-module table, opens the module's files when the remote switch
-// lets it run, and plays a won game with the module listening.
+// lets it run, plays a won game with the module listening, and runs an event
+// the content tool seeded as downloaded.
 #include "PlayerProgramFixture.h"
 #include "app_run/SavedProfiles.h"
 
@@ -27,6 +28,24 @@ protected:
         std::filesystem::create_directories(data / "native");
     }
     void RemoteConfig(const std::string& json) const { std::ofstream(data / "native" / "remote_config.json") << json; }
+    // The framework's cached config with one downloaded event, as the
+    // content tool writes it.
+    void Seed() const {
+        const auto seeded = Corvane::Tests::RunProgram(TALLYRUN_WATERSORT_TOOL,
+                                                       {"seed", data.string(), "--from", TALLYRUN_WATERSORT_DATA});
+        ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
+    }
+    // The analytics lines of the event `name`, in order.
+    std::vector<std::string> Sent(const std::string& name) const {
+        std::ifstream log(Log());
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(log, line);) {
+            if (line.find("\"" + name + "\"") != std::string::npos) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    }
     std::filesystem::path ModuleFolder() const {
         return data / "persistent" / "save" / "ops" / "com.corvane.events.watersort";
     }
@@ -43,6 +62,28 @@ TEST_F(WaterSortProgram, TheGameStartsWithTheModuleAndPlaysAWonGame) {
     EXPECT_NE(said.find("events: no live-ops link, offline"), std::string::npos) << said;
     EXPECT_GT(std::filesystem::file_size(ModuleFolder() / "common_data"), 0u) << "written at the first start";
     EXPECT_NE(Read("won.json").dump().find("WinScreen"), std::string::npos) << "the won game reached its end";
+}
+
+TEST_F(WaterSortProgram, ASeededEventStartsAndEachWonGameCreditsItsMoves) {
+    Seed();
+    RemoteConfig(R"({"runtime_debug_menu": 1})");
+    const std::string win = Press(GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton", 600);
+    const auto outcome = Play("step 30\n" + Press(MainMenu + "Content/Buttons/Start/StartButton", 60) + win +
+                              Press("WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton", 60) + win);
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto states = Sent("lo_state");
+    ASSERT_FALSE(states.empty());
+    EXPECT_NE(states.front().find("\"state\":\"new\""), std::string::npos) << states.front();
+    EXPECT_NE(states.back().find("\"state\":\"active\""), std::string::npos) << states.back();
+    EXPECT_EQ(Sent("lo_start").size(), 1u);
+    const auto credits = Sent("lo_currency_got");
+    ASSERT_EQ(credits.size(), 3u) << "the first moves, then one credit per won game";
+    EXPECT_NE(credits[0].find("\"source\":\"\",\"uid\":1,\"value\":20"), std::string::npos) << credits[0];
+    for (const std::size_t won : {1u, 2u}) {
+        EXPECT_NE(credits[won].find("\"source\":\"0\""), std::string::npos) << credits[won];
+        EXPECT_NE(credits[won].find("\"value\":3"), std::string::npos) << credits[won];
+    }
+    EXPECT_NE(credits[2].find("\"currency_count\":26"), std::string::npos) << credits[2];
 }
 
 TEST_F(WaterSortProgram, TheRemoteSwitchKeepsTheModuleFromItsFiles) {
