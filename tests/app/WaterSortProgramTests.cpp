@@ -3,6 +3,7 @@
 // lets it run, plays a won game with the module listening, and runs an event
 // the content tool seeded as downloaded.
 #include "PlayerProgramFixture.h"
+#include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
 
 #include <filesystem>
@@ -16,6 +17,9 @@ namespace {
 
 const std::string GameWindow = "WindowsCanvas/GameWindowView(Clone)/";
 const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
+const std::string Wallet = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/WalletCard(Clone)";
+const std::string CollectBadge =
+    "WindowsCanvas/WalletsCollect(Clone)/SafeArea/Items/ItemsParent/RowTemplate(Clone)/RewardBadge(Clone)";
 
 std::string Press(const std::string& path, int frames) {
     return "press " + path + "\nstep " + std::to_string(frames) + "\n";
@@ -64,13 +68,27 @@ TEST_F(WaterSortProgram, TheGameStartsWithTheModuleAndPlaysAWonGame) {
     EXPECT_NE(Read("won.json").dump().find("WinScreen"), std::string::npos) << "the won game reached its end";
 }
 
-TEST_F(WaterSortProgram, ASeededEventStartsAndEachWonGameCreditsItsMoves) {
+TEST_F(WaterSortProgram, ASeededEventStartsAndEachWonGameCreditsItsMovesShownInTheWallet) {
     Seed();
     RemoteConfig(R"({"runtime_debug_menu": 1})");
     const std::string win = Press(GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton", 600);
-    const auto outcome = Play("step 30\n" + Press(MainMenu + "Content/Buttons/Start/StartButton", 60) + win +
-                              Press("WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton", 60) + win);
+    // The wallet's collect screen waits for its button before the win
+    // screen's new game takes a tap.
+    const auto outcome =
+        Play("step 30\n" + Press(MainMenu + "Content/Buttons/Start/StartButton", 60) + win + Tree("win.json") +
+             Press("WindowsCanvas/WalletsCollect(Clone)/SafeArea/ButtonParent/Collect", 300) + Tree("collected.json") +
+             Press("WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton", 60) + win);
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json won = Read("win.json");
+    EXPECT_NE(Find(won, Wallet), nullptr) << "the event's wallet on the win screen";
+    const nlohmann::json* badge = Find(won, CollectBadge + "/Amount/Text");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->value("text", ""), "+3") << "the moves this game brought";
+    const nlohmann::json collected = Read("collected.json");
+    const nlohmann::json* chip =
+        Find(collected, Wallet + "/Content/Rows/RowTemplate(Clone)/WalletChip(Clone)/Amount");
+    ASSERT_NE(chip, nullptr);
+    EXPECT_EQ(chip->value("text", ""), "23") << "the first 20 moves and this game's 3";
     const auto states = Sent("lo_state");
     ASSERT_FALSE(states.empty());
     EXPECT_NE(states.front().find("\"state\":\"new\""), std::string::npos) << states.front();
@@ -79,9 +97,9 @@ TEST_F(WaterSortProgram, ASeededEventStartsAndEachWonGameCreditsItsMoves) {
     const auto credits = Sent("lo_currency_got");
     ASSERT_EQ(credits.size(), 3u) << "the first moves, then one credit per won game";
     EXPECT_NE(credits[0].find("\"source\":\"\",\"uid\":1,\"value\":20"), std::string::npos) << credits[0];
-    for (const std::size_t won : {1u, 2u}) {
-        EXPECT_NE(credits[won].find("\"source\":\"0\""), std::string::npos) << credits[won];
-        EXPECT_NE(credits[won].find("\"value\":3"), std::string::npos) << credits[won];
+    for (const std::size_t game : {1u, 2u}) {
+        EXPECT_NE(credits[game].find("\"source\":\"0\""), std::string::npos) << credits[game];
+        EXPECT_NE(credits[game].find("\"value\":3"), std::string::npos) << credits[game];
     }
     EXPECT_NE(credits[2].find("\"currency_count\":26"), std::string::npos) << credits[2];
 }

@@ -4,6 +4,7 @@
 #include "core/log/Logging.h"
 #include "events/framework/api/EventPlayRequest.h"
 #include "events/water_sort/module/WaterSortController.h"
+#include "events/water_sort/ui/WaterSortFeatureWinScreenWidgets.h"
 #include "platform/api/IConfigController.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 
@@ -18,6 +19,7 @@ EventModuleInstalled InstallWaterSort(::Corvane::Core::ContextBase& context, con
     // The controller holds the configuration by reference: the context
     // keeps both until the process ends.
     auto controller = std::make_shared<WaterSortController>(WaterSortControllerInitializationData{*config, std::nullopt, true, nullptr});
+    controller->SetWinScreenWidgets(MakeWinScreenWidgets(*controller));
     Corvane::Core::DI::BindService<WaterSortController>(context, controller);
 
     VaneUI::Widgets::VaneWidgetSetup cards;

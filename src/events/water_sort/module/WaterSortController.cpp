@@ -148,6 +148,9 @@ bool WaterSortController::OnInitialize() {
     const bool needClearConfig = _commonData.Initialize(FilesProvider());
     AddFeature<Core::IEventTypeFeatureAnyLevels>(
         std::make_shared<WaterSortFeatureAnyLevels>(_processor, _commonData, _initializationData.CountedGameModes));
+    if (_winScreenWidgets) {
+        AddFeature<Core::IEventTypeFeatureWinScreenWidgets>(_winScreenWidgets);
+    }
     AddFeature<Core::IEventTypeFeatureDeeplink>(std::make_shared<WaterSortFeatureDeeplink>(
         _processor, [this](IWaterSortEvent& event, const std::string& placement) {
             return TryOpenEventScreen(event, placement);

@@ -2,6 +2,7 @@
 
 #include "base/Subscription.h"
 #include "events/framework/contract/EventTypeControllerBase.h"
+#include "events/framework/contract/EventTypeFeatures.h"
 #include "events/water_sort/data/SubControllerCommonData.h"
 #include "events/water_sort/module/SubControllerProcessor.h"
 #include "events/water_sort/module/WaterSortControllerInitializationData.h"
@@ -42,6 +43,14 @@ public:
     // A new session lets every event report its banner again.
     void OnSessionStateChanged(Platform::VaneSessionState state) override;
 
+    // The result screen's cards and wallets, made by the game's presentation
+    // side; registered at Initialize, so handed in before it.
+    void SetWinScreenWidgets(std::shared_ptr<Core::IEventTypeFeatureWinScreenWidgets> widgets) {
+        _winScreenWidgets = std::move(widgets);
+    }
+    // The framework's UI sub-controller; null before Initialize.
+    Core::SubControllerUi* Ui() const { return CoreInitializationData().Ui; }
+
     SubControllerCommonData& CommonData() { return _commonData; }
     SubControllerProcessor& Processor() { return _processor; }
     WaterSortEventsProcessor& EventsProcessor() { return _events; }
@@ -80,6 +89,7 @@ private:
     WaterSortEventsProcessor _events;
     WaterSortQuietProviders _quiet;
     WaterSortQuietRegistrations _quietRegistrations;
+    std::shared_ptr<Core::IEventTypeFeatureWinScreenWidgets> _winScreenWidgets;
     std::optional<Core::SubControllerPackagesDoor> _packagesDoor;
     std::optional<WaterSortPackagesBundles> _bundles;
     Base::Subscription _collectionModified;
