@@ -15,6 +15,7 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 
 WaterSortController::WaterSortController(WaterSortControllerInitializationData initializationData)
     : _initializationData(std::move(initializationData)),
+      _advertise(_initializationData.Adverts, _initializationData.ConfigController, {}),
       _events(
           _commonData, [this](const auto& config, auto meta) { return MakeEvent(config, std::move(meta)); },
           [this](const auto& meta) { TerminateEvent(meta); }) {

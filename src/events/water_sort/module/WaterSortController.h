@@ -3,6 +3,7 @@
 #include "base/Subscription.h"
 #include "events/framework/contract/EventTypeControllerBase.h"
 #include "events/framework/contract/EventTypeFeatures.h"
+#include "events/water_sort/adverts/SubControllerAdvertise.h"
 #include "events/water_sort/data/SubControllerCommonData.h"
 #include "events/water_sort/module/SubControllerProcessor.h"
 #include "events/water_sort/module/WaterSortControllerInitializationData.h"
@@ -52,6 +53,8 @@ public:
     Core::SubControllerUi* Ui() const { return CoreInitializationData().Ui; }
 
     SubControllerCommonData& CommonData() { return _commonData; }
+    // The event's adverts, under the remote switches.
+    SubControllerAdvertise& Advertise() { return _advertise; }
     SubControllerProcessor& Processor() { return _processor; }
     WaterSortEventsProcessor& EventsProcessor() { return _events; }
     // The player's segment for a new event, as the game's levels adapter
@@ -85,6 +88,7 @@ private:
 
     WaterSortControllerInitializationData _initializationData;
     SubControllerCommonData _commonData;
+    SubControllerAdvertise _advertise;
     SubControllerProcessor _processor;
     WaterSortEventsProcessor _events;
     WaterSortQuietProviders _quiet;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/framework/common/ICommonEventPackages.h"
+#include "events/water_sort/adverts/IWaterSortAdvertiseController.h"
 #include "events/water_sort/packages/IWaterSortEventRegistrations.h"
 #include "events/water_sort/validation/IWaterSortBundles.h"
 #include "platform/api/IConfigController.h"
@@ -28,6 +29,9 @@ struct WaterSortControllerInitializationData {
     // What the events' checks read of their bundles; null: the framework's
     // packages sub-controller. Outlives the controller.
     IWaterSortBundles* Bundles = nullptr;
+    // The game's adverts for the event's banner and interstitial; null: none
+    // ever shows. Outlives the controller.
+    IWaterSortAdvertiseController* Adverts = nullptr;
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort
