@@ -98,6 +98,8 @@ public:
     Base::Event<>& EventTerminated() { return _eventTerminated; }
     const std::optional<WaterSortEventBannerData>& Banner() const { return _banner; }
     const std::optional<WaterSortEventBundleData>& Bundle() const { return _bundle; }
+    const WaterSortEventBundleData* BundleData() const override { return _bundle ? &*_bundle : nullptr; }
+    const WaterSortEventBannerData* BannerBundleData() const override { return _banner ? &*_banner : nullptr; }
 
 private:
     // IWaterSortEventStateHost
