@@ -3,8 +3,8 @@
 #include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
 #include "events/croco_quest/data/SubControllerCommonData.h"
 #include "events/framework/common/CommonEventPackagesUpdatesPreparer.h"
+#include "events/framework/records/MasterConfigRules.h"
 
-#include <algorithm>
 #include <initializer_list>
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
@@ -16,9 +16,7 @@ using Core::Records::MasterConfigEventPackage;
 // The first package of `type` in use; an empty one of that type when there
 // is none (the config check refuses such an event before it gets here).
 MasterConfigEventPackage PackageOfType(std::span<const MasterConfigEventPackage> packages, EventPackageType type) {
-    const auto found =
-        std::ranges::find(packages, static_cast<std::uint32_t>(type), &MasterConfigEventPackage::PackageType);
-    if (found != packages.end()) {
+    if (const MasterConfigEventPackage* found = Core::Records::MasterConfigEventPackageExt::GetPackage(packages, type)) {
         return *found;
     }
     MasterConfigEventPackage none;
