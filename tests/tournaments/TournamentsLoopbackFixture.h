@@ -49,6 +49,7 @@ protected:
         _ab.Groups = {"a", "b"};
         _info = Info();
         _provider = std::make_unique<Net::GamehostWebRequestProvider>(Net::CNetworkRequestHelper::Create("RequestHelper"));
+        _provider->SetMaxDecodedBytes(TournamentsServerLink::MaxDecodedReplyBytes);
     }
     void TearDown() override {
         _provider.reset();

@@ -28,6 +28,7 @@
 #include "tournaments/core/Constants.h"
 #include "tournaments/data/TournamentsSerializerFacade.h"
 #include "TournamentsLoopbackFixture.h"
+#include "TournamentsTestSupport.h"
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -244,6 +245,87 @@ TEST_F(RequestManagerTest, OneRequestInFlightAndAnEarlierUsersGamesGoInTheirOwnP
             EXPECT_EQ(body.TimeZone, -100);
             EXPECT_FALSE(request.HasHeader("x-vane-state"));
         }
+    }
+}
+
+// Each row: what a hostile or broken server answers to a click while a
+// tournament is stored and a game waits. The reply is refused or ignored,
+// the stored data stay as they were and the game waits for the next request.
+TEST_F(RequestManagerTest, HostileRepliesEndInTheFailurePathAndTouchNothing) {
+    auto held = [](Tests::FakeWebServices::Reply reply, Tests::FakeWebServices::Mode mode, std::size_t bytes) {
+        reply.mode = mode;
+        reply.bytes = bytes;
+        return reply;
+    };
+    auto gzipped = [](std::string body) {
+        auto reply = Answer(200, std::move(body), {{"Content-Encoding", "gzip"}});
+        reply.gzipBody = true;
+        return reply;
+    };
+    TournamentsResponseData tournamentReply;
+    const auto tournament = FullTournament();
+    tournamentReply.SetTournament(&tournament);
+    const auto bytes = TournamentsSerializerFacade::Serialize(tournamentReply);
+    const std::string valid(bytes.begin(), bytes.end());
+    const std::string letters(300, 'x');
+    const struct {
+        const char* Name;
+        std::vector<Tests::FakeWebServices::Reply> Replies;
+        bool Fails;
+        std::string NextLastError;
+    } cases[] = {
+        {"5xx after 5xx", {Answer(503, "down"), Answer(502, "down again")}, true, "502,down again"},
+        {"garbage", {Answer(200, "garbage")}, true, ""},
+        {"truncated", {held(Answer(200, valid), Tests::FakeWebServices::Mode::BytesThenClose, valid.size() / 2)},
+         true, "200"},
+        {"a truncated chunked body",
+         {held(Answer(200, valid), Tests::FakeWebServices::Mode::ChunkedThenClose, 20)}, true, "200"},
+        {"a gzip bomb", {gzipped(std::string(std::size_t{8} << 20, '\0'))}, true, "200"},
+        {"a gzip body that is not gzip", {Answer(200, valid, {{"Content-Encoding", "gzip"}})}, true, "200"},
+        {"a tournament other than the stored one", {Answer(200, valid)}, true, ""},
+        {"an exponent time header", {Answer(200, EmptyReply(), {{"X-Vane-Time", "1.7e9"}})}, false, ""},
+        {"a blank time header", {Answer(200, EmptyReply(), {{"X-Vane-Time", " "}})}, false, ""},
+        {"a non-UTF-8 error body", {Answer(503, "\xFF\xFE")}, true, "503"},
+        {"a 300-letter error body", {Answer(500, "Bad: request!" + letters)}, true,
+         "500,Bad request" + std::string(256 - 13, 'x')},
+    };
+    for (const auto& c : cases) {
+        auto stored = tournament;
+        stored.Uuid = "stored";
+        _data->SingleResponse() = TournamentsResponseData();
+        _data->SingleResponse().SetTournament(&stored);
+        const auto storedBefore = _data->SingleResponse();
+        // On disk, so that replies are checked against it.
+        ASSERT_TRUE(_paths->Wrapper<TournamentsResponseDataWrapper>()->Write().IsSuccess());
+        _data->GetLastRequestData().ServerState = "s0";
+        _games->SavePassedLevel(40, "user-1");
+        const auto savedBefore = Saved();
+        _manager = std::make_unique<TournamentsRequestManager>("user-1", _clock, *_data, *_validator, _sender,
+                                                               *_games, *_endpoint);
+        _fails = 0;
+        _subscriptions.push_back(_manager->OnResponseFail().Subscribe([this] { ++_fails; }));
+        _server.Route("POST", "/2.0", c.Replies);
+        const auto before = _server.RequestCount("/2.0");
+        for (std::size_t i = 0; i < c.Replies.size(); ++i) {
+            _manager->SendRequestToServer(RequestReason::click);
+            ASSERT_TRUE(StepUntil([&] { return !_manager->HasActiveRequest(); })) << c.Name;
+        }
+        EXPECT_EQ(_fails, c.Fails ? static_cast<int>(c.Replies.size()) : 0) << c.Name;
+        EXPECT_EQ(_data->SingleResponse(), storedBefore) << c.Name;
+        EXPECT_EQ(_clock.ServerTimeStamp(), Now) << c.Name;
+        if (c.Fails) {
+            EXPECT_EQ(_data->GetLastRequestData().ServerState, "s0") << c.Name;
+            EXPECT_EQ(Saved(), savedBefore) << c.Name;
+            // The next request carries the game again, and the error.
+            _server.Route("POST", "/2.0", {Answer(200, EmptyReply())});
+            _manager->SendRequestToServer(RequestReason::click);
+            ASSERT_TRUE(StepUntil([&] { return !_manager->HasActiveRequest(); })) << c.Name;
+            const auto requests = _server.Requests();
+            ASSERT_GT(requests.size(), before) << c.Name;
+            EXPECT_EQ(Decoded(requests.back().body).Games.size(), savedBefore) << c.Name;
+            EXPECT_EQ(requests.back().Header("x-vane-last-error"), c.NextLastError) << c.Name;
+        }
+        EXPECT_EQ(Saved(), 0u) << c.Name;
     }
 }
 
