@@ -6,7 +6,9 @@
 //
 // Exit codes: 0 done, 1 the work failed, 2 usage or bad input.
 
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <span>
@@ -20,6 +22,10 @@
 #include "core/data/RegularFile.h"
 #include "core/json/LimitedJson.h"
 #include "core/runtime/Runtime.h"
+#include "storage/store/BackupNaming.h"
+#include "storage/store/Backups.h"
+#include "storage/store/PathData.h"
+#include "storage/store/SortedBackups.h"
 #include "tools/common/ToolCli.h"
 #include "tools/common/ToolFiles.h"
 #include "tournaments/tools/TournamentsToolKind.h"
@@ -49,7 +55,34 @@ std::string KindList() {
     return list;
 }
 
-int Dump(const std::string& file) {
+// A saved file is kept as its copies ("ui_data_back00", "ui_data_back01"):
+// given the file's own name, its newest copy is read.
+std::string NewestCopy(const std::string& file) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::exists(file, error)) {
+        return file;
+    }
+    const auto pathData = LocalDataStorage::PathData::Create(file);
+    std::vector<LocalDataStorage::BackupCopy> copies;
+    for (auto& path : LocalDataStorage::Backups::FindBackups(pathData)) {
+        const auto index = LocalDataStorage::BackupNaming::TryParseIndex(fs::path(path).filename().string(),
+                                                                         pathData.FileName);
+        const auto written = fs::last_write_time(path, error);
+        if (index && !error) {
+            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(written.time_since_epoch()).count();
+            copies.push_back({*index, std::move(path), static_cast<std::int64_t>(ns)});
+        }
+    }
+    if (copies.empty()) {
+        return file;
+    }
+    // The module keeps one backup.
+    return LocalDataStorage::SortedBackups(std::move(copies), 1).Copies().back().Path;
+}
+
+int Dump(const std::string& given) {
+    const std::string file = NewestCopy(given);
     const auto content = Common::ReadSourceText(file, DataManagement::RegularFile::Limits::Package);
     if (!content) {
         std::cerr << "tallyrun-tournaments: " << content.Error().message << "\n";
@@ -149,7 +182,8 @@ int main(int argc, char** argv) {
     std::string source;
     std::string output;
     auto& dump = line.Subcommand("dump", "Print any tournaments file or server body as JSON");
-    dump.Add("FILE", file, "The file (a saved file, a request or reply body)").Required();
+    dump.Add("FILE", file, "The file (a saved file, its newest copy when given its own name, or a request or reply body)")
+        .Required();
     auto& encode = line.Subcommand("encode", "Write a tournaments file or server body from JSON");
     encode.Add("KIND", kind, "What to write: " + KindList()).Required();
     encode.Add("IN", source, "The JSON file, in the form dump prints").Required();

@@ -37,6 +37,7 @@
 #include "platform/rateus/ui/RateUsUiAdapter.h"
 #include "platform/rewarded/ui/RewardedWrapper.h"
 #include "session/bonus/ChooseBonusController.h"
+#include "tournaments/api/ITournamentsWrapper.h"
 
 namespace Corvane::Tallyrun::GameUi {
 
@@ -62,6 +63,7 @@ void FindGameSceneShellServices(GameSceneServices& s) {
     s.BonusCatalog = FindService<Gameplay::ChooseBonus::BonusModificatorCatalog>();
     s.Avatars = FindService<Corvane::Avatars::AvatarsController>();
     s.AvatarsApi = FindService<Tallyrun::Avatars::IAvatarsController>();
+    s.Tournaments = FindService<Tournaments::ITournamentsWrapper>();
     s.EventsBinding = FindService<Events::Binding::EventsCoreWrapper>();
     s.EventsCore = FindService<Events::IEventsCoreWrapper>();
     s.EventsUi = FindService<Events::IEventsPublicApiUi>();
