@@ -1,13 +1,16 @@
 #include "app/context/ProjectStartup.h"
 
+#include "app/api/IGlobalParametersController.h"
 #include "app/context/EventsScreens.h"
 #include "app/context/ProjectServices.h"
 #include "app/context/standins/SkippedStep.h"
+#include "avatars/core/AvatarsController.h"
 #include "core/di/ServiceBinding.h"
 #include "core/engine/ScreenUtils.h"
 #include "events/framework/install/EventsLevelStartInstall.h"
 #include "l10n/sound/PlaybackController.h"
 #include "menus/banners/BannerSources.h"
+#include "net/api/IResourcesProvider.h"
 #include "platform/api/IBannerTypeProvider.h"
 #include "platform/game_ads/AdsManagerTallyrun.h"
 #include "platform/support/VaneZendesk.h"
@@ -16,12 +19,8 @@
 #include "records/save/DataProvider.h"
 #include "records/user/UserProfileManager.h"
 #include "session/preparation/GameManager.h"
-#include "tournaments/binding/PlayerAvatarController.h"
 #include "tournaments/binding/TournamentsWrapper.h"
 #include "tournaments/install/TournamentsInstall.h"
-#include "app/api/IGlobalParametersController.h"
-#include "avatars/core/AvatarsController.h"
-#include "net/api/IResourcesProvider.h"
 
 // The tournaments' line of step 4: the module through its game binding.
 namespace Corvane::Tallyrun {
@@ -77,20 +76,7 @@ void Tournaments(ProjectStartup& s) {
     binding.App = s.App.get();
     binding.Config = s.ConfigController.get();
     binding.SupportDesk = dynamic_cast<Platform::VaneZendesk*>(s.SupportDesk.get());
-    if (auto avatars = FindService<Corvane::Avatars::AvatarsController>()) {
-        auto userAvatar = [weak = std::weak_ptr(avatars)](Corvane::Avatars::AvatarsSpriteRequestCallback callback) {
-            const auto held = weak.lock();
-            if (!held) {
-                callback(false, nullptr);
-                return;
-            }
-            held->GetUserAvatar([callback = std::move(callback)](bool success, std::uint32_t, Corvane::Avatars::AvatarType,
-                                                                 Corvane::Avatars::AvatarSpritePtr sprite) {
-                callback(success, std::move(sprite));
-            });
-        };
-        binding.Avatars = std::make_shared<Tournaments::PlayerAvatarController>(std::move(avatars), std::move(userAvatar));
-    }
+    deps.Avatars = FindService<Corvane::Avatars::AvatarsController>();
     binding.IsTablet = Corvane::Utils::ScreenUtils::IsTablet();
     const auto bannerType = FindService<Platform::IBannerTypeProvider>();
     binding.CustomBanners = bannerType && bannerType->UseCustomBanners();

@@ -13,10 +13,11 @@
 #include "tournaments/backend/TournamentsManagerData.h"
 #include "tournaments/backend/TournamentsRequestManager.h"
 #include "tournaments/backend/TournamentsRequestScheduler.h"
+#include "tournaments/backend/TournamentsSessionFiles.h"
 #include "tournaments/core/Constants.h"
 #include "tournaments/core/ITournamentsAppStateSender.h"
 #include "tournaments/core/TournamentsController.h"
-#include "tournaments/data/TournamentsDataWrappers.h"
+#include "tournaments/core/TournamentsPaths.h"
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -55,8 +56,7 @@ TournamentsBackendController::TournamentsBackendController(TournamentsController
     _subscriptions.push_back(_backendTimestampController->OnTimeStampReceived().Subscribe(
         [this](std::int64_t time) { _clock->UpdateTimeStamp(time); }));
 
-    _gamesProvider =
-        std::make_unique<SavedGamesProvider>(paths.Wrapper<TournamentsSavedGameResultsDataWrapper>(), *_clock);
+    _gamesProvider = TournamentsSessionFiles::MakeSavedGames(paths, *_clock);
     _builder = std::make_unique<SingleResponseBuilder>(*_data);
 
     _subscriptions.push_back(
@@ -65,9 +65,7 @@ TournamentsBackendController::TournamentsBackendController(TournamentsController
 
     // The old interface's tournament: dropped at the first accepted reply or
     // at log-out, never sent.
-    if (auto old = paths.Wrapper<TournamentInfoDataWrapper>(); old->IsExistsOnDisk()) {
-        _tournamentIdToMigrate = old->Data()->Id;
-    }
+    _tournamentIdToMigrate = TournamentsSessionFiles::OldInterfaceTournamentId(paths);
 
     _subscriptions.push_back(_tournamentsAuthManager->OnUserLogOut.Subscribe([this] { UserLogOut(); }));
     _subscriptions.push_back(
@@ -140,7 +138,7 @@ void TournamentsBackendController::UserSession(const std::string& token) {
         CreateAndSubscribeRequestManager(token);
     }
     const std::string id = _data->SingleResponse().GetLastTournamentUuid().value_or(std::string());
-    if (_commonPersistentDataWrapper->Data()->ShouldUpgradeEvent && !id.empty() && !_manager->HasActiveRequest()) {
+    if (TournamentsSessionFiles::ShouldUpgrade(*_commonPersistentDataWrapper) && !id.empty() && !_manager->HasActiveRequest()) {
         if (!_upgradeAttached) {
             _upgradeAttached = true;
             _managerSubscriptions.push_back(
@@ -160,9 +158,7 @@ void TournamentsBackendController::OnUpgradeResponseSuccess() {
     }
     // The subscription stays in the list but acts once.
     _upgradeAttached = false;
-    _commonPersistentDataWrapper->Data()->ShouldUpgradeEvent = false;
-    // Synchronous by design; a failed write is reported by the store.
-    (void)_commonPersistentDataWrapper->Write();
+    TournamentsSessionFiles::ClearUpgrade(*_commonPersistentDataWrapper);
 }
 
 void TournamentsBackendController::UserLogOut() {
@@ -176,10 +172,7 @@ void TournamentsBackendController::UserLogOut() {
         _upgradeAttached = false;
     }
     if (const auto id = _data->SingleResponse().GetLastTournamentUuid()) {
-        auto progress = TournamentsEventProgressDataWrapper::Create(*_controller->Paths(), std::nullopt, {});
-        if (progress->Data()->TournamentId == *id) {
-            progress->Delete();
-        }
+        TournamentsSessionFiles::DeleteEventProgressOf(*_controller->Paths(), *id);
     }
     _data->Clear();
     OnUserLogOut.Invoke();
@@ -330,7 +323,7 @@ void TournamentsBackendController::FinishTournamentMigration() {
     if (_tournamentIdToMigrate.empty()) {
         return;
     }
-    _controller->Paths()->Wrapper<TournamentInfoDataWrapper>()->Delete();
+    TournamentsSessionFiles::DeleteOldInterfaceTournament(*_controller->Paths());
     _tournamentIdToMigrate.clear();
 }
 

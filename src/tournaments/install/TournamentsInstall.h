@@ -6,6 +6,9 @@
 #include "core/di/ContextBase.h"
 #include "tournaments/binding/TournamentsBindingServices.h"
 
+namespace Corvane::Avatars {
+class AvatarsController;
+}
 namespace Corvane::Net {
 class ServerSettingsScrObj;
 }
@@ -18,7 +21,10 @@ struct TournamentsInstallDeps {
     std::filesystem::path Assets;
     // Where the "Tournaments" link is; null or without it nothing is sent.
     std::shared_ptr<const Net::ServerSettingsScrObj> ServerSettings;
-    // Everything but the transport and the link, which the install makes.
+    // Null: avatars are off.
+    std::shared_ptr<Corvane::Avatars::AvatarsController> Avatars;
+    // Everything but the transport, the link and the avatars, which the
+    // install makes.
     TournamentsBindingServices Binding;
 };
 

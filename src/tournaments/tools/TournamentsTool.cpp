@@ -6,9 +6,7 @@
 //
 // Exit codes: 0 done, 1 the work failed, 2 usage or bad input.
 
-#include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <span>
@@ -22,12 +20,9 @@
 #include "core/data/RegularFile.h"
 #include "core/json/LimitedJson.h"
 #include "core/runtime/Runtime.h"
-#include "storage/store/BackupNaming.h"
-#include "storage/store/Backups.h"
-#include "storage/store/PathData.h"
-#include "storage/store/SortedBackups.h"
 #include "tools/common/ToolCli.h"
 #include "tools/common/ToolFiles.h"
+#include "tournaments/tools/TournamentsNewestCopy.h"
 #include "tournaments/tools/TournamentsToolKind.h"
 
 namespace Corvane::Tallyrun::Tournaments::Tools {
@@ -53,32 +48,6 @@ std::string KindList() {
         list += (list.empty() ? "" : ", ") + std::string(kind.Name);
     }
     return list;
-}
-
-// A saved file is kept as its copies ("ui_data_back00", "ui_data_back01"):
-// given the file's own name, its newest copy is read.
-std::string NewestCopy(const std::string& file) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    if (fs::exists(file, error)) {
-        return file;
-    }
-    const auto pathData = LocalDataStorage::PathData::Create(file);
-    std::vector<LocalDataStorage::BackupCopy> copies;
-    for (auto& path : LocalDataStorage::Backups::FindBackups(pathData)) {
-        const auto index = LocalDataStorage::BackupNaming::TryParseIndex(fs::path(path).filename().string(),
-                                                                         pathData.FileName);
-        const auto written = fs::last_write_time(path, error);
-        if (index && !error) {
-            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(written.time_since_epoch()).count();
-            copies.push_back({*index, std::move(path), static_cast<std::int64_t>(ns)});
-        }
-    }
-    if (copies.empty()) {
-        return file;
-    }
-    // The module keeps one backup.
-    return LocalDataStorage::SortedBackups(std::move(copies), 1).Copies().back().Path;
 }
 
 int Dump(const std::string& given) {
