@@ -12,9 +12,6 @@
 #include <vector>
 
 #include "app_run/SavedProfiles.h"
-#include "board/format/BoardDataSerializer.h"
-#include "board/model/BoardCellData.h"
-#include "board/model/BoardData.h"
 #include "fakes/FakeWebServices.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
@@ -28,20 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 using Corvane::Tests::RunProgram;
 
-// 1 and 9 are the only pair and there are no adds: one match wins the game.
-std::string OneMatchBoard() {
-    using namespace Corvane::Tallyrun::Gameplay;
-    BoardData::CellList cells;
-    const std::string digits = "1923";
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        cells.push_back(std::make_shared<BoardCellData>(static_cast<std::uint32_t>(i),
-                                                        static_cast<std::uint8_t>(digits[i] - '0'), false, 0));
-    }
-    const BoardData data(9, std::move(cells), BoardRules(), std::nullopt, std::nullopt, std::nullopt, 0,
-                         MatchSettings::Everything);
-    return BoardDataSerializer::SerializeToBase64(data, 0);
-}
-
 // From the main menu, the first game's one pair (cells 0 and 1 of the first
 // row), then the result screen.
 const std::string WinFirstGame = "press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton\nstep 2\n"
@@ -53,7 +36,7 @@ protected:
         Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
         fs::create_directories(data / "native");
         std::ofstream(data / "native" / "remote_config.json")
-            << nlohmann::json{{"first_session_enabled", 1}, {"first_session_field", OneMatchBoard()}}.dump();
+            << nlohmann::json{{"first_session_enabled", 1}, {"first_session_field", Corvane::Tallyrun::Testing::OneMatchBoard()}}.dump();
     }
 
     Corvane::Tests::ProgramOutcome Play(const std::string& script) {
