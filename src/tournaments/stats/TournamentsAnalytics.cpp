@@ -104,7 +104,7 @@ void Deeplink(std::string_view url, bool hasTournament) {
 
 void GameHandledException(std::string_view source, ExceptionReason reason, std::string_view subject,
                           std::string_view message) {
-    const auto reasonName = Base::NameOf(reason);
+    const auto reasonName = Platform::NameOf(reason);
     if (!subject.empty()) {
         TournamentsReports::SendGameHandledException(source, reasonName, subject, message);
         return;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/EnumNames.h"
+#include "platform/api/CorvaneAnalytics.h"
 
 // Every analytics event of the module, with its names and vocabulary. Each
 // operation builds one event and sends it at once, without consent
@@ -60,15 +61,9 @@ enum class CloseAction : std::int32_t {
     later_avatar = 11,
 };
 
-enum class ExceptionReason : std::int32_t {
-    no_data = 0,
-    invalid_value = 1,
-    parse_error = 2,
-    no_file = 3,
-    read_exception = 4,
-    write_exception = 5,
-    download_error = 6,
-};
+// The reasons of "game_handled_exception"; the module sends no_data,
+// invalid_value, parse_error and no_file.
+using ExceptionReason = Platform::HandledExceptionReason;
 
 constexpr auto EnumNames(Event) {
     return std::to_array<Base::EnumName<Event>>({
@@ -119,18 +114,6 @@ constexpr auto EnumNames(CloseAction) {
         {CloseAction::retry, "retry"},
         {CloseAction::apply_avatar, "apply_avatar"},
         {CloseAction::later_avatar, "later_avatar"},
-    });
-}
-
-constexpr auto EnumNames(ExceptionReason) {
-    return std::to_array<Base::EnumName<ExceptionReason>>({
-        {ExceptionReason::no_data, "no_data"},
-        {ExceptionReason::invalid_value, "invalid_value"},
-        {ExceptionReason::parse_error, "parse_error"},
-        {ExceptionReason::no_file, "no_file"},
-        {ExceptionReason::read_exception, "read_exception"},
-        {ExceptionReason::write_exception, "write_exception"},
-        {ExceptionReason::download_error, "download_error"},
     });
 }
 
