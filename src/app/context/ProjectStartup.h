@@ -174,6 +174,7 @@ void ChooseBonus(ProjectStartup& s);
 void RestartManager(ProjectStartup& s);
 void Avatars(ProjectStartup& s);
 void Events(ProjectStartup& s);
+void Tournaments(ProjectStartup& s);
 void MeScreen(ProjectStartup& s);
 void DeeplinkProvider(ProjectStartup& s);
 

@@ -128,7 +128,7 @@ constexpr StepLine Step4[] = {
     // The events framework, last of the services as it builds on the others;
     // its event modules come from EventModuleInstallers.h.
     {"events", Steps::Events},
-    {"tournaments", nullptr},
+    {"tournaments", Steps::Tournaments},
     {"Me", Steps::MeScreen},
     {"deep links", Steps::DeeplinkProvider},
 };
