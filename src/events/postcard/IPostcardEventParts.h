@@ -55,6 +55,9 @@ public:
     virtual PostcardGeneralState GeneralState() const = 0;
     virtual PostcardProgressFigures Progress() const = 0;
     virtual PostcardPackagesState Packages() const = 0;
+    // The event may show its banner now, and the view it shows.
+    virtual bool IsCanShowBanner() const = 0;
+    virtual std::string BannerViewPath() const = 0;
 
     // What the registrar hands over once a package is valid.
     virtual void SetBanner(const std::string& bannerViewPath) = 0;
