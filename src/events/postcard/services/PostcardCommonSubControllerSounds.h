@@ -21,7 +21,7 @@ constexpr auto EnumNames(PostcardCommonSoundPlacement) {
 class PostcardCommonSubControllerSounds final : public Core::CommonEventSoundsControllerSimple {
 public:
     explicit PostcardCommonSubControllerSounds(std::shared_ptr<Core::IEventSounds> sounds = Core::PlaybackSounds())
-        : CommonEventSoundsControllerSimple(sounds), _sounds(std::move(sounds)) {}
+        : Core::CommonEventSoundsControllerSimple(sounds), _sounds(std::move(sounds)) {}
 
     void PlaySound(std::uint32_t eventId, PostcardCommonSoundPlacement placement) {
         PlaySound(eventId, std::string(Base::NameOf(placement)));
