@@ -9,6 +9,7 @@
 #include "events/holiday/records/SegmentBalance.h"
 #include "events/tools/CrocoRecordsJson.h"
 #include "events/tools/HolidayRecordNames.h"
+#include "events/tools/PostcardRecordsJson.h"
 #include "records/api/EventCoreLevelsData.h"
 #include "storage/packages/CVRPackageParser.h"
 #include "storage/packages/HashValue.h"
@@ -96,6 +97,11 @@ std::optional<nlohmann::ordered_json> DumpPackage(std::span<const std::uint8_t> 
                 }
                 entry["variants"] = std::move(json);
             }
+        } else if (auto postcard = DumpPostcardRecord(name != names.end() ? name->second : std::string(), *content);
+                   postcard && postcard->Record) {
+            // Before the holiday's: its reader takes a postcard balance for an empty config.
+            entry["record"] = postcard->Record->Kind;
+            entry["content"] = std::move(postcard->Record->Json);
         } else if (auto croco = DumpCrocoRecord({}, *content); croco && croco->Record) {
             entry["record"] = croco->Record->Kind;
             entry["content"] = std::move(croco->Record->Json);
