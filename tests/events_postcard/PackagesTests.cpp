@@ -6,6 +6,8 @@
 #include "events/postcard/validation/PostcardValidatorLevels.h"
 #include "fakes/FakeVaneUtils.h"
 #include "fakes/events/FakePackagesDoor.h"
+#include "PostcardTestSupport.h"
+#include "support/TempFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +25,16 @@ std::string Of(const MasterConfigEventPackage& p) {
     return std::to_string(p.PackageType) + ":" + std::to_string(p.PackageId);
 }
 
-// The levels validator of event 8001 over the package door's resources.
+// The levels validator of event 8001 over the package door: the installed
+// fixture tests/data/events/postcard/segments/levels (postcard_balance of
+// three postcards, postcard_balance_2 of four), or resources the test puts.
 class LevelsValidator : public testing::Test {
 protected:
+    void InstallFixture() {
+        door.Saved = true;
+        ASSERT_TRUE(Events::Testing::SavePackage(
+            Levels, Corvane::Tests::ReadFileBytes(TALLYRUN_POSTCARD_PACKAGES "/segments_levels.cvr")));
+    }
     void Install(const std::string& name, std::vector<std::uint8_t> bytes) { door.Resources[Of(Levels)][name] = std::move(bytes); }
     // Validates once; the callback's values as "stages changed segment".
     std::optional<std::string> Validate() {
@@ -43,6 +52,12 @@ protected:
         EXPECT_EQ(validator.IsPackageValid(), passed.has_value());
         return passed;
     }
+    void Activate(std::uint8_t segment, std::uint32_t stagesCount) {
+        event.meta.Segment = segment;
+        event.meta.SetGeneralState(PostcardGeneralState::Active);
+        event.stagesCount = stagesCount;
+    }
+    OwnDataFolder data;
     Fakes::ScopedRecordingAnalytics analytics;
     Events::Testing::FakePackagesDoor door;
     FakePostcardEvent event;
@@ -50,30 +65,38 @@ protected:
 };
 
 TEST_F(LevelsValidator, AnActiveEventKeepsItsPostcardCountAndFallsBackToTheDefault) {
-    event.meta.Segment = 2;
-    event.meta.SetGeneralState(PostcardGeneralState::Active);
-    event.stagesCount = 3;
-    Install("postcard_balance_2", BytesOf(BalanceOf({9, 9, 9, 9})));
-    Install("postcard_balance", BytesOf(BalanceOf({9, 16, 9})));
+    InstallFixture();
+    Activate(2, 3);
     EXPECT_EQ(Validate(), "3 1 0");
     EXPECT_EQ(ValidationErrors(*analytics), (Lines{"package_levels_14|path: postcard_balance_2. error: wrong-stages-count"}));
     EXPECT_EQ(fails, 0);
+    EXPECT_EQ(door.LookedUp, (std::vector<std::string>{"postcard_balance_2", "postcard_balance"}));
 }
 
 TEST_F(LevelsValidator, ASegmentsOwnBalanceIsTakenAndAWaitingEventExpectsNoCount) {
+    InstallFixture();
     event.meta.Segment = 2;
     event.stagesCount = 3;
-    Install("postcard_balance_2", BytesOf(BalanceOf({9, 9, 9, 9})));
     EXPECT_EQ(Validate(), "4 0 2");
     EXPECT_TRUE(ValidationErrors(*analytics).empty());
 }
 
 TEST_F(LevelsValidator, WhenTheDefaultFailsTooBothAreReportedAndItFails) {
-    event.meta.Segment = 2;
-    Install("postcard_balance_2", BytesOf(BalanceOf({8})));
+    InstallFixture();
+    Activate(2, 5);
     EXPECT_EQ(Validate(), std::nullopt);
     EXPECT_EQ(ValidationErrors(*analytics),
-              (Lines{"package_levels_14|path: postcard_balance_2. error: stage[0]-wrong-levels-count",
+              (Lines{"package_levels_14|path: postcard_balance_2. error: wrong-stages-count",
+                     "package_levels_14|path: postcard_balance. error: wrong-stages-count"}));
+    EXPECT_EQ(fails, 1);
+}
+
+TEST_F(LevelsValidator, AMissingOrFailingBalanceIsReportedWithItsPath) {
+    event.meta.Segment = 3;
+    Install("postcard_balance_3", BytesOf(BalanceOf({8})));
+    EXPECT_EQ(Validate(), std::nullopt);
+    EXPECT_EQ(ValidationErrors(*analytics),
+              (Lines{"package_levels_14|path: postcard_balance_3. error: stage[0]-wrong-levels-count",
                      "package_levels_14|balance bytes are null. path: postcard_balance"}));
     EXPECT_EQ(fails, 1);
 }
