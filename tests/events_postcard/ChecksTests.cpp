@@ -1,5 +1,6 @@
 #include "PostcardPartsFixtures.h"
 #include "events/postcard/records/PostcardBalanceChecks.h"
+#include "events/postcard/records/PostcardSyncData.h"
 #include "events/postcard/validation/PostcardBundleValidators.h"
 #include "events/postcard/validation/PostcardMasterConfigEventExt.h"
 
@@ -193,6 +194,30 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PostcardBalancePath, SegmentZeroIsTheDefault) {
     EXPECT_EQ(Checks::GetBalancePath(0), "postcard_balance");
     EXPECT_EQ(Checks::GetBalancePath(2), "postcard_balance_2");
+}
+
+TEST(PostcardMetaOperations, FinishAndBackAndIntoASnapshot) {
+    PostcardEventMetaData meta(FakePostcardEvent(9).Meta());
+    meta.Segment = 2;
+    meta.SetFlag(PostcardEventFlags::BannerShown);
+    meta.TransformToFinished(false, 1'700'000'500);
+    EXPECT_FALSE(meta.HasFlag(PostcardEventFlags::RemovedFromConfig));
+    EXPECT_EQ(meta.MarkedFinishedDate, 1'700'000'500U);
+    meta.TransformToFinished(true, 1'700'000'600);
+    EXPECT_TRUE(meta.HasFlag(PostcardEventFlags::RemovedFromConfig));
+    meta.TransformToActual();
+    EXPECT_FALSE(meta.HasFlag(PostcardEventFlags::RemovedFromConfig));
+    EXPECT_TRUE(meta.HasFlag(PostcardEventFlags::BannerShown)) << "other flags stay";
+    EXPECT_EQ(meta.MarkedFinishedDate, 0U);
+
+    SyncData::PostcardCurrentEventSyncData sync;
+    sync.Onboarding = 4;
+    SyncData::FillSyncData(meta, sync);
+    EXPECT_EQ(sync.EventId, 9U);
+    EXPECT_EQ(sync.Segment, 2);
+    EXPECT_EQ(sync.StartDate, 1'700'000'000U);
+    EXPECT_EQ(sync.Flags, meta.Flags);
+    EXPECT_EQ(sync.Onboarding, 4U) << "progress fields are not the meta's";
 }
 
 } // namespace
