@@ -6,6 +6,7 @@
 #include "events/postcard/services/SubControllerExternalAnimations.h"
 #include "events/postcard/services/SubControllerLocalization.h"
 #include "fakes/events/FakePackagesDoor.h"
+#include "l10n/ArabicSupport.h"
 #include "l10n/L10nTestSupport.h"
 #include "l10n/LocalizationTextFileProvider.h"
 
@@ -32,8 +33,9 @@ class PostcardTexts : public testing::Test {
 protected:
     PostcardTexts() {
         auto provider = std::make_shared<Localization::LocalizationTextFileProvider>(
-            Localization::Testing::FilesOf({JsonFile("en", {{"general", "app"}}, true, false, {Lang("en")})}), nullptr,
-            nullptr, nullptr);
+            Localization::Testing::FilesOf({JsonFile("en", {{"general", "app"}}, true, false, {Lang("en")}),
+                                            JsonFile("ar", {{"general", "app"}}, false, true, {Lang("ar")})}),
+            nullptr, nullptr, nullptr);
         provider->Initialize();
         app = std::make_shared<Localization::LocalizationControllerBase>(provider);
         app->Initialize();
@@ -76,6 +78,16 @@ TEST_F(PostcardTexts, AmountsUseTheEventsCounterTexts) {
     EXPECT_EQ(texts.GetAmountLocalized(1, 1250, true), "+1.2K");
     EXPECT_EQ(texts.GetAmountLocalized(1, 2'500'000, false), "2.5M");
     EXPECT_EQ(texts.GetAmountLocalized(1, 999, false), "999");
+}
+
+TEST_F(PostcardTexts, TheRightToLeftFixRunsOnlyForArabic) {
+    const std::string text = "\u0645\u0631\u062d\u0628\u0627"; // "marhaba"
+    EXPECT_FALSE(texts.IsArabic());
+    EXPECT_EQ(texts.FixArabicIfNeeded(text), text);
+    app->SetLanguage("ar");
+    ASSERT_TRUE(texts.IsArabic());
+    EXPECT_NE(texts.FixArabicIfNeeded(text), text);
+    EXPECT_EQ(texts.FixArabicIfNeeded(text), Localization::ArabicSupport::Fix(text, false, app->UseHindu()));
 }
 
 TEST(PostcardBanners, VisibleBannersSkipThoseWhoseDisappearBannerWasShown) {
