@@ -37,18 +37,27 @@ inline bool IsSegmentedName(std::string_view name, std::string_view prefix) {
     return name.empty() || (name.starts_with("_") && IsNumber(name.substr(1)));
 }
 
-template <class T> Packed Encode(const nlohmann::ordered_json& json, const std::string& file) {
+// `check` gives the record's failure text, empty when the game would take it.
+template <class T, class Check>
+Packed EncodeChecked(const nlohmann::ordered_json& json, const std::string& file, Check check) {
     T record;
     try {
         record = Serialization::FromJson<T>(json);
     } catch (const Serialization::JsonShapeError& e) {
         return Bad(file, e.what());
     }
+    if (const std::string refused = check(record); !refused.empty()) {
+        return Base::Fail(PackFailure::Refused, file + ": " + refused);
+    }
     auto bytes = Serialization::GeneratedContainer<T>::SerializeContainerSafe(record);
     if (!bytes) {
         return Base::Fail(PackFailure::NotWritten, file + ": " + bytes.Error().message);
     }
     return std::move(*bytes);
+}
+
+template <class T> Packed Encode(const nlohmann::ordered_json& json, const std::string& file) {
+    return EncodeChecked<T>(json, file, [](const T&) { return std::string(); });
 }
 
 // A module's encoder: the resource of the file named `name` (without its

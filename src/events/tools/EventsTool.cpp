@@ -52,7 +52,18 @@ int Dump(const std::string& file) {
     }
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content->data()),
                                               content->size());
-    if (const auto package = DumpPackage(bytes)) {
+    // A package's resources are the croco quest's or the postcard's before the holiday's.
+    const ModuleResourceDump moduleResources = [](const std::string& name, std::span<const std::uint8_t> resource)
+        -> std::optional<DumpedRecord> {
+        if (auto croco = DumpCrocoRecord({}, resource); croco && croco->Record) {
+            return std::move(croco->Record);
+        }
+        if (auto postcard = DumpPostcardRecord(name, resource); postcard && postcard->Record) {
+            return std::move(postcard->Record);
+        }
+        return std::nullopt;
+    };
+    if (const auto package = DumpPackage(bytes, moduleResources)) {
         std::cout << package->dump(2) << "\n";
         return Common::ExitOk;
     }
