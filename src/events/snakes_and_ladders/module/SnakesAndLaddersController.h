@@ -53,6 +53,9 @@ public:
     std::uint8_t GetSegment() const;
     // An ended event: a new run when it may restart, else filed for good.
     void TerminateOrRestartEvent(const SubControllerProcessor::InstancePtr& event);
+    // The same for an event of the module's own, from inside its call
+    // stack: the instance is let go once that stack has unwound.
+    void TerminateOrRestartEvent(std::uint32_t eventId);
     // The event is done for good: its record goes to the finish data and
     // its packages, current and updates, leave the package store.
     void TerminateEvent(const SnakesAndLaddersEventMetaData& meta);
@@ -74,6 +77,10 @@ protected:
 
 private:
     void TerminateOrRestartEvents();
+    // Whether the module's own events can be made now.
+    bool CanMakeEvents();
+    SubControllerProcessor::InstancePtr MakeEvent(const Core::Records::MasterConfigEvent& config);
+    SnakesAndLaddersBundleSource* Bundles();
     // Null when the framework handed no packages sub-controller.
     Core::ICommonEventPackages* Packages();
 
@@ -85,6 +92,7 @@ private:
     SubControllerSounds _sounds;
     SubControllerRewarded _rewarded;
     std::optional<Core::SubControllerPackagesDoor> _packagesDoor;
+    std::optional<SubControllerPackagesBundles> _bundles;
 };
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders
