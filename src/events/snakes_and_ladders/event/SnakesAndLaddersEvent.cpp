@@ -214,6 +214,28 @@ SnakesAndLaddersPackagesState SnakesAndLaddersEvent::Packages() const {
     return state;
 }
 
+std::optional<SnakesAndLaddersEventWalletWidgetScriptable> SnakesAndLaddersEvent::WalletAsset() {
+    const auto& packages = Meta().PackagesData;
+    if (!_bundle || !packages) {
+        return std::nullopt;
+    }
+    const auto resources = static_cast<std::uint32_t>(Core::Records::EventPackageType::Resources);
+    for (const auto& package : packages->Current) {
+        if (package.PackageType == resources) {
+            const auto bytes = _deps.Bundles.LoadBytes(package, _eventId, _bundle->WinScreenWalletWidgetScriptablePath);
+            if (!bytes) {
+                return std::nullopt;
+            }
+            auto asset = SnakesAndLaddersEventAssets::ReadWalletWidget(*bytes);
+            if (!asset) {
+                return std::nullopt;
+            }
+            return std::move(*asset);
+        }
+    }
+    return std::nullopt;
+}
+
 void SnakesAndLaddersEvent::LaunchEnemies() {
     if (Has(Meta(), Flag::BalanceApplied)) {
         _progress.TryLaunchEnemies();

@@ -86,6 +86,7 @@ public:
     Core::Analytics::CommonEventBannerAnalytics& BannerAnalytics() override { return _bannerAnalytics; }
     SnakesAndLaddersEventProgressController* Progress() override { return &_progress; }
     void DeleteData() override { _data.DeleteData(); }
+    std::optional<SnakesAndLaddersEventWalletWidgetScriptable> WalletAsset() override;
 
     // SnakesAndLaddersAnalyticsSource
     const Core::Analytics::AnalyticsEventMeta& AnalyticsMeta() const override { return _analyticsMeta; }

@@ -3,7 +3,10 @@
 #include "board/generators/ThreadRandom.h"
 #include "core/di/ServiceBinding.h"
 #include "core/log/Logging.h"
+#include "events/framework/api/EventPlayRequest.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersFactory.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersFeatureWidgets.h"
+#include "session/api/GameType.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IRewardedWrapper.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
@@ -34,8 +37,23 @@ EventModuleInstalled InstallSnakesAndLadders(::Corvane::Core::ContextBase& conte
     const auto rewarded = RewardedOf(context);
     std::shared_ptr<SnakesAndLaddersController> controller = SnakesAndLaddersFactory::CreateController(
         SnakesAndLaddersSettings{}, *config, rewarded.get(), Generators::ThreadRandom());
+    controller->UseWinScreenWidgets(std::make_shared<SnakesAndLaddersFeatureWidgets>(*controller));
     ::Corvane::Core::DI::BindService<SnakesAndLaddersController>(context, controller);
-    return {controller, {}};
+
+    // The dice wallet after any game; the progress card after the game types
+    // whose wins earn dice.
+    using Gameplay::GameType;
+    VaneUI::Widgets::VaneWidgetSetup cards;
+    cards.SetupMode = static_cast<std::int32_t>(EventLevelMode::Any);
+    cards.GameModeForProgressWidget = std::vector<std::int32_t>{};
+    for (const GameType type : {GameType::Default, GameType::Daily, GameType::PreparationForHoliday,
+                                GameType::BookStory, GameType::CrocoQuest, GameType::Postcard}) {
+        cards.GameModeForProgressWidget->push_back(static_cast<std::int32_t>(type));
+    }
+    cards.GameModeForPromoWidget = std::vector<std::int32_t>{};
+    cards.ProviderMode = VaneUI::Widgets::WidgetProviderMode::ForceProgress;
+    cards.EnableRewardedForWalletWidget = true;
+    return {controller, {cards}};
 }
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

@@ -187,6 +187,9 @@ bool SnakesAndLaddersController::OnInitialize() {
     AddFeature<Core::IEventTypeFeatureAnyLevels>(std::make_shared<SnakesAndLaddersFeatureAnyLevels>(*this));
     AddFeature<Core::IEventTypeFeatureDeeplink>(std::make_shared<SnakesAndLaddersFeatureDeeplink>(*this));
     AddFeature<Core::IEventTypeFeatureNotifications>(std::make_shared<SnakesAndLaddersFeatureNotifications>(*this));
+    if (_winScreenWidgets) {
+        AddFeature<Core::IEventTypeFeatureWinScreenWidgets>(_winScreenWidgets);
+    }
     TerminateOrRestartEvents();
     return needClearConfig;
 }

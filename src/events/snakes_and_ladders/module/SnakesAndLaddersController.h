@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/framework/contract/EventTypeControllerBase.h"
+#include "events/framework/contract/EventTypeFeatures.h"
 #include "events/snakes_and_ladders/data/SubControllerCommonData.h"
 #include "events/snakes_and_ladders/features/SnakesAndLaddersReminders.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersControllerInitializationData.h"
@@ -68,6 +69,14 @@ public:
     // The module's texts of an event; none until its texts are registered.
     SnakesAndLaddersReminders::Texts Texts() const { return {}; }
 
+    // The win screen's cards and wallets, made on the presentation floor;
+    // registered at Initialize.
+    void UseWinScreenWidgets(std::shared_ptr<Core::IEventTypeFeatureWinScreenWidgets> feature) {
+        _winScreenWidgets = std::move(feature);
+    }
+    // The framework's UI; null before Initialize.
+    Core::SubControllerUi* Ui() const { return CoreInitializationData().Ui; }
+
     // Unix seconds of the local clock.
     static std::uint32_t Now();
 
@@ -93,6 +102,7 @@ private:
     SubControllerRewarded _rewarded;
     std::optional<Core::SubControllerPackagesDoor> _packagesDoor;
     std::optional<SubControllerPackagesBundles> _bundles;
+    std::shared_ptr<Core::IEventTypeFeatureWinScreenWidgets> _winScreenWidgets;
 };
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders
