@@ -1,3 +1,5 @@
+#include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "events/framework/contract/EventInitializationData.h"
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersSerializers.h"
 #include "events_snl/SnlModuleFixture.h"
@@ -113,6 +115,38 @@ TEST_F(SnlEventInstance, ADamagedProgressFileGivesANewBoardAtTheNextValidation) 
     EXPECT_FALSE(event->Progress()->IsComplete()) << "an empty board would have put the player past its end";
     EXPECT_EQ(event->EventData()->Enemies.size(), 4u);
     EXPECT_TRUE(event->Registrar().IsRegisteredLevels());
+}
+
+// The type controller making its own events: a first-seen configuration
+// becomes a running instance, and its end files it for good from inside the
+// instance's own call stack.
+TEST_F(SnlEventInstance, TheControllerMakesItsOwnEventsAndFilesOneThatEnds) {
+    SnakesAndLaddersController controller(SnakesAndLaddersControllerInitializationData{
+        {}, _config, nullptr, {}, &_door, nullptr, &_random, nullptr, &_bundles});
+    Core::EventInitializationData core;
+    core.Rewards = &_rewardsBridge;
+    core.Awards = &_awardsBridge;
+    core.Timers = &Core::EventsTimerBehaviour::Instance();
+    controller.Initialize(core);
+    controller.SetEvents(Core::ConfiguredEvents{Config(7)});
+    ASSERT_EQ(controller.GetCachedEvents(), std::vector<std::uint32_t>{7});
+    EXPECT_EQ(States("new"), 1u);
+    const auto* meta = controller.CommonData().FindRunningMetaData(7);
+    ASSERT_TRUE(meta);
+    EXPECT_EQ(meta->StartDate, Now()) << "no start conditions: it starts now";
+    EXPECT_EQ(meta->Duration, 7u * 86400);
+    EXPECT_EQ(_door.Pending.size(), 4u) << "its four packages are asked for";
+
+    auto* event = dynamic_cast<SnakesAndLaddersEvent*>(controller.Processor().GetEvent(7).get());
+    ASSERT_TRUE(event);
+    event->States().OnBannerHide();
+    EXPECT_TRUE(controller.Processor().Events().empty());
+    EXPECT_EQ(controller.CommonData().FindRunningMetaData(7), nullptr);
+    ASSERT_EQ(controller.CommonData().Finish().FinishedEvents.size(), 1u);
+    EXPECT_EQ(controller.CommonData().Finish().FinishedEvents[0].EventId, 7u);
+    EXPECT_EQ(std::ranges::count_if(_door.Calls, [](const std::string& call) { return call.starts_with("remove "); }),
+              4);
+    EXPECT_GE(Corvane::Core::GamehostMainThreadDispatcher::Drain(), 1u) << "the instance is let go after its stack";
 }
 
 } // namespace
