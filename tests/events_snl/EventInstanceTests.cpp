@@ -1,6 +1,7 @@
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "events/framework/contract/EventInitializationData.h"
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersEventMetaDataExt.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersSerializers.h"
 #include "events_snl/SnlModuleFixture.h"
 #include "events_snl/SnlRecordFixtures.h"
@@ -115,6 +116,38 @@ TEST_F(SnlEventInstance, ADamagedProgressFileGivesANewBoardAtTheNextValidation) 
     EXPECT_FALSE(event->Progress()->IsComplete()) << "an empty board would have put the player past its end";
     EXPECT_EQ(event->EventData()->Enemies.size(), 4u);
     EXPECT_TRUE(event->Registrar().IsRegisteredLevels());
+}
+
+TEST_F(SnlEventInstance, ACompletedEventWithTimeLeftRestartsAsANewInstanceOverTheSameRecord) {
+    SnakesAndLaddersController controller(SnakesAndLaddersControllerInitializationData{
+        {}, _config, nullptr, {}, &_door, nullptr, &_random, nullptr, &_bundles});
+    Core::EventInitializationData core;
+    core.Rewards = &_rewardsBridge;
+    core.Awards = &_awardsBridge;
+    core.Timers = &Core::EventsTimerBehaviour::Instance();
+    controller.Initialize(core);
+    controller.SetEvents(Core::ConfiguredEvents{Config(7)});
+    const auto first = controller.Processor().GetEvent(7);
+    ASSERT_TRUE(first);
+    auto& meta = *controller.CommonData().FindRunningMetaData(7);
+    meta.GeneralState = SnakesAndLaddersGeneralState::Finished;
+    meta.FinishReason = SnakesAndLaddersFinishReason::Complete;
+    *meta.RestartsData = {12, 1, 0};
+    meta.Flags |= Bit(Flag::BalanceApplied);
+    const std::uint32_t end = SnakesAndLaddersEventMetaDataExt::EndDate(meta);
+
+    dynamic_cast<SnakesAndLaddersEvent&>(*first).States().OnBannerHide();
+    const auto second = controller.Processor().GetEvent(7);
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first) << "a new instance";
+    const auto& again = *controller.CommonData().FindRunningMetaData(7);
+    EXPECT_EQ(again.RestartsData->RestartNumber, 1u);
+    EXPECT_EQ(SnakesAndLaddersEventMetaDataExt::EndDate(again), end) << "the same end";
+    EXPECT_EQ(again.GeneralState, SnakesAndLaddersGeneralState::IdleRestarted) << "until its packages register";
+    EXPECT_EQ(again.Flags & (Bit(Flag::BalanceApplied) | Bit(Flag::IsRestarted)), Bit(Flag::IsRestarted))
+        << "the next validation lays a new board";
+    EXPECT_TRUE(controller.CommonData().Finish().FinishedEvents.empty());
+    EXPECT_GE(Corvane::Core::GamehostMainThreadDispatcher::Drain(), 1u);
 }
 
 // The type controller making its own events: a first-seen configuration
