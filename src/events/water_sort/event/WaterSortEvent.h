@@ -13,7 +13,6 @@
 #include "events/framework/common/ICommonEventPackages.h"
 #include "events/water_sort/data/WaterSortEventDataProvider.h"
 #include "events/water_sort/event/IWaterSortEventStateHost.h"
-#include "events/water_sort/event/WaterSortEventFinishConditions.h"
 #include "events/water_sort/event/WaterSortEventStateController.h"
 #include "events/water_sort/module/IWaterSortEvent.h"
 #include "events/water_sort/onboarding/WaterSortEventOnboardingController.h"
