@@ -37,6 +37,9 @@ class RoutineManager;
 namespace Corvane::Tallyrun::Coins {
 class ICoinsFacade;
 }
+namespace Corvane::Tallyrun::DailyChallenge {
+class DailyChallengeWrapper;
+}
 namespace Corvane::Tallyrun::ExtraChallenge {
 class ExtraChallengeDataManager;
 }
@@ -93,6 +96,7 @@ struct ProjectStartup {
     std::unique_ptr<Platform::AdsStatusBarVisibilityController> AdsStatusBar;
     std::shared_ptr<Localization::ThemeManager> ThemeManager;
     Awards::AwardsModule Awards;
+    std::shared_ptr<DailyChallenge::DailyChallengeWrapper> DailyChallenge;
     std::shared_ptr<Coins::ICoinsFacade> Coins;
     Data::Scores Scores;
     std::shared_ptr<Data::LevelStatsManager> LevelStats;
@@ -164,6 +168,8 @@ void SignalsToView(ProjectStartup& s);
 void EmojiPopups(ProjectStartup& s);
 void Themes(ProjectStartup& s);
 void Rewarded(ProjectStartup& s);
+void DailyChallengeBoards(ProjectStartup& s);
+void DailyChallenge(ProjectStartup& s);
 void Awards(ProjectStartup& s);
 void Store(ProjectStartup& s);
 void CoinBet(ProjectStartup& s);
