@@ -114,8 +114,9 @@ constexpr StepLine Step4[] = {
     {"emoji popups", Steps::EmojiPopups},
     {"themes", Steps::Themes},
     {"rewarded", Steps::Rewarded},
-    {"daily challenge", Steps::DailyChallenge},
     {"awards", Steps::Awards},
+    // On the awards module, whose cups it switches on.
+    {"daily challenge", Steps::DailyChallenge},
     {"store", Steps::Store},
     {"coin bet", Steps::CoinBet},
     {"live-ops", nullptr},
