@@ -12,6 +12,7 @@
 #include "core/data/PreferencesStore.h"
 #include "core/di/ProjectContext.h"
 #include "core/engine/ScreenUtils.h"
+#include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/json/LibraryJsonProvider.h"
 #include "core/utils/ApplicationUtils.h"
 #include "daily_challenge/api/DailyChallengeNotificationAdapter.h"
@@ -24,6 +25,7 @@
 #include "engine/GameObject.h"
 #include "events/framework/binding/EventsCoreWrapper.h"
 #include "l10n/api/IPlaybackController.h"
+#include "menus/main_menu/MainMenuWindowController.h"
 #include "l10n/sound/PlaybackController.h"
 #include "l10n/sound/SoundSettingsAssets.h"
 #include "net/ServerSettings.h"
@@ -40,6 +42,7 @@
 #include "session/preparation/GameManager.h"
 #include "ui/elements/popups/VanePopupController.h"
 #include "ui/runtime/SceneHelper.h"
+#include "ui/windows/WindowsManager.h"
 
 #include <filesystem>
 
@@ -185,6 +188,27 @@ DC::DailyChallengeInitializationData Initialization(ProjectStartup& s) {
     return data;
 }
 
+// The day is asked for as the calendar would, once, when the main menu
+// first opens; the start itself waits for the next frame, out of the open.
+Base::Subscription StartDayAtMainMenu(Core::DateTime day, std::shared_ptr<DC::DailyChallengeWrapper> module) {
+    auto subscription = std::make_shared<Base::Subscription>();
+    *subscription = VaneUI::WindowsManager::OpenWindowStatic().Subscribe(
+        [subscription, day, module = std::weak_ptr(module)](const VaneUI::WindowControllerPtr& window,
+                                                           VaneUI::IWindowsManager&) {
+            if (!dynamic_cast<const Menus::MainMenuWindowController*>(window.get())) {
+                return;
+            }
+            subscription->Reset();
+            Core::GamehostMainThreadDispatcher::EnqueueNextDrain([day, module] {
+                if (const auto wrapper = module.lock()) {
+                    wrapper->AppStateSender()->RequestLevelStart(
+                        day, wrapper->Controller()->GetProgressForDay(day), DC::PlayClickSource::calendar, false);
+                }
+            });
+        });
+    return Base::Subscription([subscription] { subscription->Reset(); });
+}
+
 } // namespace
 
 namespace StartupSteps {
@@ -225,6 +249,9 @@ void DailyChallenge(ProjectStartup& s) {
     go->AddComponent<DailyChallengeRootUpdater>()->Root = s.DailyChallenge->Controller();
     Engine::Object::DontDestroyOnLoad(go);
     s.Records.Modes->DailyChallenge = s.DailyChallenge->AppStateSender();
+    if (s.Setup.DailyChallengeDay) {
+        s.DailyChallengeDay = StartDayAtMainMenu(*s.Setup.DailyChallengeDay, s.DailyChallenge);
+    }
     StandIns::Done("daily challenge");
 }
 

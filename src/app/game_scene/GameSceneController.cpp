@@ -28,6 +28,7 @@
 #include "ui/runtime/FrameTasks.h"
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
+#include "ui/runtime/SceneHelper.h"
 #include "ui/windows/widgets/AmountFormatter.h"
 #include "ui/windows/widgets/VaneWidgetData.h"
 #include "l10n/api/IPlaybackController.h"
@@ -358,8 +359,9 @@ void GameSceneController::ShowAdOrWinScreen(bool isWin) {
         _services.ShowWinAdIfNeeded(isDaily, std::move(guarded));
     };
     if (gameType == Gameplay::GameType::Daily) {
-        // The daily challenge's result screens come with the daily challenge.
-        gate(true, [] {});
+        // The daily challenge's result screens come with the daily challenge;
+        // until then a played day goes back to the menu.
+        gate(true, [] { SceneHelper::LoadScene(ProjectScenes::Menu); });
         return;
     }
     const auto& strategy = _services.Game.GameStrategyManager->GetGameModeStrategy();
