@@ -17,6 +17,8 @@
 #include "core/utils/ApplicationUtils.h"
 #include "daily_challenge/api/DailyChallengeNotificationAdapter.h"
 #include "daily_challenge/content/cache/DailyChallengeLocalContentSettings.h"
+#include "daily_challenge/content/cache/DailyChallengeCacheManager.h"
+#include "daily_challenge/core/DailyChallengeDataController.h"
 #include "daily_challenge/game/DailyChallengeWrapper.h"
 #include "daily_challenge/ui/DailyChallengeVanePopupData.h"
 #include "economy/params/ExtendedParamsProvider.h"
@@ -27,6 +29,7 @@
 #include "l10n/api/IPlaybackController.h"
 #include "menus/main_menu/MainMenuWindowController.h"
 #include "l10n/sound/PlaybackController.h"
+#include "l10n/sound/SoundModels.h"
 #include "l10n/sound/SoundSettingsAssets.h"
 #include "net/ServerSettings.h"
 #include "net/cgas/DefaultRequestsHeadersProvider.h"
@@ -168,6 +171,9 @@ DC::DailyChallengeInitializationData Initialization(ProjectStartup& s) {
     if (auto set = Sound::SoundSettingsAssets::Load(s.Setup.Assets, sounds)) {
         data.SoundSettings = std::move(set).Value();
     } else {
+        // Reported; the module then plays no sounds of its own.
+        data.SoundSettings = std::make_shared<Sound::SoundEngineSettingsDynamic>(
+            std::vector<Sound::SoundModel>{}, std::vector<Sound::MusicPlaylist>{}, 127);
         Platform::ReportStartupFailure(StartupSteps::Errors().get(), Platform::ExceptionReason::no_file,
                                        sounds.filename().string(),
                                        "cannot read " + sounds.string() + ": " + set.Error().message);
@@ -189,25 +195,51 @@ DC::DailyChallengeInitializationData Initialization(ProjectStartup& s) {
 }
 
 // The day is asked for as the calendar would, once, when the main menu
-// first opens; the start itself waits for the next frame, out of the open.
-Base::Subscription StartDayAtMainMenu(Core::DateTime day, std::shared_ptr<DC::DailyChallengeWrapper> module) {
-    auto subscription = std::make_shared<Base::Subscription>();
-    *subscription = VaneUI::WindowsManager::OpenWindowStatic().Subscribe(
-        [subscription, day, module = std::weak_ptr(module)](const VaneUI::WindowControllerPtr& window,
-                                                           VaneUI::IWindowsManager&) {
-            if (!dynamic_cast<const Menus::MainMenuWindowController*>(window.get())) {
-                return;
-            }
-            subscription->Reset();
-            Core::GamehostMainThreadDispatcher::EnqueueNextDrain([day, module] {
-                if (const auto wrapper = module.lock()) {
-                    wrapper->AppStateSender()->RequestLevelStart(
-                        day, wrapper->Controller()->GetProgressForDay(day), DC::PlayClickSource::calendar, false);
+// first opens and the day's pack is in place: a first start puts the
+// shipped packs in the cache over its first frames, with no event of its
+// own, so the day's pack is looked for once a frame, for a few seconds at
+// most (then the start reports the missing pack as any start would).
+class DayStartAtMainMenu : public std::enable_shared_from_this<DayStartAtMainMenu> {
+public:
+    DayStartAtMainMenu(Core::DateTime day, std::shared_ptr<DC::DailyChallengeWrapper> module)
+        : _day(day), _module(std::move(module)) {
+        _menuOpened = VaneUI::WindowsManager::OpenWindowStatic().Subscribe(
+            [this](const VaneUI::WindowControllerPtr& window, VaneUI::IWindowsManager&) {
+                if (dynamic_cast<const Menus::MainMenuWindowController*>(window.get())) {
+                    _menuOpened.Reset();
+                    NextFrame(std::make_shared<int>(0));
                 }
             });
+    }
+
+private:
+    static constexpr int FramesToWait = 300;
+
+    // Out of the window's opening, and again each frame while the pack is missing.
+    void NextFrame(std::shared_ptr<int> frames) {
+        Core::GamehostMainThreadDispatcher::EnqueueNextDrain([self = weak_from_this(), module = _module, day = _day,
+                                                              frames] {
+            const auto wrapper = module.lock();
+            if (!wrapper) {
+                return;
+            }
+            DC::DailyChallengeController& root = *wrapper->Controller();
+            const auto file = root.DataController()->GetFileByDateWithRepeatableReplacement(day);
+            if ((!file || !root.CacheManager()->IsFileAndDataExists(&*file)) && ++*frames < FramesToWait) {
+                if (const auto start = self.lock()) {
+                    start->NextFrame(frames);
+                }
+                return;
+            }
+            wrapper->AppStateSender()->RequestLevelStart(day, root.GetProgressForDay(day), DC::PlayClickSource::calendar,
+                                                         false);
         });
-    return Base::Subscription([subscription] { subscription->Reset(); });
-}
+    }
+
+    Core::DateTime _day;
+    std::weak_ptr<DC::DailyChallengeWrapper> _module;
+    Base::Subscription _menuOpened;
+};
 
 } // namespace
 
@@ -250,7 +282,8 @@ void DailyChallenge(ProjectStartup& s) {
     Engine::Object::DontDestroyOnLoad(go);
     s.Records.Modes->DailyChallenge = s.DailyChallenge->AppStateSender();
     if (s.Setup.DailyChallengeDay) {
-        s.DailyChallengeDay = StartDayAtMainMenu(*s.Setup.DailyChallengeDay, s.DailyChallenge);
+        BindService<DayStartAtMainMenu>(
+            s.Context, std::make_shared<DayStartAtMainMenu>(*s.Setup.DailyChallengeDay, s.DailyChallenge));
     }
     StandIns::Done("daily challenge");
 }

@@ -207,6 +207,15 @@ void GameSceneController::CreateDebugMenu() {
         return running && running->HasTasksInProgress();
     };
     game.UpdateScoreText = _parts->UpdateScoreText();
+    // The daily mode's developer win marks its day complete; the other
+    // modes' developer hooks change the score, which the button keeps.
+    if (GameType() == Gameplay::GameType::Daily) {
+        game.BeforeWin = [strategies = _services.Game.GameStrategyManager] {
+            if (const auto& strategy = strategies->GetGameModeStrategy()) {
+                strategy->OnWinDev();
+            }
+        };
+    }
     // A menu that cannot be made is reported; the game goes on without it.
     try {
         _debugMenu = RuntimeDebugMenuController::TryCreate(std::move(game), _parts->RuntimeDebugMenuContainer());
