@@ -270,6 +270,10 @@ void DailyChallenge(ProjectStartup& s) {
             crashlytics->LogException(error.what(), "");
         }
     };
+    // The cups' tab shows with the calendar it leads to, which comes with
+    // the daily challenge's screens; until then the awards screen keeps its
+    // events alone.
+    setup.ShowCups = false;
     setup.Initialization = Initialization(s);
     setup.Sender = SenderServices(s, start);
     s.DailyChallenge = std::make_shared<DC::DailyChallengeWrapper>(std::move(setup));

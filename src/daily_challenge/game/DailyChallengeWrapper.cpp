@@ -61,8 +61,10 @@ DailyChallengeWrapper::DailyChallengeWrapper(DailyChallengeWrapperSetup setup) {
     DailyChallengeContentConfig::Check(*setup.Binary, *setup.Params,
                                        [&setup] { ClearCache(setup.Initialization); });
     MigrateOnce(setup);
-    Awards::AwardsManager& awards = *setup.Initialization.AwardsManager;
-    awards.SetOptions(awards.GetOptions() | Awards::ActiveOptions::Challenges);
+    if (setup.ShowCups) {
+        Awards::AwardsManager& awards = *setup.Initialization.AwardsManager;
+        awards.SetOptions(awards.GetOptions() | Awards::ActiveOptions::Challenges);
+    }
     _root = std::make_shared<DailyChallengeController>();
     _sender = std::make_shared<DailyChallengeAppStateSender>(_root, std::move(setup.Sender));
     setup.Initialization.AppStateSender = _sender;

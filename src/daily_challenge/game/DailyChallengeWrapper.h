@@ -29,6 +29,8 @@ struct DailyChallengeWrapperSetup {
     std::function<std::shared_ptr<DataManagement::IDataProvider>()> Preferences;
     // The crash reporter's record of a failed migration.
     std::function<void(const std::exception&)> LogException;
+    // Switches on the awards module's cups (its Challenges tab).
+    bool ShowCups = true;
     // The root's initialisation; its sender is the wrapper's.
     DailyChallengeInitializationData Initialization;
     DailyChallengeAppStateSenderServices Sender;

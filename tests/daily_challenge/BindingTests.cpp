@@ -1,18 +1,25 @@
-// The game's app-state sender over a real module root: what a start request
-// of a day ends in (the game, the sheet, the popup or nothing), the level
-// reports and the placements.
+// The game's binding over a real module root: the app-state sender (what a
+// start request of a day ends in: the game, the sheet, the popup or
+// nothing; the level reports and the placements) and the wrapper's start
+// (the content config, the migration, the cups).
 #include "DailyChallengeTestSupport.h"
+#include "MemoryStore.h"
 #include "OfflineAwards.h"
 #include "app/api/IGlobalParametersController.h"
 #include "base/Exceptions.h"
 #include "board/model/BoardModel.h"
 #include "core/data/CrcCalculator.h"
+#include "core/json/JsonForm.h"
 #include "core/tasks/TaskCompletionSource.h"
 #include "daily_challenge/content/cache/DailyChallengeCacheManager.h"
 #include "daily_challenge/core/DailyChallengeDataController.h"
 #include "daily_challenge/core/DateTimeExtensions.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/game/DailyChallengeAppStateSender.h"
+#include "daily_challenge/game/DailyChallengeContentConfig.h"
+#include "daily_challenge/game/DailyChallengeWrapper.h"
+#include "fakes/FakeExtendedParams.h"
+#include "fakes/FakeFolderDataProvider.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "fakes/FakeGameRecords.h"
@@ -70,14 +77,22 @@ struct Started {
     bool operator==(const Started&) const = default;
 };
 
-class AppStateSender : public testing::Test {
+class Binding : public testing::Test {
 protected:
-    AppStateSender() : _fixture(Date(2024, 3, 7, 12)) {
+    Binding() : _fixture(Date(2024, 3, 7, 12)) {}
+    ~Binding() override {
+        _root.reset();
+        for (Engine::GameObject* go : _host.GetKeptRootGameObjects()) {
+            Engine::Object::DestroyImmediate(go);
+        }
+    }
+
+    // Everything but the sender.
+    DailyChallengeInitializationData Initialization() {
         DailyChallengeInitializationData data;
         data.Settings = _fixture._settings;
         data.SoundSettings = std::make_shared<Sound::SoundEngineSettingsDynamic>(
             std::vector<Sound::SoundModel>{}, std::vector<Sound::MusicPlaylist>{}, 127);
-        data.AppStateSender = std::make_shared<DailyChallengeAppStateSender>(_root, Services());
         data.LocalizationController = std::make_shared<Localization::NoLocalization>();
         data.NotificationAdapter = std::make_shared<DailyChallengeNotificationAdapter>();
         data.VaneAppController = std::make_shared<IdentifiedApp>();
@@ -87,16 +102,8 @@ protected:
         data.Device = std::make_shared<FixedDevice>();
         data.ModuleFolder = _fixture.ModuleFolder();
         data.PacksFolder = _fixture._folder.Dir / "packs";
-        _sender = std::static_pointer_cast<DailyChallengeAppStateSender>(data.AppStateSender);
-        _root->Initialize(std::move(data), _root);
+        return data;
     }
-    ~AppStateSender() override {
-        _root.reset();
-        for (Engine::GameObject* go : _host.GetKeptRootGameObjects()) {
-            Engine::Object::DestroyImmediate(go);
-        }
-    }
-
     DailyChallengeAppStateSenderServices Services() {
         DailyChallengeAppStateSenderServices s;
         s.GameManager = _game;
@@ -154,6 +161,16 @@ protected:
     std::function<void()> _restart;
     std::function<void()> _resume;
     int _popups = 0;
+};
+
+class AppStateSender : public Binding {
+protected:
+    AppStateSender() {
+        DailyChallengeInitializationData data = Initialization();
+        _sender = std::make_shared<DailyChallengeAppStateSender>(_root, Services());
+        data.AppStateSender = _sender;
+        _root->Initialize(std::move(data), _root);
+    }
 };
 
 TEST(AppStateSenderPlacement, EachSourceStartsFromItsPlacement) {
@@ -300,6 +317,71 @@ TEST_F(AppStateSender, ALossIsReportedAsTheFailureThenProgressZero) {
     EXPECT_EQ(heard, (std::vector<std::string>{"failed 0.5", "progress 0.0"}));
     EXPECT_EQ(_sender->UserLevel(), "");
     EXPECT_EQ(_sender->SessionNumber(), 5);
+}
+
+class Wrapper : public Binding {
+protected:
+    DailyChallengeWrapperSetup Made() {
+        DailyChallengeWrapperSetup setup;
+        setup.Binary = _store;
+        setup.Text = _text;
+        setup.Params = _params;
+        setup.Preferences = [this] { return _preferences; };
+        setup.LogException = [this](const std::exception& e) { _logged.push_back(e.what()); };
+        setup.Initialization = Initialization();
+        setup.Sender = Services();
+        return setup;
+    }
+    void WriteModuleFile(const char* name) const {
+        std::filesystem::create_directories(_fixture.ModuleFolder());
+        std::ofstream(_fixture.File(name)) << "x";
+    }
+
+    std::shared_ptr<MemoryStore> _store = std::make_shared<MemoryStore>();
+    std::shared_ptr<Fakes::FakeFolderDataProvider> _text =
+        std::make_shared<Fakes::FakeFolderDataProvider>(_fixture._folder.Dir / "text");
+    std::shared_ptr<Fakes::FakeExtendedParams> _params = std::make_shared<Fakes::FakeExtendedParams>();
+    std::shared_ptr<DataManagement::IDataProvider> _preferences =
+        std::make_shared<Fakes::FakeFolderDataProvider>(_fixture._folder.Dir / "prefs");
+    std::vector<std::string> _logged;
+};
+
+TEST_F(Wrapper, TheFirstStartWritesTheSwitchesAndTheMarkerAndStartsTheRootWithItsSender) {
+    const DailyChallengeWrapper module(Made());
+    EXPECT_EQ(_store->Values[DailyChallengeContentConfig::Key], (Bytes{1, 0, 0}));
+    EXPECT_TRUE(_text->GetValue<bool>(DailyChallengeWrapper::MigrationKey, false));
+    ASSERT_TRUE(module.Controller()->IsInitialized());
+    EXPECT_EQ(module.Controller()->InitializationData().AppStateSender, module.AppStateSender());
+    EXPECT_TRUE(Awards::HasFlag(_awards.Manager->GetOptions(), Awards::ActiveOptions::Challenges));
+}
+
+TEST_F(Wrapper, AFlippedSwitchClearsTheContentCacheBeforeTheRootKeepingTheDays) {
+    _store->Values[DailyChallengeContentConfig::Key] = Bytes{1, 0, 0};
+    _params->DcLoTypeNew = true;
+    for (const char* name : {"ModuleData", "ResourcesManagerData", "CacheManagerData"}) {
+        WriteModuleFile(name);
+    }
+    DailyChallengeWrapperSetup setup = Made();
+    setup.ShowCups = false;
+    const DailyChallengeWrapper module(std::move(setup));
+    EXPECT_EQ(_store->Values[DailyChallengeContentConfig::Key], (Bytes{1, 0, 1}));
+    EXPECT_FALSE(Awards::HasFlag(_awards.Manager->GetOptions(), Awards::ActiveOptions::Challenges));
+    EXPECT_TRUE(module.Controller()->IsInitialized());
+    // An unreadable file the root reads is kept aside: the day file was
+    // still there to read, the content records were gone before it.
+    EXPECT_TRUE(std::filesystem::exists(_fixture.File("ModuleData.corrupt")));
+    EXPECT_FALSE(std::filesystem::exists(_fixture.File("ResourcesManagerData.corrupt")));
+}
+
+TEST_F(Wrapper, AFailedMigrationIsLoggedAndLeavesTheMarkerForTheNextStart) {
+    DailyChallengeWrapperSetup setup = Made();
+    setup.Preferences = []() -> std::shared_ptr<DataManagement::IDataProvider> {
+        throw Base::InvalidOperationException("preferences unreadable");
+    };
+    const DailyChallengeWrapper module(std::move(setup));
+    EXPECT_EQ(_logged, std::vector<std::string>{"preferences unreadable"});
+    EXPECT_FALSE(_text->HasKey(DailyChallengeWrapper::MigrationKey));
+    EXPECT_TRUE(module.Controller()->IsInitialized()) << "the module starts all the same";
 }
 
 } // namespace
