@@ -19,6 +19,7 @@
 #include "daily_challenge/content/cache/DailyChallengeLocalContentSettings.h"
 #include "daily_challenge/content/cache/DailyChallengeCacheManager.h"
 #include "daily_challenge/core/DailyChallengeDataController.h"
+#include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/game/DailyChallengeWrapper.h"
 #include "daily_challenge/ui/DailyChallengeVanePopupData.h"
 #include "economy/params/ExtendedParamsProvider.h"
