@@ -104,6 +104,7 @@ struct ProjectStartup {
 
     // Gone first, so that nothing they call runs on a service being let go.
     Base::Subscription EventsStatusBar;
+    Base::Subscription DailyChallengeDay;
     Base::Subscription RemoveUserData;
     Base::Subscription ConfigUpdated;
     Base::Subscription SessionState;
