@@ -23,6 +23,7 @@
 #include "platform/native/INativeRuntime.h"
 #include "platform/native/desktop/DesktopNativeHost.h"
 #include "platform/utils/VaneUtils.h"
+#include "daily_challenge/core/DateTimeExtensions.h"
 #include "records/migration/VersionMigrationController.h"
 #include "records/save/SaveFailures.h"
 #include "tools/common/host/ProgramHost.h"
@@ -129,10 +130,12 @@ Base::Result<void, Engine::ScriptFailure> AdvanceClock(std::istream& rest) {
 
 // The game's scenes, with the start-up steps reported a line each.
 void RegisterScenes(Engine::Gamehost& host, const fs::path& assets, std::optional<int> seed,
+                    std::optional<Core::DateTime> dailyChallengeDay,
                     std::shared_ptr<Tallyrun::DataSave::SaveFailures> saveFailures) {
     Tallyrun::TallyrunProjectContext::Setup setup;
     setup.Assets = assets;
     setup.Seed = seed;
+    setup.DailyChallengeDay = dailyChallengeDay;
     setup.SaveFailures = std::move(saveFailures);
     setup.Progress = [](const std::string& line) {
         std::printf("%s\n", line.c_str());
@@ -161,7 +164,8 @@ void RegisterScenes(Engine::Gamehost& host, const fs::path& assets, std::optiona
 class GameScene final : public Tools::ProgramScene {
 public:
     GameScene(Engine::Gamehost& host, Platform::DesktopNativeHost& device, const fs::path& assets,
-              std::optional<int> seed, std::shared_ptr<Tallyrun::DataSave::SaveFailures> saveFailures)
+              std::optional<int> seed, std::optional<Core::DateTime> dailyChallengeDay,
+              std::shared_ptr<Tallyrun::DataSave::SaveFailures> saveFailures)
         : _host(host),
           _device(device),
           _loaded(host.sceneLoaded().Subscribe([this](Engine::Scene scene, Engine::LoadSceneMode) {
@@ -180,7 +184,7 @@ public:
                   _device.Restore();
               }
           })) {
-        RegisterScenes(host, assets, seed, std::move(saveFailures));
+        RegisterScenes(host, assets, seed, dailyChallengeDay, std::move(saveFailures));
         host.LoadSceneNow(static_cast<int>(Tallyrun::ProjectScenes::Gdpr));
     }
 
@@ -229,6 +233,8 @@ int main(int argc, char** argv) {
     const Corvane::Core::InstalledRuntime runtime;
     std::string deeplink;
     std::optional<int> seed;
+    std::string dcDayText;
+    std::optional<Core::DateTime> dcDay;
     std::optional<DataManagement::DataFolderLock> dataFolder;
     std::shared_ptr<Platform::DesktopNativeHost> device;
     const auto saveFailures = std::make_shared<Tallyrun::DataSave::SaveFailures>();
@@ -246,11 +252,19 @@ int main(int argc, char** argv) {
     program.AddOptions = [&](Tools::CommandLine& line) {
         line.Add("--deeplink", deeplink, "The link the game is opened with (game://...)");
         line.Add("--seed", seed, "Fixes the random draws of the bonus offers, so a scripted run repeats");
+        line.Add("--dc-day", dcDayText, "Starts that day of the daily challenge, YYYY-MM-DD, once the main menu shows");
     };
     program.Prepare = [&](Tools::ProgramRun& run) -> Tools::ProgramStep {
         if (!deeplink.empty() && !Platform::VaneDeeplink::TryParseDeeplink(deeplink)) {
             return Base::Fail(Tools::ProgramFailure::BadInput,
                               "--deeplink: \"" + deeplink + "\" is not a link (such as game://event?eventid=7)");
+        }
+        if (!dcDayText.empty()) {
+            dcDay = Tallyrun::DailyChallenge::DateTimeExtensions::ParseDay(dcDayText);
+            if (!dcDay) {
+                return Base::Fail(Tools::ProgramFailure::BadInput,
+                                  "--dc-day: \"" + dcDayText + "\" is not a day (such as 2024-03-07)");
+            }
         }
         // Held to the end of the run: one game per data folder, and nothing
         // is played that could not be saved.
@@ -282,7 +296,7 @@ int main(int argc, char** argv) {
         if (!device->Services().NetworkReachable) {
             host.applicationHooks().SetReachability(Utils::NetworkReachability::NotReachable);
         }
-        return std::unique_ptr<Tools::ProgramScene>(std::make_unique<GameScene>(host, *device, run.Assets, seed, saveFailures));
+        return std::unique_ptr<Tools::ProgramScene>(std::make_unique<GameScene>(host, *device, run.Assets, seed, dcDay, saveFailures));
     };
     const int code = Tools::RunWindowedProgram(program, argc, argv, std::cout, std::cerr);
     // The run's last saves are written as the engine goes, inside the call.
