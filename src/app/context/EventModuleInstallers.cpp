@@ -3,6 +3,7 @@
 #include "core/log/Logging.h"
 #include "events/framework/api/EventPlayRequest.h"
 #include "events/framework/contract/IEventTypeController.h"
+#include "events/holiday/install/HolidayInstall.h"
 #include "events/water_sort/install/WaterSortInstall.h"
 #include "session/api/GameType.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
@@ -22,6 +23,7 @@ namespace {
 // this order: postcard, holiday, book, snakes and ladders, water sort, croco
 // quest.
 constexpr std::array EventModules = {
+    EventModuleInstaller{"holiday", &Events::Preparation::InstallHoliday},
     EventModuleInstaller{"watersort", &Events::WaterSort::InstallWaterSort},
 };
 
