@@ -2,12 +2,18 @@
 // in its event-module table, plays a default game with it listening, and
 // keeps it from its files when the remote switch turns it off.
 #include "PlayerProgramFixture.h"
+#include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
+#include "board/format/BoardDataSerializer.h"
+#include "support/Program.h"
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Testing {
 namespace {
@@ -21,6 +27,23 @@ protected:
         std::filesystem::create_directories(data / "native");
     }
     void RemoteConfig(const std::string& json) const { std::ofstream(data / "native" / "remote_config.json") << json; }
+    // The fixture's event 9001 (score points, steps of 3 and 4) as if it
+    // had been downloaded.
+    void Install() const {
+        const auto installed = Corvane::Tests::RunProgram(
+            TALLYRUN_EVENTS_TOOL,
+            {"install", TALLYRUN_TEST_DATA "/events/holiday/scorepoints", "--data-dir", data.string()});
+        ASSERT_EQ(installed.ExitCode, 0) << installed.Err;
+    }
+    std::vector<std::string> Holiday(const std::string& name) const {
+        std::vector<std::string> sent;
+        for (const auto& entry : Events(Log(), name)) {
+            const auto& params = entry.value("params", nlohmann::json::object());
+            sent.push_back(params.value("lo_type", "") + " " + std::to_string(params.value("stage", 0)) + " " +
+                           params.value("reason", ""));
+        }
+        return sent;
+    }
     std::filesystem::path ModuleFolder() const {
         return data / "persistent" / "save" / "ops" / "com.corvane.event.preparation";
     }
@@ -34,6 +57,38 @@ TEST_F(HolidayProgram, TheGameStartsWithTheModuleAndPlaysADefaultGame) {
     EXPECT_NE(said.find("events: 2 event types"), std::string::npos) << said;
     EXPECT_EQ(said.find("holiday: no packages or timers"), std::string::npos) << said;
     EXPECT_NE(Read("game.json").dump().find("GameWindowView"), std::string::npos) << "Start opened a game";
+}
+
+// One row of pairs: 1 and 9 side by side, nine wide from x 22 in steps of 41.
+std::string TapPair(int first) {
+    return "tap " + std::to_string(22 + 41 * first) + " 517\nstep 2\ntap " + std::to_string(22 + 41 * (first + 1)) +
+           " 517\nstep 30\n";
+}
+
+TEST_F(HolidayProgram, AnInstalledEventCountsTheMatchesOfADefaultGame) {
+    std::ofstream(data / "native" / "remote_config.json")
+        << nlohmann::json{{"first_session_enabled", 1},
+                          {"first_session_field", Gameplay::BoardDataSerializer::SerializeToBase64(
+                                                      OpenBoard("191919191191919191"),
+                                                      Gameplay::BoardDataSerializer::NoAddsCount)}}
+               .dump();
+    // A first start, before the event exists, leaves a game in progress on
+    // the board of pairs. It also lets every module write its version: on a
+    // fresh folder water sort drops the cached master config.
+    Run("step 30\npress " + MainMenu + "Content/Buttons/Start/StartButton\nstep 30\n" + TapPair(0) +
+        "key escape\nstep 30\n");
+    Install();
+    const auto outcome = Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
+                              TapPair(2) + TapPair(4) + "step 30\n");
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_TRUE(Holiday("lo_stage_finish").empty()) << "two matches are short of the first step";
+    Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" + TapPair(6) +
+         "step 30\n");
+    EXPECT_EQ(Holiday("lo_stage_finish"), (std::vector<std::string>{"holiday 1 "})) << "the third match";
+    std::ifstream dbg(Log());
+    for (std::string line; std::getline(dbg, line);) {
+        if (line.find("holiday") != std::string::npos || line.find("g_") != std::string::npos) std::cerr << line.substr(0, 300) << "\n";
+    }
 }
 
 TEST_F(HolidayProgram, TheRemoteSwitchKeepsTheModuleFromItsFiles) {
