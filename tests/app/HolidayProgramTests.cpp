@@ -7,9 +7,9 @@
 #include "board/format/BoardDataSerializer.h"
 #include "support/Program.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -43,6 +43,14 @@ protected:
                            params.value("reason", ""));
         }
         return sent;
+    }
+    // The "state" of each "lo_state" of the module.
+    std::vector<std::string> States() const {
+        std::vector<std::string> states;
+        for (const auto& entry : Events(Log(), "lo_state")) {
+            states.push_back(entry.value("params", nlohmann::json::object()).value("state", ""));
+        }
+        return states;
     }
     std::filesystem::path ModuleFolder() const {
         return data / "persistent" / "save" / "ops" / "com.corvane.event.preparation";
@@ -85,10 +93,15 @@ TEST_F(HolidayProgram, AnInstalledEventCountsTheMatchesOfADefaultGame) {
     Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" + TapPair(6) +
          "step 30\n");
     EXPECT_EQ(Holiday("lo_stage_finish"), (std::vector<std::string>{"holiday 1 "})) << "the third match";
-    std::ifstream dbg(Log());
-    for (std::string line; std::getline(dbg, line);) {
-        if (line.find("holiday") != std::string::npos || line.find("g_") != std::string::npos) std::cerr << line.substr(0, 300) << "\n";
-    }
+    // The clock alone moves no timer: the return from the background
+    // checks them again, as on a phone. The clock is the run's own, so both
+    // steps go in one run: the finish, then two days on the close.
+    const std::string backAndForth = "native CLApplicationStateChanged {\"state\":\"background\"}\nstep 2\n"
+                                     "native CLApplicationStateChanged {\"state\":\"foreground\"}\nstep 30\n";
+    Play("step 10\nclock +8d\n" + backAndForth + "clock +2d\n" + backAndForth);
+    const auto states = States();
+    EXPECT_NE(std::find(states.begin(), states.end(), "finished"), states.end());
+    EXPECT_EQ(Holiday("lo_finish"), (std::vector<std::string>{"holiday 1 time"}));
 }
 
 TEST_F(HolidayProgram, TheRemoteSwitchKeepsTheModuleFromItsFiles) {
