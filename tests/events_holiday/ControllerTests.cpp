@@ -2,6 +2,7 @@
 #include "PreparationEventFakes.h"
 #include "core/runtime/CTime.h"
 #include "engine/Gamehost.h"
+#include "events/framework/common/CommonEventSoundsController.h"
 #include "events/framework/contract/EventTypeFeatures.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"

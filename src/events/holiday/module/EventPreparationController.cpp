@@ -1,17 +1,27 @@
 #include "events/holiday/module/EventPreparationController.h"
 
+#include "base/Subscription.h"
 #include "core/log/Logging.h"
+#include "events/framework/common/CommonEventSoundsController.h"
+#include "events/framework/common/ICommonEventPackages.h"
 #include "events/framework/controller/SubControllerClient.h"
 #include "events/framework/controller/SubControllerPackages.h"
+#include "events/holiday/HolidaySavedData.h"
+#include "events/holiday/event/IHolidayWindows.h"
+#include "events/holiday/event/PreparationEvent.h"
 #include "events/holiday/levels/SubControllerLevels.h"
+#include "events/holiday/module/PreparationProviders.h"
+#include "events/holiday/packages/IHolidayShowRequests.h"
 #include "events/holiday/packages/SubControllerPackageAssets.h"
 #include "events/holiday/processor/SubControllerProcessor.h"
 #include "l10n/sound/SoundModels.h"
 #include "platform/api/IConfigController.h"
+#include "platform/api/IVaneAppController.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <map>
 
 namespace Corvane::Tallyrun::Events::Preparation {
 namespace {
@@ -42,20 +52,53 @@ std::shared_ptr<const Sound::ISoundEngineSettings> SoundSet(const nlohmann::json
                                                                     std::vector<Sound::MusicPlaylist>{}, priority);
 }
 
+using SoundKey = std::pair<std::uint32_t, std::uint32_t>;
+
 } // namespace
+
+struct EventPreparationController::Parts {
+    Parts(const EventPreparationControllerInitializationData& data, std::shared_ptr<Core::IEventSounds> playback)
+        : Saved(data.LocalStorage, data.AppController.SessionStateChanged()), Sounds(playback),
+          Playback(std::move(playback)) {}
+
+    PreparationEvent::Deps EventDeps(EventPreparationController& controller, IHolidayEventTrackers& trackers);
+    void RegisterSettings(std::uint32_t eventId, HolidaySettingsKind kind, PackageType part,
+                          const nlohmann::json& settings);
+    void UnregisterSettings(std::uint32_t eventId, HolidaySettingsKind kind, PackageType part);
+
+    HolidaySavedData Saved;
+    PreparationProviders Providers;
+    LoggingShowRequests Show;
+    LoggingHolidayWindows Windows;
+    Core::CommonEventSoundsControllerParted Sounds;
+    std::shared_ptr<Core::IEventSounds> Playback;
+    // Ids of each registered set, marked.
+    std::map<SoundKey, std::vector<std::string>> SoundIds;
+    std::optional<Core::SubControllerPackagesDoor> PackagesDoor;
+    std::unique_ptr<IHolidayPackageAssets> PackageAssets;
+    std::unique_ptr<SubControllerProcessor> Processor;
+    std::unique_ptr<SubControllerLevels> Levels;
+    std::vector<Base::Subscription> Subscriptions;
+};
 
 EventPreparationController::EventPreparationController(EventPreparationControllerInitializationData initializationData)
     : _initializationData(std::move(initializationData)),
-      _saved(_initializationData.LocalStorage, _initializationData.AppController.SessionStateChanged()),
-      _sounds(_initializationData.Sounds ? _initializationData.Sounds : Core::PlaybackSounds()),
-      _playback(_initializationData.Sounds ? _initializationData.Sounds : Core::PlaybackSounds()) {}
+      _parts(std::make_unique<Parts>(_initializationData,
+                                     _initializationData.Sounds ? _initializationData.Sounds : Core::PlaybackSounds())) {}
 
 EventPreparationController::~EventPreparationController() {
-    _subscriptions.clear();
-    _providers.Detach();
-    _levels.reset();
-    _processor.reset();
+    _parts->Subscriptions.clear();
+    _parts->Providers.Detach();
+    _parts->Levels.reset();
+    _parts->Processor.reset();
 }
+
+std::string EventPreparationController::ModuleDirectory() const { return HolidaySavedData::ModuleFolder; }
+Core::IEventTypeProviderBanner& EventPreparationController::ProviderBanner() { return _parts->Providers; }
+Core::IEventTypeProviderUi& EventPreparationController::ProviderUi() { return _parts->Providers; }
+Core::IEventTypeProviderLevels& EventPreparationController::ProviderLevels() { return _parts->Providers; }
+Core::IEventTypeProviderEventsStates& EventPreparationController::ProviderEventsStates() { return _parts->Providers; }
+SubControllerProcessor* EventPreparationController::Processor() { return _parts->Processor.get(); }
 
 std::string EventPreparationController::Version() const {
     return SubControllerProcessor::ModuleVersion;
@@ -77,43 +120,46 @@ bool EventPreparationController::OnInitialize() {
         Log::Write(Log::LogType::Warning, "holiday: no packages or timers from the framework, no event runs");
         return false;
     }
-    _processor = std::make_unique<SubControllerProcessor>(SubControllerProcessor::Deps{
-        _saved, *packages, [this](IHolidayEventTrackers& trackers) { return EventDeps(trackers); }, *core.Timers,
+    Parts& parts = *_parts;
+    parts.Processor = std::make_unique<SubControllerProcessor>(SubControllerProcessor::Deps{
+        parts.Saved, *packages, [this](IHolidayEventTrackers& trackers) { return _parts->EventDeps(*this, trackers); },
+        *core.Timers,
         // The module's widgets come with its screens: none to drop yet.
         [](std::uint32_t) {}});
-    _levels = std::make_unique<SubControllerLevels>(
-        *_processor, [this](std::uint32_t type, std::uint32_t id, std::uint32_t hash) -> std::optional<Core::LevelPackBytes> {
+    parts.Levels = std::make_unique<SubControllerLevels>(
+        *parts.Processor, [this](std::uint32_t type, std::uint32_t id, std::uint32_t hash) -> std::optional<Core::LevelPackBytes> {
             Core::SubControllerPackages* framework = CoreInitializationData().Packages;
             if (!framework) {
                 return std::nullopt;
             }
             return framework->GetCvrResourceBytes(type, id, hash);
         });
-    _providers.Attach(*_processor, *_levels);
+    parts.Providers.Attach(*parts.Processor, *parts.Levels);
     AddFeature<Core::IEventTypeFeatureAnyLevels>(
-        std::make_shared<PreparationEventFeatureAnyLevels>(*_processor, _initializationData.GameModesAnyLevels));
+        std::make_shared<PreparationEventFeatureAnyLevels>(*parts.Processor, _initializationData.GameModesAnyLevels));
     AddFeature<Core::IEventTypeFeatureScorePoints>(
-        std::make_shared<PreparationEventFeatureScorePoints>(*_processor, _initializationData.GameModesScorePoints));
-    _subscriptions.push_back(_initializationData.AppController.SessionStateChanged().Subscribe(
-        [this](Platform::VaneSessionState state) { _processor->OnSessionStateChanged(state); }));
+        std::make_shared<PreparationEventFeatureScorePoints>(*parts.Processor, _initializationData.GameModesScorePoints));
+    parts.Subscriptions.push_back(_initializationData.AppController.SessionStateChanged().Subscribe(
+        [this](Platform::VaneSessionState state) { _parts->Processor->OnSessionStateChanged(state); }));
     if (core.Client) {
-        _subscriptions.push_back(core.Client->ActiveVariantChanged().Subscribe([this] { _processor->OnActiveVariantChanged(); }));
+        parts.Subscriptions.push_back(core.Client->ActiveVariantChanged().Subscribe([this] { _parts->Processor->OnActiveVariantChanged(); }));
     }
-    _processor->Initialize();
-    _sounds.Initialize(_initializationData.Settings.IsOverrideClickSoundId ? _initializationData.Settings.OverrideClickSoundId
+    parts.Processor->Initialize();
+    parts.Sounds.Initialize(_initializationData.Settings.IsOverrideClickSoundId ? _initializationData.Settings.OverrideClickSoundId
                                                                            : std::string(ClickSound));
-    return _processor->NeedClearResources();
+    return parts.Processor->NeedClearResources();
 }
 
-PreparationEvent::Deps EventPreparationController::EventDeps(IHolidayEventTrackers& trackers) {
-    const Core::EventInitializationData& core = CoreInitializationData();
+PreparationEvent::Deps EventPreparationController::Parts::EventDeps(EventPreparationController& controller,
+                                                                   IHolidayEventTrackers& trackers) {
+    const Core::EventInitializationData& core = controller.CoreInitializationData();
     Core::SubControllerClient* client = core.Client;
     return PreparationEvent::Deps{
-        _saved,
-        *Packages(),
-        *Assets(),
-        _show,
-        _windows,
+        Saved,
+        *controller.Packages(),
+        *controller.Assets(),
+        Show,
+        Windows,
         trackers,
         core.StartConditions,
         core.Awards,
@@ -130,24 +176,25 @@ Core::ICommonEventPackages* EventPreparationController::Packages() {
     if (_initializationData.Packages) {
         return _initializationData.Packages;
     }
-    if (!_packagesDoor && CoreInitializationData().Packages) {
-        _packagesDoor.emplace(*CoreInitializationData().Packages);
+    if (!_parts->PackagesDoor && CoreInitializationData().Packages) {
+        _parts->PackagesDoor.emplace(*CoreInitializationData().Packages);
     }
-    return _packagesDoor ? &*_packagesDoor : nullptr;
+    return _parts->PackagesDoor ? &*_parts->PackagesDoor : nullptr;
 }
 
 IHolidayPackageAssets* EventPreparationController::Assets() {
     if (_initializationData.Assets) {
         return _initializationData.Assets;
     }
-    if (!_assets && CoreInitializationData().Packages) {
-        _assets = std::make_unique<SubControllerPackageAssets>(CoreInitializationData().Packages->BundleReader());
+    if (!_parts->PackageAssets && CoreInitializationData().Packages) {
+        _parts->PackageAssets =
+            std::make_unique<SubControllerPackageAssets>(CoreInitializationData().Packages->BundleReader());
     }
-    return _assets.get();
+    return _parts->PackageAssets.get();
 }
 
 void EventPreparationController::SetEvents(const std::optional<Core::ConfiguredEvents>& events) {
-    if (!IsEnabled() || !_processor) {
+    if (!IsEnabled() || !_parts->Processor) {
         return;
     }
     std::vector<Core::Records::MasterConfigEvent> configs;
@@ -156,24 +203,25 @@ void EventPreparationController::SetEvents(const std::optional<Core::ConfiguredE
             configs.push_back(*config);
         }
     }
-    _processor->SetEvents(configs);
+    _parts->Processor->SetEvents(configs);
 }
 
 std::vector<std::uint32_t> EventPreparationController::GetCachedEvents() {
-    return _processor ? _processor->GetCachedEventsIds(PreparationEventState::Active) : std::vector<std::uint32_t>{};
+    return _parts->Processor ? _parts->Processor->GetCachedEventsIds(PreparationEventState::Active)
+                             : std::vector<std::uint32_t>{};
 }
 
 void EventPreparationController::OnSessionStateChanged(Platform::VaneSessionState state) {
-    if (state != Platform::VaneSessionState::started || !_processor) {
+    if (state != Platform::VaneSessionState::started || !_parts->Processor) {
         return;
     }
-    for (const auto& event : _processor->Events()) {
+    for (const auto& event : _parts->Processor->Events()) {
         event->BannerAnalytics().ResetSessionFlag();
     }
 }
 
 bool EventPreparationController::RequestLevel(std::uint32_t eventId, std::optional<ScreenRect> playButton) {
-    PreparationEvent* event = _processor ? _processor->GetEvent(eventId) : nullptr;
+    PreparationEvent* event = _parts->Processor ? _parts->Processor->GetEvent(eventId) : nullptr;
     if (!event) {
         return false;
     }
@@ -181,11 +229,11 @@ bool EventPreparationController::RequestLevel(std::uint32_t eventId, std::option
     if (!request) {
         return false;
     }
-    _levels->RequestLevel(*request);
+    _parts->Levels->RequestLevel(*request);
     return true;
 }
 
-void EventPreparationController::RegisterSettings(std::uint32_t eventId, HolidaySettingsKind kind, PackageType part,
+void EventPreparationController::Parts::RegisterSettings(std::uint32_t eventId, HolidaySettingsKind kind, PackageType part,
                                                   const nlohmann::json& settings) {
     if (kind != HolidaySettingsKind::Sound) {
         // The game has no registry of an event's texts and themes yet.
@@ -197,34 +245,34 @@ void EventPreparationController::RegisterSettings(std::uint32_t eventId, Holiday
     for (const auto& model : set->SoundsModels()) {
         ids.push_back(model.Id + Core::CommonEventSoundsControllerParted::GetMarker(key));
     }
-    _sounds.AddSettings(key, set);
-    _soundIds[key] = std::move(ids);
+    Sounds.AddSettings(key, set);
+    SoundIds[key] = std::move(ids);
 }
 
-void EventPreparationController::UnregisterSettings(std::uint32_t eventId, HolidaySettingsKind kind, PackageType part) {
+void EventPreparationController::Parts::UnregisterSettings(std::uint32_t eventId, HolidaySettingsKind kind, PackageType part) {
     if (kind != HolidaySettingsKind::Sound) {
         return;
     }
     const SoundKey key{eventId, static_cast<std::uint32_t>(part)};
-    _sounds.RemoveSettings(key);
-    _soundIds.erase(key);
+    Sounds.RemoveSettings(key);
+    SoundIds.erase(key);
 }
 
 bool EventPreparationController::HasSound(std::uint32_t eventId, PackageType part, const std::string& id) const {
     const SoundKey key{eventId, static_cast<std::uint32_t>(part)};
-    const auto found = _soundIds.find(key);
-    return found != _soundIds.end() &&
+    const auto found = _parts->SoundIds.find(key);
+    return found != _parts->SoundIds.end() &&
            std::ranges::find(found->second, id + Core::CommonEventSoundsControllerParted::GetMarker(key)) !=
                found->second.end();
 }
 
 void EventPreparationController::PlaySound(std::uint32_t eventId, PackageType part, const std::string& id) const {
-    _playback->PlaySound(id + Core::CommonEventSoundsControllerParted::GetMarker({eventId, static_cast<std::uint32_t>(part)}));
+    _parts->Playback->PlaySound(id + Core::CommonEventSoundsControllerParted::GetMarker({eventId, static_cast<std::uint32_t>(part)}));
 }
 
 void EventPreparationController::PlayClickSound(std::uint32_t eventId) const {
     if (_initializationData.Settings.IsOverrideClickSoundId) {
-        _playback->PlaySound(_initializationData.Settings.OverrideClickSoundId);
+        _parts->Playback->PlaySound(_initializationData.Settings.OverrideClickSoundId);
         return;
     }
     PlaySound(eventId, PackageType::Banner, ClickSound);

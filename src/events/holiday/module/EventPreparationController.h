@@ -1,19 +1,10 @@
 #pragma once
 
-#include "base/Subscription.h"
-#include "events/framework/common/CommonEventSoundsController.h"
-#include "events/framework/common/ICommonEventPackages.h"
+#include "events/framework/api/EventPlayRequest.h"
 #include "events/framework/contract/EventTypeControllerBase.h"
-#include "events/holiday/HolidaySavedData.h"
-#include "events/holiday/event/IHolidayWindows.h"
-#include "events/holiday/event/PreparationEvent.h"
 #include "events/holiday/module/EventPreparationSettings.h"
-#include "events/holiday/module/PreparationProviders.h"
-#include "events/holiday/packages/IHolidayShowRequests.h"
-#include "platform/api/IVaneAppController.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,12 +15,16 @@ class LocalStorage;
 }
 namespace Corvane::Platform {
 class IConfigController;
+class IVaneAppInfo;
+}
+namespace Corvane::Tallyrun::Events::Core {
+class ICommonEventPackages;
+class IEventSounds;
 }
 
 namespace Corvane::Tallyrun::Events::Preparation {
 
 class IHolidayPackageAssets;
-class SubControllerLevels;
 class SubControllerProcessor;
 
 // What the game hands the module once, at start-up. The references outlive
@@ -72,11 +67,11 @@ public:
     std::string EventTypeName() const override { return TypeName; }
     std::uint32_t EventTypeId() const override { return TypeId; }
     std::string Version() const override;
-    std::string ModuleDirectory() const override { return HolidaySavedData::ModuleFolder; }
-    Core::IEventTypeProviderBanner& ProviderBanner() override { return _providers; }
-    Core::IEventTypeProviderUi& ProviderUi() override { return _providers; }
-    Core::IEventTypeProviderLevels& ProviderLevels() override { return _providers; }
-    Core::IEventTypeProviderEventsStates& ProviderEventsStates() override { return _providers; }
+    std::string ModuleDirectory() const override;
+    Core::IEventTypeProviderBanner& ProviderBanner() override;
+    Core::IEventTypeProviderUi& ProviderUi() override;
+    Core::IEventTypeProviderLevels& ProviderLevels() override;
+    Core::IEventTypeProviderEventsStates& ProviderEventsStates() override;
     void SetEvents(const std::optional<Core::ConfiguredEvents>& events) override;
     // Ids of the events cached as Active.
     std::vector<std::uint32_t> GetCachedEvents() override;
@@ -84,11 +79,11 @@ public:
     void OnSessionStateChanged(Platform::VaneSessionState state) override;
 
     // Null before Initialize, while disabled, or without the framework's timers.
-    SubControllerProcessor* Processor() { return _processor.get(); }
+    SubControllerProcessor* Processor();
     const EventPreparationSettings& Settings() const { return _initializationData.Settings; }
-    // The event's play request (none for an unknown event or one whose
-    // progress counts no event level), raised to the game through the
-    // levels provider. True when a request went out.
+    // The event's play request, raised to the game through the levels
+    // provider; nothing for an unknown event or one without a prepared
+    // balance. True when a request went out.
     bool RequestLevel(std::uint32_t eventId, std::optional<ScreenRect> playButton = std::nullopt);
 
     // The event's sounds, registered per (event id, package type) under the
@@ -102,29 +97,15 @@ protected:
     bool OnInitialize() override;
 
 private:
-    using SoundKey = std::pair<std::uint32_t, std::uint32_t>;
+    // What the controller owns: its saved files, providers, sounds and,
+    // once initialized, the processor and the levels door.
+    struct Parts;
 
-    PreparationEvent::Deps EventDeps(IHolidayEventTrackers& trackers);
     Core::ICommonEventPackages* Packages();
     IHolidayPackageAssets* Assets();
-    void RegisterSettings(std::uint32_t eventId, HolidaySettingsKind kind, Core::Records::EventPackageType part,
-                          const nlohmann::json& settings);
-    void UnregisterSettings(std::uint32_t eventId, HolidaySettingsKind kind, Core::Records::EventPackageType part);
 
     EventPreparationControllerInitializationData _initializationData;
-    HolidaySavedData _saved;
-    PreparationProviders _providers;
-    LoggingShowRequests _show;
-    LoggingHolidayWindows _windows;
-    Core::CommonEventSoundsControllerParted _sounds;
-    std::shared_ptr<Core::IEventSounds> _playback;
-    // Ids of each registered set, marked.
-    std::map<SoundKey, std::vector<std::string>> _soundIds;
-    std::optional<Core::SubControllerPackagesDoor> _packagesDoor;
-    std::unique_ptr<IHolidayPackageAssets> _assets;
-    std::unique_ptr<SubControllerProcessor> _processor;
-    std::unique_ptr<SubControllerLevels> _levels;
-    std::vector<Base::Subscription> _subscriptions;
+    std::unique_ptr<Parts> _parts;
 };
 
 } // namespace Corvane::Tallyrun::Events::Preparation
