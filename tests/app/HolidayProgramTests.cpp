@@ -93,12 +93,9 @@ TEST_F(HolidayProgram, AnInstalledEventCountsTheMatchesOfADefaultGame) {
     Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" + TapPair(6) +
          "step 30\n");
     EXPECT_EQ(Holiday("lo_stage_finish"), (std::vector<std::string>{"holiday 1 "})) << "the third match";
-    // The clock alone moves no timer: the return from the background
-    // checks them again, as on a phone. The clock is the run's own, so both
-    // steps go in one run: the finish, then two days on the close.
-    const std::string backAndForth = "native CLApplicationStateChanged {\"state\":\"background\"}\nstep 2\n"
-                                     "native CLApplicationStateChanged {\"state\":\"foreground\"}\nstep 30\n";
-    Play("step 10\nclock +8d\n" + backAndForth + "clock +2d\n" + backAndForth);
+    // The clock is the run's own, so both steps go in one run: the finish,
+    // then two days on the close.
+    Play("step 10\nclock +8d\nstep 30\nclock +2d\nstep 30\n");
     const auto states = States();
     EXPECT_NE(std::find(states.begin(), states.end(), "finished"), states.end());
     EXPECT_EQ(Holiday("lo_finish"), (std::vector<std::string>{"holiday 1 time"}));
