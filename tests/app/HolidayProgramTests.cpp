@@ -1,6 +1,8 @@
 // The holiday module built into the game: the program starts with it first
-// in its event-module table, plays a default game with it listening, and
-// keeps it from its files when the remote switch turns it off.
+// in its event-module table, counts the matches of a default game for an
+// event installed by tallyrun-events, finishes and closes it as the script's
+// clock moves on, and keeps it from its files when the remote switch turns
+// it off.
 #include "PlayerProgramFixture.h"
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
