@@ -3,6 +3,7 @@
 #include "core/log/Logging.h"
 #include "events/framework/api/EventPlayRequest.h"
 #include "events/framework/contract/IEventTypeController.h"
+#include "events/holiday/install/HolidayInstall.h"
 #include "events/snakes_and_ladders/install/SnakesAndLaddersInstall.h"
 #include "events/water_sort/install/WaterSortInstall.h"
 #include "session/api/GameType.h"
@@ -23,6 +24,7 @@ namespace {
 // this order: postcard, holiday, book, snakes and ladders, water sort, croco
 // quest.
 constexpr std::array EventModules = {
+    EventModuleInstaller{"holiday", &Events::Preparation::InstallHoliday},
     EventModuleInstaller{"snakesandladders", &Events::SnakesAndLadders::InstallSnakesAndLadders},
     EventModuleInstaller{"watersort", &Events::WaterSort::InstallWaterSort},
 };

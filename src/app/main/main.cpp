@@ -9,6 +9,7 @@
 #include "app/scenes/ProjectSceneSetup.h"
 #include "base/Subscription.h"
 #include "core/data/DataFolderLock.h"
+#include "core/di/ServiceBinding.h"
 #include "core/log/Logging.h"
 #include "core/runtime/CTime.h"
 #include "core/runtime/Runtime.h"
@@ -17,6 +18,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/SoundDevice.h"
+#include "events/framework/api/IEventsCoreWrapper.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
 #include "platform/bridge/WrapperContext.h"
 #include "platform/crash/VaneCrashReporter.h"
@@ -95,9 +97,10 @@ void InstallSound(bool headless) {
 }
 
 // A script's "clock +N[smhd]": moves the game's clock on, so that event
-// starts, finishes and countdowns can be reached in one run. Only forward and
-// only whole units: a clock set back would replay what the saved files have
-// already seen.
+// starts, finishes and countdowns can be reached in one run; the events'
+// timers are checked against it at once, as at a focus change. Only forward
+// and only whole units: a clock set back would replay what the saved files
+// have already seen.
 Base::Result<void, Engine::ScriptFailure> AdvanceClock(std::istream& rest) {
     const auto bad = [](const std::string& message) { return Base::Fail(Engine::ScriptFailure::BadLine, message); };
     constexpr const char* Usage = "clock needs an amount such as +30s, +10m, +2h or +8d";
@@ -125,6 +128,9 @@ Base::Result<void, Engine::ScriptFailure> AdvanceClock(std::istream& rest) {
         return bad("clock " + amount + " goes past the last date there is");
     }
     Core::CTime::Advance(Core::TimeSpan::FromTicks(count * ticksPerUnit));
+    if (const auto events = Core::DI::FindService<Tallyrun::Events::IEventsCoreWrapper>()) {
+        events->CheckTimers();
+    }
     return {};
 }
 
