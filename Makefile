@@ -108,13 +108,15 @@ layer-table:
 # of BUILD_DIR and lists the ten slowest. After make build COMPILE_CPU=ON the
 # times are each unit's compile CPU (compile_cpu.log); otherwise the wall
 # times of .ninja_log: measure after a build with few jobs on an idle
-# machine. Either way without ccache hits.
+# machine. Either way without ccache hits. A unit over the limit is compiled
+# again on its own (--recheck): a parallel build's load can nearly double a
+# unit's CPU seconds.
 COMPILE_LIMIT ?= 15
 # ON: make build records each unit's compile CPU, which make compile-times
 # then checks instead of .ninja_log's wall times.
 COMPILE_CPU ?= OFF
 compile-times:
-	python3 scripts/check-compile-times.py $(BUILD_DIR) --limit $(COMPILE_LIMIT) \
+	python3 scripts/check-compile-times.py $(BUILD_DIR) --limit $(COMPILE_LIMIT) --recheck \
 	  --allowed scripts/compile-time-allowed.txt
 
 format:

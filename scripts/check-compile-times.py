@@ -14,11 +14,21 @@ no time.
 Usage: check-compile-times.py BUILD_DIR [--limit SECONDS] [--allowed FILE] [--source-root DIR]
 The allowed units are listed with their reasons ("path: reason", the
 source's path as in src/app/Foo.cpp); an entry under the limit fails too,
-so the list only shrinks. Prints the ten slowest units of src/."""
+so the list only shrinks. Prints the ten slowest units of src/.
+
+With --recheck, a unit over the limit in the build is compiled again on its
+own (from BUILD_DIR/compile_commands.json, no launcher, the object thrown
+away) and its smaller figure counts: a parallel build's compiles share the
+cores' caches and hyperthreads, which can nearly double a unit's CPU
+seconds, and that is the machine's load, not the unit's cost."""
 import argparse
+import json
 import os
 import re
+import shlex
+import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cpp_source  # noqa: E402
@@ -67,7 +77,66 @@ def source_units(durations):
             yield f"{m.group('folder')}/{m.group('file')}", seconds
 
 
-def main(build_dir, limit=LIMIT, allowed_path=None, source_root=None):
+# Dependency-file options, and those of them that take a value.
+DEPENDENCY_FLAGS = {"-MD", "-MMD", "-MP"}
+DEPENDENCY_VALUES = {"-MT", "-MF", "-MQ"}
+
+
+def compile_command(entry, output):
+    """The compile of a compile_commands.json entry, writing `output`, with no
+    launcher and no dependency file."""
+    args = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+    # A launcher (ccache, the CPU recorder) runs the compiler that follows it.
+    while args and (os.path.basename(args[0]).startswith(("ccache", "python")) or args[0].endswith(".py")):
+        args = args[1:]
+    command = []
+    skip = False
+    for i, arg in enumerate(args):
+        if skip:
+            skip = False
+        elif arg in DEPENDENCY_VALUES or arg == "-o":
+            skip = True
+            if arg == "-o":
+                command += ["-o", output]
+        elif arg not in DEPENDENCY_FLAGS:
+            command.append(arg)
+    return command
+
+
+def cpu_seconds(command, directory):
+    """CPU seconds (user and system) of running `command`, or None when it fails."""
+    process = subprocess.Popen(command, cwd=directory, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(process.pid, 0)
+    if os.waitstatus_to_exitcode(status) != 0:
+        return None
+    return usage.ru_utime + usage.ru_stime
+
+
+def alone_measure(build_dir, runs=2):
+    """A function giving a unit's smallest CPU seconds over `runs` compiles
+    on its own, or None when the tree has no command for it."""
+    path = os.path.join(build_dir, "compile_commands.json")
+    try:
+        with open(path, encoding="utf-8") as f:
+            entries = json.load(f)
+    except (OSError, ValueError):
+        entries = []
+
+    def measure(source):
+        suffix = "/" + source
+        entry = next((e for e in entries if e.get("file", "").replace(os.sep, "/").endswith(suffix)), None)
+        if entry is None:
+            return None
+        with tempfile.TemporaryDirectory() as scratch:
+            command = compile_command(entry, os.path.join(scratch, "unit.o"))
+            figures = [cpu_seconds(command, entry.get("directory", build_dir)) for _ in range(runs)]
+        figures = [f for f in figures if f is not None]
+        return min(figures) if figures else None
+
+    return measure
+
+
+def main(build_dir, limit=LIMIT, allowed_path=None, source_root=None, measure_alone=None):
     cpu_log = os.path.join(build_dir, "compile_cpu.log")
     log = os.path.join(build_dir, ".ninja_log")
     measure = "CPU" if os.path.exists(cpu_log) else "wall"
@@ -86,9 +155,16 @@ def main(build_dir, limit=LIMIT, allowed_path=None, source_root=None):
         return 2
     allowed = cpp_source.AllowList(allowed_path, r"(?P<key>[^:\s]+): (?P<reason>.+)", "path: reason")
     failures = list(allowed.errors)
+    rechecked = []
     for source, seconds in units:
         if seconds <= limit:
             continue
+        alone = measure_alone(source) if measure_alone else None
+        if alone is not None:
+            rechecked.append(f"{source}: {seconds:.1f} s in the build, {alone:.1f} s compiled alone")
+            if alone <= limit:
+                continue
+            seconds = alone
         if source in allowed:
             allowed.use(source)
             continue
@@ -100,6 +176,8 @@ def main(build_dir, limit=LIMIT, allowed_path=None, source_root=None):
     print(f"slowest of {len(units)} unit(s) of src/ ({measure} seconds):")
     for source, seconds in units[:10]:
         print(f"  {seconds:6.1f}  {source}")
+    for line in rechecked:
+        print(line)
     for line in failures:
         print(line)
     return 1 if failures else 0
@@ -112,5 +190,8 @@ if __name__ == "__main__":
     parser.add_argument("--allowed", help="the allowed slow units, 'path: reason' a line")
     parser.add_argument("--source-root", default=".",
                         help="the tree's sources; units whose source is gone are left out (.)")
+    parser.add_argument("--recheck", action="store_true",
+                        help="compile a unit over the limit again on its own; its smaller figure counts")
     args = parser.parse_args()
-    sys.exit(main(args.build_dir, args.limit, args.allowed, args.source_root))
+    measure = alone_measure(args.build_dir) if args.recheck else None
+    sys.exit(main(args.build_dir, args.limit, args.allowed, args.source_root, measure))

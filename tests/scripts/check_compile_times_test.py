@@ -4,6 +4,7 @@ tests/data/compile_times: two units of src/ over 15 s, one that was slow
 and then rebuilt fast, and a test object and a program that do not count;
 and the CPU log that scripts/compile-cpu-launcher.py writes, which wins over
 the wall times when a tree has one."""
+import json
 import os
 import shutil
 import subprocess
@@ -108,6 +109,48 @@ class CompileCpuLog(unittest.TestCase):
             output, seconds = lines[0].split("\t")
             self.assertEqual(output, "a.cpp.o")
             self.assertGreater(float(seconds), 0.01)
+
+
+class Recheck(unittest.TestCase):
+    def test_a_unit_over_the_limit_counts_with_its_figure_compiled_alone(self):
+        alone = {"src/app/context/Root.cpp": 20.0, "src/engine/text/TextGenerator.cpp": 11.0}
+        code, lines = script_checks.run(lambda allow: CHECK.main(DATA, 15.0, allow, None, alone.get), None)[:2]
+        self.assertEqual(code, 1)
+        self.assertEqual(lines[5:], [
+            "src/app/context/Root.cpp: 40.0 s in the build, 20.0 s compiled alone",
+            "src/engine/text/TextGenerator.cpp: 16.0 s in the build, 11.0 s compiled alone",
+            "src/app/context/Root.cpp: 20.0 s to compile (at most 15 s)",
+        ])
+        # A unit the tree has no command for keeps its build figure.
+        code, lines = script_checks.run(lambda allow: CHECK.main(DATA, 15.0, allow, None, lambda s: None), None)[:2]
+        self.assertEqual(lines[5:], ["src/app/context/Root.cpp: 40.0 s to compile (at most 15 s)",
+                                     "src/engine/text/TextGenerator.cpp: 16.0 s to compile (at most 15 s)"])
+
+    def test_the_command_again_drops_its_launchers_and_dependency_file(self):
+        cases = [
+            ({"command": "python3 scripts/compile-cpu-launcher.py /usr/bin/ccache /usr/bin/c++ -O3 -MD "
+                         "-MT a.cpp.o -MF a.cpp.o.d -o a.cpp.o -c /s/src/a.cpp"},
+             ["/usr/bin/c++", "-O3", "-o", "out.o", "-c", "/s/src/a.cpp"]),
+            ({"arguments": ["c++", "-Iinc dir", "-c", "b.cpp", "-o", "b.o"]},
+             ["c++", "-Iinc dir", "-c", "b.cpp", "-o", "out.o"]),
+        ]
+        for entry, expected in cases:
+            self.assertEqual(CHECK.compile_command(entry, "out.o"), expected)
+
+    def test_a_real_compile_is_measured_from_the_tree_s_commands(self):
+        with tempfile.TemporaryDirectory() as build:
+            source = os.path.join(build, "src", "a", "Unit.cpp")
+            os.makedirs(os.path.dirname(source))
+            with open(source, "w", encoding="utf-8") as f:
+                f.write("int Answer() { return 42; }\n")
+            with open(os.path.join(build, "compile_commands.json"), "w", encoding="utf-8") as f:
+                json.dump([{"directory": build, "file": source,
+                            "command": f"c++ -MD -MF u.d -o u.o -c {source}"}], f)
+            measure = CHECK.alone_measure(build)
+            self.assertGreater(measure("src/a/Unit.cpp"), 0.0)
+            self.assertIsNone(measure("src/a/Other.cpp"))
+            self.assertFalse(os.path.exists(os.path.join(build, "u.o")))
+            self.assertFalse(os.path.exists(os.path.join(build, "u.d")))
 
 
 if __name__ == "__main__":

@@ -5,13 +5,10 @@
 #include "core/data/RegularFile.h"
 #include "core/json/LimitedJson.h"
 #include "events/framework/records/VariantsTableBytes.h"
-#include "events/tools/CrocoRecordNames.h"
-#include "events/tools/HolidayRecordNames.h"
-#include "events/tools/PostcardRecordNames.h"
+#include "events/tools/EventsPackLevels.h"
 #include "storage/packages/CvrContentData.h"
 #include "storage/packages/CvrPackageWriter.h"
 #include "storage/packages/HashValue.h"
-#include "storage/serialization/GeneratedContainer.h"
 #include "tools/common/ToolFiles.h"
 
 #include <algorithm>
@@ -27,53 +24,17 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace Common = Tallyrun::Tools;
-namespace Holiday = Preparation;
-namespace LevelPack = ModulesImplementation::Events::Core::Data;
-using Bytes = std::vector<std::uint8_t>;
-using Packed = Base::Result<Bytes, PackFailure>;
+using PackLevels::Bad;
+using PackLevels::Bytes;
+using PackLevels::IsNumber;
+using PackLevels::Packed;
 
-Base::Failure<PackFailure> Bad(const std::string& file, const std::string& why) {
-    return Base::Fail(PackFailure::BadSource, file + ": " + why);
-}
-
-bool IsNumber(std::string_view text) {
-    return !text.empty() && text.size() <= 9 &&
-           std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// "balance" or "balance_V".
-bool IsBalanceName(std::string_view name) {
-    return name == "balance" || (name.starts_with("balance_") && IsNumber(name.substr(8)));
-}
-
-// The postcard's "postcard_balance" or "postcard_balance_S".
-bool IsPostcardBalanceName(std::string_view name) {
-    return name == "postcard_balance" || (name.starts_with("postcard_balance_") && IsNumber(name.substr(17)));
-}
-
-// "segmentS" or "segment_V_S".
-bool IsSegmentName(std::string_view name) {
-    if (!name.starts_with("segment")) {
-        return false;
-    }
-    name.remove_prefix(7);
-    if (!name.starts_with("_")) {
-        return IsNumber(name);
-    }
-    name.remove_prefix(1);
-    const auto split = name.find('_');
-    return split != std::string_view::npos && IsNumber(name.substr(0, split)) &&
-           IsNumber(name.substr(split + 1));
-}
-
-// "<prefix>" or "<prefix>_S" (the croco quest's default and segment resources).
-bool IsSegmentedName(std::string_view name, std::string_view prefix) {
-    if (!name.starts_with(prefix)) {
-        return false;
-    }
-    name.remove_prefix(prefix.size());
-    return name.empty() || (name.starts_with("_") && IsNumber(name.substr(1)));
-}
+// Each module's Levels resources; a name belongs to at most one of them.
+constexpr PackLevels::Encoder ModuleEncoders[] = {
+    PackLevels::HolidayResource,
+    PackLevels::PostcardResource,
+    PackLevels::CrocoResource,
+};
 
 Base::Result<nlohmann::ordered_json, PackFailure> ParseJson(const std::string& text,
                                                             const std::string& file) {
@@ -81,20 +42,6 @@ Base::Result<nlohmann::ordered_json, PackFailure> ParseJson(const std::string& t
         return Bad(file, "not valid JSON");
     }
     return nlohmann::ordered_json::parse(text);
-}
-
-template <class T> Packed Encode(const nlohmann::ordered_json& json, const std::string& file) {
-    T record;
-    try {
-        record = Serialization::FromJson<T>(json);
-    } catch (const Serialization::JsonShapeError& e) {
-        return Bad(file, e.what());
-    }
-    auto bytes = Serialization::GeneratedContainer<T>::SerializeContainerSafe(record);
-    if (!bytes) {
-        return Base::Fail(PackFailure::NotWritten, file + ": " + bytes.Error().message);
-    }
-    return std::move(*bytes);
 }
 
 Packed VariantsTable(const nlohmann::ordered_json& json, const std::string& file) {
@@ -121,31 +68,17 @@ Packed LevelsResource(const std::string& name, const std::string& text, const st
     if (!json) {
         return json.Error();
     }
-    if (IsBalanceName(name)) {
-        return Encode<Holiday::EventBalance>(*json, file);
-    }
-    if (IsPostcardBalanceName(name)) {
-        return Encode<Postcard::PostcardEventBalanceData>(*json, file);
-    }
-    if (IsSegmentName(name)) {
-        return Encode<Holiday::SegmentBalance>(*json, file);
-    }
     if (name == Core::BalanceVariantsUtils::VariantsTableName) {
         return VariantsTable(*json, file);
     }
-    if (name == "levels") {
-        return Encode<LevelPack::EventCoreLevelsData>(*json, file);
-    }
-    if (IsSegmentedName(name, CrocoQuest::Constants::Path::Balance)) {
-        return Encode<CrocoQuest::CrocoQuestEventBalanceData>(*json, file);
-    }
-    if (IsSegmentedName(name, CrocoQuest::Constants::Path::Sequence)) {
-        return Encode<CrocoQuest::CrocoQuestEventSequenceData>(*json, file);
+    for (const PackLevels::Encoder encode : ModuleEncoders) {
+        if (auto packed = encode(name, *json, file)) {
+            return std::move(*packed);
+        }
     }
     return Bad(
-        file,
-        "none of a Levels package's files (balance[_V], segmentS, segment_V_S, variants_table, levels, "
-        "postcard_balance[_S], crocoquest_balance[_S], crocoquest_sequence[_S])");
+        file, "none of a Levels package's files (balance[_V], segmentS, segment_V_S, variants_table, levels, "
+              "postcard_balance[_S], crocoquest_balance[_S], crocoquest_sequence[_S])");
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 #include "tournaments/tools/TournamentsToolKinds.h"
 
 // One kind of container tallyrun-tournaments prints and writes. The kinds'
-// tables live in two units, the wire's and the saved files', because each
+// tables live in three units, the wire's and the saved files' two, because each
 // record type instantiates its JSON and container code: in one unit they
 // were too slow to compile.
 namespace Corvane::Tallyrun::Tournaments::Tools {
@@ -52,5 +52,8 @@ Kind KindOf(std::string_view name, std::string_view what) {
 std::vector<Kind> WireKinds();
 // The module's saved files and their parts.
 std::vector<Kind> SavedKinds();
+// Of those, the interface's, migration's and progress files, in a unit of
+// their own.
+std::vector<Kind> ProgressKinds();
 
 } // namespace Corvane::Tallyrun::Tournaments::Tools

@@ -243,5 +243,7 @@ struct GameSceneServices {
 GameSceneServices FindGameSceneServices();
 // The platform, economy, modules' and screens' part of it.
 void FindGameSceneShellServices(GameSceneServices& services);
+// The platform's adverts, analytics, store review and support part of that.
+void FindGameScenePlatformServices(GameSceneServices& services);
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -1,7 +1,6 @@
 #include "app/game_scene/parts/GameSceneServices.h"
 
 #include "app/api/IHapticProvider.h"
-#include "ui/windows/WindowsManager.h"
 #include "app/context/ProjectServices.h"
 #include "avatars/api/IAvatarsController.h"
 #include "avatars/core/AvatarsController.h"
@@ -21,39 +20,12 @@
 #include "l10n/api/ILocalizationListener.h"
 #include "l10n/api/IPlaybackController.h"
 #include "menus/windows/SettingsServices.h"
-#include "platform/api/IAdsManagerTallyrun.h"
-#include "platform/api/IBannerAdverts.h"
-#include "platform/api/IConfigController.h"
-#include "platform/api/IGameAnalyticsSender.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
-#include "platform/api/IOnboardingAnalyticsWrapper.h"
-#include "platform/api/IRewardedWrapper.h"
-#include "platform/api/ITutorialAnalyticsSender.h"
-#include "platform/api/IVaneAbController.h"
-#include "platform/api/IVaneCrashlytics.h"
-#include "platform/api/IVaneZendesk.h"
-#include "platform/game_ads/AdsManagerTallyrun.h"
-#include "platform/rateus/RateUsController.h"
-#include "platform/rateus/ui/RateUsUiAdapter.h"
-#include "platform/rewarded/ui/RewardedWrapper.h"
 #include "session/bonus/ChooseBonusController.h"
 
 namespace Corvane::Tallyrun::GameUi {
 
 void FindGameSceneShellServices(GameSceneServices& s) {
-    s.Config = FindService<Platform::IConfigController>();
-    s.AbController = FindService<Platform::IVaneAbController>();
-    s.Analytics = FindService<Platform::IGameAnalyticsSender>();
-    s.Onboarding = FindService<Platform::IOnboardingAnalyticsWrapper>();
-    s.TutorialAnalytics = FindService<Platform::ITutorialAnalyticsSender>();
-    s.Rewarded = FindService<Platform::IRewardedWrapper>();
-    s.RewardedFlow = FindService<Platform::RewardedWrapper>();
-    s.GameAds = FindService<Platform::AdsManagerTallyrun>();
-    s.Adverts = FindService<Platform::IAdsManagerTallyrun>();
-    s.Banner = FindService<Platform::IBannerAdverts>();
-    s.RateUs = FindService<Platform::RateUsController>();
-    s.RateUsUi = FindService<Platform::RateUsUiAdapter>();
-    s.SupportDesk = FindService<Platform::IVaneZendesk>();
+    FindGameScenePlatformServices(s);
     s.Coins = FindService<Coins::ICoinsFacade>();
     s.Store = FindService<Economy::StoreRepository>();
     s.Bet = FindService<ExtraChallenge::ExtraChallengeController>();

@@ -1,8 +1,7 @@
 #include "events/snakes_and_ladders/tools/SnlContentTool.h"
 
 #include "core/data/RegularFile.h"
-#include "events/snakes_and_ladders/tools/SnlRecordNames.h"
-#include "storage/serialization/GeneratedContainer.h"
+#include "events/snakes_and_ladders/tools/SnlDumpKinds.h"
 #include "tools/common/ToolCli.h"
 #include "tools/common/ToolFiles.h"
 
@@ -20,33 +19,17 @@ namespace Common = Tallyrun::Tools;
 using Bytes = std::vector<std::uint8_t>;
 constexpr std::string_view Program = "tallyrun-snl";
 
-// One kind of container the tool prints.
-struct Kind {
-    std::uint16_t PayloadType;
-    std::string_view Name;
-    std::function<std::optional<nlohmann::ordered_json>(std::span<const std::uint8_t>)> Show;
-};
-
-template <class T> Kind KindOf(std::string_view name) {
-    return {Serialization::ContainerTraits<T>::ContainerId, name,
-            [](std::span<const std::uint8_t> bytes) -> std::optional<nlohmann::ordered_json> {
-                auto read = Serialization::GeneratedContainer<T>::DeserializeContainerSafe(bytes);
-                if (!read) {
-                    return std::nullopt;
-                }
-                return Serialization::ToJson(*read);
-            }};
-}
+using Dump::Kind;
+using Dump::KindOf;
 
 const std::vector<Kind>& Kinds() {
-    static const std::vector<Kind> kinds = {
-        KindOf<SnakesAndLaddersEventBalanceData>("balance"),
-        KindOf<SnakesAndLaddersEventBalanceEnemiesData>("opponents"),
-        KindOf<SnakesAndLaddersCommonData>("common data"),
-        KindOf<SnakesAndLaddersFinishData>("finish data"),
-        KindOf<SnakesAndLaddersEventData>("event data"),
-        KindOf<SnakesAndLaddersEventBalanceRestartsData>("restarts"),
-    };
+    static const std::vector<Kind> kinds = [] {
+        std::vector<Kind> all = Dump::BalanceKinds();
+        all.push_back(KindOf<SnakesAndLaddersCommonData>("common data"));
+        all.push_back(KindOf<SnakesAndLaddersFinishData>("finish data"));
+        all.push_back(KindOf<SnakesAndLaddersEventData>("event data"));
+        return all;
+    }();
     return kinds;
 }
 

@@ -6,10 +6,9 @@
 #include "core/data/RegularFile.h"
 #include "core/json/LimitedJson.h"
 #include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
-#include "events/snakes_and_ladders/tools/SnlRecordNames.h"
+#include "events/snakes_and_ladders/tools/SnlPackEncode.h"
 #include "storage/packages/CvrPackageWriter.h"
 #include "storage/packages/HashValue.h"
-#include "storage/serialization/GeneratedContainer.h"
 #include "tools/common/ToolCli.h"
 #include "tools/common/ToolFiles.h"
 
@@ -29,21 +28,6 @@ namespace Names = Constants::Balance;
 
 Base::Failure<SnlToolFailure> Bad(std::string message) {
     return Base::Fail(SnlToolFailure::BadSource, std::move(message));
-}
-
-template <class T>
-Base::Result<Bytes, SnlToolFailure> Encode(const nlohmann::ordered_json& json, const std::string& where) {
-    T record;
-    try {
-        record = Serialization::FromJson<T>(json);
-    } catch (const Serialization::JsonShapeError& e) {
-        return Bad(where + ": " + e.what());
-    }
-    auto bytes = Serialization::GeneratedContainer<T>::SerializeContainerSafe(record);
-    if (!bytes) {
-        return Base::Fail(SnlToolFailure::NotWritten, where + ": " + bytes.Error().message);
-    }
-    return std::move(*bytes);
 }
 
 } // namespace
@@ -66,15 +50,9 @@ Base::Result<Bytes, SnlToolFailure> PackLevels(const nlohmann::ordered_json& sou
         resources.emplace_back(name, std::move(*bytes));
         return std::nullopt;
     };
-    const auto balance = [](const auto& json, const auto& name) {
-        return Encode<SnakesAndLaddersEventBalanceData>(json, name);
-    };
-    const auto enemies = [](const auto& json, const auto& name) {
-        return Encode<SnakesAndLaddersEventBalanceEnemiesData>(json, name);
-    };
-    const auto restarts = [](const auto& json, const auto& name) {
-        return Encode<SnakesAndLaddersEventBalanceRestartsData>(json, name);
-    };
+    const auto balance = Pack::EncodeBalance;
+    const auto enemies = Pack::EncodeEnemies;
+    const auto restarts = Pack::EncodeRestarts;
     for (auto failure : {add(source, "balance", std::string(Names::DefaultBalancePath), balance),
                          add(source, "enemies", std::string(Names::DefaultEnemiesPath), enemies),
                          add(source, "restarts", std::string(Names::DefaultRestartsPath), restarts)}) {

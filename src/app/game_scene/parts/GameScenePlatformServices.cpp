@@ -1,0 +1,40 @@
+#include "app/context/ProjectServices.h"
+#include "app/game_scene/parts/GameSceneServices.h"
+#include "platform/api/IAdsManagerTallyrun.h"
+#include "platform/api/IBannerAdverts.h"
+#include "platform/api/IConfigController.h"
+#include "platform/api/IGameAnalyticsSender.h"
+#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "platform/api/IOnboardingAnalyticsWrapper.h"
+#include "platform/api/IRewardedWrapper.h"
+#include "platform/api/ITutorialAnalyticsSender.h"
+#include "platform/api/IVaneAbController.h"
+#include "platform/api/IVaneCrashlytics.h"
+#include "platform/api/IVaneZendesk.h"
+#include "platform/game_ads/AdsManagerTallyrun.h"
+#include "platform/rateus/RateUsController.h"
+#include "platform/rateus/ui/RateUsUiAdapter.h"
+#include "platform/rewarded/ui/RewardedWrapper.h"
+#include "ui/windows/WindowsManager.h"
+
+namespace Corvane::Tallyrun::GameUi {
+
+// Apart from the rest of the shell's services: one unit with every
+// concrete service's header was too slow to compile.
+void FindGameScenePlatformServices(GameSceneServices& s) {
+    s.Config = FindService<Platform::IConfigController>();
+    s.AbController = FindService<Platform::IVaneAbController>();
+    s.Analytics = FindService<Platform::IGameAnalyticsSender>();
+    s.Onboarding = FindService<Platform::IOnboardingAnalyticsWrapper>();
+    s.TutorialAnalytics = FindService<Platform::ITutorialAnalyticsSender>();
+    s.Rewarded = FindService<Platform::IRewardedWrapper>();
+    s.RewardedFlow = FindService<Platform::RewardedWrapper>();
+    s.GameAds = FindService<Platform::AdsManagerTallyrun>();
+    s.Adverts = FindService<Platform::IAdsManagerTallyrun>();
+    s.Banner = FindService<Platform::IBannerAdverts>();
+    s.RateUs = FindService<Platform::RateUsController>();
+    s.RateUsUi = FindService<Platform::RateUsUiAdapter>();
+    s.SupportDesk = FindService<Platform::IVaneZendesk>();
+}
+
+} // namespace Corvane::Tallyrun::GameUi

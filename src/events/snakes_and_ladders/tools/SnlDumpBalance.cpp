@@ -1,0 +1,13 @@
+#include "events/snakes_and_ladders/tools/SnlDumpKinds.h"
+
+namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tools::Dump {
+
+std::vector<Kind> BalanceKinds() {
+    return {
+        KindOf<SnakesAndLaddersEventBalanceData>("balance"),
+        KindOf<SnakesAndLaddersEventBalanceEnemiesData>("opponents"),
+        KindOf<SnakesAndLaddersEventBalanceRestartsData>("restarts"),
+    };
+}
+
+} // namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tools::Dump
