@@ -7,6 +7,7 @@
 #include "events/holiday/records/EventPersistantData.h"
 #include "events/holiday/records/EventsPersistantData.h"
 #include "events/holiday/records/SegmentBalance.h"
+#include "events/tools/BookRecordsJson.h"
 #include "events/tools/CrocoRecordsJson.h"
 #include "events/tools/HolidayRecordNames.h"
 #include "records/api/EventCoreLevelsData.h"
@@ -96,6 +97,9 @@ std::optional<nlohmann::ordered_json> DumpPackage(std::span<const std::uint8_t> 
                 }
                 entry["variants"] = std::move(json);
             }
+        } else if (auto book = DumpBookRecord({}, *content); book && book->Record) {
+            entry["record"] = book->Record->Kind;
+            entry["content"] = std::move(book->Record->Json);
         } else if (auto croco = DumpCrocoRecord({}, *content); croco && croco->Record) {
             entry["record"] = croco->Record->Kind;
             entry["content"] = std::move(croco->Record->Json);
