@@ -193,7 +193,7 @@ protected:
                                             {},
                                             {}};
             },
-            Core::EventsTimerBehaviour::Instance(), windows});
+            [] { return &Core::EventsTimerBehaviour::Instance(); }, windows});
         levels = std::make_unique<SubControllerLevels>(
             [this](std::uint32_t id) { return processor->GetEvent(id); }, [this] { return processor->EventList(); },
             SubControllerLevels::ResourceBytes{});

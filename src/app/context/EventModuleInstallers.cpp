@@ -1,6 +1,7 @@
 #include "app/context/EventModuleInstallers.h"
 
 #include "core/log/Logging.h"
+#include "events/book_story/install/BookStoryInstall.h"
 #include "events/framework/api/EventPlayRequest.h"
 #include "events/framework/contract/IEventTypeController.h"
 #include "events/water_sort/install/WaterSortInstall.h"
@@ -22,6 +23,7 @@ namespace {
 // this order: postcard, holiday, book, snakes and ladders, water sort, croco
 // quest.
 constexpr std::array EventModules = {
+    EventModuleInstaller{"book", &Events::BookStory::InstallBookStory},
     EventModuleInstaller{"watersort", &Events::WaterSort::InstallWaterSort},
 };
 

@@ -51,9 +51,12 @@ SubControllerProcessor::~SubControllerProcessor() {
     _subscriptions.clear();
     _events.clear();
     _dropped.clear();
+    Core::EventsTimerBehaviour* timers = _deps.Timers();
     for (auto* tracked : {&_finish, &_disappear}) {
         for (auto& [id, timer] : *tracked) {
-            _deps.Timers.StopTimer(timer);
+            if (timers) {
+                timers->StopTimer(timer);
+            }
         }
         tracked->clear();
     }
@@ -333,8 +336,12 @@ void SubControllerProcessor::AddTrackEventDisappear(BookStoryEvent& event) {
 void SubControllerProcessor::Track(
     std::map<std::uint32_t, std::shared_ptr<Core::EventsTimerBehaviour::TimerData>>& tracked, BookStoryEvent& event,
     std::uint32_t targetSeconds, std::string_view operation, Elapsed elapsed) {
+    Core::EventsTimerBehaviour* timers = _deps.Timers();
+    if (!timers) {
+        return;
+    }
     const std::uint32_t id = event.EventId();
-    auto timer = _deps.Timers.SetupTimer(Core::Records::DateTimeExt::FromUnixTimestamp(targetSeconds),
+    auto timer = timers->SetupTimer(Core::Records::DateTimeExt::FromUnixTimestamp(targetSeconds),
                                          {&event, operation, [this, &tracked, id, elapsed] {
                                               tracked.erase(id);
                                               if (BookStoryEvent* live = GetEvent(id)) {
@@ -354,7 +361,9 @@ void SubControllerProcessor::Untrack(
     }
     const auto timer = std::move(found->second);
     tracked.erase(found);
-    _deps.Timers.StopTimer(timer);
+    if (Core::EventsTimerBehaviour* timers = _deps.Timers()) {
+        timers->StopTimer(timer);
+    }
 }
 
 void SubControllerProcessor::OnElapsedFinish(BookStoryEvent& event) {

@@ -31,7 +31,9 @@ public:
         Core::ICommonEventPackages& Packages;
         // What a new instance is built with, over the processor's trackers.
         std::function<BookStoryEvent::Deps(IBookEventTrackers&)> EventDeps;
-        Core::EventsTimerBehaviour& Timers;
+        // The timers the finish and disappear times run on; null: none yet
+        // (no time is tracked).
+        std::function<Core::EventsTimerBehaviour*()> Timers;
         IBookWindows& Windows;
     };
 
