@@ -106,6 +106,24 @@ private:
     Base::Event<> _tutorial;
 };
 
+// Notes every screen request as "what id".
+class RecordingWindows final : public IBookWindows {
+public:
+    std::vector<std::string> Calls;
+    void RequestShowBanner(BookStoryEvent& event) override { Note("show banner", event.EventId()); }
+    void RequestHideBanner(std::uint32_t eventId) override { Note("hide banner", eventId); }
+    void OnShowBanner(BookStoryEvent&) override {}
+    void OnHideBanner(BookStoryEvent&) override {}
+    void RequestShowPopup(BookStoryEvent& event) override { Note("popup", event.EventId()); }
+    void ClosePopups() override { Calls.push_back("close popups"); }
+    void OpenStartScreen() override { Calls.push_back("start screen"); }
+    std::optional<std::uint32_t> OpenedEventId() const override { return std::nullopt; }
+    bool Has(const std::string& call) const { return std::ranges::find(Calls, call) != Calls.end(); }
+
+private:
+    void Note(const char* what, std::uint32_t id) { Calls.push_back(std::string(what) + " " + std::to_string(id)); }
+};
+
 // Six levels l1..l6 in one chapter, pieces at l2 to l6, l6 closing it.
 inline SegmentBalance OneChapter() {
     SegmentBalance segment;
@@ -252,7 +270,7 @@ protected:
     Core::SubControllerRewards rewards;
     FakePackagesDoor door;
     TableAssets assets;
-    LoggingBookWindows windows;
+    RecordingWindows windows;
     bool anyLevelAnalytics = false;
     std::vector<EventPlayRequest> requests;
     std::unique_ptr<BookStorySavedData> saved;
