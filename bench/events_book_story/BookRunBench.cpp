@@ -55,13 +55,13 @@ public:
     }
 };
 
-// Chapters of six levels: a plain one, then five pieces, the last closing it.
+// Chapters of ten levels: five plain ones, then five pieces, the last closing it.
 SegmentBalance Book(std::int64_t levels) {
     SegmentBalance segment;
     for (std::int64_t i = 0; i < levels; ++i) {
-        const std::int64_t at = i % 6;
+        const std::int64_t at = i % 10;
         segment.Levels.push_back(
-            std::make_shared<LevelBalance>(LevelBalance{"l" + std::to_string(i), 1, at != 0, at == 5}));
+            std::make_shared<LevelBalance>(LevelBalance{"l" + std::to_string(i), 1, at >= 5, at == 9}));
     }
     return segment;
 }
@@ -92,7 +92,8 @@ struct Run {
         processor = std::make_unique<SubControllerProcessor>(SubControllerProcessor::Deps{
             *saved, door,
             [this](IBookEventTrackers& trackers) {
-                return BookStoryEvent::Deps{*saved, door, assets, windows, trackers, {}};
+                return BookStoryEvent::Deps{*saved,  door,    assets,  windows, trackers, {}, nullptr, nullptr,
+                                            nullptr, nullptr, {},      {},      false,   {},       {}};
             },
             [] { return static_cast<Corvane::Tallyrun::Events::Core::EventsTimerBehaviour*>(nullptr); }, windows});
         processor->Initialize();
@@ -114,6 +115,10 @@ void BM_WinLevel(benchmark::State& state) {
     Run run(1, state.range(0));
     run.Start().SetEvents(run.configs);
     BookStoryEvent& event = *run.processor->GetEvent(1);
+    if (!event.Progress().LevelsStrategy()) {
+        state.SkipWithError("the book's balance is not valid");
+        return;
+    }
     std::int64_t won = 0;
     for (auto _ : state) {
         if (event.IsCompletedState()) {
@@ -147,7 +152,7 @@ void BM_ColdStartDispatch(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         run.reset(); // the last run's files go untimed
-        run = std::make_unique<Run>(static_cast<std::uint32_t>(state.range(0)), 36);
+        run = std::make_unique<Run>(static_cast<std::uint32_t>(state.range(0)), 30);
         SubControllerProcessor& processor = run->Start();
         state.ResumeTiming();
         processor.SetEvents(run->configs);
