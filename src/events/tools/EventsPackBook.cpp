@@ -1,3 +1,5 @@
+#include "events/book_story/records/EventBalance.h"
+#include "events/book_story/records/SegmentBalance.h"
 #include "events/tools/BookRecordNames.h"
 #include "events/tools/EventsPackLevels.h"
 
