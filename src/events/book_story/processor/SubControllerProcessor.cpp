@@ -102,6 +102,9 @@ SubControllerProcessor::GetValidConfigEvents(const std::vector<Config>& configs)
 }
 
 void SubControllerProcessor::SetEvents(const std::vector<Config>& configEvents) {
+    for (const auto& event : _dropped) {
+        _subscriptions.erase(event.get());
+    }
     _dropped.clear();
     const std::vector<Config> valid = GetValidConfigEvents(configEvents);
     std::vector<std::uint32_t> ids;
