@@ -42,7 +42,7 @@ TEST_F(SnakesAndLaddersProgram, TheGameStartsWithTheModuleWhichOpensItsFilesOnly
         const auto outcome = Play("step 60\n");
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
         const std::string said = outcome.Out + outcome.Err;
-        EXPECT_NE(said.find("events: 3 event types"), std::string::npos) << said;
+        EXPECT_NE(said.find("events: 4 event types"), std::string::npos) << said;
         EXPECT_EQ(std::filesystem::exists(ModuleFolder() / "common_data"), c.Files);
     }
 }

@@ -1,6 +1,7 @@
 #include "app/context/EventModuleInstallers.h"
 
 #include "core/log/Logging.h"
+#include "events/book_story/install/BookStoryInstall.h"
 #include "events/framework/api/EventPlayRequest.h"
 #include "events/framework/contract/IEventTypeController.h"
 #include "events/holiday/install/HolidayInstall.h"
@@ -25,6 +26,7 @@ namespace {
 // quest.
 constexpr std::array EventModules = {
     EventModuleInstaller{"holiday", &Events::Preparation::InstallHoliday},
+    EventModuleInstaller{"book", &Events::BookStory::InstallBookStory},
     EventModuleInstaller{"snakesandladders", &Events::SnakesAndLadders::InstallSnakesAndLadders},
     EventModuleInstaller{"watersort", &Events::WaterSort::InstallWaterSort},
 };

@@ -54,9 +54,12 @@ int Dump(const std::string& file) {
     }
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content->data()),
                                               content->size());
-    // A package's resources are the croco quest's or the postcard's before the holiday's.
+    // A package's resources are the book's, the croco quest's or the postcard's before the holiday's.
     const ModuleResourceDump moduleResources = [](const std::string& name, std::span<const std::uint8_t> resource)
         -> std::optional<DumpedRecord> {
+        if (auto book = DumpBookRecord({}, resource); book && book->Record) {
+            return std::move(book->Record);
+        }
         if (auto croco = DumpCrocoRecord({}, resource); croco && croco->Record) {
             return std::move(croco->Record);
         }
@@ -127,7 +130,8 @@ int main(int argc, char** argv) {
     line.SetFooter(
         "Packages: banner and resources take the JSON and PNG files of a folder; levels takes\n"
         "balance[_V].json, segmentS.json, segment_V_S.json, variants_table.json and levels.json,\n"
-        "and the postcard's postcard_balance[_S].json.\n"
+        "and the postcard's postcard_balance[_S].json; a balance or segment with the book story's\n"
+        "members (LevelsMode; Levels and Rewards) is packed as the book's.\n"
         "Records: the holiday module's common_data, events/<id>, events/event_packages/<id>,\n"
         "events/event_configs/<id> (any of their _backNN copies), and the balance and segment\n"
         "containers of its Levels package; the same of the book story module (common_data,\n"
