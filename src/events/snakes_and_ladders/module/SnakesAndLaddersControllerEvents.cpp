@@ -26,7 +26,6 @@ bool SnakesAndLaddersController::CanMakeEvents() {
 
 SubControllerProcessor::InstancePtr SnakesAndLaddersController::MakeEvent(const Core::Records::MasterConfigEvent& config) {
     const Core::EventInitializationData& core = CoreInitializationData();
-    const std::uint32_t type = Constants::Common::EventTypeId;
     SnakesAndLaddersEvent::Deps deps{
         FilesProvider(),
         *Packages(),
@@ -43,10 +42,13 @@ SubControllerProcessor::InstancePtr SnakesAndLaddersController::MakeEvent(const 
         [this](std::uint32_t id, std::uint32_t segment) { _processor.InvokeLaunched(id, segment); },
         [this](std::uint32_t id, std::uint32_t segment) { _processor.InvokeFinished(id, segment); },
         [this](std::uint32_t id, std::uint32_t segment) { _processor.InvokeLevelsValidated(id, segment); },
-        [this, type](SnakesAndLaddersEvent& event) {
-            _screens.BannerRequestShow().Invoke(type, event.EventId(), event.StartDate(), nullptr);
+        [this](SnakesAndLaddersEvent& event) {
+            _screens.BannerRequestShow().Invoke(Constants::Common::EventTypeId, event.EventId(), event.StartDate(),
+                                                nullptr);
         },
-        [this, type](SnakesAndLaddersEvent& event) { _screens.BannerRequestHide().Invoke(type, event.EventId()); },
+        [this](SnakesAndLaddersEvent& event) {
+            _screens.BannerRequestHide().Invoke(Constants::Common::EventTypeId, event.EventId());
+        },
         [this](SnakesAndLaddersEvent&) {
             if (Core::SubControllerUi* ui = CoreInitializationData().Ui) {
                 ui->RequestShowPopup();
@@ -54,8 +56,8 @@ SubControllerProcessor::InstancePtr SnakesAndLaddersController::MakeEvent(const 
         },
         [this](SnakesAndLaddersEvent& event) { TerminateOrRestartEvent(event.EventId()); }};
     if (const Core::SubControllerStartConditions* conditions = core.StartConditions) {
-        deps.StartConditions = [conditions, type](const SnakesAndLaddersEvent::ConditionsMap& map) {
-            return conditions->GetConditions(&map, type).List;
+        deps.StartConditions = [conditions](const SnakesAndLaddersEvent::ConditionsMap& map) {
+            return conditions->GetConditions(&map, Constants::Common::EventTypeId).List;
         };
     }
     return std::make_shared<SnakesAndLaddersEvent>(std::move(deps), config);

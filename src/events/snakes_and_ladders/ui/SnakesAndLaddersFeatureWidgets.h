@@ -2,6 +2,7 @@
 
 #include "events/framework/contract/EventTypeFeatures.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
+#include "ui/windows/widgets/VaneWidgetSetup.h"
 
 #include <cstdint>
 #include <functional>

@@ -14,8 +14,6 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 struct WaterSortBannerTemplate {
     Core::Records::MasterConfigEventPackage Package;
     std::string Path;
-
-    friend bool operator==(const WaterSortBannerTemplate&, const WaterSortBannerTemplate&) = default;
 };
 
 // The banner of `ev`, from the banner package the event uses now (its saved
