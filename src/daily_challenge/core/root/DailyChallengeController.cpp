@@ -20,7 +20,10 @@
 #include "daily_challenge/core/Logs.h"
 #include "daily_challenge/core/root/DailyChallengeAwardsManager.h"
 #include "daily_challenge/core/root/DailyChallengeContext.h"
+#include "daily_challenge/core/root/DailyChallengeCupsProvider.h"
 #include "daily_challenge/core/root/DailyChallengeSoundController.h"
+#include "core/json/IJsonProvider.h"
+#include "l10n/TextFontsController.h"
 #include "l10n/api/ILocalizationController.h"
 
 namespace Corvane::Tallyrun::DailyChallenge {
@@ -57,6 +60,7 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData data,
     Require(data.SoundSettings, "SoundSettings");
     Require(data.AppStateSender, "AppStateSender");
     Require(data.LocalizationController, "LocalizationController");
+    Require(data.JsonProvider, "JsonProvider");
     Require(data.NotificationAdapter, "NotificationAdapter");
     Require(data.VaneAppController, "VaneAppController");
     Require(data.VaneAbController, "VaneAbController");
@@ -68,6 +72,7 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData data,
         throw Base::InvalidOperationException("DailyChallengeController: Initialize was called already");
     }
     _data = std::move(data);
+    DailyChallengeContext::Bind<Json::IJsonProvider>(_data.JsonProvider);
     CreateControllers();
     _today = Core::CTime::Now().Date();
     BindServices(std::move(self));
@@ -98,6 +103,7 @@ void DailyChallengeController::CreateControllers() {
         _data.Assets, _data.HasInternet ? _data.HasInternet : [] { return true; },
         &_data.VaneAppController->SessionStateChanged()});
     _cups = std::make_unique<DailyChallengeAwardsManager>(*_data.AwardsManager, *_dataController, *_resourceManager);
+    _cupsProvider = std::make_shared<DailyChallengeCupsProvider>(*_dataController, *_resourceManager, *_data.AwardsManager);
     _sound = std::make_shared<DailyChallengeSoundController>(_data.SoundSettings, _data.Settings.ClickSoundId);
     _notifications =
         std::make_shared<DailyChallengeNotificationController>(*_data.NotificationAdapter, *_data.LocalizationController);
@@ -106,6 +112,7 @@ void DailyChallengeController::CreateControllers() {
 
 void DailyChallengeController::BindServices(std::shared_ptr<DailyChallengeController> self) {
     namespace C = DailyChallengeContext;
+    C::Bind<DailyChallengeCupsProvider>(_cupsProvider);
     C::Bind<DailyChallengeNotificationController>(_notifications);
     C::Bind<DailyChallengeDataController>(_dataController);
     C::Bind<DailyChallengeCalendarDataController>(_calendar);
@@ -118,6 +125,12 @@ void DailyChallengeController::BindServices(std::shared_ptr<DailyChallengeContro
     C::Bind<DailyChallengeNotificationAdapter>(_data.NotificationAdapter);
     C::Bind<Localization::ILocalizationController>(_data.LocalizationController);
     C::Bind<DailyChallengeController>(std::move(self));
+    if (_data.FontsController) {
+        C::Bind<Localization::TextFontsControllerBase>(_data.FontsController);
+    }
+    if (_data.LevelPreviewProvider) {
+        C::Bind<IDailyChallengeLevelPreviewProvider>(_data.LevelPreviewProvider);
+    }
 }
 
 void DailyChallengeController::Subscribe() {
