@@ -44,7 +44,7 @@ DailyChallenge::DailyChallengeInitializationData DailyChallengeInitialization(Pr
                                        "cannot read " + sounds.string() + ": " + set.Error().message);
     }
     data.LocalizationController = s.Localization.Controller;
-    data.FontsController = Localization::TextFontsControllerBase::Instance();
+    data.FontsController = s.Localization.Fonts;
     data.JsonProvider = std::make_shared<Json::LibraryJsonProvider>();
     data.NotificationAdapter = FindService<DC::DailyChallengeNotificationAdapter>();
     data.VaneAppController = s.App;
