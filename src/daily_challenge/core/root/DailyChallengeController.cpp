@@ -23,7 +23,6 @@
 #include "daily_challenge/core/root/DailyChallengeCupsProvider.h"
 #include "daily_challenge/core/root/DailyChallengeSoundController.h"
 #include "core/json/IJsonProvider.h"
-#include "l10n/TextFontsController.h"
 #include "l10n/api/ILocalizationController.h"
 
 namespace Corvane::Tallyrun::DailyChallenge {
@@ -108,29 +107,6 @@ void DailyChallengeController::CreateControllers() {
     _notifications =
         std::make_shared<DailyChallengeNotificationController>(*_data.NotificationAdapter, *_data.LocalizationController);
     _sync = std::make_unique<DailyChallengeSyncController>(*_dataController);
-}
-
-void DailyChallengeController::BindServices(std::shared_ptr<DailyChallengeController> self) {
-    namespace C = DailyChallengeContext;
-    C::Bind<DailyChallengeCupsProvider>(_cupsProvider);
-    C::Bind<DailyChallengeNotificationController>(_notifications);
-    C::Bind<DailyChallengeDataController>(_dataController);
-    C::Bind<DailyChallengeCalendarDataController>(_calendar);
-    C::Bind<DailyChallengeResourceManager>(_resourceManager);
-    C::Bind<DailyChallengeCacheManager>(_cacheManager);
-    C::Bind<DailyChallengeSoundController>(_sound);
-    C::Bind<const DailyChallengeSettings>(std::shared_ptr<const DailyChallengeSettings>(self, &self->_data.Settings));
-    C::Bind<ITallyrunDailyChallengeAppStateSender>(_data.AppStateSender);
-    C::Bind<Platform::IVaneAppController>(_data.VaneAppController);
-    C::Bind<DailyChallengeNotificationAdapter>(_data.NotificationAdapter);
-    C::Bind<Localization::ILocalizationController>(_data.LocalizationController);
-    C::Bind<DailyChallengeController>(std::move(self));
-    if (_data.FontsController) {
-        C::Bind<Localization::TextFontsControllerBase>(_data.FontsController);
-    }
-    if (_data.LevelPreviewProvider) {
-        C::Bind<IDailyChallengeLevelPreviewProvider>(_data.LevelPreviewProvider);
-    }
 }
 
 void DailyChallengeController::Subscribe() {
