@@ -2,7 +2,8 @@
 // stored day value and every month record created, so a save is what a
 // level report costs the frame. Sizes: 4 months (a new player), 24 and 120
 // (ten years of play). Cost should grow linearly with the months; target:
-// 120 months under 1 ms, write included.
+// 120 months under 1 ms, write included. The start-up's reading of them is
+// measured at the same sizes.
 
 #include <benchmark/benchmark.h>
 
@@ -12,8 +13,11 @@
 #include <filesystem>
 #include <string>
 
+#include "core/runtime/CTime.h"
 #include "core/runtime/DateTime.h"
+#include "core/runtime/LocalTimeZone.h"
 #include "daily_challenge/content/records/DailyChallengeSerializer.h"
+#include "daily_challenge/core/DailyChallengeCalendarDataController.h"
 #include "daily_challenge/core/DailyChallengeDataController.h"
 #include "daily_challenge/core/DateTimeExtensions.h"
 
@@ -61,5 +65,32 @@ void BM_EncodeModuleData(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EncodeModuleData)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+
+// The month-dependent part of the root's start-up, synchronous on the first
+// frame: the three files read and checked, then the calendar's months built.
+// Target: 24 months under 5 ms; cost should grow linearly with the months.
+void BM_StartUpInitialize(benchmark::State& state) {
+    const BenchFolder folder;
+    const DailyChallengeSettings settings;
+    const std::filesystem::path module = folder.Path / "com.corvane.dailychallenge";
+    // Today in the last stored month, so the start adds no month of its own.
+    Corvane::Core::LocalTimeZone::SetFixedOffset(Corvane::Core::TimeSpan());
+    Corvane::Core::CTime::SetUtcNow(DateTime(2015, 1, 15).AddMonths(static_cast<int>(state.range(0)) - 1));
+    {
+        DailyChallengeDataProvider provider(module);
+        DailyChallengeDataController data(settings, provider);
+        FillMonths(data, static_cast<int>(state.range(0)));
+        data.SaveModuleData();
+    }
+    for (auto _ : state) {
+        DailyChallengeDataProvider provider(module);
+        DailyChallengeDataController data(settings, provider);
+        data.Initialize();
+        DailyChallengeCalendarDataController calendar;
+        calendar.Initialize(data);
+        benchmark::DoNotOptimize(calendar);
+    }
+}
+BENCHMARK(BM_StartUpInitialize)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -14,6 +14,15 @@ namespace {
 
 const std::string GameWindow = "WindowsCanvas/GameWindowView(Clone)/";
 
+std::string TitleOf(const nlohmann::json& tree) {
+    for (const auto& entry : tree) {
+        if (entry.value("path", "") == GameWindow + "NavigationBar/GameTitle") {
+            return entry.value("text", "");
+        }
+    }
+    return "(no title)";
+}
+
 class DailyChallengeProgram : public PlayerProgram {
 protected:
     DailyChallengeProgram() {
@@ -38,12 +47,31 @@ TEST_F(DailyChallengeProgram, ADayAskedForOnTheCommandLineIsPlayedAndCompletesIn
                                                    Tree("back.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_NE(Read("day.json").dump().find("GameWindowView"), std::string::npos) << "the day's game opened";
+    // The shipped English "month_03_day" is "March {0}".
+    EXPECT_EQ(TitleOf(Read("day.json")), "March 7") << "titled with its day";
     EXPECT_NE(Read("back.json").dump().find("MainMenuView"), std::string::npos) << "the won day went back to the menu";
     const std::string calendar = Calendar();
     EXPECT_NE(calendar.find("2024-03  1/31 days complete"), std::string::npos) << calendar;
     std::ifstream log(Log());
     const std::string analytics((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     EXPECT_NE(analytics.find("dc_calendar_play"), std::string::npos);
+}
+
+TEST_F(DailyChallengeProgram, AFlippedBoardSwitchClearsTheContentCacheAtTheNextStartKeepingTheDays) {
+    ASSERT_EQ(PlayDay("2024-03-07", "step 400\npress " + GameWindow +
+                                        "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton\nstep 600\n")
+                  .ExitCode,
+              0);
+    const std::string cleared = "the content cache was cleared";
+    std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1, "dclo_type": 1})";
+    const auto flipped = PlayDay("2024-03-07", "step 1\n");
+    ASSERT_EQ(flipped.ExitCode, 0) << flipped.Err;
+    EXPECT_NE((flipped.Out + flipped.Err).find(cleared), std::string::npos) << flipped.Out << flipped.Err;
+    EXPECT_NE(Calendar().find("2024-03  1/31 days complete"), std::string::npos) << "the day survives the clearing";
+
+    const auto again = PlayDay("2024-03-07", "step 1\n");
+    ASSERT_EQ(again.ExitCode, 0) << again.Err;
+    EXPECT_EQ((again.Out + again.Err).find(cleared), std::string::npos) << "the switches are stored: cleared once";
 }
 
 TEST_F(DailyChallengeProgram, ADayThatIsNoDateIsOneErrorLine) {

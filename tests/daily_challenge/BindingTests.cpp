@@ -10,10 +10,14 @@
 #include "board/model/BoardModel.h"
 #include "core/data/CrcCalculator.h"
 #include "core/json/JsonForm.h"
+#include "core/json/LibraryJsonProvider.h"
 #include "core/tasks/TaskCompletionSource.h"
 #include "daily_challenge/content/cache/DailyChallengeCacheManager.h"
 #include "daily_challenge/core/DailyChallengeDataController.h"
 #include "daily_challenge/core/DateTimeExtensions.h"
+#include "daily_challenge/core/DailyChallengeDataController.h"
+#include "daily_challenge/core/DailyChallengeDataProvider.h"
+#include "daily_challenge/core/root/DailyChallengeAwardsManager.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/game/DailyChallengeAppStateSender.h"
 #include "daily_challenge/game/DailyChallengeContentConfig.h"
@@ -94,6 +98,7 @@ protected:
         data.SoundSettings = std::make_shared<Sound::SoundEngineSettingsDynamic>(
             std::vector<Sound::SoundModel>{}, std::vector<Sound::MusicPlaylist>{}, 127);
         data.LocalizationController = std::make_shared<Localization::NoLocalization>();
+        data.JsonProvider = std::make_shared<Json::LibraryJsonProvider>();
         data.NotificationAdapter = std::make_shared<DailyChallengeNotificationAdapter>();
         data.VaneAppController = std::make_shared<IdentifiedApp>();
         data.VaneAbController = std::make_shared<TwoGroups>();
@@ -116,8 +121,8 @@ protected:
         s.SessionNumber = [] { return 5; };
         s.StartGameWithInterstitial = [this](GameType, GameStartPlacement placement,
                                              std::shared_ptr<Gameplay::IGameData> data, bool hasProgress, bool restart) {
-            _started.push_back({placement, hasProgress, restart,
-                                std::static_pointer_cast<DcGameData>(data)->GetPlayClickSource()});
+            _lastGame = std::static_pointer_cast<DcGameData>(data);
+            _started.push_back({placement, hasProgress, restart, _lastGame->GetPlayClickSource()});
         };
         s.OpenActionSheet = [this](std::function<void()> restart, std::function<void()> resume) {
             _restart = std::move(restart);
@@ -158,6 +163,7 @@ protected:
     std::shared_ptr<DailyChallengeController> _root = std::make_shared<DailyChallengeController>();
     std::shared_ptr<DailyChallengeAppStateSender> _sender;
     std::vector<Started> _started;
+    std::shared_ptr<DcGameData> _lastGame;
     std::function<void()> _restart;
     std::function<void()> _resume;
     int _popups = 0;
@@ -353,6 +359,53 @@ TEST_F(Wrapper, TheFirstStartWritesTheSwitchesAndTheMarkerAndStartsTheRootWithIt
     ASSERT_TRUE(module.Controller()->IsInitialized());
     EXPECT_EQ(module.Controller()->InitializationData().AppStateSender, module.AppStateSender());
     EXPECT_TRUE(Awards::HasFlag(_awards.Manager->GetOptions(), Awards::ActiveOptions::Challenges));
+}
+
+// The whole road offline: a first start, a day started from the banner,
+// played and won, then the rest of the month, its cup and its completion.
+TEST_F(Wrapper, OfflineADayStartsPlaysAndCompletesItsMonthWithItsCup) {
+    const DailyChallengeWrapper module(Made());
+    EXPECT_EQ(_store->Values[DailyChallengeContentConfig::Key], (Bytes{1, 0, 0}));
+    EXPECT_TRUE(_text->GetValue<bool>(DailyChallengeWrapper::MigrationKey, false));
+    _root = module.Controller();
+    _sender = module.AppStateSender();
+    CachedMarch();
+    EXPECT_EQ(_root->GetPackLoadingState(), LoadingState::ready);
+    int completedMonths = 0;
+    const Base::Subscription completed =
+        _root->DataController()->CompletedMonth().Subscribe([&](const Core::DateTime&) { ++completedMonths; });
+
+    _sender->RequestLevelStart(Date(2024, 3, 7), 0, PlayClickSource::banner, false);
+    ASSERT_EQ(_started.size(), 1u);
+    EXPECT_EQ(_started[0], (Started{GameStartPlacement::dcBanner, false, false, PlayClickSource::banner}));
+    ASSERT_NE(_lastGame, nullptr);
+    EXPECT_EQ(_lastGame->LevelId(), "dc_2024.3.7");
+    EXPECT_EQ(_lastGame->LevelScoreTarget(), 1200) << "the pack's target";
+    EXPECT_EQ(_game->Calls, (std::vector<std::string>{"game id dc_2024.3.7", "prepare"}));
+
+    _sender->OnLevelProgressChanged(Date(2024, 3, 7), 0.4f);
+    auto cup = _awards.Cup(1);
+    ASSERT_NE(cup, nullptr) << "claimed at the first stored value";
+    EXPECT_FALSE(cup->IsDone());
+    EXPECT_EQ(std::make_pair(cup->CurrentValue, cup->RequiredValue), std::make_pair(0, 31));
+    _sender->OnLevelCompleted(Date(2024, 3, 7), 1.0f);
+    EXPECT_EQ(std::make_pair(_awards.Cup(1)->CurrentValue, _awards.Cup(1)->RequiredValue), std::make_pair(1, 31));
+    {
+        DailyChallengeDataProvider files(_fixture.ModuleFolder());
+        DailyChallengeDataController stored(_fixture._settings, files);
+        stored.Initialize();
+        EXPECT_EQ(stored.GetProgressForDay(Date(2024, 3, 7)), 1.0f) << "\"ModuleData\" holds the win";
+    }
+
+    SetNow(Date(2024, 3, 31, 12));
+    for (int day = 1; day <= 31; ++day) {
+        if (day != 7) {
+            _sender->OnLevelCompleted(Date(2024, 3, day), 1.0f);
+        }
+    }
+    EXPECT_TRUE(_awards.Cup(1)->IsDone()) << "the awards module accepted the cup";
+    EXPECT_EQ(_awards.Cup(1)->CurrentValue, 31);
+    EXPECT_EQ(completedMonths, 1) << "the month's completion reaches the sender once";
 }
 
 TEST_F(Wrapper, AFlippedSwitchClearsTheContentCacheBeforeTheRootKeepingTheDays) {

@@ -89,6 +89,7 @@ TEST_F(DayLevels, TheDaysGameDataComesFromTheFirstLevelWithItsId) {
     EXPECT_EQ(game->LevelData()->stages[1].seed, std::nullopt);
     EXPECT_EQ(game->LevelData()->stages[1].adds, 2);
     EXPECT_FLOAT_EQ(game->LevelProgress(), 0.4f);
+    EXPECT_EQ(game->LevelTime1S(), 0.0f) << "no time played yet";
     EXPECT_EQ(game->GetPlayClickSource(), PlayClickSource::banner);
     EXPECT_TRUE(Messages().empty());
 }

@@ -8,6 +8,8 @@
 #include "base/Exceptions.h"
 #include "core/engine/RoutineManager.h"
 #include "core/json/LibraryJsonProvider.h"
+#include "daily_challenge/backend/DailyChallengeResourceManager.h"
+#include "daily_challenge/content/cache/DailyChallengeCacheManager.h"
 #include "daily_challenge/core/DateTimeExtensions.h"
 #include "daily_challenge/core/root/DailyChallengeAwardsManager.h"
 #include "fakes/FakeFolderDataProvider.h"
@@ -17,10 +19,12 @@
 #include "daily_challenge/core/DailyChallengeNotificationController.h"
 #include "daily_challenge/core/root/DailyChallengeContext.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
+#include "daily_challenge/core/root/DailyChallengeCupsProvider.h"
 #include "daily_challenge/core/root/DailyChallengeSoundController.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/Gamehost.h"
+#include "l10n/TextFontsController.h"
 #include "l10n/api/NoLocalization.h"
 #include "l10n/sound/PlaybackController.h"
 
@@ -62,6 +66,18 @@ public:
     std::vector<Core::DateTime> CompletedMonths;
 };
 
+class NoFonts final : public Localization::TextFontsControllerBase {
+public:
+    std::optional<Localization::TextFont> GetFont(Localization::ProjectFontStyle) const override { return std::nullopt; }
+};
+
+class NoPreviews final : public IDailyChallengeLevelPreviewProvider {
+public:
+    void GetCalendarDayLevelPreview(const Core::DateTime&, OnPreview) override {}
+    void GetWinScreenLevelPreview(const Core::DateTime&, OnPreview) override {}
+    void UnloadSprite(const Core::DateTime&, const std::shared_ptr<Engine::Sprite>&) override {}
+};
+
 void WriteFile(const fs::path& path, std::string_view text) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
@@ -83,6 +99,7 @@ protected:
         data.SoundSettings = _sounds;
         data.AppStateSender = _sender;
         data.LocalizationController = std::make_shared<Localization::NoLocalization>();
+        data.JsonProvider = std::make_shared<Json::LibraryJsonProvider>();
         data.NotificationAdapter = _adapter;
         data.VaneAppController = std::make_shared<IdentifiedApp>();
         data.VaneAbController = std::make_shared<TwoGroups>();
@@ -129,9 +146,34 @@ TEST_F(RootTest, StartUpWritesTheFilesBindsTheServicesAndRefusesASecondStart) {
     EXPECT_NE(DailyChallengeContext::GetInstance<DailyChallengeNotificationController>(), nullptr);
     EXPECT_NE(DailyChallengeContext::GetInstance<const DailyChallengeSettings>(), nullptr);
     EXPECT_EQ(DailyChallengeContext::GetInstance<int>(), nullptr) << "an unbound type";
+    EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeCupsProvider>().get(), root.CupsProvider());
+    EXPECT_NE(root.CupsProvider(), nullptr);
+    EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeResourceManager>().get(), root.ResourceManager());
+    EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeCacheManager>().get(), root.CacheManager());
+    EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeSoundController>().get(), root.SoundController());
+    EXPECT_EQ(DailyChallengeContext::GetInstance<Json::IJsonProvider>(), root.InitializationData().JsonProvider);
+    EXPECT_EQ(DailyChallengeContext::GetInstance<Platform::IVaneAppController>(),
+              root.InitializationData().VaneAppController);
+    EXPECT_EQ(DailyChallengeContext::GetInstance<Localization::ILocalizationController>(),
+              root.InitializationData().LocalizationController);
+    EXPECT_EQ(DailyChallengeContext::GetInstance<Localization::TextFontsControllerBase>(), nullptr)
+        << "no fonts given, none bound";
+    EXPECT_EQ(DailyChallengeContext::GetInstance<IDailyChallengeLevelPreviewProvider>(), nullptr)
+        << "no previews given, none bound";
 
     EXPECT_THROW(root.Initialize(Data(), _root), Base::InvalidOperationException);
     EXPECT_TRUE(root.IsInitialized());
+}
+
+TEST_F(RootTest, TheOptionalFontsAndPreviewsAreBoundWhenGiven) {
+    DailyChallengeInitializationData data = Data();
+    data.FontsController = std::make_shared<NoFonts>();
+    data.LevelPreviewProvider = std::make_shared<NoPreviews>();
+    const auto fonts = data.FontsController;
+    const auto previews = data.LevelPreviewProvider;
+    Start(std::move(data));
+    EXPECT_EQ(DailyChallengeContext::GetInstance<Localization::TextFontsControllerBase>(), fonts);
+    EXPECT_EQ(DailyChallengeContext::GetInstance<IDailyChallengeLevelPreviewProvider>(), previews);
 }
 
 TEST_F(RootTest, ContextBindsATypeOnceAndForgetsItOnUnbind) {
@@ -155,6 +197,7 @@ TEST_F(RootTest, AMissingServiceFailsNamingIt) {
         {"AwardsManager", [](DailyChallengeInitializationData& d) { d.AwardsManager.reset(); }},
         {"Network", [](DailyChallengeInitializationData& d) { d.Network.reset(); }},
         {"Device", [](DailyChallengeInitializationData& d) { d.Device.reset(); }},
+        {"JsonProvider", [](DailyChallengeInitializationData& d) { d.JsonProvider.reset(); }},
     };
     for (const auto& [name, clear] : cases) {
         DailyChallengeInitializationData data = Data();
@@ -379,6 +422,46 @@ TEST_F(CupsTest, MonthsWithoutContentOrWithCupZeroClaimNothingUntilAPushNamesThe
 
     root.Cups()->AddAwardsToAwardModule(nullptr);
     EXPECT_EQ(_awards.Manager->DataManager().Data().ChallengeModels.size(), 1u);
+}
+
+TEST_F(CupsTest, PicturesWaitForTheAwardsModuleThenForTheCurrentMonthsContent) {
+    DailyChallengeController& root = Start();
+    Awards::AwardsManager starting;
+    DailyChallengeCupsProvider early(*root.DataController(), *root.ResourceManager(), starting);
+    EXPECT_TRUE(early.IsWaitingForAwards()) << "the awards module is not initialised yet";
+    EXPECT_FALSE(early.IsWaitingForContent());
+
+    DailyChallengeCupsProvider& cups = *root.CupsProvider();
+    ASSERT_TRUE(_awards.Manager->IsInitialized() && _awards.Manager->DataActualized());
+    EXPECT_FALSE(cups.IsWaitingForAwards());
+    EXPECT_TRUE(cups.IsWaitingForContent()) << "no content for March yet";
+    Content(root, 2024, 3, 1234);
+    root.ResourceManager()->ContentUpdated().Invoke();
+    EXPECT_FALSE(cups.IsWaitingForContent()) << "March's pictures were asked for";
+}
+
+TEST_F(CupsTest, APictureFailsKnownOnlyWhenTheMonthNamesACup) {
+    DailyChallengeController& root = Start();
+    Content(root, 2024, 2, 0);
+    Content(root, 2024, 4, 55);
+    std::vector<bool> failures;
+    bool loaded = false;
+    const auto load = [&](const Core::DateTime& month) {
+        root.CupsProvider()->LoadCupSprite(
+            month, [&](const std::shared_ptr<Engine::Sprite>&, const Core::DateTime&) { loaded = true; },
+            [&](bool known) { failures.push_back(known); }, Awards::AwardResourceType::Thumbnail);
+    };
+
+    load(Date(2024, 3, 1));
+    const auto errors = Analytics().EventsNamed("dc_error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].Param("message"), "9:3");
+    EXPECT_EQ(errors[0].Param("type"), "cup");
+    load(Date(2024, 2, 1));
+    load(Date(2024, 4, 1));
+    EXPECT_EQ(failures, (std::vector<bool>{false, false, true})) << "no content, cup 0, a cup the catalogue lacks";
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(Analytics().EventsNamed("dc_error").size(), 1u) << "only a month without content is reported";
 }
 
 TEST_F(CupsTest, AClaimIsLockedUntilTheMonthIsCompleteAndNoneWithoutAMonth) {

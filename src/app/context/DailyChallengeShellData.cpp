@@ -10,10 +10,12 @@
 #include "session/preparation/GameManager.h"
 #include "core/engine/ScreenUtils.h"
 #include "core/utils/ApplicationUtils.h"
+#include "core/json/LibraryJsonProvider.h"
 #include "daily_challenge/api/DailyChallengeNotificationAdapter.h"
 #include "daily_challenge/content/cache/DailyChallengeLocalContentSettings.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
 #include "engine/Application.h"
+#include "l10n/TextFontsController.h"
 #include "l10n/sound/SoundModels.h"
 #include "l10n/sound/SoundSettingsAssets.h"
 #include "net/ServerSettings.h"
@@ -42,6 +44,8 @@ DailyChallenge::DailyChallengeInitializationData DailyChallengeInitialization(Pr
                                        "cannot read " + sounds.string() + ": " + set.Error().message);
     }
     data.LocalizationController = s.Localization.Controller;
+    data.FontsController = s.Localization.Fonts;
+    data.JsonProvider = std::make_shared<Json::LibraryJsonProvider>();
     data.NotificationAdapter = FindService<DC::DailyChallengeNotificationAdapter>();
     data.VaneAppController = s.App;
     data.VaneAbController = s.AbController;

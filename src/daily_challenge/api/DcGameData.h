@@ -46,6 +46,9 @@ public:
     float LevelProgress() const override { return _levelProgress; }
     void SetLevelProgress(float value) override { _levelProgress = value; }
     std::shared_ptr<const Gameplay::IBoardData> BoardData() const override { return _boardData; }
+    // The level's play time in whole seconds: 0 when built; nothing reads it yet.
+    float LevelTime1S() const { return _levelTime1S; }
+    void SetLevelTime1S(float value) { _levelTime1S = value; }
 
 private:
     std::shared_ptr<DcLevelData> _levelData;
@@ -54,6 +57,7 @@ private:
     std::shared_ptr<const Gameplay::IBoardData> _boardData;
     std::optional<std::string> _levelId;
     float _levelProgress = 0;
+    float _levelTime1S = 0;
 };
 
 } // namespace Corvane::Tallyrun::DailyChallenge

@@ -6,6 +6,7 @@
 #include "base/Exceptions.h"
 #include "core/data/IDataProvider.h"
 #include "core/json/JsonForm.h"
+#include "core/log/Logging.h"
 #include "daily_challenge/content/migration/DailyChallengeMigrator.h"
 #include "daily_challenge/core/Logs.h"
 #include "daily_challenge/game/DailyChallengeContentConfig.h"
@@ -20,6 +21,9 @@ void ClearCache(const DailyChallengeInitializationData& data) {
     } else {
         DailyChallengeController::ClearCacheManagerData(data.ModuleFolder, data.PacksFolder);
     }
+    // Said in every build: packs fetched again after a switch flip are no fault.
+    Log::Write(Log::LogType::Log,
+               "[dailychallenge] the remote board switches changed: the content cache was cleared, the days kept");
 }
 
 // A failure (false, or an error) leaves the marker unset, so the next start

@@ -20,7 +20,9 @@
 #include "daily_challenge/core/Logs.h"
 #include "daily_challenge/core/root/DailyChallengeAwardsManager.h"
 #include "daily_challenge/core/root/DailyChallengeContext.h"
+#include "daily_challenge/core/root/DailyChallengeCupsProvider.h"
 #include "daily_challenge/core/root/DailyChallengeSoundController.h"
+#include "core/json/IJsonProvider.h"
 #include "l10n/api/ILocalizationController.h"
 
 namespace Corvane::Tallyrun::DailyChallenge {
@@ -57,6 +59,7 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData data,
     Require(data.SoundSettings, "SoundSettings");
     Require(data.AppStateSender, "AppStateSender");
     Require(data.LocalizationController, "LocalizationController");
+    Require(data.JsonProvider, "JsonProvider");
     Require(data.NotificationAdapter, "NotificationAdapter");
     Require(data.VaneAppController, "VaneAppController");
     Require(data.VaneAbController, "VaneAbController");
@@ -68,6 +71,7 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData data,
         throw Base::InvalidOperationException("DailyChallengeController: Initialize was called already");
     }
     _data = std::move(data);
+    DailyChallengeContext::Bind<Json::IJsonProvider>(_data.JsonProvider);
     CreateControllers();
     _today = Core::CTime::Now().Date();
     BindServices(std::move(self));
@@ -98,26 +102,11 @@ void DailyChallengeController::CreateControllers() {
         _data.Assets, _data.HasInternet ? _data.HasInternet : [] { return true; },
         &_data.VaneAppController->SessionStateChanged()});
     _cups = std::make_unique<DailyChallengeAwardsManager>(*_data.AwardsManager, *_dataController, *_resourceManager);
+    _cupsProvider = std::make_shared<DailyChallengeCupsProvider>(*_dataController, *_resourceManager, *_data.AwardsManager);
     _sound = std::make_shared<DailyChallengeSoundController>(_data.SoundSettings, _data.Settings.ClickSoundId);
     _notifications =
         std::make_shared<DailyChallengeNotificationController>(*_data.NotificationAdapter, *_data.LocalizationController);
     _sync = std::make_unique<DailyChallengeSyncController>(*_dataController);
-}
-
-void DailyChallengeController::BindServices(std::shared_ptr<DailyChallengeController> self) {
-    namespace C = DailyChallengeContext;
-    C::Bind<DailyChallengeNotificationController>(_notifications);
-    C::Bind<DailyChallengeDataController>(_dataController);
-    C::Bind<DailyChallengeCalendarDataController>(_calendar);
-    C::Bind<DailyChallengeResourceManager>(_resourceManager);
-    C::Bind<DailyChallengeCacheManager>(_cacheManager);
-    C::Bind<DailyChallengeSoundController>(_sound);
-    C::Bind<const DailyChallengeSettings>(std::shared_ptr<const DailyChallengeSettings>(self, &self->_data.Settings));
-    C::Bind<ITallyrunDailyChallengeAppStateSender>(_data.AppStateSender);
-    C::Bind<Platform::IVaneAppController>(_data.VaneAppController);
-    C::Bind<DailyChallengeNotificationAdapter>(_data.NotificationAdapter);
-    C::Bind<Localization::ILocalizationController>(_data.LocalizationController);
-    C::Bind<DailyChallengeController>(std::move(self));
 }
 
 void DailyChallengeController::Subscribe() {

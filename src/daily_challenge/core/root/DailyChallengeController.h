@@ -11,6 +11,7 @@
 #include "base/Subscription.h"
 #include "core/runtime/DateTime.h"
 #include "daily_challenge/api/DailyChallengeNotificationAdapter.h"
+#include "daily_challenge/api/IDailyChallengeLevelPreviewProvider.h"
 #include "daily_challenge/api/ITallyrunDailyChallengeAppStateSender.h"
 #include "daily_challenge/content/cache/DailyChallengeLocalContentSettings.h"
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
@@ -20,8 +21,12 @@
 namespace Corvane::Awards {
 class AwardsManager;
 }
+namespace Corvane::Json {
+class IJsonProvider;
+}
 namespace Corvane::Localization {
 class ILocalizationController;
+class TextFontsControllerBase;
 }
 namespace Corvane::Net {
 class CNetwork;
@@ -40,6 +45,7 @@ class DailyChallengeAwardsManager;
 class DailyChallengeBackendApi;
 class DailyChallengeCacheManager;
 class DailyChallengeCalendarDataController;
+class DailyChallengeCupsProvider;
 class DailyChallengeDataController;
 class DailyChallengeDataProvider;
 class DailyChallengeNotificationController;
@@ -49,13 +55,17 @@ class DailyChallengeSoundController;
 class DailyChallengeSyncController;
 
 // What the game hands the module at start-up. Every pointer is required
-// (Initialize names the first one missing); the content fields may be empty.
+// (Initialize names the first one missing) but the two marked optional; the
+// content fields may be empty.
 struct DailyChallengeInitializationData {
     DailyChallengeSettings Settings;
     // The module's sound set, registered with the sound engine at start-up.
     std::shared_ptr<const Sound::ISoundEngineSettings> SoundSettings;
     std::shared_ptr<ITallyrunDailyChallengeAppStateSender> AppStateSender;
     std::shared_ptr<Localization::ILocalizationController> LocalizationController;
+    // Optional: headless runs have no fonts; the windows then use their own.
+    std::shared_ptr<Localization::TextFontsControllerBase> FontsController;
+    std::shared_ptr<Json::IJsonProvider> JsonProvider;
     std::shared_ptr<DailyChallengeNotificationAdapter> NotificationAdapter;
     std::shared_ptr<Platform::IVaneAppController> VaneAppController;
     std::shared_ptr<Platform::IVaneAbController> VaneAbController;
@@ -74,6 +84,8 @@ struct DailyChallengeInitializationData {
     std::filesystem::path ModuleFolder;
     std::filesystem::path PacksFolder;
     bool EnabledAutorotation = false;
+    // Optional; the game gives none.
+    std::shared_ptr<IDailyChallengeLevelPreviewProvider> LevelPreviewProvider;
     std::function<void()> InitializedCallback;
 };
 
@@ -110,6 +122,7 @@ public:
     DailyChallengeCalendarDataController* Calendar() const { return _calendar.get(); }
     DailyChallengeSoundController* SoundController() const { return _sound.get(); }
     DailyChallengeAwardsManager* Cups() const { return _cups.get(); }
+    DailyChallengeCupsProvider* CupsProvider() const { return _cupsProvider.get(); }
     bool UseCustomImageForDays() const { return _data.Settings.UseCustomImagesForDays; }
 
     LoadingState GetPackLoadingState() const;
@@ -146,6 +159,7 @@ private:
     std::unique_ptr<DailyChallengeBackendApi> _backend;
     std::shared_ptr<DailyChallengeResourceManager> _resourceManager;
     std::unique_ptr<DailyChallengeAwardsManager> _cups;
+    std::shared_ptr<DailyChallengeCupsProvider> _cupsProvider;
     std::shared_ptr<DailyChallengeSoundController> _sound;
     std::shared_ptr<DailyChallengeNotificationController> _notifications;
     std::unique_ptr<DailyChallengeSyncController> _sync;

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "awards/AwardKinds.h"
+#include "base/Event.h"
+#include "base/Subscription.h"
+#include "core/runtime/DateTime.h"
+
+namespace Corvane::Awards {
+class AwardsManager;
+}
+namespace Corvane::Engine {
+class Sprite;
+}
+
+namespace Corvane::Tallyrun::DailyChallenge {
+
+class DailyChallengeDataController;
+class DailyChallengeResourceManager;
+
+// The cup pictures of the module's windows: the awards module downloads
+// and caches them, this finds the month's cup id in the cached content.
+// The current month's pictures are pre-loaded as soon as the awards module
+// and the content allow. The collaborators must outlive it; main thread.
+class DailyChallengeCupsProvider {
+public:
+    using OnSprite = std::function<void(const std::shared_ptr<Engine::Sprite>&, const Core::DateTime&)>;
+    // True: the cup was known and the awards module failed; false: the month
+    // has no content or no cup.
+    using OnFailed = std::function<void(bool)>;
+
+    DailyChallengeCupsProvider(DailyChallengeDataController& data, DailyChallengeResourceManager& resources,
+                               Awards::AwardsManager& awards);
+    DailyChallengeCupsProvider(const DailyChallengeCupsProvider&) = delete;
+    DailyChallengeCupsProvider& operator=(const DailyChallengeCupsProvider&) = delete;
+
+    void TryCacheCupsForCurrentMonth();
+    // The full-screen picture of the month starting at `date`.
+    void CacheHResCupForMonth(const Core::DateTime& date);
+    void LoadCupSprite(const Core::DateTime& date, OnSprite onSuccess, OnFailed onFailed, Awards::AwardResourceType type);
+    void UnloadSprite(const std::shared_ptr<Engine::Sprite>& sprite);
+    void UpdateAwardsCatalog();
+    // The awards module's result of every catalogue request.
+    Base::Event<bool>& CatalogUpdated() { return _catalogUpdated; }
+
+    // What the pre-load waits for (tests read it).
+    bool IsWaitingForAwards() const { return !_awardsWait.empty(); }
+    bool IsWaitingForContent() const { return _waitingForContent; }
+
+private:
+    DailyChallengeDataController& _data;
+    DailyChallengeResourceManager& _resources;
+    Awards::AwardsManager& _awards;
+    Base::Event<bool> _catalogUpdated;
+    std::vector<Base::Subscription> _awardsWait;
+    Base::Subscription _contentWait;
+    bool _waitingForContent = false;
+    Base::Subscription _catalog;
+    // Callbacks of pictures still on their way check it: the provider may
+    // be gone by then.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+} // namespace Corvane::Tallyrun::DailyChallenge
