@@ -1,7 +1,9 @@
 // The board race built into the game: the program starts with it in its
 // event-module table, opens the module's files when the remote switch lets
-// it run, and hands it its launch links.
+// it run, hands it its launch links, and runs an event the content tool
+// seeded as downloaded.
 #include "PlayerProgramFixture.h"
+#include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
 
 #include <filesystem>
@@ -13,6 +15,16 @@
 namespace Corvane::Tallyrun::Testing {
 namespace {
 
+const std::string GameWindow = "WindowsCanvas/GameWindowView(Clone)/";
+const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
+const std::string Wallet = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/WalletCard(Clone)";
+const std::string CollectBadge =
+    "WindowsCanvas/WalletsCollect(Clone)/SafeArea/Items/ItemsParent/RowTemplate(Clone)/RewardBadge(Clone)";
+
+std::string Press(const std::string& path, int frames) {
+    return "press " + path + "\nstep " + std::to_string(frames) + "\n";
+}
+
 class SnakesAndLaddersProgram : public PlayerProgram {
 protected:
     SnakesAndLaddersProgram() {
@@ -20,6 +32,24 @@ protected:
         std::filesystem::create_directories(data / "native");
     }
     void RemoteConfig(const std::string& json) const { std::ofstream(data / "native" / "remote_config.json") << json; }
+    // The framework's cached config with one downloaded event, as the
+    // content tool writes it.
+    void Seed() const {
+        const auto seeded = Corvane::Tests::RunProgram(
+            TALLYRUN_SNL_TOOL, {"seed", data.string(), "--from", std::string(TALLYRUN_TEST_DATA) + "/snl"});
+        ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
+    }
+    // The analytics lines of the event `name`, in order.
+    std::vector<std::string> Sent(const std::string& name) const {
+        std::ifstream log(Log());
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(log, line);) {
+            if (line.find("\"" + name + "\"") != std::string::npos) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    }
     std::filesystem::path ModuleFolder() const {
         return data / "persistent" / "save" / "ops" / "com.corvane.events.snakes-and-ladders";
     }
@@ -45,6 +75,46 @@ TEST_F(SnakesAndLaddersProgram, TheGameStartsWithTheModuleWhichOpensItsFilesOnly
         EXPECT_NE(said.find("events: 4 event types"), std::string::npos) << said;
         EXPECT_EQ(std::filesystem::exists(ModuleFolder() / "common_data"), c.Files);
     }
+}
+
+TEST_F(SnakesAndLaddersProgram, ASeededEventStartsAndEachWonGameCreditsItsDice) {
+    RemoteConfig(R"({"runtime_debug_menu": 1})");
+    // Each module's first start drops a cached config, so the seed goes
+    // into a folder the game has run in.
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    Seed();
+    const std::string win = Press(GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton", 600);
+    // The wallet's collect screen waits for its button before the win
+    // screen's new game takes a tap.
+    const auto outcome =
+        Play("step 30\n" + Press(MainMenu + "Content/Buttons/Start/StartButton", 60) + win + Tree("win.json") +
+             Press("WindowsCanvas/WalletsCollect(Clone)/SafeArea/ButtonParent/Collect", 300) +
+             Press("WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton", 60) + win);
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const std::string said = outcome.Out + outcome.Err;
+    EXPECT_NE(said.find("events: 4 event types"), std::string::npos) << said;
+    const auto states = Sent("lo_state");
+    ASSERT_GE(states.size(), 3u) << said;
+    EXPECT_NE(states.front().find("\"state\":\"new\""), std::string::npos) << states.front();
+    EXPECT_NE(states[1].find("\"state\":\"wait\""), std::string::npos) << states[1];
+    EXPECT_NE(states.back().find("\"state\":\"active\""), std::string::npos) << states.back();
+    EXPECT_EQ(Sent("lo_start").size(), 1u);
+
+    const nlohmann::json won = Read("win.json");
+    EXPECT_NE(Find(won, Wallet), nullptr) << "the event's wallet on the win screen";
+    const nlohmann::json* badge = Find(won, CollectBadge + "/Amount/Text");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->value("text", ""), "+1") << "the dice the first won game brought";
+    // The package's 5 first dice, then each won game's (a Default game,
+    // source "0") on top of the last.
+    const auto dice = Sent("lo_get_dice");
+    ASSERT_EQ(dice.size(), 2u) << "one payment per won game";
+    EXPECT_NE(dice[0].find("\"count\":1,\"dice\":6,"), std::string::npos) << dice[0];
+    for (const std::string& paid : dice) {
+        EXPECT_NE(paid.find("\"source\":\"0\""), std::string::npos) << paid;
+    }
+    const nlohmann::json second = nlohmann::json::parse(dice[1]);
+    EXPECT_EQ(second["params"]["dice"].get<int>(), 6 + second["params"]["count"].get<int>()) << dice[1];
 }
 
 TEST_F(SnakesAndLaddersProgram, ALaunchLinkOfTheModuleReachesItAndIsReported) {
