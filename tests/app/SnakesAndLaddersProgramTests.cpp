@@ -138,5 +138,32 @@ TEST_F(SnakesAndLaddersProgram, ALaunchLinkOfTheModuleReachesItAndIsReported) {
     EXPECT_NE(links[0].find("\"result\":0"), std::string::npos) << links[0];
 }
 
+TEST_F(SnakesAndLaddersProgram, TheCommandLineRunsASeededEventAndItsLinkReachesTheModule) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    Seed();
+    const auto run = Corvane::Tests::RunProgram(program, {"--headless", "--frames", "600", "--data-dir", data.string()});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const std::filesystem::path script = dir.Path() / "link.txt";
+    std::ofstream(script) << "step 60\n";
+    const auto linked = Corvane::Tests::RunProgram(
+        program, {"--headless", "--frames", "1", "--data-dir", data.string(), "--script", script.string(),
+                  "--deeplink", "snakesladders://open"});
+    ASSERT_EQ(linked.ExitCode, 0) << linked.Err;
+    const std::string said = run.Out + run.Err;
+    EXPECT_NE(said.find("events: no live-ops link, offline"), std::string::npos) << said;
+    const auto states = Sent("lo_state");
+    ASSERT_GE(states.size(), 3u) << said;
+    EXPECT_NE(states.front().find("\"state\":\"new\""), std::string::npos) << states.front();
+    EXPECT_NE(states[1].find("\"message\":\"banner_downloaded\""), std::string::npos) << states[1];
+    EXPECT_NE(states.back().find("\"state\":\"active\""), std::string::npos) << states.back();
+    EXPECT_EQ(Sent("lo_start").size(), 1u) << "a restart of the game goes on with the same race";
+    // The module's link feature answers; the event's screen is not in the
+    // game yet, so nothing opens.
+    const auto links = Sent("lo_deeplink");
+    ASSERT_EQ(links.size(), 1u) << linked.Err;
+    EXPECT_NE(links[0].find("\"lo_type\":\"snakes-and-ladders\""), std::string::npos) << links[0];
+    EXPECT_NE(links[0].find("\"url\":\"snakesladders://open\""), std::string::npos) << links[0];
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::Testing
