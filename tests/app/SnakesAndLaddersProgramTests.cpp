@@ -165,5 +165,37 @@ TEST_F(SnakesAndLaddersProgram, TheCommandLineRunsASeededEventAndItsLinkReachesT
     EXPECT_NE(links[0].find("\"url\":\"snakesladders://open\""), std::string::npos) << links[0];
 }
 
+// The race's dice meet an advert in the game on the win screen's wallet (its
+// own screen, which asks for "snl_rolls", is not in the game yet): the
+// doubling badge pays the game's dice again only when the advert completes.
+TEST_F(SnakesAndLaddersProgram, TheWalletsDoublingPaysTheDiceAgainOnlyForACompletedAdvert) {
+    struct Case {
+        const char* Rewarded;
+        std::size_t Payments;
+    };
+    for (const Case& c : {Case{"complete", 2}, Case{"fail", 1}}) {
+        SCOPED_TRACE(c.Rewarded);
+        std::filesystem::remove_all(data);
+        SaveProfileAfterTheTutorial(data / "persistent");
+        std::filesystem::create_directories(data / "native");
+        RemoteConfig(R"({"runtime_debug_menu": 1})");
+        std::ofstream(data / "native" / "host.json") << R"({"rewarded": ")" << c.Rewarded << R"("})";
+        ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+        Seed();
+        const auto outcome =
+            Play("step 30\n" + Press(MainMenu + "Content/Buttons/Start/StartButton", 60) +
+                 Press(GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton", 600) +
+                 Press(CollectBadge, 600));
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        const auto dice = Sent("lo_get_dice");
+        ASSERT_EQ(dice.size(), c.Payments) << "the won game's dice, then the doubling's";
+        EXPECT_NE(dice[0].find("\"count\":1,\"dice\":6,"), std::string::npos) << dice[0];
+        if (c.Payments == 2) {
+            EXPECT_NE(dice[1].find("\"count\":1,\"dice\":7,"), std::string::npos) << dice[1];
+            EXPECT_NE(dice[1].find("\"source\":\"wallet_rewarded\""), std::string::npos) << dice[1];
+        }
+    }
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::Testing
