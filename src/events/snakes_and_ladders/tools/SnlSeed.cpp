@@ -16,8 +16,6 @@
 #include "tools/common/ToolCli.h"
 #include "tools/common/ToolFiles.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <chrono>
 #include <ostream>
@@ -73,24 +71,6 @@ std::optional<Bytes> BundleOf(const std::filesystem::path& folder, std::ostream&
         writer.AddResource(CVR::HashValue::Hash(file.stem().string()), Bytes(text->begin(), text->end()));
     }
     return writer.Build();
-}
-
-std::optional<Bytes> LevelsOf(const std::filesystem::path& file, std::ostream& err) {
-    const auto text = Common::ReadSourceText(file, DataManagement::RegularFile::Limits::ToolSource);
-    if (!text) {
-        err << Program << ": " << text.Error().message << "\n";
-        return std::nullopt;
-    }
-    if (Json::NestsDeeperThan(*text) || !nlohmann::ordered_json::accept(*text)) {
-        err << Program << ": " << file.string() << " is not valid JSON\n";
-        return std::nullopt;
-    }
-    auto package = PackLevels(nlohmann::ordered_json::parse(*text));
-    if (!package) {
-        err << Program << ": " << file.string() << ": " << package.Error().message << "\n";
-        return std::nullopt;
-    }
-    return std::move(*package);
 }
 
 struct SeedPackage {
@@ -152,9 +132,10 @@ int RunSeed(const std::filesystem::path& dataDir, const std::filesystem::path& s
         }
         packages.push_back({type, std::move(*bundle)});
     }
-    auto levels = LevelsOf(source / "small.json", err);
+    auto levels = PackLevelsFile(source / "small.json");
     if (!levels) {
-        return Common::ExitUsage;
+        err << Program << ": " << levels.Error().message << "\n";
+        return levels.Error().reason == SnlToolFailure::BadSource ? Common::ExitUsage : Common::ExitFailed;
     }
     packages.push_back({EventPackageType::Levels, std::move(*levels)});
 
