@@ -1,7 +1,9 @@
 // The board race built into the game: the program starts with it in its
 // event-module table, opens the module's files when the remote switch lets
-// it run, and hands it its launch links.
+// it run, hands it its launch links, and runs an event the content tool
+// seeded as downloaded.
 #include "PlayerProgramFixture.h"
+#include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
 
 #include <filesystem>
@@ -13,6 +15,16 @@
 namespace Corvane::Tallyrun::Testing {
 namespace {
 
+const std::string GameWindow = "WindowsCanvas/GameWindowView(Clone)/";
+const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
+const std::string Wallet = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/WalletCard(Clone)";
+const std::string CollectBadge =
+    "WindowsCanvas/WalletsCollect(Clone)/SafeArea/Items/ItemsParent/RowTemplate(Clone)/RewardBadge(Clone)";
+
+std::string Press(const std::string& path, int frames) {
+    return "press " + path + "\nstep " + std::to_string(frames) + "\n";
+}
+
 class SnakesAndLaddersProgram : public PlayerProgram {
 protected:
     SnakesAndLaddersProgram() {
@@ -20,6 +32,24 @@ protected:
         std::filesystem::create_directories(data / "native");
     }
     void RemoteConfig(const std::string& json) const { std::ofstream(data / "native" / "remote_config.json") << json; }
+    // The framework's cached config with one downloaded event, as the
+    // content tool writes it.
+    void Seed() const {
+        const auto seeded = Corvane::Tests::RunProgram(
+            TALLYRUN_SNL_TOOL, {"seed", data.string(), "--from", std::string(TALLYRUN_TEST_DATA) + "/snl"});
+        ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
+    }
+    // The analytics lines of the event `name`, in order.
+    std::vector<std::string> Sent(const std::string& name) const {
+        std::ifstream log(Log());
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(log, line);) {
+            if (line.find("\"" + name + "\"") != std::string::npos) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    }
     std::filesystem::path ModuleFolder() const {
         return data / "persistent" / "save" / "ops" / "com.corvane.events.snakes-and-ladders";
     }
@@ -47,6 +77,46 @@ TEST_F(SnakesAndLaddersProgram, TheGameStartsWithTheModuleWhichOpensItsFilesOnly
     }
 }
 
+TEST_F(SnakesAndLaddersProgram, ASeededEventStartsAndEachWonGameCreditsItsDice) {
+    RemoteConfig(R"({"runtime_debug_menu": 1})");
+    // Each module's first start drops a cached config, so the seed goes
+    // into a folder the game has run in.
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    Seed();
+    const std::string win = Press(GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton", 600);
+    // The wallet's collect screen waits for its button before the win
+    // screen's new game takes a tap.
+    const auto outcome =
+        Play("step 30\n" + Press(MainMenu + "Content/Buttons/Start/StartButton", 60) + win + Tree("win.json") +
+             Press("WindowsCanvas/WalletsCollect(Clone)/SafeArea/ButtonParent/Collect", 300) +
+             Press("WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton", 60) + win);
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const std::string said = outcome.Out + outcome.Err;
+    EXPECT_NE(said.find("events: 4 event types"), std::string::npos) << said;
+    const auto states = Sent("lo_state");
+    ASSERT_GE(states.size(), 3u) << said;
+    EXPECT_NE(states.front().find("\"state\":\"new\""), std::string::npos) << states.front();
+    EXPECT_NE(states[1].find("\"state\":\"wait\""), std::string::npos) << states[1];
+    EXPECT_NE(states.back().find("\"state\":\"active\""), std::string::npos) << states.back();
+    EXPECT_EQ(Sent("lo_start").size(), 1u);
+
+    const nlohmann::json won = Read("win.json");
+    EXPECT_NE(Find(won, Wallet), nullptr) << "the event's wallet on the win screen";
+    const nlohmann::json* badge = Find(won, CollectBadge + "/Amount/Text");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->value("text", ""), "+1") << "the dice the first won game brought";
+    // The package's 5 first dice, then each won game's (a Default game,
+    // source "0") on top of the last.
+    const auto dice = Sent("lo_get_dice");
+    ASSERT_EQ(dice.size(), 2u) << "one payment per won game";
+    EXPECT_NE(dice[0].find("\"count\":1,\"dice\":6,"), std::string::npos) << dice[0];
+    for (const std::string& paid : dice) {
+        EXPECT_NE(paid.find("\"source\":\"0\""), std::string::npos) << paid;
+    }
+    const nlohmann::json second = nlohmann::json::parse(dice[1]);
+    EXPECT_EQ(second["params"]["dice"].get<int>(), 6 + second["params"]["count"].get<int>()) << dice[1];
+}
+
 TEST_F(SnakesAndLaddersProgram, ALaunchLinkOfTheModuleReachesItAndIsReported) {
     const std::filesystem::path script = dir.Path() / "link.txt";
     std::ofstream(script) << "step 60\n";
@@ -66,6 +136,65 @@ TEST_F(SnakesAndLaddersProgram, ALaunchLinkOfTheModuleReachesItAndIsReported) {
     EXPECT_NE(links[0].find("snakesladders://open"), std::string::npos) << links[0];
     EXPECT_NE(links[0].find("snakes-and-ladders"), std::string::npos) << links[0];
     EXPECT_NE(links[0].find("\"result\":0"), std::string::npos) << links[0];
+}
+
+TEST_F(SnakesAndLaddersProgram, TheCommandLineRunsASeededEventAndItsLinkReachesTheModule) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    Seed();
+    const auto run = Corvane::Tests::RunProgram(program, {"--headless", "--frames", "600", "--data-dir", data.string()});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const std::filesystem::path script = dir.Path() / "link.txt";
+    std::ofstream(script) << "step 60\n";
+    const auto linked = Corvane::Tests::RunProgram(
+        program, {"--headless", "--frames", "1", "--data-dir", data.string(), "--script", script.string(),
+                  "--deeplink", "snakesladders://open"});
+    ASSERT_EQ(linked.ExitCode, 0) << linked.Err;
+    const std::string said = run.Out + run.Err;
+    EXPECT_NE(said.find("events: no live-ops link, offline"), std::string::npos) << said;
+    const auto states = Sent("lo_state");
+    ASSERT_GE(states.size(), 3u) << said;
+    EXPECT_NE(states.front().find("\"state\":\"new\""), std::string::npos) << states.front();
+    EXPECT_NE(states[1].find("\"message\":\"banner_downloaded\""), std::string::npos) << states[1];
+    EXPECT_NE(states.back().find("\"state\":\"active\""), std::string::npos) << states.back();
+    EXPECT_EQ(Sent("lo_start").size(), 1u) << "a restart of the game goes on with the same race";
+    // The module's link feature answers; the event's screen is not in the
+    // game yet, so nothing opens.
+    const auto links = Sent("lo_deeplink");
+    ASSERT_EQ(links.size(), 1u) << linked.Err;
+    EXPECT_NE(links[0].find("\"lo_type\":\"snakes-and-ladders\""), std::string::npos) << links[0];
+    EXPECT_NE(links[0].find("\"url\":\"snakesladders://open\""), std::string::npos) << links[0];
+}
+
+// The race's dice meet an advert in the game on the win screen's wallet (its
+// own screen, which asks for "snl_rolls", is not in the game yet): the
+// doubling badge pays the game's dice again only when the advert completes.
+TEST_F(SnakesAndLaddersProgram, TheWalletsDoublingPaysTheDiceAgainOnlyForACompletedAdvert) {
+    struct Case {
+        const char* Rewarded;
+        std::size_t Payments;
+    };
+    for (const Case& c : {Case{"complete", 2}, Case{"fail", 1}}) {
+        SCOPED_TRACE(c.Rewarded);
+        std::filesystem::remove_all(data);
+        SaveProfileAfterTheTutorial(data / "persistent");
+        std::filesystem::create_directories(data / "native");
+        RemoteConfig(R"({"runtime_debug_menu": 1})");
+        std::ofstream(data / "native" / "host.json") << R"({"rewarded": ")" << c.Rewarded << R"("})";
+        ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+        Seed();
+        const auto outcome =
+            Play("step 30\n" + Press(MainMenu + "Content/Buttons/Start/StartButton", 60) +
+                 Press(GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton", 600) +
+                 Press(CollectBadge, 600));
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        const auto dice = Sent("lo_get_dice");
+        ASSERT_EQ(dice.size(), c.Payments) << "the won game's dice, then the doubling's";
+        EXPECT_NE(dice[0].find("\"count\":1,\"dice\":6,"), std::string::npos) << dice[0];
+        if (c.Payments == 2) {
+            EXPECT_NE(dice[1].find("\"count\":1,\"dice\":7,"), std::string::npos) << dice[1];
+            EXPECT_NE(dice[1].find("\"source\":\"wallet_rewarded\""), std::string::npos) << dice[1];
+        }
+    }
 }
 
 } // namespace

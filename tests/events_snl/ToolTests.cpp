@@ -1,6 +1,7 @@
 #include "events/snakes_and_ladders/tools/SnlContentTool.h"
 #include "events/snakes_and_ladders/tools/SnlRace.h"
 #include "events/snakes_and_ladders/tools/SnlRecordNames.h"
+#include "events/snakes_and_ladders/tools/SnlSeed.h"
 #include "events_snl/SnlRecordFixtures.h"
 #include "storage/serialization/GeneratedContainer.h"
 #include "support/TempFiles.h"
@@ -93,6 +94,17 @@ TEST_F(SnlTool, RefusesWhatItCannotDo) {
     EXPECT_EQ(Tools::RunDump(SmallSource, _out, _err), 1);
     const std::string refused = _err.str();
     EXPECT_EQ(std::count(refused.begin(), refused.end(), '\n'), 1) << refused;
+    EXPECT_EQ(_out.str(), "");
+}
+
+TEST_F(SnlTool, SeedRefusesAnIncompleteSourceAndWritesNothing) {
+    const std::filesystem::path source = _folder / "source";
+    std::filesystem::create_directories(source / "bundles" / "banner");
+    _folder.Write("source/bundles/banner/SnakesAndLaddersEventBannerData.asset.json", "{}");
+    const std::filesystem::path data = _folder / "data";
+    EXPECT_EQ(Tools::RunSeed(data, source, 7, _out, _err), 2);
+    EXPECT_NE(_err.str().find("resources is not a folder of JSON files"), std::string::npos) << _err.str();
+    EXPECT_FALSE(std::filesystem::exists(data));
     EXPECT_EQ(_out.str(), "");
 }
 

@@ -26,6 +26,10 @@ enum class SnlToolFailure { BadSource, NotWritten, NotContainer };
 // "snl_balance_4" and "snl_enemies_4".
 Base::Result<std::vector<std::uint8_t>, SnlToolFailure> PackLevels(const nlohmann::ordered_json& source);
 
+// The levels package of the JSON source file `source`; the message names
+// the file.
+Base::Result<std::vector<std::uint8_t>, SnlToolFailure> PackLevelsFile(const std::filesystem::path& source);
+
 // Any of the module's containers, named by its payload type.
 Base::Result<nlohmann::ordered_json, SnlToolFailure> DumpContainer(std::span<const std::uint8_t> bytes);
 

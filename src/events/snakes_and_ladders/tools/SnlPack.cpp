@@ -85,19 +85,25 @@ Base::Result<Bytes, SnlToolFailure> PackLevels(const nlohmann::ordered_json& sou
     return writer.Build();
 }
 
-int RunPack(const std::filesystem::path& source, const std::filesystem::path& output, std::ostream& err) {
+Base::Result<std::vector<std::uint8_t>, SnlToolFailure> PackLevelsFile(const std::filesystem::path& source) {
     const auto text = Common::ReadSourceText(source, DataManagement::RegularFile::Limits::ToolSource);
     if (!text) {
-        err << Program << ": " << text.Error().message << "\n";
-        return Common::ExitUsage;
+        return Base::Fail(SnlToolFailure::BadSource, text.Error().message);
     }
     if (Json::NestsDeeperThan(*text) || !nlohmann::ordered_json::accept(*text)) {
-        err << Program << ": " << source.string() << " is not valid JSON\n";
-        return Common::ExitUsage;
+        return Base::Fail(SnlToolFailure::BadSource, source.string() + " is not valid JSON");
     }
     auto package = PackLevels(nlohmann::ordered_json::parse(*text));
     if (!package) {
-        err << Program << ": " << source.string() << ": " << package.Error().message << "\n";
+        return Base::Fail(package.Error().reason, source.string() + ": " + package.Error().message);
+    }
+    return package;
+}
+
+int RunPack(const std::filesystem::path& source, const std::filesystem::path& output, std::ostream& err) {
+    const auto package = PackLevelsFile(source);
+    if (!package) {
+        err << Program << ": " << package.Error().message << "\n";
         return package.Error().reason == SnlToolFailure::BadSource ? Common::ExitUsage : Common::ExitFailed;
     }
     if (const auto written = Common::WriteOutputFile(output, *package); !written) {

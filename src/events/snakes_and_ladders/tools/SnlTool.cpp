@@ -1,10 +1,12 @@
 // tallyrun-snl: the board race's content tool. Packs a levels package from
 // a readable source, checks one as the game does, prints any of the
-// module's containers as JSON, and plays a seeded race headless.
+// module's containers as JSON, plays a seeded race headless, and seeds a
+// game data folder with a downloaded event.
 //
 //   tallyrun-snl pack tests/data/snl/small.json out/snl.cvr
 //   tallyrun-snl check out/snl.cvr --segment 3 --restart-days 7
 //   tallyrun-snl race out/snl.cvr --seed 5 --start 2024-03-01T09:00 --rolls 12
+//   tallyrun-snl seed /tmp/snl-data && tallyrun --headless --data-dir /tmp/snl-data --frames 600
 //   tallyrun-snl dump
 //   ~/.local/share/tallyrun/persistent/save/ops/com.corvane.events.snakes-and-ladders/common_data
 //
@@ -13,6 +15,7 @@
 #include "core/runtime/Runtime.h"
 #include "events/snakes_and_ladders/tools/SnlContentTool.h"
 #include "events/snakes_and_ladders/tools/SnlRace.h"
+#include "events/snakes_and_ladders/tools/SnlSeed.h"
 #include "tools/common/ToolCli.h"
 #include "tools/common/ToolFiles.h"
 
@@ -32,6 +35,7 @@ int main(int argc, char** argv) {
         "prints \"valid: segment 1, balance days 0\"; a broken package prints the reports the game\n"
         "would send and exits 1. `tallyrun-snl race out/snl.cvr --seed 5 --rolls 12` prints the\n"
         "board, each opponent's finishing time and the player's cell and place after each roll.\n"
+        "`tallyrun-snl seed D && tallyrun --headless --data-dir D --frames 600` runs a seeded event.\n"
         "Exit codes: 0 done, 1 the work failed, 2 usage or bad input.");
     line.RequireSubcommands(1, 1);
 
@@ -70,6 +74,15 @@ int main(int argc, char** argv) {
     race.Add("--every", every, "minutes between the player's rolls").With(Common::Between(1, 100000)).ShowDefault();
     race.Add("--segment", raceSegment, "the player's segment").With(Common::Between(0, 255)).ShowDefault();
 
+    std::string dataDir;
+    std::string from = "tests/data/snl";
+    int seedDays = 7;
+    Common::CommandLine& seedFolder =
+        line.Subcommand("seed", "Writes a game data folder holding one downloaded event and its packages.");
+    seedFolder.Add("data_dir", dataDir, "the game's data folder (tallyrun --data-dir)").Required();
+    seedFolder.Add("--days", seedDays, "the event's length in days, from now").With(Common::Between(1, 365)).ShowDefault();
+    seedFolder.Add("--from", from, "the content: small.json and bundles/banner, resources, texts").ShowDefault();
+
     if (const auto exit = Common::ParseCommandLine(line, argc, argv, std::cout, std::cerr)) {
         return *exit;
     }
@@ -99,6 +112,10 @@ int main(int argc, char** argv) {
             options.EveryMinutes = static_cast<std::uint32_t>(every);
             options.Segment = static_cast<std::uint8_t>(raceSegment);
             return Snl::RunRace(racePackage, options, std::cout, std::cerr);
+        }
+        if (seedFolder.Given()) {
+            return Snl::RunSeed(dataDir, from, static_cast<std::uint32_t>(seedDays), std::cout,
+                                std::cerr);
         }
         return Snl::RunDump(file, std::cout, std::cerr);
     });
