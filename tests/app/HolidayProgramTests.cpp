@@ -83,8 +83,7 @@ TEST_F(HolidayProgram, AnInstalledEventCountsTheMatchesOfADefaultGame) {
                                                       Gameplay::BoardDataSerializer::NoAddsCount)}}
                .dump();
     // A first start, before the event exists, leaves a game in progress on
-    // the board of pairs. It also lets every module write its version: on a
-    // fresh folder water sort drops the cached master config.
+    // the board of pairs.
     Run("step 30\npress " + MainMenu + "Content/Buttons/Start/StartButton\nstep 30\n" + TapPair(0) +
         "key escape\nstep 30\n");
     Install();
@@ -101,6 +100,17 @@ TEST_F(HolidayProgram, AnInstalledEventCountsTheMatchesOfADefaultGame) {
     const auto states = States();
     EXPECT_NE(std::find(states.begin(), states.end(), "finished"), states.end());
     EXPECT_EQ(Holiday("lo_finish"), (std::vector<std::string>{"holiday 1 time"}));
+}
+
+TEST_F(HolidayProgram, AnEventInstalledBeforeTheFirstStartRunsAtIt) {
+    Install();
+    const auto outcome = Play("step 30\n");
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto states = States();
+    EXPECT_NE(std::find(states.begin(), states.end(), "active"), states.end())
+        << "no module's first start drops the installed config";
+    EXPECT_TRUE(std::filesystem::exists(data / "CorvaneData" / "resources" / "ops" / "com.corvane.events.core" /
+                                        "master_config"));
 }
 
 TEST_F(HolidayProgram, TheRemoteSwitchKeepsTheModuleFromItsFiles) {

@@ -357,19 +357,31 @@ TEST_F(EventsBinding, AnEventLevelCarriesItsPackRecordOnlyWithSeedGenLo) {
         type->PackFile = Pack(levels);
     }
     Build();
-    const EventPlayRequest request{.EventType = 107, .EventId = 42, .LevelId = "lvl_7"};
-    wrapper->Levels().RequestLevelStart(request);
-    auto data = std::dynamic_pointer_cast<EventsCoreGameData>(lastData);
-    ASSERT_TRUE(data);
-    EXPECT_EQ(data->LevelData(), nullptr) << "seed_gen_lo off";
+    // A holiday level is a game of its own type, as a postcard level is.
+    for (const auto& [eventType, gameType] : {std::pair{101U, "101"}, std::pair{107U, "107"}}) {
+        SCOPED_TRACE(eventType);
+        remote->Values.erase("seed_gen_lo");
+        const EventPlayRequest request{.EventType = eventType, .EventId = 42, .LevelId = "lvl_7"};
+        wrapper->Levels().RequestLevelStart(request);
+        auto data = std::dynamic_pointer_cast<EventsCoreGameData>(lastData);
+        ASSERT_TRUE(data);
+        EXPECT_EQ(data->LevelData(), nullptr) << "seed_gen_lo off: a plain game of that type";
+        EXPECT_EQ(calls.back().rfind(std::string("start ") + gameType + " ", 0), 0U) << calls.back();
 
-    remote->Values["seed_gen_lo"] = 1;
-    wrapper->Levels().RequestLevelStart(request);
-    data = std::dynamic_pointer_cast<EventsCoreGameData>(lastData);
-    ASSERT_TRUE(data && data->LevelData());
-    EXPECT_EQ(*data->LevelData(), (EventsCoreGameData::Level{"lvl_7", {{"0123abcd", 3}, {"4567", 5}}}));
-    EXPECT_EQ(data->LevelId(), "lvl_7");
-    EXPECT_EQ(data->SaveDataKey(), "42_lvl_7");
+        remote->Values["seed_gen_lo"] = 1;
+        calls.clear();
+        wrapper->Levels().RequestLevelStart(request);
+        data = std::dynamic_pointer_cast<EventsCoreGameData>(lastData);
+        ASSERT_TRUE(data && data->LevelData());
+        EXPECT_EQ(*data->LevelData(), (EventsCoreGameData::Level{"lvl_7", {{"0123abcd", 3}, {"4567", 5}}}));
+        EXPECT_EQ(data->LevelId(), "lvl_7");
+        EXPECT_EQ(data->SaveDataKey(), "42_lvl_7");
+        EXPECT_EQ(calls, (std::vector<std::string>{"game id " + std::string(gameType) + " lvl_7",
+                                                   "prepare " + std::string(gameType) + " 42_lvl_7",
+                                                   "start " + std::string(gameType) +
+                                                       (eventType == 101 ? " pfhScreen" : " liveopsScreen") +
+                                                       " progress 0.000000"}));
+    }
 }
 
 TEST_F(EventsBinding, ALevelPackThatCannotServeTheLevelIsReportedAndGivesNone) {

@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(CommonData, TheModuleVersionIsStoredAndAnyOtherClearsTheConfigOnce) {
-    EXPECT_TRUE(data.Initialize(files)) << "a first start has no version";
+    EXPECT_FALSE(data.Initialize(files)) << "a first start keeps the cached config";
     EXPECT_TRUE(fs::exists(ModuleFile("common_data")));
     EXPECT_FALSE(fs::exists(ModuleFile("finish_data"))) << "only the common data changed";
     EXPECT_EQ(data.CommonData().Data.Version, "1.5.0");

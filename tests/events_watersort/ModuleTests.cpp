@@ -78,7 +78,7 @@ TEST_F(Module, TheRemoteSwitchEnablesTheModuleOnlyAtOne) {
         auto controller = Controller(c.byDefault);
         const bool needClearConfig = controller->Initialize({});
         EXPECT_EQ(controller->IsEnabled(), c.enabled);
-        EXPECT_EQ(needClearConfig, c.enabled) << "only an enabled first start asks";
+        EXPECT_FALSE(needClearConfig) << "a first start keeps the cached config";
         EXPECT_EQ(fs::exists(ModuleFile("common_data")), c.enabled);
         EXPECT_EQ(controller->FilesProvider().ModuleDirectory().empty(), !c.enabled);
     }
@@ -92,8 +92,10 @@ TEST_F(Module, TheTypeIsNamedAsTheFrameworkExpects) {
     EXPECT_EQ(controller->ModuleDirectory(), "com.corvane.events.watersort");
 }
 
-TEST_F(Module, OnlyTheFirstStartAsksToClearTheCachedConfig) {
-    EXPECT_TRUE(Controller()->Initialize({}));
+// An older stored version asking once is the common data's own test.
+TEST_F(Module, NeitherTheFirstStartNorTheNextAsksToClearTheCachedConfig) {
+    EXPECT_FALSE(Controller()->Initialize({}));
+    EXPECT_TRUE(fs::exists(ModuleFile("common_data")));
     EXPECT_FALSE(Controller()->Initialize({}));
 }
 

@@ -45,6 +45,9 @@ bool Remove(MetaList& list, const std::shared_ptr<WaterSortEventMetaDataModel>& 
 } // namespace
 
 bool SubControllerCommonData::Initialize(Core::CommonEventBinaryFilesProvider& files) {
+    // A first start has no config of an older module to drop, and a config
+    // put there before it (an installed event) must survive it.
+    const bool firstStart = !files.IsFileExistsSyncable(WaterSortConstants::CommonDataPath);
     _common = std::make_unique<WaterSortCommonDataProvider>(files);
     _finish = std::make_unique<WaterSortFinishDataProvider>(files);
     if (_common->Data.Version == WaterSortConstants::ModuleVersion) {
@@ -52,7 +55,7 @@ bool SubControllerCommonData::Initialize(Core::CommonEventBinaryFilesProvider& f
     }
     _common->Data.Version = std::string(WaterSortConstants::ModuleVersion);
     SaveCommon();
-    return true;
+    return !firstStart;
 }
 
 bool SubControllerCommonData::HasFlag(WaterSortCommonFlags flag) const {

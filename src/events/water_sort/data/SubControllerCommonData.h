@@ -32,8 +32,9 @@ struct WaterSortMetaDataLookup {
 // thread.
 class SubControllerCommonData {
 public:
-    // Opens both files; true when the stored module version was another
-    // (a new file included): it is then set and saved.
+    // Opens both files; true when a stored module version (an unreadable
+    // file included) was another: it is then set and saved. A first start
+    // (no file) stores it and answers false.
     bool Initialize(Core::CommonEventBinaryFilesProvider& files);
 
     WaterSortCommonDataProvider& CommonData() { return *_common; }
