@@ -55,6 +55,8 @@ struct GamehostWebRequestProvider::Entry {
     float FirstByteLimit = 0;
     float StallLimit = 0;
     float Sum = 0;
+    // Frame time since the start, for the provider's own time-out.
+    float Age = 0;
     std::uint64_t Remembered = 0;
 };
 
@@ -235,7 +237,12 @@ void GamehostWebRequestProvider::Tick(float deltaSeconds) {
         }
         Entry& entry = *it->second;
         if (entry.Transport->isDone()) {
-            Finish(id, false, false);
+            Finish(id, Ending::Done);
+            continue;
+        }
+        entry.Age += deltaSeconds;
+        if (_timeOutSeconds > 0 && entry.Age >= _timeOutSeconds) {
+            Finish(id, Ending::TimedOut);
             continue;
         }
         const std::uint64_t received = entry.Transport->downloadedBytes();
@@ -248,13 +255,13 @@ void GamehostWebRequestProvider::Tick(float deltaSeconds) {
             }
             entry.Sum += deltaSeconds;
             if (entry.Sum >= entry.FirstByteLimit) {
-                Finish(id, false, true);
+                Finish(id, Ending::ServerSilent);
             }
         } else if (entry.Watching == Watch::Stall) {
             entry.Sum += deltaSeconds;
             if (entry.Sum >= entry.StallLimit) {
                 if (received == entry.Remembered) {
-                    Finish(id, true, false);
+                    Finish(id, Ending::ClientStalled);
                 } else {
                     entry.Remembered = received;
                     entry.Sum = 0;
@@ -271,7 +278,7 @@ void GamehostWebRequestProvider::Tick(float deltaSeconds) {
     }
 }
 
-void GamehostWebRequestProvider::Finish(std::int64_t id, bool clientTimedOut, bool serverTimedOut) {
+void GamehostWebRequestProvider::Finish(std::int64_t id, Ending ending) {
     auto it = _requests.find(id);
     if (it == _requests.end()) {
         return;
@@ -281,10 +288,18 @@ void GamehostWebRequestProvider::Finish(std::int64_t id, bool clientTimedOut, bo
     IWebRequest& transport = *entry->Transport;
     WebRequestResponse response;
     response.Handle = entry->Handle;
-    if (clientTimedOut || serverTimedOut) {
+    if (ending == Ending::TimedOut) {
+        // As the transport ends its own time-out, so callers see one kind.
+        transport.Abort();
+        response.Code = 0;
+        response.Error = _RequestTimeoutError;
+        response.ClientTimedOut = true;
+        response.Headers = ResponseHeaders{{"responseCode", "0"}};
+    } else if (ending != Ending::Done) {
+        const bool clientTimedOut = ending == Ending::ClientStalled;
         transport.Abort();
         response.ClientTimedOut = clientTimedOut;
-        response.ServerTimedOut = serverTimedOut;
+        response.ServerTimedOut = !clientTimedOut;
         response.Code = -1;
         response.Error = clientTimedOut ? "Client connection timeout" : "Server connection timeout";
     } else {

@@ -59,6 +59,11 @@ public:
     // Each gzip reply of this provider decodes to at most `bytes`, past which
     // it ends failed as an invalid gzip body; 0 keeps the process-wide limit.
     void SetMaxDecodedBytes(std::size_t bytes) { _maxDecodedBytes = bytes; }
+    // Each request of this provider ends failed as the transport's own
+    // time-out ("Request timeout", no status) once it has run `seconds` of
+    // frames, for callers that need less than the requests' whole seconds;
+    // 0 or less leaves only those.
+    void SetTimeOut(float seconds) { _timeOutSeconds = seconds; }
 
     // One frame of `deltaSeconds` (unscaled frame time); the host calls it.
     void Tick(float deltaSeconds);
@@ -69,12 +74,14 @@ private:
     struct Start;
 
     std::shared_ptr<WebRequest> Run(Start start);
-    void Finish(std::int64_t id, bool clientTimedOut, bool serverTimedOut);
+    enum class Ending { Done, ClientStalled, ServerSilent, TimedOut };
+    void Finish(std::int64_t id, Ending ending);
 
     std::map<std::int64_t, std::unique_ptr<Entry>> _requests;
     bool _hostAlive = false;
     bool _useGzipCompression;
     std::size_t _maxDecodedBytes = 0;
+    float _timeOutSeconds = 0;
     TransportFactory _transport;
     std::int64_t _lastId = 0;
     Base::Subscription _tick;

@@ -303,6 +303,38 @@ TEST_F(LoopbackTest, ASilentServerTimesOutOnItsFirstByteAfterOneSecondOfFrames) 
     web.Release();
 }
 
+TEST_F(LoopbackTest, TheProvidersTimeOutEndsAHeldPostAsTheTransportsOwnTimeOut) {
+    web.Route("/held", {Streamed(Mode::Silent, "late")});
+    web.Route("/quick", {Answer("quick")});
+    IWebRequestProvider& backend = Provider();
+    provider->SetTimeOut(0.05f);
+    const RequestHeaders headers;
+    std::optional<WebRequestResponse> held;
+    std::optional<WebRequestResponse> quick;
+    backend.Post(web.Url("/held"), 5, headers, std::vector<std::uint8_t>{1}, [&](const WebRequestResponse& r) { held = r; }, true);
+    ASSERT_TRUE(WaitFor([&] { return web.HeldNow() == 1; }));
+    int frames = 0;
+    while (!held && frames < 100) {
+        host.Step(0.01f);
+        ++frames;
+    }
+    ASSERT_TRUE(held);
+    EXPECT_GE(frames, 5);
+    EXPECT_LE(frames, 6);
+    EXPECT_FALSE(held->Success);
+    EXPECT_TRUE(held->ClientTimedOut);
+    EXPECT_EQ(held->Code, 0);
+    EXPECT_EQ(held->Error, GamehostWebRequestProvider::_RequestTimeoutError);
+    EXPECT_EQ(held->GetHeader("responseCode"), "0");
+    EXPECT_EQ(provider->RegisteredCount(), 0u);
+    web.Release();
+    // A reply within the time-out is untouched: frames of no time wait for it.
+    backend.Get(web.Url("/quick"), 5, [&](const WebRequestResponse& r) { quick = r; });
+    ASSERT_TRUE(StepUntil([&] { return quick.has_value(); }, 0.0f));
+    EXPECT_TRUE(quick->Success);
+    EXPECT_EQ(quick->GetText(), "quick");
+}
+
 TEST_F(LoopbackTest, AStalledBodyTimesOutOnTheClientWithinOneToTwoStallPeriods) {
     web.Route("/stall", {Streamed(Mode::BytesThenHold, std::string(100, 'b'), 1)});
     IWebRequestProvider& backend = Provider();

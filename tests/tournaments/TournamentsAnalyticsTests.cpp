@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "tournaments/data/TournamentsEventProgressData.h"
+#include "tournaments/data/TournamentsResponseData.h"
 #include "tournaments/stats/TournamentsAnalytics.h"
 #include "tournaments/stats/TournamentsStatsEventsController.h"
 #include "TournamentsFixture.h"
+#include "TournamentsTestSupport.h"
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -169,6 +171,132 @@ TEST_F(AnalyticsTest, TheParticipantNoticeComesOncePerTournamentAndTheFinishNeed
     }
     stats.ProceedTournamentFinished(&current);
     EXPECT_EQ(finishes, (std::vector<std::pair<std::string, std::int32_t>>{{"t-1", 3}}));
+}
+
+TEST_F(AnalyticsTest, AReplysTournamentStandsAsItsEventReadsIt) {
+    using L = LeaderboardType;
+    using Row = TournamentsResponseTournamentLeaderboardData;
+    // Name, marked, best score and its time, total score and its time.
+    auto row = [](bool player, std::int32_t ms, std::int64_t mt, std::int32_t ts, std::int64_t tt) {
+        return Row{"r", player, ms, mt, ts, tt, 0};
+    };
+    auto tournament = [](std::vector<Row> rows, bool total, bool best, std::int32_t gamesLeft = 0) {
+        TournamentsResponseTournamentData t;
+        t.Uuid = "t-1";
+        t.GamesLeft = gamesLeft;
+        auto info = ValidInfo();
+        info.IsSilent = false;
+        info.HasTotalScore = total;
+        info.HasMaxScore = best;
+        t.SetInfo(&info);
+        t.Scores = std::move(rows);
+        return t;
+    };
+    auto withoutInfo = tournament({row(true, 5, 1, 5, 1)}, true, true);
+    withoutInfo.SetInfo(nullptr);
+    const struct {
+        const char* Name;
+        TournamentsResponseTournamentData Tournament;
+        std::vector<std::pair<L, std::int32_t>> Boards;
+        bool HasPoints;
+        bool IsCalibrated;
+    } cases[] = {
+        {"higher scores first, the total board first",
+         tournament({row(false, 9, 1, 1, 1), row(true, 5, 1, 7, 1), row(false, 1, 1, 3, 1)}, true, true),
+         {{L::total_score, 0}, {L::max_score, 1}}, true, true},
+        {"an equal score goes to the earlier time",
+         tournament({row(false, 5, 9, 5, 9), row(true, 5, 3, 5, 3)}, false, true), {{L::max_score, 0}}, true, true},
+        {"scores of 0 keep the server's order",
+         tournament({row(false, 0, 9, 0, 9), row(true, 0, 3, 0, 3)}, true, false), {{L::total_score, 1}}, false,
+         true},
+        {"points come from the total board",
+         tournament({row(true, 8, 1, 0, 1), row(false, 2, 1, 4, 1)}, true, true),
+         {{L::total_score, 1}, {L::max_score, 0}}, false, true},
+        {"no marked row, still calibrating", tournament({row(false, 5, 1, 5, 1)}, true, false, 2),
+         {{L::total_score, -1}}, false, false},
+        {"no info block", withoutInfo, {}, false, true},
+    };
+    for (const auto& c : cases) {
+        const auto standing = TournamentStanding::Of(c.Tournament);
+        std::vector<std::pair<L, std::int32_t>> boards;
+        for (const auto& board : standing.Boards) {
+            boards.emplace_back(board.Type, board.PlayerRank);
+        }
+        EXPECT_EQ(boards, c.Boards) << c.Name;
+        EXPECT_EQ(standing.HasPoints, c.HasPoints) << c.Name;
+        EXPECT_EQ(standing.IsCalibrated, c.IsCalibrated) << c.Name;
+        EXPECT_EQ(standing.Id, "t-1") << c.Name;
+        EXPECT_FALSE(standing.IsSilent) << c.Name;
+    }
+    auto won = tournament({row(true, 5, 1, 5, 1)}, true, true);
+    won.Achievements = {{"a", 1, "max_score", "Silver", false, 0},
+                        {"b", 2, "total_score", "gold", false, 0},
+                        {"c", 3, "odd", "tin", false, 0}};
+    const auto standing = TournamentStanding::Of(won);
+    ASSERT_EQ(standing.Achievements.size(), 3u);
+    const std::vector<std::pair<L, TrophyType>> expected{
+        {L::None, TrophyType::None}, {L::total_score, TrophyType::Gold}, {L::max_score, TrophyType::Silver}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(standing.Achievements[i].Type, expected[i].first) << i;
+        EXPECT_EQ(standing.Achievements[i].Medal, expected[i].second) << i;
+    }
+    EXPECT_EQ(standing.Name, "Spring cup");
+}
+
+TEST_F(AnalyticsTest, RepliesRaiseTheParticipantAndFinishNoticesOncePerTournament) {
+    TournamentsStatsEventsController stats;
+    std::vector<std::string> participants;
+    std::vector<std::pair<std::string, std::int32_t>> finishes;
+    stats.Initialize([&](const std::string& id) { participants.push_back(id); },
+                     [&](const std::string& id, std::int32_t place) { finishes.emplace_back(id, place); });
+    auto tournament = FullTournament(3);
+    auto info = ValidInfo();
+    info.IsSilent = false;
+    tournament.SetInfo(&info);
+    // The player's row leads both boards.
+    auto running = [&](std::string id, std::int32_t gamesLeft) {
+        auto t = tournament;
+        t.Uuid = std::move(id);
+        t.GamesLeft = gamesLeft;
+        t.Scores[0].Ms = 4;
+        t.Scores[0].Ts = 12;
+        TournamentsResponseData reply;
+        reply.SetTournament(&t);
+        return reply;
+    };
+    TournamentsEventProgressData progress;
+    progress.TournamentId = "old";
+    progress.FinishEventSend = true;
+    EXPECT_FALSE(stats.ProceedReply(TournamentsResponseData(), progress));
+    // Another tournament's progress starts over; calibration games are left.
+    EXPECT_TRUE(stats.ProceedReply(running("t-1", 2), progress));
+    EXPECT_EQ(progress.TournamentId, "t-1");
+    EXPECT_FALSE(progress.FinishEventSend);
+    EXPECT_FALSE(stats.ProceedReply(running("t-1", 2), progress));
+    EXPECT_TRUE(participants.empty());
+    EXPECT_TRUE(stats.ProceedReply(running("t-1", 0), progress));
+    EXPECT_FALSE(stats.ProceedReply(running("t-1", 0), progress));
+    EXPECT_EQ(participants, std::vector<std::string>{"t-1"});
+    EXPECT_TRUE(finishes.empty());
+    EXPECT_TRUE(_analytics->EventsNamed("tournaments_finish").empty());
+
+    auto finished = running("t-1", 0);
+    finished.SetTournamentResult(finished.Tournament());
+    finished.SetTournament(nullptr);
+    for (int reply = 0; reply < 2; ++reply) {
+        EXPECT_EQ(stats.ProceedReply(finished, progress), reply == 0) << reply;
+    }
+    EXPECT_TRUE(progress.FinishEventSend);
+    EXPECT_EQ(finishes, (std::vector<std::pair<std::string, std::int32_t>>{{"t-1", 0}}));
+    const auto sent = _analytics->EventsNamed("tournaments_finish");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Params, (Params{{"id", "Spring cup"},
+                                      {"module_ver", "2.4.0"},
+                                      {"award_sum", ""},
+                                      {"place_sum", "1"},
+                                      {"award_best", "silver"},
+                                      {"place_best", "1"}}));
+    EXPECT_EQ(participants.size(), 1u);
 }
 
 } // namespace

@@ -85,6 +85,10 @@ protected:
                 _listeners.push_back(backend.OnResponseUpdated.Subscribe(
                     [this](const TournamentsResponseData& reply) { _updates.push_back(reply); }));
                 _listeners.push_back(backend.OnTournamentSingleUpdatedFailed.Subscribe([this] { ++_fails; }));
+                _listeners.push_back(root.OnBecameTournamentParticipant.Subscribe(
+                    [this](const std::string& id) { _participants.push_back(id); }));
+                _listeners.push_back(root.OnTournamentFinished.Subscribe(
+                    [this](const std::string& id, std::int32_t place) { _finishes.emplace_back(id, place); }));
             }));
         _root->Initialize(SessionData(), TournamentsSettings());
         ASSERT_NE(Backend(), nullptr);
@@ -122,6 +126,9 @@ protected:
     int _logOuts = 0;
     std::vector<TournamentsResponseData> _updates;
     int _fails = 0;
+    // Across starts.
+    std::vector<std::string> _participants;
+    std::vector<std::pair<std::string, std::int32_t>> _finishes;
 };
 
 TEST_F(SessionTest, AFirstStartSendsEarlierUsersGamesLogsInAndSendsASession) {
@@ -143,6 +150,41 @@ TEST_F(SessionTest, AFirstStartSendsEarlierUsersGamesLogsInAndSendsASession) {
     }
     ASSERT_EQ(_updates.size(), 1u);
     EXPECT_TRUE(_updates[0].IsUpdatedFromServer);
+}
+
+// The replies the session hands on reach the statistics, whose notices the
+// root raises once per tournament, across starts.
+TEST_F(SessionTest, TheRootsParticipantAndFinishNoticesFollowTheSessionsReplies) {
+    auto tournament = Tournament("t-1");
+    tournament.GamesLeft = 0;
+    tournament.Scores[0].Ts = 30;
+    auto info = *tournament.Info();
+    info.IsSilent = false;
+    tournament.SetInfo(&info);
+    StoreToken("user-1");
+    StoreReply(WithTournament(tournament));
+    Start();
+    EXPECT_EQ(_participants, std::vector<std::string>{"t-1"});
+    // As written: a fresh wrapper reads the file.
+    TournamentsPaths onDisk(*_store);
+    const auto progress = onDisk.Wrapper<TournamentsEventProgressDataWrapper>();
+    EXPECT_EQ(progress->Data()->TournamentId, "t-1");
+    EXPECT_TRUE(progress->Data()->IsCustomValue("IsParticipant"));
+
+    TournamentsResponseData finished;
+    finished.SetTournamentResult(&tournament);
+    _server.Route("POST", "/2.0", {Answer(200, ReplyOf(finished))});
+    Backend()->TrySendRequestToServer(RequestReason::click);
+    WaitForReplies();
+    EXPECT_EQ(_finishes, (std::vector<std::pair<std::string, std::int32_t>>{{"t-1", 0}}));
+    EXPECT_EQ(_analytics->EventsNamed("tournaments_finish").size(), 1u);
+
+    Start();
+    ASSERT_FALSE(_updates.empty());
+    EXPECT_TRUE(_updates.back().IsFinished());
+    EXPECT_EQ(_participants.size(), 1u);
+    EXPECT_EQ(_finishes.size(), 1u);
+    EXPECT_EQ(_analytics->EventsNamed("tournaments_finish").size(), 1u);
 }
 
 TEST_F(SessionTest, TheSameIdHandsTheStoredReplyOverWithoutAsking) {

@@ -273,6 +273,8 @@ TEST_F(RequestManagerTest, HostileRepliesEndInTheFailurePathAndTouchNothing) {
         std::vector<Tests::FakeWebServices::Reply> Replies;
         bool Fails;
         std::string NextLastError;
+        // The provider's time-out in frame seconds; 0 for the requests' own.
+        float TimeOut = 0;
     } cases[] = {
         {"5xx after 5xx", {Answer(503, "down"), Answer(502, "down again")}, true, "502,down again"},
         {"garbage", {Answer(200, "garbage")}, true, ""},
@@ -288,6 +290,8 @@ TEST_F(RequestManagerTest, HostileRepliesEndInTheFailurePathAndTouchNothing) {
         {"a non-UTF-8 error body", {Answer(503, "\xFF\xFE")}, true, "503"},
         {"a 300-letter error body", {Answer(500, "Bad: request!" + letters)}, true,
          "500,Bad request" + std::string(256 - 13, 'x')},
+        // Held past the time-out: a failure without a code, so no error goes on.
+        {"past the time-out", {held(Answer(200, valid), Tests::FakeWebServices::Mode::Silent, 0)}, true, "", 0.05f},
     };
     for (const auto& c : cases) {
         auto stored = tournament;
@@ -306,10 +310,13 @@ TEST_F(RequestManagerTest, HostileRepliesEndInTheFailurePathAndTouchNothing) {
         _subscriptions.push_back(_manager->OnResponseFail().Subscribe([this] { ++_fails; }));
         _server.Route("POST", "/2.0", c.Replies);
         const auto before = _server.RequestCount("/2.0");
+        _provider->SetTimeOut(c.TimeOut);
         for (std::size_t i = 0; i < c.Replies.size(); ++i) {
             _manager->SendRequestToServer(RequestReason::click);
             ASSERT_TRUE(StepUntil([&] { return !_manager->HasActiveRequest(); })) << c.Name;
         }
+        _provider->SetTimeOut(0);
+        _server.Release();
         EXPECT_EQ(_fails, c.Fails ? static_cast<int>(c.Replies.size()) : 0) << c.Name;
         EXPECT_EQ(_data->SingleResponse(), storedBefore) << c.Name;
         EXPECT_EQ(_clock.ServerTimeStamp(), Now) << c.Name;

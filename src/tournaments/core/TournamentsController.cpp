@@ -16,6 +16,7 @@ TournamentsSubControllers::TournamentsSubControllers() = default;
 TournamentsSubControllers::~TournamentsSubControllers() { Clear(); }
 
 void TournamentsSubControllers::Clear() {
+    StatsFeed.Reset();
     Backend.reset();
     Clock.reset();
     Stats.reset();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/Event.h"
+#include "base/Subscription.h"
 #include "tournaments/api/ITournamentsController.h"
 #include "tournaments/api/TournamentEvent.h"
 #include "tournaments/core/TournamentsInitializationData.h"
@@ -31,6 +32,8 @@ struct TournamentsSubControllers {
     std::unique_ptr<TournamentsStatsEventsController> Stats;
     std::unique_ptr<TimeStampController> Clock;
     std::unique_ptr<TournamentsBackendController> Backend;
+    // The session's replies to the statistics.
+    Base::Subscription StatsFeed;
 
     TournamentsSubControllers();
     ~TournamentsSubControllers();

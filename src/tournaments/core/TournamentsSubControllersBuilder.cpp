@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "tournaments/backend/TimeStampController.h"
+#include "tournaments/data/TournamentsDataWrappers.h"
 #include "tournaments/stats/TournamentsStatsEventsController.h"
 
 namespace Corvane::Tallyrun::Tournaments {
@@ -22,6 +23,14 @@ TournamentsController::SubControllersBuilder BuildTournamentsSubControllers(
         parts.Stats->Initialize(
             [&root](const std::string& id) { root.OnBecameTournamentParticipant.Invoke(id); },
             [&root](const std::string& id, std::int32_t place) { root.OnTournamentFinished.Invoke(id, place); });
+        // Before the session starts: it may hand the stored reply over at once.
+        parts.StatsFeed = parts.Backend->OnResponseUpdated.Subscribe([&root](const TournamentsResponseData& reply) {
+            const auto progress = root.Paths()->Wrapper<TournamentsEventProgressDataWrapper>();
+            if (root.StatsEventsController()->ProceedReply(reply, *progress->Data())) {
+                // A failed write is reported by the writer; the notices went once this run.
+                (void)progress->Write();
+            }
+        });
         if (beforeAuthenticate) {
             beforeAuthenticate(root);
         }

@@ -4,6 +4,8 @@
 
 #include "tournaments/core/Constants.h"
 #include "tournaments/data/TournamentsEventProgressData.h"
+#include "tournaments/data/TournamentsResponseData.h"
+#include "tournaments/stats/TournamentsAnalytics.h"
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -71,6 +73,33 @@ void TournamentsStatsEventsController::ProceedTournamentFinished(const Tournamen
     if (place >= 0 && _tournamentFinishedCallback) {
         _tournamentFinishedCallback(current->Id, place);
     }
+}
+
+bool TournamentsStatsEventsController::ProceedReply(const TournamentsResponseData& reply,
+                                                    TournamentsEventProgressData& progress) {
+    const TournamentsResponseTournamentData* tournament = reply.GetActualTournamentResponse();
+    if (!tournament) {
+        return false;
+    }
+    bool changed = false;
+    if (progress.TournamentId != tournament->Uuid) {
+        progress = TournamentsEventProgressData::Empty();
+        progress.TournamentId = tournament->Uuid;
+        changed = true;
+    }
+    const TournamentStanding standing = TournamentStanding::Of(*tournament);
+    if (!reply.IsFinished()) {
+        return ProceedTournamentUpdated(&standing, progress) || changed;
+    }
+    if (progress.FinishEventSend) {
+        return changed;
+    }
+    ProceedTournamentFinished(&standing);
+    const TournamentFinishValues values = TournamentFinishValues::Of(standing);
+    TournamentsAnalytics::TournamentFinish(standing.Name, values.AwardSum, values.PlaceSum, values.AwardBest,
+                                           values.PlaceBest);
+    progress.FinishEventSend = true;
+    return true;
 }
 
 } // namespace Corvane::Tallyrun::Tournaments

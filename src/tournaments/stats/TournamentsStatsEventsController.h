@@ -9,6 +9,7 @@
 namespace Corvane::Tallyrun::Tournaments {
 
 struct TournamentsEventProgressData;
+struct TournamentsResponseData;
 
 // The values of "tournaments_finish": places counted from 1 (0 without a
 // row), medals in lower case; all empty before calibration or without boards.
@@ -38,6 +39,13 @@ public:
     // When the tournament finishes: calls back with the player's 0-based row
     // in the first board, when there is one.
     void ProceedTournamentFinished(const TournamentStanding* current);
+    // One reply the session handed on, read as the tournament it names (its
+    // final result when it has one). A result is the finish, once per
+    // tournament by the progress' FinishEventSend, followed by
+    // "tournaments_finish"; a running tournament is an update. The progress
+    // is one tournament's: another's starts over empty. True when the
+    // progress changed and should be saved.
+    bool ProceedReply(const TournamentsResponseData& reply, TournamentsEventProgressData& progress);
     static bool NeedSendEvent(const TournamentStanding* current) { return current && !current->IsSilent; }
 
 private:
