@@ -100,7 +100,10 @@ TEST_F(TournamentsProgram, WithAServerTheGameGoesOnceTheServersClockIsKnown) {
     ASSERT_TRUE(sent && sent.Value());
     ASSERT_EQ(sent.Value()->Games.size(), 1u);
     EXPECT_GT(sent.Value()->Games[0].Score, 0);
-    EXPECT_EQ(sent.Value()->Games[0].Time, 1700000000);
+    // The server's clock, run on by the real seconds the play took (the
+    // machine's own clock is years later).
+    EXPECT_GE(sent.Value()->Games[0].Time, 1700000000);
+    EXPECT_LE(sent.Value()->Games[0].Time, 1700000000 + 120);
     EXPECT_TRUE(Dumped()["GameResults"].empty());
 }
 
