@@ -55,6 +55,14 @@ protected:
         }
         return lines;
     }
+    // The event went from new to active and started once.
+    void ExpectStartedOnce() const {
+        const auto states = Sent("lo_state");
+        ASSERT_FALSE(states.empty());
+        EXPECT_NE(states.front().find("\"state\":\"new\""), std::string::npos) << states.front();
+        EXPECT_NE(states.back().find("\"state\":\"active\""), std::string::npos) << states.back();
+        EXPECT_EQ(Sent("lo_start").size(), 1u);
+    }
     std::filesystem::path ModuleFolder() const {
         return data / "persistent" / "save" / "ops" / "com.corvane.events.watersort";
     }
@@ -95,11 +103,7 @@ TEST_F(WaterSortProgram, ASeededEventStartsAndEachWonGameCreditsItsMovesShownInT
         Find(collected, Wallet + "/Content/Rows/RowTemplate(Clone)/WalletChip(Clone)/Amount");
     ASSERT_NE(chip, nullptr);
     EXPECT_EQ(chip->value("text", ""), "23") << "the first 20 moves and this game's 3";
-    const auto states = Sent("lo_state");
-    ASSERT_FALSE(states.empty());
-    EXPECT_NE(states.front().find("\"state\":\"new\""), std::string::npos) << states.front();
-    EXPECT_NE(states.back().find("\"state\":\"active\""), std::string::npos) << states.back();
-    EXPECT_EQ(Sent("lo_start").size(), 1u);
+    ExpectStartedOnce();
     const auto credits = Sent("lo_currency_got");
     ASSERT_EQ(credits.size(), 3u) << "the first moves, then one credit per won game";
     EXPECT_NE(credits[0].find("\"source\":\"\",\"uid\":1,\"value\":20"), std::string::npos) << credits[0];
@@ -199,11 +203,7 @@ TEST_F(LiveOpsWaterSortProgram, TheServicesEventDownloadsItsPackagesAndStarts) {
         EXPECT_GE(server.RequestCount(url), 1u) << url << " comes from the content host";
     }
     EXPECT_TRUE(Sent("lo_validation_error").empty()) << "the four packages pass their checks";
-    const auto states = Sent("lo_state");
-    ASSERT_FALSE(states.empty());
-    EXPECT_NE(states.front().find("\"state\":\"new\""), std::string::npos) << states.front();
-    EXPECT_NE(states.back().find("\"state\":\"active\""), std::string::npos) << states.back();
-    EXPECT_EQ(Sent("lo_start").size(), 1u);
+    ExpectStartedOnce();
     const auto credits = Sent("lo_currency_got");
     ASSERT_EQ(credits.size(), 1u) << "the first moves";
     EXPECT_NE(credits[0].find("\"source\":\"\",\"uid\":1,\"value\":20"), std::string::npos) << credits[0];
