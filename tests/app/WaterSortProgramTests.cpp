@@ -1,14 +1,19 @@
 // The water sort module built into the game: the program starts with it in
 // its event-module table, opens the module's files when the remote switch
 // lets it run, plays a won game with the module listening, and runs an event
-// the content tool seeded as downloaded.
+// the content tool seeded as downloaded or one the live-ops service names.
 #include "PlayerProgramFixture.h"
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
+#include "events/framework/records/CdnResponse.h"
+#include "fakes/FakeWebServices.h"
+#include "fakes/events/FakeLiveOpsService.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,6 +55,14 @@ protected:
         }
         return lines;
     }
+    // The event went from new to active and started once.
+    void ExpectStartedOnce() const {
+        const auto states = Sent("lo_state");
+        ASSERT_FALSE(states.empty());
+        EXPECT_NE(states.front().find("\"state\":\"new\""), std::string::npos) << states.front();
+        EXPECT_NE(states.back().find("\"state\":\"active\""), std::string::npos) << states.back();
+        EXPECT_EQ(Sent("lo_start").size(), 1u);
+    }
     std::filesystem::path ModuleFolder() const {
         return data / "persistent" / "save" / "ops" / "com.corvane.events.watersort";
     }
@@ -90,11 +103,7 @@ TEST_F(WaterSortProgram, ASeededEventStartsAndEachWonGameCreditsItsMovesShownInT
         Find(collected, Wallet + "/Content/Rows/RowTemplate(Clone)/WalletChip(Clone)/Amount");
     ASSERT_NE(chip, nullptr);
     EXPECT_EQ(chip->value("text", ""), "23") << "the first 20 moves and this game's 3";
-    const auto states = Sent("lo_state");
-    ASSERT_FALSE(states.empty());
-    EXPECT_NE(states.front().find("\"state\":\"new\""), std::string::npos) << states.front();
-    EXPECT_NE(states.back().find("\"state\":\"active\""), std::string::npos) << states.back();
-    EXPECT_EQ(Sent("lo_start").size(), 1u);
+    ExpectStartedOnce();
     const auto credits = Sent("lo_currency_got");
     ASSERT_EQ(credits.size(), 3u) << "the first moves, then one credit per won game";
     EXPECT_NE(credits[0].find("\"source\":\"\",\"uid\":1,\"value\":20"), std::string::npos) << credits[0];
@@ -130,6 +139,74 @@ TEST_F(WaterSortProgram, ALaunchLinkOfTheModuleReachesItAndIsReported) {
     ASSERT_EQ(links.size(), 1u) << outcome.Err;
     EXPECT_NE(links[0].find("watersort://open"), std::string::npos) << links[0];
     EXPECT_NE(links[0].find("\"result\":0"), std::string::npos) << links[0];
+}
+
+// The game on the live-ops service over loopback: its master config names
+// the content tool's event, and the content host sends the four packages.
+class LiveOpsWaterSortProgram : public WaterSortProgram {
+protected:
+    using FakeLiveOpsService = Events::Core::Testing::FakeLiveOpsService;
+
+    LiveOpsWaterSortProgram() {
+        std::ofstream(data / "native" / "server_settings.json")
+            << R"({"links": [{"moduleName": "events.core", "link": ")" << server.Url("") << R"("}]})";
+        Events::Core::Records::CdnResponse hosts{
+            .Success = true, .Content = std::make_shared<Events::Core::Records::CdnContent>(), .Errors = {}};
+        hosts.Content->Api = {server.Url("/cdn/")};
+        liveOps.AnswerCdn({FakeLiveOpsService::Container(hosts)});
+    }
+    ~LiveOpsWaterSortProgram() override { server.Release(); }
+
+    // The seeded folder's master config and packages become the service's
+    // answers; the player's folder keeps none of them.
+    void Serve() {
+        const std::filesystem::path seeded = dir.Path() / "seeded";
+        const auto outcome = Corvane::Tests::RunProgram(TALLYRUN_WATERSORT_TOOL,
+                                                        {"seed", seeded.string(), "--from", TALLYRUN_WATERSORT_DATA});
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(seeded)) {
+            const std::filesystem::path& path = entry.path();
+            if (path.filename() == "master_config") {
+                liveOps.AnswerConfig({FakeLiveOpsService::Raw(Bytes(path))});
+            } else if (path.parent_path().filename() == "packages-save") {
+                // "<type>_<id>", sent from "watersort/<type>.cvr".
+                const std::string name = path.filename().string();
+                const std::string url = "/cdn/watersort/" + name.substr(0, name.find('_')) + ".cvr";
+                server.Route("GET", url, {FakeLiveOpsService::Raw(Bytes(path))});
+                packageUrls.push_back(url);
+            }
+        }
+        ASSERT_EQ(packageUrls.size(), 4u) << "banner, resources, texts and levels";
+    }
+    static std::string Bytes(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    Corvane::Tests::FakeWebServices server;
+    FakeLiveOpsService liveOps{server};
+    std::vector<std::string> packageUrls;
+};
+
+TEST_F(LiveOpsWaterSortProgram, TheServicesEventDownloadsItsPackagesAndStarts) {
+    Serve();
+    RemoteConfig(R"({"runtime_debug_menu": 1})");
+    // The first run takes the master config; the event downloads its
+    // packages beside the frames, so on a loaded machine a later run may be
+    // the one that finishes them.
+    for (int run = 0; run < 5 && Sent("lo_start").empty(); ++run) {
+        const auto outcome = Play("step 600\n");
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    }
+    EXPECT_GE(liveOps.ConfigCount(), 1u);
+    for (const std::string& url : packageUrls) {
+        EXPECT_GE(server.RequestCount(url), 1u) << url << " comes from the content host";
+    }
+    EXPECT_TRUE(Sent("lo_validation_error").empty()) << "the four packages pass their checks";
+    ExpectStartedOnce();
+    const auto credits = Sent("lo_currency_got");
+    ASSERT_EQ(credits.size(), 1u) << "the first moves";
+    EXPECT_NE(credits[0].find("\"source\":\"\",\"uid\":1,\"value\":20"), std::string::npos) << credits[0];
 }
 
 } // namespace

@@ -12,7 +12,7 @@ using namespace Testing;
 using Json = nlohmann::json;
 
 // A bundle as a set of named assets.
-class FakeBundles final : public IWaterSortBundles {
+class FakeBundles final : public Core::ICommonEventBundles {
 public:
     std::map<std::string, std::vector<std::uint8_t>> Assets;
 
@@ -25,9 +25,15 @@ public:
         const auto found = Assets.find(name);
         return found == Assets.end() ? std::nullopt : std::optional(found->second);
     }
-    bool Holds(const Core::Records::MasterConfigEventPackage&, std::uint32_t, const std::string& path) override {
-        return Assets.contains(path);
+    bool TryCheckResourcesExists(const Core::Records::MasterConfigEventPackage&, std::uint32_t,
+                                 std::map<std::string, bool>& resources) override {
+        for (auto& [path, held] : resources) {
+            held = Assets.contains(path);
+        }
+        return true;
     }
+    bool HasViewTemplate(const std::string&) const override { return false; }
+    void UnloadUnusedAssets() override {}
 };
 
 class BundleValidation : public ModuleFiles {

@@ -6,7 +6,7 @@
 #include "events/framework/contract/IEventTypeController.h"
 #include "events/water_sort/packages/IWaterSortEventRegistrations.h"
 #include "events/water_sort/records/WaterSortEventMetaDataModel.h"
-#include "events/water_sort/validation/IWaterSortBundles.h"
+#include "events/framework/common/ICommonEventBundles.h"
 #include "fakes/RecordingAnalytics.h"
 #include "support/TempFiles.h"
 
@@ -97,15 +97,18 @@ private:
 };
 
 // Holds nothing.
-class EmptyBundles final : public IWaterSortBundles {
+class EmptyBundles final : public Core::ICommonEventBundles {
 public:
     std::optional<std::vector<std::uint8_t>> LoadBytes(const Core::Records::MasterConfigEventPackage&, std::uint32_t,
                                                        const std::string&) override {
         return std::nullopt;
     }
-    bool Holds(const Core::Records::MasterConfigEventPackage&, std::uint32_t, const std::string&) override {
+    bool TryCheckResourcesExists(const Core::Records::MasterConfigEventPackage&, std::uint32_t,
+                                 std::map<std::string, bool>&) override {
         return false;
     }
+    bool HasViewTemplate(const std::string&) const override { return false; }
+    void UnloadUnusedAssets() override {}
 };
 
 class ModuleFiles : public testing::Test {

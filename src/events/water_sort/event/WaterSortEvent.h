@@ -38,7 +38,7 @@ public:
     struct Deps {
         Core::CommonEventBinaryFilesProvider& Files;
         Core::ICommonEventPackages& Packages;
-        IWaterSortBundles& Bundles;
+        Core::ICommonEventBundles& Bundles;
         IWaterSortEventRegistrations& Registrations;
         const Core::SubControllerAwards* Awards = nullptr;
         Core::EventsTimerBehaviour& Timers;

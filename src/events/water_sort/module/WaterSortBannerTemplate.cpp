@@ -2,6 +2,7 @@
 
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
 #include "events/water_sort/assets/WaterSortEventAssets.h"
+#include "events/water_sort/validation/WaterSortBundleValidators.h"
 
 #include <algorithm>
 #include <string_view>
@@ -18,7 +19,7 @@ std::nullopt_t Refused(std::string_view object, std::string_view message) {
 
 } // namespace
 
-std::optional<WaterSortBannerTemplate> GetBannerTemplate(IWaterSortEvent* ev, IWaterSortBundles* bundles,
+std::optional<WaterSortBannerTemplate> GetBannerTemplate(IWaterSortEvent* ev, Core::ICommonEventBundles* bundles,
                                                          bool isTablet) {
     if (!ev) {
         return Refused("ev", "ev == null");
@@ -47,7 +48,7 @@ std::optional<WaterSortBannerTemplate> GetBannerTemplate(IWaterSortEvent* ev, IW
     if (!bundles) {
         return Refused("_controller.Packages", "_controller.Packages is null");
     }
-    if (!bundles->Holds(*banner, ev->EventId(), path)) {
+    if (!BundleHolds(*bundles, *banner, ev->EventId(), path)) {
         return std::nullopt;
     }
     return WaterSortBannerTemplate{*banner, path};

@@ -2,7 +2,7 @@
 
 #include "events/framework/records/MasterConfig.h"
 #include "events/water_sort/module/IWaterSortEvent.h"
-#include "events/water_sort/validation/IWaterSortBundles.h"
+#include "events/framework/common/ICommonEventBundles.h"
 
 #include <optional>
 #include <string>
@@ -22,7 +22,7 @@ struct WaterSortBannerTemplate {
 // view path, or no bundles, is reported (source "GetBannerTemplate") and
 // answers none; no banner package, or a view the package does not hold,
 // answers none quietly.
-std::optional<WaterSortBannerTemplate> GetBannerTemplate(IWaterSortEvent* ev, IWaterSortBundles* bundles,
+std::optional<WaterSortBannerTemplate> GetBannerTemplate(IWaterSortEvent* ev, Core::ICommonEventBundles* bundles,
                                                          bool isTablet);
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

@@ -57,7 +57,7 @@ void WaterSortController::SetEvents(const std::optional<Core::ConfiguredEvents>&
 std::shared_ptr<WaterSortEvent> WaterSortController::MakeEvent(const Core::Records::MasterConfigEvent& config,
                                                                std::shared_ptr<WaterSortEventMetaDataModel> meta) {
     const Core::EventInitializationData& core = CoreInitializationData();
-    IWaterSortBundles& bundles = *Bundles();
+    Core::ICommonEventBundles& bundles = *Bundles();
     IWaterSortEventRegistrations& registrations =
         _initializationData.Registrations ? *_initializationData.Registrations : _quietRegistrations;
     WaterSortEvent::Deps deps{
@@ -188,7 +188,7 @@ std::pair<std::string, std::string> WaterSortController::NotificationTexts(std::
             texts->GetTranslation(textKey, id, eventId, false, false).value_or("")};
 }
 
-IWaterSortBundles* WaterSortController::Bundles() {
+Core::ICommonEventBundles* WaterSortController::Bundles() {
     if (_initializationData.Bundles) {
         return _initializationData.Bundles;
     }

@@ -78,7 +78,7 @@ private:
     // Null when the framework handed no packages sub-controller.
     Core::ICommonEventPackages* Packages();
     // Null likewise, unless the game handed its own.
-    IWaterSortBundles* Bundles();
+    Core::ICommonEventBundles* Bundles();
     std::shared_ptr<WaterSortEvent> MakeEvent(const Core::Records::MasterConfigEvent& config,
                                               std::shared_ptr<WaterSortEventMetaDataModel> meta);
     // A terminated event leaves the processor at once, but it asks from
@@ -95,7 +95,7 @@ private:
     WaterSortQuietRegistrations _quietRegistrations;
     std::shared_ptr<Core::IEventTypeFeatureWinScreenWidgets> _winScreenWidgets;
     std::optional<Core::SubControllerPackagesDoor> _packagesDoor;
-    std::optional<WaterSortPackagesBundles> _bundles;
+    std::optional<Core::CommonEventPackagesBundles> _bundles;
     Base::Subscription _collectionModified;
 };
 

@@ -3,7 +3,7 @@
 #include "events/framework/common/ICommonEventPackages.h"
 #include "events/water_sort/adverts/IWaterSortAdvertiseController.h"
 #include "events/water_sort/packages/IWaterSortEventRegistrations.h"
-#include "events/water_sort/validation/IWaterSortBundles.h"
+#include "events/framework/common/ICommonEventBundles.h"
 #include "platform/api/IConfigController.h"
 
 #include <cstdint>
@@ -28,7 +28,7 @@ struct WaterSortControllerInitializationData {
     IWaterSortEventRegistrations* Registrations = nullptr;
     // What the events' checks read of their bundles; null: the framework's
     // packages sub-controller. Outlives the controller.
-    IWaterSortBundles* Bundles = nullptr;
+    Core::ICommonEventBundles* Bundles = nullptr;
     // The game's adverts for the event's banner and interstitial; null: none
     // ever shows. Outlives the controller.
     IWaterSortAdvertiseController* Adverts = nullptr;

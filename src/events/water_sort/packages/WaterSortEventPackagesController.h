@@ -3,7 +3,7 @@
 #include "base/Subscription.h"
 #include "events/framework/common/CommonEventPackagesController.h"
 #include "events/water_sort/packages/WaterSortEventPackagesRegistrar.h"
-#include "events/water_sort/validation/IWaterSortBundles.h"
+#include "events/framework/common/ICommonEventBundles.h"
 #include "events/water_sort/validation/WaterSortBundleValidators.h"
 #include "events/water_sort/validation/WaterSortValidatorLevels.h"
 
@@ -24,7 +24,7 @@ class WaterSortEventPackagesController final : public Core::CommonEventPackagesC
 public:
     struct Deps {
         Core::ICommonEventPackages& Packages;
-        IWaterSortBundles& Bundles;
+        Core::ICommonEventBundles& Bundles;
         WaterSortEventPackagesRegistrar& Registrar;
         Core::Analytics::AnalyticsEventMeta AnalyticsEventMeta;
         bool IsTablet = false;

@@ -1,5 +1,6 @@
 #include "events/water_sort/validation/WaterSortBundleValidators.h"
 
+#include <map>
 #include <optional>
 #include <span>
 #include <type_traits>
@@ -15,7 +16,7 @@ constexpr const char* LocalizationAsset = "WaterSortLocalizationFiles_Full.asset
 // The data asset `name` of the bundle read by `read`; none when it is
 // missing or unreadable.
 template <class Read>
-auto LoadAsset(IWaterSortBundles& bundles, const WaterSortValidatorBase& validator, const char* name, Read read)
+auto LoadAsset(Core::ICommonEventBundles& bundles, const WaterSortValidatorBase& validator, const char* name, Read read)
     -> std::optional<std::remove_cvref_t<decltype(*read(std::span<const std::uint8_t>()))>> {
     const auto bytes = bundles.LoadBytes(validator.Package(), validator.AnalyticsEventMeta().EventId, name);
     if (!bytes) {
@@ -27,8 +28,14 @@ auto LoadAsset(IWaterSortBundles& bundles, const WaterSortValidatorBase& validat
 
 } // namespace
 
+bool BundleHolds(Core::ICommonEventBundles& bundles, const Core::Records::MasterConfigEventPackage& package,
+                 std::uint32_t eventId, const std::string& path) {
+    std::map<std::string, bool> resources{{path, false}};
+    return bundles.TryCheckResourcesExists(package, eventId, resources) && resources[path];
+}
+
 WaterSortValidatorBanner::WaterSortValidatorBanner(Core::Records::MasterConfigEventPackage package,
-                                                   IWaterSortBundles& bundles,
+                                                   Core::ICommonEventBundles& bundles,
                                                    Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
                                                    bool isTablet, ValidDelegate onValid)
     : WaterSortValidatorBase(std::move(package), std::move(analyticsEventMeta)), _bundles(&bundles),
@@ -46,10 +53,10 @@ void WaterSortValidatorBanner::Validate() {
     if (data->GetBannerDataPath(_isTablet).empty()) {
         return FailWith("Has no BannerData path");
     }
-    if (data->LocalizationsPath.empty() || !_bundles->Holds(Package(), eventId, data->LocalizationsPath)) {
+    if (data->LocalizationsPath.empty() || !BundleHolds(*_bundles, Package(), eventId, data->LocalizationsPath)) {
         return FailWith("Has no Localization");
     }
-    if (data->ThemesPath.empty() || !_bundles->Holds(Package(), eventId, data->ThemesPath)) {
+    if (data->ThemesPath.empty() || !BundleHolds(*_bundles, Package(), eventId, data->ThemesPath)) {
         return FailWith("Has no Themes");
     }
     PassLogic();
@@ -59,7 +66,7 @@ void WaterSortValidatorBanner::Validate() {
 }
 
 WaterSortValidatorResources::WaterSortValidatorResources(Core::Records::MasterConfigEventPackage package,
-                                                         IWaterSortBundles& bundles,
+                                                         Core::ICommonEventBundles& bundles,
                                                          Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
                                                          ValidDelegate onValid)
     : WaterSortValidatorBase(std::move(package), std::move(analyticsEventMeta)), _bundles(&bundles),
@@ -76,7 +83,7 @@ std::string WaterSortValidatorResources::Check(const WaterSortEventBundleData& d
         if (path->empty()) {
             return noPath;
         }
-        if (!_bundles->Holds(Package(), eventId, *path)) {
+        if (!BundleHolds(*_bundles, Package(), eventId, *path)) {
             return noAsset;
         }
     }
@@ -116,14 +123,14 @@ void WaterSortValidatorResources::Validate() {
 }
 
 WaterSortValidatorLocalization::WaterSortValidatorLocalization(Core::Records::MasterConfigEventPackage package,
-                                                               IWaterSortBundles& bundles,
+                                                               Core::ICommonEventBundles& bundles,
                                                                Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
                                                                ValidDelegate onValid)
     : WaterSortValidatorBase(std::move(package), std::move(analyticsEventMeta)), _bundles(&bundles),
       _onValid(std::move(onValid)) {}
 
 void WaterSortValidatorLocalization::Validate() {
-    if (!_bundles->Holds(Package(), AnalyticsEventMeta().EventId, LocalizationAsset)) {
+    if (!BundleHolds(*_bundles, Package(), AnalyticsEventMeta().EventId, LocalizationAsset)) {
         return FailWith("Has no Localization");
     }
     PassLogic();

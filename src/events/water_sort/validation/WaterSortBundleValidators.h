@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/water_sort/assets/WaterSortEventAssets.h"
-#include "events/water_sort/validation/IWaterSortBundles.h"
+#include "events/framework/common/ICommonEventBundles.h"
 #include "events/water_sort/validation/WaterSortValidatorBase.h"
 
 #include <functional>
@@ -13,19 +13,23 @@
 // validator.
 namespace Corvane::Tallyrun::Events::WaterSort {
 
+// The bundle of `package` opens and holds an asset at `path`.
+bool BundleHolds(Core::ICommonEventBundles& bundles, const Core::Records::MasterConfigEventPackage& package,
+                 std::uint32_t eventId, const std::string& path);
+
 // The banner view and its settings, texts and themes. An empty path fails
 // as a missing one: nothing later would load the view or its settings.
 class WaterSortValidatorBanner final : public WaterSortValidatorBase {
 public:
     using ValidDelegate = std::function<void(const WaterSortEventBannerData&)>;
-    WaterSortValidatorBanner(Core::Records::MasterConfigEventPackage package, IWaterSortBundles& bundles,
+    WaterSortValidatorBanner(Core::Records::MasterConfigEventPackage package, Core::ICommonEventBundles& bundles,
                              Core::Analytics::AnalyticsEventMeta analyticsEventMeta, bool isTablet,
                              ValidDelegate onValid);
     void Validate() override;
     void Terminate() override { _onValid = nullptr; }
 
 private:
-    IWaterSortBundles* _bundles;
+    Core::ICommonEventBundles* _bundles;
     bool _isTablet;
     ValidDelegate _onValid;
 };
@@ -35,7 +39,7 @@ private:
 class WaterSortValidatorResources final : public WaterSortValidatorBase {
 public:
     using ValidDelegate = std::function<void(const WaterSortEventBundleData&)>;
-    WaterSortValidatorResources(Core::Records::MasterConfigEventPackage package, IWaterSortBundles& bundles,
+    WaterSortValidatorResources(Core::Records::MasterConfigEventPackage package, Core::ICommonEventBundles& bundles,
                                 Core::Analytics::AnalyticsEventMeta analyticsEventMeta, ValidDelegate onValid);
     void Validate() override;
     void Terminate() override { _onValid = nullptr; }
@@ -44,7 +48,7 @@ private:
     // The failure message, or "" when everything is there.
     std::string Check(const WaterSortEventBundleData& data);
 
-    IWaterSortBundles* _bundles;
+    Core::ICommonEventBundles* _bundles;
     ValidDelegate _onValid;
 };
 
@@ -52,13 +56,13 @@ private:
 class WaterSortValidatorLocalization final : public WaterSortValidatorBase {
 public:
     using ValidDelegate = std::function<void()>;
-    WaterSortValidatorLocalization(Core::Records::MasterConfigEventPackage package, IWaterSortBundles& bundles,
+    WaterSortValidatorLocalization(Core::Records::MasterConfigEventPackage package, Core::ICommonEventBundles& bundles,
                                    Core::Analytics::AnalyticsEventMeta analyticsEventMeta, ValidDelegate onValid);
     void Validate() override;
     void Terminate() override { _onValid = nullptr; }
 
 private:
-    IWaterSortBundles* _bundles;
+    Core::ICommonEventBundles* _bundles;
     ValidDelegate _onValid;
 };
 

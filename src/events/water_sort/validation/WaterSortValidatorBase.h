@@ -1,57 +1,21 @@
 #pragma once
 
-#include "base/Event.h"
-#include "events/framework/analytics/AnalyticsEventMeta.h"
-#include "events/framework/common/ICommonEventPackageValidator.h"
-#include "events/framework/records/MasterConfig.h"
+#include "events/framework/common/CommonEventPackageValidatorBase.h"
 
 #include <string_view>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
-// The check of one downloaded package of an event. It validates once: the
-// framework calls Validate only while IsPackageValidated is false, and the
-// module's failure handler clears the flags again before the package is
-// downloaded afresh. A pass ends in the validator's callback; a failure in
-// the report of the step that failed and one Fail. Nothing is thrown.
-// Main thread.
-class WaterSortValidatorBase : public Core::ICommonEventPackageValidator {
+// The framework's check of one downloaded package, with the module's report
+// of a failed step. A pass ends in the validator's callback; a failure in
+// FailWith. Main thread.
+class WaterSortValidatorBase : public Core::CommonEventPackageValidatorBase {
 public:
-    WaterSortValidatorBase(Core::Records::MasterConfigEventPackage package,
-                           Core::Analytics::AnalyticsEventMeta analyticsEventMeta)
-        : _package(std::move(package)), _analyticsEventMeta(std::move(analyticsEventMeta)) {}
-
-    bool IsPackageValidated() const override { return _isPackageValidated; }
-    bool IsPackageValid() const override { return _isPackageValid; }
-    Base::Event<>& Fail() override { return _fail; }
-    // Drops the success callback: a later pass registers nothing.
-    virtual void Terminate() {}
-    void ResetFlags() {
-        _isPackageValidated = false;
-        _isPackageValid = false;
-    }
-
-    const Core::Records::MasterConfigEventPackage& Package() const { return _package; }
-    const Core::Analytics::AnalyticsEventMeta& AnalyticsEventMeta() const { return _analyticsEventMeta; }
+    using Core::CommonEventPackageValidatorBase::CommonEventPackageValidatorBase;
 
 protected:
-    void PassLogic() {
-        _isPackageValidated = true;
-        _isPackageValid = true;
-    }
-    void FailLogic() {
-        _isPackageValidated = true;
-        _fail.Invoke();
-    }
     // Reports `message` as the package's validation error, then fails.
     void FailWith(std::string_view message);
-
-private:
-    Core::Records::MasterConfigEventPackage _package;
-    Core::Analytics::AnalyticsEventMeta _analyticsEventMeta;
-    bool _isPackageValidated = false;
-    bool _isPackageValid = false;
-    Base::Event<> _fail;
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

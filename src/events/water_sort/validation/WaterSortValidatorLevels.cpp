@@ -11,7 +11,7 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 namespace Helper = WaterSortValidationHelper;
 
 void WaterSortValidatorBase::FailWith(std::string_view message) {
-    WaterSortAnalytics::PackageInvalid(_analyticsEventMeta, _package, message);
+    WaterSortAnalytics::PackageInvalid(AnalyticsEventMeta(), Package(), message);
     FailLogic();
 }
 
