@@ -93,6 +93,20 @@ TEST_F(BookControllerTest, ItIsTheRuntimesBookControllerAndRunsTheConfiguredBook
     EXPECT_EQ(EventsBookStoryController::Instance(), nullptr);
 }
 
+TEST_F(BookControllerTest, OnlyAStartedSessionLetsTheBannersReportAgain) {
+    auto controller = MakeController();
+    const Config running = Entry(9101);
+    Install(running);
+    controller->Initialize(Core::EventInitializationData{});
+    controller->SetEvents(Core::ConfiguredEvents{std::make_shared<Config>(running)});
+    auto& banner = controller->Processor().GetEvent(9101)->BannerAnalytics();
+    for (const auto state : {Platform::VaneSessionState::may_stop, Platform::VaneSessionState::started}) {
+        banner.IsSendBannerFocusOnCurrentSession = true;
+        controller->OnSessionStateChanged(state);
+        EXPECT_EQ(banner.IsSendBannerFocusOnCurrentSession, state != Platform::VaneSessionState::started);
+    }
+}
+
 TEST_F(BookControllerTest, InitializeRegistersTheFourFeatures) {
     auto controller = MakeController();
     EXPECT_FALSE(controller->GetFeature<Core::IEventTypeFeatureAnyLevels>()) << "none before Initialize";
