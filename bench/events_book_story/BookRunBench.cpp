@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 namespace {
@@ -42,6 +43,49 @@ public:
 
 private:
     std::filesystem::path _path;
+};
+
+// Counts the records written into one folder: the store writes a record's
+// copy to a temporary file and renames it into place, so each write is one
+// rename to a name without the leading dot of the checksum files. The store
+// has no write hook; the kernel sees every write.
+class WriteCounter {
+public:
+    explicit WriteCounter(const std::filesystem::path& folder)
+        : _fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (_fd < 0 || ::inotify_add_watch(_fd, folder.c_str(), IN_MOVED_TO) < 0) {
+            std::abort();
+        }
+    }
+    ~WriteCounter() { ::close(_fd); }
+    WriteCounter(const WriteCounter&) = delete;
+    WriteCounter& operator=(const WriteCounter&) = delete;
+
+    // Reads what arrived since the last call; call it before the kernel's
+    // queue (16384 events by default) fills.
+    std::int64_t Drain() {
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t got = ::read(_fd, buffer, sizeof buffer);
+            if (got <= 0) {
+                return _writes;
+            }
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if ((event->mask & IN_Q_OVERFLOW) != 0) {
+                    std::abort();
+                }
+                if (event->len > 0 && event->name[0] != '.') {
+                    ++_writes;
+                }
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+private:
+    int _fd;
+    std::int64_t _writes = 0;
 };
 
 class Assets final : public IBookPackageAssets {
@@ -119,18 +163,28 @@ void BM_WinLevel(benchmark::State& state) {
         state.SkipWithError("the book's balance is not valid");
         return;
     }
+    WriteCounter writes(run.saved->ModuleDirectory() / "events");
     std::int64_t won = 0;
+    std::int64_t resetWrites = 0; // the untimed restarts of a completed book
     for (auto _ : state) {
-        if (event.IsCompletedState()) {
+        if (event.IsCompletedState() || won % 256 == 255) {
             state.PauseTiming();
-            event.Progress().SetCurrentLevel(0, "l0", 0.0F);
-            event.Progress().Data().Record().IsCompleted = false;
+            if (event.IsCompletedState()) {
+                const std::int64_t before = writes.Drain();
+                event.Progress().SetCurrentLevel(0, "l0", 0.0F);
+                event.Progress().Data().Record().IsCompleted = false;
+                resetWrites += writes.Drain() - before;
+            } else {
+                writes.Drain();
+            }
             state.ResumeTiming();
         }
         event.Progress().LevelsStrategy()->EventLevelCompleted();
         ++won;
     }
     state.counters["levels"] = static_cast<double>(state.range(0));
+    state.counters["writes_per_level"] =
+        won > 0 ? static_cast<double>(writes.Drain() - resetWrites) / static_cast<double>(won) : 0.0;
     state.SetItemsProcessed(won);
 }
 BENCHMARK(BM_WinLevel)->Arg(10)->Arg(600)->Unit(benchmark::kMicrosecond)->UseRealTime();

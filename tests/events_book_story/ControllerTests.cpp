@@ -2,6 +2,8 @@
 #include "BookRunFixture.h"
 #include "events/book_story/module/EventsBookStoryController.h"
 #include "events/framework/contract/EventInitializationData.h"
+#include "events/framework/common/CommonEventSoundsController.h"
+#include "events/framework/contract/EventTypeFeatures.h"
 #include "fakes/FakeConfigController.h"
 
 #include <gmock/gmock.h>
@@ -11,10 +13,29 @@ namespace {
 
 using namespace Testing;
 
+// The sound engine's registrations, plays and stops, as lines.
+class RecordingSounds final : public Core::IEventSounds {
+public:
+    void AddSettings(std::shared_ptr<const Sound::ISoundEngineSettings> settings) override {
+        std::string line = "add";
+        for (const auto& model : settings->SoundsModels()) {
+            line += " " + model.Id;
+        }
+        Log.push_back(line);
+    }
+    void RemoveSettings(const std::shared_ptr<const Sound::ISoundEngineSettings>&) override { Log.push_back("remove"); }
+    void PlaySound(const std::string& id) override { Log.push_back("play " + id); }
+    void StopAllSounds(const std::string& id) override { Log.push_back("stop " + id); }
+    std::vector<std::string> Log;
+};
+
 class BookControllerTest : public BookRunTest {
 protected:
-    std::unique_ptr<EventsBookStoryController> MakeController() {
-        EventsBookStoryController::InitializationData data{config, storage, {}, {}, true};
+    std::unique_ptr<EventsBookStoryController> MakeController(EventsBookStorySettings settings = {},
+                                                              std::vector<std::int32_t> gameModes = {}) {
+        EventsBookStoryController::InitializationData data{config, storage, std::move(settings), std::move(gameModes),
+                                                           true};
+        data.Sounds = sounds;
         data.SessionStateChanged = &sessions;
         data.Windows = &windows;
         data.Packages = &door;
@@ -22,6 +43,7 @@ protected:
         return std::make_unique<EventsBookStoryController>(std::move(data));
     }
     Fakes::FakeConfigController config;
+    std::shared_ptr<RecordingSounds> sounds = std::make_shared<RecordingSounds>();
 };
 
 TEST_F(BookControllerTest, TheRemoteSwitchEnablesTheModuleOnlyAtOne) {
@@ -69,6 +91,86 @@ TEST_F(BookControllerTest, ItIsTheRuntimesBookControllerAndRunsTheConfiguredBook
 
     controller.reset();
     EXPECT_EQ(EventsBookStoryController::Instance(), nullptr);
+}
+
+TEST_F(BookControllerTest, OnlyAStartedSessionLetsTheBannersReportAgain) {
+    auto controller = MakeController();
+    const Config running = Entry(9101);
+    Install(running);
+    controller->Initialize(Core::EventInitializationData{});
+    controller->SetEvents(Core::ConfiguredEvents{std::make_shared<Config>(running)});
+    auto& banner = controller->Processor().GetEvent(9101)->BannerAnalytics();
+    for (const auto state : {Platform::VaneSessionState::may_stop, Platform::VaneSessionState::started}) {
+        banner.IsSendBannerFocusOnCurrentSession = true;
+        controller->OnSessionStateChanged(state);
+        EXPECT_EQ(banner.IsSendBannerFocusOnCurrentSession, state != Platform::VaneSessionState::started);
+    }
+}
+
+TEST_F(BookControllerTest, InitializeRegistersTheFourFeatures) {
+    auto controller = MakeController();
+    EXPECT_FALSE(controller->GetFeature<Core::IEventTypeFeatureAnyLevels>()) << "none before Initialize";
+    controller->Initialize(Core::EventInitializationData{});
+    EXPECT_TRUE(controller->GetFeature<Core::IEventTypeFeatureNotifications>());
+    EXPECT_TRUE(controller->GetFeature<Core::IEventTypeFeatureDeeplink>());
+    EXPECT_TRUE(controller->GetFeature<Core::IEventTypeFeatureAnyLevels>());
+    const auto widgets = controller->GetFeature<Core::IEventTypeFeatureWinScreenWidgets>();
+    ASSERT_TRUE(widgets);
+    EXPECT_FALSE(widgets->GetWidgets(0)) << "the book offers no win-screen widget of its own";
+    EXPECT_FALSE(controller->GetFeature<Core::IEventTypeFeatureScorePoints>()) << "a holiday feature only";
+}
+
+TEST_F(BookControllerTest, OrdinaryGamesCountOnlyForTheListedGameTypes) {
+    struct Case {
+        const char* Name;
+        std::vector<std::int32_t> GameModes;
+        std::int32_t Mode;
+        bool Counts;
+    };
+    std::uint32_t id = 9100; // each case its own book, so none starts from another's progress
+    for (const Case& c : std::vector<Case>{{"the game's empty list", {}, 0, false},
+                                           {"a listed type", {0, 1}, 1, true},
+                                           {"a type not listed", {0}, 1, false}}) {
+        SCOPED_TRACE(c.Name);
+        const Config entry = Entry(++id);
+        Install(entry, OneChapter(), LevelsMode::AnyLevel);
+        auto controller = MakeController({}, c.GameModes);
+        controller->Initialize(Core::EventInitializationData{});
+        controller->SetEvents(Core::ConfiguredEvents{std::make_shared<Config>(entry)});
+        BookStoryEvent* event = controller->Processor().GetEvent(id);
+        ASSERT_NE(event, nullptr);
+        const auto feature = controller->GetFeature<Core::IEventTypeFeatureAnyLevels>();
+        feature->AnyLevelStarted("default", c.Mode, 0);
+        feature->AnyLevelLose("default", c.Mode, 0, std::any{});
+        EXPECT_EQ(event->Progress().CurrentLevelIndex(), 0) << "a loss counts nothing";
+        feature->AnyLevelStarted("default", c.Mode, 0);
+        feature->AnyLevelCompleted("default", c.Mode, 0, std::any{});
+        EXPECT_EQ(event->Progress().CurrentLevelIndex(), c.Counts ? 1 : 0);
+    }
+}
+
+TEST_F(BookControllerTest, TheModulesTwoSoundsAreRegisteredAtOnceAndTheClickMayBeReplaced) {
+    struct Case {
+        const char* Name;
+        EventsBookStorySettings::Sounds Settings;
+        const char* Click;
+    };
+    for (const Case& c : std::vector<Case>{{"no override", {false, "ui_click"}, "play EventsBookStoryClick"},
+                                           {"an override", {true, "ui_click"}, "play ui_click"}}) {
+        SCOPED_TRACE(c.Name);
+        sounds->Log.clear();
+        EventsBookStorySettings settings;
+        settings.SoundsSettings = c.Settings;
+        auto controller = MakeController(settings);
+        EXPECT_EQ(sounds->Log, (std::vector<std::string>{"add EventsBookStoryClick EventsBookStoryFlipAnimation"}))
+            << "registered by the constructor, before Initialize";
+        controller->Sounds().PlayClickSound();
+        controller->Sounds().PlayFlipAnimationSound();
+        controller->Sounds().StopFlipAnimationSound();
+        EXPECT_EQ(sounds->Log, (std::vector<std::string>{"add EventsBookStoryClick EventsBookStoryFlipAnimation", c.Click,
+                                                         "play EventsBookStoryFlipAnimation",
+                                                         "stop EventsBookStoryFlipAnimation"}));
+    }
 }
 
 } // namespace

@@ -235,6 +235,7 @@ TEST(EventsTool, InstallRefusesBadInputWithUsageExit) {
     const std::string fixture = TALLYRUN_TEST_DATA "/events/holiday/scorepoints";
     const auto data = (dir / "d").string();
     dir.Write("bare/levels/balance.json", R"({"levelsMode": 2, "finishEventMode": 0})");
+    dir.Write("othertype/event.json", R"({"EventId": 9003, "EventType": 102})");
     struct Case {
         const char* name;
         std::vector<std::string> args;
@@ -245,6 +246,8 @@ TEST(EventsTool, InstallRefusesBadInputWithUsageExit) {
         {"a start that is no date", {"install", fixture, "--data-dir", data, "--start", "tomorrow"}, "--start takes now"},
         {"a day that does not exist", {"install", fixture, "--data-dir", data, "--start", "2026-02-30"}, "--start takes"},
         {"no days", {"install", fixture, "--data-dir", data, "--days", "0"}, "--days"},
+        {"a module the tool cannot install", {"install", (dir / "othertype").string(), "--data-dir", data},
+         "EventType must be 101"},
     };
     for (const auto& c : cases) {
         const auto run = RunProgram(TALLYRUN_EVENTS_TOOL, c.args);

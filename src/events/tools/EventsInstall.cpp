@@ -23,6 +23,24 @@ namespace Records = Core::Records;
 // Packages keep this version: the files never change after an install.
 constexpr std::uint32_t PackageVersion = 1;
 
+// The modules a fixture may name in its "EventType", with the prefix of
+// their analytics ids and package urls.
+struct Module {
+    std::uint32_t Type;
+    const char* Prefix;
+    const char* Name;
+};
+constexpr Module Modules[] = {{101, "holiday", "holiday"}, {103, "book", "book story"}};
+
+const Module* FindModule(std::uint32_t type) {
+    for (const auto& module : Modules) {
+        if (module.Type == type) {
+            return &module;
+        }
+    }
+    return nullptr;
+}
+
 Base::Failure<InstallFailure> Bad(const std::string& message) { return Base::Fail(InstallFailure::BadSource, message); }
 
 std::optional<std::uint32_t> Unsigned(const nlohmann::json& json, const char* name) {
@@ -48,12 +66,16 @@ Base::Result<Records::MasterConfigEvent, InstallFailure> ReadEvent(const Install
     if (!id || *id == 0 || *id > std::numeric_limits<std::uint32_t>::max() / 10) {
         return Bad(path.string() + ": EventId must be a whole number from 1 to 429496729");
     }
+    const auto* module = FindModule(Unsigned(json, "EventType").value_or(Modules[0].Type));
+    if (!module) {
+        return Bad(path.string() + ": EventType must be 101 (holiday) or 103 (book story)");
+    }
     Records::MasterConfigEvent event;
     event.Meta = std::make_shared<Records::MasterConfigEventMeta>();
-    event.Meta->EventType = 101;
+    event.Meta->EventType = module->Type;
     event.Meta->EventId = *id;
     event.Meta->UpdatedAtUnix = PackageVersion;
-    event.Meta->AnalyticsId = json.value("AnalyticsId", "holiday_" + std::to_string(*id));
+    event.Meta->AnalyticsId = json.value("AnalyticsId", std::string(module->Prefix) + "_" + std::to_string(*id));
     const auto days = options.Days ? options.Days : Unsigned(json, "DurationDays").value_or(7);
     if (*days == 0 || *days > 3650) {
         return Bad("the event's days must be from 1 to 3650");
@@ -79,7 +101,8 @@ Base::Result<Records::MasterConfigEvent, InstallFailure> ReadEvent(const Install
         }
         event.Awards.push_back({*awardId, Unsigned(award, "Value").value_or(1)});
     }
-    // The module reads its own part of the entry; the holiday's is a marker.
+    // The module reads its own part of the entry; the holiday's is a marker
+    // and the book story reads none.
     event.SpecificConfigData = {1};
     return event;
 }
@@ -119,7 +142,7 @@ Base::Result<Installed, InstallFailure> InstallFixture(const InstallOptions& opt
     for (const auto& [folder, kind] : kinds) {
         const auto source = options.Source / folder;
         if (!std::filesystem::is_directory(source)) {
-            return Bad(source.string() + " is missing: a holiday event needs its banner, resources and levels");
+            return Bad(source.string() + " is missing: an event needs its banner, resources and levels");
         }
         auto bytes = PackFolder(source, kind);
         if (!bytes) {
@@ -135,7 +158,7 @@ Base::Result<Installed, InstallFailure> InstallFixture(const InstallOptions& opt
         package.PackageId = event->Meta->EventId * 10 + type;
         package.UpdatedAtUnix = PackageVersion;
         package.SizeBytes = static_cast<std::uint32_t>(bytes->size());
-        package.Url = "holiday/" + std::to_string(package.PackageId) + ".cvr";
+        package.Url = std::string(FindModule(event->Meta->EventType)->Prefix) + "/" + std::to_string(package.PackageId) + ".cvr";
         packages.emplace_back(package, std::move(*bytes));
     }
     // The framework's paths follow the game's: its persistent folder is
@@ -174,7 +197,8 @@ Base::Result<Installed, InstallFailure> InstallFixture(const InstallOptions& opt
             return Base::Fail(InstallFailure::NotWritten, std::string(name) + ": " + written.Error().message);
         }
     }
-    return Installed{event->Meta->EventId, Core::PathFilesUtils::GetRootDirectoryDownloadable()};
+    return Installed{event->Meta->EventId, Core::PathFilesUtils::GetRootDirectoryDownloadable(),
+                     FindModule(event->Meta->EventType)->Name};
 }
 
 } // namespace Corvane::Tallyrun::Events::Tools

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-// A holiday event fixture put into a game's data folder, as if the live-ops
+// A holiday or book story event fixture put into a game's data folder, as if the live-ops
 // service had sent it and its packages had been downloaded.
 namespace Corvane::Tallyrun::Events::Tools {
 
@@ -29,6 +29,7 @@ struct InstallOptions {
 struct Installed {
     std::uint32_t EventId = 0;
     std::filesystem::path Folder; // the framework's downloadable root in DataDir
+    std::string Module;           // "holiday" or "book story"
 };
 
 // Packs the fixture's banner/, resources/ and levels/ folders and writes
@@ -36,9 +37,10 @@ struct Installed {
 // (CorvaneData/resources/ops/com.corvane.events.core/): each as
 // "packages-save/<type>_<id>", their registry "packages", and a cached
 // "master_config" holding the one event. The fixture's event.json:
-//   {"EventId": 9001, "AnalyticsId": "holiday_9001", "DurationDays": 7,
+//   {"EventId": 9001, "EventType": 101, "AnalyticsId": "holiday_9001", "DurationDays": 7,
 //    "Awards": [{"AwardId": 501, "Value": 1}], "StartConditions": {"1": 1700000000}}
-// (all optional but the id; package ids are id*10 + type). A file already
+// (all optional but the id; EventType 101 holiday, the default, or 103 book
+// story; package ids are id*10 + type). A file already
 // there is replaced, so installing again gives the same files.
 Base::Result<Installed, InstallFailure> InstallFixture(const InstallOptions& options);
 

@@ -114,7 +114,7 @@ int Install(InstallOptions options, const std::optional<std::string>& start) {
         std::cerr << "tallyrun-events: " << installed.Error().message << "\n";
         return installed.Error().reason == InstallFailure::BadSource ? Common::ExitUsage : Common::ExitFailed;
     }
-    std::cout << "installed holiday event " << installed->EventId << " in " << installed->Folder.string() << "\n";
+    std::cout << "installed " << installed->Module << " event " << installed->EventId << " in " << installed->Folder.string() << "\n";
     return Common::ExitOk;
 }
 
@@ -144,6 +144,7 @@ int main(int argc, char** argv) {
         "  tallyrun-events dump L.cvr\n"
         "  tallyrun-events dump DATA/persistent/save/ops/com.corvane.event.preparation/events/17_back00\n"
         "  tallyrun-events install tests/data/events/holiday/scorepoints --data-dir D --start now\n"
+        "  tallyrun-events install tests/data/events/book/one_chapter --data-dir D\n"
         "Exit codes: 0 done, 1 the work failed, 2 usage or bad input (a missing file, one that\n"
         "is not a holiday record or package, or a source folder with a file it cannot take).");
     line.RequireSubcommands(1, 1);
@@ -169,7 +170,7 @@ int main(int argc, char** argv) {
     std::optional<int> installDays;
     std::optional<std::string> start;
     auto& installing =
-        line.Subcommand("install", "Put a holiday event fixture into a game's data folder, as if it had been downloaded");
+        line.Subcommand("install", "Put a holiday or book story event fixture into a game's data folder, as if it had been downloaded");
     installing.Add("SRC", installSource, "The fixture folder (event.json, banner/, resources/, levels/)")
         .Required()
         .With(Common::ExistingFolder());

@@ -2,6 +2,7 @@
 
 #include "core/runtime/Runtime.h"
 #include "events/book_story/BookStoryConstants.h"
+#include "events/book_story/module/BookStoryFeatures.h"
 #include "events/framework/controller/SubControllerClient.h"
 #include "events/framework/controller/SubControllerPackages.h"
 
@@ -30,6 +31,7 @@ EventsBookStoryController::EventsBookStoryController(InitializationData data)
                   Core::SubControllerPackages* packages = CoreInitializationData().Packages;
                   return packages ? packages->GetCvrResourceBytes(type, id, hash) : std::nullopt;
               }),
+      _sounds(_data.Sounds ? _data.Sounds : Core::PlaybackSounds(), _data.Settings.SoundsSettings),
       _variants([this] {
           std::vector<BalanceController*> controllers;
           for (BookStoryEvent* event : _processor.EventList()) {
@@ -72,6 +74,10 @@ bool EventsBookStoryController::CheckIsEnabled() {
 }
 
 bool EventsBookStoryController::OnInitialize() {
+    AddFeature<Core::IEventTypeFeatureNotifications>(std::make_shared<BookFeatureNotifications>());
+    AddFeature<Core::IEventTypeFeatureDeeplink>(std::make_shared<BookFeatureDeepLink>());
+    AddFeature<Core::IEventTypeFeatureAnyLevels>(std::make_shared<BookFeatureAnyLevels>(_processor, _data.GameModes));
+    AddFeature<Core::IEventTypeFeatureWinScreenWidgets>(std::make_shared<BookFeatureWinScreenWidgets>());
     const Core::EventInitializationData& core = CoreInitializationData();
     if (!_data.Packages && core.Packages) {
         _frameworkDoor.emplace(*core.Packages);

@@ -7,6 +7,7 @@
 #include "events/book_story/module/BookPackagesDoor.h"
 #include "events/book_story/module/BookQuietProviders.h"
 #include "events/book_story/module/EventsBookStorySettings.h"
+#include "events/book_story/module/SubControllerSounds.h"
 #include "events/book_story/packages/SubControllerPackageAssets.h"
 #include "events/book_story/processor/SubControllerProcessor.h"
 #include "events/book_story/progress/SubControllerLevels.h"
@@ -44,6 +45,8 @@ public:
         // The packages door and assets; null: the framework's, once it hands them over.
         Core::ICommonEventPackages* Packages = nullptr;
         IBookPackageAssets* Assets = nullptr;
+        // The sound engine; null: the game's.
+        std::shared_ptr<Core::IEventSounds> Sounds = nullptr;
     };
 
     explicit EventsBookStoryController(InitializationData data);
@@ -69,6 +72,7 @@ public:
     BookStorySavedData& SavedData() { return _saved; }
     SubControllerProcessor& Processor() { return _processor; }
     SubControllerLevels& Levels() { return _levels; }
+    const SubControllerSounds& Sounds() const { return _sounds; }
 
 protected:
     bool CheckIsEnabled() override;
@@ -88,6 +92,7 @@ private:
     BookQuietProviders _quiet;
     SubControllerProcessor _processor;
     SubControllerLevels _levels;
+    SubControllerSounds _sounds;
     SubControllerVariants _variants;
     bool _isInitialized = false;
     Base::Subscription _sessions;

@@ -15,6 +15,7 @@ public:
         Sound::PlaybackController::RemoveSettings(settings);
     }
     void PlaySound(const std::string& id) override { Sound::PlaybackController::PlaySound(id); }
+    void StopAllSounds(const std::string& id) override { Sound::PlaybackController::StopAllSounds(id); }
 };
 
 } // namespace

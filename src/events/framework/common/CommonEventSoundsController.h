@@ -21,6 +21,8 @@ public:
     virtual void RemoveSettings(const std::shared_ptr<const Sound::ISoundEngineSettings>& settings) = 0;
     // Once, at once, without a callback.
     virtual void PlaySound(const std::string& id) = 0;
+    // Every playing copy of `id`; nothing for a module that never stops one.
+    virtual void StopAllSounds(const std::string& /*id*/) {}
 };
 std::shared_ptr<IEventSounds> PlaybackSounds();
 
