@@ -8,7 +8,13 @@
 #include "events/holiday/EventPreparationItemsSettings.h"
 #include "events/holiday/HolidayBalance.h"
 #include "events/holiday/HolidaySavedData.h"
+#include "engine/Gamehost.h"
+#include "events/framework/timers/EventsTimerBehaviour.h"
+#include "events/holiday/event/IHolidayEventTrackers.h"
+#include "events/holiday/event/IHolidayWindows.h"
+#include "events/holiday/event/PreparationEvent.h"
 #include "events/holiday/packages/PackagesController.h"
+#include "events/holiday/processor/SubControllerProcessor.h"
 #include "events/holiday/records/HolidaySerializers.h"
 #include "fakes/events/FakeHolidayEvent.h"
 #include "fakes/events/FakePackagesDoor.h"
@@ -210,6 +216,111 @@ void BM_ResourcesDataCheck(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ResourcesDataCheck)->Arg(10)->Arg(100)->Arg(1000);
+
+// The finish and auto-finish trackers of an event whose times are far off.
+class NoTrackers final : public IHolidayEventTrackers {
+public:
+    void TrackFinish(PreparationEvent&) override {}
+    void RemoveTrackFinish(PreparationEvent&) override {}
+    void TrackAutoFinish(PreparationEvent&) override {}
+    void RemoveTrackAutoFinish(PreparationEvent&) override {}
+};
+
+Events::Core::Records::MasterConfigEvent Entry(std::uint32_t id) {
+    Events::Core::Records::MasterConfigEvent config;
+    config.Meta = std::make_shared<Events::Core::Records::MasterConfigEventMeta>();
+    config.Meta->EventType = 101;
+    config.Meta->EventId = id;
+    config.Meta->AnalyticsId = "holiday_" + std::to_string(id);
+    config.Meta->DurationSec = 7 * 86'400;
+    config.SpecificConfigData = {1};
+    config.Packages = {Banner, Resources, Levels};
+    config.Awards = {{501, 1}};
+    return config;
+}
+
+// A start of the game with N holiday events already running: the saved
+// files are read afresh (the module record, then per event its progress,
+// packages and config records) and each event selects its packages against
+// the config and checks its balance.
+void BM_ColdStartDispatch(benchmark::State& state) {
+    const Folder folder;
+    Corvane::Utils::ApplicationUtils::SetPersistentDirectory(folder.Path().string());
+    Corvane::Engine::Gamehost engine{Corvane::Engine::DeviceProfile::ForWindow(100, 100, 160)};
+    Events::Testing::FakePackagesDoor door;
+    door.Downloaded = {Events::Testing::Key(Banner), Events::Testing::Key(Resources), Events::Testing::Key(Levels)};
+    SegmentBalance segment;
+    for (std::uint32_t points : {3U, 4U}) {
+        segment.steps.push_back(std::make_shared<StepBalance>(StepBalance{{}, {points}, {}, points}));
+    }
+    door.Resources["4:40"]["balance"] =
+        *EventBalanceSerializer().TrySerialize(EventBalance{LevelsMode::ScorePoints, FinishEventMode::Default});
+    door.Resources["4:40"]["segment0"] = *EventBalanceSerializer().TrySerialize(segment);
+    MemoryAssets assets;
+    NoShows shows;
+    LoggingHolidayWindows windows;
+    std::vector<Events::Core::Records::MasterConfigEvent> configs;
+    for (std::uint32_t id = 1; id <= static_cast<std::uint32_t>(state.range(0)); ++id) {
+        configs.push_back(Entry(id));
+    }
+    const auto start = [&](bool measured) {
+        Corvane::LocalDataStorage::LocalStorage storage(Corvane::LocalDataStorage::LocalStorageConfig::Create(2));
+        Corvane::Base::Event<VaneSessionState> sessions;
+        HolidaySavedData saved(storage, sessions);
+        SubControllerProcessor processor(SubControllerProcessor::Deps{
+            saved, door,
+            [&](IHolidayEventTrackers& trackers) {
+                return PreparationEvent::Deps{saved,   door,    assets,  shows,   windows, trackers, nullptr,
+                                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+            },
+            Events::Core::EventsTimerBehaviour::Instance(), [](std::uint32_t) {}});
+        processor.Initialize();
+        processor.SetEvents(configs);
+        benchmark::DoNotOptimize(processor.Events().size());
+        if (!measured) {
+            sessions.Invoke(VaneSessionState::stopped);
+        }
+    };
+    // The first run writes the files every later start reads.
+    start(false);
+    for (auto _ : state) {
+        start(true);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ColdStartDispatch)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();
+
+// One result worth 10000 points over a balance of 1000 steps of 10: every
+// stage is crossed and reported, and the event is won.
+void BM_AddProgress(benchmark::State& state) {
+    Setup setup(0);
+    setup.door.Resources["4:40"]["balance"] =
+        *EventBalanceSerializer().TrySerialize(EventBalance{LevelsMode::ScorePoints, FinishEventMode::Default});
+    SegmentBalance segment;
+    for (std::uint32_t step = 0; step < 1000; ++step) {
+        segment.steps.push_back(std::make_shared<StepBalance>(StepBalance{{}, {step + 1}, {}, 10}));
+    }
+    setup.door.Resources["4:40"]["segment0"] = *EventBalanceSerializer().TrySerialize(segment);
+    NoTrackers trackers;
+    LoggingHolidayWindows windows;
+    PreparationEvent event(PreparationEvent::Deps{setup.saved, setup.door, setup.files, setup.shows, windows, trackers,
+                                                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+                           Entry(17));
+    event.InitState();
+    if (event.LevelsStrategy() != LevelsStrategyType::ScorePoints) {
+        state.SkipWithError("the balance did not prepare");
+        return;
+    }
+    for (auto _ : state) {
+        event.Progression().AddProgress(10000);
+        state.PauseTiming();
+        event.Data().SetIsWin(false);
+        event.Data().SetEventProgress(0, "", 0.0F);
+        event.Data().SetState(PreparationEventState::Active);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AddProgress)->Unit(benchmark::kMillisecond);
 
 
 } // namespace

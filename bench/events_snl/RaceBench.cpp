@@ -97,7 +97,7 @@ void BM_CatchUpAfterAWeek(benchmark::State& state) {
         auto data = planned;
         state.ResumeTiming();
         for (std::size_t i = 0; i < data.Enemies.size(); ++i) {
-            SnakesAndLaddersEventContext context{meta,
+            SnakesAndLaddersEventContext context{[&meta]() -> SnakesAndLaddersEventMetaData& { return meta; },
                                                  awards,
                                                  data,
                                                  common,

@@ -1,9 +1,18 @@
 // A configuration list handed to the module at start-up: 1, 10 and 100
 // type-104 events seen for the first time, each making its instance (which
 // reads its progress file) and entering the common record, which is saved.
-// Cost should grow linearly with the events.
+// Cost should grow linearly with the events. The first measures the type
+// controller over a stand-in instance; the second the module's own events
+// (package choice, state machine, downloads asked for, finish timer).
 
+#include "base/Random.h"
 #include "core/utils/ApplicationUtils.h"
+#include "engine/DeviceProfile.h"
+#include "engine/Gamehost.h"
+#include "events/framework/bridges/SubControllerAwards.h"
+#include "events/framework/bridges/SubControllerRewards.h"
+#include "events/framework/contract/EventInitializationData.h"
+#include "events/framework/timers/EventsTimerBehaviour.h"
 #include "events/snakes_and_ladders/data/SnakesAndLaddersEventDataProvider.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
 #include "platform/api/NoRemoteConfig.h"
@@ -44,6 +53,7 @@ public:
     Core::Analytics::CommonEventBannerAnalytics& BannerAnalytics() override { return _banner; }
     SnakesAndLaddersEventProgressController* Progress() override { return nullptr; }
     void DeleteData() override { _data.DeleteData(); }
+    std::optional<SnakesAndLaddersEventWalletWidgetScriptable> WalletAsset() override { return std::nullopt; }
 
 private:
     const Core::Analytics::AnalyticsEventMeta& AnalyticsMeta() const override { return _meta; }
@@ -106,5 +116,67 @@ void BM_SetEventsFirstSeen(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_SetEventsFirstSeen)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// Packages that never arrive and bundles that never open.
+class Nowhere final : public Core::ICommonEventPackages, public SnakesAndLaddersBundleSource {
+public:
+    void RequestDownloadPackage(const Core::Records::MasterConfigEventPackage&,
+                                Core::EventPackageDownloadCallbackDelegate, const Core::Analytics::AnalyticsEventMeta&,
+                                bool, bool, Core::EventPackageDownloadCallbackDelegate) override {}
+    void RequestForceLastAttempt(const Core::Records::MasterConfigEventPackage&,
+                                 const Core::Analytics::AnalyticsEventMeta&) override {}
+    void AbortDownloadPackage(const Core::Records::MasterConfigEventPackage&) override {}
+    bool IsPackageDownloaded(const Core::Records::MasterConfigEventPackage&, bool) override { return false; }
+    bool IsPackageUpdateDownloaded(const Core::Records::MasterConfigEventPackage&) override { return false; }
+    void RemovePackage(const Core::Records::MasterConfigEventPackage&) override {}
+    void RemovePackageUpdate(const Core::Records::MasterConfigEventPackage&) override {}
+    std::optional<std::vector<std::uint8_t>> GetCvrResourceBytes(std::uint32_t, std::uint32_t,
+                                                                 std::string_view) const override {
+        return std::nullopt;
+    }
+    std::optional<std::vector<std::uint8_t>> LoadBytes(const Core::Records::MasterConfigEventPackage&, std::uint32_t,
+                                                       const std::string&) override {
+        return std::nullopt;
+    }
+    bool TryCheckResourcesExists(const Core::Records::MasterConfigEventPackage&, std::uint32_t,
+                                 std::map<std::string, bool>&) override {
+        return false;
+    }
+    bool HasViewTemplate(const std::string&) const override { return false; }
+    void UnloadUnusedAssets() override {}
+};
+
+void BM_SetEventsOwnEvents(benchmark::State& state) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("tallyrun-snl-ownevents-bench-" + std::to_string(::getpid()));
+    Corvane::Utils::ApplicationUtils::SetPersistentDirectory(folder.string());
+    const auto configs = Configs(static_cast<std::uint32_t>(state.range(0)));
+    Corvane::Engine::Gamehost host{Corvane::Engine::DeviceProfile::ForWindow(100, 100, 160)};
+    Corvane::Platform::NoRemoteConfig remote;
+    Nowhere nowhere;
+    Corvane::Base::Random random{5};
+    Core::SubControllerRewards rewards;
+    Core::SubControllerAwards awards;
+    Core::EventInitializationData core;
+    core.Rewards = &rewards;
+    core.Awards = &awards;
+    core.Timers = &Core::EventsTimerBehaviour::Instance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(folder);
+        auto controller = std::make_unique<SnakesAndLaddersController>(SnakesAndLaddersControllerInitializationData{
+            {}, remote, nullptr, {}, &nowhere, nullptr, &random, nullptr, &nowhere});
+        controller->Initialize(core);
+        state.ResumeTiming();
+        controller->SetEvents(configs);
+        benchmark::DoNotOptimize(controller->GetCachedEvents());
+        state.PauseTiming();
+        controller.reset();
+        state.ResumeTiming();
+    }
+    std::filesystem::remove_all(folder);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SetEventsOwnEvents)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 } // namespace

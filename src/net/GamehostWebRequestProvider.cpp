@@ -296,7 +296,9 @@ void GamehostWebRequestProvider::Finish(std::int64_t id, bool clientTimedOut, bo
         if (!raw.empty()) {
             if (IsGzip(headers)) {
                 try {
-                    std::optional<std::vector<std::uint8_t>> decoded = GZipUtils::DecompressWeb(raw);
+                    std::optional<std::vector<std::uint8_t>> decoded = _maxDecodedBytes > 0
+                                                                          ? GZipUtils::DecompressFile(raw, _maxDecodedBytes)
+                                                                          : GZipUtils::DecompressWeb(raw);
                     response.Bytes = decoded.value_or(std::vector<std::uint8_t>{});
                 } catch (const std::exception&) {
                     badGzip = true;

@@ -56,6 +56,9 @@ public:
                                     bool useGzipCompression, WebRequestCallback callback, bool abortOnIncorrectHeader) override;
     void Abort(std::int64_t id) override;
     void AbortAll() override;
+    // Each gzip reply of this provider decodes to at most `bytes`, past which
+    // it ends failed as an invalid gzip body; 0 keeps the process-wide limit.
+    void SetMaxDecodedBytes(std::size_t bytes) { _maxDecodedBytes = bytes; }
 
     // One frame of `deltaSeconds` (unscaled frame time); the host calls it.
     void Tick(float deltaSeconds);
@@ -71,6 +74,7 @@ private:
     std::map<std::int64_t, std::unique_ptr<Entry>> _requests;
     bool _hostAlive = false;
     bool _useGzipCompression;
+    std::size_t _maxDecodedBytes = 0;
     TransportFactory _transport;
     std::int64_t _lastId = 0;
     Base::Subscription _tick;

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -32,9 +33,10 @@ std::string LocalDateIn(int days) {
 }
 
 // A device with notifications on: going to the background (and the quit
-// that follows the script) plans the game's three reminders, in the game's
-// language, after the permission the bootstrap scene asked for.
-TEST(NotificationProgram, TheBackgroundPlansTheThreeRemindersOnTheDailyChannel) {
+// that follows the script) plans the reminders, in the game's language,
+// after the permission the bootstrap scene asked for: the daily challenge's
+// seven, one a day, and those of the game's three that fall apart from them.
+TEST(NotificationProgram, TheBackgroundPlansTheDailyChallengesRemindersAndTheGamesApartFromThem) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";
     fs::create_directories(data / "native");
@@ -47,22 +49,32 @@ TEST(NotificationProgram, TheBackgroundPlansTheThreeRemindersOnTheDailyChannel) 
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json saved = ReadJsonFile(data / "native" / "notifications.json");
     ASSERT_TRUE(saved.is_object()) << "notifications.json";
-    ASSERT_EQ(saved["channels"].size(), 1u);
+    ASSERT_EQ(saved["channels"].size(), 2u);
     EXPECT_EQ(saved["channels"][0]["id"], "Daily");
     EXPECT_EQ(saved["channels"][0]["name"], "Daily reminders");
-    ASSERT_EQ(saved["notifications"].size(), 3u);
+    EXPECT_EQ(saved["channels"][1]["id"], "DailyChallenges");
+    EXPECT_EQ(saved["channels"][1]["name"], "Daily challenge");
     const std::set<std::string> titles{"Your board is waiting", "Time for a quick game?", "The numbers miss you",
                                        "Ready for a new board?", "It has been a week", "One more game?"};
-    const int days[] = {1, 3, 7};
-    for (std::size_t i = 0; i < 3; ++i) {
-        const nlohmann::json& reminder = saved["notifications"][i];
-        EXPECT_TRUE(titles.count(reminder["title"].get<std::string>())) << reminder.dump();
-        EXPECT_EQ(reminder["small_icon"], "default_icon");
-        EXPECT_EQ(reminder["channel"], "Daily");
+    std::vector<std::string> dailyDates;
+    for (const nlohmann::json& reminder : saved["notifications"]) {
         const std::string time = reminder["fire_time"];
-        EXPECT_EQ(time.substr(0, 10), LocalDateIn(days[i])) << time;
         const int hour = std::stoi(time.substr(11, 2));
         EXPECT_TRUE((hour >= 10 && hour <= 21) || time.substr(11, 5) == "18:58") << "never in silent hours: " << time;
+        EXPECT_EQ(reminder["small_icon"], "default_icon");
+        if (reminder["channel"] == "DailyChallenges") {
+            EXPECT_EQ(reminder["title"], "Today's daily challenge is ready") << reminder.dump();
+            dailyDates.push_back(time.substr(0, 10));
+            continue;
+        }
+        EXPECT_EQ(reminder["channel"], "Daily") << reminder.dump();
+        EXPECT_TRUE(titles.count(reminder["title"].get<std::string>())) << reminder.dump();
+        const std::string date = time.substr(0, 10);
+        EXPECT_TRUE(date == LocalDateIn(1) || date == LocalDateIn(3) || date == LocalDateIn(7)) << time;
+    }
+    ASSERT_EQ(dailyDates.size(), 7u);
+    for (int day = 1; day <= 7; ++day) {
+        EXPECT_EQ(dailyDates[static_cast<std::size_t>(day - 1)], LocalDateIn(day));
     }
 }
 

@@ -3,9 +3,6 @@
 // the win screen; five stars marks the player as rated for good.
 
 #include "app_run/SavedProfiles.h"
-#include "board/format/BoardDataSerializer.h"
-#include "board/model/BoardCellData.h"
-#include "board/model/BoardData.h"
 #include "support/GoldenImage.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
@@ -26,26 +23,12 @@ using Corvane::Tests::RunProgram;
 const std::string StartFromMenu = "press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton\nstep 2\n";
 const std::string Stars = "WindowsCanvas/RateUsFiltered(Clone)/";
 
-// 1 and 9 are the only pair and there are no adds: one match ends the game.
-std::string OneMatchBoard() {
-    using namespace Corvane::Tallyrun::Gameplay;
-    BoardData::CellList cells;
-    const std::string digits = "1923";
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        cells.push_back(std::make_shared<BoardCellData>(static_cast<std::uint32_t>(i),
-                                                        static_cast<std::uint8_t>(digits[i] - '0'), false, 0));
-    }
-    const BoardData data(9, std::move(cells), BoardRules(), std::nullopt, std::nullopt, std::nullopt, 0,
-                         MatchSettings::Everything);
-    return BoardDataSerializer::SerializeToBase64(data, 0);
-}
-
 fs::path MakeDataFolder(const fs::path& data) {
     Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
     fs::create_directories(data / "native");
     std::ofstream(data / "native" / "remote_config.json")
         << nlohmann::json{{"first_session_enabled", 1},
-                          {"first_session_field", OneMatchBoard()},
+                          {"first_session_field", Corvane::Tallyrun::Testing::OneMatchBoard()},
                           {"rate_us_impression", "1"}}
                .dump();
     std::ofstream(data / "native" / "host.json") << R"({"store_review": true})";

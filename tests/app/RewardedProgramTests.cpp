@@ -2,9 +2,6 @@
 // the booster buttons reach the real manager, whose no-advert popup stands
 // over the game window while no advert comes.
 #include "app_run/SavedProfiles.h"
-#include "board/format/BoardDataSerializer.h"
-#include "board/model/BoardCellData.h"
-#include "board/model/BoardData.h"
 #include "support/GoldenImage.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
@@ -30,17 +27,8 @@ const std::string AddCount = "WindowsCanvas/GameWindowView(Clone)/Toolbar/AddPos
 // Remote values whose first game is 1 9 2 3 with no adds: its one match
 // runs the game out of moves, and the second chance is offered.
 nlohmann::json OutOfMoves(nlohmann::json config) {
-    using namespace Corvane::Tallyrun::Gameplay;
-    BoardData::CellList cells;
-    const std::string digits = "1923";
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        cells.push_back(std::make_shared<BoardCellData>(static_cast<std::uint32_t>(i),
-                                                        static_cast<std::uint8_t>(digits[i] - '0'), false, 0));
-    }
-    const BoardData board(9, std::move(cells), BoardRules(), std::nullopt, std::nullopt, std::nullopt, 0,
-                          MatchSettings::Everything);
     config["first_session_enabled"] = 1;
-    config["first_session_field"] = BoardDataSerializer::SerializeToBase64(board, 0);
+    config["first_session_field"] = Corvane::Tallyrun::Testing::OneMatchBoard();
     return config;
 }
 

@@ -1,7 +1,9 @@
 // The water sort module built into the game: the program starts with it in
 // its event-module table, opens the module's files when the remote switch
-// lets it run, and plays a won game with the module listening.
+// lets it run, plays a won game with the module listening, and runs an event
+// the content tool seeded as downloaded.
 #include "PlayerProgramFixture.h"
+#include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
 
 #include <filesystem>
@@ -15,6 +17,9 @@ namespace {
 
 const std::string GameWindow = "WindowsCanvas/GameWindowView(Clone)/";
 const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
+const std::string Wallet = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/WalletCard(Clone)";
+const std::string CollectBadge =
+    "WindowsCanvas/WalletsCollect(Clone)/SafeArea/Items/ItemsParent/RowTemplate(Clone)/RewardBadge(Clone)";
 
 std::string Press(const std::string& path, int frames) {
     return "press " + path + "\nstep " + std::to_string(frames) + "\n";
@@ -27,6 +32,24 @@ protected:
         std::filesystem::create_directories(data / "native");
     }
     void RemoteConfig(const std::string& json) const { std::ofstream(data / "native" / "remote_config.json") << json; }
+    // The framework's cached config with one downloaded event, as the
+    // content tool writes it.
+    void Seed() const {
+        const auto seeded = Corvane::Tests::RunProgram(TALLYRUN_WATERSORT_TOOL,
+                                                       {"seed", data.string(), "--from", TALLYRUN_WATERSORT_DATA});
+        ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
+    }
+    // The analytics lines of the event `name`, in order.
+    std::vector<std::string> Sent(const std::string& name) const {
+        std::ifstream log(Log());
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(log, line);) {
+            if (line.find("\"" + name + "\"") != std::string::npos) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    }
     std::filesystem::path ModuleFolder() const {
         return data / "persistent" / "save" / "ops" / "com.corvane.events.watersort";
     }
@@ -39,10 +62,47 @@ TEST_F(WaterSortProgram, TheGameStartsWithTheModuleAndPlaysAWonGame) {
                               Tree("won.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const std::string said = outcome.Out + outcome.Err;
-    EXPECT_NE(said.find("events: 1 event types"), std::string::npos) << said;
+    EXPECT_NE(said.find("events: 4 event types"), std::string::npos)
+        << said << "the game's holiday, book, snakes and ladders and water sort";
     EXPECT_NE(said.find("events: no live-ops link, offline"), std::string::npos) << said;
     EXPECT_GT(std::filesystem::file_size(ModuleFolder() / "common_data"), 0u) << "written at the first start";
     EXPECT_NE(Read("won.json").dump().find("WinScreen"), std::string::npos) << "the won game reached its end";
+}
+
+TEST_F(WaterSortProgram, ASeededEventStartsAndEachWonGameCreditsItsMovesShownInTheWallet) {
+    Seed();
+    RemoteConfig(R"({"runtime_debug_menu": 1})");
+    const std::string win = Press(GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton", 600);
+    // The wallet's collect screen waits for its button before the win
+    // screen's new game takes a tap.
+    const auto outcome =
+        Play("step 30\n" + Press(MainMenu + "Content/Buttons/Start/StartButton", 60) + win + Tree("win.json") +
+             Press("WindowsCanvas/WalletsCollect(Clone)/SafeArea/ButtonParent/Collect", 300) + Tree("collected.json") +
+             Press("WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton", 60) + win);
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json won = Read("win.json");
+    EXPECT_NE(Find(won, Wallet), nullptr) << "the event's wallet on the win screen";
+    const nlohmann::json* badge = Find(won, CollectBadge + "/Amount/Text");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->value("text", ""), "+3") << "the moves this game brought";
+    const nlohmann::json collected = Read("collected.json");
+    const nlohmann::json* chip =
+        Find(collected, Wallet + "/Content/Rows/RowTemplate(Clone)/WalletChip(Clone)/Amount");
+    ASSERT_NE(chip, nullptr);
+    EXPECT_EQ(chip->value("text", ""), "23") << "the first 20 moves and this game's 3";
+    const auto states = Sent("lo_state");
+    ASSERT_FALSE(states.empty());
+    EXPECT_NE(states.front().find("\"state\":\"new\""), std::string::npos) << states.front();
+    EXPECT_NE(states.back().find("\"state\":\"active\""), std::string::npos) << states.back();
+    EXPECT_EQ(Sent("lo_start").size(), 1u);
+    const auto credits = Sent("lo_currency_got");
+    ASSERT_EQ(credits.size(), 3u) << "the first moves, then one credit per won game";
+    EXPECT_NE(credits[0].find("\"source\":\"\",\"uid\":1,\"value\":20"), std::string::npos) << credits[0];
+    for (const std::size_t game : {1u, 2u}) {
+        EXPECT_NE(credits[game].find("\"source\":\"0\""), std::string::npos) << credits[game];
+        EXPECT_NE(credits[game].find("\"value\":3"), std::string::npos) << credits[game];
+    }
+    EXPECT_NE(credits[2].find("\"currency_count\":26"), std::string::npos) << credits[2];
 }
 
 TEST_F(WaterSortProgram, TheRemoteSwitchKeepsTheModuleFromItsFiles) {

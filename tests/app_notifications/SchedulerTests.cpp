@@ -161,12 +161,13 @@ TEST(NotificationScheduler, TheMockGrantsAtOnce) {
 }
 
 // The shipped settings and damaged ones.
-TEST(ReminderSettings, TheShippedFileHasTheDailyChannelAndThreeRemindersEachWithTwoVariants) {
+TEST(ReminderSettings, TheShippedFileHasTheTwoChannelsAndThreeRemindersEachWithTwoVariants) {
     PlannerFixture clock;
     const auto provider = LocalNotificationsProviderScriptable::Read(
         std::filesystem::path(TALLYRUN_ASSETS) / "settings" / "local_notifications.json", [](std::int32_t) { return 0; });
-    ASSERT_EQ(provider->GetChannels().size(), 1u);
+    ASSERT_EQ(provider->GetChannels().size(), 2u);
     EXPECT_EQ(provider->GetChannels()[0].channel, NotificationChannel::Daily);
+    EXPECT_EQ(provider->GetChannels()[1].channel, NotificationChannel::DailyChallenges);
     ASSERT_EQ(provider->notifications.size(), 3u);
     const auto items = provider->GetNotifications();
     ASSERT_EQ(items.size(), 3u);

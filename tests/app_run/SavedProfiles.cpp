@@ -1,5 +1,6 @@
 #include "app_run/SavedProfiles.h"
 
+#include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardCellData.h"
 #include "board/model/BoardData.h"
 #include "board/records/BoardDataConverter.h"
@@ -166,6 +167,19 @@ std::optional<ExtraChallenge::ExtraChallengeData> ReadExtraChallenge(const std::
     }
     return provider.GetValue<ExtraChallenge::ExtraChallengeData>("save/extra_challenge.bin",
                                                                  ExtraChallenge::ExtraChallengeData{});
+}
+
+std::string OneMatchBoard() {
+    using namespace Gameplay;
+    BoardData::CellList cells;
+    const std::string digits = "1923";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        cells.push_back(std::make_shared<BoardCellData>(static_cast<std::uint32_t>(i),
+                                                        static_cast<std::uint8_t>(digits[i] - '0'), false, 0));
+    }
+    const BoardData data(9, std::move(cells), BoardRules(), std::nullopt, std::nullopt, std::nullopt, 0,
+                         MatchSettings::Everything);
+    return BoardDataSerializer::SerializeToBase64(data, 0);
 }
 
 } // namespace Corvane::Tallyrun::Testing

@@ -28,6 +28,9 @@ void SaveProfileAfterGames(const std::filesystem::path& persistentFolder, int fi
 // As after the tutorial, with the add button's onboarding finished in an
 // earlier game: the boosters that wait for it (the hammer) may show.
 void SaveProfilePastTheAddOnboarding(const std::filesystem::path& persistentFolder);
+// A first game of 1 9 2 3 with no adds, for the remote "first_session_field":
+// its one match (cells 0 and 1 of the first row) ends it.
+std::string OneMatchBoard();
 // The player's profile a run left in a persistent folder; none when unreadable.
 std::optional<UserData::UserProfileData> ReadUserProfile(const std::filesystem::path& persistentFolder);
 

@@ -1,6 +1,6 @@
 // The content config record: written on the first start, and a flipped
 // remote switch clears the content cache once.
-#include "core/data/IBinaryDataProvider.h"
+#include "MemoryStore.h"
 #include "daily_challenge/game/DailyChallengeContentConfig.h"
 #include "fakes/FakeExtendedParams.h"
 
@@ -15,22 +15,6 @@ namespace Corvane::Tallyrun::DailyChallenge::Testing {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-class MemoryStore final : public DataManagement::IBinaryDataProvider {
-public:
-    std::optional<Bytes> GetData(const std::string& key) const override {
-        const auto found = Values.find(key);
-        return found == Values.end() ? std::nullopt : std::optional<Bytes>(found->second);
-    }
-    bool SaveData(const std::string& key, std::span<const std::uint8_t> data) override {
-        Values[key] = Bytes(data.begin(), data.end());
-        return true;
-    }
-    bool RemoveData(const std::string& key) override { return Values.erase(key) > 0; }
-    std::string GetSaveKey(const std::string& key) const override { return key; }
-
-    std::map<std::string, Bytes> Values;
-};
 
 TEST(ContentConfig, TheStoredSwitchesDecideWhetherTheCacheIsCleared) {
     struct Case {

@@ -2,6 +2,7 @@
 // frame clock, the level reports, the pack state and the cache reset.
 #include "DailyChallengeTestSupport.h"
 #include "NetworkTestSupport.h"
+#include "OfflineAwards.h"
 #include "awards/images/IAwardsContentProvider.h"
 #include "awards/manager/AwardsManager.h"
 #include "base/Exceptions.h"
@@ -59,36 +60,6 @@ public:
     std::vector<Start> Starts;
     std::vector<std::pair<Core::DateTime, int>> MonthProgress;
     std::vector<Core::DateTime> CompletedMonths;
-};
-
-// The awards module offline (no service links) over a folder of its own.
-class OfflineAwards {
-public:
-    explicit OfflineAwards(const fs::path& folder) : _provider(folder / "prefs") {
-        Manager->Init({_provider, _json, _app, *_network, _localization, {}, _ab, Awards::AwardsServiceLinks{}, _content,
-                       *Corvane::Utils::RoutineManager::Instance()},
-                      {});
-    }
-    std::shared_ptr<Awards::DataModels::AwardChallengeModel> Cup(std::uint32_t id) const {
-        for (const auto& cup : Manager->DataManager().Data().ChallengeModels) {
-            if (cup->AwardId() == id) {
-                return cup;
-            }
-        }
-        return nullptr;
-    }
-
-private:
-    Fakes::FakeFolderDataProvider _provider;
-    Json::LibraryJsonProvider _json;
-    IdentifiedApp _app;
-    TwoGroups _ab;
-    Fakes::FakeLocalizationController _localization;
-    Awards::NoAwardsContent _content;
-    std::unique_ptr<Net::CNetwork> _network = MakeQueue();
-
-public:
-    std::shared_ptr<Awards::AwardsManager> Manager = std::make_shared<Awards::AwardsManager>();
 };
 
 void WriteFile(const fs::path& path, std::string_view text) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <map>
 #include <string>
 
 namespace Corvane::Tallyrun::Events::BookStory {
@@ -54,6 +55,39 @@ TEST(BookEventsTool, DamagedBookFileExitsOneWithTheReadersError) {
     const auto inFolder = RunProgram(TALLYRUN_EVENTS_TOOL, {"dump", (folder / "17").string()});
     EXPECT_EQ(inFolder.ExitCode, 1);
     EXPECT_NE(inFolder.Err.find("wrong marker. has: 2, wait: 3"), std::string::npos) << inFolder.Err;
+}
+
+TEST(BookEventsTool, PacksTheBooksLevelsJsonAsTheBooksContainers) {
+    Corvane::Tests::TempDirectory dir;
+    const std::string package = (dir / "L.cvr").string();
+    const auto packed = RunProgram(TALLYRUN_EVENTS_TOOL, {"pack", TALLYRUN_TEST_DATA "/events/book/one_chapter/levels",
+                                                          package, "--kind", "levels"});
+    ASSERT_EQ(packed.ExitCode, 0) << packed.Err;
+    const auto dumped = RunProgram(TALLYRUN_EVENTS_TOOL, {"dump", package});
+    ASSERT_EQ(dumped.ExitCode, 0) << dumped.Err;
+    std::map<std::string, nlohmann::json> resources;
+    const auto listing = nlohmann::json::parse(dumped.Out);
+    for (const auto& resource : listing["resources"]) {
+        resources[resource["name"].get<std::string>()] = resource;
+    }
+    EXPECT_EQ(resources["balance"]["record"], "EventBalance");
+    EXPECT_EQ(resources["balance"]["content"], (nlohmann::json{{"LevelsMode", 0}}));
+    EXPECT_EQ(resources["segment0"]["record"], "SegmentBalance");
+    EXPECT_EQ(resources["segment0"]["content"]["Levels"].size(), 6U);
+    EXPECT_EQ(resources["segment0"]["content"]["Levels"][5]["OpenChapter"], true);
+    EXPECT_EQ(resources["segment0"]["content"]["Rewards"][0]["Amount"], 100);
+}
+
+TEST(BookEventsTool, SegmentThatCannotBeWrittenLeavesTheOldPackage) {
+    Corvane::Tests::TempDirectory dir;
+    dir.Write("src/segment0.json", R"({"Levels": [], "Rewards": [{"RewardType": 2, "Amount": 5}, null]})");
+    const ByteList old = {1, 2, 3};
+    Corvane::Tests::WriteFileBytes(dir / "out.cvr", old);
+    const auto run = RunProgram(TALLYRUN_EVENTS_TOOL,
+                                {"pack", (dir / "src").string(), (dir / "out.cvr").string(), "--kind", "levels"});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_NE(run.Err.find("'EventBalanceReward'"), std::string::npos) << run.Err;
+    EXPECT_EQ(Corvane::Tests::ReadFileBytes(dir / "out.cvr"), old);
 }
 
 } // namespace

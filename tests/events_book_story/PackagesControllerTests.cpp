@@ -45,6 +45,10 @@ public:
         }
         return std::vector<std::uint8_t>(found->second.begin(), found->second.end());
     }
+    std::optional<std::map<std::string, bool>> CheckResourcesExist(const Package&, std::uint32_t,
+                                                                   const std::vector<std::string>&) override {
+        return std::nullopt;
+    }
 };
 
 struct OwnDataFolder {

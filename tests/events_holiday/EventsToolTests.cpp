@@ -1,5 +1,10 @@
 // tallyrun-events run as a user runs it.
 #include "HolidayTestSupport.h"
+#include "core/utils/ApplicationUtils.h"
+#include "events/framework/paths/PackagesUtils.h"
+#include "events/framework/paths/PathFilesUtils.h"
+#include "events/framework/records/EventsCoreSerializer.h"
+#include "events/framework/records/PackagesCachingControllerData.h"
 #include "storage/serialization/GeneratedContainer.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
@@ -90,7 +95,7 @@ TEST(EventsTool, PacksTheLevelsFixtureAndListsItsRecords) {
         names.push_back(resource["name"]);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"cvr_content", "balance", "balance_5", "balance_7", "levels",
-                                               "segment3", "segment_5_0", "segment_5_3", "segment_8_3",
+                                               "segment0", "segment3", "segment_5_0", "segment_5_3", "segment_8_3",
                                                "variants_table"}));
     EXPECT_EQ(Resource(listing, "balance_5")["record"], "EventBalance");
     EXPECT_EQ(Resource(listing, "balance_5")["content"],
@@ -182,6 +187,71 @@ TEST(EventsTool, SourcesThePackageCannotTakeAreRefused) {
                   .ExitCode,
               2)
         << "an unknown kind";
+}
+
+TEST(EventsTool, InstallsAFixtureAsADownloadedEventOfTheGamesDataFolder) {
+    Corvane::Tests::TempDirectory dir;
+    const std::string fixture = TALLYRUN_TEST_DATA "/events/holiday/scorepoints";
+    const auto data = dir / "d";
+    const auto first = RunProgram(TALLYRUN_EVENTS_TOOL, {"install", fixture, "--data-dir", data.string()});
+    ASSERT_EQ(first.ExitCode, 0) << first.Err;
+    const auto again = RunProgram(TALLYRUN_EVENTS_TOOL, {"install", fixture, "--data-dir", data.string(), "--id",
+                                                         "9002", "--days", "3", "--start", "2026-12-24"});
+    ASSERT_EQ(again.ExitCode, 0) << again.Err;
+    EXPECT_NE(again.Out.find("installed holiday event 9002"), std::string::npos) << again.Out;
+    // Read back as the game reads them.
+    Corvane::Utils::ApplicationUtils::SetPersistentDirectory((data / "persistent").string());
+    const auto configBytes = Core::PathFilesUtils::TryGetFileBytesDownloadable(Core::PackagesUtils::MasterConfigFile);
+    ASSERT_TRUE(configBytes);
+    const auto config = Core::Records::EventsCoreSerializer().TryDeserialize<Core::Records::MasterConfig>(*configBytes);
+    ASSERT_TRUE(config);
+    ASSERT_TRUE(config->Success);
+    ASSERT_EQ(config->Content.size(), 1U) << "the last install's event only";
+    const auto& event = config->Content[0];
+    EXPECT_EQ(event.Meta->EventType, 101U);
+    EXPECT_EQ(event.Meta->EventId, 9002U);
+    EXPECT_EQ(event.Meta->DurationSec, 3U * 86'400U);
+    EXPECT_EQ(event.Meta->StartConditions.Count(), 1U);
+    EXPECT_EQ(event.Meta->StartConditions[1], 1'798'070'400U);
+    ASSERT_EQ(event.Awards.size(), 1U);
+    EXPECT_EQ(event.Awards[0].AwardId, 501U);
+    std::vector<std::uint32_t> ids;
+    for (const auto& package : event.Packages) {
+        ids.push_back(package.PackageId);
+        EXPECT_TRUE(Core::PathFilesUtils::IsFileExistsDownloadable(
+            Core::PackagesUtils::GetPackagePathSave(package.PackageType, package.PackageId)));
+    }
+    EXPECT_EQ(ids, (std::vector<std::uint32_t>{90021, 90022, 90024}));
+    const auto registryBytes = Core::PathFilesUtils::TryGetFileBytesDownloadable(Core::PackagesUtils::PackagesRegistryFile);
+    ASSERT_TRUE(registryBytes);
+    const auto registry =
+        Core::Records::EventsCoreSerializer().TryDeserialize<Core::Records::PackagesCachingControllerData>(*registryBytes);
+    ASSERT_TRUE(registry);
+    EXPECT_EQ(registry->Registry.size(), 6U) << "both installs' packages";
+}
+
+TEST(EventsTool, InstallRefusesBadInputWithUsageExit) {
+    Corvane::Tests::TempDirectory dir;
+    const std::string fixture = TALLYRUN_TEST_DATA "/events/holiday/scorepoints";
+    const auto data = (dir / "d").string();
+    dir.Write("bare/levels/balance.json", R"({"levelsMode": 2, "finishEventMode": 0})");
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {"no event.json", {"install", (dir / "bare").string(), "--data-dir", data}, "event.json is missing"},
+        {"a start that is no date", {"install", fixture, "--data-dir", data, "--start", "tomorrow"}, "--start takes now"},
+        {"a day that does not exist", {"install", fixture, "--data-dir", data, "--start", "2026-02-30"}, "--start takes"},
+        {"no days", {"install", fixture, "--data-dir", data, "--days", "0"}, "--days"},
+    };
+    for (const auto& c : cases) {
+        const auto run = RunProgram(TALLYRUN_EVENTS_TOOL, c.args);
+        EXPECT_EQ(run.ExitCode, 2) << c.name;
+        EXPECT_NE(run.Err.find(c.says), std::string::npos) << c.name << ": " << run.Err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "d" / "CorvaneData")) << "nothing written";
 }
 
 } // namespace

@@ -53,14 +53,14 @@ protected:
         awardsBridge.Initialize(awards);
         door.Downloaded.insert(Key(LevelsPackage));
     }
-    PreparationEvent& Started(LevelsMode mode, const SegmentBalance& segment) {
+    PreparationEvent& Started(LevelsMode mode, const SegmentBalance& segment, std::uint32_t id = Id) {
         Put(LevelsPackage, "balance", Bytes(EventBalance{mode, FinishEventMode::Default}));
         Put(LevelsPackage, "segment0", Bytes(segment));
         Core::Records::MasterConfigEvent config;
         config.Meta = std::make_shared<Core::Records::MasterConfigEventMeta>();
         config.Meta->EventType = 101;
-        config.Meta->EventId = Id;
-        config.Meta->AnalyticsId = "holiday_9001";
+        config.Meta->EventId = id;
+        config.Meta->AnalyticsId = "holiday_" + std::to_string(id);
         config.Meta->DurationSec = 7 * 86'400;
         config.Packages = {LevelsPackage};
         config.Awards = {{501, 1}};
@@ -170,6 +170,87 @@ TEST_F(ProgressStrategyTest, AClockSetBackBeforeTheStartGivesStageTimeZero) {
     Corvane::Core::CTime::Advance(Corvane::Core::TimeSpan::FromSeconds(-3600.0));
     ev.Progression().LevelScorePointsAchieved(3);
     EXPECT_EQ(analytics->EventsNamed("lo_stage_finish").at(0).Param("time_1s"), "0");
+}
+
+TEST_F(ProgressStrategyTest, ThePlayButtonAsksForTheLevelOfEachKind) {
+    struct Case {
+        const char* name;
+        LevelsMode mode;
+        SegmentBalance segment;
+        EventLevelMode levelMode;
+        std::uint32_t levelNum;
+        std::string levelId;
+        std::uint32_t difficulty;
+        float progress;
+    };
+    const std::vector<Case> cases = {
+        {"event levels", LevelsMode::Default, TwoStageLevels(), EventLevelMode::Self, 3, "level_2", 2, 0.25F},
+        {"any level", LevelsMode::AnyLevel, TwoStageLevels(), EventLevelMode::Any, 3, "", 0, 0.0F},
+        {"score points", LevelsMode::ScorePoints, ScoreSteps(), EventLevelMode::ScorePoints, 0, "", 0, 0.0F},
+    };
+    const ScreenRect button{10, 20, 30, 40};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each kind on an event of its own.
+        instance.reset();
+        const auto id = Id + static_cast<std::uint32_t>(&c - cases.data());
+        auto& ev = Started(c.mode, c.segment, id);
+        ev.Data().SetEventProgress(2, "", 0.0F);
+        ev.Data().SetLevelProgress(2, ev.Progression().GetLevelId(), 0.25F);
+        const auto request = ev.Progression().PlayRequest(button);
+        ASSERT_TRUE(request.has_value());
+        EXPECT_EQ(request->EventType, 101U);
+        EXPECT_EQ(request->EventId, id);
+        EXPECT_EQ(request->EventAnalyticsId, "holiday_" + std::to_string(id));
+        EXPECT_EQ(request->LevelMode, c.levelMode);
+        EXPECT_EQ(request->LevelNum, c.levelNum);
+        EXPECT_EQ(request->LevelId, c.levelId);
+        EXPECT_EQ(request->Difficulty, c.difficulty);
+        EXPECT_EQ(request->Progress, c.progress);
+        EXPECT_EQ(request->PlayButton, std::optional<ScreenRect>(button));
+    }
+    // Without a balance the event counts nothing and plays nothing.
+    instance.reset();
+    door.Resources.clear();
+    Core::Records::MasterConfigEvent config;
+    config.Meta = std::make_shared<Core::Records::MasterConfigEventMeta>();
+    config.Meta->EventId = Id + 10;
+    config.Meta->DurationSec = 86'400;
+    PreparationEvent bare(PreparationEvent::Deps{saved, door, assets, show, windows, trackers, nullptr, nullptr, nullptr,
+                                                 nullptr, nullptr, nullptr, nullptr},
+                          std::move(config));
+    bare.InitState();
+    EXPECT_EQ(bare.LevelsStrategy(), LevelsStrategyType::Dummy);
+    EXPECT_FALSE(bare.Progression().PlayRequest(std::nullopt).has_value());
+}
+
+TEST_F(ProgressStrategyTest, AnEventLevelReportsItsStartAndWinThenCounts) {
+    auto& ev = Started(LevelsMode::Default, TwoStageLevels());
+    ev.Data().SetEventProgress(2, "", 0.0F);
+    const auto request = *ev.Progression().PlayRequest(std::nullopt);
+    ev.Progression().EventLevelStarted(request);
+    ev.Progression().EventLevelCompleted(request, 42, {{"Hint", "2"}});
+    const auto starts = analytics->EventsNamed("lo_level_start");
+    const auto finishes = analytics->EventsNamed("lo_level_finish");
+    ASSERT_EQ(starts.size(), 1U);
+    ASSERT_EQ(finishes.size(), 1U);
+    EXPECT_EQ(starts[0].Param("level_num"), "3");
+    EXPECT_EQ(starts[0].Param("stage"), "0");
+    // The win closes the first stage: it is reported at the stage it reaches.
+    EXPECT_EQ(finishes[0].Param("stage"), "1");
+    EXPECT_EQ(finishes[0].Param("boosters"), "Hint:2");
+    EXPECT_EQ(Stages(), (std::vector<std::string>{"1 3"}));
+    EXPECT_EQ(ev.EventProgress(), 3);
+    // The onboarding went on to a won level, saved with the event.
+    EXPECT_EQ(ev.Data().OnboardingValue() & 0xFFFFU, 5U);
+    // Other kinds report nothing of event levels and count no event-level win.
+    instance.reset();
+    analytics->Clear();
+    auto& points = Started(LevelsMode::ScorePoints, ScoreSteps());
+    points.Progression().EventLevelStarted(request);
+    points.Progression().EventLevelCompleted(request, 1, {});
+    EXPECT_TRUE(analytics->EventsNamed("lo_level_start").empty());
+    EXPECT_TRUE(analytics->EventsNamed("lo_level_finish").empty());
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <algorithm>
+#include <filesystem>
 #include <string>
 
 namespace Corvane::Tallyrun::Events::Postcard::Tests {
@@ -37,23 +39,44 @@ TEST(PostcardEventsTool, DumpsEverySavedRecordAndTheBalanceAsJson) {
 
 TEST(PostcardEventsTool, PacksAPostcardBalanceIntoALevelsPackage) {
     Corvane::Tests::TempDirectory dir;
-    Corvane::Tests::WriteFileText(dir / "src" / "postcard_balance_2.json",
-                                  R"({"Meta": {"IsUniversal": true, "IsPreview": false}, "Awards": [],
-                                      "Rewards": [{"RewardType": 2, "Level": 1, "Amount": 5}],
-                                      "Stages": [{"Levels": [{"LevelId": "x", "Difficulty": 1, "Meta": 0,
-                                                  "BackgroundId": 3}]}], "Avatars": []})");
     const auto out = dir / "levels.cvr";
-    const auto packed =
-        RunProgram(TALLYRUN_EVENTS_TOOL, {"pack", (dir / "src").string(), out.string(), "--kind", "levels"});
+    const auto packed = RunProgram(TALLYRUN_EVENTS_TOOL, {"pack", TALLYRUN_TEST_DATA "/events/postcard/two_cards/levels",
+                                                          out.string(), "--kind", "levels"});
     ASSERT_EQ(packed.ExitCode, 0) << packed.Err;
     const auto dumped = RunProgram(TALLYRUN_EVENTS_TOOL, {"dump", out.string()});
-    EXPECT_EQ(dumped.ExitCode, 0) << dumped.Err;
-    EXPECT_NE(dumped.Out.find("postcard_balance_2"), std::string::npos) << dumped.Out;
+    ASSERT_EQ(dumped.ExitCode, 0) << dumped.Err;
+    const auto json = nlohmann::json::parse(dumped.Out);
+    const auto& resources = json["resources"];
+    const auto balance = std::ranges::find_if(resources, [](const auto& r) { return r["name"] == "postcard_balance"; });
+    ASSERT_NE(balance, resources.end()) << dumped.Out;
+    EXPECT_EQ((*balance)["record"], "PostcardEventBalanceData") << "not taken for another module's record";
+    EXPECT_EQ((*balance)["content"]["Stages"][1]["Levels"].size(), 16U);
+    EXPECT_EQ((*balance)["content"]["Awards"][1]["Level"], 25);
 
     Corvane::Tests::WriteFileText(dir / "bad" / "postcard_balance.json", R"({"Meta": 3})");
     const auto bad = RunProgram(TALLYRUN_EVENTS_TOOL,
                                 {"pack", (dir / "bad").string(), (dir / "bad.cvr").string(), "--kind", "levels"});
     EXPECT_EQ(bad.ExitCode, 2);
+}
+
+// The game would refuse the balance, so the tool does, with the game's text.
+TEST(PostcardEventsTool, RefusesABalanceThatFailsItsCheck) {
+    Corvane::Tests::TempDirectory dir;
+    Corvane::Tests::WriteFileText(dir / "src" / "postcard_balance_2.json",
+                                  R"({"Meta": {"IsUniversal": true, "IsPreview": false},
+                                      "Awards": [{"AwardValue": 1, "Level": 8}],
+                                      "Rewards": [{"RewardType": 2, "Level": 1, "Amount": 5}],
+                                      "Stages": [{"Levels": [{"LevelId": "1"}, {"LevelId": "2"}, {"LevelId": "3"},
+                                                  {"LevelId": "4"}, {"LevelId": "5"}, {"LevelId": "6"},
+                                                  {"LevelId": "7"}, {"LevelId": "8"}]}], "Avatars": []})");
+    const auto out = dir / "levels.cvr";
+    const auto refused =
+        RunProgram(TALLYRUN_EVENTS_TOOL, {"pack", (dir / "src").string(), out.string(), "--kind", "levels"});
+    EXPECT_EQ(refused.ExitCode, 1);
+    EXPECT_NE(refused.Err.find("postcard_balance_2.json: the balance fails its check: stage[0]-wrong-levels-count"),
+              std::string::npos)
+        << refused.Err;
+    EXPECT_FALSE(std::filesystem::exists(out));
 }
 
 } // namespace

@@ -46,9 +46,11 @@ public:
     Core::Analytics::CommonEventBannerAnalytics& BannerAnalytics() override { return _banner; }
     SnakesAndLaddersEventProgressController* Progress() override { return Progress_; }
     void DeleteData() override { SnakesAndLaddersEventDataProvider(_files, EventId()).DeleteData(); }
+    std::optional<SnakesAndLaddersEventWalletWidgetScriptable> WalletAsset() override { return WalletAsset_; }
 
     bool CanShowFullUi_ = false;
     SnakesAndLaddersEventProgressController* Progress_ = nullptr;
+    std::optional<SnakesAndLaddersEventWalletWidgetScriptable> WalletAsset_ = SnakesAndLaddersEventWalletWidgetScriptable{"dice", true};
     int Initialized = 0;
     int Updates = 0;
 

@@ -145,7 +145,7 @@ protected:
     RaceAnalyticsSource _source{_meta, _data};
     int _dataSaves = 0;
     int _commonSaves = 0;
-    SnakesAndLaddersEventContext _context{_meta,
+    SnakesAndLaddersEventContext _context{[this]() -> SnakesAndLaddersEventMetaData& { return _meta; },
                                           _awards,
                                           _data,
                                           _common,

@@ -1,4 +1,5 @@
 #include "events/water_sort/adverts/SubControllerAdvertise.h"
+#include "events/water_sort/module/WaterSortController.h"
 #include "fakes/FakeConfigController.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,22 @@ TEST_F(Adverts, OnlyASwitchAtOneLetsTheBannerThrough) {
         adverts.HideBanner();
         EXPECT_EQ(game.Log, c.calls);
     }
+}
+
+TEST_F(Adverts, TheTypeControllerAsksTheGamesAdvertsItWasHanded) {
+    WaterSortControllerInitializationData data{config, std::nullopt, true, nullptr};
+    data.Adverts = &game;
+    WaterSortController controller(std::move(data));
+    controller.Advertise().ShowInterstitial();
+    Switch("ws_inter_enabled", 0);
+    controller.Advertise().ShowInterstitial();
+    EXPECT_EQ(game.Log, Calls{"interstitial"}) << "the switch is read at every request";
+
+    WaterSortController withoutAdverts(WaterSortControllerInitializationData{config, std::nullopt, true, nullptr});
+    Switch("ws_inter_enabled", 1);
+    withoutAdverts.Advertise().ShowInterstitial();
+    withoutAdverts.Advertise().ShowBanner({1080, 150});
+    EXPECT_FALSE(withoutAdverts.Advertise().OverrideBannerRectSize()) << "no adverts: nothing shows";
 }
 
 TEST_F(Adverts, AShownBannerIsHiddenOnceEvenAfterTheSwitchTurnsOff) {

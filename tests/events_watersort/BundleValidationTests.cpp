@@ -1,4 +1,5 @@
 #include "ModuleFixtures.h"
+#include "events/water_sort/module/WaterSortBannerTemplate.h"
 #include "events/water_sort/validation/WaterSortBundleValidators.h"
 
 #include <gtest/gtest.h>
@@ -179,6 +180,87 @@ TEST_F(BundleValidation, TheTextsNeedTheFullTextsAsset) {
         WaterSortValidatorLocalization validator(PackageOf(3, 13), bundles, Meta(), [&passes] { ++passes; });
         ExpectOutcome(validator, present ? "" : "Has no Localization", passes);
     }
+}
+
+// An event reduced to its record and its banner bundle's data.
+class BannerEvent final : public IWaterSortEvent {
+public:
+    BannerEvent() : _banner(Core::Analytics::AnalyticsEventMeta("ws_7", 7, "watersort", "1.5.0"), [] { return 1u; }) {
+        Meta.EventId = 7;
+        Meta.PackagesData = std::make_shared<WaterSortEventPackagesDataModel>();
+        Meta.PackagesData->Current = {PackageOf(2, 12), PackageOf(1, 11)};
+        Banner.emplace();
+        Banner->BannerPhonePath = "ws_banner_phone";
+        Banner->BannerTabletPath = "ws_banner_tablet";
+    }
+    std::uint32_t EventId() const override { return 7; }
+    WaterSortGeneralState GeneralState() const override { return WaterSortGeneralState::Active; }
+    Core::Analytics::CommonEventBannerAnalytics& BannerAnalytics() override { return _banner; }
+    WaterSortEventMetaDataModel* MetaData() override { return HasMeta ? &Meta : nullptr; }
+    const WaterSortEventBannerData* BannerBundleData() const override { return Banner ? &*Banner : nullptr; }
+
+    WaterSortEventMetaDataModel Meta;
+    bool HasMeta = true;
+    std::optional<WaterSortEventBannerData> Banner;
+
+private:
+    Core::Analytics::CommonEventBannerAnalytics _banner;
+};
+
+TEST_F(BundleValidation, TheBannerTemplateComesFromThePackageInUse) {
+    struct Case {
+        const char* name;
+        std::function<void(BannerEvent&, bool&)> change; // the event, whether there are bundles
+        bool isTablet;
+        std::optional<std::string> path;
+        std::string object; // of the report; "": none
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"the phone's view", [](BannerEvent&, bool&) {}, false, "ws_banner_phone", "", ""},
+        {"the tablet's view", [](BannerEvent&, bool&) {}, true, "ws_banner_tablet", "", ""},
+        {"no record", [](BannerEvent& e, bool&) { e.HasMeta = false; }, false, std::nullopt, "ev.Config",
+         "ev.Config == null"},
+        {"no package list", [](BannerEvent& e, bool&) { e.Meta.PackagesData.reset(); }, false, std::nullopt,
+         "ev.Config.Packages", "ev.Config.Packages == null"},
+        {"no banner package in use", [](BannerEvent& e, bool&) { e.Meta.PackagesData->Current.pop_back(); }, false,
+         std::nullopt, "", ""},
+        {"no banner data", [](BannerEvent& e, bool&) { e.Banner.reset(); }, false, std::nullopt, "ev.BannerBundleData",
+         "ev.BannerBundleData == null"},
+        {"an empty view path", [](BannerEvent& e, bool&) { e.Banner->BannerPhonePath.clear(); }, false, std::nullopt,
+         "path", "path is null or empty"},
+        {"no bundles", [](BannerEvent&, bool& b) { b = false; }, false, std::nullopt, "_controller.Packages",
+         "_controller.Packages is null"},
+        {"a view the package lacks", [](BannerEvent&, bool&) {}, false, std::nullopt, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        analytics->Clear();
+        bundles.Assets.clear();
+        if (std::string_view(c.name) != "a view the package lacks") {
+            bundles.Put("ws_banner_phone");
+            bundles.Put("ws_banner_tablet");
+        }
+        BannerEvent event;
+        bool withBundles = true;
+        c.change(event, withBundles);
+        const auto banner = GetBannerTemplate(&event, withBundles ? &bundles : nullptr, c.isTablet);
+        EXPECT_EQ(banner ? std::optional(banner->Path) : std::nullopt, c.path);
+        if (banner) {
+            EXPECT_EQ(banner->Package.PackageId, 11u) << "the saved banner package";
+        }
+        const auto reports = Named("game_handled_exception");
+        ASSERT_EQ(reports.size(), c.object.empty() ? 0u : 1u);
+        if (!c.object.empty()) {
+            EXPECT_EQ(reports[0].Param("source"), "GetBannerTemplate");
+            EXPECT_EQ(reports[0].Param("object"), c.object);
+            EXPECT_EQ(reports[0].Param("message"), c.message);
+        }
+    }
+    analytics->Clear();
+    EXPECT_FALSE(GetBannerTemplate(nullptr, &bundles, false));
+    ASSERT_EQ(Named("game_handled_exception").size(), 1u);
+    EXPECT_EQ(Named("game_handled_exception")[0].Param("message"), "ev == null");
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "events/water_sort/progress/WaterSortEventProgressController.h"
 #include "events/water_sort/progress/WaterSortMoves.h"
 #include "events/water_sort/records/WaterSortSerializer.h"
+#include "events/water_sort/assets/WaterSortEventAssets.h"
+#include "events/water_sort/ui/WaterSortFeatureWinScreenWidgets.h"
+#include "ui/windows/wallet/VaneWalletsWidgetData.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -373,14 +376,23 @@ public:
     WaterSortGeneralState GeneralState() const override { return Meta.GeneralStateEnum(); }
     Core::Analytics::CommonEventBannerAnalytics& BannerAnalytics() override { return _banner; }
     bool IsTerminated() const override { return Terminated; }
+    bool IsCanShowFullUi() const override { return FullUi; }
     WaterSortEventMetaDataModel* MetaData() override { return &Meta; }
     WaterSortEventProgressController* Progress() override { return &_progress; }
+    const WaterSortEventBundleData* BundleData() const override { return Bundle ? &*Bundle : nullptr; }
 
     WaterSortEventMetaDataModel Meta;
     WaterSortEventDataProvider Data;
     bool Terminated = false;
+    bool FullUi = true;
+    std::optional<WaterSortEventBundleData> Bundle = WalletBundle();
 
 private:
+    static WaterSortEventBundleData WalletBundle() {
+        WaterSortEventBundleData bundle;
+        bundle.WalletWidgetDataPath = "ws_wallet";
+        return bundle;
+    }
     static WaterSortEventMetaDataModel MetaOf(std::uint32_t id, WaterSortGeneralState state) {
         WaterSortEventMetaDataModel meta;
         meta.EventId = id;
@@ -478,6 +490,115 @@ TEST_F(WonGames, ATimedOutEventCreditsOneMoreWinEvenAcrossARestart) {
     again.Meta.FinishReason = static_cast<std::uint8_t>(WaterSortFinishReason::Timeout);
     Win();
     EXPECT_EQ(again.Data.Data.Currency, 2u) << "read back from its file, nothing added";
+}
+
+// The result screen's wallets of the running events, under the game's rule
+// for the module (progress cards everywhere, rewarded doubling allowed).
+class WinScreenWallets : public WonGames {
+protected:
+    WinScreenWallets() {
+        VaneUI::Widgets::VaneWidgetSetup rule;
+        rule.SetupMode = 1;
+        rule.GameModeForPromoWidget = std::vector<std::int32_t>{};
+        rule.ProviderMode = VaneUI::Widgets::WidgetProviderMode::ForceProgress;
+        rule.EnableRewardedForWalletWidget = true;
+        widgets.SetupWidgetLogic({rule});
+    }
+    // "<event> <start>+<amount>" per wallet.
+    Lines Wallets() {
+        const auto wallets = widgets.GetWalletsList(0);
+        EXPECT_TRUE(wallets);
+        Lines shown;
+        for (const auto& pair : wallets.value_or(Core::WalletDataPairs{})) {
+            shown.push_back(std::to_string(pair->Data->Id->ItemId()) + " " + std::to_string(pair->Data->StartAmount) +
+                            "+" + std::to_string(pair->Data->Amount));
+        }
+        return shown;
+    }
+    WaterSortFeatureWinScreenWidgets widgets{
+        processor, [] { return 5u; }, [] { return std::optional(WaterSortFeatureWinScreenWidgets::WalletTemplates{}); }};
+};
+
+TEST_F(WinScreenWallets, AWalletShowsTheMovesOfTheLastWonGameOnce) {
+    EXPECT_FALSE(widgets.GetWalletsList(0)) << "no events, no list";
+    EXPECT_FALSE(widgets.GetWidgetsList(0));
+    RunningEvent& event = Add(7, WaterSortGeneralState::Active, 3.0f);
+    event.Data.Data.Currency = 7;
+    Win();
+    const auto wallets = widgets.GetWalletsList(0);
+    ASSERT_TRUE(wallets);
+    ASSERT_EQ(wallets->size(), 1u);
+    const auto& wallet = *wallets->front()->Data;
+    EXPECT_EQ(*wallet.Id, VaneUI::Widgets::VaneWidgetId(5, 111, 7));
+    EXPECT_EQ(wallet.StartAmount, 7);
+    EXPECT_EQ(wallet.Amount, 3);
+    EXPECT_TRUE(wallet.RewardedEnable);
+    EXPECT_EQ(Wallets(), Lines{"7 10+0"}) << "the next result screen without a new income";
+    EXPECT_EQ(widgets.GetWidgetsList(0)->size(), 0u) << "no progress card before the card's content template";
+
+    event.Bundle->EnableRewardedForWalletWidget = false;
+    EXPECT_FALSE(widgets.GetWalletsList(0)->front()->Data->RewardedEnable) << "the bundle may refuse the doubling";
+}
+
+TEST_F(WinScreenWallets, OnlyEventsThatMayShowTheirScreensGetAWallet) {
+    struct Case {
+        const char* name;
+        std::function<void(RunningEvent&)> change;
+        bool wallet;
+    };
+    const std::vector<Case> cases = {
+        {"active", [](RunningEvent&) {}, true},
+        {"waiting", [](RunningEvent& e) { e.Meta.GeneralState = static_cast<std::uint8_t>(WaterSortGeneralState::Idle); },
+         false},
+        {"timed out",
+         [](RunningEvent& e) {
+             e.Meta.GeneralState = static_cast<std::uint8_t>(WaterSortGeneralState::Finished);
+             e.Meta.FinishReason = static_cast<std::uint8_t>(WaterSortFinishReason::Timeout);
+         },
+         false},
+        {"completed, known after a restart by its finish reason",
+         [](RunningEvent& e) {
+             e.Meta.GeneralState = static_cast<std::uint8_t>(WaterSortGeneralState::Finished);
+             e.Meta.FinishReason = static_cast<std::uint8_t>(WaterSortFinishReason::Complete);
+         },
+         true},
+        {"terminated", [](RunningEvent& e) { e.Terminated = true; }, false},
+        {"not launched", [](RunningEvent& e) { e.FullUi = false; }, false},
+        {"no resources bundle yet", [](RunningEvent& e) { e.Bundle.reset(); }, false},
+        {"a bundle without wallet data", [](RunningEvent& e) { e.Bundle->WalletWidgetDataPath.clear(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        processor.RemoveEvent(7);
+        c.change(Add(7, WaterSortGeneralState::Active));
+        EXPECT_EQ(Wallets().size(), c.wallet ? 1u : 0u);
+    }
+    processor.RemoveEvent(7);
+    Add(7, WaterSortGeneralState::Active);
+    const auto wallets = WaterSortFeatureWinScreenWidgets(processor, [] { return 5u; }, [] {
+        return std::optional<WaterSortFeatureWinScreenWidgets::WalletTemplates>();
+    }).GetWalletsList(0);
+    ASSERT_TRUE(wallets);
+    EXPECT_TRUE(wallets->empty()) << "no wallet templates in the game";
+}
+
+TEST_F(WinScreenWallets, TheDoublingCreditsTheEventUntilItIsFiled) {
+    RunningEvent& event = Add(7, WaterSortGeneralState::Active, 3.0f);
+    Win();
+    const auto wallet = widgets.GetWalletsList(4)->front()->Data;
+    analytics->Clear();
+    wallet->OnWalletCollectReward();
+    EXPECT_EQ(event.Data.Data.Currency, 6u);
+    EXPECT_EQ(wallet->UpdateAmountRequest(*wallet), 6);
+    const auto credits = Named("lo_currency_got");
+    ASSERT_EQ(credits.size(), 1u);
+    EXPECT_EQ(credits[0].Param("source"), "4") << "the game type of the result screen";
+    EXPECT_EQ(credits[0].Param("boosters"), "rewarded");
+
+    processor.RemoveEvent(7);
+    wallet->OnWalletCollectReward();
+    EXPECT_EQ(wallet->UpdateAmountRequest(*wallet), -1) << "the event is gone: the wallet keeps its text";
+    EXPECT_EQ(Named("lo_currency_got").size(), 1u) << "a filed event is not credited";
 }
 
 } // namespace

@@ -407,8 +407,8 @@ protected:
     }
     std::unique_ptr<WaterSortController> Controller() {
         auto made = std::make_unique<WaterSortController>(WaterSortControllerInitializationData{
-            remote, std::nullopt, true, &door, &registrations, &bundles, &Core::EventsTimerBehaviour::Instance()});
-        made->Initialize({});
+            remote, std::nullopt, true, &door, &registrations, &bundles});
+        made->Initialize(Core::EventInitializationData{.Timers = &Core::EventsTimerBehaviour::Instance()});
         return made;
     }
     static Core::ConfiguredEvents Configured(const Core::Records::MasterConfigEvent& eventConfig) {

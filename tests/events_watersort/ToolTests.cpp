@@ -1,10 +1,17 @@
 #include "WaterSortFixtures.h"
+#include "core/data/CrcCalculator.h"
+#include "events/framework/records/EventsCoreSerializer.h"
+#include "events/framework/records/MasterConfig.h"
+#include "events/framework/records/PackagesCachingControllerData.h"
+#include "events/water_sort/records/WaterSortCommonData.h"
 #include "events/water_sort/records/WaterSortSerializer.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -87,6 +94,58 @@ TEST(WaterSortToolTest, PlaysALevelUntilTheInputEnds) {
     EXPECT_NE(played.Out.find(" 1 | 1 1 2 2 |\n 2 | 2 2 1 1 |\n 3 | . . . . |\n"), std::string::npos)
         << played.Out;
     EXPECT_NE(played.Out.find("Stopped after 0 pours."), std::string::npos);
+}
+
+std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(WaterSortToolTest, SeedsADataFolderWithOneDownloadedEvent) {
+    const Tests::TempDirectory data;
+    const auto seeded = RunProgram(Tool, {"seed", data.Path().string(), "--from", Data.string()});
+    ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
+    EXPECT_NE(seeded.Out.find("water sort event 1 (6 levels, award 77"), std::string::npos) << seeded.Out;
+
+    const auto core = data.Path() / "CorvaneData" / "resources" / "ops" / "com.corvane.events.core";
+    const auto config =
+        Core::Records::EventsCoreSerializer().TryDeserialize<Core::Records::MasterConfig>(FileBytes(core / "master_config"));
+    ASSERT_TRUE(config) << config.Error().message;
+    ASSERT_EQ(config->Content.size(), 1u);
+    const auto& event = config->Content[0];
+    EXPECT_EQ(event.Meta->EventType, 111u);
+    ASSERT_EQ(event.Awards.size(), 1u);
+    EXPECT_EQ(event.Awards[0].AwardId, 77u);
+    const auto registry = Core::Records::EventsCoreSerializer().TryDeserialize<Core::Records::PackagesCachingControllerData>(
+        FileBytes(core / "packages"));
+    ASSERT_TRUE(registry) << registry.Error().message;
+    std::vector<std::uint32_t> types;
+    for (const auto& package : event.Packages) {
+        SCOPED_TRACE(package.PackageType);
+        types.push_back(package.PackageType);
+        const auto file = FileBytes(core / "packages-save" /
+                                    (std::to_string(package.PackageType) + "_" + std::to_string(package.PackageId)));
+        EXPECT_EQ(file.size(), package.SizeBytes);
+        EXPECT_EQ(DataManagement::CrcCalculator::GetCrc(file), package.Crc) << "the file the config describes";
+        const Core::Records::CachedPackageMeta saved{package.PackageType, package.PackageId, package.UpdatedAtUnix};
+        EXPECT_NE(std::ranges::find(registry->Registry, saved), registry->Registry.end()) << "registered as saved";
+    }
+    EXPECT_EQ(types, (std::vector<std::uint32_t>{1, 2, 3, 4})) << "banner, resources, texts, levels";
+    const auto common = WaterSortSerializer::TryDeserialize<WaterSortCommonData>(FileBytes(
+        data.Path() / "persistent" / "save" / "ops" / "com.corvane.events.watersort" / "common_data"));
+    ASSERT_TRUE(common);
+    EXPECT_EQ(common->Version, "1.5.0") << "else the game's first start drops the cached config";
+}
+
+TEST(WaterSortToolTest, SeedRefusesASourceWithoutItsBundlesAndWritesNothing) {
+    const Tests::TempDirectory source;
+    const Tests::TempDirectory data;
+    source.Write("Level1.json", R"({"Id": 1, "FlaskCapacity": 4, "Flasks": [{"Colors": "1,1,1,1"}]})");
+    const auto seeded = RunProgram(Tool, {"seed", data.Path().string(), "--from", source.Path().string()});
+    EXPECT_EQ(seeded.ExitCode, 2);
+    EXPECT_NE(seeded.Err.find((source / "bundles" / "banner").string() + " is not a folder"), std::string::npos)
+        << seeded.Err;
+    EXPECT_TRUE(data.List().empty());
 }
 
 TEST(WaterSortToolTest, HelpShowsAnExample) {

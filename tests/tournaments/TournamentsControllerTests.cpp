@@ -9,12 +9,17 @@
 #include <stdexcept>
 #include <string>
 
+#include "awards/AwardsManagerData.h"
+#include "awards/ClaimAwardModel.h"
 #include "base/Exceptions.h"
+#include "core/runtime/CTime.h"
+#include "core/runtime/LocalTimeZone.h"
 #include "tournaments/core/Constants.h"
 #include "tournaments/core/TournamentsController.h"
 #include "tournaments/core/TournamentsHelper.h"
 #include "tournaments/core/TournamentsThemeKeys.h"
 #include "tournaments/data/TournamentsDataWrappers.h"
+#include "tournaments/data/TournamentsResponseTournamentData.h"
 #include "TournamentsFixture.h"
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
@@ -176,6 +181,33 @@ TEST(TournamentsHelper, ParsesExactly) {
         EXPECT_EQ(ParseAvatarGiveType(c.Value), c.Type) << c.Value;
         EXPECT_EQ(IsAvatarGiveTypeValid(c.Value), c.Type != TournamentsAvatarGiveType::None) << c.Value;
     }
+}
+
+TEST(TournamentsHelper, MakesTheAwardsRecordsOfAWonTrophy) {
+    Core::LocalTimeZone::SetFixedOffset(Core::TimeSpan::FromHours(3));
+    Core::CTime::SetUtcNow(Core::DateTime::FromTicks(Core::DateTime::UnixEpochTicks
+                                                         + std::int64_t{1'700'000'000} * Core::TimeSpan::TicksPerSecond,
+                                                     Core::DateTimeKind::Utc));
+    // 2023-11-14 22:13:20 UTC, an hour past midnight at UTC+3.
+    const TournamentsResponseTournamentAchievementData won{"trophy-9", 77, "max_score", "gold", false, 1'700'000'000};
+    const auto award = TournamentsHelper::CreateAward(won, 501);
+    EXPECT_EQ(award.id, "trophy-9");
+    EXPECT_EQ(award.award_id, 501u);
+    EXPECT_EQ(award.received_timestamp, 20231115011320);
+    EXPECT_EQ(award.award_type, Awards::AwardType::Event);
+    EXPECT_EQ(award.state, Awards::AwardState::Accepted);
+    EXPECT_FALSE(award.IsPostcard);
+    EXPECT_EQ(award.EventState, Awards::AwardEventState::Collected);
+    EXPECT_EQ(award.EventType, Awards::AwardEventType::Tournaments);
+    for (const auto& claim : {TournamentsHelper::GetClaimAwardModel(501), TournamentsHelper::GetClaimAwardModel(won, 501)}) {
+        EXPECT_EQ(claim.AwardId(), 501u);
+        EXPECT_EQ(claim.AwardType(), Awards::AwardType::Event);
+        EXPECT_TRUE(claim.IsSyncRequired());
+        EXPECT_FALSE(claim.IsWatched());
+        EXPECT_FALSE(claim.AdditionalParams());
+        EXPECT_EQ(claim.ReceivedTime(), Awards::ClaimAwardModel(1, Awards::AwardType::Event, true, std::nullopt).ReceivedTime());
+    }
+    Core::LocalTimeZone::SetFixedOffset(std::nullopt);
 }
 
 TEST(TournamentsSettingsFile, HoldsTheDefaults) {

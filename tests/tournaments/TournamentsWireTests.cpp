@@ -27,82 +27,13 @@
 #include "tournaments/backend/TournamentsServerLink.h"
 #include "tournaments/core/Constants.h"
 #include "tournaments/data/TournamentsSerializerFacade.h"
-#include "TournamentsBackendFixture.h"
+#include "TournamentsLoopbackFixture.h"
+#include "TournamentsTestSupport.h"
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
 
-Tests::FakeWebServices::Reply Answer(int status, std::string body,
-                                     std::vector<std::pair<std::string, std::string>> headers = {}) {
-    Tests::FakeWebServices::Reply reply;
-    reply.status = status;
-    reply.body = std::move(body);
-    reply.headers = std::move(headers);
-    return reply;
-}
-
-struct Outcome {
-    int calls = 0;
-    bool success = false;
-    std::string body;
-    Net::ResponseHeaders headers;
-};
-
-class WireTest : public BackendTest {
-protected:
-    void SetUp() override {
-        BackendTest::SetUp();
-        _app.AppId = "app-7";
-        _ab.Groups = {"a", "b"};
-        _info = Info();
-        _provider = std::make_unique<Net::GamehostWebRequestProvider>(Net::CNetworkRequestHelper::Create("RequestHelper"));
-    }
-    void TearDown() override {
-        _provider.reset();
-        for (Engine::GameObject* go : _host.GetKeptRootGameObjects()) {
-            Engine::Object::DestroyImmediate(go);
-        }
-        BackendTest::TearDown();
-    }
-
-    std::unique_ptr<BackendControllerBase> Endpoint(std::string_view path, bool withLink = true) {
-        auto link = std::make_shared<TournamentsServerLink>(withLink ? _server.Url("") : "", 5);
-        auto endpoint = std::make_unique<BackendControllerBase>(std::string(path), *_info, *_provider, link);
-        _subscriptions.push_back(endpoint->OnTimeStampReceived().Subscribe([this](std::int64_t t) { _times.push_back(t); }));
-        _subscriptions.push_back(
-            endpoint->OnNextUpdateTimeStampReceived().Subscribe([this](std::int64_t t) { _nextUpdates.push_back(t); }));
-        return endpoint;
-    }
-
-    BackendControllerBase::ReplyHandler Into(Outcome& outcome) {
-        return [&outcome](bool success, const std::vector<std::uint8_t>& body, const Net::ResponseHeaders& headers) {
-            ++outcome.calls;
-            outcome.success = success;
-            outcome.body.assign(body.begin(), body.end());
-            outcome.headers = headers;
-        };
-    }
-
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            _host.Step(1.0e-5f);
-            std::this_thread::yield();
-        }
-        return true;
-    }
-
-    Engine::Gamehost _host;
-    Tests::FakeWebServices _server;
-    std::unique_ptr<AppInfoProvider> _info;
-    std::unique_ptr<Net::GamehostWebRequestProvider> _provider;
-    std::vector<Base::Subscription> _subscriptions;
-    std::vector<std::int64_t> _times;
-    std::vector<std::int64_t> _nextUpdates;
-};
+using WireTest = LoopbackTest;
 
 TEST_F(WireTest, APostCarriesTheHeadersAndTheBodyAndReadsTheServersTimes) {
     _server.Route("POST", "/2.0",
@@ -192,29 +123,6 @@ TEST_F(WireTest, WithoutALinkNothingIsSentAndTheRequestFailsAtOnce) {
     EXPECT_EQ(clock->RequestGet(HeadersInfo()), 0);
     EXPECT_TRUE(_server.Requests().empty());
     EXPECT_THROW(BackendControllerBase("", *_info, *_provider, nullptr), Base::ArgumentException);
-}
-
-class FixedScoreGroup : public ITournamentsAppStateSender {
-public:
-    std::int32_t ScoreGroup() const override { return Group; }
-    Base::Event<std::int32_t>& OnLevelCompleted() override { return _completed; }
-    void PlayLevelRequested(float, float, float, float) override {}
-    std::int32_t Group = -1;
-
-private:
-    Base::Event<std::int32_t> _completed;
-};
-
-std::string EmptyReply() {
-    const auto bytes = TournamentsSerializerFacade::Serialize(TournamentsResponseData());
-    return std::string(bytes.begin(), bytes.end());
-}
-
-TournamentsRequestData Decoded(const std::string& body) {
-    auto read = TournamentsSerializerFacade::TryDeserialize<TournamentsRequestData>(
-        std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()));
-    EXPECT_TRUE(read && read.Value());
-    return read && read.Value() ? *read.Value() : TournamentsRequestData();
 }
 
 // The logged-in user's requests over the "/2.0" endpoint on loopback.
@@ -337,6 +245,87 @@ TEST_F(RequestManagerTest, OneRequestInFlightAndAnEarlierUsersGamesGoInTheirOwnP
             EXPECT_EQ(body.TimeZone, -100);
             EXPECT_FALSE(request.HasHeader("x-vane-state"));
         }
+    }
+}
+
+// Each row: what a hostile or broken server answers to a click while a
+// tournament is stored and a game waits. The reply is refused or ignored,
+// the stored data stay as they were and the game waits for the next request.
+TEST_F(RequestManagerTest, HostileRepliesEndInTheFailurePathAndTouchNothing) {
+    auto held = [](Tests::FakeWebServices::Reply reply, Tests::FakeWebServices::Mode mode, std::size_t bytes) {
+        reply.mode = mode;
+        reply.bytes = bytes;
+        return reply;
+    };
+    auto gzipped = [](std::string body) {
+        auto reply = Answer(200, std::move(body), {{"Content-Encoding", "gzip"}});
+        reply.gzipBody = true;
+        return reply;
+    };
+    TournamentsResponseData tournamentReply;
+    const auto tournament = FullTournament();
+    tournamentReply.SetTournament(&tournament);
+    const auto bytes = TournamentsSerializerFacade::Serialize(tournamentReply);
+    const std::string valid(bytes.begin(), bytes.end());
+    const std::string letters(300, 'x');
+    const struct {
+        const char* Name;
+        std::vector<Tests::FakeWebServices::Reply> Replies;
+        bool Fails;
+        std::string NextLastError;
+    } cases[] = {
+        {"5xx after 5xx", {Answer(503, "down"), Answer(502, "down again")}, true, "502,down again"},
+        {"garbage", {Answer(200, "garbage")}, true, ""},
+        {"truncated", {held(Answer(200, valid), Tests::FakeWebServices::Mode::BytesThenClose, valid.size() / 2)},
+         true, "200"},
+        {"a truncated chunked body",
+         {held(Answer(200, valid), Tests::FakeWebServices::Mode::ChunkedThenClose, 20)}, true, "200"},
+        {"a gzip bomb", {gzipped(std::string(std::size_t{8} << 20, '\0'))}, true, "200"},
+        {"a gzip body that is not gzip", {Answer(200, valid, {{"Content-Encoding", "gzip"}})}, true, "200"},
+        {"a tournament other than the stored one", {Answer(200, valid)}, true, ""},
+        {"an exponent time header", {Answer(200, EmptyReply(), {{"X-Vane-Time", "1.7e9"}})}, false, ""},
+        {"a blank time header", {Answer(200, EmptyReply(), {{"X-Vane-Time", " "}})}, false, ""},
+        {"a non-UTF-8 error body", {Answer(503, "\xFF\xFE")}, true, "503"},
+        {"a 300-letter error body", {Answer(500, "Bad: request!" + letters)}, true,
+         "500,Bad request" + std::string(256 - 13, 'x')},
+    };
+    for (const auto& c : cases) {
+        auto stored = tournament;
+        stored.Uuid = "stored";
+        _data->SingleResponse() = TournamentsResponseData();
+        _data->SingleResponse().SetTournament(&stored);
+        const auto storedBefore = _data->SingleResponse();
+        // On disk, so that replies are checked against it.
+        ASSERT_TRUE(_paths->Wrapper<TournamentsResponseDataWrapper>()->Write().IsSuccess());
+        _data->GetLastRequestData().ServerState = "s0";
+        _games->SavePassedLevel(40, "user-1");
+        const auto savedBefore = Saved();
+        _manager = std::make_unique<TournamentsRequestManager>("user-1", _clock, *_data, *_validator, _sender,
+                                                               *_games, *_endpoint);
+        _fails = 0;
+        _subscriptions.push_back(_manager->OnResponseFail().Subscribe([this] { ++_fails; }));
+        _server.Route("POST", "/2.0", c.Replies);
+        const auto before = _server.RequestCount("/2.0");
+        for (std::size_t i = 0; i < c.Replies.size(); ++i) {
+            _manager->SendRequestToServer(RequestReason::click);
+            ASSERT_TRUE(StepUntil([&] { return !_manager->HasActiveRequest(); })) << c.Name;
+        }
+        EXPECT_EQ(_fails, c.Fails ? static_cast<int>(c.Replies.size()) : 0) << c.Name;
+        EXPECT_EQ(_data->SingleResponse(), storedBefore) << c.Name;
+        EXPECT_EQ(_clock.ServerTimeStamp(), Now) << c.Name;
+        if (c.Fails) {
+            EXPECT_EQ(_data->GetLastRequestData().ServerState, "s0") << c.Name;
+            EXPECT_EQ(Saved(), savedBefore) << c.Name;
+            // The next request carries the game again, and the error.
+            _server.Route("POST", "/2.0", {Answer(200, EmptyReply())});
+            _manager->SendRequestToServer(RequestReason::click);
+            ASSERT_TRUE(StepUntil([&] { return !_manager->HasActiveRequest(); })) << c.Name;
+            const auto requests = _server.Requests();
+            ASSERT_GT(requests.size(), before) << c.Name;
+            EXPECT_EQ(Decoded(requests.back().body).Games.size(), savedBefore) << c.Name;
+            EXPECT_EQ(requests.back().Header("x-vane-last-error"), c.NextLastError) << c.Name;
+        }
+        EXPECT_EQ(Saved(), 0u) << c.Name;
     }
 }
 

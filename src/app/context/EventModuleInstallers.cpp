@@ -1,8 +1,11 @@
 #include "app/context/EventModuleInstallers.h"
 
 #include "core/log/Logging.h"
+#include "events/book_story/install/BookStoryInstall.h"
 #include "events/framework/api/EventPlayRequest.h"
 #include "events/framework/contract/IEventTypeController.h"
+#include "events/holiday/install/HolidayInstall.h"
+#include "events/snakes_and_ladders/install/SnakesAndLaddersInstall.h"
 #include "events/water_sort/install/WaterSortInstall.h"
 #include "session/api/GameType.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
@@ -22,6 +25,9 @@ namespace {
 // this order: postcard, holiday, book, snakes and ladders, water sort, croco
 // quest.
 constexpr std::array EventModules = {
+    EventModuleInstaller{"holiday", &Events::Preparation::InstallHoliday},
+    EventModuleInstaller{"book", &Events::BookStory::InstallBookStory},
+    EventModuleInstaller{"snakesandladders", &Events::SnakesAndLadders::InstallSnakesAndLadders},
     EventModuleInstaller{"watersort", &Events::WaterSort::InstallWaterSort},
 };
 

@@ -1,6 +1,7 @@
 #include "app/context/EventsScreens.h"
 
 #include "app/scenes/IMenuSceneWindows.h"
+#include "app/context/StartGameHelper.h"
 #include "app/screens/ActionSheetWindowController.h"
 #include "core/di/ProjectContext.h"
 #include "events/framework/binding/EventsAdapterUi.h"
@@ -75,6 +76,15 @@ void AddEventsScreens(Events::Binding::EventsBindingServices& services,
         }
         if (const auto windows = Core::DI::ProjectContext::TryGetInstance<IMenuSceneWindows>()) {
             windows->OpenMainMenu();
+        }
+    };
+    services.LevelStart.StartGameWithInterstitial = [](Gameplay::GameType type, GameStartPlacement placement,
+                                                       std::shared_ptr<Gameplay::IGameData> data, bool hasProgress,
+                                                       bool restart) {
+        if (const auto start = Core::DI::ProjectContext::TryGetInstance<StartGameHelper>()) {
+            start->StartGameWithInterstitial(type, placement, std::move(data), hasProgress, restart);
+        } else {
+            SceneHelper::LoadScene(ProjectScenes::Game, placement);
         }
     };
     auto interstitial = std::make_shared<GameStartInterstitial>(std::move(ads));

@@ -37,6 +37,9 @@ class RoutineManager;
 namespace Corvane::Tallyrun::Coins {
 class ICoinsFacade;
 }
+namespace Corvane::Tallyrun::DailyChallenge {
+class DailyChallengeWrapper;
+}
 namespace Corvane::Tallyrun::ExtraChallenge {
 class ExtraChallengeDataManager;
 }
@@ -93,6 +96,7 @@ struct ProjectStartup {
     std::unique_ptr<Platform::AdsStatusBarVisibilityController> AdsStatusBar;
     std::shared_ptr<Localization::ThemeManager> ThemeManager;
     Awards::AwardsModule Awards;
+    std::shared_ptr<DailyChallenge::DailyChallengeWrapper> DailyChallenge;
     std::shared_ptr<Coins::ICoinsFacade> Coins;
     Data::Scores Scores;
     std::shared_ptr<Data::LevelStatsManager> LevelStats;
@@ -100,6 +104,7 @@ struct ProjectStartup {
 
     // Gone first, so that nothing they call runs on a service being let go.
     Base::Subscription EventsStatusBar;
+    Base::Subscription DailyChallengeDay;
     Base::Subscription RemoveUserData;
     Base::Subscription ConfigUpdated;
     Base::Subscription SessionState;
@@ -164,6 +169,8 @@ void SignalsToView(ProjectStartup& s);
 void EmojiPopups(ProjectStartup& s);
 void Themes(ProjectStartup& s);
 void Rewarded(ProjectStartup& s);
+void DailyChallengeBoards(ProjectStartup& s);
+void DailyChallenge(ProjectStartup& s);
 void Awards(ProjectStartup& s);
 void Store(ProjectStartup& s);
 void CoinBet(ProjectStartup& s);
@@ -174,6 +181,7 @@ void ChooseBonus(ProjectStartup& s);
 void RestartManager(ProjectStartup& s);
 void Avatars(ProjectStartup& s);
 void Events(ProjectStartup& s);
+void Tournaments(ProjectStartup& s);
 void MeScreen(ProjectStartup& s);
 void DeeplinkProvider(ProjectStartup& s);
 

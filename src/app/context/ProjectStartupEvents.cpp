@@ -72,7 +72,9 @@ namespace StartupSteps {
 void Events(ProjectStartup& s) {
     Events::EventsFrameworkInstallDeps deps;
     deps.Assets = s.Setup.Assets;
-    InstalledEventModules modules = InstallEventModules(s.Context, {s.Setup.Assets, s.Data.Text, s.Data.Binary}, s.Setup.EventModules);
+    EventModuleInstallDeps moduleDeps{s.Setup.Assets, s.Data.Text, s.Data.Binary};
+    moduleDeps.Storage = s.LocalStorage.get();
+    InstalledEventModules modules = InstallEventModules(s.Context, moduleDeps, s.Setup.EventModules);
     deps.Types = std::move(modules.Types);
     deps.WidgetSetup = std::move(modules.WidgetSetup);
     deps.Types.insert(deps.Types.end(), s.Setup.EventTypes.begin(), s.Setup.EventTypes.end());

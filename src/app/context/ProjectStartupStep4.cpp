@@ -41,6 +41,7 @@
 #include "session/api/IBoardDigitCounter.h"
 #include "session/bonus/install/ChooseBonusInstall.h"
 #include "session/seeds/install/SeedsInstall.h"
+#include "tournaments/ui/ThemeSettingTournaments.h"
 #include "ui/elements/ThemeSettingsUiElements.h"
 #include "ui/windows/widgets/ThemeSettingsWidgets.h"
 #include "ui/helpers/SeedsUtils.h"
@@ -118,6 +119,7 @@ void EmojiPopups(ProjectStartup& s) {
 void Themes(ProjectStartup& s) {
     Localization::ThemeAssets::SettingMakers makers = UiElements::ThemeSettingsUiElements::Makers();
     makers.merge(Corvane::Avatars::ThemeSettingsAvatars::Makers());
+    makers.merge(Tournaments::ThemeSettingTournaments::Makers());
     makers.merge(VaneUI::Widgets::ThemeSettingsWidgets::Makers());
     s.ThemeManager = Localization::Install({s.Setup.Assets, s.Data.Text, std::move(makers), Errors()});
     if (s.ThemeManager) {

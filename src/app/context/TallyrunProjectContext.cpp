@@ -108,14 +108,15 @@ constexpr StepLine Step4[] = {
     {"balance update", Steps::BalanceUpdate},
     {"banner", Steps::Banner},
     {"removal of user data", Steps::UserDataRemoval},
-    {"daily challenge boards", nullptr},
+    {"daily challenge boards", Steps::DailyChallengeBoards},
     {"game log", Steps::GameLog},
     {"signals to view", Steps::SignalsToView},
     {"emoji popups", Steps::EmojiPopups},
     {"themes", Steps::Themes},
     {"rewarded", Steps::Rewarded},
-    {"daily challenge", nullptr},
     {"awards", Steps::Awards},
+    // On the awards module, whose cups it switches on.
+    {"daily challenge", Steps::DailyChallenge},
     {"store", Steps::Store},
     {"coin bet", Steps::CoinBet},
     {"live-ops", nullptr},
@@ -128,7 +129,7 @@ constexpr StepLine Step4[] = {
     // The events framework, last of the services as it builds on the others;
     // its event modules come from EventModuleInstallers.h.
     {"events", Steps::Events},
-    {"tournaments", nullptr},
+    {"tournaments", Steps::Tournaments},
     {"Me", Steps::MeScreen},
     {"deep links", Steps::DeeplinkProvider},
 };

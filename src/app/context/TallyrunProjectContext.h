@@ -2,6 +2,7 @@
 
 #include "base/Subscription.h"
 #include "core/engine/ProjectContextComponent.h"
+#include "core/runtime/DateTime.h"
 #include "app/context/EventModuleInstallers.h"
 #include "app/context/SaveFailureToast.h"
 #include "engine/Object.h"
@@ -71,6 +72,9 @@ public:
         // Fixes the main thread's random source (the bonus offers and their
         // wheels) so that a scripted run repeats; none draws from entropy.
         std::optional<std::int32_t> Seed;
+        // A daily challenge day the run starts (as from the calendar) once
+        // the main menu shows; none: the player chooses.
+        std::optional<Core::DateTime> DailyChallengeDay;
         // Gives the support desk's tickets their custom fields, once it is
         // ready (step 4); empty: none are set.
         std::function<void()> SetSupportDeskParameters;

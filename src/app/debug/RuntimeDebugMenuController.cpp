@@ -139,6 +139,9 @@ void RuntimeDebugMenuController::OnWin() {
     if (IsBusy()) {
         return;
     }
+    if (_game.BeforeWin) {
+        _game.BeforeWin();
+    }
     _game.Controller->CallGameOver(true, false);
 }
 

@@ -39,6 +39,9 @@ public:
         std::function<bool()> HasTasksInProgress;
         // Shows a score in the open score view's label; may be empty.
         std::function<void(std::int32_t)> UpdateScoreText;
+        // Runs before the win button's won game over: the daily challenge's
+        // mode completes its day there; may be empty.
+        std::function<void()> BeforeWin;
     };
 
     // The menu under `parent`, or null: when neither the remote

@@ -76,6 +76,7 @@ Gameplay::GameControllerServices GameServices(GameSceneServices& s) {
     game.Config = s.Config;
     game.StoreRepository = s.Store;
     game.AvatarsController = s.AvatarsApi;
+    game.TournamentsWrapper = s.Tournaments;
     game.CoinsFacade = s.Coins;
     game.EventsCoreWrapper = s.EventsCore;
     game.ExtraChallengeController = s.BetApi;

@@ -28,6 +28,7 @@
 #include "ui/runtime/FrameTasks.h"
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
+#include "ui/runtime/SceneHelper.h"
 #include "ui/windows/widgets/AmountFormatter.h"
 #include "ui/windows/widgets/VaneWidgetData.h"
 #include "l10n/api/IPlaybackController.h"
@@ -206,6 +207,15 @@ void GameSceneController::CreateDebugMenu() {
         return running && running->HasTasksInProgress();
     };
     game.UpdateScoreText = _parts->UpdateScoreText();
+    // The daily mode's developer win marks its day complete; the other
+    // modes' developer hooks change the score, which the button keeps.
+    if (GameType() == Gameplay::GameType::Daily) {
+        game.BeforeWin = [strategies = _services.Game.GameStrategyManager] {
+            if (const auto& strategy = strategies->GetGameModeStrategy()) {
+                strategy->OnWinDev();
+            }
+        };
+    }
     // A menu that cannot be made is reported; the game goes on without it.
     try {
         _debugMenu = RuntimeDebugMenuController::TryCreate(std::move(game), _parts->RuntimeDebugMenuContainer());
@@ -358,8 +368,9 @@ void GameSceneController::ShowAdOrWinScreen(bool isWin) {
         _services.ShowWinAdIfNeeded(isDaily, std::move(guarded));
     };
     if (gameType == Gameplay::GameType::Daily) {
-        // The daily challenge's result screens come with the daily challenge.
-        gate(true, [] {});
+        // The daily challenge's result screens come with the daily challenge;
+        // until then a played day goes back to the menu.
+        gate(true, [] { SceneHelper::LoadScene(ProjectScenes::Menu); });
         return;
     }
     const auto& strategy = _services.Game.GameStrategyManager->GetGameModeStrategy();

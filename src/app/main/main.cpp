@@ -9,6 +9,7 @@
 #include "app/scenes/ProjectSceneSetup.h"
 #include "base/Subscription.h"
 #include "core/data/DataFolderLock.h"
+#include "core/di/ServiceBinding.h"
 #include "core/log/Logging.h"
 #include "core/runtime/CTime.h"
 #include "core/runtime/Runtime.h"
@@ -17,12 +18,14 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/SoundDevice.h"
+#include "events/framework/api/IEventsCoreWrapper.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
 #include "platform/bridge/WrapperContext.h"
 #include "platform/crash/VaneCrashReporter.h"
 #include "platform/native/INativeRuntime.h"
 #include "platform/native/desktop/DesktopNativeHost.h"
 #include "platform/utils/VaneUtils.h"
+#include "daily_challenge/core/DateTimeExtensions.h"
 #include "records/migration/VersionMigrationController.h"
 #include "records/save/SaveFailures.h"
 #include "tools/common/host/ProgramHost.h"
@@ -94,9 +97,10 @@ void InstallSound(bool headless) {
 }
 
 // A script's "clock +N[smhd]": moves the game's clock on, so that event
-// starts, finishes and countdowns can be reached in one run. Only forward and
-// only whole units: a clock set back would replay what the saved files have
-// already seen.
+// starts, finishes and countdowns can be reached in one run; the events'
+// timers are checked against it at once, as at a focus change. Only forward
+// and only whole units: a clock set back would replay what the saved files
+// have already seen.
 Base::Result<void, Engine::ScriptFailure> AdvanceClock(std::istream& rest) {
     const auto bad = [](const std::string& message) { return Base::Fail(Engine::ScriptFailure::BadLine, message); };
     constexpr const char* Usage = "clock needs an amount such as +30s, +10m, +2h or +8d";
@@ -124,15 +128,20 @@ Base::Result<void, Engine::ScriptFailure> AdvanceClock(std::istream& rest) {
         return bad("clock " + amount + " goes past the last date there is");
     }
     Core::CTime::Advance(Core::TimeSpan::FromTicks(count * ticksPerUnit));
+    if (const auto events = Core::DI::FindService<Tallyrun::Events::IEventsCoreWrapper>()) {
+        events->CheckTimers();
+    }
     return {};
 }
 
 // The game's scenes, with the start-up steps reported a line each.
 void RegisterScenes(Engine::Gamehost& host, const fs::path& assets, std::optional<int> seed,
+                    std::optional<Core::DateTime> dailyChallengeDay,
                     std::shared_ptr<Tallyrun::DataSave::SaveFailures> saveFailures) {
     Tallyrun::TallyrunProjectContext::Setup setup;
     setup.Assets = assets;
     setup.Seed = seed;
+    setup.DailyChallengeDay = dailyChallengeDay;
     setup.SaveFailures = std::move(saveFailures);
     setup.Progress = [](const std::string& line) {
         std::printf("%s\n", line.c_str());
@@ -161,7 +170,8 @@ void RegisterScenes(Engine::Gamehost& host, const fs::path& assets, std::optiona
 class GameScene final : public Tools::ProgramScene {
 public:
     GameScene(Engine::Gamehost& host, Platform::DesktopNativeHost& device, const fs::path& assets,
-              std::optional<int> seed, std::shared_ptr<Tallyrun::DataSave::SaveFailures> saveFailures)
+              std::optional<int> seed, std::optional<Core::DateTime> dailyChallengeDay,
+              std::shared_ptr<Tallyrun::DataSave::SaveFailures> saveFailures)
         : _host(host),
           _device(device),
           _loaded(host.sceneLoaded().Subscribe([this](Engine::Scene scene, Engine::LoadSceneMode) {
@@ -180,7 +190,7 @@ public:
                   _device.Restore();
               }
           })) {
-        RegisterScenes(host, assets, seed, std::move(saveFailures));
+        RegisterScenes(host, assets, seed, dailyChallengeDay, std::move(saveFailures));
         host.LoadSceneNow(static_cast<int>(Tallyrun::ProjectScenes::Gdpr));
     }
 
@@ -229,6 +239,8 @@ int main(int argc, char** argv) {
     const Corvane::Core::InstalledRuntime runtime;
     std::string deeplink;
     std::optional<int> seed;
+    std::string dcDayText;
+    std::optional<Core::DateTime> dcDay;
     std::optional<DataManagement::DataFolderLock> dataFolder;
     std::shared_ptr<Platform::DesktopNativeHost> device;
     const auto saveFailures = std::make_shared<Tallyrun::DataSave::SaveFailures>();
@@ -246,11 +258,19 @@ int main(int argc, char** argv) {
     program.AddOptions = [&](Tools::CommandLine& line) {
         line.Add("--deeplink", deeplink, "The link the game is opened with (game://...)");
         line.Add("--seed", seed, "Fixes the random draws of the bonus offers, so a scripted run repeats");
+        line.Add("--dc-day", dcDayText, "Starts that day of the daily challenge, YYYY-MM-DD, once the main menu shows");
     };
     program.Prepare = [&](Tools::ProgramRun& run) -> Tools::ProgramStep {
         if (!deeplink.empty() && !Platform::VaneDeeplink::TryParseDeeplink(deeplink)) {
             return Base::Fail(Tools::ProgramFailure::BadInput,
                               "--deeplink: \"" + deeplink + "\" is not a link (such as game://event?eventid=7)");
+        }
+        if (!dcDayText.empty()) {
+            dcDay = Tallyrun::DailyChallenge::DateTimeExtensions::ParseDay(dcDayText);
+            if (!dcDay) {
+                return Base::Fail(Tools::ProgramFailure::BadInput,
+                                  "--dc-day: \"" + dcDayText + "\" is not a day (such as 2024-03-07)");
+            }
         }
         // Held to the end of the run: one game per data folder, and nothing
         // is played that could not be saved.
@@ -282,7 +302,7 @@ int main(int argc, char** argv) {
         if (!device->Services().NetworkReachable) {
             host.applicationHooks().SetReachability(Utils::NetworkReachability::NotReachable);
         }
-        return std::unique_ptr<Tools::ProgramScene>(std::make_unique<GameScene>(host, *device, run.Assets, seed, saveFailures));
+        return std::unique_ptr<Tools::ProgramScene>(std::make_unique<GameScene>(host, *device, run.Assets, seed, dcDay, saveFailures));
     };
     const int code = Tools::RunWindowedProgram(program, argc, argv, std::cout, std::cerr);
     // The run's last saves are written as the engine goes, inside the call.

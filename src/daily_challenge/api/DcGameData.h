@@ -36,6 +36,8 @@ public:
     const std::shared_ptr<DcLevelData>& LevelData() const { return _levelData; }
     Core::DateTime DateTime() const { return _dateTime; }
     PlayClickSource GetPlayClickSource() const { return _source; }
+    // The sheet's continue and restart report the sheet as the source.
+    void SetPlayClickSource(PlayClickSource source) { _source = source; }
     std::int32_t LevelScoreTarget() const { return _levelData ? _levelData->score : 0; }
 
     // The level's save key.

@@ -1,6 +1,8 @@
 #include "daily_challenge/core/DateTimeExtensions.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <limits>
 
 #include "core/runtime/TimeSpan.h"
@@ -32,6 +34,19 @@ int DaysInMonth(const Core::DateTime& date) { return Core::DateTime::DaysInMonth
 
 bool SameMonth(const Core::DateTime& a, const Core::DateTime& b) {
     return a.Year() == b.Year() && a.Month() == b.Month();
+}
+
+std::optional<Core::DateTime> ParseDay(std::string_view text) {
+    const std::string copy(text);
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    char end = 0;
+    if (std::sscanf(copy.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &end) != 3 || year < 1970 || year > 2105 ||
+        month < 1 || month > 12 || day < 1 || day > Core::DateTime::DaysInMonth(year, month)) {
+        return std::nullopt;
+    }
+    return Core::DateTime(year, month, day);
 }
 
 } // namespace Corvane::Tallyrun::DailyChallenge::DateTimeExtensions

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "core/runtime/DateTime.h"
 
@@ -19,5 +21,8 @@ Core::DateTime GetMonthDate(const Core::DateTime& date);
 std::uint32_t GetMonthUnixDate(const Core::DateTime& date);
 int DaysInMonth(const Core::DateTime& date);
 bool SameMonth(const Core::DateTime& a, const Core::DateTime& b);
+// A calendar day written "YYYY-MM-DD" within the stamps' years; none for
+// any other text.
+std::optional<Core::DateTime> ParseDay(std::string_view text);
 
 } // namespace Corvane::Tallyrun::DailyChallenge::DateTimeExtensions

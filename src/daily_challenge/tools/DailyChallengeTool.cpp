@@ -31,6 +31,7 @@
 #include "daily_challenge/content/migration/DailyChallengeMigrator.h"
 #include "daily_challenge/content/records/DailyChallengeSerializer.h"
 #include "daily_challenge/core/Constants.h"
+#include "daily_challenge/core/DateTimeExtensions.h"
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
 #include "daily_challenge/core/DailyChallengeCalendarDataController.h"
 #include "daily_challenge/core/DailyChallengeDataController.h"
@@ -78,18 +79,6 @@ int Dump(const std::string& file) {
     }
 }
 
-std::optional<Core::DateTime> ParseDay(const std::string& text) {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    char end = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &end) != 3 || year < 1970 || year > 2105 ||
-        month < 1 || month > 12 || day < 1 || day > Core::DateTime::DaysInMonth(year, month)) {
-        return std::nullopt;
-    }
-    return Core::DateTime(year, month, day);
-}
-
 void PrintMonth(const DailyChallengeCalendarMonthData& month, int completeDays) {
     std::cout << DailyChallengeAnalytics::MonthUnderscore(month.MonthDate).replace(4, 1, "-") << "  " << completeDays
               << "/" << month.Days.size() << " days complete" << (month.IsCompletedMonth ? ", month complete" : "")
@@ -103,7 +92,7 @@ void PrintMonth(const DailyChallengeCalendarMonthData& month, int completeDays) 
 
 int Calendar(const std::string& dataDir, const std::optional<std::string>& todayText) {
     if (todayText) {
-        const std::optional<Core::DateTime> today = ParseDay(*todayText);
+        const std::optional<Core::DateTime> today = DateTimeExtensions::ParseDay(*todayText);
         if (!today) {
             std::cerr << "tallyrun-dc: --today wants a date as YYYY-MM-DD, not \"" << *todayText << "\"\n";
             return Common::ExitUsage;

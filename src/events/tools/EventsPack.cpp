@@ -31,6 +31,7 @@ using PackLevels::Packed;
 
 // Each module's Levels resources; a name belongs to at most one of them.
 constexpr PackLevels::Encoder ModuleEncoders[] = {
+    PackLevels::BookResource,
     PackLevels::HolidayResource,
     PackLevels::PostcardResource,
     PackLevels::CrocoResource,

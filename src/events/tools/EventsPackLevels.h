@@ -37,12 +37,36 @@ inline bool IsSegmentedName(std::string_view name, std::string_view prefix) {
     return name.empty() || (name.starts_with("_") && IsNumber(name.substr(1)));
 }
 
-template <class T> Packed Encode(const nlohmann::ordered_json& json, const std::string& file) {
+// "balance" or "balance_V".
+inline bool IsBalanceName(std::string_view name) {
+    return name == "balance" || (name.starts_with("balance_") && IsNumber(name.substr(8)));
+}
+
+// "segmentS" or "segment_V_S".
+inline bool IsSegmentName(std::string_view name) {
+    if (!name.starts_with("segment")) {
+        return false;
+    }
+    name.remove_prefix(7);
+    if (!name.starts_with("_")) {
+        return IsNumber(name);
+    }
+    name.remove_prefix(1);
+    const auto split = name.find('_');
+    return split != std::string_view::npos && IsNumber(name.substr(0, split)) && IsNumber(name.substr(split + 1));
+}
+
+// `check` gives the record's failure text, empty when the game would take it.
+template <class T, class Check>
+Packed EncodeChecked(const nlohmann::ordered_json& json, const std::string& file, Check check) {
     T record;
     try {
         record = Serialization::FromJson<T>(json);
     } catch (const Serialization::JsonShapeError& e) {
         return Bad(file, e.what());
+    }
+    if (const std::string refused = check(record); !refused.empty()) {
+        return Base::Fail(PackFailure::Refused, file + ": " + refused);
     }
     auto bytes = Serialization::GeneratedContainer<T>::SerializeContainerSafe(record);
     if (!bytes) {
@@ -51,11 +75,19 @@ template <class T> Packed Encode(const nlohmann::ordered_json& json, const std::
     return std::move(*bytes);
 }
 
+template <class T> Packed Encode(const nlohmann::ordered_json& json, const std::string& file) {
+    return EncodeChecked<T>(json, file, [](const T&) { return std::string(); });
+}
+
 // A module's encoder: the resource of the file named `name` (without its
 // extension) when the name is one of the module's, or nothing.
 using Encoder = std::optional<Packed> (*)(std::string_view name, const nlohmann::ordered_json& json,
                                           const std::string& file);
 
+// The book story module's balance[_V], segmentS and segment_V_S: the
+// holiday's names, told apart by their members (the book's "LevelsMode";
+// "Levels" and "Rewards"). Goes before the holiday's.
+std::optional<Packed> BookResource(std::string_view name, const nlohmann::ordered_json& json, const std::string& file);
 // The holiday module's and the level pack's: balance[_V], segmentS,
 // segment_V_S, variants_table and levels.
 std::optional<Packed> HolidayResource(std::string_view name, const nlohmann::ordered_json& json,

@@ -12,6 +12,7 @@
 #include "core/runtime/Runtime.h"
 #include "events/tools/BookRecordsJson.h"
 #include "events/tools/CrocoRecordsJson.h"
+#include "events/tools/EventsInstall.h"
 #include "events/tools/EventsPack.h"
 #include "events/tools/HolidayRecordsJson.h"
 #include "events/tools/PostcardRecordsJson.h"
@@ -19,6 +20,7 @@
 #include "tools/common/ToolFiles.h"
 
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <utility>
 #include <iostream>
@@ -52,7 +54,21 @@ int Dump(const std::string& file) {
     }
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content->data()),
                                               content->size());
-    if (const auto package = DumpPackage(bytes)) {
+    // A package's resources are the book's, the croco quest's or the postcard's before the holiday's.
+    const ModuleResourceDump moduleResources = [](const std::string& name, std::span<const std::uint8_t> resource)
+        -> std::optional<DumpedRecord> {
+        if (auto book = DumpBookRecord({}, resource); book && book->Record) {
+            return std::move(book->Record);
+        }
+        if (auto croco = DumpCrocoRecord({}, resource); croco && croco->Record) {
+            return std::move(croco->Record);
+        }
+        if (auto postcard = DumpPostcardRecord(name, resource); postcard && postcard->Record) {
+            return std::move(postcard->Record);
+        }
+        return std::nullopt;
+    };
+    if (const auto package = DumpPackage(bytes, moduleResources)) {
         std::cout << package->dump(2) << "\n";
         return Common::ExitOk;
     }
@@ -84,6 +100,24 @@ int Dump(const std::string& file) {
     return Common::ExitOk;
 }
 
+int Install(InstallOptions options, const std::optional<std::string>& start) {
+    if (start) {
+        const auto now = static_cast<std::uint32_t>(std::time(nullptr));
+        options.StartUnix = ParseStart(*start, now);
+        if (!options.StartUnix) {
+            std::cerr << "tallyrun-events: --start takes now or a date such as 2026-12-24, not " << *start << "\n";
+            return Common::ExitUsage;
+        }
+    }
+    const auto installed = InstallFixture(options);
+    if (!installed) {
+        std::cerr << "tallyrun-events: " << installed.Error().message << "\n";
+        return installed.Error().reason == InstallFailure::BadSource ? Common::ExitUsage : Common::ExitFailed;
+    }
+    std::cout << "installed holiday event " << installed->EventId << " in " << installed->Folder.string() << "\n";
+    return Common::ExitOk;
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::Events::Tools
 
@@ -96,7 +130,8 @@ int main(int argc, char** argv) {
     line.SetFooter(
         "Packages: banner and resources take the JSON and PNG files of a folder; levels takes\n"
         "balance[_V].json, segmentS.json, segment_V_S.json, variants_table.json and levels.json,\n"
-        "and the postcard's postcard_balance[_S].json.\n"
+        "and the postcard's postcard_balance[_S].json; a balance or segment with the book story's\n"
+        "members (LevelsMode; Levels and Rewards) is packed as the book's.\n"
         "Records: the holiday module's common_data, events/<id>, events/event_packages/<id>,\n"
         "events/event_configs/<id> (any of their _backNN copies), and the balance and segment\n"
         "containers of its Levels package; the same of the book story module (common_data,\n"
@@ -108,6 +143,7 @@ int main(int argc, char** argv) {
         "  tallyrun-events pack tests/data/events/holiday/scorepoints/levels L.cvr --kind levels\n"
         "  tallyrun-events dump L.cvr\n"
         "  tallyrun-events dump DATA/persistent/save/ops/com.corvane.event.preparation/events/17_back00\n"
+        "  tallyrun-events install tests/data/events/holiday/scorepoints --data-dir D --start now\n"
         "Exit codes: 0 done, 1 the work failed, 2 usage or bad input (a missing file, one that\n"
         "is not a holiday record or package, or a source folder with a file it cannot take).");
     line.RequireSubcommands(1, 1);
@@ -126,12 +162,38 @@ int main(int argc, char** argv) {
     std::string file;
     auto& dump = line.Subcommand("dump", "Print a holiday saved record, or a package's resources, as JSON");
     dump.Add("FILE", file, "The file to print").Required();
+    Tools::InstallOptions install;
+    std::string installSource;
+    std::string dataDir;
+    std::optional<int> installId;
+    std::optional<int> installDays;
+    std::optional<std::string> start;
+    auto& installing =
+        line.Subcommand("install", "Put a holiday event fixture into a game's data folder, as if it had been downloaded");
+    installing.Add("SRC", installSource, "The fixture folder (event.json, banner/, resources/, levels/)")
+        .Required()
+        .With(Common::ExistingFolder());
+    installing.Add("--data-dir", dataDir, "The game's data folder (tallyrun --data-dir)").Required();
+    installing.Add("--id", installId, "The event id, instead of the fixture's").With(Common::Between(1, 429496729));
+    installing.Add("--start", start, "The start condition: now or a date YYYY-MM-DD (UTC)");
+    installing.Add("--days", installDays, "How many days the event runs").With(Common::Between(1, 3650));
     if (const auto ended = Common::ParseCommandLine(line, argc, argv, std::cout, std::cerr)) {
         return *ended;
     }
     try {
         if (pack.Given()) {
             return Tools::Pack(source, output, kind);
+        }
+        if (installing.Given()) {
+            install.Source = installSource;
+            install.DataDir = dataDir;
+            if (installId) {
+                install.EventId = static_cast<std::uint32_t>(*installId);
+            }
+            if (installDays) {
+                install.Days = static_cast<std::uint32_t>(*installDays);
+            }
+            return Tools::Install(std::move(install), start);
         }
         return Tools::Dump(file);
     } catch (const std::exception& e) {

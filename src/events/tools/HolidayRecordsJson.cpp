@@ -7,7 +7,6 @@
 #include "events/holiday/records/EventPersistantData.h"
 #include "events/holiday/records/EventsPersistantData.h"
 #include "events/holiday/records/SegmentBalance.h"
-#include "events/tools/CrocoRecordsJson.h"
 #include "events/tools/HolidayRecordNames.h"
 #include "records/api/EventCoreLevelsData.h"
 #include "storage/packages/CVRPackageParser.h"
@@ -65,7 +64,8 @@ std::optional<DumpedRecord> DumpHolidayRecord(std::span<const std::uint8_t> byte
     return std::nullopt;
 }
 
-std::optional<nlohmann::ordered_json> DumpPackage(std::span<const std::uint8_t> bytes) {
+std::optional<nlohmann::ordered_json> DumpPackage(std::span<const std::uint8_t> bytes,
+                                                  const ModuleResourceDump& modules) {
     CVR::CVRPackageParser parser;
     if (!parser.Initialize(bytes)) {
         return std::nullopt;
@@ -96,9 +96,10 @@ std::optional<nlohmann::ordered_json> DumpPackage(std::span<const std::uint8_t> 
                 }
                 entry["variants"] = std::move(json);
             }
-        } else if (auto croco = DumpCrocoRecord({}, *content); croco && croco->Record) {
-            entry["record"] = croco->Record->Kind;
-            entry["content"] = std::move(croco->Record->Json);
+        } else if (auto module = modules ? modules(name != names.end() ? name->second : std::string(), *content)
+                                         : std::nullopt) {
+            entry["record"] = module->Kind;
+            entry["content"] = std::move(module->Json);
         } else if (auto record = DumpHolidayRecord(*content)) {
             entry["record"] = record->Kind;
             entry["content"] = std::move(record->Json);

@@ -22,7 +22,12 @@
 // two sends are named apart from their signal (SendUpdateProgressForEvents,
 // SendBoardInit). ShowEmojiPopup is declared by hand on the interfaces: its
 // send has a fallback without receivers.
-#define TALLYRUN_SIGNALS_TO_VIEW(SIGNAL)                                                                     \
+// The table in two halves, each defined in a unit of its own (each signal
+// instantiates its event and handler types: one unit was too slow to
+// compile).
+#define TALLYRUN_SIGNALS_TO_VIEW(SIGNAL) TALLYRUN_SIGNALS_TO_VIEW_FIRST(SIGNAL) TALLYRUN_SIGNALS_TO_VIEW_SECOND(SIGNAL)
+
+#define TALLYRUN_SIGNALS_TO_VIEW_FIRST(SIGNAL) \
     SIGNAL(BlockUi, SendBlockUi, (bool blocked), (blocked))                                                  \
     SIGNAL(UpdateProgress, SendUpdateProgressForEvents, (float progress), (progress))                        \
     SIGNAL(BoardChangedPos, SendBoardChangedPos, (ScrollPosition val, bool isScrollEnabled),                 \
@@ -46,7 +51,9 @@
     SIGNAL(HammerActivate, SendHammerActivate, (), ())                                                       \
     SIGNAL(HammerDeactivate, SendHammerDeactivate, (), ())                                                   \
     SIGNAL(InitModel, SendInitModel, (std::shared_ptr<IBoardInfo> boardInfo), (boardInfo))                   \
-    SIGNAL(AddShowAnimation, SendAddShowAnimation, (float delay), (delay))                                   \
+    SIGNAL(AddShowAnimation, SendAddShowAnimation, (float delay), (delay))
+
+#define TALLYRUN_SIGNALS_TO_VIEW_SECOND(SIGNAL) \
     SIGNAL(AddCellsAnimationShown, SendAddCellsAnimationShown, (CellsAddedEventData cellsAddedData),         \
            (cellsAddedData))                                                                                 \
     SIGNAL(RowsRemovedAnimationShown, SendRowsRemovedAnimationShown, (RowsRemovedData data), (data))         \

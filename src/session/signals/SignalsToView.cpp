@@ -7,8 +7,9 @@ namespace Corvane::Tallyrun::Gameplay {
 SignalsToView::SignalsToView() = default;
 SignalsToView::~SignalsToView() = default;
 
+// The table's second half is defined in SignalsToViewSecond.cpp.
 #define TALLYRUN_ROW(...) TALLYRUN_BUS_DEFINITIONS(SignalsToView, void, __VA_ARGS__)
-TALLYRUN_SIGNALS_TO_VIEW(TALLYRUN_ROW)
+TALLYRUN_SIGNALS_TO_VIEW_FIRST(TALLYRUN_ROW)
 #undef TALLYRUN_ROW
 
 Base::Subscription SignalsToView::SubscribeShowEmojiPopup(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -21,6 +22,9 @@ namespace Corvane::Tallyrun::Tournaments {
 class TournamentsServerLink final : public Net::BaseServerLink {
 public:
     static constexpr std::int32_t DefaultTimeoutSeconds = 5;
+    // What a gzip reply of the server may decode to; a reply is a few
+    // kilobytes, so anything near this is hostile.
+    static constexpr std::size_t MaxDecodedReplyBytes = std::size_t{4} << 20;
 
     TournamentsServerLink(std::string link, std::int32_t timeoutSeconds)
         : _link(std::move(link)), _timeout(timeoutSeconds > 0 ? timeoutSeconds : DefaultTimeoutSeconds) {}

@@ -2,16 +2,30 @@
 
 #include <exception>
 
+#include "tournaments/backend/AppInfoProvider.h"
+#include "tournaments/backend/TimeStampController.h"
+#include "tournaments/backend/TournamentsBackendController.h"
 #include "tournaments/core/Constants.h"
 #include "tournaments/core/TournamentsReports.h"
 #include "tournaments/data/TournamentsDataWrappers.h"
+#include "tournaments/stats/TournamentsStatsEventsController.h"
 
 namespace Corvane::Tallyrun::Tournaments {
+
+TournamentsSubControllers::TournamentsSubControllers() = default;
+TournamentsSubControllers::~TournamentsSubControllers() { Clear(); }
+
+void TournamentsSubControllers::Clear() {
+    Backend.reset();
+    Clock.reset();
+    Stats.reset();
+    AppInfo.reset();
+}
 
 TournamentsController::TournamentsController(SubControllersBuilder buildSubControllers)
     : _buildSubControllers(std::move(buildSubControllers)) {}
 
-TournamentsController::~TournamentsController() = default;
+TournamentsController::~TournamentsController() { _parts.Clear(); }
 
 void TournamentsController::Initialize(const TournamentsInitializationData& initializationData,
                                        const TournamentsSettings& settings) {
@@ -47,6 +61,7 @@ void TournamentsController::Start() {
 }
 
 void TournamentsController::Drop() {
+    _parts.Clear();
     _persistentData.reset();
     _paths.reset();
     _settings.reset();

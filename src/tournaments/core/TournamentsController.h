@@ -19,7 +19,23 @@ struct AwardEvent;
 
 namespace Corvane::Tallyrun::Tournaments {
 
+class AppInfoProvider;
 class CommonPersistentDataWrapper;
+class TimeStampController;
+class TournamentsBackendController;
+class TournamentsStatsEventsController;
+
+// The sub-controllers the start-up made, dropped in reverse order.
+struct TournamentsSubControllers {
+    std::unique_ptr<AppInfoProvider> AppInfo;
+    std::unique_ptr<TournamentsStatsEventsController> Stats;
+    std::unique_ptr<TimeStampController> Clock;
+    std::unique_ptr<TournamentsBackendController> Backend;
+
+    TournamentsSubControllers();
+    ~TournamentsSubControllers();
+    void Clear();
+};
 
 // The module's root: the registry through which its parts reach each other
 // and the game's services. Made by the shell and bound as the project's
@@ -47,6 +63,13 @@ public:
     const TournamentsSettings* Settings() const { return _settings ? &*_settings : nullptr; }
     TournamentsPaths* Paths() const { return _paths.get(); }
     CommonPersistentDataWrapper* PersistentData() const { return _persistentData.get(); }
+    // Null until the builder made them.
+    AppInfoProvider* AppInfo() const { return _parts.AppInfo.get(); }
+    TournamentsStatsEventsController* StatsEventsController() const { return _parts.Stats.get(); }
+    TimeStampController* Clock() const { return _parts.Clock.get(); }
+    TournamentsBackendController* BackendController() const { return _parts.Backend.get(); }
+    // What the builder fills.
+    TournamentsSubControllers& Parts() { return _parts; }
 
     // Forwarding operations: null or false until their sub-controllers exist.
     std::optional<TournamentEvent> CurrentTournament() const;
@@ -72,6 +95,7 @@ private:
     std::optional<TournamentsSettings> _settings;
     std::unique_ptr<TournamentsPaths> _paths;
     std::shared_ptr<CommonPersistentDataWrapper> _persistentData;
+    TournamentsSubControllers _parts;
 };
 
 } // namespace Corvane::Tallyrun::Tournaments

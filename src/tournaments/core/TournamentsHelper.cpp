@@ -1,5 +1,13 @@
 #include "tournaments/core/TournamentsHelper.h"
 
+#include <optional>
+
+#include "awards/AwardsManagerData.h"
+#include "awards/ClaimAwardModel.h"
+#include "core/runtime/DateTime.h"
+#include "core/runtime/TimeSpan.h"
+#include "tournaments/data/TournamentsResponseTournamentData.h"
+
 namespace Corvane::Tallyrun::Tournaments::TournamentsHelper {
 
 TrophyType ParseTrophyType(std::string_view text) {
@@ -28,6 +36,34 @@ bool IsAvatarGiveTypeValid(std::int32_t value) {
 TournamentsAvatarGiveType ParseAvatarGiveType(std::int32_t value) {
     return IsAvatarGiveTypeValid(value) ? static_cast<TournamentsAvatarGiveType>(value)
                                         : TournamentsAvatarGiveType::None;
+}
+
+Awards::ClaimAwardModel GetClaimAwardModel(std::uint32_t resourceId) {
+    return Awards::ClaimAwardModel(resourceId, Awards::AwardType::Event, true, std::nullopt);
+}
+
+Awards::ClaimAwardModel GetClaimAwardModel(const TournamentsResponseTournamentAchievementData&,
+                                           std::uint32_t resourceId) {
+    return GetClaimAwardModel(resourceId);
+}
+
+Awards::DataModels::AwardEvent CreateAward(const TournamentsResponseTournamentAchievementData& achievement,
+                                           std::uint32_t resourceId) {
+    const auto claimed = Core::DateTime::FromTicks(Core::DateTime::UnixEpochTicks
+                                                       + achievement.ClaimedAt * Core::TimeSpan::TicksPerSecond,
+                                                   Core::DateTimeKind::Utc)
+                             .ToLocalTime();
+    Awards::DataModels::AwardEvent award;
+    award.award_type = Awards::AwardType::Event;
+    award.id = achievement.Trophy;
+    award.received_timestamp = ((((claimed.Year() * 100LL + claimed.Month()) * 100 + claimed.Day()) * 100
+                                 + claimed.Hour()) * 100 + claimed.Minute()) * 100 + claimed.Second();
+    award.state = Awards::AwardState::Accepted;
+    award.IsPostcard = false;
+    award.EventState = Awards::AwardEventState::Collected;
+    award.EventType = Awards::AwardEventType::Tournaments;
+    award.award_id = resourceId;
+    return award;
 }
 
 } // namespace Corvane::Tallyrun::Tournaments::TournamentsHelper

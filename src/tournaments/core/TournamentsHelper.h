@@ -5,8 +5,19 @@
 
 #include "tournaments/core/TournamentsEnums.h"
 
-// Parsers of the wire's board, medal and avatar give-type values. Every match
-// is exact and case-sensitive: "Gold" is no medal.
+namespace Corvane::Awards {
+class ClaimAwardModel;
+}
+namespace Corvane::Awards::DataModels {
+struct AwardEvent;
+}
+namespace Corvane::Tallyrun::Tournaments {
+struct TournamentsResponseTournamentAchievementData;
+}
+
+// Parsers of the wire's board, medal and avatar give-type values (every
+// match is exact and case-sensitive: "Gold" is no medal), and the awards
+// manager's records of a won trophy.
 namespace Corvane::Tallyrun::Tournaments::TournamentsHelper {
 
 TrophyType ParseTrophyType(std::string_view text);
@@ -16,5 +27,16 @@ bool IsLeaderboardTypeValid(std::string_view text);
 // 1 to 3; None (0) is no give type.
 bool IsAvatarGiveTypeValid(std::int32_t value);
 TournamentsAvatarGiveType ParseAvatarGiveType(std::int32_t value);
+
+// A claim of award `resourceId`: an event award, synced, received now,
+// without parameters. The achievement, when given, is not read.
+Awards::ClaimAwardModel GetClaimAwardModel(std::uint32_t resourceId);
+Awards::ClaimAwardModel GetClaimAwardModel(const TournamentsResponseTournamentAchievementData& achievement,
+                                           std::uint32_t resourceId);
+// The legacy record of a collected tournament trophy: the achievement's
+// trophy id, its claim time in the device's local time as the decimal
+// digits yyyyMMddHHmmss, award `resourceId`.
+Awards::DataModels::AwardEvent CreateAward(const TournamentsResponseTournamentAchievementData& achievement,
+                                           std::uint32_t resourceId);
 
 } // namespace Corvane::Tallyrun::Tournaments::TournamentsHelper

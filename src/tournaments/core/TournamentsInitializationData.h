@@ -29,8 +29,6 @@ namespace Corvane::Tallyrun::Tournaments {
 class ITournamentsAppStateSender;
 class ITournamentsUiAdapter;
 class ITournamentsSoundsAdapter;
-// The game's avatar pictures and prizes; its contract comes with the
-// module's screens.
 class IPlayerAvatarController;
 struct TournamentsEventProgressData;
 

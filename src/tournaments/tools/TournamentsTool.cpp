@@ -22,6 +22,7 @@
 #include "core/runtime/Runtime.h"
 #include "tools/common/ToolCli.h"
 #include "tools/common/ToolFiles.h"
+#include "tournaments/tools/TournamentsNewestCopy.h"
 #include "tournaments/tools/TournamentsToolKind.h"
 
 namespace Corvane::Tallyrun::Tournaments::Tools {
@@ -49,7 +50,8 @@ std::string KindList() {
     return list;
 }
 
-int Dump(const std::string& file) {
+int Dump(const std::string& given) {
+    const std::string file = NewestCopy(given);
     const auto content = Common::ReadSourceText(file, DataManagement::RegularFile::Limits::Package);
     if (!content) {
         std::cerr << "tallyrun-tournaments: " << content.Error().message << "\n";
@@ -149,7 +151,8 @@ int main(int argc, char** argv) {
     std::string source;
     std::string output;
     auto& dump = line.Subcommand("dump", "Print any tournaments file or server body as JSON");
-    dump.Add("FILE", file, "The file (a saved file, a request or reply body)").Required();
+    dump.Add("FILE", file, "The file (a saved file, its newest copy when given its own name, or a request or reply body)")
+        .Required();
     auto& encode = line.Subcommand("encode", "Write a tournaments file or server body from JSON");
     encode.Add("KIND", kind, "What to write: " + KindList()).Required();
     encode.Add("IN", source, "The JSON file, in the form dump prints").Required();

@@ -41,6 +41,9 @@ class WinScreenInterstitialController;
 namespace Corvane::Utils {
 class RoutineManager;
 }
+namespace Corvane::Tallyrun::Tournaments {
+class ITournamentsWrapper;
+}
 namespace Corvane::VaneUI {
 class CanvasScalerUtil;
 class WindowsManager;
@@ -182,6 +185,8 @@ struct GameSceneServices {
     std::shared_ptr<Gameplay::ChooseBonus::BonusModificatorCatalog> BonusCatalog;
     std::shared_ptr<Corvane::Avatars::AvatarsController> Avatars;
     std::shared_ptr<Tallyrun::Avatars::IAvatarsController> AvatarsApi;
+    // Null without the module: the session then uses none.
+    std::shared_ptr<Tournaments::ITournamentsWrapper> Tournaments;
     std::shared_ptr<Events::Binding::EventsCoreWrapper> EventsBinding;
     std::shared_ptr<Events::IEventsCoreWrapper> EventsCore;
     std::shared_ptr<Events::IEventsPublicApiUi> EventsUi;

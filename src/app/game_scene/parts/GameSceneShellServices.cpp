@@ -21,6 +21,7 @@
 #include "l10n/api/IPlaybackController.h"
 #include "menus/windows/SettingsServices.h"
 #include "session/bonus/ChooseBonusController.h"
+#include "tournaments/api/ITournamentsWrapper.h"
 
 namespace Corvane::Tallyrun::GameUi {
 
@@ -34,6 +35,7 @@ void FindGameSceneShellServices(GameSceneServices& s) {
     s.BonusCatalog = FindService<Gameplay::ChooseBonus::BonusModificatorCatalog>();
     s.Avatars = FindService<Corvane::Avatars::AvatarsController>();
     s.AvatarsApi = FindService<Tallyrun::Avatars::IAvatarsController>();
+    s.Tournaments = FindService<Tournaments::ITournamentsWrapper>();
     s.EventsBinding = FindService<Events::Binding::EventsCoreWrapper>();
     s.EventsCore = FindService<Events::IEventsCoreWrapper>();
     s.EventsUi = FindService<Events::IEventsPublicApiUi>();

@@ -14,4 +14,17 @@ SubControllerPackageAssets::GetAssetBytes(const Package& package, std::uint32_t 
     return *bytes;
 }
 
+std::optional<std::map<std::string, bool>>
+SubControllerPackageAssets::CheckResourcesExist(const Package& package, std::uint32_t eventId,
+                                                const std::vector<std::string>& names) {
+    std::map<std::string, bool> resources;
+    for (const auto& name : names) {
+        resources.emplace(name, false);
+    }
+    if (!_packages.TryCheckBundleResourcesExists(package.PackageType, package.PackageId, eventId, resources)) {
+        return std::nullopt;
+    }
+    return resources;
+}
+
 } // namespace Corvane::Tallyrun::Events::BookStory

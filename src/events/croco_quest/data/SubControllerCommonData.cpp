@@ -1,5 +1,6 @@
 #include "events/croco_quest/data/SubControllerCommonData.h"
 
+#include "events/croco_quest/data/CrocoQuestStorageMigration.h"
 #include "events/croco_quest/records/CrocoQuestConstants.h"
 
 #include <algorithm>
@@ -44,6 +45,7 @@ bool Remove(MetaList& list, const std::shared_ptr<CrocoQuestEventMetaData>& meta
 } // namespace
 
 bool SubControllerCommonData::Initialize(Core::CommonEventBinaryFilesProvider& files) {
+    CrocoQuestStorageMigration::DoMigrationToLocalStorage(files);
     _common = std::make_unique<CrocoQuestCommonDataProvider>(files);
     _finish = std::make_unique<CrocoQuestFinishDataProvider>(files);
     // No version is listed as compatible with this one, so any other stored

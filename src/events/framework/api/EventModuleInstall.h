@@ -9,6 +9,9 @@
 namespace Corvane::DataManagement {
 class IDataProvider;
 }
+namespace Corvane::LocalDataStorage {
+class LocalStorage;
+}
 namespace Corvane::Tallyrun::Events::Core {
 class IEventTypeController;
 }
@@ -26,6 +29,8 @@ struct EventModuleInstallDeps {
     std::filesystem::path Assets;
     std::shared_ptr<DataManagement::IDataProvider> Text;
     std::shared_ptr<DataManagement::IDataProvider> Binary;
+    // The game's saved-file store; null in a start-up without one. Outlives the modules.
+    LocalDataStorage::LocalStorage* Storage = nullptr;
 };
 
 // What an installed module hands the game: the type the events framework

@@ -28,6 +28,9 @@ public:
     virtual void AnyLevelStarted(const std::string& id, std::int32_t mode, std::int32_t difficulty) = 0;
     virtual void AnyLevelCompleted(bool useAdditionalData) = 0;
     virtual void AnyLevelLose(bool useAdditionalData) = 0;
+    // The shared clock was moved on (a script's "clock"): the event timers
+    // are checked against it at once, as at a focus change.
+    virtual void CheckTimers() {}
 };
 
 } // namespace Corvane::Tallyrun::Events

@@ -11,6 +11,7 @@
 #include "events/framework/binding/EventsAdapterTutorial.h"
 #include "events/framework/binding/EventsAdapterUi.h"
 #include "events/framework/binding/FinishedEventGames.h"
+#include "events/framework/timers/EventsTimerBehaviour.h"
 #include "platform/api/NoCrashReports.h"
 #include "platform/api/NoGameErrors.h"
 
@@ -162,6 +163,12 @@ void EventsCoreWrapper::OnEventFinished(std::uint32_t eventType, std::uint32_t e
     _finishedEvents.insert(eventId);
     if (!_services.PersistentDirectory.empty()) {
         FinishedEventGames::Delete(_services.PersistentDirectory, static_cast<Gameplay::GameType>(eventType), eventId);
+    }
+}
+
+void EventsCoreWrapper::CheckTimers() {
+    if (Core::EventsTimerBehaviour* timers = _controller->Timers()) {
+        timers->CheckAll();
     }
 }
 

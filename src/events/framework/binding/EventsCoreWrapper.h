@@ -47,6 +47,7 @@ public:
     void AnyLevelStarted(const std::string& id, std::int32_t mode, std::int32_t difficulty) override;
     void AnyLevelCompleted(bool useAdditionalData) override;
     void AnyLevelLose(bool useAdditionalData) override;
+    void CheckTimers() override;
     // The main menu (on top, able to show one) first, then the win screen.
     bool TryToShowPopup();
     void OnEventFinished(std::uint32_t eventType, std::uint32_t eventId);

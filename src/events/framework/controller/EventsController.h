@@ -86,6 +86,8 @@ public:
     SubControllerRewards& Rewards() { return *_rewards; }
     SubControllerClient& Client() { return *_client; }
     SubControllerGradualLaunch& GradualLaunch() { return *_gradualLaunch; }
+    // The events' timers host; null before Initialize or while disabled.
+    EventsTimerBehaviour* Timers() const { return _eventInitializationData.Timers; }
     std::uint32_t BannerSystemId() const;
 
     // Raised with the sub-controller's name right after each one is

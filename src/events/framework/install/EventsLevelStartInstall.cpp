@@ -25,9 +25,12 @@ void AddLevelStart(Binding::EventsLevelStart& start, const EventsLevelStartDeps&
     start.LoadGameScene = [](GameStartPlacement placement) {
         SceneHelper::LoadScene(ProjectScenes::Game, placement);
     };
-    start.StartGameWithInterstitial = [](Gameplay::GameType, GameStartPlacement placement,
-                                         const std::shared_ptr<Gameplay::IGameData>&, bool,
-                                         bool) { SceneHelper::LoadScene(ProjectScenes::Game, placement); };
+    // The shell's start (interstitial, then the scene) when it gave one.
+    if (!start.StartGameWithInterstitial) {
+        start.StartGameWithInterstitial = [](Gameplay::GameType, GameStartPlacement placement,
+                                             const std::shared_ptr<Gameplay::IGameData>&, bool,
+                                             bool) { SceneHelper::LoadScene(ProjectScenes::Game, placement); };
+    }
     if (const auto parameters = deps.GlobalParameters) {
         start.SetGameId = [parameters](Gameplay::GameType type, const std::optional<std::string>& levelId) {
             parameters->SetGameId(type, levelId.value_or(""));

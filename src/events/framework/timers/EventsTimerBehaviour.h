@@ -49,6 +49,8 @@ public:
     // Nothing for null; a stopped timer never runs, even inside a pass.
     void StopTimer(const std::shared_ptr<TimerData>& data);
     void OnSessionStateChanged(Platform::VaneSessionState state);
+    // Runs every timer whose target the clock has reached, as a focus change does.
+    void CheckAll() { UpdateAllTimers(); }
 
     std::size_t TimerCount() const { return _timers.size(); }
 

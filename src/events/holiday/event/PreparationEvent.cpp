@@ -28,7 +28,10 @@ std::uint32_t NowSeconds() {
 
 PreparationEvent::PreparationEvent(Deps deps, Core::Records::MasterConfigEvent config)
     : _deps(std::move(deps)), _config(std::move(config)), _eventId(_config.Meta->EventId),
-      _analyticsMeta(*_config.Meta, HolidayTypeName, HolidayModuleVersion), _data(_deps.Saved.Event(_eventId)) {
+      _analyticsMeta(*_config.Meta, HolidayTypeName, HolidayModuleVersion),
+      _bannerAnalytics(
+          _analyticsMeta, [this] { return ContentSegment(); }, [this] { return GetAdditions(this); }),
+      _data(_deps.Saved.Event(_eventId)) {
     _packages = std::make_unique<PackagesController>(*this, _deps.Packages, _deps.Assets, _deps.Show);
     _packages->TryMigrateLevelsMode();
     _startConditions = std::make_unique<Core::CommonEventStartConditions>(BuildConditions(), EventTypeId, _eventId);

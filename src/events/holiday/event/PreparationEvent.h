@@ -2,6 +2,7 @@
 
 #include "base/Event.h"
 #include "base/Subscription.h"
+#include "events/framework/analytics/CommonEventBannerAnalytics.h"
 #include "events/framework/bridges/SubControllerAvatars.h"
 #include "events/framework/bridges/SubControllerAwards.h"
 #include "events/framework/common/CommonEventStartConditions.h"
@@ -70,6 +71,7 @@ public:
     void SetLevelsStrategy();
 
     Base::Event<PreparationEventState>& StateChanged() { return _stateChanged; }
+    Core::Analytics::CommonEventBannerAnalytics& BannerAnalytics() { return _bannerAnalytics; }
     PackagesController& Packages() { return *_packages; }
     FinishEventStrategy& FinishStrategy() { return *_finishStrategy; }
     ProgressStrategy& Progression() { return *_progressStrategy; }
@@ -138,6 +140,7 @@ private:
     Core::Records::MasterConfigEvent _config;
     std::uint32_t _eventId;
     Core::Analytics::AnalyticsEventMeta _analyticsMeta;
+    Core::Analytics::CommonEventBannerAnalytics _bannerAnalytics;
     // The saved data outlives the instance; mutable: reading may fill a
     // record in for the first time.
     EventDataController& _data;

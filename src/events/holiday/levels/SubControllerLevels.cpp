@@ -29,10 +29,16 @@ std::optional<Core::LevelPackBytes> SubControllerLevels::GetBytesFromLevelPack(s
                           fileHash);
 }
 
-void SubControllerLevels::EventLevelCompleted(const EventPlayRequest& request, std::uint32_t,
-                                              const Core::BoostersUsed&) {
+void SubControllerLevels::EventLevelStarted(const EventPlayRequest& request) {
     if (auto* event = _processor.GetEvent(request.EventId)) {
-        event->Progression().EventLevelCompleted();
+        event->Progression().EventLevelStarted(request);
+    }
+}
+
+void SubControllerLevels::EventLevelCompleted(const EventPlayRequest& request, std::uint32_t timeSec,
+                                              const Core::BoostersUsed& boosters) {
+    if (auto* event = _processor.GetEvent(request.EventId)) {
+        event->Progression().EventLevelCompleted(request, timeSec, boosters);
     }
 }
 

@@ -38,7 +38,7 @@ public:
     LevelStartEvent& RequestLevelStart() override { return _requestLevelStart; }
     void RequestLevel(const EventPlayRequest& request) { _requestLevelStart.Invoke(request); }
     std::optional<Core::LevelPackBytes> GetBytesFromLevelPack(std::uint32_t eventId, std::uint32_t fileHash) override;
-    void EventLevelStarted(const EventPlayRequest&) override {}
+    void EventLevelStarted(const EventPlayRequest& request) override;
     void EventLevelCompleted(const EventPlayRequest& request, std::uint32_t timeSec,
                              const Core::BoostersUsed& boosters) override;
     void EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec) override {

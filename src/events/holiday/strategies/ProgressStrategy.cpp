@@ -1,6 +1,7 @@
 #include "events/holiday/strategies/ProgressStrategy.h"
 
 #include "core/runtime/CTime.h"
+#include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/holiday/EventPreparationAnalytics.h"
 #include "events/holiday/HolidayBalance.h"
@@ -82,6 +83,72 @@ std::string ProgressStrategy::GetLevelId() const {
 std::uint32_t ProgressStrategy::GetLevelDifficulty() const {
     const auto* level = CurrentLevel();
     return level ? level->difficulty : 0;
+}
+
+std::optional<EventPlayRequest> ProgressStrategy::PlayRequest(std::optional<ScreenRect> playButton) const {
+    if (_type == LevelsStrategyType::Dummy) {
+        return std::nullopt;
+    }
+    EventPlayRequest request;
+    request.EventType = PreparationEvent::EventTypeId;
+    request.EventId = _event.EventId();
+    request.EventAnalyticsId = _event.AnalyticsMeta().AnalyticsId;
+    request.Segment = _event.ContentSegment();
+    request.PlayButton = playButton;
+    const auto levelNum = static_cast<std::uint32_t>(std::max(_event.EventProgress(), 0) + 1);
+    switch (_type) {
+    case LevelsStrategyType::EventLevels:
+        request.LevelMode = EventLevelMode::Self;
+        request.LevelNum = levelNum;
+        request.LevelId = GetLevelId();
+        request.Difficulty = GetLevelDifficulty();
+        request.Progress = _event.Data().CurrentLevelProgress();
+        break;
+    case LevelsStrategyType::AnyLevel:
+        request.LevelMode = EventLevelMode::Any;
+        request.LevelNum = levelNum;
+        break;
+    default:
+        request.LevelMode = EventLevelMode::ScorePoints;
+        break;
+    }
+    return request;
+}
+
+void ProgressStrategy::Onboarding(void (Shared::OnboardingController::*step)()) {
+    auto& data = _event.Data();
+    auto onboarding = EventPreparationAnalytics::MakeOnboarding(_event, data.OnboardingValue(), [&data](std::uint32_t value) {
+        data.SetOnboardingValue(value);
+        data.Save();
+    });
+    (onboarding.*step)();
+}
+
+void ProgressStrategy::EventLevelStarted(const EventPlayRequest& request) {
+    if (_type != LevelsStrategyType::EventLevels) {
+        return;
+    }
+    Core::Analytics::EventsCoreAnalytics::LevelStart(
+        {request.EventAnalyticsId, request.EventId, request.LevelNum, request.LevelId, request.Difficulty},
+        _event.AnalyticsMeta(), _event.ContentSegment(), _event.Stage(), EventPreparationAnalytics::GetAdditions(&_event));
+    Onboarding(&Shared::OnboardingController::LevelStarted);
+}
+
+void ProgressStrategy::EventLevelCompleted(const EventPlayRequest& request, std::uint32_t timeSec,
+                                           const Core::BoostersUsed& boosters) {
+    if (_type != LevelsStrategyType::EventLevels) {
+        return;
+    }
+    Serialization::Dictionary<std::string, std::string> used;
+    for (const auto& [name, count] : boosters) {
+        used.Add(name, count);
+    }
+    Core::Analytics::EventsCoreAnalytics::LevelFinish(
+        {request.EventAnalyticsId, request.EventId, request.LevelNum, request.LevelId, request.Difficulty},
+        _event.AnalyticsMeta(), _event.ContentSegment(), GetStage(_event.EventProgress() + 1), used, timeSec,
+        EventPreparationAnalytics::GetAdditions(&_event));
+    Onboarding(&Shared::OnboardingController::LevelFinished);
+    EventLevelCompleted();
 }
 
 void ProgressStrategy::EventLevelCompleted() {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "events/framework/api/EventPlayRequest.h"
+#include "events/framework/contract/EventTypeProviders.h"
+#include "events/shared/OnboardingController.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Corvane::Tallyrun::Events::Preparation {
@@ -28,6 +33,18 @@ public:
     std::string GetLevelId() const;
     std::uint32_t GetLevelDifficulty() const;
 
+    // The request the event's play button sends to the game: the current
+    // balance level of an event-levels event (its number, id, difficulty and
+    // saved progress), or a game of any level for the other two kinds; none
+    // for Dummy, which plays nothing.
+    std::optional<EventPlayRequest> PlayRequest(std::optional<ScreenRect> playButton) const;
+
+    // Event levels: "lo_level_start" and the onboarding step of a start.
+    void EventLevelStarted(const EventPlayRequest& request);
+    // Event levels: "lo_level_finish" at the stage the win reaches, the
+    // onboarding step of a win, then the win's progress.
+    void EventLevelCompleted(const EventPlayRequest& request, std::uint32_t timeSec,
+                             const Core::BoostersUsed& boosters);
     // Event levels: a won level adds one; the level's own progress is saved.
     void EventLevelCompleted();
     void EventLevelProgressChanged(float progress);
@@ -40,6 +57,8 @@ public:
 private:
     // The balance level at the current progress; none outside event levels.
     const LevelBalance* CurrentLevel() const;
+    // Moves the event's onboarding on (saved) through `step`.
+    void Onboarding(void (Shared::OnboardingController::*step)());
 
     LevelsStrategyType _type;
     PreparationEvent& _event;

@@ -4,7 +4,7 @@
 
 #include "core/runtime/CTime.h"
 #include "events/framework/records/DateTimeExt.h"
-#include "events/postcard/common/PostcardMigrationAnalytics.h"
+#include "events/postcard/analytics/PostcardAnalytics.h"
 #include "storage/legacy/LiveOpsTimeManager.h"
 
 #include <algorithm>

@@ -33,16 +33,6 @@ std::optional<PostcardEventMetaData> Take(List<PostcardEventMetaData>& list, std
     return meta;
 }
 
-void MarkRemoved(PostcardEventMetaData& meta, std::uint32_t now) {
-    meta.SetFlag(PostcardEventFlags::RemovedFromConfig);
-    meta.MarkedFinishedDate = now;
-}
-
-void ClearRemoved(PostcardEventMetaData& meta) {
-    meta.ClearFlag(PostcardEventFlags::RemovedFromConfig);
-    meta.MarkedFinishedDate = 0;
-}
-
 } // namespace
 
 bool SubControllerCommonData::Initialize(PostcardSavedData& saved) {
@@ -148,7 +138,7 @@ void SubControllerCommonData::SetRemoved(const std::vector<MasterConfigEvent>* p
             ++it;
             continue;
         }
-        MarkRemoved(*it, now);
+        it->TransformToFinished(true, now);
         common.PreRemovedEvents.push_back(std::move(*it));
         it = common.CachedEvents.erase(it);
         moved = true;
@@ -164,7 +154,7 @@ void SubControllerCommonData::SetRemovedAll(std::uint32_t now) {
         return;
     }
     for (PostcardEventMetaData& meta : common.CachedEvents) {
-        MarkRemoved(meta, now);
+        meta.TransformToFinished(true, now);
         common.PreRemovedEvents.push_back(std::move(meta));
     }
     common.CachedEvents.clear();
@@ -176,19 +166,19 @@ void SubControllerCommonData::RestoreRemoved(const MasterConfigEvent& config) {
     const std::uint32_t id = IdOf(config);
     if (PostcardEventMetaData* cached = Find(common.CachedEvents, id)) {
         if (cached->HasFlag(PostcardEventFlags::RemovedFromConfig)) {
-            ClearRemoved(*cached);
+            cached->TransformToActual();
             SaveCommon();
         }
         return;
     }
     if (auto pre = Take(common.PreRemovedEvents, id)) {
-        ClearRemoved(*pre);
+        pre->TransformToActual();
         common.CachedEvents.push_back(std::move(*pre));
         SaveCommon();
         return;
     }
     if (auto finished = Take(Finish().FinishedEvents, id)) {
-        ClearRemoved(*finished);
+        finished->TransformToActual();
         common.CachedEvents.push_back(std::move(*finished));
         SaveFinished();
         SaveCommon();

@@ -63,6 +63,19 @@ struct PostcardEventMetaBase {
     }
     void SetFlag(PostcardEventFlags flag) { Flags |= static_cast<std::uint64_t>(flag); }
     void ClearFlag(PostcardEventFlags flag) { Flags &= ~static_cast<std::uint64_t>(flag); }
+    // Marked finished at `nowUnix` (the caller's CTime::Now), set aside as
+    // removed from the config when asked.
+    void TransformToFinished(bool isRemovedFromConfig, std::uint32_t nowUnix) {
+        if (isRemovedFromConfig) {
+            SetFlag(PostcardEventFlags::RemovedFromConfig);
+        }
+        MarkedFinishedDate = nowUnix;
+    }
+    // Back among the configured events.
+    void TransformToActual() {
+        ClearFlag(PostcardEventFlags::RemovedFromConfig);
+        MarkedFinishedDate = 0;
+    }
 };
 
 struct PostcardEventPackagesData {

@@ -33,6 +33,18 @@ struct PostcardSyncData {
     List<PostcardCurrentEventSyncData> CurrentEvents;
 };
 
+// The meta's identity and life state (event id, segment, start, duration,
+// general state, flags, finish reason) into a running event's snapshot.
+inline void FillSyncData(const PostcardEventMetaBase& meta, PostcardCurrentEventSyncData& sync) {
+    sync.EventId = meta.EventId;
+    sync.Segment = meta.Segment;
+    sync.StartDate = meta.StartDate;
+    sync.Duration = meta.Duration;
+    sync.GeneralState = meta.GeneralState;
+    sync.Flags = meta.Flags;
+    sync.FinishReason = meta.FinishReason;
+}
+
 } // namespace Corvane::Tallyrun::Events::Postcard::SyncData
 
 namespace Corvane::Serialization {

@@ -217,6 +217,15 @@ SnakesAndLaddersEventAssets::ReadAppIcon(std::span<const std::uint8_t> json) {
         });
 }
 
+Base::Result<SnakesAndLaddersEventWalletWidgetScriptable, SnakesAndLaddersAssetFailure>
+SnakesAndLaddersEventAssets::ReadWalletWidget(std::span<const std::uint8_t> json) {
+    return ReadAsset<SnakesAndLaddersEventWalletWidgetScriptable>(
+        json, [](Reader& r, SnakesAndLaddersEventWalletWidgetScriptable& a) {
+            r.Text("Icon", a.Icon);
+            r.Flag("RewardedEnabled", a.RewardedEnabled);
+        });
+}
+
 Base::Result<SnakesAndLaddersEventRewardsSliderPagesScriptable, SnakesAndLaddersAssetFailure>
 SnakesAndLaddersEventAssets::ReadRewardPages(std::span<const std::uint8_t> json) {
     std::optional<Failure> itemsError;

@@ -70,6 +70,13 @@ struct SnakesAndLaddersEventBundleData {
     bool UseCustomPopupIconFromBundle = false;
 };
 
+// Loaded from WinScreenWalletWidgetScriptablePath: the dice wallet of the
+// win screen.
+struct SnakesAndLaddersEventWalletWidgetScriptable {
+    std::string Icon; // a sprite of the bundle
+    bool RewardedEnabled = false;
+};
+
 // Loaded from AppIconScriptablePath when UseCustomPopupIconFromBundle is set.
 struct SnakesAndLaddersEventAppIconScriptable {
     std::string AppIconForPopups; // a sprite of the bundle
@@ -104,6 +111,8 @@ Base::Result<SnakesAndLaddersEventBundleData, SnakesAndLaddersAssetFailure>
 ReadBundleData(std::span<const std::uint8_t> json);
 Base::Result<SnakesAndLaddersEventAppIconScriptable, SnakesAndLaddersAssetFailure>
 ReadAppIcon(std::span<const std::uint8_t> json);
+Base::Result<SnakesAndLaddersEventWalletWidgetScriptable, SnakesAndLaddersAssetFailure>
+ReadWalletWidget(std::span<const std::uint8_t> json);
 Base::Result<SnakesAndLaddersEventRewardsSliderPagesScriptable, SnakesAndLaddersAssetFailure>
 ReadRewardPages(std::span<const std::uint8_t> json);
 } // namespace SnakesAndLaddersEventAssets

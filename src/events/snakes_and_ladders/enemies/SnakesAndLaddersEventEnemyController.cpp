@@ -33,7 +33,7 @@ bool SnakesAndLaddersEventEnemyController::ShiftThrows() {
     const std::uint32_t now = _context.Now();
     // Signed and clamped: a clock set back before the start must not wrap
     // the shift round and push every throw past the event.
-    const std::int64_t shift = std::max<std::int64_t>(0, static_cast<std::int64_t>(now) - _context.MetaData.StartDate);
+    const std::int64_t shift = std::max<std::int64_t>(0, static_cast<std::int64_t>(now) - _context.MetaData().StartDate);
     for (std::size_t i = 0; i < starts; ++i) {
         throws[i].Date = static_cast<std::uint32_t>(throws[i].Date + shift);
     }

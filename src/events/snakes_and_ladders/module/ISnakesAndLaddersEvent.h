@@ -3,8 +3,11 @@
 #include "events/framework/analytics/CommonEventBannerAnalytics.h"
 #include "events/framework/common/ICommonEventInstance.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalyticsSource.h"
+#include "events/snakes_and_ladders/assets/SnakesAndLaddersEventAssets.h"
 #include "events/snakes_and_ladders/progress/SnakesAndLaddersEventProgressController.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersCommonData.h"
+
+#include <optional>
 
 // What the type controller and its processor ask of one running event of
 // the module. Main thread.
@@ -22,6 +25,9 @@ public:
     virtual SnakesAndLaddersEventProgressController* Progress() = 0;
     // Removes the event's progress file; the next board starts afresh.
     virtual void DeleteData() = 0;
+    // The win screen's dice wallet asset of the event's resources; none
+    // before they are registered or when the asset does not read.
+    virtual std::optional<SnakesAndLaddersEventWalletWidgetScriptable> WalletAsset() = 0;
 };
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

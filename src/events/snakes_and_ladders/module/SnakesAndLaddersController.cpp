@@ -18,7 +18,11 @@ constexpr std::string_view OpenPlacement = "g_event_reminder";
 
 SnakesAndLaddersController::SnakesAndLaddersController(SnakesAndLaddersControllerInitializationData initializationData)
     : _initializationData(std::move(initializationData)),
-      _processor(_commonData, _initializationData.MakeEvent, &SnakesAndLaddersController::Now,
+      _processor(_commonData,
+                 _initializationData.MakeEvent
+                     ? _initializationData.MakeEvent
+                     : SubControllerProcessor::EventMaker([this](const auto& config) { return MakeEvent(config); }),
+                 &SnakesAndLaddersController::Now,
                  [this](const SnakesAndLaddersEventMetaData& meta) { TerminateEvent(meta); }),
       _rewarded(_initializationData.Rewarded) {}
 
@@ -33,7 +37,7 @@ std::string SnakesAndLaddersController::ModuleDirectory() const {
 }
 
 void SnakesAndLaddersController::SetEvents(const std::optional<Core::ConfiguredEvents>& events) {
-    if (!IsEnabled()) {
+    if (!IsEnabled() || (!_initializationData.MakeEvent && !CanMakeEvents())) {
         return;
     }
     std::vector<Core::Records::MasterConfigEvent> configs;
@@ -118,6 +122,9 @@ bool SnakesAndLaddersController::OnInitialize() {
     AddFeature<Core::IEventTypeFeatureAnyLevels>(std::make_shared<SnakesAndLaddersFeatureAnyLevels>(*this));
     AddFeature<Core::IEventTypeFeatureDeeplink>(std::make_shared<SnakesAndLaddersFeatureDeeplink>(*this));
     AddFeature<Core::IEventTypeFeatureNotifications>(std::make_shared<SnakesAndLaddersFeatureNotifications>(*this));
+    if (_winScreenWidgets) {
+        AddFeature<Core::IEventTypeFeatureWinScreenWidgets>(_winScreenWidgets);
+    }
     TerminateOrRestartEvents();
     return needClearConfig;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/framework/contract/EventTypeControllerBase.h"
+#include "events/framework/contract/EventTypeFeatures.h"
 #include "events/snakes_and_ladders/data/SubControllerCommonData.h"
 #include "events/snakes_and_ladders/features/SnakesAndLaddersReminders.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersControllerInitializationData.h"
@@ -53,6 +54,9 @@ public:
     std::uint8_t GetSegment() const;
     // An ended event: a new run when it may restart, else filed for good.
     void TerminateOrRestartEvent(const SubControllerProcessor::InstancePtr& event);
+    // The same for an event of the module's own, from inside its call
+    // stack: the instance is let go once that stack has unwound.
+    void TerminateOrRestartEvent(std::uint32_t eventId);
     // The event is done for good: its record goes to the finish data and
     // its packages, current and updates, leave the package store.
     void TerminateEvent(const SnakesAndLaddersEventMetaData& meta);
@@ -65,6 +69,14 @@ public:
     // The module's texts of an event; none until its texts are registered.
     SnakesAndLaddersReminders::Texts Texts() const { return {}; }
 
+    // The win screen's cards and wallets, made on the presentation floor;
+    // registered at Initialize.
+    void UseWinScreenWidgets(std::shared_ptr<Core::IEventTypeFeatureWinScreenWidgets> feature) {
+        _winScreenWidgets = std::move(feature);
+    }
+    // The framework's UI; null before Initialize.
+    Core::SubControllerUi* Ui() const { return CoreInitializationData().Ui; }
+
     // Unix seconds of the local clock.
     static std::uint32_t Now();
 
@@ -74,6 +86,10 @@ protected:
 
 private:
     void TerminateOrRestartEvents();
+    // Whether the module's own events can be made now.
+    bool CanMakeEvents();
+    SubControllerProcessor::InstancePtr MakeEvent(const Core::Records::MasterConfigEvent& config);
+    SnakesAndLaddersBundleSource* Bundles();
     // Null when the framework handed no packages sub-controller.
     Core::ICommonEventPackages* Packages();
 
@@ -85,6 +101,8 @@ private:
     SubControllerSounds _sounds;
     SubControllerRewarded _rewarded;
     std::optional<Core::SubControllerPackagesDoor> _packagesDoor;
+    std::optional<SubControllerPackagesBundles> _bundles;
+    std::shared_ptr<Core::IEventTypeFeatureWinScreenWidgets> _winScreenWidgets;
 };
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

@@ -2,7 +2,10 @@
 
 #include "events/framework/common/ICommonEventPackages.h"
 #include "events/framework/contract/EventTypeProviders.h"
+#include "base/Random.h"
 #include "events/snakes_and_ladders/module/SubControllerProcessor.h"
+#include "events/snakes_and_ladders/packages/ISnakesAndLaddersEventRegistrations.h"
+#include "events/snakes_and_ladders/validation/SnakesAndLaddersBundleSource.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IRewardedWrapper.h"
 
@@ -24,13 +27,24 @@ struct SnakesAndLaddersControllerInitializationData {
     // Null: no rewarded flow, no dice for adverts.
     Platform::IRewardedWrapper* Rewarded = nullptr;
     // Makes an event's instance over its meta data; the processor calls it
-    // for every configuration it keeps.
+    // for every configuration it keeps. Empty: the module's own
+    // SnakesAndLaddersEvent, once the framework has handed its packages,
+    // timers, rewards and awards over and `Random` is set.
     SubControllerProcessor::EventMaker MakeEvent;
     // The package store the module removes packages from; null: the
     // framework's, through the packages sub-controller it hands over.
     Core::ICommonEventPackages* Packages = nullptr;
     // The event screens; null: none yet (every open is refused).
     Core::IEventTypeProviderUi* Screens = nullptr;
+    // Every draw of the races (the game's main-thread source); null: the
+    // module's own events are not made. Outlives the controller.
+    Base::Random* Random = nullptr;
+    // Where the events' validated bundles are registered; null: nowhere
+    // beyond the events. Outlives the controller.
+    ISnakesAndLaddersEventRegistrations* Registrations = nullptr;
+    // What the events' checks read of their bundles; null: the framework's
+    // packages sub-controller. Outlives the controller.
+    SnakesAndLaddersBundleSource* Bundles = nullptr;
 };
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

@@ -5,9 +5,10 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersFactory {
 std::unique_ptr<SnakesAndLaddersController> CreateController(SnakesAndLaddersSettings settings,
                                                              Platform::IConfigController& configController,
                                                              Platform::IRewardedWrapper* rewarded,
+                                                             Base::Random& random,
                                                              SubControllerProcessor::EventMaker makeEvent) {
     return std::make_unique<SnakesAndLaddersController>(SnakesAndLaddersControllerInitializationData{
-        std::move(settings), configController, rewarded, std::move(makeEvent), nullptr});
+        std::move(settings), configController, rewarded, std::move(makeEvent), nullptr, nullptr, &random});
 }
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersFactory

@@ -7,10 +7,13 @@
 // Where the game makes the module.
 namespace Corvane::Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersFactory {
 
-// `configController` and `rewarded` (may be null) outlive the controller.
+// `configController`, `rewarded` (may be null) and `random` (the game's
+// main-thread source) outlive the controller. An empty `makeEvent` makes
+// the module's own events.
 std::unique_ptr<SnakesAndLaddersController> CreateController(SnakesAndLaddersSettings settings,
                                                              Platform::IConfigController& configController,
                                                              Platform::IRewardedWrapper* rewarded,
-                                                             SubControllerProcessor::EventMaker makeEvent);
+                                                             Base::Random& random,
+                                                             SubControllerProcessor::EventMaker makeEvent = {});
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersFactory

@@ -8,7 +8,7 @@ std::uint32_t SnakesAndLaddersEventAwardsController::GetAwardId(std::uint32_t pl
     if (place == 0) {
         return 0;
     }
-    const auto& restarts = _context.MetaData.RestartsData;
+    const auto& restarts = _context.MetaData().RestartsData;
     const std::uint32_t value = (restarts ? restarts->RestartNumber : 0) * 10 + place - 1;
     const auto& awards = _context.Awards;
     const auto award = std::ranges::find_if(awards, [value](const auto& a) { return a.Value == value; });
@@ -16,7 +16,7 @@ std::uint32_t SnakesAndLaddersEventAwardsController::GetAwardId(std::uint32_t pl
 }
 
 void SnakesAndLaddersEventAwardsController::TryClaimAward() const {
-    if (const auto award = GetAwardId(_context.MetaData.FinishPosition); award != 0) {
+    if (const auto award = GetAwardId(_context.MetaData().FinishPosition); award != 0) {
         _context.AwardsBridge.ClaimAward(award, true);
     }
 }

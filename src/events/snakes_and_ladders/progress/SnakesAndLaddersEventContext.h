@@ -19,7 +19,9 @@
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 struct SnakesAndLaddersEventContext {
-    SnakesAndLaddersEventMetaData& MetaData;
+    // The event's record, looked up at each call: the common data's lists
+    // move records, so a reference kept across calls would dangle.
+    std::function<SnakesAndLaddersEventMetaData&()> MetaData;
     Serialization::Array<Core::Records::MasterConfigEventAward>& Awards;
     SnakesAndLaddersEventData& Data;
     // The module's common record (the last dice pattern lives there).
@@ -37,9 +39,9 @@ struct SnakesAndLaddersEventContext {
     const SnakesAndLaddersAnalyticsSource& AnalyticsSource;
 
     bool HasFlag(SnakesAndLaddersEventFlags flag) const {
-        return (MetaData.Flags & static_cast<std::uint64_t>(flag)) != 0;
+        return (MetaData().Flags & static_cast<std::uint64_t>(flag)) != 0;
     }
-    void SetFlag(SnakesAndLaddersEventFlags flag) { MetaData.Flags |= static_cast<std::uint64_t>(flag); }
+    void SetFlag(SnakesAndLaddersEventFlags flag) { MetaData().Flags |= static_cast<std::uint64_t>(flag); }
 };
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

@@ -30,7 +30,7 @@ SnakesAndLaddersEventProgressController::SnakesAndLaddersEventProgressController
 
 std::optional<std::uint8_t> SnakesAndLaddersEventProgressController::TryRoll() {
     auto& progress = Progress();
-    if (progress.Dices == 0 || _context.MetaData.FinishPosition != 0) {
+    if (progress.Dices == 0 || _context.MetaData().FinishPosition != 0) {
         return std::nullopt;
     }
     const auto dice = progress.DiceRolls.empty() ? static_cast<std::uint8_t>(_context.Random.Next(1, 7))
@@ -57,7 +57,7 @@ void SnakesAndLaddersEventProgressController::Roll(std::uint8_t dice) {
     } else {
         _lastMoveMidPosition = board.BoardSize;
         progress.CellPosition = board.BoardSize;
-        _context.MetaData.FinishPosition = GetFinishPlace();
+        _context.MetaData().FinishPosition = GetFinishPlace();
         _context.SaveCommon();
         _awards.TryClaimAward();
     }
@@ -153,8 +153,8 @@ void SnakesAndLaddersEventProgressController::UpdateLeaderboardData() {
     if (enemies.empty()) {
         return;
     }
-    if (_context.MetaData.FinishPosition != 0) {
-        _leaderboardPosition = _context.MetaData.FinishPosition;
+    if (_context.MetaData().FinishPosition != 0) {
+        _leaderboardPosition = _context.MetaData().FinishPosition;
         LeaderboardPositionChanged(_leaderboardPosition);
         return;
     }
@@ -188,7 +188,7 @@ SnakesAndLaddersEventProgressController::NextReward SnakesAndLaddersEventProgres
         if (const auto* dices = progress.RewardsForDifficulty.Find(difficulty)) {
             return {*dices, false};
         }
-        Analytics::HandledException("event_data", Base::Format("ev_{0}", _context.MetaData.EventId),
+        Analytics::HandledException("event_data", Base::Format("ev_{0}", _context.MetaData().EventId),
                                     Base::Format("no_data_for_difficulty_{0}", difficulty),
                                     Core::Analytics::ExceptionReason::no_data);
         const auto& map = progress.RewardsForDifficulty;
@@ -248,7 +248,9 @@ SnakesAndLaddersEventProgressController::BalanceResult SnakesAndLaddersEventProg
     const SnakesAndLaddersEventBalanceData& balance, const SnakesAndLaddersEventBalanceEnemiesData& enemies,
     std::uint8_t segment, std::uint32_t durationSeconds) {
     BalanceResult result;
-    result.IsFirstSet = !_context.HasFlag(SnakesAndLaddersEventFlags::BalanceApplied);
+    // A progress file that did not read back leaves an empty board behind a
+    // balance already applied: the player would stand past its last cell.
+    result.IsFirstSet = !_context.HasFlag(SnakesAndLaddersEventFlags::BalanceApplied) || Board().BoardSize == 0;
     if (result.IsFirstSet) {
         std::optional<SnakesAndLaddersEventRollsPattern> pattern;
         if (balance.Meta->RollsPattern == SnakesAndLaddersRollsPatternMode::Enabled) {
@@ -257,7 +259,7 @@ SnakesAndLaddersEventProgressController::BalanceResult SnakesAndLaddersEventProg
                 _context.Data.RollsPattern = std::make_shared<SnakesAndLaddersEventRollsPattern>(*pattern);
             }
         }
-        auto& meta = _context.MetaData;
+        auto& meta = _context.MetaData();
         if (restarts && restarts->IsReccuring && !_context.HasFlag(SnakesAndLaddersEventFlags::IsRestarted)) {
             if (!meta.RestartsData) {
                 meta.RestartsData = std::make_shared<SnakesAndLaddersEventRestartsData>();

@@ -72,9 +72,10 @@ public:
         bool NeedSave = false; // the caller saves the common record
     };
     // At every validation of the levels package; the board and opponents
-    // are set up the first time only. `durationSeconds` is the time the event
-    // has left. Opponents start at once unless they wait for the player's
-    // first look (TryLaunchEnemies).
+    // are set up the first time only, or again when the event's progress
+    // file was lost (an empty board). `durationSeconds` is the time the
+    // event has left. Opponents start at once unless they wait for the
+    // player's first look (TryLaunchEnemies).
     BalanceResult ApplyBalances(const Core::Records::MasterConfigEventPackage& package,
                                 const SnakesAndLaddersEventBalanceRestartsData* restarts,
                                 const SnakesAndLaddersEventBalanceData& balance,
@@ -85,6 +86,7 @@ public:
     SnakesAndLaddersEventEnemiesController& Enemies() { return _enemies; }
 
     SnakesAndLaddersEventAwardsController& Awards() { return _awards; }
+    const SnakesAndLaddersEventAwardsController& Awards() const { return _awards; }
     void UpdateLeaderboardData();
 
 private:

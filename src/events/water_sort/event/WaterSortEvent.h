@@ -13,7 +13,6 @@
 #include "events/framework/common/ICommonEventPackages.h"
 #include "events/water_sort/data/WaterSortEventDataProvider.h"
 #include "events/water_sort/event/IWaterSortEventStateHost.h"
-#include "events/water_sort/event/WaterSortEventFinishConditions.h"
 #include "events/water_sort/event/WaterSortEventStateController.h"
 #include "events/water_sort/module/IWaterSortEvent.h"
 #include "events/water_sort/onboarding/WaterSortEventOnboardingController.h"
@@ -98,6 +97,8 @@ public:
     Base::Event<>& EventTerminated() { return _eventTerminated; }
     const std::optional<WaterSortEventBannerData>& Banner() const { return _banner; }
     const std::optional<WaterSortEventBundleData>& Bundle() const { return _bundle; }
+    const WaterSortEventBundleData* BundleData() const override { return _bundle ? &*_bundle : nullptr; }
+    const WaterSortEventBannerData* BannerBundleData() const override { return _banner ? &*_banner : nullptr; }
 
 private:
     // IWaterSortEventStateHost

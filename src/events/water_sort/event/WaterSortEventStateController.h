@@ -6,12 +6,15 @@
 #include <string_view>
 
 #include "base/Subscription.h"
+#include "events/framework/common/CommonEventFinishConditions.h"
 #include "events/framework/common/CommonEventStartConditions.h"
 #include "events/framework/common/CommonEventTerminator.h"
 #include "events/water_sort/event/IWaterSortEventStateHost.h"
-#include "events/water_sort/event/WaterSortEventFinishConditions.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort {
+
+// The time-out timer and the watch on the progress's completion.
+using WaterSortEventFinishConditions = Core::CommonEventFinishConditions<WaterSortFinishReason>;
 
 // StartDate + Duration, saturated at the last 32-bit date: a duration near
 // 2^32 must not wrap into an end already past.

@@ -4,7 +4,10 @@
 #include "core/log/Logging.h"
 #include "events/framework/api/EventPlayRequest.h"
 #include "events/water_sort/module/WaterSortController.h"
+#include "events/water_sort/ui/WaterSortFeatureWinScreenWidgets.h"
 #include "platform/api/IConfigController.h"
+#include "platform/game_ads/AdsManagerTallyrun.h"
+#include "platform/game_ads/WaterSortAdvertiseController.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort {
@@ -17,7 +20,17 @@ EventModuleInstalled InstallWaterSort(::Corvane::Core::ContextBase& context, con
     }
     // The controller holds the configuration by reference: the context
     // keeps both until the process ends.
-    auto controller = std::make_shared<WaterSortController>(WaterSortControllerInitializationData{*config, std::nullopt, true, nullptr});
+    // The event's adverts over the game's, kept by the context like the
+    // controller; without the game's adverts none ever shows.
+    std::shared_ptr<Platform::WaterSortAdvertiseController> adverts;
+    if (const auto ads = context.GetInstance<Platform::AdsManagerTallyrun>()) {
+        adverts = Platform::WaterSortAdvertiseController::Create(*ads);
+        Corvane::Core::DI::BindService<Platform::WaterSortAdvertiseController>(context, adverts);
+    }
+    WaterSortControllerInitializationData data{*config, std::nullopt, true, nullptr};
+    data.Adverts = adverts.get();
+    auto controller = std::make_shared<WaterSortController>(std::move(data));
+    controller->SetWinScreenWidgets(MakeWinScreenWidgets(*controller));
     Corvane::Core::DI::BindService<WaterSortController>(context, controller);
 
     VaneUI::Widgets::VaneWidgetSetup cards;

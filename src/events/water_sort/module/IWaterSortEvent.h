@@ -7,6 +7,8 @@
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 class WaterSortAnalyticsSource;
+struct WaterSortEventBundleData;
+struct WaterSortEventBannerData;
 class WaterSortEventOnboardingController;
 class WaterSortEventProgressController;
 }
@@ -29,6 +31,10 @@ public:
     virtual WaterSortEventProgressController* Progress() { return nullptr; }
     // Its first-use steps; null: none.
     virtual WaterSortEventOnboardingController* Onboarding() { return nullptr; }
+    // Its resources bundle's data once that package is valid; null: none.
+    virtual const WaterSortEventBundleData* BundleData() const { return nullptr; }
+    // Its banner bundle's data once that package is valid; null: none.
+    virtual const WaterSortEventBannerData* BannerBundleData() const { return nullptr; }
     // What its reports name; null: none.
     virtual const WaterSortAnalyticsSource* Reports() const { return nullptr; }
 };

@@ -15,6 +15,7 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 
 WaterSortController::WaterSortController(WaterSortControllerInitializationData initializationData)
     : _initializationData(std::move(initializationData)),
+      _advertise(_initializationData.Adverts, _initializationData.ConfigController, {}),
       _events(
           _commonData, [this](const auto& config, auto meta) { return MakeEvent(config, std::move(meta)); },
           [this](const auto& meta) { TerminateEvent(meta); }) {
@@ -38,7 +39,8 @@ std::string WaterSortController::ModuleDirectory() const {
 }
 
 void WaterSortController::SetEvents(const std::optional<Core::ConfiguredEvents>& events) {
-    if (!IsEnabled() || !Packages() || !Bundles() || !_initializationData.Timers) {
+    // The framework hands its timers in Initialize; without them no event waits.
+    if (!IsEnabled() || !Packages() || !Bundles() || !CoreInitializationData().Timers) {
         return;
     }
     std::vector<Core::Records::MasterConfigEvent> configs;
@@ -64,7 +66,7 @@ std::shared_ptr<WaterSortEvent> WaterSortController::MakeEvent(const Core::Recor
         bundles,
         registrations,
         core.Awards,
-        *_initializationData.Timers,
+        *core.Timers,
         [this] { _commonData.SaveCommon(); },
         [this] { _commonData.SaveFinished(); },
         [this](const auto& record) { _commonData.LightFinishEvent(record); },
@@ -147,6 +149,9 @@ bool WaterSortController::OnInitialize() {
     const bool needClearConfig = _commonData.Initialize(FilesProvider());
     AddFeature<Core::IEventTypeFeatureAnyLevels>(
         std::make_shared<WaterSortFeatureAnyLevels>(_processor, _commonData, _initializationData.CountedGameModes));
+    if (_winScreenWidgets) {
+        AddFeature<Core::IEventTypeFeatureWinScreenWidgets>(_winScreenWidgets);
+    }
     AddFeature<Core::IEventTypeFeatureDeeplink>(std::make_shared<WaterSortFeatureDeeplink>(
         _processor, [this](IWaterSortEvent& event, const std::string& placement) {
             return TryOpenEventScreen(event, placement);

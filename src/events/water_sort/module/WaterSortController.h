@@ -2,6 +2,8 @@
 
 #include "base/Subscription.h"
 #include "events/framework/contract/EventTypeControllerBase.h"
+#include "events/framework/contract/EventTypeFeatures.h"
+#include "events/water_sort/adverts/SubControllerAdvertise.h"
 #include "events/water_sort/data/SubControllerCommonData.h"
 #include "events/water_sort/module/SubControllerProcessor.h"
 #include "events/water_sort/module/WaterSortControllerInitializationData.h"
@@ -42,7 +44,17 @@ public:
     // A new session lets every event report its banner again.
     void OnSessionStateChanged(Platform::VaneSessionState state) override;
 
+    // The result screen's cards and wallets, made by the game's presentation
+    // side; registered at Initialize, so handed in before it.
+    void SetWinScreenWidgets(std::shared_ptr<Core::IEventTypeFeatureWinScreenWidgets> widgets) {
+        _winScreenWidgets = std::move(widgets);
+    }
+    // The framework's UI sub-controller; null before Initialize.
+    Core::SubControllerUi* Ui() const { return CoreInitializationData().Ui; }
+
     SubControllerCommonData& CommonData() { return _commonData; }
+    // The event's adverts, under the remote switches.
+    SubControllerAdvertise& Advertise() { return _advertise; }
     SubControllerProcessor& Processor() { return _processor; }
     WaterSortEventsProcessor& EventsProcessor() { return _events; }
     // The player's segment for a new event, as the game's levels adapter
@@ -76,10 +88,12 @@ private:
 
     WaterSortControllerInitializationData _initializationData;
     SubControllerCommonData _commonData;
+    SubControllerAdvertise _advertise;
     SubControllerProcessor _processor;
     WaterSortEventsProcessor _events;
     WaterSortQuietProviders _quiet;
     WaterSortQuietRegistrations _quietRegistrations;
+    std::shared_ptr<Core::IEventTypeFeatureWinScreenWidgets> _winScreenWidgets;
     std::optional<Core::SubControllerPackagesDoor> _packagesDoor;
     std::optional<WaterSortPackagesBundles> _bundles;
     Base::Subscription _collectionModified;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/framework/common/ICommonEventPackages.h"
-#include "events/framework/timers/EventsTimerBehaviour.h"
+#include "events/water_sort/adverts/IWaterSortAdvertiseController.h"
 #include "events/water_sort/packages/IWaterSortEventRegistrations.h"
 #include "events/water_sort/validation/IWaterSortBundles.h"
 #include "platform/api/IConfigController.h"
@@ -29,10 +29,9 @@ struct WaterSortControllerInitializationData {
     // What the events' checks read of their bundles; null: the framework's
     // packages sub-controller. Outlives the controller.
     IWaterSortBundles* Bundles = nullptr;
-    // The timers the events' waits run on; null: no event runs (the
-    // framework does not hand its timers to a type yet). Outlives the
-    // controller.
-    Core::EventsTimerBehaviour* Timers = nullptr;
+    // The game's adverts for the event's banner and interstitial; null: none
+    // ever shows. Outlives the controller.
+    IWaterSortAdvertiseController* Adverts = nullptr;
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

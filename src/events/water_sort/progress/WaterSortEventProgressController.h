@@ -61,6 +61,9 @@ public:
     // For each stage the index where the next begins; the last is the
     // sequence's length.
     const std::vector<std::uint32_t>& StagesByLevels() const { return _stagesByLevels; }
+    // Moves available, and moves ever spent.
+    std::uint32_t Currency() const { return _deps.Data.Data.Currency; }
+    std::uint32_t CurrencySpentTotal() const { return _deps.Data.Data.CurrencySpentTotal; }
     // Moves of the last credited won game; the win screen's wallet resets it.
     std::uint32_t LastAnyLevelIncome() const { return _lastAnyLevelIncome; }
     void ResetLastAnyLevelIncome() { _lastAnyLevelIncome = 0; }

@@ -103,30 +103,39 @@ Resources(const std::vector<std::filesystem::path>& files) {
 
 } // namespace
 
-int Pack(const std::filesystem::path& folder, const std::filesystem::path& output) {
+Base::Result<PackedLevels, WaterSortAuthoring::AuthoringFailure> PackLevels(const std::filesystem::path& folder) {
     const auto files = AuthoringFiles(folder);
     if (files.empty()) {
-        std::cerr << ProgramName << ": " << folder.string() << " holds no Level*.json or Sequence*.json\n";
-        return Common::ExitUsage;
+        return Base::Fail(WaterSortAuthoring::AuthoringFailure::BadJson,
+                          folder.string() + " holds no Level*.json or Sequence*.json");
     }
     const auto resources = Resources(files);
     if (!resources) {
-        std::cerr << ProgramName << ": " << resources.Error().message << "\n";
-        return Common::ExitUsage;
+        return resources.Error();
     }
     CVR::CvrPackageWriter writer(false);
-    std::size_t levels = 0;
+    PackedLevels packed;
     for (const auto& [name, bytes] : *resources) {
         writer.AddResource(CVR::HashValue::Hash(name), bytes);
-        levels += name.starts_with("Levels/") ? 1 : 0;
+        packed.Levels += name.starts_with("Levels/") ? 1 : 0;
     }
-    const auto package = writer.Build();
-    if (const auto written = Common::WriteOutputFile(output, package); !written) {
+    packed.Sequences = resources->size() - packed.Levels;
+    packed.Package = writer.Build();
+    return packed;
+}
+
+int Pack(const std::filesystem::path& folder, const std::filesystem::path& output) {
+    const auto packed = PackLevels(folder);
+    if (!packed) {
+        std::cerr << ProgramName << ": " << packed.Error().message << "\n";
+        return Common::ExitUsage;
+    }
+    if (const auto written = Common::WriteOutputFile(output, packed->Package); !written) {
         std::cerr << ProgramName << ": " << written.Error().message << "\n";
         return Common::ExitFailed;
     }
-    std::cout << "Packed " << levels << " levels and " << resources->size() - levels << " sequences into "
-              << output.string() << " (" << package.size() << " bytes).\n";
+    std::cout << "Packed " << packed->Levels << " levels and " << packed->Sequences << " sequences into "
+              << output.string() << " (" << packed->Package.size() << " bytes).\n";
     return Common::ExitOk;
 }
 

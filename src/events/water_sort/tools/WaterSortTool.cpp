@@ -1,6 +1,7 @@
 // tallyrun-watersort: the water sort module's content tool. Packs authored
 // levels and sequences into a levels package, checks level files or a
-// package (optionally solving each level), and plays a level in a terminal.
+// package (optionally solving each level), plays a level in a terminal, and
+// seeds a data folder with a downloaded event for the game to run.
 //
 // Exit codes: 0 done, 1 the work failed, 2 usage or bad input.
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
         "  tallyrun-watersort pack tests/data/watersort/ out/ws.cvr\n"
         "  tallyrun-watersort check out/ws.cvr --solve\n"
         "  tallyrun-watersort play tests/data/watersort/Level1.json\n"
+        "  tallyrun-watersort seed /tmp/ws && tallyrun --data-dir /tmp/ws\n"
         "Exit codes: 0 done, 1 the work failed (content with problems, a package that\n"
         "cannot be read or written), 2 usage or bad input (a missing file, bad JSON).");
     line.RequireSubcommands(1, 1);
@@ -36,6 +38,8 @@ int main(int argc, char** argv) {
     std::string output;
     std::string source;
     std::string level;
+    std::string dataDir;
+    std::string seedSource = "tests/data/watersort";
     WaterSort::CheckOptions options;
     auto& pack = line.Subcommand("pack", "Turn Level*.json and Sequence*.json into a levels package");
     pack.Add("DIR", folder, "The folder of authoring JSON files").Required().With(Common::ExistingFolder());
@@ -49,12 +53,20 @@ int main(int argc, char** argv) {
     check.Flag("--solve", options.Solve, "Tell for each level whether pours can win it");
     auto& play = line.Subcommand("play", "Play a level in the terminal (\"2 3\" pours flask 2 into 3)");
     play.Add("FILE", level, "A level: Level*.json or Level*.bytes").Required();
+    auto& seed = line.Subcommand(
+        "seed", "Give a game data folder one downloaded water sort event (run from the repository's top folder)");
+    seed.Add("DATA_DIR", dataDir, "The game's data folder (tallyrun --data-dir DATA_DIR)").Required();
+    seed.Add("--from", seedSource, "The levels and bundles/ folders of the event").ShowDefault().With(
+        Common::ExistingFolder());
     if (const auto ended = Common::ParseCommandLine(line, argc, argv, std::cout, std::cerr)) {
         return *ended;
     }
     return Common::RunGuarded(WaterSort::ProgramName, [&] {
         if (pack.Given()) {
             return WaterSort::Pack(folder, output);
+        }
+        if (seed.Given()) {
+            return WaterSort::Seed(dataDir, seedSource);
         }
         if (check.Given()) {
             return WaterSort::Check(source, options);

@@ -1,0 +1,142 @@
+#include "events/book_story/module/EventsBookStoryController.h"
+
+#include "core/runtime/Runtime.h"
+#include "events/book_story/BookStoryConstants.h"
+#include "events/framework/controller/SubControllerClient.h"
+#include "events/framework/controller/SubControllerPackages.h"
+
+namespace Corvane::Tallyrun::Events::BookStory {
+namespace {
+
+constexpr const char* EnableKey = "events_book_story_enabled";
+
+struct ControllerInstance {
+    EventsBookStoryController* Value = nullptr;
+};
+
+ControllerInstance& Slot() {
+    return Corvane::Core::Runtime::Current().GetOrCreate<ControllerInstance>();
+}
+
+} // namespace
+
+EventsBookStoryController::EventsBookStoryController(InitializationData data)
+    : _data(std::move(data)), _windows(_data.Windows ? *_data.Windows : _loggingWindows),
+      _saved(_data.Storage, _data.SessionStateChanged ? *_data.SessionStateChanged : _noSessions),
+      _processor({_saved, _door, [this](IBookEventTrackers& trackers) { return EventDeps(trackers); },
+                  [this] { return CoreInitializationData().Timers; }, _windows}),
+      _levels([this](std::uint32_t id) { return _processor.GetEvent(id); }, [this] { return _processor.EventList(); },
+              [this](std::uint32_t type, std::uint32_t id, std::uint32_t hash) -> std::optional<Core::LevelPackBytes> {
+                  Core::SubControllerPackages* packages = CoreInitializationData().Packages;
+                  return packages ? packages->GetCvrResourceBytes(type, id, hash) : std::nullopt;
+              }),
+      _variants([this] {
+          std::vector<BalanceController*> controllers;
+          for (BookStoryEvent* event : _processor.EventList()) {
+              controllers.push_back(&event->Balance());
+          }
+          return controllers;
+      }) {
+    Slot().Value = this;
+    _door.SetTarget(_data.Packages);
+}
+
+EventsBookStoryController::~EventsBookStoryController() {
+    if (ControllerInstance& slot = Slot(); slot.Value == this) {
+        slot.Value = nullptr;
+    }
+}
+
+EventsBookStoryController* EventsBookStoryController::Instance() {
+    return Slot().Value;
+}
+
+std::string EventsBookStoryController::EventTypeName() const {
+    return std::string(Constants::EventTypeName);
+}
+
+std::uint32_t EventsBookStoryController::EventTypeId() const {
+    return Constants::EventTypeId;
+}
+
+std::string EventsBookStoryController::Version() const {
+    return std::string(Constants::ModuleVersion);
+}
+
+std::string EventsBookStoryController::ModuleDirectory() const {
+    return std::string(Constants::ModuleDirectory);
+}
+
+bool EventsBookStoryController::CheckIsEnabled() {
+    return _data.ConfigController.GetConfigValue(EnableKey, _data.IsEnabledDefaultValue ? 1 : 0) == 1;
+}
+
+bool EventsBookStoryController::OnInitialize() {
+    const Core::EventInitializationData& core = CoreInitializationData();
+    if (!_data.Packages && core.Packages) {
+        _frameworkDoor.emplace(*core.Packages);
+        _door.SetTarget(&*_frameworkDoor);
+    }
+    if (!_data.Assets && core.Packages) {
+        _frameworkAssets.emplace(*core.Packages);
+    }
+    if (core.Client) {
+        _variants.Initialize(*core.Client);
+    }
+    _processor.Initialize();
+    if (_data.SessionStateChanged) {
+        _sessions = _data.SessionStateChanged->Subscribe(
+            [this](Platform::VaneSessionState state) { _processor.OnSessionStateChanged(state); });
+    }
+    _isInitialized = true;
+    return _processor.NeedClearResources();
+}
+
+BookStoryEvent::Deps EventsBookStoryController::EventDeps(IBookEventTrackers& trackers) {
+    const Core::EventInitializationData& core = CoreInitializationData();
+    IBookPackageAssets& assets = _data.Assets ? *_data.Assets : static_cast<IBookPackageAssets&>(*_frameworkAssets);
+    return BookStoryEvent::Deps{
+        _saved,
+        _door,
+        assets,
+        _windows,
+        trackers,
+        [this](const EventPlayRequest& request) { _levels.RequestLevel(request); },
+        core.StartConditions,
+        core.Awards,
+        core.Rewards,
+        core.IsSupportAvatars ? core.Avatars : nullptr,
+        [client = core.Client] {
+            return client ? static_cast<std::uint32_t>(client->GetSegmentationParameter(Constants::EventTypeId)) : 0U;
+        },
+        [client = core.Client] { return client ? client->GetActiveVariant(Constants::EventTypeId) : 0U; },
+        _data.Settings.AdditionalAnalyticsForAnyLevelsMode,
+        {},
+        {}};
+}
+
+void EventsBookStoryController::SetEvents(const std::optional<Core::ConfiguredEvents>& events) {
+    if (!_isInitialized || !IsEnabled() || (!_data.Assets && !_frameworkAssets)) {
+        return;
+    }
+    std::vector<Core::Records::MasterConfigEvent> configs;
+    if (events) {
+        for (const auto& config : *events) {
+            if (config) {
+                configs.push_back(*config);
+            }
+        }
+    }
+    _processor.SetEvents(configs);
+}
+
+void EventsBookStoryController::OnSessionStateChanged(Platform::VaneSessionState state) {
+    if (state != Platform::VaneSessionState::started) {
+        return;
+    }
+    for (BookStoryEvent* event : _processor.EventList()) {
+        event->BannerAnalytics().ResetSessionFlag();
+    }
+}
+
+} // namespace Corvane::Tallyrun::Events::BookStory

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "base/Subscription.h"
+#include "events/book_story/balance/SubControllerVariants.h"
+#include "events/book_story/data/BookStorySavedData.h"
+#include "events/book_story/event/IBookWindows.h"
+#include "events/book_story/module/BookPackagesDoor.h"
+#include "events/book_story/module/BookQuietProviders.h"
+#include "events/book_story/module/EventsBookStorySettings.h"
+#include "events/book_story/packages/SubControllerPackageAssets.h"
+#include "events/book_story/processor/SubControllerProcessor.h"
+#include "events/book_story/progress/SubControllerLevels.h"
+#include "events/framework/contract/EventTypeControllerBase.h"
+#include "platform/api/IConfigController.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Corvane::Tallyrun::Events::BookStory {
+
+// The book story module as the events framework sees it: type 103, "book",
+// "1.7.4". It owns the module's saved data, its processor and levels
+// provider; the module's screens come later, so until then the banner and
+// screen providers answer nothing and the windows are a logging stand-in.
+// Instance() is the controller of the current runtime while it lives. The
+// game keeps one in its project context for the whole run. Main thread.
+class EventsBookStoryController final : public Core::EventTypeControllerBase {
+public:
+    struct InitializationData {
+        // Both outlive the controller.
+        Platform::IConfigController& ConfigController;
+        LocalDataStorage::LocalStorage& Storage;
+        EventsBookStorySettings Settings;
+        // Game types whose games count in the any-level mode (the game passes none).
+        std::vector<std::int32_t> GameModes;
+        bool IsEnabledDefaultValue = true;
+        // The app's session states; null: none arrive. Outlives the controller.
+        Base::Event<Platform::VaneSessionState>* SessionStateChanged = nullptr;
+        // The module's screens; null: the logging stand-in. Outlives the controller.
+        IBookWindows* Windows = nullptr;
+        // The packages door and assets; null: the framework's, once it hands them over.
+        Core::ICommonEventPackages* Packages = nullptr;
+        IBookPackageAssets* Assets = nullptr;
+    };
+
+    explicit EventsBookStoryController(InitializationData data);
+    ~EventsBookStoryController() override;
+    // Null while no controller lives in the current runtime.
+    static EventsBookStoryController* Instance();
+
+    std::string EventTypeName() const override;
+    std::uint32_t EventTypeId() const override;
+    std::string Version() const override;
+    std::string ModuleDirectory() const override;
+    Core::IEventTypeProviderBanner& ProviderBanner() override { return _quiet; }
+    Core::IEventTypeProviderUi& ProviderUi() override { return _quiet; }
+    Core::IEventTypeProviderLevels& ProviderLevels() override { return _levels; }
+    Core::IEventTypeProviderEventsStates& ProviderEventsStates() override { return _processor; }
+    // Nothing before Initialize or while disabled.
+    void SetEvents(const std::optional<Core::ConfiguredEvents>& events) override;
+    std::vector<std::uint32_t> GetCachedEvents() override { return _processor.GetCachedEvents(); }
+    // A started session lets every event report its banner again.
+    void OnSessionStateChanged(Platform::VaneSessionState state) override;
+
+    const EventsBookStorySettings& Settings() const { return _data.Settings; }
+    BookStorySavedData& SavedData() { return _saved; }
+    SubControllerProcessor& Processor() { return _processor; }
+    SubControllerLevels& Levels() { return _levels; }
+
+protected:
+    bool CheckIsEnabled() override;
+    bool OnInitialize() override;
+
+private:
+    BookStoryEvent::Deps EventDeps(IBookEventTrackers& trackers);
+
+    InitializationData _data;
+    LoggingBookWindows _loggingWindows;
+    IBookWindows& _windows;
+    Base::Event<Platform::VaneSessionState> _noSessions;
+    BookPackagesDoor _door;
+    std::optional<Core::SubControllerPackagesDoor> _frameworkDoor;
+    std::optional<SubControllerPackageAssets> _frameworkAssets;
+    BookStorySavedData _saved;
+    BookQuietProviders _quiet;
+    SubControllerProcessor _processor;
+    SubControllerLevels _levels;
+    SubControllerVariants _variants;
+    bool _isInitialized = false;
+    Base::Subscription _sessions;
+};
+
+} // namespace Corvane::Tallyrun::Events::BookStory

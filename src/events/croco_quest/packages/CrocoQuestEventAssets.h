@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+// The two settings assets of an event's bundles that name everything else
+// the module loads from them: JSON with these field names, every text the
+// name of an asset in the same bundle. An asset that does not parse, or
+// whose field has another kind, is none: the validators count it as missing.
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+
+// "CrocoQuestEventBannerData.asset" of the Banner package.
+struct CrocoQuestEventBannerData {
+    std::string BannerPhonePath;
+    std::string BannerTabletPath; // may be empty: tablets then use the phone banner
+    std::string LocalizationsPath;
+    std::string ThemesPath;
+
+    const std::string& GetBannerPath(bool isTablet) const {
+        return isTablet && !BannerTabletPath.empty() ? BannerTabletPath : BannerPhonePath;
+    }
+};
+
+// "CrocoQuestEventBundleData.asset" of the Resources package.
+struct CrocoQuestEventBundleData {
+    std::string UiSceneSettingsPath;
+    std::string ThemesPath;
+    std::string SoundsPath;
+    std::string TutorialsPath;
+    std::string RewardsPath;
+    std::string ScreenSettingsPath;
+    std::string WinScreenWidgetBasePath;
+    std::string WinScreenWidgetContentPath;
+    std::string WinScreenPromoWidgetScriptablePath;
+    std::string FinishContentLosePath;
+    std::string WelcomePopupContent;
+    bool UseCustomActionSheet = false;
+};
+
+namespace CrocoQuestEventAssets {
+std::optional<CrocoQuestEventBannerData> ReadBannerData(std::span<const std::uint8_t> json);
+std::optional<CrocoQuestEventBundleData> ReadBundleData(std::span<const std::uint8_t> json);
+} // namespace CrocoQuestEventAssets
+
+} // namespace Corvane::Tallyrun::Events::CrocoQuest

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "events/croco_quest/event/ICrocoEventParts.h"
+#include "events/croco_quest/packages/ICrocoQuestRegistrations.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+
+// Takes what each validator passed, registers it for the event and asks the
+// event to try its launch, which happens once all four are registered. The
+// flags are never reset: a package validated again repeats its steps.
+// `registrations` and `event` must outlive it. Main thread.
+class CrocoQuestEventPackagesRegistrar {
+public:
+    using Bytes = std::vector<std::uint8_t>;
+
+    CrocoQuestEventPackagesRegistrar(ICrocoQuestRegistrations& registrations, ICrocoEventParts& event)
+        : _registrations(&registrations), _event(&event), _eventId(event.EventId()) {}
+
+    void RegisterBanner(const std::string& bannerView, const Bytes& localization, const Bytes& themes);
+    void RegisterResources(const CrocoQuestEventBundleData& bundle, const Bytes& sceneSettings, const Bytes& themes,
+                           const Bytes& sounds);
+    void RegisterLocalization(const Bytes& localization);
+    void RegisterLevels(const std::shared_ptr<CrocoQuestEventBalanceData>& balance,
+                        const std::shared_ptr<CrocoQuestEventSequenceData>& sequence, bool isSegmentChanged,
+                        std::uint8_t newSegment);
+    // When the event terminates: undoes what was registered; the flags stay.
+    void UnregisterAll();
+
+    bool IsRegisteredBanner() const { return _isRegisteredBanner; }
+    bool IsRegisteredResources() const { return _isRegisteredResources; }
+    bool IsRegisteredLocalization() const { return _isRegisteredLocalization; }
+    bool IsRegisteredLevels() const { return _isRegisteredLevels; }
+    bool IsAllRegistered() const {
+        return _isRegisteredBanner && _isRegisteredResources && _isRegisteredLocalization && _isRegisteredLevels;
+    }
+
+private:
+    void Registered(bool& flag);
+
+    ICrocoQuestRegistrations* _registrations;
+    ICrocoEventParts* _event;
+    std::uint32_t _eventId;
+    bool _isRegisteredBanner = false;
+    bool _isRegisteredResources = false;
+    bool _isRegisteredLocalization = false;
+    bool _isRegisteredLevels = false;
+};
+
+} // namespace Corvane::Tallyrun::Events::CrocoQuest

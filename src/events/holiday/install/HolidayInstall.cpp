@@ -1,0 +1,54 @@
+#include "events/holiday/install/HolidayInstall.h"
+
+#include "core/di/ServiceBinding.h"
+#include "core/log/Logging.h"
+#include "events/holiday/module/EventPreparationController.h"
+#include "ui/windows/widgets/VaneWidgetSetup.h"
+#include "platform/api/IConfigController.h"
+#include "platform/api/IVaneAppController.h"
+#include "session/api/GameType.h"
+#include "storage/store/LocalStorage.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace Corvane::Tallyrun::Events::Preparation {
+namespace {
+
+// A missing or unreadable asset leaves every setting at its default.
+EventPreparationSettings ReadSettings(const std::filesystem::path& assets) {
+    std::ifstream file(assets / "settings" / "EventPreparationSettings.json");
+    if (!file) {
+        Log::Write(Log::LogType::Warning, "events: holiday has no settings asset, using the defaults");
+        return {};
+    }
+    return EventPreparationSettings::FromJson(nlohmann::json::parse(file, nullptr, false));
+}
+
+} // namespace
+
+EventModuleInstalled InstallHoliday(::Corvane::Core::ContextBase& context, const EventModuleInstallDeps& deps) {
+    const auto app = context.GetInstance<Platform::IVaneAppController>();
+    const auto config = context.GetInstance<Platform::IConfigController>();
+    // The saved-file store is no context object: it is bound in a holder.
+    const auto holder = context.GetInstance<Corvane::Core::DI::ServiceHolder<LocalDataStorage::LocalStorage>>();
+    const auto storage = holder ? holder->Value : nullptr;
+    if (!app || !config || !storage) {
+        Log::Write(Log::LogType::Error, "events: holiday has no app module, remote configuration or saved-file store "
+                                        "and is left out");
+        return {};
+    }
+    using Gameplay::GameType;
+    const std::vector<std::int32_t> counted = {
+        static_cast<std::int32_t>(GameType::Default), static_cast<std::int32_t>(GameType::PreparationForHoliday),
+        static_cast<std::int32_t>(GameType::BookStory), static_cast<std::int32_t>(GameType::Daily),
+        static_cast<std::int32_t>(GameType::Postcard)};
+    // The context keeps the services as long as the controller.
+    auto controller = std::make_shared<EventPreparationController>(EventPreparationControllerInitializationData{
+        *app, *config, *storage, ReadSettings(deps.Assets), counted, counted, true, nullptr, nullptr, nullptr});
+    Corvane::Core::DI::BindService<EventPreparationController>(context, controller);
+    return {controller, {}};
+}
+
+} // namespace Corvane::Tallyrun::Events::Preparation

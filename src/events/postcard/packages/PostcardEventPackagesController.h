@@ -1,0 +1,60 @@
+#pragma once
+
+#include "base/Subscription.h"
+#include "events/framework/common/CommonEventPackagesController.h"
+#include "events/postcard/IPostcardEventParts.h"
+#include "events/postcard/packages/PostcardEventPackagesRegistrar.h"
+#include "events/postcard/services/SubControllerExternalAnimations.h"
+#include "events/postcard/validation/IPostcardPackageAssets.h"
+#include "events/postcard/validation/PostcardBundleValidators.h"
+#include "events/postcard/validation/PostcardValidatorLevels.h"
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace Corvane::Tallyrun::Events::Postcard {
+
+// The packages of one postcard event: the framework's downloads and
+// validation run with the module's four validators, whose passes go to the
+// event's registrar. A package that fails its check has its validator reset
+// and is downloaded again (a Resources failure first tells the animation
+// controllers the package went out of use); every download sends the wait
+// report. Everything in Deps must outlive it; `VaneUtils` may be null (the
+// free-space check then always passes). Main thread.
+class PostcardEventPackagesController final : public Core::CommonEventPackagesController {
+public:
+    struct Deps {
+        Core::ICommonEventPackages& Packages;
+        IPostcardPackageAssets& Assets;
+        PostcardEventPackagesRegistrar& Registrar;
+        IPostcardEventParts& Event;
+        SubControllerExternalAnimations& Animations;
+        Platform::IVaneUtils* VaneUtils = nullptr;
+        bool IsTablet = false;
+    };
+
+    // The packages in use and the pending updates are the event meta's.
+    explicit PostcardEventPackagesController(Deps deps);
+
+    PostcardValidatorBanner& ValidatorBanner() { return *_banner; }
+    PostcardValidatorResources& ValidatorResources() { return *_resources; }
+    PostcardValidatorLocalization& ValidatorLocalization() { return *_localization; }
+    PostcardValidatorLevels& ValidatorLevels() { return *_levels; }
+    // Drops the validators' callbacks: a later pass registers nothing.
+    void TerminateValidators();
+
+private:
+    Validators CreateValidators(const Deps& deps);
+    void OnValidatorFailed(PostcardValidatorBase& validator);
+
+    IPostcardEventParts* _event;
+    SubControllerExternalAnimations* _animations;
+    std::shared_ptr<PostcardValidatorBanner> _banner;
+    std::shared_ptr<PostcardValidatorResources> _resources;
+    std::shared_ptr<PostcardValidatorLocalization> _localization;
+    std::shared_ptr<PostcardValidatorLevels> _levels;
+    std::vector<Base::Subscription> _subscriptions;
+};
+
+} // namespace Corvane::Tallyrun::Events::Postcard

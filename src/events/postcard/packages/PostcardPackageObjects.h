@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+// The two description assets of an event's packages, JSON under the field
+// names below: "PostcardEventBundleData.asset" in the Resources package and
+// "PostcardEventBannerData.asset" in the Banner package. Every path names an
+// asset of the same package, or a view builder in Engine::TemplateRegistry.
+namespace Corvane::Tallyrun::Events::Postcard {
+
+enum class PostcardPromoPopupType : std::uint8_t { None = 0, Default = 1, DefaultWithCloseButton = 2, WithGradient = 3 };
+
+struct PostcardEventBundleData {
+    std::string UiSceneSettingsPath;
+    std::string EventScreenSettingsPath;
+    std::string ThemesPath;
+    std::string SoundsPath;
+    std::string TutorialsPath;
+    std::string RewardsPath;
+    std::string PostcardsPath;
+    std::string FinishContentLosePath;
+    std::string FinishContentWinPath;
+    std::string WinScreenPromoWidgetScriptablePath;
+    std::string PromoContentPath;
+    std::string PromoWithGradientContentPath;
+    bool UseCustomActionSheet = false;
+    PostcardPromoPopupType PromoPopupType = PostcardPromoPopupType::None;
+};
+
+struct PostcardEventBannerData {
+    std::string BannerPhonePath;
+    std::string BannerTabletPath;
+    std::string LocalizationsPath;
+    std::string ThemesPath;
+
+    // The tablet's view on a tablet when it has one, else the phone's.
+    const std::string& GetBannerPath(bool isTablet) const {
+        return isTablet && !BannerTabletPath.empty() ? BannerTabletPath : BannerPhonePath;
+    }
+};
+
+// None when the bytes are not a JSON object of the asset (a field of the
+// wrong type included); missing fields keep their defaults.
+namespace PostcardPackageObjects {
+std::optional<PostcardEventBundleData> ReadBundleData(std::span<const std::uint8_t> bytes);
+std::optional<PostcardEventBannerData> ReadBannerData(std::span<const std::uint8_t> bytes);
+} // namespace PostcardPackageObjects
+
+} // namespace Corvane::Tallyrun::Events::Postcard

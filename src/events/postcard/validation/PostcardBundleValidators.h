@@ -1,0 +1,72 @@
+#pragma once
+
+#include "events/postcard/packages/PostcardPackageObjects.h"
+#include "events/postcard/validation/IPostcardPackageAssets.h"
+#include "events/postcard/validation/PostcardLocalizationKeysSwapDictionary.h"
+#include "events/postcard/validation/PostcardValidatorBase.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+// The checks of the banner, resources and localization packages: each looks
+// for what the module needs in a fixed order and reports the first thing
+// missing as the package's validation error. A description asset that does
+// not parse counts as missing. `assets` must outlive the validator.
+namespace Corvane::Tallyrun::Events::Postcard {
+
+inline constexpr const char* BannerDataAsset = "PostcardEventBannerData.asset";
+inline constexpr const char* BundleDataAsset = "PostcardEventBundleData.asset";
+inline constexpr const char* LocalizationFilesAsset = "PostcardLocalizationFiles_Full.asset";
+inline constexpr const char* SwapDictionaryAsset = "PostcardLocalizationSwapDictData.asset";
+
+// The banner view (a registered builder) and its texts and themes.
+class PostcardValidatorBanner final : public PostcardValidatorBase {
+public:
+    // The view's path on this device, then the banner data it came from.
+    using ValidDelegate = std::function<void(const std::string& bannerViewPath, const PostcardEventBannerData&)>;
+    PostcardValidatorBanner(Core::Records::MasterConfigEventPackage package, IPostcardPackageAssets& assets,
+                            Core::Analytics::AnalyticsEventMeta analyticsEventMeta, bool isTablet,
+                            ValidDelegate onValid);
+    void Validate() override;
+    void Terminate() override { _onValid = nullptr; }
+
+private:
+    IPostcardPackageAssets* _assets;
+    bool _isTablet;
+    ValidDelegate _onValid;
+};
+
+// Every path of the bundle data present and held by the package (views by
+// the template registry), then the scene settings, themes and sounds.
+class PostcardValidatorResources final : public PostcardValidatorBase {
+public:
+    using ValidDelegate = std::function<void(const PostcardEventBundleData&)>;
+    PostcardValidatorResources(Core::Records::MasterConfigEventPackage package, IPostcardPackageAssets& assets,
+                               Core::Analytics::AnalyticsEventMeta analyticsEventMeta, ValidDelegate onValid);
+    void Validate() override;
+    void Terminate() override { _onValid = nullptr; }
+
+private:
+    // The failure message, or "" when everything is there.
+    std::string Check(const PostcardEventBundleData& data);
+
+    IPostcardPackageAssets* _assets;
+    ValidDelegate _onValid;
+};
+
+// The full texts and the key swap dictionary.
+class PostcardValidatorLocalization final : public PostcardValidatorBase {
+public:
+    using ValidDelegate = std::function<void(std::shared_ptr<PostcardLocalizationKeysSwapDictionary>)>;
+    PostcardValidatorLocalization(Core::Records::MasterConfigEventPackage package, IPostcardPackageAssets& assets,
+                                  Core::Analytics::AnalyticsEventMeta analyticsEventMeta, ValidDelegate onValid);
+    void Validate() override;
+    void Terminate() override { _onValid = nullptr; }
+
+private:
+    IPostcardPackageAssets* _assets;
+    ValidDelegate _onValid;
+};
+
+} // namespace Corvane::Tallyrun::Events::Postcard

@@ -1,0 +1,59 @@
+#include "events/snakes_and_ladders/install/SnakesAndLaddersInstall.h"
+
+#include "board/generators/ThreadRandom.h"
+#include "core/di/ServiceBinding.h"
+#include "core/log/Logging.h"
+#include "events/framework/api/EventPlayRequest.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersFactory.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersFeatureWidgets.h"
+#include "session/api/GameType.h"
+#include "platform/api/IConfigController.h"
+#include "platform/api/IRewardedWrapper.h"
+#include "ui/windows/widgets/VaneWidgetSetup.h"
+
+namespace Corvane::Tallyrun::Events::SnakesAndLadders {
+
+namespace {
+
+// The rewarded adverts as the game binds them (in a service holder); null
+// without them: no dice for adverts.
+std::shared_ptr<Platform::IRewardedWrapper> RewardedOf(::Corvane::Core::ContextBase& context) {
+    const auto holder = context.GetInstance<::Corvane::Core::DI::ServiceHolder<Platform::IRewardedWrapper>>();
+    return holder ? holder->Value : nullptr;
+}
+
+} // namespace
+
+EventModuleInstalled InstallSnakesAndLadders(::Corvane::Core::ContextBase& context,
+                                             const EventModuleInstallDeps& /*deps*/) {
+    const auto config = context.GetInstance<Platform::IConfigController>();
+    if (!config) {
+        Log::Write(Log::LogType::Error, "events: snakes and ladders has no remote configuration and is left out");
+        return {};
+    }
+    // The controller holds the configuration, the adverts and the random
+    // source by reference: the context and the runtime keep them until the
+    // process ends.
+    const auto rewarded = RewardedOf(context);
+    std::shared_ptr<SnakesAndLaddersController> controller = SnakesAndLaddersFactory::CreateController(
+        SnakesAndLaddersSettings{}, *config, rewarded.get(), Generators::ThreadRandom());
+    controller->UseWinScreenWidgets(std::make_shared<SnakesAndLaddersFeatureWidgets>(*controller));
+    ::Corvane::Core::DI::BindService<SnakesAndLaddersController>(context, controller);
+
+    // The dice wallet after any game; the progress card after the game types
+    // whose wins earn dice.
+    using Gameplay::GameType;
+    VaneUI::Widgets::VaneWidgetSetup cards;
+    cards.SetupMode = static_cast<std::int32_t>(EventLevelMode::Any);
+    cards.GameModeForProgressWidget = std::vector<std::int32_t>{};
+    for (const GameType type : {GameType::Default, GameType::Daily, GameType::PreparationForHoliday,
+                                GameType::BookStory, GameType::CrocoQuest, GameType::Postcard}) {
+        cards.GameModeForProgressWidget->push_back(static_cast<std::int32_t>(type));
+    }
+    cards.GameModeForPromoWidget = std::vector<std::int32_t>{};
+    cards.ProviderMode = VaneUI::Widgets::WidgetProviderMode::ForceProgress;
+    cards.EnableRewardedForWalletWidget = true;
+    return {controller, {cards}};
+}
+
+} // namespace Corvane::Tallyrun::Events::SnakesAndLadders

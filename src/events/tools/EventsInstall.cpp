@@ -1,0 +1,180 @@
+#include "events/tools/EventsInstall.h"
+
+#include "core/utils/ApplicationUtils.h"
+#include "events/framework/paths/PackagesUtils.h"
+#include "events/framework/paths/PathFilesUtils.h"
+#include "events/framework/records/EventsCoreSerializer.h"
+#include "events/framework/records/MasterConfig.h"
+#include "events/framework/records/PackagesCachingControllerData.h"
+#include "events/tools/EventsPack.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <limits>
+
+namespace Corvane::Tallyrun::Events::Tools {
+namespace {
+
+namespace Records = Core::Records;
+
+// Packages keep this version: the files never change after an install.
+constexpr std::uint32_t PackageVersion = 1;
+
+Base::Failure<InstallFailure> Bad(const std::string& message) { return Base::Fail(InstallFailure::BadSource, message); }
+
+std::optional<std::uint32_t> Unsigned(const nlohmann::json& json, const char* name) {
+    const auto found = json.find(name);
+    if (found == json.end() || !found->is_number_unsigned() ||
+        found->get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max()) {
+        return std::nullopt;
+    }
+    return found->get<std::uint32_t>();
+}
+
+Base::Result<Records::MasterConfigEvent, InstallFailure> ReadEvent(const InstallOptions& options) {
+    const auto path = options.Source / "event.json";
+    std::ifstream file(path);
+    if (!file) {
+        return Bad(path.string() + " is missing");
+    }
+    const auto json = nlohmann::json::parse(file, nullptr, false);
+    if (!json.is_object()) {
+        return Bad(path.string() + " is not a JSON object");
+    }
+    const auto id = options.EventId ? options.EventId : Unsigned(json, "EventId");
+    if (!id || *id == 0 || *id > std::numeric_limits<std::uint32_t>::max() / 10) {
+        return Bad(path.string() + ": EventId must be a whole number from 1 to 429496729");
+    }
+    Records::MasterConfigEvent event;
+    event.Meta = std::make_shared<Records::MasterConfigEventMeta>();
+    event.Meta->EventType = 101;
+    event.Meta->EventId = *id;
+    event.Meta->UpdatedAtUnix = PackageVersion;
+    event.Meta->AnalyticsId = json.value("AnalyticsId", "holiday_" + std::to_string(*id));
+    const auto days = options.Days ? options.Days : Unsigned(json, "DurationDays").value_or(7);
+    if (*days == 0 || *days > 3650) {
+        return Bad("the event's days must be from 1 to 3650");
+    }
+    event.Meta->DurationSec = *days * 86'400;
+    if (const auto conditions = json.find("StartConditions"); conditions != json.end() && conditions->is_object()) {
+        for (const auto& [key, value] : conditions->items()) {
+            if (!value.is_number_unsigned() || key.empty() || key.find_first_not_of("0123456789") != std::string::npos ||
+                key.size() > 9) {
+                return Bad(path.string() + ": start condition " + key + " must map a number to a whole number");
+            }
+            event.Meta->StartConditions.Add(static_cast<std::uint32_t>(std::stoul(key)), value.get<std::uint32_t>());
+        }
+    }
+    if (options.StartUnix) {
+        event.Meta->StartConditions.Remove(1);
+        event.Meta->StartConditions.Add(1, *options.StartUnix);
+    }
+    for (const auto& award : json.value("Awards", nlohmann::json::array())) {
+        const auto awardId = award.is_object() ? Unsigned(award, "AwardId") : std::nullopt;
+        if (!awardId) {
+            return Bad(path.string() + ": every award needs an AwardId");
+        }
+        event.Awards.push_back({*awardId, Unsigned(award, "Value").value_or(1)});
+    }
+    // The module reads its own part of the entry; the holiday's is a marker.
+    event.SpecificConfigData = {1};
+    return event;
+}
+
+} // namespace
+
+std::optional<std::uint32_t> ParseStart(const std::string& text, std::uint32_t nowUnix) {
+    if (text == "now") {
+        return nowUnix;
+    }
+    int year = 0;
+    unsigned month = 0;
+    unsigned day = 0;
+    char tail = 0;
+    if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2u-%2u%c", &year, &month, &day, &tail) != 3) {
+        return std::nullopt;
+    }
+    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
+    if (!date.ok() || year < 1970 || year > 2105) {
+        return std::nullopt;
+    }
+    const auto seconds = std::chrono::sys_days(date).time_since_epoch() / std::chrono::seconds(1);
+    if (seconds < 0 || seconds > std::numeric_limits<std::uint32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(seconds);
+}
+
+Base::Result<Installed, InstallFailure> InstallFixture(const InstallOptions& options) {
+    auto event = ReadEvent(options);
+    if (!event) {
+        return Base::Fail(event.Error().reason, event.Error().message);
+    }
+    const std::pair<const char*, PackageKind> kinds[] = {
+        {"banner", PackageKind::Banner}, {"resources", PackageKind::Resources}, {"levels", PackageKind::Levels}};
+    std::vector<std::pair<Records::MasterConfigEventPackage, std::vector<std::uint8_t>>> packages;
+    for (const auto& [folder, kind] : kinds) {
+        const auto source = options.Source / folder;
+        if (!std::filesystem::is_directory(source)) {
+            return Bad(source.string() + " is missing: a holiday event needs its banner, resources and levels");
+        }
+        auto bytes = PackFolder(source, kind);
+        if (!bytes) {
+            return Base::Fail(bytes.Error().reason == PackFailure::BadSource ? InstallFailure::BadSource
+                                                                             : InstallFailure::NotWritten,
+                              bytes.Error().message);
+        }
+        const auto type = static_cast<std::uint32_t>(kind == PackageKind::Banner      ? Records::EventPackageType::Banner
+                                                     : kind == PackageKind::Resources ? Records::EventPackageType::Resources
+                                                                                      : Records::EventPackageType::Levels);
+        Records::MasterConfigEventPackage package;
+        package.PackageType = type;
+        package.PackageId = event->Meta->EventId * 10 + type;
+        package.UpdatedAtUnix = PackageVersion;
+        package.SizeBytes = static_cast<std::uint32_t>(bytes->size());
+        package.Url = "holiday/" + std::to_string(package.PackageId) + ".cvr";
+        packages.emplace_back(package, std::move(*bytes));
+    }
+    // The framework's paths follow the game's: its persistent folder is
+    // DataDir/persistent, the live-ops folders sit beside it.
+    Utils::ApplicationUtils::SetPersistentDirectory((options.DataDir / "persistent").string());
+    Records::PackagesCachingControllerData registry;
+    if (const auto saved = Core::PathFilesUtils::TryGetFileBytesDownloadable(Core::PackagesUtils::PackagesRegistryFile)) {
+        if (auto read = Records::EventsCoreSerializer().TryDeserialize<Records::PackagesCachingControllerData>(*saved)) {
+            registry = std::move(*read);
+        }
+    }
+    for (const auto& [package, bytes] : packages) {
+        event->Packages.push_back(package);
+        const auto path = Core::PackagesUtils::GetPackagePathSave(package.PackageType, package.PackageId);
+        if (const auto written = Core::PathFilesUtils::TrySaveFileDownloadable(path, bytes); !written) {
+            return Base::Fail(InstallFailure::NotWritten, path + ": " + written.Error().message);
+        }
+        const Records::CachedPackageMeta meta{package.PackageType, package.PackageId, package.UpdatedAtUnix};
+        std::erase_if(registry.Registry, [&](const Records::CachedPackageMeta& known) {
+            return known.PackageType == meta.PackageType && known.PackageId == meta.PackageId;
+        });
+        registry.Registry.push_back(meta);
+    }
+    Records::MasterConfig config;
+    config.Success = true;
+    config.Content.push_back(*event);
+    const auto registryBytes = Records::EventsCoreSerializer().TrySerialize(registry);
+    const auto configBytes = Records::EventsCoreSerializer().TrySerialize(config);
+    if (!registryBytes || !configBytes) {
+        return Base::Fail(InstallFailure::NotWritten, "the registry or the master config could not be encoded");
+    }
+    const std::pair<const char*, const std::vector<std::uint8_t>*> files[] = {
+        {Core::PackagesUtils::PackagesRegistryFile, &*registryBytes}, {Core::PackagesUtils::MasterConfigFile, &*configBytes}};
+    for (const auto& [name, bytes] : files) {
+        if (const auto written = Core::PathFilesUtils::TrySaveFileDownloadable(name, *bytes); !written) {
+            return Base::Fail(InstallFailure::NotWritten, std::string(name) + ": " + written.Error().message);
+        }
+    }
+    return Installed{event->Meta->EventId, Core::PathFilesUtils::GetRootDirectoryDownloadable()};
+}
+
+} // namespace Corvane::Tallyrun::Events::Tools

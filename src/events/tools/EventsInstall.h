@@ -1,0 +1,49 @@
+#pragma once
+
+#include "base/Result.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// A holiday event fixture put into a game's data folder, as if the live-ops
+// service had sent it and its packages had been downloaded.
+namespace Corvane::Tallyrun::Events::Tools {
+
+enum class InstallFailure {
+    BadSource, // no event.json, a bad one, or a package folder the packer refuses
+    NotWritten // a file of the data folder could not be written
+};
+
+struct InstallOptions {
+    std::filesystem::path Source;
+    std::filesystem::path DataDir;
+    // Overrides of the fixture's event.json.
+    std::optional<std::uint32_t> EventId;
+    std::optional<std::uint32_t> Days;
+    // Unix seconds of the start condition; none: the fixture's conditions.
+    std::optional<std::uint32_t> StartUnix;
+};
+
+struct Installed {
+    std::uint32_t EventId = 0;
+    std::filesystem::path Folder; // the framework's downloadable root in DataDir
+};
+
+// Packs the fixture's banner/, resources/ and levels/ folders and writes
+// them under DataDir's live-ops resources folder
+// (CorvaneData/resources/ops/com.corvane.events.core/): each as
+// "packages-save/<type>_<id>", their registry "packages", and a cached
+// "master_config" holding the one event. The fixture's event.json:
+//   {"EventId": 9001, "AnalyticsId": "holiday_9001", "DurationDays": 7,
+//    "Awards": [{"AwardId": 501, "Value": 1}], "StartConditions": {"1": 1700000000}}
+// (all optional but the id; package ids are id*10 + type). A file already
+// there is replaced, so installing again gives the same files.
+Base::Result<Installed, InstallFailure> InstallFixture(const InstallOptions& options);
+
+// "now", or a date "YYYY-MM-DD" (midnight UTC), as unix seconds; none for
+// anything else.
+std::optional<std::uint32_t> ParseStart(const std::string& text, std::uint32_t nowUnix);
+
+} // namespace Corvane::Tallyrun::Events::Tools

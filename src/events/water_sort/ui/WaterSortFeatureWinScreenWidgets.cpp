@@ -1,0 +1,171 @@
+#include "events/water_sort/ui/WaterSortFeatureWinScreenWidgets.h"
+
+#include "engine/GameObject.h"
+#include "engine/TemplateReference.h"
+#include "events/framework/ui/SubControllerUi.h"
+#include "events/water_sort/WaterSortConstants.h"
+#include "events/water_sort/analytics/WaterSortAnalytics.h"
+#include "events/water_sort/assets/WaterSortEventAssets.h"
+#include "events/water_sort/progress/WaterSortEventProgressController.h"
+#include "events/water_sort/module/WaterSortController.h"
+#include "ui/windows/wallet/VaneRewardBadgeBehaviour.h"
+#include "ui/windows/wallet/VaneWalletChipsBehaviour.h"
+#include "ui/windows/wallet/VaneWalletsWidgetData.h"
+#include "ui/windows/widgets/WidgetSelectionHelper.h"
+
+#include <string>
+
+namespace Corvane::Tallyrun::Events::WaterSort {
+
+namespace {
+
+using VaneUI::Wallet::VaneWalletData;
+using VaneUI::Widgets::WidgetSelectionHelper::WidgetType;
+
+// Completion is not stored, so after a restart a completed event is known
+// by its finish reason.
+bool TakesPart(IWaterSortEvent& event) {
+    if (event.IsTerminated() || !event.IsCanShowFullUi() || !event.Progress() || !event.MetaData()) {
+        return false;
+    }
+    switch (event.GeneralState()) {
+    case WaterSortGeneralState::Active:
+        return true;
+    case WaterSortGeneralState::Finished:
+        return event.Progress()->IsComplete() ||
+               event.MetaData()->FinishReasonEnum() == WaterSortFinishReason::Complete;
+    default:
+        return false;
+    }
+}
+
+// The component of a template's prototype; null when it has none.
+template <typename T> T* PrototypeOf(const std::shared_ptr<const Engine::ViewTemplate>& view) {
+    Engine::GameObject* prototype =
+        view ? Engine::TemplateReference::ByName(view->Name).Prototype(Engine::TemplateTarget{}) : nullptr;
+    return prototype ? prototype->GetComponent<T>() : nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<WaterSortFeatureWinScreenWidgets> MakeWinScreenWidgets(WaterSortController& controller) {
+    using Templates = WaterSortFeatureWinScreenWidgets::WalletTemplates;
+    return std::make_shared<WaterSortFeatureWinScreenWidgets>(
+        controller.Processor(),
+        [&controller] {
+            const Core::SubControllerUi* ui = controller.Ui();
+            return ui ? ui->GetSystemId() : 0u;
+        },
+        [&controller]() -> std::optional<Templates> {
+            const Core::SubControllerUi* ui = controller.Ui();
+            if (!ui) {
+                return std::nullopt;
+            }
+            Templates templates{PrototypeOf<VaneUI::Wallet::VaneWalletChipsBehaviour>(ui->GetWalletChipsTemplate()),
+                                PrototypeOf<VaneUI::Wallet::VaneRewardBadgeBehaviour>(ui->GetRewardBadgeTemplate())};
+            return templates.Chips && templates.Badge ? std::optional(templates) : std::nullopt;
+        });
+}
+
+WaterSortFeatureWinScreenWidgets::WaterSortFeatureWinScreenWidgets(SubControllerProcessor& events,
+                                                                   std::function<std::uint32_t()> systemId,
+                                                                   TemplatesProvider templates)
+    : _events(&events), _systemId(std::move(systemId)), _templates(std::move(templates)) {}
+
+std::optional<Core::WidgetDataPairs> WaterSortFeatureWinScreenWidgets::GetWidgetsList(std::int32_t) {
+    if (_events->Events().empty()) {
+        return std::nullopt;
+    }
+    return Core::WidgetDataPairs{};
+}
+
+std::optional<Core::WalletDataPairs> WaterSortFeatureWinScreenWidgets::GetWalletsList(std::int32_t gameMode) {
+    if (_events->Events().empty()) {
+        return std::nullopt;
+    }
+    Core::WalletDataPairs wallets;
+    const VaneUI::Widgets::VaneWidgetSetup* setup = _setups.empty() ? nullptr : &_setups.front();
+    for (const auto& event : _events->Events()) {
+        if (!TakesPart(*event)) {
+            continue;
+        }
+        WaterSortEventProgressController& progress = *event->Progress();
+        const WaterSortEventBundleData* bundle = event->BundleData();
+        const WidgetType kind =
+            VaneUI::Widgets::WidgetSelectionHelper::GetWidgetType(setup, gameMode, progress.CurrencySpentTotal() != 0);
+        if (kind == WidgetType::None || !bundle || bundle->WalletWidgetDataPath.empty()) {
+            continue;
+        }
+        const auto templates = _templates ? _templates() : std::nullopt;
+        if (!templates) {
+            continue;
+        }
+        const bool rewarded = setup && setup->EnableRewardedForWalletWidget && bundle->EnableRewardedForWalletWidget;
+        const int income = static_cast<int>(progress.LastAnyLevelIncome());
+        const int currency = static_cast<int>(progress.Currency());
+        auto wallet = std::make_shared<VaneWalletData>(
+            std::make_shared<const VaneUI::Widgets::VaneWidgetId>(_systemId ? _systemId() : 0,
+                                                                  WaterSortConstants::EventTypeId, event->EventId()),
+            nullptr, currency - income, income, rewarded,
+            [this, gameMode](const VaneWalletData& data) { WalletCollectReward(data, gameMode); },
+            [this](const VaneWalletData& data) { return GetWalletAmount(data); }, WalletAnalytics());
+        wallets.push_back(std::make_shared<VaneUI::Wallet::VaneWalletDataPair>(
+            VaneUI::Wallet::VaneWalletDataPair{templates->Chips, templates->Badge, std::move(wallet)}));
+        // Shown in one result screen only.
+        progress.ResetLastAnyLevelIncome();
+    }
+    return wallets;
+}
+
+IWaterSortEvent* WaterSortFeatureWinScreenWidgets::EventOf(const VaneWalletData& wallet) const {
+    if (!wallet.Id) {
+        return nullptr;
+    }
+    for (const auto& event : _events->Events()) {
+        if (event->EventId() == wallet.Id->ItemId() && !event->IsTerminated()) {
+            return event.get();
+        }
+    }
+    return nullptr;
+}
+
+int WaterSortFeatureWinScreenWidgets::GetWalletAmount(const VaneWalletData& wallet) const {
+    IWaterSortEvent* event = EventOf(wallet);
+    return event && event->Progress() ? static_cast<int>(event->Progress()->Currency()) : -1;
+}
+
+void WaterSortFeatureWinScreenWidgets::WalletCollectReward(const VaneWalletData& wallet, std::int32_t gameMode) {
+    IWaterSortEvent* event = EventOf(wallet);
+    if (!event || !event->Progress() || wallet.Amount < 1) {
+        return;
+    }
+    event->Progress()->AddCurrency(static_cast<std::uint32_t>(wallet.Amount), std::to_string(gameMode), "rewarded",
+                                   true);
+}
+
+std::shared_ptr<VaneUI::Wallet::VaneWalletAnalyticsData> WaterSortFeatureWinScreenWidgets::WalletAnalytics() {
+    // Each report finds its event again: the wallet may outlive it.
+    const auto report = [this](auto send) {
+        return [this, send](const VaneWalletData& data) {
+            IWaterSortEvent* event = EventOf(data);
+            if (event && event->Reports() && data.AnalyticsData) {
+                send(*event->Reports(), data, *data.AnalyticsData);
+            }
+        };
+    };
+    using Analytics = VaneUI::Wallet::VaneWalletAnalyticsData;
+    return std::make_shared<Analytics>(
+        report([](const WaterSortAnalyticsSource& ev, const VaneWalletData& data, const Analytics& hooks) {
+            WaterSortAnalytics::WidgetShow(ev, WaterSortAnalytics::WidgetType::currency,
+                                           static_cast<std::uint32_t>(hooks.WalletScreenPosition), data.Amount,
+                                           hooks.IsRewardedEnableFromWidget && data.RewardedEnable);
+        }),
+        report([](const WaterSortAnalyticsSource& ev, const VaneWalletData& data, const Analytics& hooks) {
+            WaterSortAnalytics::WidgetAction(ev, "double_currency", WaterSortAnalytics::WidgetType::currency,
+                                             static_cast<std::uint32_t>(hooks.WalletScreenPosition), data.Amount,
+                                             true);
+        }),
+        nullptr, nullptr);
+}
+
+} // namespace Corvane::Tallyrun::Events::WaterSort

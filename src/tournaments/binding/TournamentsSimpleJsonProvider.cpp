@@ -1,0 +1,21 @@
+#include "tournaments/binding/TournamentsSimpleJsonProvider.h"
+
+#include <string_view>
+
+#include "tournaments/core/Constants.h"
+
+namespace Corvane::Tallyrun::Tournaments {
+
+void TournamentsSimpleJsonProvider::DeleteAll() {
+    constexpr std::string_view OldKeys[] = {
+        Constants::TournamentSaveKey,         Constants::TournamentGamesMigratedKey,
+        Constants::TournamentSingleRequestInfoSaveKey, Constants::TournamentSingleRequestSaveKey,
+        Constants::TokenKey,                  Constants::TutorialShownKey,
+        Constants::BannerShownKey,            Constants::TournamentsSavedGameResultsDataKey,
+    };
+    for (const auto key : OldKeys) {
+        _store->DeleteEntry(std::string(key));
+    }
+}
+
+} // namespace Corvane::Tallyrun::Tournaments

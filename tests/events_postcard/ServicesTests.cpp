@@ -1,0 +1,178 @@
+#include "PostcardPartsFixtures.h"
+#include "core/log/Logging.h"
+#include "events/postcard/services/PostcardCommonSubControllerSounds.h"
+#include "events/postcard/services/PostcardEventExt.h"
+#include "events/postcard/services/SubControllerBanner.h"
+#include "events/postcard/services/SubControllerExternalAnimations.h"
+#include "events/postcard/services/SubControllerLocalization.h"
+#include "fakes/events/FakePackagesDoor.h"
+#include "l10n/ArabicSupport.h"
+#include "l10n/L10nTestSupport.h"
+#include "l10n/LocalizationTextFileProvider.h"
+
+#include <gtest/gtest.h>
+
+namespace Corvane::Tallyrun::Events::Postcard::Tests {
+namespace {
+
+using Localization::Testing::JsonFile;
+using Localization::Testing::Lang;
+
+// The texts an event's localization package ships.
+const Localization::Testing::Items SampleTexts = {
+    {"um_postcard_title", "Postcards"},
+    {"um_postcard_title_winter", "Winter postcards"},
+    {"um_postcard_promo_widget_text", "Collect them all"},
+    {"um_postcard_to_event", "Go"},
+    {"um_postcard_counter_mask", "{0}{1}{2}"},
+    {"um_postcard_counter_k", "K"},
+    {"um_postcard_counter_m", "M"},
+};
+
+class PostcardTexts : public testing::Test {
+protected:
+    PostcardTexts() {
+        auto provider = std::make_shared<Localization::LocalizationTextFileProvider>(
+            Localization::Testing::FilesOf({JsonFile("en", {{"general", "app"}}, true, false, {Lang("en")}),
+                                            JsonFile("ar", {{"general", "app"}}, false, true, {Lang("ar")})}),
+            nullptr, nullptr, nullptr);
+        provider->Initialize();
+        app = std::make_shared<Localization::LocalizationControllerBase>(provider);
+        app->Initialize();
+        framework.Initialize(app);
+    }
+    static std::shared_ptr<Localization::LocalizationFiles> Files() {
+        return Localization::Testing::FilesOf({JsonFile("en", SampleTexts, true, false, {Lang("en")})});
+    }
+    static std::shared_ptr<PostcardLocalizationKeysSwapDictionary> SwapOf(std::string key, std::string value) {
+        return std::make_shared<PostcardLocalizationKeysSwapDictionary>(
+            PostcardLocalizationKeysSwapDictionary::Pairs{{std::move(key), std::move(value)}});
+    }
+    std::shared_ptr<Localization::LocalizationControllerBase> app;
+    Core::SubControllerLocalization framework;
+    SubControllerLocalization texts{framework};
+};
+
+TEST_F(PostcardTexts, ASwapRedirectsEveryTextOfItsEventOnly) {
+    texts.AddEventLocalizationFull(1, Files(), SwapOf("um_postcard_title", "um_postcard_title_winter"));
+    texts.AddEventLocalizationFull(2, Files(), nullptr);
+    EXPECT_EQ(texts.GetTitle(1), "Winter postcards");
+    EXPECT_EQ(texts.GetPromoTranslations(1).Title, "Winter postcards");
+    EXPECT_EQ(texts.GetPromoWidgetTranslations(1).Title, "Winter postcards");
+    EXPECT_EQ(texts.GetPromoWidgetTranslations(1).Text, "Collect them all") << "unmapped keys read unchanged";
+    EXPECT_EQ(texts.GetTitle(2), "Postcards");
+    EXPECT_EQ(texts.GetPromoWidgetTranslations(2).Title, "Postcards");
+    EXPECT_EQ(texts.GetTranslation(1, "general"), std::nullopt) << "no fallback to the app's texts";
+    EXPECT_EQ(texts.GetTranslation(1, "general", true, true), "app");
+}
+
+TEST_F(PostcardTexts, TheBannerPartAndTheFullTextsGoAndComeWithTheirEvent) {
+    texts.AddEventLocalizationBanner(3, Files());
+    EXPECT_EQ(texts.GetTitle(3), "Postcards");
+    texts.RemoveEventLocalization(3);
+    EXPECT_EQ(texts.GetTitle(3), std::nullopt);
+}
+
+TEST_F(PostcardTexts, AmountsUseTheEventsCounterTexts) {
+    texts.AddEventLocalizationFull(1, Files(), nullptr);
+    EXPECT_EQ(texts.GetAmountLocalized(1, 1250, true), "+1.2K");
+    EXPECT_EQ(texts.GetAmountLocalized(1, 2'500'000, false), "2.5M");
+    EXPECT_EQ(texts.GetAmountLocalized(1, 999, false), "999");
+}
+
+TEST_F(PostcardTexts, TheRightToLeftFixRunsOnlyForArabic) {
+    const std::string text = "\u0645\u0631\u062d\u0628\u0627"; // "marhaba"
+    EXPECT_FALSE(texts.IsArabic());
+    EXPECT_EQ(texts.FixArabicIfNeeded(text), text);
+    app->SetLanguage("ar");
+    ASSERT_TRUE(texts.IsArabic());
+    EXPECT_NE(texts.FixArabicIfNeeded(text), text);
+    EXPECT_EQ(texts.FixArabicIfNeeded(text), Localization::ArabicSupport::Fix(text, false, app->UseHindu()));
+}
+
+TEST(PostcardBanners, VisibleBannersSkipThoseWhoseDisappearBannerWasShown) {
+    FakePostcardEvent shown(1), gone(2), hidden(3), later(4);
+    gone.meta.SetFlag(PostcardEventFlags::BannerDisappearShown);
+    hidden.canShowBanner = false;
+    later.meta.StartDate = 1'800'000'000;
+    later.bannerView = "postcard_banner_big";
+    SubControllerBanner banners([&] { return std::vector<const IPostcardEventParts*>{&shown, &gone, &hidden, &later}; });
+    EXPECT_EQ(banners.GetVisibleBanners(),
+              (std::vector<PostcardBannerRequest>{{107, 1, "postcard_banner", 1'700'000'000},
+                                                  {107, 4, "postcard_banner_big", 1'800'000'000}}));
+}
+
+TEST(PostcardBanners, RequestsGoToTheirListeners) {
+    SubControllerBanner banners({});
+    banners.RequestShowBanner(1, 5, "nobody listens");
+    Lines heard;
+    const auto show = banners.BannerRequestShow().Subscribe(
+        [&](std::uint32_t type, std::uint32_t id, std::uint32_t date, const std::string& view) {
+            heard.push_back("show " + std::to_string(type) + " " + std::to_string(id) + " " + std::to_string(date) + " " +
+                            view);
+        });
+    const auto hide = banners.BannerRequestHide().Subscribe(
+        [&](std::uint32_t type, std::uint32_t id) { heard.push_back("hide " + std::to_string(type) + " " + std::to_string(id)); });
+    banners.RequestShowBanner(8, 9, "postcard_banner");
+    banners.RequestHideBanner(8);
+    EXPECT_EQ(heard, (Lines{"show 107 8 9 postcard_banner", "hide 107 8"}));
+    EXPECT_TRUE(banners.GetVisibleBanners().empty());
+}
+
+class RecordingSounds final : public Core::IEventSounds {
+public:
+    void AddSettings(std::shared_ptr<const Sound::ISoundEngineSettings>) override {}
+    void RemoveSettings(const std::shared_ptr<const Sound::ISoundEngineSettings>&) override {}
+    void PlaySound(const std::string& id) override { Played.push_back(id); }
+    Lines Played;
+};
+
+TEST(PostcardSounds, TheWinSoundCarriesTheEventsMarker) {
+    auto sounds = std::make_shared<RecordingSounds>();
+    PostcardCommonSubControllerSounds controller(sounds);
+    controller.PlaySound(1234, PostcardCommonSoundPlacement::event_postcard_win);
+    controller.PlaySound(7, "event_postcard_step");
+    EXPECT_EQ(sounds->Played, (Lines{"event_postcard_win_1234", "event_postcard_step_7"}));
+}
+
+TEST(PostcardExternalAnimations, TheControllersHearOfTheResourcesPackage) {
+    auto recorder = std::make_shared<RecordingAnimations>();
+    SubControllerExternalAnimations animations({recorder});
+    Events::Testing::FakePackagesDoor door;
+    FakePostcardEvent ev(5);
+    const auto old = PackageOf(2, 40, 111);
+    animations.Initialize(door);
+    animations.SetResourcePackageValidated(ev.meta); // no resources package in use
+    ev.meta.PackagesData->Current = {PackageOf(1, 30), PackageOf(2, 41, 222)};
+    animations.SetResourcePackageValidated(ev.meta);
+    animations.CheckPackageRemovedByUpdate(ev.meta, &old);
+    animations.CheckPackageRemovedByUpdate(ev.meta, nullptr);
+    animations.CheckPackageRemovedByValidate(ev.meta);
+    animations.CheckTermination(ev.meta);
+    EXPECT_EQ(recorder->Log, (Lines{"initialize", "validated 5 41 222", "utilized 5 40 111", "utilized 5 41 222",
+                                    "utilized 5 41 222"}));
+
+    SubControllerExternalAnimations none;
+    EXPECT_TRUE(none.IsEmpty());
+    none.Initialize(door);
+    none.CheckTermination(ev.meta); // the game gives none: nothing happens
+}
+
+TEST(PostcardPictures, GarbageIsNoTextureAndIsLogged) {
+    Lines logged;
+    Log::SetSink([&](Log::LogType type, const std::string& text) {
+        if (type == Log::LogType::Exception) {
+            logged.push_back(text);
+        }
+    });
+    const std::vector<std::uint8_t> garbage = {1, 2, 3, 4, 5, 6, 7};
+    EXPECT_EQ(PostcardEventExt::ToTexturePvr(garbage, Engine::FilterMode::Point), nullptr);
+    EXPECT_EQ(PostcardEventExt::ToSprite(garbage, true, 100), nullptr);
+    EXPECT_EQ(PostcardEventExt::ToTexture(garbage), nullptr);
+    Log::SetSink({});
+    ASSERT_EQ(logged.size(), 2U);
+    EXPECT_TRUE(logged[0].starts_with("[LiveOpsUtils] ToTexturePvr")) << logged[0];
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::Postcard::Tests

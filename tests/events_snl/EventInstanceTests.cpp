@@ -1,0 +1,186 @@
+#include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "events/framework/contract/EventInitializationData.h"
+#include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersEventMetaDataExt.h"
+#include "events/snakes_and_ladders/records/SnakesAndLaddersSerializers.h"
+#include "events_snl/SnlModuleFixture.h"
+#include "events_snl/SnlRecordFixtures.h"
+#include "fakes/events/FakePackagesDoor.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tests {
+namespace {
+
+using Core::Records::EventPackageType;
+using Flag = SnakesAndLaddersEventFlags;
+constexpr std::uint64_t Bit(Flag flag) { return static_cast<std::uint64_t>(flag); }
+
+// Bundles that never open: only the levels package is checked here.
+class NoBundles final : public SnakesAndLaddersBundleSource {
+public:
+    std::optional<std::vector<std::uint8_t>> LoadBytes(const Core::Records::MasterConfigEventPackage&, std::uint32_t,
+                                                       const std::string&) override {
+        return std::nullopt;
+    }
+    bool TryCheckResourcesExists(const Core::Records::MasterConfigEventPackage&, std::uint32_t,
+                                 std::map<std::string, bool>&) override {
+        return false;
+    }
+    bool HasViewTemplate(const std::string&) const override { return false; }
+    void UnloadUnusedAssets() override {}
+};
+
+template <class T>
+std::vector<std::uint8_t> Encoded(const T& record, const Serialization::SerializationFacade& facade) {
+    auto bytes = facade.TrySerialize(record);
+    return bytes ? std::move(*bytes) : std::vector<std::uint8_t>{};
+}
+
+// Real instances over the type controller's common data and folder, with
+// packages on a pretend disk that never finish downloading.
+class SnlEventInstance : public SnlModuleFixture {
+protected:
+    SnlEventInstance() { Started(); }
+
+    std::shared_ptr<SnakesAndLaddersEvent> Make(const Core::Records::MasterConfigEvent& config) {
+        _controller->CommonData().GetMetaData(config);
+        auto event = std::make_shared<SnakesAndLaddersEvent>(
+            SnakesAndLaddersEvent::Deps{_controller->FilesProvider(), _door, _bundles, nullptr,
+                                        _controller->CommonData(), _rewardsBridge, _awardsBridge,
+                                        Core::EventsTimerBehaviour::Instance(), _random, &RaceFixture::Now,
+                                        [] { return std::uint8_t{1}; }, {}, {}, {}, {}, {}, {}, {}, {}},
+            config);
+        event->Initialize();
+        return event;
+    }
+    // The configuration of event 7 with its levels package at `levelsVersion`.
+    static Core::Records::MasterConfigEvent Configured(std::uint32_t durationSec, std::uint32_t levelsVersion = 0) {
+        auto config = *Config(7);
+        config.Meta = std::make_shared<Core::Records::MasterConfigEventMeta>(*config.Meta);
+        config.Meta->DurationSec = durationSec;
+        config.Packages[3].UpdatedAtUnix = levelsVersion;
+        return config;
+    }
+    SnakesAndLaddersEventMetaData& Meta() { return *_controller->CommonData().FindRunningMetaData(7); }
+
+    Testing::FakePackagesDoor _door;
+    NoBundles _bundles;
+};
+
+TEST_F(SnlEventInstance, TheConfiguredDurationAndPackagesFollowTheConfigurationWhileTheyMay) {
+    auto event = Make(Configured(3 * 86400));
+    EXPECT_EQ(Meta().Duration, 3u * 86400) << "a new event takes the configured duration";
+    EXPECT_EQ(event->GeneralState(), SnakesAndLaddersGeneralState::Idle);
+
+    event->UpdateConfig(Configured(5 * 86400));
+    EXPECT_EQ(Meta().Duration, 5u * 86400) << "Idle and no board yet";
+
+    const auto unchanged = Meta().Flags;
+    event->UpdateConfig(Configured(5 * 86400));
+    EXPECT_EQ(Meta().Flags, unchanged);
+    EXPECT_TRUE(Meta().PackagesData->Update.empty()) << "an equal configuration changes nothing";
+
+    event->UpdateConfig(Configured(5 * 86400, 100));
+    event->UpdateConfig(Configured(5 * 86400, 200));
+    ASSERT_EQ(Meta().PackagesData->Update.size(), 1u) << "only the latest levels change waits";
+    EXPECT_EQ(Meta().PackagesData->Update[0].UpdatedAtUnix, 200u);
+
+    Meta().Flags |= Bit(Flag::BalanceApplied);
+    event->UpdateConfig(Configured(6 * 86400, 200));
+    EXPECT_EQ(Meta().Duration, 5u * 86400) << "after the first board the duration stays";
+}
+
+TEST_F(SnlEventInstance, ADamagedProgressFileGivesANewBoardAtTheNextValidation) {
+    const auto config = Configured(7 * 86400);
+    _controller->CommonData().GetMetaData(config);
+    Meta().Flags |= Bit(Flag::BalanceApplied) | Bit(Flag::ConditionsPassed);
+    Meta().StartDate = Now();
+    Meta().Duration = 7 * 86400;
+    fs::create_directories(ModuleFile("progresses"));
+    std::ofstream(ModuleFile("progresses/7"), std::ios::binary) << "abc";
+    const auto& levels = config.Packages[3];
+    ASSERT_EQ(levels.PackageType, static_cast<std::uint32_t>(EventPackageType::Levels));
+    _door.Resources[Testing::FakePackagesDoor::TypeId(levels)] = {
+        {"snl_balance", Encoded(ValidBalance(), SnakesAndLaddersBalanceSerializer())},
+        {"snl_enemies", Encoded(ValidEnemies(), SnakesAndLaddersEnemiesSerializer())}};
+
+    auto event = Make(config);
+    event->PackagesController().ValidatorLevels().Validate();
+
+    ASSERT_TRUE(event->IsLevelsValid());
+    EXPECT_EQ(event->EventData()->Board->BoardSize, 100u);
+    EXPECT_EQ(event->CellPosition(), 1u);
+    EXPECT_FALSE(event->Progress()->IsComplete()) << "an empty board would have put the player past its end";
+    EXPECT_EQ(event->EventData()->Enemies.size(), 4u);
+    EXPECT_TRUE(event->Registrar().IsRegisteredLevels());
+}
+
+TEST_F(SnlEventInstance, ACompletedEventWithTimeLeftRestartsAsANewInstanceOverTheSameRecord) {
+    SnakesAndLaddersController controller(SnakesAndLaddersControllerInitializationData{
+        {}, _config, nullptr, {}, &_door, nullptr, &_random, nullptr, &_bundles});
+    Core::EventInitializationData core;
+    core.Rewards = &_rewardsBridge;
+    core.Awards = &_awardsBridge;
+    core.Timers = &Core::EventsTimerBehaviour::Instance();
+    controller.Initialize(core);
+    controller.SetEvents(Core::ConfiguredEvents{Config(7)});
+    const auto first = controller.Processor().GetEvent(7);
+    ASSERT_TRUE(first);
+    auto& meta = *controller.CommonData().FindRunningMetaData(7);
+    meta.GeneralState = SnakesAndLaddersGeneralState::Finished;
+    meta.FinishReason = SnakesAndLaddersFinishReason::Complete;
+    *meta.RestartsData = {12, 1, 0};
+    meta.Flags |= Bit(Flag::BalanceApplied);
+    const std::uint32_t end = SnakesAndLaddersEventMetaDataExt::EndDate(meta);
+
+    dynamic_cast<SnakesAndLaddersEvent&>(*first).States().OnBannerHide();
+    const auto second = controller.Processor().GetEvent(7);
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first) << "a new instance";
+    const auto& again = *controller.CommonData().FindRunningMetaData(7);
+    EXPECT_EQ(again.RestartsData->RestartNumber, 1u);
+    EXPECT_EQ(SnakesAndLaddersEventMetaDataExt::EndDate(again), end) << "the same end";
+    EXPECT_EQ(again.GeneralState, SnakesAndLaddersGeneralState::IdleRestarted) << "until its packages register";
+    EXPECT_EQ(again.Flags & (Bit(Flag::BalanceApplied) | Bit(Flag::IsRestarted)), Bit(Flag::IsRestarted))
+        << "the next validation lays a new board";
+    EXPECT_TRUE(controller.CommonData().Finish().FinishedEvents.empty());
+    EXPECT_GE(Corvane::Core::GamehostMainThreadDispatcher::Drain(), 1u);
+}
+
+// The type controller making its own events: a first-seen configuration
+// becomes a running instance, and its end files it for good from inside the
+// instance's own call stack.
+TEST_F(SnlEventInstance, TheControllerMakesItsOwnEventsAndFilesOneThatEnds) {
+    SnakesAndLaddersController controller(SnakesAndLaddersControllerInitializationData{
+        {}, _config, nullptr, {}, &_door, nullptr, &_random, nullptr, &_bundles});
+    Core::EventInitializationData core;
+    core.Rewards = &_rewardsBridge;
+    core.Awards = &_awardsBridge;
+    core.Timers = &Core::EventsTimerBehaviour::Instance();
+    controller.Initialize(core);
+    controller.SetEvents(Core::ConfiguredEvents{Config(7)});
+    ASSERT_EQ(controller.GetCachedEvents(), std::vector<std::uint32_t>{7});
+    EXPECT_EQ(States("new"), 1u);
+    const auto* meta = controller.CommonData().FindRunningMetaData(7);
+    ASSERT_TRUE(meta);
+    EXPECT_EQ(meta->StartDate, Now()) << "no start conditions: it starts now";
+    EXPECT_EQ(meta->Duration, 7u * 86400);
+    EXPECT_EQ(_door.Pending.size(), 4u) << "its four packages are asked for";
+
+    auto* event = dynamic_cast<SnakesAndLaddersEvent*>(controller.Processor().GetEvent(7).get());
+    ASSERT_TRUE(event);
+    event->States().OnBannerHide();
+    EXPECT_TRUE(controller.Processor().Events().empty());
+    EXPECT_EQ(controller.CommonData().FindRunningMetaData(7), nullptr);
+    ASSERT_EQ(controller.CommonData().Finish().FinishedEvents.size(), 1u);
+    EXPECT_EQ(controller.CommonData().Finish().FinishedEvents[0].EventId, 7u);
+    EXPECT_EQ(std::ranges::count_if(_door.Calls, [](const std::string& call) { return call.starts_with("remove "); }),
+              4);
+    EXPECT_GE(Corvane::Core::GamehostMainThreadDispatcher::Drain(), 1u) << "the instance is let go after its stack";
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tests
