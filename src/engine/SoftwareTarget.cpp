@@ -113,6 +113,9 @@ struct SoftwareTarget::Banded {
     std::vector<Command> commands;
     std::vector<SDL_Vertex> vertices;
     std::vector<std::uint8_t> solid; // per vertex: its textured triangle is drawn as a plain copy (see Solid)
+    // Per vertex, at a textured triangle's first: where it draws (see Reach;
+    // a width of -1: its whole clip).
+    std::vector<PixelRect> reach;
     std::vector<int> indices;
     std::optional<PixelRect> startClip; // the clip the queue starts with
     std::uint64_t drains = 1;
@@ -193,6 +196,16 @@ std::optional<SDL_Rect> BandClip(const std::optional<PixelRect>& clip, const Pix
         r = both;
     }
     return r;
+}
+
+// The part of `clip` (null: nothing) inside `rect`, or null.
+std::optional<SDL_Rect> Within(const std::optional<SDL_Rect>& clip, const PixelRect& rect) {
+    const SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
+    SDL_Rect both{};
+    if (!clip || !SDL_IntersectRect(&*clip, &r, &both)) {
+        return std::nullopt;
+    }
+    return both;
 }
 
 // Copies the pixels of `rect` within `clip` (null: nothing) from one
@@ -279,13 +292,30 @@ void SoftwareTarget::Banded::RunBand(int index) const {
             const SDL_Vertex* v = vertices.data() + c.firstVertex;
             if (c.texture) {
                 SDL_Texture* t = c.texture->textures[static_cast<std::size_t>(index)];
+                bool narrowed = false; // the renderer's clip is a triangle's reach
                 for (std::uint32_t k = 0; k + 3 <= c.vertexCount; k += 3) {
                     const float y0 = v[k].position.y, y1 = v[k + 1].position.y, y2 = v[k + 2].position.y;
                     const bool numbers = y0 == y0 && y1 == y1 && y2 == y2;
-                    if (!numbers || MayTouch(std::min({y0, y1, y2}), std::max({y0, y1, y2}), band.rows)) {
-                        SDL_SetTextureBlendMode(t, solid[c.firstVertex + k] ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                        SDL_RenderGeometry(r, t, v + k, 3, nullptr, 0);
+                    if (numbers && !MayTouch(std::min({y0, y1, y2}), std::max({y0, y1, y2}), band.rows)) {
+                        continue;
                     }
+                    const PixelRect& reaches = reach[c.firstVertex + k];
+                    if (reaches.w >= 0) {
+                        const auto within = Within(BandClip(clip, band.rows), reaches);
+                        if (!within) {
+                            continue;
+                        }
+                        SDL_RenderSetClipRect(r, &*within);
+                        narrowed = true;
+                    } else if (narrowed) {
+                        apply();
+                        narrowed = false;
+                    }
+                    SDL_SetTextureBlendMode(t, solid[c.firstVertex + k] ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                    SDL_RenderGeometry(r, t, v + k, 3, nullptr, 0);
+                }
+                if (narrowed) {
+                    apply();
                 }
                 break;
             }
@@ -375,6 +405,7 @@ void SoftwareTarget::Drain() const {
     q.commands.clear();
     q.vertices.clear();
     q.solid.clear();
+    q.reach.clear();
     q.indices.clear();
     q.startClip = _clip;
     ++q.drains;
@@ -589,10 +620,16 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
             const TargetVertex& a = vertices[static_cast<std::size_t>(indices[i])];
             const TargetVertex& b = vertices[static_cast<std::size_t>(indices[i + 1])];
             const TargetVertex& d = vertices[static_cast<std::size_t>(indices[i + 2])];
-            if (!OutsideClip(a, b, d)) {
-                const auto triangle = SdlTriangle(a, b, d, texture->width(), texture->height());
-                take(triangle, Solid(*uploaded, *texture, triangle));
+            if (OutsideClip(a, b, d)) {
+                continue;
             }
+            const auto triangle = SdlTriangle(a, b, d, texture->width(), texture->height());
+            const bool solid = Solid(*uploaded, *texture, triangle);
+            const std::optional<PixelRect> reach = solid ? std::nullopt : Reach(*uploaded, *texture, triangle);
+            if (reach && (reach->w <= 0 || reach->h <= 0)) {
+                continue; // it reads only texels of no alpha
+            }
+            take(triangle, solid, reach.value_or(PixelRect{0, 0, -1, -1}));
         }
     };
     if (_banded) {
@@ -602,15 +639,17 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
         c.texture = uploaded;
         c.firstVertex = static_cast<std::uint32_t>(q.vertices.size());
         if (uploaded) {
-            eachTriangle([&q](const std::array<SDL_Vertex, 3>& triangle, bool solid) {
+            eachTriangle([&q](const std::array<SDL_Vertex, 3>& triangle, bool solid, const PixelRect& reach) {
                 q.vertices.insert(q.vertices.end(), triangle.begin(), triangle.end());
                 q.solid.insert(q.solid.end(), 3, solid ? 1 : 0);
+                q.reach.insert(q.reach.end(), 3, reach);
             });
         } else {
             for (const TargetVertex& v : vertices) {
                 q.vertices.push_back(toSdl(v));
             }
             q.solid.resize(q.vertices.size(), 0);
+            q.reach.resize(q.vertices.size(), PixelRect{0, 0, -1, -1});
             c.firstIndex = static_cast<std::uint32_t>(q.indices.size());
             c.indexCount = static_cast<std::uint32_t>(count);
             q.indices.insert(q.indices.end(), indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(count));
@@ -621,9 +660,21 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
     }
     if (uploaded) {
         SDL_Texture* sdlTexture = uploaded->textures.front();
-        eachTriangle([this, sdlTexture](const std::array<SDL_Vertex, 3>& triangle, bool solid) {
+        const std::optional<SDL_Rect> whole = BandClip(_clip, PixelRect{0, 0, width(), height()});
+        eachTriangle([&](const std::array<SDL_Vertex, 3>& triangle, bool solid, const PixelRect& reach) {
+            std::optional<SDL_Rect> narrowed;
+            if (reach.w >= 0) {
+                narrowed = Within(whole, reach);
+                if (!narrowed) {
+                    return;
+                }
+                SDL_RenderSetClipRect(_renderer, &*narrowed);
+            }
             SDL_SetTextureBlendMode(sdlTexture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_RenderGeometry(_renderer, sdlTexture, triangle.data(), 3, nullptr, 0);
+            if (narrowed) {
+                SetClipRect(_clip);
+            }
         });
         return;
     }
@@ -640,39 +691,140 @@ bool SoftwareTarget::Solid(Uploaded& uploaded, const TextureImage& image, const 
             return false;
         }
     }
-    const int w = uploaded.width, h = uploaded.height;
-    if (uploaded.seeThroughOf != uploaded.version || uploaded.seeThrough.empty()) {
-        // The copy's texels: the image's with its last column and row repeated.
-        const auto pixels = image.pixels();
-        const std::size_t stride = static_cast<std::size_t>(w) + 1;
-        uploaded.seeThrough.assign(stride * (static_cast<std::size_t>(h) + 1), 0);
-        for (int y = 0; y < h; ++y) {
-            const std::size_t row = static_cast<std::size_t>(std::min(y, image.height() - 1)) * static_cast<std::size_t>(image.width());
-            std::uint32_t run = 0;
-            for (int x = 0; x < w; ++x) {
-                run += (pixels[row + static_cast<std::size_t>(std::min(x, image.width() - 1))] >> 24) != 255 ? 1 : 0;
-                const std::size_t at = (static_cast<std::size_t>(y) + 1) * stride + static_cast<std::size_t>(x) + 1;
-                uploaded.seeThrough[at] = uploaded.seeThrough[at - stride] + run;
+    const auto read = TexelsRead(uploaded, triangle);
+    if (!read) {
+        return false;
+    }
+    Tally(uploaded.seeThrough, uploaded.seeThroughOf, uploaded, image, [](std::uint32_t alpha) { return alpha != 255; });
+    return Count(uploaded.seeThrough, uploaded.width, *read) == 0;
+}
+
+std::optional<PixelRect> SoftwareTarget::Reach(Uploaded& uploaded, const TextureImage& image,
+                                               const std::array<SDL_Vertex, 3>& triangle) {
+    // Far corners are left to SDL, as in OutsideClip.
+    constexpr float Far = 1e5f;
+    for (const SDL_Vertex& v : triangle) {
+        if (!(std::abs(v.position.x) < Far && std::abs(v.position.y) < Far)) {
+            return std::nullopt;
+        }
+    }
+    const auto read = TexelsRead(uploaded, triangle);
+    if (!read) {
+        return std::nullopt;
+    }
+    Tally(uploaded.shows, uploaded.showsOf, uploaded, image, [](std::uint32_t alpha) { return alpha != 0; });
+    const int w = uploaded.width;
+    const auto& table = uploaded.shows;
+    const PixelRect r = *read;
+    if (Count(table, w, r) == 0) {
+        return PixelRect{0, 0, 0, 0};
+    }
+    // The tightest rect of texels that show within those read: each edge
+    // moved in while the rows or columns it leaves behind show nothing.
+    const auto first = [](int lo, int hi, const auto& emptyUpTo) {
+        while (lo < hi) { // the first k with texels in [start, k]
+            const int mid = lo + (hi - lo) / 2;
+            if (emptyUpTo(mid)) {
+                lo = mid + 1;
+            } else {
+                hi = mid;
             }
         }
-        uploaded.seeThroughOf = uploaded.version;
+        return lo;
+    };
+    const int left = first(r.x, r.x + r.w - 1, [&](int k) { return Count(table, w, {r.x, r.y, k - r.x + 1, r.h}) == 0; });
+    const int top = first(r.y, r.y + r.h - 1, [&](int k) { return Count(table, w, {r.x, r.y, r.w, k - r.y + 1}) == 0; });
+    const int right = r.x + r.w - 1 - first(0, r.w - 1, [&](int k) { return Count(table, w, {r.x + r.w - 1 - k, r.y, k + 1, r.h}) == 0; });
+    const int bottom = r.y + r.h - 1 - first(0, r.h - 1, [&](int k) { return Count(table, w, {r.x, r.y + r.h - 1 - k, r.w, k + 1}) == 0; });
+    if (left == r.x && top == r.y && right == r.x + r.w - 1 && bottom == r.y + r.h - 1) {
+        return std::nullopt; // the whole rect shows: nothing to leave out
     }
+    // The affine map from texels to pixels through the corners, and back.
+    const float W = static_cast<float>(w), H = static_cast<float>(uploaded.height);
+    const auto texel = [&](const SDL_Vertex& v) { return std::array<float, 2>{v.tex_coord.x * W, v.tex_coord.y * H}; };
+    const auto t0 = texel(triangle[0]), t1 = texel(triangle[1]), t2 = texel(triangle[2]);
+    const float a = t1[0] - t0[0], b = t2[0] - t0[0], c = t1[1] - t0[1], d = t2[1] - t0[1];
+    const float det = a * d - b * c;
+    if (!(std::abs(det) > 1e-3f)) {
+        return std::nullopt;
+    }
+    const SDL_FPoint p0 = triangle[0].position, p1 = triangle[1].position, p2 = triangle[2].position;
+    // Pixels per texel: M = P T^-1, P the corners' edges in pixels.
+    const float px = p1.x - p0.x, qx = p2.x - p0.x, py = p1.y - p0.y, qy = p2.y - p0.y;
+    const float m00 = (px * d - qx * c) / det, m01 = (qx * a - px * b) / det;
+    const float m10 = (py * d - qy * c) / det, m11 = (qy * a - py * b) / det;
+    // Texels per pixel: the inverse, for the margin.
+    const float mdet = m00 * m11 - m01 * m10;
+    if (!(std::abs(mdet) > 1e-6f)) {
+        return std::nullopt;
+    }
+    const float l00 = m11 / mdet, l01 = -m01 / mdet, l10 = -m10 / mdet, l11 = m00 / mdet;
+    // SDL draws from the corners truncated to whole pixels and texels and
+    // rounds what it interpolates: the texel a pixel reads lies within
+    // this many texels of where the exact map puts it.
+    const float marginX = 2 * (std::abs(l00) + std::abs(l01)) + 3;
+    const float marginY = 2 * (std::abs(l10) + std::abs(l11)) + 3;
+    const float u0 = static_cast<float>(left) - marginX, u1 = static_cast<float>(right + 1) + marginX;
+    const float v0 = static_cast<float>(top) - marginY, v1 = static_cast<float>(bottom + 1) + marginY;
+    float x0 = Far, x1 = -Far, y0 = Far, y1 = -Far;
+    for (const auto& [u, v] : {std::pair{u0, v0}, std::pair{u1, v0}, std::pair{u0, v1}, std::pair{u1, v1}}) {
+        const float x = p0.x + m00 * (u - t0[0]) + m01 * (v - t0[1]);
+        const float y = p0.y + m10 * (u - t0[0]) + m11 * (v - t0[1]);
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    if (!(x1 - x0 < Far && y1 - y0 < Far)) {
+        return std::nullopt;
+    }
+    const int ix0 = static_cast<int>(std::floor(x0)) - 1, iy0 = static_cast<int>(std::floor(y0)) - 1;
+    const int ix1 = static_cast<int>(std::ceil(x1)) + 1, iy1 = static_cast<int>(std::ceil(y1)) + 1;
+    return PixelRect{ix0, iy0, ix1 - ix0, iy1 - iy0};
+}
+
+std::optional<PixelRect> SoftwareTarget::TexelsRead(const Uploaded& uploaded, const std::array<SDL_Vertex, 3>& triangle) {
+    const int w = uploaded.width, h = uploaded.height;
     // SDL reads texels between the corners' coordinates, which it truncates
     // to whole texels as below; one more each way for its rounding.
     int x0 = w, x1 = -1, y0 = h, y1 = -1;
     for (const SDL_Vertex& v : triangle) {
         const float fx = v.tex_coord.x * static_cast<float>(w), fy = v.tex_coord.y * static_cast<float>(h);
         if (!(fx >= 0 && fy >= 0 && fx <= static_cast<float>(w) && fy <= static_cast<float>(h))) {
-            return false;
+            return std::nullopt;
         }
         x0 = std::min(x0, static_cast<int>(fx)), x1 = std::max(x1, static_cast<int>(fx));
         y0 = std::min(y0, static_cast<int>(fy)), y1 = std::max(y1, static_cast<int>(fy));
     }
     x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1);
     x1 = std::min(w - 1, x1 + 1), y1 = std::min(h - 1, y1 + 1);
+    return PixelRect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+template <typename Counts>
+void SoftwareTarget::Tally(std::vector<std::uint32_t>& table, std::uint64_t& of, const Uploaded& uploaded,
+                           const TextureImage& image, const Counts& counts) {
+    if (of == uploaded.version && !table.empty()) {
+        return;
+    }
+    // The copy's texels: the image's with its last column and row repeated.
+    const int w = uploaded.width, h = uploaded.height;
+    const auto pixels = image.pixels();
     const std::size_t stride = static_cast<std::size_t>(w) + 1;
-    const auto at = [&](int x, int y) { return uploaded.seeThrough[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x)]; };
-    return at(x1 + 1, y1 + 1) - at(x0, y1 + 1) - at(x1 + 1, y0) + at(x0, y0) == 0;
+    table.assign(stride * (static_cast<std::size_t>(h) + 1), 0);
+    for (int y = 0; y < h; ++y) {
+        const std::size_t row = static_cast<std::size_t>(std::min(y, image.height() - 1)) * static_cast<std::size_t>(image.width());
+        std::uint32_t run = 0;
+        for (int x = 0; x < w; ++x) {
+            run += counts(pixels[row + static_cast<std::size_t>(std::min(x, image.width() - 1))] >> 24) ? 1 : 0;
+            const std::size_t at = (static_cast<std::size_t>(y) + 1) * stride + static_cast<std::size_t>(x) + 1;
+            table[at] = table[at - stride] + run;
+        }
+    }
+    of = uploaded.version;
+}
+
+std::uint32_t SoftwareTarget::Count(const std::vector<std::uint32_t>& table, int width, PixelRect r) {
+    const std::size_t stride = static_cast<std::size_t>(width) + 1;
+    const auto at = [&](int x, int y) { return table[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x)]; };
+    return at(r.x + r.w, r.y + r.h) - at(r.x, r.y + r.h) - at(r.x + r.w, r.y) + at(r.x, r.y);
 }
 
 bool SoftwareTarget::OutsideClip(const TargetVertex& a, const TargetVertex& b, const TargetVertex& c) const {

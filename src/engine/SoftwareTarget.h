@@ -68,11 +68,30 @@ private:
         // asked, for the version uploaded.
         std::vector<std::uint32_t> seeThrough;
         std::uint64_t seeThroughOf = 0;
+        // The same for texels not wholly transparent.
+        std::vector<std::uint32_t> shows;
+        std::uint64_t showsOf = 0;
     };
     // Whether a triangle (as given to SDL) is white and opaque and reads only
     // opaque texels: blending it then writes the texels themselves, which
     // SDL's plain copy does many times faster.
     bool Solid(Uploaded& uploaded, const TextureImage& image, const std::array<SDL_Vertex, 3>& triangle);
+    // Where a blended textured triangle can change a pixel: a texel of no
+    // alpha leaves the pixel below as it was, so the pixels that can only
+    // read such texels need no drawing. Null: anywhere in the triangle; a
+    // rect of no size: nowhere.
+    std::optional<PixelRect> Reach(Uploaded& uploaded, const TextureImage& image, const std::array<SDL_Vertex, 3>& triangle);
+    // The texels SDL may read for a triangle, in the uploaded copy; null for
+    // coordinates outside it.
+    static std::optional<PixelRect> TexelsRead(const Uploaded& uploaded, const std::array<SDL_Vertex, 3>& triangle);
+    // Makes `table` (rows of the copy's width + 1) count, for each (x, y),
+    // the copy's texels in [0, x) × [0, y) whose alpha `counts` takes, unless
+    // it does so for the version uploaded.
+    template <typename Counts>
+    static void Tally(std::vector<std::uint32_t>& table, std::uint64_t& of, const Uploaded& uploaded,
+                      const TextureImage& image, const Counts& counts);
+    // What such a table counts in `rect`.
+    static std::uint32_t Count(const std::vector<std::uint32_t>& table, int width, PixelRect rect);
     struct Banded;
     Uploaded* Upload(const TextureImage& image);
     // Whether a triangle lies wholly outside the clip (and the target), so

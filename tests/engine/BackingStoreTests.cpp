@@ -207,6 +207,106 @@ TEST(BackingStore, AnOpaqueWhiteSpriteShowsItsTexelsOverAnyBackground) {
     EXPECT_EQ(target->GetPixel(2, 2), (Pixel{255, 0, 0, 255}));
 }
 
+// A texel of no alpha leaves the pixel below as it was, so a triangle draws
+// only where it can read texels that show. Drawn with those texels at alpha
+// 1 or 2 instead, a pixel that read one of them shows a little darker, by
+// one step or two (the background is bright), and any other pixel the same
+// either way: the sprite at no alpha must show the background exactly there
+// and those pixels everywhere else. Sprites and triangles of every size,
+// magnified and shrunk, turned, some clipped.
+TEST(BackingStore, TexelsOfNoAlphaAreLeftUndrawnWhereverTheTriangleReadsOnlyThem) {
+    constexpr int W = 24, H = 20;
+    std::mt19937 rng(13);
+    const auto real = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+    struct Case {
+        const char* name;
+        bool stray; // a few texels that show far from the island
+    };
+    for (const Case& c : {Case{"an island", false}, Case{"an island and strays", true}}) {
+        // Texels of the island show, some partly; `hidden` is the alpha of the others.
+        const auto image = [&](std::uint32_t hidden, unsigned seed) {
+            auto texture = std::make_shared<TextureImage>(W, H);
+            std::mt19937 texels(seed);
+            for (int y = 0; y < H; ++y) {
+                for (int x = 0; x < W; ++x) {
+                    const bool island = x >= 9 && x < 16 && y >= 6 && y < 13;
+                    const bool stray = c.stray && (x * 7 + y * 3) % 37 == 0;
+                    const auto v = static_cast<std::uint32_t>(texels());
+                    const std::uint32_t alpha = island || stray ? (v % 3 == 0 ? 0x80u : 0xFFu) : hidden;
+                    texture->pixels()[static_cast<std::size_t>(y * W + x)] = (alpha << 24) | (island || stray ? (v & 0xFFFFFFu) : 0u);
+                }
+            }
+            texture->MarkChanged();
+            return texture;
+        };
+        const auto none = image(0, 1), one = image(1, 1), two = image(2, 1);
+        std::vector<TargetVertex> vertices;
+        std::vector<std::vector<int>> shapes; // indices into `vertices`
+        for (int i = 0; i < 120; ++i) {
+            const int base = static_cast<int>(vertices.size());
+            const Pixel tint{static_cast<std::uint8_t>(150 + i % 100), 255, 230, static_cast<std::uint8_t>(i % 4 == 0 ? 180 : 255)};
+            const float x = real(-10, 70), y = real(-10, 60), size = real(2, 90);
+            if (i % 2 == 0) {
+                // A sprite or a part of one, upright, at any scale.
+                const float u0 = real(0, 0.6f), v0 = real(0, 0.6f), u1 = real(u0 + 0.05f, 1), v1 = real(v0 + 0.05f, 1);
+                const float w = size, h = size * real(0.3f, 2);
+                for (const auto& [px, py, u, v] : {std::tuple{x, y, u0, v0}, std::tuple{x, y + h, u0, v1}, std::tuple{x + w, y + h, u1, v1},
+                                                   std::tuple{x + w, y, u1, v0}}) {
+                    vertices.push_back({px, py, tint.r, tint.g, tint.b, tint.a, u, v});
+                }
+                shapes.push_back({base, base + 1, base + 2, base + 2, base + 3, base});
+            } else {
+                // A turned or skewed triangle.
+                for (int k = 0; k < 3; ++k) {
+                    vertices.push_back({x + real(-size, size), y + real(-size, size), tint.r, tint.g, tint.b, tint.a, real(0, 1), real(0, 1)});
+                }
+                shapes.push_back({base, base + 1, base + 2});
+            }
+        }
+        for (const RenderBanding& banding : Bandings) {
+            BandingScope scope(banding);
+            auto target = RenderTarget::CreateOffscreen(64, 52);
+            auto background = target->CreateBackingStore();
+            ASSERT_NE(background, nullptr);
+            Noise(*background, 9);
+            // Bright, so one step darker and two are told apart.
+            for (int y = 0; y < 52; ++y) {
+                for (int x = 0; x < 64; ++x) {
+                    const Pixel p = background->GetPixel(x, y);
+                    background->FillRect({x, y, 1, 1}, {static_cast<std::uint8_t>(p.r | 0x80), static_cast<std::uint8_t>(p.g | 0x80),
+                                                        static_cast<std::uint8_t>(p.b | 0x80), static_cast<std::uint8_t>(p.a | 0x80)});
+                }
+            }
+            background->Flush();
+            TextureImage below(64, 52), atNone(64, 52), atOne(64, 52), atTwo(64, 52);
+            background->ReadPixels(below);
+            int untouched = 0;
+            // Each shape alone, so that no later one hides what an earlier one drew.
+            for (std::size_t n = 0; n < shapes.size(); ++n) {
+                const std::vector<int>& shape = shapes[n];
+                for (const std::optional<PixelRect>& clip : {std::optional<PixelRect>{}, std::optional<PixelRect>{PixelRect{7, 5, 41, 33}}}) {
+                    for (const auto& [texture, out] : {std::pair{none.get(), &atNone}, std::pair{one.get(), &atOne}, std::pair{two.get(), &atTwo}}) {
+                        target->SetClipRect(std::nullopt);
+                        target->CopyRect(*background, {0, 0, 64, 52});
+                        target->SetClipRect(clip);
+                        target->DrawGeometry(texture, vertices, shape);
+                        target->SetClipRect(std::nullopt);
+                        target->ReadPixels(*out);
+                    }
+                    for (std::size_t i = 0; i < below.pixels().size(); ++i) {
+                        const bool readHidden = atOne.pixels()[i] != atTwo.pixels()[i];
+                        const std::uint32_t expected = readHidden ? below.pixels()[i] : atOne.pixels()[i];
+                        ASSERT_EQ(atNone.pixels()[i], expected) << c.name << ", " << Name(banding) << (clip ? ", clipped" : "")
+                                                                 << ", shape " << n << ", pixel " << i % 64 << "," << i / 64;
+                        untouched += readHidden ? 1 : 0;
+                    }
+                }
+            }
+            EXPECT_GT(untouched, 1000) << c.name << ": pixels that read only hidden texels";
+        }
+    }
+}
+
 // Random rectangles, opaque or not, plain or gradient, some clipped, some
 // rotated: a list that leaves out what later opaque rectangles paint over
 // shows exactly what drawing each mesh in turn shows, whole or in a rect.
