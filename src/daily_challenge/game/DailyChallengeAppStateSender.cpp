@@ -32,8 +32,8 @@ bool IsComplete(float progress) { return std::abs(1.0 - progress) < IDailyChalle
 
 DailyChallengeAppStateSender::DailyChallengeAppStateSender(std::shared_ptr<DailyChallengeController> root,
                                                            DailyChallengeAppStateSenderServices services)
-    : _root(std::move(root)), _services(std::move(services)) {
-    Require(_root, "_dailyChallengeController");
+    : _root(root), _services(std::move(services)) {
+    Require(root, "_dailyChallengeController");
     Require(_services.GameManager, "_gameManager");
     Require(_services.GameModelManager, "_gameModelManager");
     Require(_services.GameProfileManager, "_gameProfileManager");
@@ -88,8 +88,9 @@ Core::Tasks::Task<> DailyChallengeAppStateSender::StartRoutine(Core::Tasks::Canc
     const Core::DateTime date = _currentDate;
     std::shared_ptr<Gameplay::IBoardData> board = co_await _services.BoardDataProvider->GetBoardData(date);
     token.ThrowIfCancellationRequested();
-    DailyChallengeResourcesProvider* resources = _root->ResourcesProvider();
-    DailyChallengeDataController* data = _root->DataController();
+    const std::shared_ptr<DailyChallengeController> root = _root.lock();
+    DailyChallengeResourcesProvider* resources = root ? root->ResourcesProvider() : nullptr;
+    DailyChallengeDataController* data = root ? root->DataController() : nullptr;
     std::shared_ptr<DcGameData> gameData;
     if (resources && data) {
         gameData = DcLevels::GetGameData({*resources, *data, *_services.Errors, _services.IsDcLoTypeNew()}, date,

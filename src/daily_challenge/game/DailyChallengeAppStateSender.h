@@ -97,7 +97,9 @@ private:
     void OpenActionSheet(const std::shared_ptr<DcGameData>& gameData, bool hasSavedGame);
     bool PreparedGameWasPlayed(const std::shared_ptr<DcGameData>& gameData);
 
-    std::shared_ptr<DailyChallengeController> _root;
+    // Weak: the root holds this sender, and a shared pointer back kept both
+    // (and all they hold) alive past the runtime's end.
+    std::weak_ptr<DailyChallengeController> _root;
     DailyChallengeAppStateSenderServices _services;
     std::optional<std::string> _levelId;
     Core::DateTime _currentDate = Core::DateTime::MinValue();
