@@ -464,7 +464,7 @@ TEST_F(ControllerEvents, ALinkOpensTheNamedEventOrElseTheFirstThatOpens) {
     controller->SetEvents(Core::ConfiguredEvents{std::make_shared<const Core::Records::MasterConfigEvent>(config),
                                                  std::make_shared<const Core::Records::MasterConfigEvent>(second)});
     ASSERT_EQ(controller->Processor().Events().size(), 2u);
-    EXPECT_FALSE(controller->TryOpenEventScreen(*controller->Processor().Events()[0], "g_deeplink"))
+    EXPECT_FALSE(controller->OpenEventScreen(*controller->Processor().Events()[0], "g_deeplink"))
         << "an event still waiting for its packages refuses its screen";
 
     std::vector<std::string> opened;

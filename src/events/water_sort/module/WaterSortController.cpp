@@ -84,7 +84,7 @@ std::shared_ptr<WaterSortEvent> WaterSortController::MakeEvent(const Core::Recor
     return std::make_shared<WaterSortEvent>(std::move(deps), config, std::move(meta));
 }
 
-bool WaterSortController::TryOpenEventScreen(IWaterSortEvent& event, const std::string& placement) {
+bool WaterSortController::OpenEventScreen(IWaterSortEvent& event, const std::string& placement) {
     const WaterSortEventMetaDataModel* meta = event.MetaData();
     if (!meta || WaterSortScreenRefusal(*meta, event.IsTerminated(), event.IsCanShowFullUi())) {
         return false;
@@ -154,7 +154,7 @@ bool WaterSortController::OnInitialize() {
     }
     AddFeature<Core::IEventTypeFeatureDeeplink>(std::make_shared<WaterSortFeatureDeeplink>(
         _processor, [this](IWaterSortEvent& event, const std::string& placement) {
-            return TryOpenEventScreen(event, placement);
+            return OpenEventScreen(event, placement);
         }));
     AddFeature<Core::IEventTypeFeatureNotifications>(std::make_shared<WaterSortFeatureNotifications>(
         _processor, [this] { return IsEnabled(); },

@@ -64,8 +64,9 @@ public:
     // its packages, current and updates, leave the package store.
     void TerminateEvent(const std::shared_ptr<WaterSortEventMetaDataModel>& meta);
     // Opens the event's screen unless the event refuses it now; the screen
-    // comes with the module's screens, so until then nothing opens.
-    bool TryOpenEventScreen(IWaterSortEvent& event, const std::string& placement);
+    // comes with the module's screens, so until then nothing opens. True
+    // when it opened.
+    bool OpenEventScreen(IWaterSortEvent& event, const std::string& placement);
 
 protected:
     bool CheckIsEnabled() override;
