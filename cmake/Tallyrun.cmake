@@ -22,11 +22,18 @@ set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 add_library(tallyrun_sanitizers INTERFACE)
 if(TALLYRUN_SANITIZE)
   target_compile_options(tallyrun_sanitizers INTERFACE
-    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+    # The undefined-behaviour checks' records are three quarters of a test
+    # program; AddressSanitizer would pad each of them with a red zone (three
+    # times their size), so globals go unpadded. Heap and stack stay checked.
+    # Sections of their own let the linker drop what a test program never
+    # reaches, and the line tables are stored compressed: the tree fits a
+    # small CI disk.
+    --param=asan-globals=0 -ffunction-sections -fdata-sections -gz)
   # The sanitizers' per-check records carry millions of relocations; a
   # position-dependent program resolves them at link time instead of keeping
   # them in every test program (a third of its size).
-  target_link_options(tallyrun_sanitizers INTERFACE -fsanitize=address,undefined -no-pie)
+  target_link_options(tallyrun_sanitizers INTERFACE -fsanitize=address,undefined -no-pie -Wl,--gc-sections -gz)
 elseif(TALLYRUN_TSAN)
   target_compile_options(tallyrun_sanitizers INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(tallyrun_sanitizers INTERFACE -fsanitize=thread)
