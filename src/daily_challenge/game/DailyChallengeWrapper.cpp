@@ -1,5 +1,7 @@
 #include "daily_challenge/game/DailyChallengeWrapper.h"
 
+#include "daily_challenge/core/root/DailyChallengeContext.h"
+
 #include <utility>
 
 #include "awards/manager/AwardsManager.h"
@@ -74,5 +76,7 @@ DailyChallengeWrapper::DailyChallengeWrapper(DailyChallengeWrapperSetup setup) {
     setup.Initialization.AppStateSender = _sender;
     _root->Initialize(std::move(setup.Initialization), _root);
 }
+
+DailyChallengeWrapper::~DailyChallengeWrapper() { DailyChallengeContext::Clear(); }
 
 } // namespace Corvane::Tallyrun::DailyChallenge

@@ -47,6 +47,11 @@ public:
     // Throws what the sender's construction and the root's Initialize throw
     // for a missing service.
     explicit DailyChallengeWrapper(DailyChallengeWrapperSetup setup);
+    // Unbinds the module's service map, so the root and what it holds go
+    // with their owner.
+    ~DailyChallengeWrapper();
+    DailyChallengeWrapper(const DailyChallengeWrapper&) = delete;
+    DailyChallengeWrapper& operator=(const DailyChallengeWrapper&) = delete;
 
     const std::shared_ptr<DailyChallengeController>& Controller() const { return _root; }
     const std::shared_ptr<DailyChallengeAppStateSender>& AppStateSender() const { return _sender; }

@@ -31,3 +31,19 @@ std::shared_ptr<void> Find(std::type_index type) {
 void Unbind(std::type_index type) { Slot().Objects.erase(type); }
 
 } // namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeContext::Detail
+
+namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeContext {
+
+void Clear() {
+    Core::Runtime* runtime = Core::Runtime::TryCurrent();
+    auto* slot = runtime != nullptr ? runtime->Find<Detail::ContextSlot>() : nullptr;
+    if (slot == nullptr) {
+        return;
+    }
+    // Moved out first: what the objects' ends do may look in the map.
+    auto objects = std::move(slot->Objects);
+    slot->Objects.clear();
+    objects.clear();
+}
+
+} // namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeContext::Detail

@@ -28,6 +28,12 @@ template <typename T> std::shared_ptr<T> GetInstance() { return std::static_poin
 
 template <typename T> void Unbind() { Detail::Unbind(typeid(T)); }
 
+// Unbinds everything. The module's owner calls it as it goes: the map
+// holds the root, which holds the game's services, and would otherwise keep
+// them until the runtime ends, after the engine host they stop on. Nothing
+// when no runtime is current.
+void Clear();
+
 } // namespace DailyChallengeContext
 
 } // namespace Corvane::Tallyrun::DailyChallenge
