@@ -316,6 +316,7 @@ TEST_F(CrocoRace, ALaunchWithARegistrationMissingOnlyWaits) {
     EXPECT_TRUE(Sent("lo_start", "id").empty());
     EXPECT_FALSE(Event()->IsCanShowFullUi());
     EXPECT_TRUE(windows.Log.empty());
+    EXPECT_EQ(door.Calls, (Strings{"remove 3:13", "next session 3:13"})) << "the texts are asked for again";
 }
 
 TEST_F(CrocoRace, TheControllerAnswersForItsEventsAndSessions) {

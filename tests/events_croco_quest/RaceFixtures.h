@@ -128,7 +128,9 @@ private:
     void Note(const std::string& what, std::uint32_t id) { Log.push_back(what + " " + std::to_string(id)); }
 };
 
-// Packages already on disk: every download request succeeds at once.
+// Packages already on disk: every download request succeeds at once,
+// except one for the next session (a package sent back after a failed
+// check), which is noted ("next session 3:13") and left waiting.
 // Removals are noted ("remove 4:14", "remove update 4:15"); resources are
 // what the test put under "type:id".
 class InstantPackages final : public Core::ICommonEventPackages {
@@ -136,10 +138,12 @@ public:
     std::vector<std::string> Calls;
     std::map<std::string, std::map<std::string, std::vector<std::uint8_t>, std::less<>>> Resources;
 
-    void RequestDownloadPackage(const Core::Records::MasterConfigEventPackage&,
+    void RequestDownloadPackage(const Core::Records::MasterConfigEventPackage& package,
                                 Core::EventPackageDownloadCallbackDelegate onDone, const Core::Analytics::AnalyticsEventMeta&,
-                                bool, bool, Core::EventPackageDownloadCallbackDelegate) override {
-        if (onDone) {
+                                bool, bool isOnNewSession, Core::EventPackageDownloadCallbackDelegate) override {
+        if (isOnNewSession) {
+            Calls.push_back("next session " + Events::Testing::FakePackagesDoor::TypeId(package));
+        } else if (onDone) {
             onDone(Core::PackageCallbackReason::Success);
         }
     }
