@@ -222,6 +222,8 @@ TEST_F(CrocoRace, ThePlayRequestNamesTheNextSequenceLevelOrNone) {
     played.EventId = 9999;
     controller->Levels().EventLevelCompleted(played, 30, {});
     EXPECT_EQ(controller->Levels().GetBytesFromLevelPack(9999, 1), std::nullopt);
+    std::erase_if(event->MetaData().PackagesData->Current, [](const auto& p) { return p.PackageType == 4; });
+    EXPECT_EQ(controller->Levels().GetBytesFromLevelPack(7001, 1), std::nullopt) << "no levels package, no bytes";
 }
 
 TEST_F(CrocoRace, AWinAfterTheTimeOutCountsOnceAndUpgradesTheFinishOnlyInItsRun) {
@@ -315,6 +317,7 @@ TEST_F(CrocoRace, ALaunchWithARegistrationMissingOnlyWaits) {
     EXPECT_EQ(Sent("lo_state", "state").back(), "wait");
     EXPECT_TRUE(Sent("lo_start", "id").empty());
     EXPECT_FALSE(Event()->IsCanShowFullUi());
+    EXPECT_TRUE(controller->ProviderEventsStates().GetEventsInfos().empty()) << "no info before the launch";
     EXPECT_TRUE(windows.Log.empty());
     EXPECT_EQ(door.Calls, (Strings{"remove 3:13", "next session 3:13"})) << "the texts are asked for again";
 }

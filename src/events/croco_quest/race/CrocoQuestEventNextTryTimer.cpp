@@ -47,8 +47,12 @@ void CrocoQuestEventNextTryTimer::UpdateTimerState() {
         return;
     }
     ClearLogicalTimer();
+    Core::EventsTimerBehaviour* timers = _timers.Get();
+    if (!timers) {
+        return;
+    }
     // A date reached inside SetupTimer runs the callback there and answers null.
-    _timerData = _timers->SetupTimer(Extensions::DateTimeUnix::CoreDateTimeUnixExt::FromUnixTimestamp(finish),
+    _timerData = timers->SetupTimer(Extensions::DateTimeUnix::CoreDateTimeUnixExt::FromUnixTimestamp(finish),
                                      Core::EventsTimerBehaviour::TimerCallback{this, "OnNextTryTimerFinished",
                                                                                [this] { OnTimerFinished(); }});
 }
@@ -65,7 +69,9 @@ void CrocoQuestEventNextTryTimer::OnTimerFinished() {
 
 void CrocoQuestEventNextTryTimer::ClearLogicalTimer() {
     if (_timerData) {
-        _timers->StopTimer(_timerData);
+        if (Core::EventsTimerBehaviour* timers = _timers.Get()) {
+            timers->StopTimer(_timerData);
+        }
         _timerData.reset();
     }
 }

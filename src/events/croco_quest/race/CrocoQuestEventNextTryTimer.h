@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "engine/Object.h"
 #include "events/croco_quest/data/CrocoQuestDataProviders.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
 
@@ -12,7 +13,8 @@ namespace Corvane::Tallyrun::Events::CrocoQuest {
 // The wait after a lost level, kept in the progress record so that it
 // survives restarts; it follows the device clock. Started is raised when
 // the wait begins and Finished when it ends (at once for a delay of 0).
-// The data provider and timers outlive it. Main thread.
+// The data provider outlives it; the timers may go first (at the game's
+// exit), and are then left alone. Main thread.
 class CrocoQuestEventNextTryTimer {
 public:
     CrocoQuestEventNextTryTimer(CrocoQuestEventDataProvider& data, Core::EventsTimerBehaviour& timers,
@@ -45,7 +47,7 @@ private:
     }
 
     CrocoQuestEventDataProvider* _data;
-    Core::EventsTimerBehaviour* _timers;
+    Engine::Handle<Core::EventsTimerBehaviour> _timers;
     std::function<void()> _resetBannerAnalytics;
     std::shared_ptr<Core::EventsTimerBehaviour::TimerData> _timerData;
     Base::Event<> _started;
