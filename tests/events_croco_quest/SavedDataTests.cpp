@@ -72,12 +72,14 @@ protected:
     SubControllerCommonData data;
 };
 
+// A first start keeps the cached config: it holds no older module's events,
+// and every module's events cached before it (an installed one) must stay.
 TEST_F(CrocoQuestSavedData, EveryStoredVersionButTheModulesAsksToClearTheConfig) {
     struct Case {
         const char* Stored; // nullptr: no file
         bool NeedClear;
     };
-    for (const Case c : {Case{nullptr, true}, Case{"1.8.0", false}, Case{"1.5.1", true}, Case{"9.0.0", true}}) {
+    for (const Case c : {Case{nullptr, false}, Case{"1.8.0", false}, Case{"1.5.1", true}, Case{"9.0.0", true}}) {
         ForgetWrites();
         if (c.Stored != nullptr) {
             SubControllerCommonData writer;
@@ -91,7 +93,8 @@ TEST_F(CrocoQuestSavedData, EveryStoredVersionButTheModulesAsksToClearTheConfig)
     }
     // The first start read "0.0.0" and wrote the module's version; the second asks nothing.
     ForgetWrites();
-    EXPECT_TRUE(data.Initialize(files));
+    EXPECT_FALSE(data.Initialize(files));
+    EXPECT_EQ(Reopened().CommonData().Data.Version, "1.8.0");
     SubControllerCommonData second;
     EXPECT_FALSE(second.Initialize(files));
     ForgetWrites();

@@ -2,6 +2,7 @@
 
 #include "core/log/Logging.h"
 #include "events/book_story/install/BookStoryInstall.h"
+#include "events/croco_quest/install/CrocoQuestInstall.h"
 #include "events/framework/api/EventPlayRequest.h"
 #include "events/framework/contract/IEventTypeController.h"
 #include "events/holiday/install/HolidayInstall.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr std::array EventModules = {
     EventModuleInstaller{"holiday", &Events::Preparation::InstallHoliday},
     EventModuleInstaller{"book", &Events::BookStory::InstallBookStory},
+    EventModuleInstaller{"crocoquest", &Events::CrocoQuest::InstallCrocoQuest},
     EventModuleInstaller{"snakesandladders", &Events::SnakesAndLadders::InstallSnakesAndLadders},
     EventModuleInstaller{"watersort", &Events::WaterSort::InstallWaterSort},
 };

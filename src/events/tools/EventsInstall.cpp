@@ -30,7 +30,7 @@ struct Module {
     const char* Prefix;
     const char* Name;
 };
-constexpr Module Modules[] = {{101, "holiday", "holiday"}, {103, "book", "book story"}};
+constexpr Module Modules[] = {{101, "holiday", "holiday"}, {103, "book", "book story"}, {106, "croco", "croco quest"}};
 
 const Module* FindModule(std::uint32_t type) {
     for (const auto& module : Modules) {
@@ -68,7 +68,7 @@ Base::Result<Records::MasterConfigEvent, InstallFailure> ReadEvent(const Install
     }
     const auto* module = FindModule(Unsigned(json, "EventType").value_or(Modules[0].Type));
     if (!module) {
-        return Bad(path.string() + ": EventType must be 101 (holiday) or 103 (book story)");
+        return Bad(path.string() + ": EventType must be 101 (holiday), 103 (book story) or 106 (croco quest)");
     }
     Records::MasterConfigEvent event;
     event.Meta = std::make_shared<Records::MasterConfigEventMeta>();
@@ -136,23 +136,35 @@ Base::Result<Installed, InstallFailure> InstallFixture(const InstallOptions& opt
     if (!event) {
         return Base::Fail(event.Error().reason, event.Error().message);
     }
-    const std::pair<const char*, PackageKind> kinds[] = {
-        {"banner", PackageKind::Banner}, {"resources", PackageKind::Resources}, {"levels", PackageKind::Levels}};
+    // A localization package is an asset bundle like the banner; only the
+    // modules that have one (the croco quest) give its folder.
+    struct Folder {
+        const char* Name;
+        PackageKind Kind;
+        Records::EventPackageType Type;
+        bool Optional;
+    };
+    constexpr Folder folders[] = {
+        {"banner", PackageKind::Banner, Records::EventPackageType::Banner, false},
+        {"resources", PackageKind::Resources, Records::EventPackageType::Resources, false},
+        {"localization", PackageKind::Banner, Records::EventPackageType::Localization, true},
+        {"levels", PackageKind::Levels, Records::EventPackageType::Levels, false}};
     std::vector<std::pair<Records::MasterConfigEventPackage, std::vector<std::uint8_t>>> packages;
-    for (const auto& [folder, kind] : kinds) {
-        const auto source = options.Source / folder;
+    for (const Folder& folder : folders) {
+        const auto source = options.Source / folder.Name;
         if (!std::filesystem::is_directory(source)) {
+            if (folder.Optional) {
+                continue;
+            }
             return Bad(source.string() + " is missing: an event needs its banner, resources and levels");
         }
-        auto bytes = PackFolder(source, kind);
+        auto bytes = PackFolder(source, folder.Kind);
         if (!bytes) {
             return Base::Fail(bytes.Error().reason == PackFailure::BadSource ? InstallFailure::BadSource
                                                                              : InstallFailure::NotWritten,
                               bytes.Error().message);
         }
-        const auto type = static_cast<std::uint32_t>(kind == PackageKind::Banner      ? Records::EventPackageType::Banner
-                                                     : kind == PackageKind::Resources ? Records::EventPackageType::Resources
-                                                                                      : Records::EventPackageType::Levels);
+        const auto type = static_cast<std::uint32_t>(folder.Type);
         Records::MasterConfigEventPackage package;
         package.PackageType = type;
         package.PackageId = event->Meta->EventId * 10 + type;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-// A holiday or book story event fixture put into a game's data folder, as if the live-ops
+// A holiday, book story or croco quest event fixture put into a game's data folder, as if the live-ops
 // service had sent it and its packages had been downloaded.
 namespace Corvane::Tallyrun::Events::Tools {
 
@@ -39,8 +39,9 @@ struct Installed {
 // "master_config" holding the one event. The fixture's event.json:
 //   {"EventId": 9001, "EventType": 101, "AnalyticsId": "holiday_9001", "DurationDays": 7,
 //    "Awards": [{"AwardId": 501, "Value": 1}], "StartConditions": {"1": 1700000000}}
-// (all optional but the id; EventType 101 holiday, the default, or 103 book
-// story; package ids are id*10 + type). A file already
+// (all optional but the id; EventType 101 holiday, the default, 103 book
+// story or 106 croco quest, whose fixture also has a localization/ folder,
+// packed like the banner; package ids are id*10 + type). A file already
 // there is replaced, so installing again gives the same files.
 Base::Result<Installed, InstallFailure> InstallFixture(const InstallOptions& options);
 

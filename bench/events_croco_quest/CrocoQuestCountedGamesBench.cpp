@@ -1,0 +1,152 @@
+// One won ordinary game counted by 1, 10 and 100 Active events that race any
+// games: each event applies the race's rules to its progress and writes its
+// progress record synchronously through the crash-safe writer, so the cost
+// grows linearly with the events. Target: under 50 ms at 10 events.
+
+#include "core/runtime/CTime.h"
+#include "core/utils/ApplicationUtils.h"
+#include "engine/DeviceProfile.h"
+#include "engine/Gamehost.h"
+#include "events/croco_quest/controller/CrocoQuestController.h"
+#include "events/croco_quest/records/CrocoQuestSerializers.h"
+#include "events/framework/contract/EventTypeFeatures.h"
+#include "events/framework/timers/EventsTimerBehaviour.h"
+#include "platform/api/NoRemoteConfig.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace Croco = Corvane::Tallyrun::Events::CrocoQuest;
+namespace Core = Corvane::Tallyrun::Events::Core;
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes BytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+
+// Every package is on disk; the levels package holds a race that never ends.
+class Packages final : public Core::ICommonEventPackages {
+public:
+    Packages() {
+        Croco::CrocoQuestEventBalanceData balance;
+        balance.Meta = std::make_shared<Croco::CrocoQuestEventBalanceMeta>(
+            Croco::CrocoQuestEventBalanceMeta{1'000'000, 49, 1, 2, 60, false});
+        _balance = *Croco::CrocoQuestBalanceSerializer().TrySerialize(balance);
+    }
+    void RequestDownloadPackage(const Core::Records::MasterConfigEventPackage&,
+                                Core::EventPackageDownloadCallbackDelegate done, const Core::Analytics::AnalyticsEventMeta&,
+                                bool, bool isOnNewSession, Core::EventPackageDownloadCallbackDelegate) override {
+        if (done && !isOnNewSession) {
+            done(Core::PackageCallbackReason::Success);
+        }
+    }
+    void RequestForceLastAttempt(const Core::Records::MasterConfigEventPackage&,
+                                 const Core::Analytics::AnalyticsEventMeta&) override {}
+    void AbortDownloadPackage(const Core::Records::MasterConfigEventPackage&) override {}
+    bool IsPackageDownloaded(const Core::Records::MasterConfigEventPackage&, bool) override { return true; }
+    bool IsPackageUpdateDownloaded(const Core::Records::MasterConfigEventPackage&) override { return false; }
+    void RemovePackage(const Core::Records::MasterConfigEventPackage&) override {}
+    void RemovePackageUpdate(const Core::Records::MasterConfigEventPackage&) override {}
+    std::optional<Bytes> GetCvrResourceBytes(std::uint32_t type, std::uint32_t, std::string_view name) const override {
+        return type == 4 && name == "crocoquest_balance" ? std::optional(_balance) : std::nullopt;
+    }
+
+private:
+    Bytes _balance;
+};
+
+// Every asset the bundle checks ask for.
+class Bundles final : public Core::ICommonEventBundles {
+public:
+    Bundles() {
+        _assets["CrocoQuestEventBannerData.asset"] = BytesOf(nlohmann::json{{"BannerPhonePath", "banner"},
+                                                                            {"BannerTabletPath", ""},
+                                                                            {"LocalizationsPath", "texts"},
+                                                                            {"ThemesPath", "themes"}}
+                                                                 .dump());
+        _assets["texts"] = _assets["themes"] = {1};
+        nlohmann::json bundle = {{"UseCustomActionSheet", false}};
+        for (const char* path : {"UiSceneSettingsPath", "ThemesPath", "SoundsPath", "TutorialsPath", "RewardsPath",
+                                 "ScreenSettingsPath", "WinScreenWidgetBasePath", "WinScreenWidgetContentPath",
+                                 "WinScreenPromoWidgetScriptablePath", "FinishContentLosePath", "WelcomePopupContent"}) {
+            bundle[path] = path;
+            _assets[path] = {1};
+        }
+        _assets["CrocoQuestEventBundleData.asset"] = BytesOf(bundle.dump());
+        _assets["CrocoQuestLocalizationFiles_Full.asset"] = {1};
+    }
+    std::optional<Bytes> LoadBytes(const Core::Records::MasterConfigEventPackage&, std::uint32_t,
+                                   const std::string& name) override {
+        const auto found = _assets.find(name);
+        return found == _assets.end() ? std::nullopt : std::optional(found->second);
+    }
+    bool TryCheckResourcesExists(const Core::Records::MasterConfigEventPackage&, std::uint32_t,
+                                 std::map<std::string, bool>& resources) override {
+        for (auto& [name, held] : resources) {
+            held = _assets.contains(name);
+        }
+        return true;
+    }
+    bool HasViewTemplate(const std::string&) const override { return true; }
+    void UnloadUnusedAssets() override {}
+
+private:
+    std::map<std::string, Bytes> _assets;
+};
+
+std::shared_ptr<const Core::Records::MasterConfigEvent> ConfigOf(std::uint32_t eventId) {
+    auto config = std::make_shared<Core::Records::MasterConfigEvent>();
+    config->Meta = std::make_shared<Core::Records::MasterConfigEventMeta>();
+    config->Meta->EventType = 106;
+    config->Meta->EventId = eventId;
+    config->Meta->UpdatedAtUnix = 1;
+    config->Meta->AnalyticsId = "croco_" + std::to_string(eventId);
+    config->Meta->DurationSec = 7 * 86'400;
+    for (std::uint32_t type = 1; type <= 4; ++type) {
+        config->Packages.push_back({type, eventId * 10 + type, 1, 10, "p", 0});
+    }
+    config->Awards.push_back({900, 1});
+    return config;
+}
+
+void BM_WonGameCountedByActiveEvents(benchmark::State& state) {
+    const fs::path folder = fs::temp_directory_path() / ("croco_games_bench_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    Corvane::Utils::ApplicationUtils::SetPersistentDirectory(folder.string());
+    {
+        Corvane::Engine::Gamehost engine{Corvane::Engine::DeviceProfile::ForWindow(100, 100, 160)};
+        Packages packages;
+        Bundles bundles;
+        Corvane::Platform::NoRemoteConfig config;
+        Croco::CrocoQuestControllerInitializationData data{Croco::CrocoQuestSettings::Load(folder / "none.json"), config,
+                                                           false, true, std::vector<std::int32_t>{106}};
+        data.Packages = &packages;
+        data.Bundles = &bundles;
+        Croco::CrocoLoggingWindows quiet;
+        data.Windows = &quiet;
+        Croco::CrocoQuestController controller(std::move(data));
+        Core::EventInitializationData core;
+        core.Timers = &Core::EventsTimerBehaviour::Instance();
+        controller.Initialize(core);
+        Core::ConfiguredEvents events;
+        for (std::int64_t i = 0; i < state.range(0); ++i) {
+            events.push_back(ConfigOf(static_cast<std::uint32_t>(8000 + i)));
+        }
+        controller.SetEvents(events);
+        const auto anyLevels = controller.GetFeature<Core::IEventTypeFeatureAnyLevels>();
+        for (auto _ : state) {
+            anyLevels->AnyLevelCompleted("", 106, 0);
+        }
+        state.SetComplexityN(state.range(0));
+    }
+    fs::remove_all(folder);
+}
+BENCHMARK(BM_WonGameCountedByActiveEvents)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();
+
+} // namespace

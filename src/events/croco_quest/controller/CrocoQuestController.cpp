@@ -1,0 +1,198 @@
+#include "events/croco_quest/controller/CrocoQuestController.h"
+
+#include "core/log/Logging.h"
+#include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "core/runtime/Runtime.h"
+#include "events/croco_quest/levels/CrocoQuestFeatureAnyLevels.h"
+#include "events/framework/common/SubControllerStartConditions.h"
+#include "events/framework/controller/SubControllerClient.h"
+#include "events/framework/controller/SubControllerPackages.h"
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+
+namespace {
+
+constexpr std::string_view EnabledSwitch = "events_croco_quest_enabled";
+
+struct ControllerInstance {
+    CrocoQuestController* Value = nullptr;
+};
+
+ControllerInstance& Slot() { return Corvane::Core::Runtime::Current().GetOrCreate<ControllerInstance>(); }
+
+} // namespace
+
+CrocoQuestController::CrocoQuestController(CrocoQuestControllerInitializationData initializationData)
+    : _initializationData(std::move(initializationData)),
+      _processor(
+          _commonData, [this](const auto& config, auto meta) { return MakeEvent(config, std::move(meta)); },
+          [this](const auto& meta) { TerminateEvent(meta); }),
+      _levels(_processor) {
+    if (ControllerInstance& slot = Slot(); !slot.Value) {
+        slot.Value = this;
+    }
+}
+
+CrocoQuestController::~CrocoQuestController() {
+    if (ControllerInstance& slot = Slot(); slot.Value == this) {
+        slot.Value = nullptr;
+    }
+}
+
+CrocoQuestController* CrocoQuestController::Instance() { return Slot().Value; }
+
+std::string CrocoQuestController::EventTypeName() const { return "croco-quest"; }
+
+std::string CrocoQuestController::Version() const { return std::string(Constants::Module::Version); }
+
+std::string CrocoQuestController::ModuleDirectory() const { return std::string(Constants::Module::Directory); }
+
+bool CrocoQuestController::CheckIsEnabled() {
+    const std::int32_t byDefault = _initializationData.IsEnabledByDefault ? 1 : 0;
+    return _initializationData.ConfigController.GetConfigValue(EnabledSwitch, byDefault) == 1;
+}
+
+bool CrocoQuestController::OnInitialize() {
+    const bool needClearConfig = _commonData.Initialize(FilesProvider());
+    if (Core::SubControllerPackages* packages = CoreInitializationData().Packages) {
+        _levels.Initialize([packages](std::uint32_t type, std::uint32_t id, std::uint32_t hash) {
+            return packages->GetCvrResourceBytes(type, id, hash);
+        });
+    }
+    AddFeature<Core::IEventTypeFeatureAnyLevels>(std::make_shared<CrocoQuestFeatureAnyLevels>(
+        _processor, [this] { _commonData.SaveCommon(); }, _initializationData.CountedGameModes));
+    // Events taken out of play last session are filed for good now; a
+    // downloaded update is removed as an update, or it would stay on disk.
+    const auto trash = _commonData.TerminateEvents();
+    if (Core::ICommonEventPackages* packages = Packages()) {
+        for (const auto& package : trash.Current) {
+            packages->RemovePackage(package);
+        }
+        for (const auto& package : trash.Update) {
+            packages->RemovePackageUpdate(package);
+        }
+    }
+    return needClearConfig;
+}
+
+void CrocoQuestController::SetEvents(const std::optional<Core::ConfiguredEvents>& events) {
+    // The framework hands its timers in Initialize; without them no event waits.
+    if (!IsEnabled() || !Packages() || !Bundles() || !CoreInitializationData().Timers) {
+        return;
+    }
+    std::vector<Core::Records::MasterConfigEvent> configs;
+    if (events) {
+        for (const auto& config : *events) {
+            if (config) {
+                configs.push_back(*config);
+            }
+        }
+    }
+    _processor.SetEvents(configs);
+}
+
+std::shared_ptr<CrocoQuestEvent> CrocoQuestController::MakeEvent(const Core::Records::MasterConfigEvent& config,
+                                                                 std::shared_ptr<CrocoQuestEventMetaData> meta) {
+    const Core::EventInitializationData& core = CoreInitializationData();
+    ICrocoQuestRegistrations& registrations =
+        _initializationData.Registrations ? *_initializationData.Registrations : _quietRegistrations;
+    IRaceRandom& random = _initializationData.Random ? *_initializationData.Random : _clockRandom;
+    CrocoQuestEvent::Deps deps{FilesProvider(),
+                               *Packages(),
+                               *Bundles(),
+                               registrations,
+                               _commonData,
+                               Windows(),
+                               random,
+                               *core.Timers,
+                               core.Awards,
+                               core.Rewards,
+                               [this] { return GetSegment(); },
+                               {},
+                               [this](std::uint32_t id, std::uint32_t segment) { _processor.InvokeLaunched(id, segment); },
+                               [this](std::uint32_t id, std::uint32_t segment) { _processor.InvokeFinished(id, segment); },
+                               [this](std::uint32_t id, std::uint32_t segment) {
+                                   _processor.InvokeLevelsValidated(id, segment);
+                               },
+                               [this](CrocoQuestEvent& event) { _levels.InvokeRequestLevelStart(event); },
+                               [this](CrocoQuestEvent& event) { DropEvent(event.EventId()); }};
+    if (const Core::SubControllerStartConditions* conditions = core.StartConditions) {
+        deps.StartConditions = [conditions](const CrocoQuestEvent::ConditionsMap& map) {
+            return conditions->GetConditions(&map, 106).List;
+        };
+    }
+    return std::make_shared<CrocoQuestEvent>(std::move(deps), config, std::move(meta));
+}
+
+void CrocoQuestController::DropEvent(std::uint32_t eventId) {
+    auto event = _processor.GetEvent(eventId);
+    if (!event) {
+        return;
+    }
+    _processor.MoveToFullyFinished(event);
+    Windows().RemoveWidget(eventId);
+    Corvane::Core::GamehostMainThreadDispatcher::EnqueueStatic([last = std::move(event)] {});
+}
+
+std::vector<std::uint32_t> CrocoQuestController::GetCachedEvents() {
+    std::vector<std::uint32_t> ids;
+    for (const auto& event : _processor.Events()) {
+        ids.push_back(event->EventId());
+    }
+    return ids;
+}
+
+void CrocoQuestController::OnSessionStateChanged(Platform::VaneSessionState state) {
+    if (state != Platform::VaneSessionState::started) {
+        return;
+    }
+    for (const auto& event : _processor.Events()) {
+        event->BannerAnalytics().ResetSessionFlag();
+    }
+}
+
+std::pair<bool, bool> CrocoQuestController::TryGetEventPausedState(std::uint32_t eventId) const {
+    const auto event = _processor.GetEvent(eventId);
+    return event ? std::pair(true, event->IsEventPaused()) : std::pair(false, false);
+}
+
+std::uint8_t CrocoQuestController::GetSegment() const {
+    Core::SubControllerClient* client = CoreInitializationData().Client;
+    return client ? static_cast<std::uint8_t>(client->GetSegmentationParameter(106)) : 0;
+}
+
+void CrocoQuestController::TerminateEvent(const std::shared_ptr<CrocoQuestEventMetaData>& meta) {
+    _commonData.TerminateEvent(meta);
+    Core::ICommonEventPackages* packages = Packages();
+    if (!meta->PackagesData || !packages) {
+        return;
+    }
+    for (const auto& package : meta->PackagesData->Current) {
+        packages->RemovePackage(package);
+    }
+    for (const auto& package : meta->PackagesData->Update) {
+        packages->RemovePackageUpdate(package);
+    }
+}
+
+Core::ICommonEventBundles* CrocoQuestController::Bundles() {
+    if (_initializationData.Bundles) {
+        return _initializationData.Bundles;
+    }
+    if (!_bundles && CoreInitializationData().Packages) {
+        _bundles.emplace(*CoreInitializationData().Packages);
+    }
+    return _bundles ? &*_bundles : nullptr;
+}
+
+Core::ICommonEventPackages* CrocoQuestController::Packages() {
+    if (_initializationData.Packages) {
+        return _initializationData.Packages;
+    }
+    if (!_packagesDoor && CoreInitializationData().Packages) {
+        _packagesDoor.emplace(*CoreInitializationData().Packages);
+    }
+    return _packagesDoor ? &*_packagesDoor : nullptr;
+}
+
+} // namespace Corvane::Tallyrun::Events::CrocoQuest

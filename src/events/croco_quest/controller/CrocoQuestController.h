@@ -1,0 +1,86 @@
+#pragma once
+
+#include "base/Subscription.h"
+#include "events/croco_quest/controller/CrocoQuestControllerInitializationData.h"
+#include "events/croco_quest/controller/CrocoQuestEventsProcessor.h"
+#include "events/croco_quest/controller/CrocoQuestQuietScreens.h"
+#include "events/croco_quest/data/SubControllerCommonData.h"
+#include "events/croco_quest/levels/SubControllerLevels.h"
+#include "events/framework/contract/EventTypeControllerBase.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+
+// The module's root as the events framework holds it (type 106,
+// "croco-quest", "1.8.0"): its saved data, its events and their races. A
+// disabled module (remote switch other than 1) opens no file and registers
+// nothing. The first controller of the runtime is Instance() until it is
+// destroyed. Main thread.
+class CrocoQuestController final : public Core::EventTypeControllerBase {
+public:
+    explicit CrocoQuestController(CrocoQuestControllerInitializationData initializationData);
+    ~CrocoQuestController() override;
+    CrocoQuestController(const CrocoQuestController&) = delete;
+    CrocoQuestController& operator=(const CrocoQuestController&) = delete;
+
+    // Null when the runtime has none.
+    static CrocoQuestController* Instance();
+
+    std::string EventTypeName() const override;
+    std::uint32_t EventTypeId() const override { return 106; }
+    std::string Version() const override;
+    std::string ModuleDirectory() const override;
+    Core::IEventTypeProviderBanner& ProviderBanner() override { return _quiet; }
+    Core::IEventTypeProviderUi& ProviderUi() override { return _quiet; }
+    Core::IEventTypeProviderLevels& ProviderLevels() override { return _levels; }
+    Core::IEventTypeProviderEventsStates& ProviderEventsStates() override { return _processor; }
+    void SetEvents(const std::optional<Core::ConfiguredEvents>& events) override;
+    // Ids of every event held, in creation order.
+    std::vector<std::uint32_t> GetCachedEvents() override;
+    // "started" lets every event's banner report its next show again.
+    void OnSessionStateChanged(Platform::VaneSessionState state) override;
+
+    // (found, paused): paused while the retry runs; (false, false) for an
+    // unknown id.
+    std::pair<bool, bool> TryGetEventPausedState(std::uint32_t eventId) const;
+    // The player's segment for a new event; 0 before Initialize.
+    std::uint8_t GetSegment() const;
+    const CrocoQuestSettings& Settings() const { return _initializationData.Settings; }
+    SubControllerCommonData& CommonData() { return _commonData; }
+    CrocoQuestEventsProcessor& Processor() { return _processor; }
+    SubControllerLevels& Levels() { return _levels; }
+    ICrocoWindows& Windows() { return _initializationData.Windows ? *_initializationData.Windows : _loggingWindows; }
+    // The record is filed for good and its packages, current and updates, removed.
+    void TerminateEvent(const std::shared_ptr<CrocoQuestEventMetaData>& meta);
+
+protected:
+    bool CheckIsEnabled() override;
+    bool OnInitialize() override;
+
+private:
+    Core::ICommonEventPackages* Packages();
+    Core::ICommonEventBundles* Bundles();
+    std::shared_ptr<CrocoQuestEvent> MakeEvent(const Core::Records::MasterConfigEvent& config,
+                                               std::shared_ptr<CrocoQuestEventMetaData> meta);
+    // A terminated event asks from inside its own call: its last reference
+    // goes at the next drain of the main-thread queue.
+    void DropEvent(std::uint32_t eventId);
+
+    CrocoQuestControllerInitializationData _initializationData;
+    SubControllerCommonData _commonData;
+    CrocoQuestEventsProcessor _processor;
+    SubControllerLevels _levels;
+    CrocoQuestQuietScreens _quiet;
+    CrocoQuestQuietRegistrations _quietRegistrations;
+    CrocoLoggingWindows _loggingWindows;
+    ClockRaceRandom _clockRandom;
+    std::optional<Core::SubControllerPackagesDoor> _packagesDoor;
+    std::optional<Core::CommonEventPackagesBundles> _bundles;
+};
+
+} // namespace Corvane::Tallyrun::Events::CrocoQuest

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "events/croco_quest/event/ICrocoWindows.h"
+#include "events/croco_quest/packages/ICrocoQuestRegistrations.h"
+#include "events/croco_quest/race/IRaceRandom.h"
+#include "events/framework/common/ICommonEventBundles.h"
+#include "events/framework/common/ICommonEventPackages.h"
+#include "platform/api/IConfigController.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+
+// "assets/settings/CrocoQuestSettings.json".
+struct CrocoQuestSettings {
+    std::string ClickSoundId;
+    bool UseOpenFade = true;
+
+    // A missing or unreadable file, or a missing field, keeps the default.
+    static CrocoQuestSettings Load(const std::filesystem::path& path);
+};
+
+// What the game hands the module once, at start-up. Every pointer may be
+// null (the default named beside it) and must outlive the controller.
+struct CrocoQuestControllerInitializationData {
+    CrocoQuestSettings Settings;
+    // Reads the remote switch "events_croco_quest_enabled".
+    Platform::IConfigController& ConfigController;
+    // Registers the pre-win-screen animation (it comes with the screens).
+    bool ShowPreWinAnimation = false;
+    bool IsEnabledByDefault = true;
+    // Game modes whose games race the events without a sequence; none or
+    // empty: every mode.
+    std::optional<std::vector<std::int32_t>> CountedGameModes;
+    // Null: the framework's package store.
+    Core::ICommonEventPackages* Packages = nullptr;
+    // Null: the framework's packages sub-controller.
+    Core::ICommonEventBundles* Bundles = nullptr;
+    // Null: nothing is registered.
+    ICrocoQuestRegistrations* Registrations = nullptr;
+    // Null: a stand-in that logs each call and opens nothing.
+    ICrocoWindows* Windows = nullptr;
+    // Null: seeded from the clock.
+    IRaceRandom* Random = nullptr;
+};
+
+} // namespace Corvane::Tallyrun::Events::CrocoQuest

@@ -1,0 +1,224 @@
+#include "events/croco_quest/event/CrocoQuestEvent.h"
+
+#include "core/log/Logging.h"
+#include "core/runtime/CTime.h"
+#include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
+#include "events/croco_quest/data/SubControllerCommonData.h"
+#include "events/framework/common/CommonEventPackagesInitialSelector.h"
+#include "events/framework/records/DateTimeExt.h"
+#include "events/framework/records/MasterConfigRules.h"
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+
+namespace {
+
+constexpr std::uint32_t TerminateAfterSeconds = 172800;
+using Flag = CrocoQuestEventFlags;
+
+std::uint32_t EventIdOf(const Core::Records::MasterConfigEvent& config) {
+    return config.Meta ? config.Meta->EventId : 0;
+}
+
+std::optional<CrocoQuestEvent::Conditions> ConditionsOf(const CrocoQuestEvent::Deps& deps,
+                                                        const Core::Records::MasterConfigEvent& config) {
+    if (!deps.StartConditions || !config.Meta) {
+        return std::nullopt;
+    }
+    return deps.StartConditions(config.Meta->StartConditions);
+}
+
+} // namespace
+
+void CrocoLoggingWindows::Note(const char* what, std::uint32_t eventId) {
+    Log::Write(Log::LogType::Log,
+               std::string("croco quest: ") + what + " of event " + std::to_string(eventId) + " (no screens yet)");
+}
+
+CrocoQuestEvent::CrocoQuestEvent(Deps deps, const Core::Records::MasterConfigEvent& config,
+                                 std::shared_ptr<CrocoQuestEventMetaData> meta)
+    : _deps(std::move(deps)), _config(config), _meta(std::move(meta)),
+      _analyticsMeta(config.Meta ? config.Meta->AnalyticsId : std::string(), EventIdOf(config),
+                     std::string(CrocoQuestAnalytics::TypeName), std::string(Constants::Module::Version)),
+      _data(EventIdOf(config), _deps.Files),
+      _bannerAnalytics(
+          _analyticsMeta, [this] { return std::uint32_t{Segment()}; },
+          [this] { return CrocoQuestAnalytics::GetAdditionsDict(this).value_or(Core::Analytics::AnalyticsParameters{}); }),
+      _timer(_data, _deps.Timers, [this] { _bannerAnalytics.ResetSessionFlag(); }),
+      _onboarding(_analyticsMeta, _data.Data.Onboarding, [this](std::uint32_t value) { _data.SetOnboarding(value); }),
+      _awards(_deps.Awards, config.Awards), _progress(ProgressDeps()), _registrar(_deps.Registrations, *this),
+      _startConditions(ConditionsOf(_deps, config), 106, EventIdOf(config)),
+      _terminator(TerminateAfterSeconds, _deps.Timers), _finishConditions(_deps.Timers),
+      _states({*this, _startConditions, _terminator, _finishConditions}) {
+    if (!_meta->PackagesData) {
+        _meta->PackagesData = std::make_shared<CrocoQuestEventPackagesData>();
+    }
+    SelectPackages();
+    _packages = std::make_unique<CrocoQuestEventPackagesController>(
+        CrocoQuestEventPackagesController::Deps{_deps.Packages, _deps.Bundles, _registrar, *this, false});
+}
+
+CrocoQuestEvent::~CrocoQuestEvent() = default;
+
+CrocoQuestEventProgressController::Deps CrocoQuestEvent::ProgressDeps() {
+    CrocoQuestRaceCompletion completion{[this] { return _awards.GetAwardId(); }, [this] { _awards.TryClaimAward(); },
+                                        [this](const auto& rewards) { ApplyRewards(rewards); }};
+    return {_data, *_meta, *this, _timer, _deps.Random, _deps.Rewards, [this] { SaveCommonData(); },
+            std::move(completion)};
+}
+
+std::uint32_t CrocoQuestEvent::EventId() const { return EventIdOf(_config); }
+
+void CrocoQuestEvent::SaveCommonData() { _deps.CommonData.SaveCommon(); }
+
+void CrocoQuestEvent::SaveFinishData() { _deps.CommonData.SaveFinished(); }
+
+void CrocoQuestEvent::LightFinish() { _deps.CommonData.LightFinishEvent(_meta); }
+
+void CrocoQuestEvent::SelectPackages() {
+    namespace Selector = Core::CommonEventPackagesInitialSelector;
+    auto& data = *_meta->PackagesData;
+    const std::vector<Core::Records::MasterConfigEventPackage> update(data.Update.begin(), data.Update.end());
+    const auto selection = Selector::SelectPackages(data.Current, update, _config.Packages, _deps.Packages);
+    data.Current.clear();
+    for (const auto& package : selection.NewCurrentPackages) {
+        if (package) {
+            data.Current.push_back(*package);
+        }
+    }
+    data.Update.assign(selection.NewUpdatePackages.begin(), selection.NewUpdatePackages.end());
+    SaveCommonData();
+}
+
+void CrocoQuestEvent::Initialize() {
+    const std::uint32_t duration = _config.Meta ? _config.Meta->DurationSec : 0;
+    if (_meta->Duration != duration && !_meta->HasFlag(Flag::BalanceApplied)) {
+        _meta->Duration = duration;
+        SaveCommonData();
+    }
+    _awards.Cache();
+    _packages->StartDownload();
+    _progress.Initialize();
+    _timer.Initialize();
+    _states.Initialize([this] { _eventStateChanged.Invoke(); });
+}
+
+void CrocoQuestEvent::UpdateConfig(const Core::Records::MasterConfigEvent& config) {
+    if (IsTerminated() || GeneralState() == CrocoQuestGeneralState::Finished ||
+        Core::Records::MasterConfigEventExt::IsEquals(&_config, &config)) {
+        return;
+    }
+    _config = config;
+    const std::uint32_t duration = config.Meta ? config.Meta->DurationSec : 0;
+    if (GeneralState() == CrocoQuestGeneralState::Idle && _meta->Duration != duration &&
+        !_meta->HasFlag(Flag::BalanceApplied)) {
+        _meta->Duration = duration;
+        SaveCommonData();
+    }
+    _awards.UseNewAwards(config.Awards);
+    CrocoQuestEventPackagesUpdatesPreparer::Prepare(*_meta, config.Packages, _deps.CommonData);
+    _packages->SetNewUpdates(_meta->PackagesData->Update);
+    if (!_meta->HasFlag(Flag::ConditionsPassed)) {
+        _startConditions.Restart(ConditionsOf(_deps, config));
+    }
+}
+
+std::uint8_t CrocoQuestEvent::Segment() const {
+    if (!_meta->HasFlag(Flag::SegmentSelected)) {
+        _meta->Segment = _deps.Segment ? _deps.Segment() : 0;
+        _meta->SetFlag(Flag::SegmentSelected);
+        _deps.CommonData.SaveCommon();
+    }
+    return _meta->Segment;
+}
+
+bool CrocoQuestEvent::IsEventPaused() const {
+    return _timer.IsInNextTryTimeout() &&
+           _timer.NextTryTimeoutFinishDate() > Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now());
+}
+
+void CrocoQuestEvent::SetBalance(const std::shared_ptr<CrocoQuestEventBalanceData>& balance,
+                                 const std::shared_ptr<CrocoQuestEventSequenceData>& sequence, bool isSegmentChanged,
+                                 std::uint8_t newSegment) {
+    const bool wasApplied = _meta->HasFlag(Flag::BalanceApplied);
+    if (balance) {
+        _progress.ApplyBalances(*balance, sequence.get());
+    }
+    if (!wasApplied && isSegmentChanged) {
+        _meta->Segment = newSegment;
+        SaveCommonData();
+    }
+    if (_deps.LevelsValidated) {
+        _deps.LevelsValidated(EventId(), _meta->Segment);
+    }
+}
+
+CrocoQuestPackageState CrocoQuestEvent::PackageState(Core::Records::EventPackageType type) const {
+    if (!_packages) {
+        return {};
+    }
+    const auto* file = _packages->GetPackageFileController(type);
+    const auto validator = _packages->GetPackageValidator(type);
+    CrocoQuestPackageState state;
+    state.Downloaded = file != nullptr && file->IsDownloaded();
+    state.Validated = validator && validator->IsPackageValidated();
+    state.Valid = validator && validator->IsPackageValid();
+    return state;
+}
+
+void CrocoQuestEvent::ApplyRewards(const std::vector<CrocoQuestEventBalanceReward>& rewards) {
+    if (_meta->HasFlag(Flag::RewardsApplied) || !_progress.TryApplyRewards(rewards)) {
+        return;
+    }
+    _meta->SetFlag(Flag::RewardsApplied);
+    SaveCommonData();
+}
+
+void CrocoQuestEvent::RequestStartLevel() {
+    if (GeneralState() == CrocoQuestGeneralState::Finished) {
+        _deps.Windows.OpenStartScreen();
+        return;
+    }
+    if (_deps.RequestLevel) {
+        _deps.RequestLevel(*this);
+    }
+}
+
+void CrocoQuestEvent::Launch() {
+    if (_deps.Launched) {
+        _deps.Launched(EventId(), _meta->Segment);
+    }
+    _deps.Windows.ShowBanner(EventId(), _meta->StartDate, _banner.value_or(std::string()));
+    _isCanShowFullUi = true;
+    _canShowFullUi.Invoke();
+}
+
+void CrocoQuestEvent::Terminate() {
+    _eventTerminated.Invoke();
+    _packages->StopDownload();
+    _packages->ValidatorBanner().Terminate();
+    _packages->ValidatorResources().Terminate();
+    _packages->ValidatorLocalization().Terminate();
+    _packages->ValidatorLevels().Terminate();
+    _registrar.UnregisterAll();
+    if (_deps.Terminate) {
+        _deps.Terminate(*this);
+    }
+}
+
+void CrocoQuestEvent::CloseWindows(bool finishPopupOpen, bool pausePopupOpen, bool screenWasOpen) {
+    if (finishPopupOpen) {
+        _deps.Windows.CloseFinishPopup(EventId());
+    }
+    if (_deps.Finished) {
+        _deps.Finished(EventId(), _meta->Segment);
+    }
+    if (pausePopupOpen) {
+        _deps.Windows.ClosePausePopup(EventId());
+    }
+    if (screenWasOpen) {
+        _deps.Windows.CloseEventScreen(EventId());
+        _deps.Windows.OpenStartScreen();
+    }
+}
+
+} // namespace Corvane::Tallyrun::Events::CrocoQuest

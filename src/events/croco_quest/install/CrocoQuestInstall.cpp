@@ -1,0 +1,34 @@
+#include "events/croco_quest/install/CrocoQuestInstall.h"
+
+#include "core/di/ServiceBinding.h"
+#include "core/log/Logging.h"
+#include "events/croco_quest/controller/CrocoQuestController.h"
+#include "platform/api/IConfigController.h"
+#include "ui/windows/widgets/VaneWidgetSetup.h"
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+
+namespace {
+
+// The game type of croco quest games.
+constexpr std::int32_t CrocoQuestGameMode = 106;
+
+} // namespace
+
+EventModuleInstalled InstallCrocoQuest(::Corvane::Core::ContextBase& context, const EventModuleInstallDeps& deps) {
+    const auto config = context.GetInstance<Platform::IConfigController>();
+    if (!config) {
+        Log::Write(Log::LogType::Error, "events: croco quest has no remote configuration and is left out");
+        return {};
+    }
+    // The controller holds the configuration by reference: the context
+    // keeps both until the process ends.
+    CrocoQuestControllerInitializationData data{
+        CrocoQuestSettings::Load(deps.Assets / "settings" / "CrocoQuestSettings.json"), *config, false, true,
+        std::vector<std::int32_t>{CrocoQuestGameMode}};
+    auto controller = std::make_shared<CrocoQuestController>(std::move(data));
+    Corvane::Core::DI::BindService<CrocoQuestController>(context, controller);
+    return {controller, {}};
+}
+
+} // namespace Corvane::Tallyrun::Events::CrocoQuest
