@@ -1,7 +1,7 @@
 // One level completion of a postcard event whose progress holds 9, 225 and
 // 3,375 entries (the cell is found by a linear search; it should stay under
-// 1 ms at 3,375), and the same completion with its background write of the
-// progress file waited for.
+// 1 ms at 3,375), with its background writes of the progress file queued,
+// and the same completion with those writes waited for.
 
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/utils/ApplicationUtils.h"
@@ -90,8 +90,15 @@ void Completion(benchmark::State& state, bool waitForWrite) {
     }
     const std::string last = "cell_" + std::to_string(entries - 1);
     auto& record = progress.Data();
+    const auto settle = [&] {
+        storage.IO()->WaitQueueSync(provider.Path());
+        while (Corvane::Core::GamehostMainThreadDispatcher::PendingCount() > 0) {
+            Corvane::Core::GamehostMainThreadDispatcher::Drain();
+        }
+    };
     for (auto _ : state) {
         state.PauseTiming();
+        settle(); // the previous round's writes, untimed
         record.LevelsProgress.back().SetState(PostcardLevelState::Played);
         record.CurrentStageCompletedCounter = 0;
         record.CompletedLevelGlobalCounter = 0;
@@ -101,13 +108,10 @@ void Completion(benchmark::State& state, bool waitForWrite) {
         state.ResumeTiming();
         progress.LevelCompleted(request, 10);
         if (waitForWrite) {
-            storage.IO()->WaitQueueSync(provider.Path());
-            while (Corvane::Core::GamehostMainThreadDispatcher::PendingCount() > 0) {
-                Corvane::Core::GamehostMainThreadDispatcher::Drain();
-            }
+            settle();
         }
     }
-    storage.IO()->WaitQueueSync(provider.Path());
+    settle();
     state.counters["entries"] = static_cast<double>(entries);
 }
 
