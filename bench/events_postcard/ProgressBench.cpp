@@ -3,8 +3,8 @@
 // 1 ms at 3,375), with its background writes of the progress file queued,
 // and the same completion with those writes waited for.
 
+#include "BenchFolder.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
-#include "core/utils/ApplicationUtils.h"
 #include "events/postcard/data/PostcardSavedData.h"
 #include "events/postcard/progress/PostcardEventProgressController.h"
 #include "storage/store/LocalStorage.h"
@@ -19,20 +19,7 @@ namespace {
 
 using namespace Corvane::Tallyrun::Events::Postcard;
 using namespace Corvane::Tallyrun::Events;
-namespace fs = std::filesystem;
-
-struct BenchFolder {
-    BenchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "tallyrun-bench-XXXXXX").string();
-        Path = mkdtemp(pattern.data());
-        Corvane::Utils::ApplicationUtils::SetPersistentDirectory((Path / "data").string());
-    }
-    ~BenchFolder() {
-        std::error_code error;
-        fs::remove_all(Path, error);
-    }
-    fs::path Path;
-};
+using Bench::BenchFolder;
 
 class NoGrants final : public IPostcardProgressGrants {
 public:

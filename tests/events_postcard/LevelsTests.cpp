@@ -7,20 +7,13 @@
 namespace Corvane::Tallyrun::Events::Postcard::Tests {
 namespace {
 
-class NoGrants final : public IPostcardProgressGrants {
-public:
-    void ClaimReward(const Core::EventsReward&) override {}
-    std::uint32_t AwardIdOf(std::uint32_t) const override { return 0; }
-    void ClaimAward(std::uint32_t) override {}
-    std::uint32_t AvatarIdOf(std::uint32_t) const override { return 0; }
-    void ClaimAvatar(std::uint32_t) override {}
-    bool IsAvatars() const override { return false; }
-};
-
 // Two postcards of 4 cells, "lvl_0" … "lvl_7"; the event is held while `live`.
 class PostcardLevelsTest : public PostcardStoreTest {
 protected:
-    PostcardLevelsTest() { progress.ApplyBalance(BalanceOf({4, 4}), false); }
+    PostcardLevelsTest() {
+        grants.Log = &paid;
+        progress.ApplyBalance(BalanceOf({4, 4}), false);
+    }
 
     EventPlayRequest Request(const std::string& levelId) const {
         EventPlayRequest request;
@@ -37,7 +30,8 @@ protected:
     }
 
     FakePostcardEvent ev;
-    NoGrants grants;
+    Lines paid;
+    RecordingGrants grants;
     PostcardEventProgressController progress{ev, saved.EventProvider(8001), grants};
     PostcardEventOnboarding onboarding{ev.analyticsMeta, 0, {}};
     bool live = true;

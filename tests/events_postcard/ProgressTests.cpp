@@ -10,31 +10,6 @@
 namespace Corvane::Tallyrun::Events::Postcard::Tests {
 namespace {
 
-// The event's awards, avatars and rewards door, noting every payment.
-class RecordingGrants final : public IPostcardProgressGrants {
-public:
-    std::map<std::uint32_t, std::uint32_t> AwardIds{{0, 901}, {1, 902}, {2, 903}};
-    std::map<std::uint32_t, std::uint32_t> AvatarIds{{0, 71}, {1, 72}};
-    bool Avatars = true;
-    Lines* Log = nullptr;
-
-    void ClaimReward(const Core::EventsReward& reward) override {
-        Log->push_back("reward " + std::to_string(static_cast<int>(reward.RewardType)) + "x" +
-                       std::to_string(reward.Amount));
-    }
-    std::uint32_t AwardIdOf(std::uint32_t value) const override { return Find(AwardIds, value); }
-    void ClaimAward(std::uint32_t value) override { Log->push_back("award " + std::to_string(AwardIdOf(value))); }
-    std::uint32_t AvatarIdOf(std::uint32_t value) const override { return Find(AvatarIds, value); }
-    void ClaimAvatar(std::uint32_t id) override { Log->push_back("avatar " + std::to_string(id)); }
-    bool IsAvatars() const override { return Avatars; }
-
-private:
-    static std::uint32_t Find(const std::map<std::uint32_t, std::uint32_t>& ids, std::uint32_t value) {
-        const auto found = ids.find(value);
-        return found == ids.end() ? 0 : found->second;
-    }
-};
-
 // Postcards of the given cell counts, cells "p<postcard>_<cell>", the award
 // of Value i where postcard i ends.
 PostcardEventBalanceData Cards(std::initializer_list<std::uint32_t> cells) {
