@@ -4,7 +4,7 @@
 // 20 ms. And the one-time migration of a legacy level map of 200, 2,000
 // and 20,000 levels, which should grow linearly with the levels.
 
-#include "core/utils/ApplicationUtils.h"
+#include "BenchFolder.h"
 #include "events/postcard/common/LegacyPostcardMapPackageMigration.h"
 #include "events/postcard/data/PostcardSavedData.h"
 #include "storage/store/LocalStorage.h"
@@ -20,21 +20,7 @@
 namespace {
 
 using namespace Corvane::Tallyrun::Events::Postcard;
-namespace fs = std::filesystem;
-
-// A fresh data folder of the run's own, removed at the end.
-struct BenchFolder {
-    BenchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "tallyrun-bench-XXXXXX").string();
-        Path = mkdtemp(pattern.data());
-        Corvane::Utils::ApplicationUtils::SetPersistentDirectory((Path / "data").string());
-    }
-    ~BenchFolder() {
-        std::error_code error;
-        fs::remove_all(Path, error);
-    }
-    fs::path Path;
-};
+using Bench::BenchFolder;
 
 PostcardEventMetaData Meta(std::uint32_t id) {
     PostcardEventMetaBase base;

@@ -4,6 +4,7 @@
 #include "events/postcard/PostcardConstants.h"
 #include "events/postcard/packages/IPostcardEventRegistrations.h"
 #include "events/postcard/packages/PostcardPackageObjects.h"
+#include "events/postcard/progress/IPostcardProgressGrants.h"
 #include "events/postcard/records/PostcardSerializers.h"
 #include "events/postcard/services/IPostcardAnimationsController.h"
 #include "events/postcard/validation/IPostcardPackageAssets.h"
@@ -201,5 +202,32 @@ inline Lines ValidationErrors(const Fakes::RecordingAnalytics& analytics) {
     }
     return lines;
 }
+
+// The event's awards, avatars and rewards door, noting every payment.
+class RecordingGrants final : public IPostcardProgressGrants {
+public:
+    std::map<std::uint32_t, std::uint32_t> AwardIds{{0, 901}, {1, 902}, {2, 903}};
+    std::map<std::uint32_t, std::uint32_t> AvatarIds{{0, 71}, {1, 72}};
+    bool Avatars = true;
+    // Where payments are noted; set before the first.
+    Lines* Log = nullptr;
+
+    void ClaimReward(const Core::EventsReward& reward) override {
+        Log->push_back("reward " + std::to_string(static_cast<int>(reward.RewardType)) + "x" +
+                       std::to_string(reward.Amount));
+    }
+    std::uint32_t AwardIdOf(std::uint32_t value) const override { return Find(AwardIds, value); }
+    void ClaimAward(std::uint32_t value) override { Log->push_back("award " + std::to_string(AwardIdOf(value))); }
+    std::uint32_t AvatarIdOf(std::uint32_t value) const override { return Find(AvatarIds, value); }
+    void ClaimAvatar(std::uint32_t id) override { Log->push_back("avatar " + std::to_string(id)); }
+    bool IsAvatars() const override { return Avatars; }
+
+private:
+    static std::uint32_t Find(const std::map<std::uint32_t, std::uint32_t>& ids, std::uint32_t value) {
+        const auto found = ids.find(value);
+        return found == ids.end() ? 0 : found->second;
+    }
+};
+
 
 } // namespace Corvane::Tallyrun::Events::Postcard::Tests
