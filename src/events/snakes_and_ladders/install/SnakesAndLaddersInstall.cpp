@@ -5,7 +5,9 @@
 #include "core/log/Logging.h"
 #include "events/framework/api/EventPlayRequest.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersFactory.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersBannerTemplate.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersFeatureWidgets.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersRewardedPlayButton.h"
 #include "session/api/GameType.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IRewardedWrapper.h"
@@ -38,6 +40,8 @@ EventModuleInstalled InstallSnakesAndLadders(::Corvane::Core::ContextBase& conte
     std::shared_ptr<SnakesAndLaddersController> controller = SnakesAndLaddersFactory::CreateController(
         SnakesAndLaddersSettings{}, *config, rewarded.get(), Generators::ThreadRandom());
     controller->UseWinScreenWidgets(std::make_shared<SnakesAndLaddersFeatureWidgets>(*controller));
+    RegisterBanner(controller);
+    RegisterRewardedPlayButton();
     ::Corvane::Core::DI::BindService<SnakesAndLaddersController>(context, controller);
 
     // The dice wallet after any game; the progress card after the game types

@@ -6,6 +6,7 @@
 #include "events/snakes_and_ladders/features/SnakesAndLaddersReminders.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersControllerInitializationData.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersQuietScreens.h"
+#include "events/snakes_and_ladders/module/SubControllerBanner.h"
 #include "events/snakes_and_ladders/module/SubControllerLevels.h"
 #include "events/snakes_and_ladders/module/SubControllerProcessor.h"
 #include "events/snakes_and_ladders/rewarded/SubControllerRewarded.h"
@@ -30,7 +31,7 @@ public:
     std::uint32_t EventTypeId() const override;
     std::string Version() const override;
     std::string ModuleDirectory() const override;
-    Core::IEventTypeProviderBanner& ProviderBanner() override { return _screens; }
+    Core::IEventTypeProviderBanner& ProviderBanner() override { return _banner; }
     Core::IEventTypeProviderUi& ProviderUi() override {
         return _initializationData.Screens ? *_initializationData.Screens : _screens;
     }
@@ -45,6 +46,7 @@ public:
 
     SubControllerCommonData& CommonData() { return _commonData; }
     SubControllerProcessor& Processor() { return _processor; }
+    SubControllerBanner& Banner() { return _banner; }
     SubControllerLevels& Levels() { return _levels; }
     SubControllerSounds& Sounds() { return _sounds; }
     SubControllerRewarded& Rewarded() { return _rewarded; }
@@ -76,6 +78,9 @@ public:
     }
     // The framework's UI; null before Initialize.
     Core::SubControllerUi* Ui() const { return CoreInitializationData().Ui; }
+    // The framework's texts and timers; null before Initialize.
+    Core::SubControllerLocalization* Localization() const { return CoreInitializationData().Localization; }
+    Core::EventsTimerBehaviour* Timers() const { return CoreInitializationData().Timers; }
 
     // Unix seconds of the local clock.
     static std::uint32_t Now();
@@ -96,6 +101,7 @@ private:
     SnakesAndLaddersControllerInitializationData _initializationData;
     SubControllerCommonData _commonData;
     SubControllerProcessor _processor;
+    SubControllerBanner _banner{_processor};
     SubControllerLevels _levels;
     SnakesAndLaddersQuietScreens _screens;
     SubControllerSounds _sounds;

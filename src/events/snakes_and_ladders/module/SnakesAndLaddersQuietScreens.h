@@ -2,27 +2,19 @@
 
 #include "events/framework/contract/EventTypeProviders.h"
 
-// The banner and screen answers until the module's screens come: no
-// banner, no title, no popup, no screen.
+// The screen answers until the module's screens come: no title, no popup,
+// no screen.
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
-class SnakesAndLaddersQuietScreens final : public Core::IEventTypeProviderBanner, public Core::IEventTypeProviderUi {
+class SnakesAndLaddersQuietScreens final : public Core::IEventTypeProviderUi {
 public:
     using Core::IEventTypeProviderUi::OpenEventScreen;
-
-    BannerShowEvent& BannerRequestShow() override { return _bannerShow; }
-    BannerHideEvent& BannerRequestHide() override { return _bannerHide; }
-    std::vector<std::shared_ptr<const Core::BannerRequestMeta>> GetVisibleBanners() override { return {}; }
 
     std::optional<std::string> GetEventTitle(std::uint32_t) override { return std::nullopt; }
     std::optional<EventWinScreenData> GetWinScreenData(std::uint32_t) override { return std::nullopt; }
     std::shared_ptr<const Core::EventActionSheetData> GetActionSheetData(std::uint32_t) override { return nullptr; }
     bool TryShowPopup(std::function<void()>) override { return false; }
     bool OpenEventScreen(std::uint32_t, const std::string&) override { return false; }
-
-private:
-    BannerShowEvent _bannerShow;
-    BannerHideEvent _bannerHide;
 };
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders
