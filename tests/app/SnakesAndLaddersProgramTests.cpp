@@ -18,6 +18,8 @@ namespace {
 const std::string GameWindow = "WindowsCanvas/GameWindowView(Clone)/";
 const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
 const std::string Wallet = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/WalletCard(Clone)";
+const std::string Banner =
+    MainMenu + "Content/Banners/BannerStrip/Viewport/Content/EventBannerHolder/SnakesAndLaddersBanner";
 const std::string CollectBadge =
     "WindowsCanvas/WalletsCollect(Clone)/SafeArea/Items/ItemsParent/RowTemplate(Clone)/RewardBadge(Clone)";
 
@@ -163,6 +165,29 @@ TEST_F(SnakesAndLaddersProgram, TheCommandLineRunsASeededEventAndItsLinkReachesT
     ASSERT_EQ(links.size(), 1u) << linked.Err;
     EXPECT_NE(links[0].find("\"lo_type\":\"snakes-and-ladders\""), std::string::npos) << links[0];
     EXPECT_NE(links[0].find("\"url\":\"snakesladders://open\""), std::string::npos) << links[0];
+}
+
+// The seeded event's card stands in the main menu's banner strip with its
+// countdown, the package's first dice and a play button a player can press.
+TEST_F(SnakesAndLaddersProgram, TheSeededEventsBannerStandsInTheMenuStripAndItsPlayButtonTakesAPress) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    Seed();
+    const auto outcome = Play("step 60\n" + Tree("menu.json") + Press(Banner + "/Play", 30) + Tree("pressed.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json menu = Read("menu.json");
+    const nlohmann::json* banner = Find(menu, Banner);
+    ASSERT_NE(banner, nullptr) << outcome.Out;
+    EXPECT_TRUE(banner->value("active", true));
+    const nlohmann::json* dice = Find(menu, Banner + "/Dices/Chip/Text");
+    ASSERT_NE(dice, nullptr);
+    EXPECT_EQ(dice->value("text", ""), "5") << "the package's first dice";
+    const nlohmann::json* timer = Find(menu, Banner + "/Timer/Text");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->value("text", "").empty()) << "the countdown to the event's end";
+    // The event's screen is not in the game yet: the press is heard (the
+    // banner's click is reported) and the menu stays.
+    EXPECT_NE(Find(Read("pressed.json"), Banner), nullptr);
+    EXPECT_EQ(Sent("lo_banner_click").size(), 1u);
 }
 
 // The race's dice meet an advert in the game on the win screen's wallet (its
