@@ -84,6 +84,9 @@ public:
 
     // Unix seconds of the local clock.
     static std::uint32_t Now();
+    // What the events read of their bundles; null before the framework hands
+    // its packages sub-controller over.
+    SnakesAndLaddersBundleSource* Bundles();
 
 protected:
     bool CheckIsEnabled() override;
@@ -94,7 +97,6 @@ private:
     // Whether the module's own events can be made now.
     bool CanMakeEvents();
     SubControllerProcessor::InstancePtr MakeEvent(const Core::Records::MasterConfigEvent& config);
-    SnakesAndLaddersBundleSource* Bundles();
     // Null when the framework handed no packages sub-controller.
     Core::ICommonEventPackages* Packages();
 

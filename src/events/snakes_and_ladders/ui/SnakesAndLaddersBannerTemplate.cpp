@@ -48,20 +48,21 @@ std::shared_ptr<Localization::ThemedColorData> Themed(Engine::Graphic* graphic, 
 
 Engine::Handle<Core::CommonEventsLocalizedTextText> EventText(GameObject* object, const char* key, float size,
                                                               TextAlignmentOptions alignment) {
-    Engine::TextComponent* label = Label(object, size, Color::white(), alignment);
+    Engine::TextComponent* label = ShrinksToFit(Label(object, size, Color::white(), alignment), size);
     auto* text = object->AddComponent<Core::CommonEventsLocalizedTextText>();
     text->_textField = label;
     text->_key = key;
     return text;
 }
 
-// A chip from the card's left edge: its text sits in `content`, which the
-// owner sizes to the text.
-GameObject* ChipAt(const char* name, GameObject* root, float left, const Sizes& s, Core::CommonEventsThemedColorList& looks,
-                   Engine::TextComponent** text) {
-    GameObject* chip = Node(name, root->transform(), {0, 0}, {0, 0}, {90, s.ChipHeight}, {left + 45, 10 + s.ChipHeight / 2});
-    chip->rectTransform()->SetPivot({0, 0.5f});
-    chip->rectTransform()->SetAnchoredPosition({left, 10 + s.ChipHeight / 2});
+// A chip on the card's bottom edge, from its left (`fromRight` false) or its
+// right: its text sits in the chip, which its owner sizes to the text.
+GameObject* ChipAt(const char* name, GameObject* parent, bool fromRight, const Sizes& s,
+                   Core::CommonEventsThemedColorList& looks, Engine::TextComponent** text) {
+    const float side = fromRight ? 1.0f : 0.0f;
+    GameObject* chip = Node(name, parent->transform(), {side, 0}, {side, 0}, {60, s.ChipHeight});
+    chip->rectTransform()->SetPivot({side, 0});
+    chip->rectTransform()->SetAnchoredPosition({fromRight ? -6.0f : 6.0f, 6});
     looks.Add(Themed(Fill(chip, Chip), "um_ev_snl_banner_chip"));
     GameObject* label = Node("Text", chip->transform(), {0, 0}, {1, 1});
     *text = Label(label, s.Chip, Color::white(), TextAlignmentOptions::Center);
@@ -82,13 +83,14 @@ GameObject* BuildBanner(const SnakesAndLaddersEventBanner::EventSource& events, 
     banner->_stateList = root->AddComponent<Core::CommonEventsThemedStateList>();
     looks->Add(Themed(Fill(root, Board, true), "um_ev_snl_banner_bg"));
 
-    banner->_localizedHeader = EventText(Node("Header", root->transform(), {0, 0.68f}, {0.64f, 0.94f}, {-24, 0}),
+    // Texts on the left, the play button on the right, the chips under them.
+    banner->_localizedHeader = EventText(Node("Header", root->transform(), {0, 0.74f}, {0.62f, 0.96f}, {-12, 0}),
                                          "um_snl_banner_header", s.Header, TextAlignmentOptions::Left);
-    banner->_localizedTitle = EventText(Node("Title", root->transform(), {0, 0.36f}, {0.64f, 0.7f}, {-24, 0}),
+    banner->_localizedTitle = EventText(Node("Title", root->transform(), {0, 0.4f}, {0.62f, 0.76f}, {-12, 0}),
                                         "um_snl_title", s.Title, TextAlignmentOptions::Left);
 
     Engine::TextComponent* timerText = nullptr;
-    GameObject* timerChip = ChipAt("Timer", root, 12, s, *looks, &timerText);
+    GameObject* timerChip = ChipAt("Timer", root, false, s, *looks, &timerText);
     auto* timer = timerChip->AddComponent<Core::CommonUiTimer>();
     timer->_root = timerChip->rectTransform();
     timer->_text.Text = timerText;
@@ -97,14 +99,14 @@ GameObject* BuildBanner(const SnakesAndLaddersEventBanner::EventSource& events, 
 
     Engine::TextComponent* diceText = nullptr;
     GameObject* diceRoot = Node("Dices", root->transform(), {0, 0}, {1, 1});
-    GameObject* diceChip = ChipAt("Chip", diceRoot, 120, s, *looks, &diceText);
+    GameObject* diceChip = ChipAt("Chip", diceRoot, true, s, *looks, &diceText);
     auto* dices = diceRoot->AddComponent<SnakesAndLaddersBannerDicesCounter>();
     dices->_root = diceRoot->rectTransform();
     dices->_content = diceChip->rectTransform();
     dices->_text.Text = diceText;
     banner->_dices = dices;
 
-    GameObject* play = Node("Play", root->transform(), {0.66f, 0.22f}, {0.96f, 0.78f});
+    GameObject* play = Node("Play", root->transform(), {0.64f, 0.4f}, {0.96f, 0.9f});
     Fill(play, Play, true);
     auto* button = play->AddComponent<Engine::Button>();
     button->SetTransition(Engine::Selectable::Transition::ColorTint);
@@ -112,8 +114,8 @@ GameObject* BuildBanner(const SnakesAndLaddersEventBanner::EventSource& events, 
     banner->_localizedButton = EventText(Node("Label", play->transform(), {0, 0}, {1, 1}), "um_snl_banner_play", s.Title * 0.8f,
                                          TextAlignmentOptions::Center);
 
-    // The place badge sits on the play button's top corner.
-    GameObject* badge = Node("Place", play->transform(), {1, 1}, {1, 1}, {s.Badge, s.Badge}, {-4, -4});
+    // The place badge sits on the play button's top left corner.
+    GameObject* badge = Node("Place", play->transform(), {0, 1}, {0, 1}, {s.Badge, s.Badge});
     auto* place = badge->AddComponent<SnakesAndLaddersBannerPlace>();
     place->_root = badge->rectTransform();
     place->_bgOuterShadow = Fill(badge, Color(0, 0, 0, 0.35f));

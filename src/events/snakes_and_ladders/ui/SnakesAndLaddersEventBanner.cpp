@@ -7,6 +7,7 @@
 #include "events/framework/api/IEventBannerHolder.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
+#include "events/framework/ui/timer/TimerFormatter.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/framework/ui/widgets/CommonEventsThemedLists.h"
 #include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
@@ -65,7 +66,8 @@ void SnakesAndLaddersEventBanner::Configure(IEventBannerHolder& holder, std::uin
         }
     }
     if (Core::CommonUiTimer* timer = _timer.Get()) {
-        timer->Initialize(EventType, eventId, "um_snl_timer_d", "um_snl_timer_h", "um_snl_timer_m", "um_snl_timer_s");
+        timer->Initialize(EventType, eventId, "um_snl_timer_d", "um_snl_timer_h", "um_snl_timer_m", "um_snl_timer_s",
+                          std::make_shared<Core::TimerFormatter>(texts));
     }
     if (SnakesAndLaddersBannerPlace* place = _place.Get(); place && ev) {
         place->Initialize(*ev);
