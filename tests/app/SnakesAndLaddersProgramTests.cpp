@@ -183,7 +183,13 @@ TEST_F(SnakesAndLaddersProgram, TheSeededEventsBannerStandsInTheMenuStripAndItsP
     EXPECT_EQ(dice->value("text", ""), "5") << "the package's first dice";
     const nlohmann::json* timer = Find(menu, Banner + "/Timer/Text");
     ASSERT_NE(timer, nullptr);
-    EXPECT_FALSE(timer->value("text", "").empty()) << "the countdown to the event's end";
+    EXPECT_EQ(timer->value("text", ""), "6d 23h") << "the countdown to the event's end, in the banner's units";
+    const nlohmann::json* title = Find(menu, Banner + "/Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->value("text", ""), "Snakes and ladders") << "the banner bundle's texts";
+    const nlohmann::json* place = Find(menu, Banner + "/Play/Place/Inner/Text");
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->value("text", ""), "1") << "alone on the first cell";
     // The event's screen is not in the game yet: the press is heard (the
     // banner's click is reported) and the menu stays.
     EXPECT_NE(Find(Read("pressed.json"), Banner), nullptr);
