@@ -4,6 +4,7 @@
 #include "events/snakes_and_ladders/data/SnakesAndLaddersEventDataProvider.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersEventMetaDataExt.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersFactory.h"
+#include "events/snakes_and_ladders/ui/SubControllerBanner.h"
 #include "events_snl/SnlModuleFixture.h"
 
 #include <filesystem>
@@ -116,16 +117,20 @@ TEST_F(SnlModule, OnlyActiveEventsThatShowTheirScreenArePlayableAndTheEndSaturat
 }
 
 TEST_F(SnlModule, TheBannersListedAreTheLaunchedOnesWhoseBannerHasNotDisappeared) {
-    auto& controller = Started();
+    _controller = Controller();
+    auto& controller = *_controller;
+    auto banners = std::make_shared<SubControllerBanner>(controller.Processor());
+    controller.UseBanners(banners);
+    controller.Initialize({});
     controller.SetEvents(Core::ConfiguredEvents{Config(1), Config(3)});
     ASSERT_EQ(_made.size(), 2u);
     const auto listed = [&controller] {
-        Strings banners;
+        Strings visible;
         for (const auto& meta : controller.ProviderBanner().GetVisibleBanners()) {
-            banners.push_back(std::to_string(meta->EventType) + ":" + std::to_string(meta->EventId) + " " + meta->View +
+            visible.push_back(std::to_string(meta->EventType) + ":" + std::to_string(meta->EventId) + " " + meta->View +
                               " @" + std::to_string(meta->StartDate));
         }
-        return banners;
+        return visible;
     };
     EXPECT_EQ(listed(), Strings{}) << "before launch";
     _made[0]->MetaData().StartDate = Start;
@@ -146,13 +151,13 @@ TEST_F(SnlModule, TheBannersListedAreTheLaunchedOnesWhoseBannerHasNotDisappeared
     auto hides = controller.ProviderBanner().BannerRequestHide().Subscribe([&requests](std::uint32_t type, std::uint32_t id) {
         requests.push_back("hide " + std::to_string(type) + ":" + std::to_string(id));
     });
-    controller.Banner().UsePrototypes([&requests](const std::string& view) -> Core::EventBannerBase* {
+    banners->UsePrototypes([&requests](const std::string& view) -> Core::EventBannerBase* {
         requests.push_back("prototype of " + view);
         return nullptr;
     });
-    controller.Banner().RequestShowBanner(3, 9, std::string("events_snl.banner"));
-    controller.Banner().RequestShowBanner(3, 9, std::nullopt);
-    controller.Banner().RequestHideBanner(3);
+    controller.Banners().RequestShowBanner(3, 9, std::string("events_snl.banner"));
+    controller.Banners().RequestShowBanner(3, 9, std::nullopt);
+    controller.Banners().RequestHideBanner(3);
     EXPECT_EQ(requests, (Strings{"prototype of events_snl.banner", "show 104:3 @9", "show 104:3 @9", "hide 104:3"}));
 }
 

@@ -6,7 +6,6 @@
 #include "events/snakes_and_ladders/features/SnakesAndLaddersReminders.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersControllerInitializationData.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersQuietScreens.h"
-#include "events/snakes_and_ladders/module/SubControllerBanner.h"
 #include "events/snakes_and_ladders/module/SubControllerLevels.h"
 #include "events/snakes_and_ladders/module/SubControllerProcessor.h"
 #include "events/snakes_and_ladders/rewarded/SubControllerRewarded.h"
@@ -31,7 +30,7 @@ public:
     std::uint32_t EventTypeId() const override;
     std::string Version() const override;
     std::string ModuleDirectory() const override;
-    Core::IEventTypeProviderBanner& ProviderBanner() override { return _banner; }
+    Core::IEventTypeProviderBanner& ProviderBanner() override { return Banners(); }
     Core::IEventTypeProviderUi& ProviderUi() override {
         return _initializationData.Screens ? *_initializationData.Screens : _screens;
     }
@@ -46,7 +45,10 @@ public:
 
     SubControllerCommonData& CommonData() { return _commonData; }
     SubControllerProcessor& Processor() { return _processor; }
-    SubControllerBanner& Banner() { return _banner; }
+    // The menu banners, made on the presentation floor; set before the
+    // framework initialises, else no banner is listed.
+    void UseBanners(std::shared_ptr<ISnakesAndLaddersBanners> banners) { _banners = std::move(banners); }
+    ISnakesAndLaddersBanners& Banners() { return _banners ? *_banners : _screens; }
     SubControllerLevels& Levels() { return _levels; }
     SubControllerSounds& Sounds() { return _sounds; }
     SubControllerRewarded& Rewarded() { return _rewarded; }
@@ -103,7 +105,6 @@ private:
     SnakesAndLaddersControllerInitializationData _initializationData;
     SubControllerCommonData _commonData;
     SubControllerProcessor _processor;
-    SubControllerBanner _banner{_processor};
     SubControllerLevels _levels;
     SnakesAndLaddersQuietScreens _screens;
     SubControllerSounds _sounds;
@@ -111,6 +112,7 @@ private:
     std::optional<Core::SubControllerPackagesDoor> _packagesDoor;
     std::optional<SubControllerPackagesBundles> _bundles;
     std::shared_ptr<Core::IEventTypeFeatureWinScreenWidgets> _winScreenWidgets;
+    std::shared_ptr<ISnakesAndLaddersBanners> _banners;
 };
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

@@ -43,9 +43,9 @@ SubControllerProcessor::InstancePtr SnakesAndLaddersController::MakeEvent(const 
         [this](std::uint32_t id, std::uint32_t segment) { _processor.InvokeFinished(id, segment); },
         [this](std::uint32_t id, std::uint32_t segment) { _processor.InvokeLevelsValidated(id, segment); },
         [this](SnakesAndLaddersEvent& event) {
-            _banner.RequestShowBanner(event.EventId(), event.StartDate(), event.BannerView());
+            Banners().RequestShowBanner(event.EventId(), event.StartDate(), event.BannerView());
         },
-        [this](SnakesAndLaddersEvent& event) { _banner.RequestHideBanner(event.EventId()); },
+        [this](SnakesAndLaddersEvent& event) { Banners().RequestHideBanner(event.EventId()); },
         [this](SnakesAndLaddersEvent&) {
             if (Core::SubControllerUi* ui = CoreInitializationData().Ui) {
                 ui->RequestShowPopup();

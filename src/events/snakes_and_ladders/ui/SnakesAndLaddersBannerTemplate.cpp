@@ -15,6 +15,7 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBannerEventSource.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBannerPlace.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventBanner.h"
+#include "events/snakes_and_ladders/ui/SubControllerBanner.h"
 #include "l10n/themes/ThemedLists.h"
 #include "ui/helpers/TemplateParts.h"
 
@@ -146,7 +147,9 @@ void RegisterBanner(const std::shared_ptr<SnakesAndLaddersController>& controlle
         const auto live = held.lock();
         return live ? SnakesAndLaddersBannerEventSource::Find(*live, eventId) : nullptr;
     });
-    controller->Banner().UsePrototypes(&BannerPrototype);
+    auto banners = std::make_shared<SubControllerBanner>(controller->Processor());
+    banners->UsePrototypes(&BannerPrototype);
+    controller->UseBanners(std::move(banners));
 }
 
 Core::EventBannerBase* BannerPrototype(const std::string& view) {

@@ -14,8 +14,7 @@ class SnakesAndLaddersController;
 
 inline constexpr const char* BannerTemplateName = "events_snl.banner";
 
-// Registers the template and hands the controller's banner requests its
-// prototypes.
+// Registers the template and hands the controller its banner provider.
 void RegisterBanner(const std::shared_ptr<SnakesAndLaddersController>& controller);
 // The template alone, its banners reading their events from `events`.
 void RegisterBanner(SnakesAndLaddersEventBanner::EventSource events);

@@ -1,4 +1,4 @@
-#include "events/snakes_and_ladders/module/SubControllerBanner.h"
+#include "events/snakes_and_ladders/ui/SubControllerBanner.h"
 
 #include "events/framework/ui/banners/BannerRequestMeta.h"
 #include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"

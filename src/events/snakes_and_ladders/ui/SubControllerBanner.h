@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/contract/EventTypeProviders.h"
+#include "events/snakes_and_ladders/module/ISnakesAndLaddersBanners.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,11 +16,10 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 class SubControllerProcessor;
 
-class SubControllerBanner final : public Core::IEventTypeProviderBanner {
+class SubControllerBanner final : public ISnakesAndLaddersBanners {
 public:
     // The prototype banner of a registered template, which the area copies;
-    // null when there is none. The screens' library hands it in, as this
-    // floor makes no view.
+    // null when there is none.
     using PrototypeOf = std::function<Core::EventBannerBase*(const std::string& view)>;
 
     explicit SubControllerBanner(SubControllerProcessor& processor) : _processor(processor) {}
@@ -32,10 +31,9 @@ public:
     std::vector<std::shared_ptr<const Core::BannerRequestMeta>> GetVisibleBanners() override;
 
     void UsePrototypes(PrototypeOf prototypeOf) { _prototypeOf = std::move(prototypeOf); }
-    // The banner of an event that has just launched; `view` names its
-    // template (none: the area has nothing to make it from).
-    void RequestShowBanner(std::uint32_t eventId, std::uint32_t startDate, const std::optional<std::string>& view);
-    void RequestHideBanner(std::uint32_t eventId);
+    void RequestShowBanner(std::uint32_t eventId, std::uint32_t startDate,
+                           const std::optional<std::string>& view) override;
+    void RequestHideBanner(std::uint32_t eventId) override;
 
 private:
     SubControllerProcessor& _processor;
