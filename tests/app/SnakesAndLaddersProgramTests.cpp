@@ -178,18 +178,22 @@ TEST_F(SnakesAndLaddersProgram, TheSeededEventsBannerStandsInTheMenuStripAndItsP
     const nlohmann::json* banner = Find(menu, Banner);
     ASSERT_NE(banner, nullptr) << outcome.Out;
     EXPECT_TRUE(banner->value("active", true));
-    const nlohmann::json* dice = Find(menu, Banner + "/Dices/Chip/Text");
-    ASSERT_NE(dice, nullptr);
-    EXPECT_EQ(dice->value("text", ""), "5") << "the package's first dice";
-    const nlohmann::json* timer = Find(menu, Banner + "/Timer/Text");
-    ASSERT_NE(timer, nullptr);
-    EXPECT_EQ(timer->value("text", ""), "6d 23h") << "the countdown to the event's end, in the banner's units";
-    const nlohmann::json* title = Find(menu, Banner + "/Title");
-    ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->value("text", ""), "Snakes and ladders") << "the banner bundle's texts";
-    const nlohmann::json* place = Find(menu, Banner + "/Play/Place/Inner/Text");
-    ASSERT_NE(place, nullptr);
-    EXPECT_EQ(place->value("text", ""), "1") << "alone on the first cell";
+    struct Shown {
+        const char* Part;
+        const char* Text;
+        const char* Why;
+    };
+    const Shown parts[] = {
+        {"/Dices/Chip/Text", "5", "the package's first dice"},
+        {"/Timer/Text", "6d 23h", "the countdown to the event's end, in the banner's units"},
+        {"/Title", "Snakes and ladders", "the banner bundle's texts"},
+        {"/Play/Place/Inner/Text", "1", "alone on the first cell"},
+    };
+    for (const Shown& part : parts) {
+        const nlohmann::json* shown = Find(menu, Banner + part.Part);
+        ASSERT_NE(shown, nullptr) << part.Part;
+        EXPECT_EQ(shown->value("text", ""), part.Text) << part.Why;
+    }
     // The event's screen is not in the game yet: the press is heard (the
     // banner's click is reported) and the menu stays.
     EXPECT_NE(Find(Read("pressed.json"), Banner), nullptr);

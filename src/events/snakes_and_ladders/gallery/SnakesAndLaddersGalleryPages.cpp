@@ -7,7 +7,6 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/text/TextComponent.h"
 #include "events/framework/records/DateTimeExt.h"
-#include "events/framework/timers/EventsTimerBehaviour.h"
 #include "events/framework/ui/banners/SimpleBannerHolder.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/snakes_and_ladders/ui/ISnakesAndLaddersBannerEvent.h"
@@ -48,7 +47,8 @@ public:
     bool WasBannerShown() const override { return true; }
     Base::Event<>& StateChanged() override { return _changed; }
     Base::Event<std::uint32_t>* PositionChanged() override { return nullptr; }
-    Core::EventsTimerBehaviour* Timers() override { return &Core::EventsTimerBehaviour::Instance(); }
+    // The countdown runs on its own; nothing waits for the finish date.
+    Core::EventsTimerBehaviour* Timers() override { return nullptr; }
     Core::SubControllerLocalization* Texts() override { return nullptr; }
     void BannerConfigured(const std::string&) override {}
     void BannerFocusChanged(bool) override {}

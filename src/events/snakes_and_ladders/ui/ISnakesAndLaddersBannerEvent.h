@@ -33,6 +33,7 @@ public:
     virtual Base::Event<>& StateChanged() = 0;
     // Null before the event's board is laid.
     virtual Base::Event<std::uint32_t>* PositionChanged() = 0;
+    // Null: nothing hides the countdown and the dice at the finish date.
     virtual Core::EventsTimerBehaviour* Timers() = 0;
     // Null without the framework's texts.
     virtual Core::SubControllerLocalization* Texts() = 0;
