@@ -3,6 +3,8 @@
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersBannerTemplate.h"
+#include "events/snakes_and_ladders/ui/SubControllerBanner.h"
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
@@ -72,6 +74,19 @@ void SnakesAndLaddersBannerEventSource::BannerClicked(const std::string& bannerT
     _event->Onboarding().BannerClick();
     SnakesAndLaddersAnalytics::OnBannerClick(*_event, bannerType);
     _controller.ProviderUi().OpenEventScreen(_event->EventId(), Placement);
+}
+
+// The controller's banners, here beside the event's heavy headers, which the
+// template's unit does without.
+void RegisterBanner(const std::shared_ptr<SnakesAndLaddersController>& controller) {
+    std::weak_ptr<SnakesAndLaddersController> held = controller;
+    RegisterBanner([held](std::uint32_t eventId) -> std::shared_ptr<ISnakesAndLaddersBannerEvent> {
+        const auto live = held.lock();
+        return live ? SnakesAndLaddersBannerEventSource::Find(*live, eventId) : nullptr;
+    });
+    auto banners = std::make_shared<SubControllerBanner>(controller->Processor());
+    banners->UsePrototypes(&BannerPrototype);
+    controller->UseBanners(std::move(banners));
 }
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

@@ -10,12 +10,9 @@
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/framework/ui/widgets/CommonEventsThemedLists.h"
-#include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBannerDicesCounter.h"
-#include "events/snakes_and_ladders/ui/SnakesAndLaddersBannerEventSource.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBannerPlace.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventBanner.h"
-#include "events/snakes_and_ladders/ui/SubControllerBanner.h"
 #include "l10n/themes/ThemedLists.h"
 #include "ui/helpers/TemplateParts.h"
 
@@ -139,17 +136,6 @@ void RegisterBanner(SnakesAndLaddersEventBanner::EventSource events) {
     Engine::TemplateRegistry::Register<SnakesAndLaddersEventBanner>(
         BannerTemplateName, [events](Engine::Transform* parent) { return BuildBanner(events, parent, Tablet); },
         {DeviceKind::Tablet, std::nullopt});
-}
-
-void RegisterBanner(const std::shared_ptr<SnakesAndLaddersController>& controller) {
-    std::weak_ptr<SnakesAndLaddersController> held = controller;
-    RegisterBanner([held](std::uint32_t eventId) -> std::shared_ptr<ISnakesAndLaddersBannerEvent> {
-        const auto live = held.lock();
-        return live ? SnakesAndLaddersBannerEventSource::Find(*live, eventId) : nullptr;
-    });
-    auto banners = std::make_shared<SubControllerBanner>(controller->Processor());
-    banners->UsePrototypes(&BannerPrototype);
-    controller->UseBanners(std::move(banners));
 }
 
 Core::EventBannerBase* BannerPrototype(const std::string& view) {
