@@ -18,6 +18,8 @@ namespace {
 const std::string GameWindow = "WindowsCanvas/GameWindowView(Clone)/";
 const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
 const std::string Wallet = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/WalletCard(Clone)";
+const std::string Banner =
+    MainMenu + "Content/Banners/BannerStrip/Viewport/Content/EventBannerHolder/SnakesAndLaddersBanner";
 const std::string CollectBadge =
     "WindowsCanvas/WalletsCollect(Clone)/SafeArea/Items/ItemsParent/RowTemplate(Clone)/RewardBadge(Clone)";
 
@@ -163,6 +165,39 @@ TEST_F(SnakesAndLaddersProgram, TheCommandLineRunsASeededEventAndItsLinkReachesT
     ASSERT_EQ(links.size(), 1u) << linked.Err;
     EXPECT_NE(links[0].find("\"lo_type\":\"snakes-and-ladders\""), std::string::npos) << links[0];
     EXPECT_NE(links[0].find("\"url\":\"snakesladders://open\""), std::string::npos) << links[0];
+}
+
+// The seeded event's card stands in the main menu's banner strip with its
+// countdown, the package's first dice and a play button a player can press.
+TEST_F(SnakesAndLaddersProgram, TheSeededEventsBannerStandsInTheMenuStripAndItsPlayButtonTakesAPress) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    Seed();
+    const auto outcome = Play("step 60\n" + Tree("menu.json") + Press(Banner + "/Play", 30) + Tree("pressed.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json menu = Read("menu.json");
+    const nlohmann::json* banner = Find(menu, Banner);
+    ASSERT_NE(banner, nullptr) << outcome.Out;
+    EXPECT_TRUE(banner->value("active", true));
+    struct Shown {
+        const char* Part;
+        const char* Text;
+        const char* Why;
+    };
+    const Shown parts[] = {
+        {"/Dices/Chip/Text", "5", "the package's first dice"},
+        {"/Timer/Text", "6d 23h", "the countdown to the event's end, in the banner's units"},
+        {"/Title", "Snakes and ladders", "the banner bundle's texts"},
+        {"/Play/Place/Inner/Text", "1", "alone on the first cell"},
+    };
+    for (const Shown& part : parts) {
+        const nlohmann::json* shown = Find(menu, Banner + part.Part);
+        ASSERT_NE(shown, nullptr) << part.Part;
+        EXPECT_EQ(shown->value("text", ""), part.Text) << part.Why;
+    }
+    // The event's screen is not in the game yet: the press is heard (the
+    // banner's click is reported) and the menu stays.
+    EXPECT_NE(Find(Read("pressed.json"), Banner), nullptr);
+    EXPECT_EQ(Sent("lo_banner_click").size(), 1u);
 }
 
 // The race's dice meet an advert in the game on the win screen's wallet (its

@@ -281,8 +281,10 @@ TEST(SnlEventAssets, ReadFromTheirJsonWithTheirLookups) {
     const auto bundle = SnakesAndLaddersEventAssets::ReadBundleData(BytesOf(BundleData()));
     ASSERT_TRUE(bundle) << bundle.Error().message;
     ASSERT_TRUE(bundle->PlacePalette);
-    EXPECT_FLOAT_EQ(bundle->PlacePalette->GetItem(1).ColorText.b, 0.0f);
-    EXPECT_FLOAT_EQ(bundle->PlacePalette->GetItem(2).ColorText.b, 1.0f); // the default
+    ASSERT_NE(bundle->PlacePalette->GetItem(1), nullptr);
+    EXPECT_FLOAT_EQ(bundle->PlacePalette->GetItem(1)->ColorText.b, 0.0f);
+    ASSERT_NE(bundle->PlacePalette->GetItem(2), nullptr);
+    EXPECT_FLOAT_EQ(bundle->PlacePalette->GetItem(2)->ColorText.b, 1.0f); // the default
 
     ordered_json badColour = BundleData();
     badColour["PlacePalette"]["_default"]["ColorText"] = "gold";

@@ -1,8 +1,10 @@
 #include "events/framework/controller/EventsAdapters.h"
 #include "events/framework/controller/SubControllerClient.h"
+#include "events/framework/ui/banners/BannerRequestMeta.h"
 #include "events/snakes_and_ladders/data/SnakesAndLaddersEventDataProvider.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersEventMetaDataExt.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersFactory.h"
+#include "events/snakes_and_ladders/ui/SubControllerBanner.h"
 #include "events_snl/SnlModuleFixture.h"
 
 #include <filesystem>
@@ -112,6 +114,51 @@ TEST_F(SnlModule, OnlyActiveEventsThatShowTheirScreenArePlayableAndTheEndSaturat
               (std::vector<Core::EventPlayInfo>{{104, 1, Start + 7 * 86400, 0, EventLevelMode::Self}}));
     meta.Duration = std::numeric_limits<std::uint32_t>::max() - 5;
     EXPECT_EQ(controller.Processor().GetEventsInfos()[0].FinishDateUnixSec, std::numeric_limits<std::uint32_t>::max());
+}
+
+TEST_F(SnlModule, TheBannersListedAreTheLaunchedOnesWhoseBannerHasNotDisappeared) {
+    _controller = Controller();
+    auto& controller = *_controller;
+    auto banners = std::make_shared<SubControllerBanner>(controller.Processor());
+    controller.UseBanners(banners);
+    controller.Initialize({});
+    controller.SetEvents(Core::ConfiguredEvents{Config(1), Config(3)});
+    ASSERT_EQ(_made.size(), 2u);
+    const auto listed = [&controller] {
+        Strings visible;
+        for (const auto& meta : controller.ProviderBanner().GetVisibleBanners()) {
+            visible.push_back(std::to_string(meta->EventType) + ":" + std::to_string(meta->EventId) + " " + meta->View +
+                              " @" + std::to_string(meta->StartDate));
+        }
+        return visible;
+    };
+    EXPECT_EQ(listed(), Strings{}) << "before launch";
+    _made[0]->MetaData().StartDate = Start;
+    _made[1]->MetaData().StartDate = Start + 60;
+    _made[0]->CanShowFullUi_ = true;
+    _made[1]->CanShowFullUi_ = true;
+    _made[1]->BannerView_ = "events_snl.banner";
+    EXPECT_EQ(listed(), (Strings{"104:1  @" + std::to_string(Start), "104:3 events_snl.banner @" + std::to_string(Start + 60)}));
+    _made[0]->MetaData().Flags |= static_cast<std::uint64_t>(SnakesAndLaddersEventFlags::BannerDisappearShown);
+    EXPECT_EQ(listed(), (Strings{"104:3 events_snl.banner @" + std::to_string(Start + 60)})) << "after its disappearing";
+
+    // Requests reach the area, the prototype asked for by the template's name.
+    Strings requests;
+    auto shows = controller.ProviderBanner().BannerRequestShow().Subscribe(
+        [&requests](std::uint32_t type, std::uint32_t id, std::uint32_t startDate, Core::EventBannerBase*) {
+            requests.push_back("show " + std::to_string(type) + ":" + std::to_string(id) + " @" + std::to_string(startDate));
+        });
+    auto hides = controller.ProviderBanner().BannerRequestHide().Subscribe([&requests](std::uint32_t type, std::uint32_t id) {
+        requests.push_back("hide " + std::to_string(type) + ":" + std::to_string(id));
+    });
+    banners->UsePrototypes([&requests](const std::string& view) -> Core::EventBannerBase* {
+        requests.push_back("prototype of " + view);
+        return nullptr;
+    });
+    controller.Banners().RequestShowBanner(3, 9, std::string("events_snl.banner"));
+    controller.Banners().RequestShowBanner(3, 9, std::nullopt);
+    controller.Banners().RequestHideBanner(3);
+    EXPECT_EQ(requests, (Strings{"prototype of events_snl.banner", "show 104:3 @9", "show 104:3 @9", "hide 104:3"}));
 }
 
 TEST_F(SnlModule, ARestartNeedsACompletedRunRestartsLeftAndEnoughTime) {

@@ -47,8 +47,10 @@ public:
     SnakesAndLaddersEventProgressController* Progress() override { return Progress_; }
     void DeleteData() override { SnakesAndLaddersEventDataProvider(_files, EventId()).DeleteData(); }
     std::optional<SnakesAndLaddersEventWalletWidgetScriptable> WalletAsset() override { return WalletAsset_; }
+    std::optional<std::string> BannerView() const override { return BannerView_; }
 
     bool CanShowFullUi_ = false;
+    std::optional<std::string> BannerView_;
     SnakesAndLaddersEventProgressController* Progress_ = nullptr;
     std::optional<SnakesAndLaddersEventWalletWidgetScriptable> WalletAsset_ = SnakesAndLaddersEventWalletWidgetScriptable{"dice", true};
     int Initialized = 0;

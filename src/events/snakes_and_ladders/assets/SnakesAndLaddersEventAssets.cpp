@@ -126,12 +126,15 @@ std::optional<Failure> ReadItems(const JsonValue* list, std::vector<Item>& items
 
 } // namespace
 
-const SnakesAndLaddersEventPlacePaletteItem&
+const SnakesAndLaddersEventPlacePaletteItem*
 SnakesAndLaddersEventPlacePaletteScriptable::GetItem(std::uint32_t place) const {
     const auto found =
         std::find_if(_variants.begin(), _variants.end(),
                      [place](const SnakesAndLaddersEventPlacePaletteSetup& v) { return v.Place == place; });
-    return found == _variants.end() ? _default : *found;
+    if (found != _variants.end()) {
+        return &*found;
+    }
+    return _default ? &*_default : nullptr;
 }
 
 std::optional<std::string>
@@ -189,7 +192,7 @@ SnakesAndLaddersEventAssets::ReadBundleData(std::span<const std::uint8_t> json) 
                 Reader paletteReader(*palette);
                 if (const JsonValue* item = paletteReader.Object("_default")) {
                     Reader itemReader(*item);
-                    FillPaletteItem(itemReader, value._default);
+                    FillPaletteItem(itemReader, value._default.emplace());
                     paletteError = itemReader.Error();
                 }
                 if (!paletteError) {

@@ -42,11 +42,12 @@ struct SnakesAndLaddersEventPlacePaletteSetup : SnakesAndLaddersEventPlacePalett
 
 // The colours of a leaderboard place's badge.
 struct SnakesAndLaddersEventPlacePaletteScriptable {
-    SnakesAndLaddersEventPlacePaletteItem _default;
+    // None when the asset gives none: an unlisted place then has no colours.
+    std::optional<SnakesAndLaddersEventPlacePaletteItem> _default;
     std::vector<SnakesAndLaddersEventPlacePaletteSetup> _variants;
 
-    // The first variant of `place`, else the default.
-    const SnakesAndLaddersEventPlacePaletteItem& GetItem(std::uint32_t place) const;
+    // The first variant of `place`, else the default; null when neither.
+    const SnakesAndLaddersEventPlacePaletteItem* GetItem(std::uint32_t place) const;
 };
 
 // "SnakesAndLaddersEventBundleData.asset" of the resources bundle; the

@@ -1,5 +1,6 @@
 #include "events/snakes_and_ladders/enemies/SnakesAndLaddersEventEnemyController.h"
 
+#include "engine/Gamehost.h"
 #include "events/framework/records/DateTimeExt.h"
 
 #include <algorithm>
@@ -21,7 +22,15 @@ SnakesAndLaddersEventEnemyController::SnakesAndLaddersEventEnemyController(Snake
                                                                            AnalyticsEnemyRollDelegate analytics)
     : _context(context), _index(index), _analytics(std::move(analytics)) {}
 
-SnakesAndLaddersEventEnemyController::~SnakesAndLaddersEventEnemyController() { StopController(); }
+SnakesAndLaddersEventEnemyController::~SnakesAndLaddersEventEnemyController() {
+    // At the process's end the engine host may have stopped first; its
+    // routines went with it, so the handle is only let go.
+    if (!Engine::Gamehost::CurrentOrNull()) {
+        _timer.reset();
+        return;
+    }
+    StopController();
+}
 
 bool SnakesAndLaddersEventEnemyController::ShiftThrows() {
     auto& enemy = Enemy();

@@ -87,6 +87,11 @@ public:
     SnakesAndLaddersEventProgressController* Progress() override { return &_progress; }
     void DeleteData() override { _data.DeleteData(); }
     std::optional<SnakesAndLaddersEventWalletWidgetScriptable> WalletAsset() override;
+    // The phone banner: the banner area builds every banner for its device
+    // from the phone template's variants.
+    std::optional<std::string> BannerView() const override {
+        return _banner ? std::optional<std::string>(_banner->GetBannerPath(false)) : std::nullopt;
+    }
 
     // SnakesAndLaddersAnalyticsSource
     const Core::Analytics::AnalyticsEventMeta& AnalyticsMeta() const override { return _analyticsMeta; }
@@ -116,6 +121,7 @@ public:
     Base::Event<>& EventTerminated() { return _eventTerminated; }
     const std::optional<SnakesAndLaddersEventBannerData>& Banner() const { return _banner; }
     const std::optional<SnakesAndLaddersEventBundleData>& Bundle() const { return _bundle; }
+    Core::CommonEventTerminator& Terminator() { return _terminator; }
 
 private:
     // ISnakesAndLaddersEventStateHost

@@ -5,7 +5,10 @@
 #include "core/log/Logging.h"
 #include "events/framework/api/EventPlayRequest.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersFactory.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersBannerTemplate.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersEventTexts.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersFeatureWidgets.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersRewardedPlayButton.h"
 #include "session/api/GameType.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IRewardedWrapper.h"
@@ -33,11 +36,21 @@ EventModuleInstalled InstallSnakesAndLadders(::Corvane::Core::ContextBase& conte
     }
     // The controller holds the configuration, the adverts and the random
     // source by reference: the context and the runtime keep them until the
-    // process ends.
+    // process ends. The events' texts go with the controller, which is let
+    // go first.
+    struct Module {
+        SnakesAndLaddersEventTexts Texts;
+        std::unique_ptr<SnakesAndLaddersController> Controller;
+    };
     const auto rewarded = RewardedOf(context);
-    std::shared_ptr<SnakesAndLaddersController> controller = SnakesAndLaddersFactory::CreateController(
-        SnakesAndLaddersSettings{}, *config, rewarded.get(), Generators::ThreadRandom());
+    auto module = std::make_shared<Module>();
+    module->Controller = SnakesAndLaddersFactory::CreateController(SnakesAndLaddersSettings{}, *config, rewarded.get(),
+                                                                   Generators::ThreadRandom(), {}, &module->Texts);
+    module->Texts.Bind(*module->Controller);
+    std::shared_ptr<SnakesAndLaddersController> controller(module, module->Controller.get());
     controller->UseWinScreenWidgets(std::make_shared<SnakesAndLaddersFeatureWidgets>(*controller));
+    RegisterBanner(controller);
+    RegisterRewardedPlayButton();
     ::Corvane::Core::DI::BindService<SnakesAndLaddersController>(context, controller);
 
     // The dice wallet after any game; the progress card after the game types

@@ -8,6 +8,7 @@
 #include "events/snakes_and_ladders/records/SnakesAndLaddersCommonData.h"
 
 #include <optional>
+#include <string>
 
 // What the type controller and its processor ask of one running event of
 // the module. Main thread.
@@ -28,6 +29,9 @@ public:
     // The win screen's dice wallet asset of the event's resources; none
     // before they are registered or when the asset does not read.
     virtual std::optional<SnakesAndLaddersEventWalletWidgetScriptable> WalletAsset() = 0;
+    // The registered template of the event's menu banner; none before its
+    // banner package is registered.
+    virtual std::optional<std::string> BannerView() const { return std::nullopt; }
 };
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

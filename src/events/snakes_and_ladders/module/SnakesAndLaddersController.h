@@ -30,7 +30,7 @@ public:
     std::uint32_t EventTypeId() const override;
     std::string Version() const override;
     std::string ModuleDirectory() const override;
-    Core::IEventTypeProviderBanner& ProviderBanner() override { return _screens; }
+    Core::IEventTypeProviderBanner& ProviderBanner() override { return Banners(); }
     Core::IEventTypeProviderUi& ProviderUi() override {
         return _initializationData.Screens ? *_initializationData.Screens : _screens;
     }
@@ -45,6 +45,10 @@ public:
 
     SubControllerCommonData& CommonData() { return _commonData; }
     SubControllerProcessor& Processor() { return _processor; }
+    // The menu banners, made on the presentation floor; set before the
+    // framework initialises, else no banner is listed.
+    void UseBanners(std::shared_ptr<ISnakesAndLaddersBanners> banners) { _banners = std::move(banners); }
+    ISnakesAndLaddersBanners& Banners() { return _banners ? *_banners : _screens; }
     SubControllerLevels& Levels() { return _levels; }
     SubControllerSounds& Sounds() { return _sounds; }
     SubControllerRewarded& Rewarded() { return _rewarded; }
@@ -76,9 +80,15 @@ public:
     }
     // The framework's UI; null before Initialize.
     Core::SubControllerUi* Ui() const { return CoreInitializationData().Ui; }
+    // The framework's texts and timers; null before Initialize.
+    Core::SubControllerLocalization* Localization() const { return CoreInitializationData().Localization; }
+    Core::EventsTimerBehaviour* Timers() const { return CoreInitializationData().Timers; }
 
     // Unix seconds of the local clock.
     static std::uint32_t Now();
+    // What the events read of their bundles; null before the framework hands
+    // its packages sub-controller over.
+    SnakesAndLaddersBundleSource* Bundles();
 
 protected:
     bool CheckIsEnabled() override;
@@ -89,7 +99,6 @@ private:
     // Whether the module's own events can be made now.
     bool CanMakeEvents();
     SubControllerProcessor::InstancePtr MakeEvent(const Core::Records::MasterConfigEvent& config);
-    SnakesAndLaddersBundleSource* Bundles();
     // Null when the framework handed no packages sub-controller.
     Core::ICommonEventPackages* Packages();
 
@@ -103,6 +112,7 @@ private:
     std::optional<Core::SubControllerPackagesDoor> _packagesDoor;
     std::optional<SubControllerPackagesBundles> _bundles;
     std::shared_ptr<Core::IEventTypeFeatureWinScreenWidgets> _winScreenWidgets;
+    std::shared_ptr<ISnakesAndLaddersBanners> _banners;
 };
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

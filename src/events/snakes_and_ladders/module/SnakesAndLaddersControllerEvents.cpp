@@ -43,12 +43,9 @@ SubControllerProcessor::InstancePtr SnakesAndLaddersController::MakeEvent(const 
         [this](std::uint32_t id, std::uint32_t segment) { _processor.InvokeFinished(id, segment); },
         [this](std::uint32_t id, std::uint32_t segment) { _processor.InvokeLevelsValidated(id, segment); },
         [this](SnakesAndLaddersEvent& event) {
-            _screens.BannerRequestShow().Invoke(Constants::Common::EventTypeId, event.EventId(), event.StartDate(),
-                                                nullptr);
+            Banners().RequestShowBanner(event.EventId(), event.StartDate(), event.BannerView());
         },
-        [this](SnakesAndLaddersEvent& event) {
-            _screens.BannerRequestHide().Invoke(Constants::Common::EventTypeId, event.EventId());
-        },
+        [this](SnakesAndLaddersEvent& event) { Banners().RequestHideBanner(event.EventId()); },
         [this](SnakesAndLaddersEvent&) {
             if (Core::SubControllerUi* ui = CoreInitializationData().Ui) {
                 ui->RequestShowPopup();

@@ -6,9 +6,11 @@ std::unique_ptr<SnakesAndLaddersController> CreateController(SnakesAndLaddersSet
                                                              Platform::IConfigController& configController,
                                                              Platform::IRewardedWrapper* rewarded,
                                                              Base::Random& random,
-                                                             SubControllerProcessor::EventMaker makeEvent) {
+                                                             SubControllerProcessor::EventMaker makeEvent,
+                                                             ISnakesAndLaddersEventRegistrations* registrations) {
     return std::make_unique<SnakesAndLaddersController>(SnakesAndLaddersControllerInitializationData{
-        std::move(settings), configController, rewarded, std::move(makeEvent), nullptr, nullptr, &random});
+        std::move(settings), configController, rewarded, std::move(makeEvent), nullptr, nullptr, &random,
+        registrations});
 }
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersFactory
