@@ -14,6 +14,8 @@
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/ui/Button.h"
+#include "engine/audio/AudioClip.h"
+#include "l10n/sound/PlaybackController.h"
 #include "fakes/FakeConfigController.h"
 #include "fakes/FakeSupportDesk.h"
 #include "l10n/L10nTestSupport.h"
@@ -433,6 +435,31 @@ TEST(WaterSortRewardedButton, APressCountsATryAndTheButtonIsUsableAgainAfterUnlo
     ad->Unsubscribe();
     button->onClick().Invoke();
     EXPECT_EQ(heard.size(), 2u);
+}
+
+// Over the game's sound engine: a click that plays ends with its clip; one
+// that cannot play (no such sound, no clip, the copy limit reached) ends at
+// once, so an alert's second button still acts.
+TEST(WaterSortSounds, AClickThatDoesNotPlayEndsAtOnce) {
+    Engine::Gamehost host;
+    const auto clip = Engine::AudioClip::Create("click", 200, 1, 1000);
+    Sound::PlaybackController::AddSettings(std::make_shared<Sound::SoundEngineSettingsDynamic>(
+        std::vector<Sound::SoundModel>{{"click", 1, {Sound::AudioClipModel{clip}}}, {"empty", 0, {}}},
+        std::vector<Sound::MusicPlaylist>{}, 127));
+    const auto engine = WaterSortPlaybackSounds();
+    Lines ended;
+    const auto end = [&](std::string what) { return [&ended, what] { ended.push_back(what); }; };
+    engine->PlaySound("click", end("played"));
+    EXPECT_TRUE(ended.empty()) << "still playing";
+    engine->PlaySound("click", end("over the copy limit"));
+    engine->PlaySound("unknown", end("unknown"));
+    engine->PlaySound("empty", end("no clip"));
+    EXPECT_EQ(ended, (Lines{"over the copy limit", "unknown", "no clip"}));
+    for (int i = 0; i < 8; ++i) {
+        host.Step(0.05f);
+    }
+    EXPECT_EQ(ended.back(), "played");
+    EXPECT_EQ(ended.size(), 4u) << "each ends once";
 }
 
 } // namespace

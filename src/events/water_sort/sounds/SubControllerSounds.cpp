@@ -22,16 +22,18 @@ public:
             Sound::PlaybackController::PlaySound(id);
             return;
         }
-        // The engine drops an id it has no sound for without calling back:
-        // then the action runs here, once.
+        // The engine drops a request it does not play (an id without a
+        // sound, a full copy limit) without calling back: then the action
+        // runs here, once.
         auto pending = std::make_shared<std::function<void()>>(std::move(onFinished));
         const auto runOnce = [pending] {
             if (auto action = std::exchange(*pending, nullptr)) {
                 action();
             }
         };
+        const int playingBefore = Sound::PlaybackController::GetPlayingSounds(id);
         Sound::PlaybackController::PlaySound(id, 0, 1, runOnce);
-        if (*pending && Sound::PlaybackController::GetPlayingSounds(id) == 0) {
+        if (*pending && Sound::PlaybackController::GetPlayingSounds(id) <= playingBefore) {
             runOnce();
         }
     }

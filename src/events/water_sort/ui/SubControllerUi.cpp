@@ -4,7 +4,7 @@
 #include "events/framework/ui/texts/LocalizationUtils.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/water_sort/WaterSortConstants.h"
-#include "events/water_sort/analytics/WaterSortAnalytics.h"
+#include "events/water_sort/analytics/WaterSortAnalyticsSource.h"
 #include "events/water_sort/module/WaterSortController.h"
 
 #include <algorithm>
