@@ -4,13 +4,27 @@
 #include "core/log/Logging.h"
 #include "events/framework/api/EventPlayRequest.h"
 #include "events/water_sort/module/WaterSortController.h"
+#include "events/water_sort/ui/SubControllerUi.h"
 #include "events/water_sort/ui/WaterSortFeatureWinScreenWidgets.h"
+#include "events/water_sort/ui/WaterSortRewardedAdButton.h"
 #include "platform/api/IConfigController.h"
+#include "platform/api/IRewardedWrapper.h"
 #include "platform/game_ads/AdsManagerTallyrun.h"
 #include "platform/game_ads/WaterSortAdvertiseController.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort {
+
+namespace {
+
+// The rewarded adverts as the game binds them (in a service holder); null
+// without them: no moves for adverts.
+std::shared_ptr<Platform::IRewardedWrapper> RewardedOf(::Corvane::Core::ContextBase& context) {
+    const auto holder = context.GetInstance<::Corvane::Core::DI::ServiceHolder<Platform::IRewardedWrapper>>();
+    return holder ? holder->Value : nullptr;
+}
+
+} // namespace
 
 EventModuleInstalled InstallWaterSort(::Corvane::Core::ContextBase& context, const EventModuleInstallDeps& /*deps*/) {
     const auto config = context.GetInstance<Platform::IConfigController>();
@@ -29,8 +43,12 @@ EventModuleInstalled InstallWaterSort(::Corvane::Core::ContextBase& context, con
     }
     WaterSortControllerInitializationData data{*config, std::nullopt, true, nullptr};
     data.Adverts = adverts.get();
+    // The context keeps the rewarded flow until the process ends.
+    data.Rewarded = RewardedOf(context).get();
     auto controller = std::make_shared<WaterSortController>(std::move(data));
     controller->SetWinScreenWidgets(MakeWinScreenWidgets(*controller));
+    controller->SetUi(std::make_shared<SubControllerUi>(*controller));
+    RegisterWaterSortRewardedAdButton();
     Corvane::Core::DI::BindService<WaterSortController>(context, controller);
 
     VaneUI::Widgets::VaneWidgetSetup cards;

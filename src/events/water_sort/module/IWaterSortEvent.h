@@ -4,6 +4,7 @@
 #include "events/water_sort/records/WaterSortEventMetaDataModel.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 class WaterSortAnalyticsSource;
@@ -37,6 +38,12 @@ public:
     virtual const WaterSortEventBannerData* BannerBundleData() const { return nullptr; }
     // What its reports name; null: none.
     virtual const WaterSortAnalyticsSource* Reports() const { return nullptr; }
+    // The popup turns: true when the event showed its finish popup (the
+    // reward popup after completion, on the start screen also the time-over
+    // popup), which then calls `onPopupClosed` (may be empty) as it closes.
+    // The popups come with the module's screens: until then none shows.
+    virtual bool TryShowFinishPopupFromStartScreen(std::function<void()> /*onPopupClosed*/) { return false; }
+    virtual bool TryShowFinishPopupFromWinScreen(std::function<void()> /*onPopupClosed*/) { return false; }
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

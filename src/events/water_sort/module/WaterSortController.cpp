@@ -18,7 +18,10 @@ WaterSortController::WaterSortController(WaterSortControllerInitializationData i
       _advertise(_initializationData.Adverts, _initializationData.ConfigController, {}),
       _events(
           _commonData, [this](const auto& config, auto meta) { return MakeEvent(config, std::move(meta)); },
-          [this](const auto& meta) { TerminateEvent(meta); }) {
+          [this](const auto& meta) { TerminateEvent(meta); }),
+      _sounds(_initializationData.Sounds ? _initializationData.Sounds : WaterSortPlaybackSounds()),
+      _rewarded(_initializationData.Rewarded) {
+    _sounds.Initialize(_initializationData.ClickSoundId);
     _collectionModified = _events.OnEventCollectionModified().Subscribe([this] { _processor.Replace(_events.Events()); });
 }
 

@@ -9,6 +9,8 @@
 #include "events/water_sort/module/WaterSortControllerInitializationData.h"
 #include "events/water_sort/module/WaterSortEventsProcessor.h"
 #include "events/water_sort/module/WaterSortQuietProviders.h"
+#include "events/water_sort/rewarded/SubControllerRewarded.h"
+#include "events/water_sort/sounds/SubControllerSounds.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,7 +35,7 @@ public:
     std::string Version() const override;
     std::string ModuleDirectory() const override;
     Core::IEventTypeProviderBanner& ProviderBanner() override { return _quiet; }
-    Core::IEventTypeProviderUi& ProviderUi() override { return _quiet; }
+    Core::IEventTypeProviderUi& ProviderUi() override { return _ui ? *_ui : _quiet; }
     Core::IEventTypeProviderLevels& ProviderLevels() override { return _quiet; }
     Core::IEventTypeProviderEventsStates& ProviderEventsStates() override { return _events; }
     // One running event per configured water sort event; nothing while the
@@ -49,13 +51,20 @@ public:
     void SetWinScreenWidgets(std::shared_ptr<Core::IEventTypeFeatureWinScreenWidgets> widgets) {
         _winScreenWidgets = std::move(widgets);
     }
+    // The module's screens and popups, made by the game's presentation side
+    // over this controller; until then the quiet answers.
+    void SetUi(std::shared_ptr<Core::IEventTypeProviderUi> ui) { _ui = std::move(ui); }
     // The framework's UI sub-controller; null before Initialize.
     Core::SubControllerUi* Ui() const { return CoreInitializationData().Ui; }
+    // The framework's texts; null before Initialize.
+    Core::SubControllerLocalization* Localization() const { return CoreInitializationData().Localization; }
 
     SubControllerCommonData& CommonData() { return _commonData; }
     // The event's adverts, under the remote switches.
     SubControllerAdvertise& Advertise() { return _advertise; }
     SubControllerProcessor& Processor() { return _processor; }
+    SubControllerSounds& Sounds() { return _sounds; }
+    SubControllerRewarded& Rewarded() { return _rewarded; }
     WaterSortEventsProcessor& EventsProcessor() { return _events; }
     // The player's segment for a new event, as the game's levels adapter
     // answers it for this type; 0 before Initialize.
@@ -94,6 +103,9 @@ private:
     WaterSortEventsProcessor _events;
     WaterSortQuietProviders _quiet;
     WaterSortQuietRegistrations _quietRegistrations;
+    SubControllerSounds _sounds;
+    SubControllerRewarded _rewarded;
+    std::shared_ptr<Core::IEventTypeProviderUi> _ui;
     std::shared_ptr<Core::IEventTypeFeatureWinScreenWidgets> _winScreenWidgets;
     std::optional<Core::SubControllerPackagesDoor> _packagesDoor;
     std::optional<Core::CommonEventPackagesBundles> _bundles;

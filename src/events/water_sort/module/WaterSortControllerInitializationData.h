@@ -3,11 +3,15 @@
 #include "events/framework/common/ICommonEventPackages.h"
 #include "events/water_sort/adverts/IWaterSortAdvertiseController.h"
 #include "events/water_sort/packages/IWaterSortEventRegistrations.h"
+#include "events/water_sort/sounds/SubControllerSounds.h"
+#include "platform/api/IRewardedWrapper.h"
 #include "events/framework/common/ICommonEventBundles.h"
 #include "platform/api/IConfigController.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
@@ -32,6 +36,14 @@ struct WaterSortControllerInitializationData {
     // The game's adverts for the event's banner and interstitial; null: none
     // ever shows. Outlives the controller.
     IWaterSortAdvertiseController* Adverts = nullptr;
+    // The game's rewarded-advert flow for moves; null: no moves for an
+    // advert. Outlives the controller.
+    Platform::IRewardedWrapper* Rewarded = nullptr;
+    // The sound engine; null: the game's.
+    std::shared_ptr<IWaterSortSounds> Sounds = nullptr;
+    // The module's click, played without an event's marker; empty: none
+    // (an action waiting for its end runs at once).
+    std::string ClickSoundId = "";
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

@@ -1,0 +1,138 @@
+#include "events/water_sort/ui/SubControllerUi.h"
+
+#include "events/framework/ui/SubControllerUi.h"
+#include "events/framework/ui/texts/LocalizationUtils.h"
+#include "events/framework/ui/texts/SubControllerLocalization.h"
+#include "events/water_sort/WaterSortConstants.h"
+#include "events/water_sort/analytics/WaterSortAnalyticsSource.h"
+#include "events/water_sort/module/WaterSortController.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Corvane::Tallyrun::Events::WaterSort {
+
+namespace {
+
+constexpr std::uint32_t EventType = WaterSortConstants::EventTypeId;
+// The counter of an event whose texts are missing still shows its number.
+constexpr std::string_view PlainCounterMask = "{0}{1}{2}";
+
+} // namespace
+
+std::string FormatWaterSortCounter(std::uint32_t value, bool withPlus, const WaterSortCounterTexts& texts) {
+    const int amount = static_cast<int>(std::min<std::uint32_t>(value, std::numeric_limits<std::int32_t>::max()));
+    return Core::LocalizationUtils::GetCounterFormatted(amount, texts.Mask, texts.SymbolK, texts.SymbolM, withPlus,
+                                                       texts.DecimalSeparator);
+}
+
+IWaterSortEvent* SubControllerUi::FindEvent(std::uint32_t eventId) const {
+    for (const auto& ev : _controller->Processor().Events()) {
+        if (ev && ev->EventId() == eventId) {
+            return ev.get();
+        }
+    }
+    return nullptr;
+}
+
+Core::SubControllerUi* SubControllerUi::FrameworkUi() const { return _controller->Ui(); }
+
+std::optional<std::string> SubControllerUi::Translation(std::uint32_t eventId, std::string_view key,
+                                                        bool withFix) const {
+    Core::SubControllerLocalization* texts = _controller->Localization();
+    return texts ? texts->GetTranslation(key, EventType, eventId, withFix) : std::nullopt;
+}
+
+std::optional<std::string> SubControllerUi::GetEventTitle(std::uint32_t eventId) {
+    const IWaterSortEvent* ev = FindEvent(eventId);
+    if (!ev || !ev->IsCanShowFullUi()) {
+        return std::nullopt;
+    }
+    return Translation(eventId, "um_sort_title", true);
+}
+
+bool SubControllerUi::TryShowPopup(std::function<void()> onPopupClosed) {
+    return std::ranges::any_of(_controller->Processor().Events(), [&](const auto& ev) {
+        return ev && ev->TryShowFinishPopupFromStartScreen(onPopupClosed);
+    });
+}
+
+bool SubControllerUi::TryShowPopupOnWinScreen(std::function<void()> onPopupClosed) {
+    return std::ranges::any_of(_controller->Processor().Events(), [&](const auto& ev) {
+        return ev && ev->TryShowFinishPopupFromWinScreen(onPopupClosed);
+    });
+}
+
+bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, const std::string& placement) {
+    IWaterSortEvent* ev = FindEvent(eventId);
+    return ev && _controller->OpenEventScreen(*ev, placement);
+}
+
+bool SubControllerUi::ShowAlertPopupInternal(IWaterSortEvent& ev, Core::Analytics::EventsAlertPopupType type,
+                                             std::function<void()> onButton1, std::function<void()> onButton2,
+                                             Core::Analytics::OpenPlacement placement, bool useBack) {
+    Core::SubControllerUi* ui = FrameworkUi();
+    const WaterSortAnalyticsSource* reports = ev.Reports();
+    if (!ui || !reports) {
+        return false;
+    }
+    const auto [overrideSorting, sortingIndex] = ui->GetOverrideSettings();
+    SubControllerSounds& sounds = _controller->Sounds();
+    auto button1 = [&sounds, action = std::move(onButton1)] {
+        sounds.SoundClick();
+        if (action) {
+            action();
+        }
+    };
+    auto button2 = [&sounds, action = std::move(onButton2)] { sounds.PlaySoundClick(action); };
+    return ui->ShowAlertPopup(type, std::move(button1), std::move(button2), placement, reports->AnalyticsMeta(),
+                              reports->MetaData().Segment, {}, overrideSorting, sortingIndex, useBack);
+}
+
+bool SubControllerUi::OpenLoadingScreenInternal(IWaterSortEvent& ev, std::function<void()> onClose) {
+    Core::SubControllerUi* ui = FrameworkUi();
+    const WaterSortAnalyticsSource* reports = ev.Reports();
+    if (!ui || !reports) {
+        return false;
+    }
+    SubControllerSounds& sounds = _controller->Sounds();
+    return ui->ShowLoadingScreen(
+        [&sounds, action = std::move(onClose)] {
+            sounds.SoundClick();
+            if (action) {
+                action();
+            }
+        },
+        reports->AnalyticsMeta());
+}
+
+void SubControllerUi::RequestShowPopup() {
+    if (Core::SubControllerUi* ui = FrameworkUi()) {
+        ui->RequestShowPopup();
+    }
+}
+
+void SubControllerUi::ReturnToWinScreen() {
+    if (Core::SubControllerUi* ui = FrameworkUi()) {
+        ui->ReturnToWinScreen();
+    }
+}
+
+WaterSortCounterTexts SubControllerUi::CounterTexts(std::uint32_t eventId) const {
+    WaterSortCounterTexts texts;
+    texts.Mask = Translation(eventId, "um_sort_counter_mask", false).value_or(std::string(PlainCounterMask));
+    texts.SymbolK = Translation(eventId, "um_sort_counter_k", true).value_or("");
+    texts.SymbolM = Translation(eventId, "um_sort_counter_m", true).value_or("");
+    if (Core::SubControllerLocalization* localization = _controller->Localization()) {
+        if (const auto* app = localization->App()) {
+            texts.DecimalSeparator = Core::LocalizationUtils::CurrentDecimalSeparator(*app);
+        }
+    }
+    return texts;
+}
+
+std::string SubControllerUi::GetFormattedValue(std::uint32_t eventId, std::uint32_t value, bool withPlus) const {
+    return FormatWaterSortCounter(value, withPlus, CounterTexts(eventId));
+}
+
+} // namespace Corvane::Tallyrun::Events::WaterSort
