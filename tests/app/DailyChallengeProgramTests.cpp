@@ -8,6 +8,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <algorithm>
+#include <ctime>
 
 namespace Corvane::Tallyrun::Testing {
 namespace {
@@ -21,6 +23,48 @@ std::string TitleOf(const nlohmann::json& tree) {
         }
     }
     return "(no title)";
+}
+
+const std::string MenuTabs = "WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Buttons/";
+const std::string CalendarWindow = "WindowsCanvas/DailyChallengeCalendar(Clone)/";
+
+std::string TextAt(const nlohmann::json& tree, const std::string& path) {
+    for (const auto& entry : tree) {
+        if (entry.value("path", "") == path) {
+            return entry.value("text", "");
+        }
+    }
+    return "(not shown)";
+}
+
+bool Shows(const nlohmann::json& tree, const std::string& prefix) {
+    return std::ranges::any_of(tree, [&](const auto& entry) { return entry.value("path", "").starts_with(prefix); });
+}
+
+// The title of the calendar's page on screen: the one whose title lies inside the window.
+std::string ShownMonth(const nlohmann::json& tree) {
+    for (const auto& entry : tree) {
+        const std::string path = entry.value("path", "");
+        const auto& rect = entry["rect"];
+        if (path.starts_with(CalendarWindow + "Scroll/Pages/MonthPage") && path.ends_with("/MonthInfo/Title") &&
+            rect["x"].get<float>() >= 0 && rect["x"].get<float>() < 375) {
+            return entry.value("text", "");
+        }
+    }
+    return "(no month)";
+}
+
+std::string MonthTitle(int year, int month) {
+    static const char* names[] = {"January", "February", "March",     "April",   "May",      "June",
+                                  "July",    "August",   "September", "October", "November", "December"};
+    return std::string(names[month - 1]) + " " + std::to_string(year);
+}
+
+std::tm LocalToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
 }
 
 class DailyChallengeProgram : public PlayerProgram {
@@ -72,6 +116,32 @@ TEST_F(DailyChallengeProgram, AFlippedBoardSwitchClearsTheContentCacheAtTheNextS
     const auto again = PlayDay("2024-03-07", "step 1\n");
     ASSERT_EQ(again.ExitCode, 0) << again.Err;
     EXPECT_EQ((again.Out + again.Err).find(cleared), std::string::npos) << "the switches are stored: cleared once";
+}
+
+TEST_F(DailyChallengeProgram, TheMenuTabOpensTheCalendarOnTodaysMonthAndItsButtonsMoveAndPlay) {
+    const std::tm today = LocalToday();
+    const int year = today.tm_year + 1900;
+    const int month = today.tm_mon + 1;
+    const int previousYear = month == 1 ? year - 1 : year;
+    const int previousMonth = month == 1 ? 12 : month - 1;
+    Run("step 30\n" + Tree("menu.json") + "press " + MenuTabs + "Tab(Clone)[1]\nstep 30\n" + Tree("open.json") +
+        "press " + CalendarWindow + "PreviousArrow\nstep 30\n" + Tree("previous.json") +
+        // A swipe to the left shows the later month again.
+        "drag 300 300 60 300 10\nstep 30\n" + Tree("swiped.json") + "press " + CalendarWindow +
+        "NextArrow\nstep 30\n" + Tree("last.json"));
+    const auto menu = Read("menu.json");
+    EXPECT_EQ(TextAt(menu, MenuTabs + "Tab(Clone)[1]/Label"), "Daily") << "Main, Daily, Me";
+    const auto open = Read("open.json");
+    ASSERT_TRUE(Shows(open, CalendarWindow)) << open.dump();
+    EXPECT_EQ(ShownMonth(open), MonthTitle(year, month));
+    EXPECT_EQ(ShownMonth(Read("previous.json")), MonthTitle(previousYear, previousMonth));
+    EXPECT_EQ(ShownMonth(Read("swiped.json")), MonthTitle(year, month));
+    EXPECT_EQ(ShownMonth(Read("last.json")), MonthTitle(year, month)) << "no month after today's";
+    std::ifstream log(Log());
+    const std::string analytics((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(analytics.find("show_calendar"), std::string::npos) << analytics;
+    EXPECT_NE(analytics.find("arrow_tap"), std::string::npos);
+    EXPECT_NE(analytics.find("swipe"), std::string::npos);
 }
 
 TEST_F(DailyChallengeProgram, ADayThatIsNoDateIsOneErrorLine) {

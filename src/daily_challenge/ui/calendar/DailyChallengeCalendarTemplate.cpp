@@ -194,7 +194,7 @@ GameObject* BuildMonthPage(Transform* parent) {
     for (int k = 0; k < DaysPerRow; ++k) {
         GameObject* label = Node(("Day" + std::to_string(k)).c_str(), row->transform(), {0, 1}, {0, 1}, {34, 20});
         label->rectTransform()->SetPivot({0.5f, 1});
-        page->_daysShort[static_cast<std::size_t>(k)] = Label(label, 13, Palette::Muted, TextAlignmentOptions::Center);
+        page->_daysShort.emplace_back(Label(label, 13, Palette::Muted, TextAlignmentOptions::Center));
     }
 
     GameObject* grid = Node("Days", calendar->transform(), {0.5f, 1}, {0.5f, 1}, {335, 260});
@@ -202,7 +202,7 @@ GameObject* BuildMonthPage(Transform* parent) {
     page->_daysContent = grid->rectTransform();
     GameObject* selection = Node("Selection", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 40});
     page->_daySelectionImage =
-        Picture(selection, shapes.Disc, Themed("calendar_day_progress_bar_back_selected", Palette::Blue));
+        Picture(selection, shapes.Disc, Themed("calendar_day_progress_bar_select", Palette::Blue));
     selection->SetActive(false);
     for (int i = 0; i < DaysInMonthCells; ++i) {
         page->_days.emplace_back(BuildDay(grid->transform(), i, shapes));

@@ -27,6 +27,25 @@ namespace Corvane::Tallyrun::DailyChallenge {
 namespace Moves = DailyChallengeCalendarMoves;
 using UiElements::TabBarButtonType;
 
+void DailyChallengeCalendarWindow::DescribeCopy(Engine::CopyDescription<DailyChallengeCalendarWindow>& d) {
+    using W = DailyChallengeCalendarWindow;
+    d.Base<VaneUI::AbstractWindowViewController>()
+        .Reference(&W::_scroll)
+        .Reference(&W::_scrollGroup)
+        .Reference(&W::_calendarRect)
+        .Reference(&W::_previousButton)
+        .Reference(&W::_previousGroup)
+        .Reference(&W::_nextButton)
+        .Reference(&W::_nextGroup)
+        .Reference(&W::_playButton)
+        .Reference(&W::_playButtonParent)
+        .Reference(&W::_progressGroup)
+        .Reference(&W::_popover)
+        .Reference(&W::_fadeImage)
+        .Reference(&W::_tabBar)
+        .Field(&W::_pageBuilder);
+}
+
 void DailyChallengeCalendarWindow::Open(const DailyChallengeCalendarWindowSettings& value) { _settings = value; }
 
 void DailyChallengeCalendarWindow::OnInit() {

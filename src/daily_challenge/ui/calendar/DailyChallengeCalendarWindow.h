@@ -48,6 +48,7 @@ class DailyChallengeCalendarWindow final : public VaneUI::AbstractWindowViewCont
 public:
     static constexpr const char* TemplateName = "dc_calendar";
     static constexpr float MoveSeconds = 0.2f;
+    static void DescribeCopy(Engine::CopyDescription<DailyChallengeCalendarWindow>& d);
 
     std::string ScreenId() const override { return "dc_calendar"; }
     void Open(const DailyChallengeCalendarWindowSettings& value) override;

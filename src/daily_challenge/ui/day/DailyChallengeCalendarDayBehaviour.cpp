@@ -16,6 +16,19 @@ Engine::Color ToEngine(const DailyChallengeCalendarDayColorConfig::Color& c) { r
 
 } // namespace
 
+void DailyChallengeCalendarDayBehaviour::DescribeCopy(Engine::CopyDescription<DailyChallengeCalendarDayBehaviour>& d) {
+    using D = DailyChallengeCalendarDayBehaviour;
+    d.Base<Engine::Behaviour>()
+        .Reference(&D::_button)
+        .Reference(&D::_number)
+        .Reference(&D::_progressBar)
+        .Reference(&D::_progressBack)
+        .Reference(&D::_progressFill)
+        .Reference(&D::_progressMarker)
+        .Reference(&D::_progressMarkerImage)
+        .Reference(&D::_completedBadge);
+}
+
 void DailyChallengeCalendarDayBehaviour::HookButton() {
     if (Engine::Button* button = _button.Get(); button && !_tap.Active()) {
         _tap = button->onClick().Subscribe([this] { OnTap(); });

@@ -7,6 +7,7 @@
 #include "daily_challenge/core/DailyChallengeCalendarMonthData.h"
 #include "daily_challenge/ui/day/DailyChallengeCalendarDayState.h"
 #include "engine/Behaviour.h"
+#include "engine/CopyDescription.h"
 #include "engine/Object.h"
 
 namespace Corvane::Engine {
@@ -25,6 +26,7 @@ namespace Corvane::Tallyrun::DailyChallenge {
 // fields are the template's parts.
 class DailyChallengeCalendarDayBehaviour final : public Engine::Behaviour {
 public:
+    static void DescribeCopy(Engine::CopyDescription<DailyChallengeCalendarDayBehaviour>& d);
     // The page's answer to a tap (the cell, with the click sound).
     using ClickHandler = std::function<void(DailyChallengeCalendarDayBehaviour&, bool withSound)>;
 

@@ -16,6 +16,23 @@ namespace Corvane::Tallyrun::DailyChallenge {
 namespace Select = DailyChallengeMonthSelection;
 namespace Layout = DailyChallengeMonthLayoutMath;
 
+void DailyChallengeCalendarMonthBehaviour::DescribeCopy(Engine::CopyDescription<DailyChallengeCalendarMonthBehaviour>& d) {
+    using M = DailyChallengeCalendarMonthBehaviour;
+    d.Base<Engine::Behaviour>()
+        .Reference(&M::_cupArea)
+        .Reference(&M::_cupImage)
+        .Reference(&M::_calendarArea)
+        .Reference(&M::_monthInfo)
+        .Reference(&M::_textMonth)
+        .Reference(&M::_textProgress)
+        .Reference(&M::_daysShortContent)
+        .Reference(&M::_daysShortGroup)
+        .Reference(&M::_daysShort)
+        .Reference(&M::_daysContent)
+        .Reference(&M::_days)
+        .Reference(&M::_daySelectionImage);
+}
+
 std::string DailyChallengeCalendarMonthBehaviour::Text(const std::string& key) const {
     return _context.Localization ? _context.Localization->GetValueByKey(key) : key;
 }
@@ -86,9 +103,9 @@ void DailyChallengeCalendarMonthBehaviour::UpdateWeekdays() {
     const bool arabic = _context.Localization && _context.Localization->IsArabic();
     const DailyChallengeCalendarDayColorConfig fallback;
     const auto& colors = _data->ColorConfig ? *_data->ColorConfig : fallback;
-    for (int k = 0; k < DaysPerRow; ++k) {
-        if (Engine::TextComponent* label = _daysShort[static_cast<std::size_t>(k)].Get()) {
-            label->SetText(Text(Select::WeekdayKey(_context.FirstDayOfWeek, k, arabic)));
+    for (std::size_t k = 0; k < _daysShort.size(); ++k) {
+        if (Engine::TextComponent* label = _daysShort[k].Get()) {
+            label->SetText(Text(Select::WeekdayKey(_context.FirstDayOfWeek, static_cast<int>(k), arabic)));
             const auto& c = colors.TextCalendarDayShort;
             label->SetColor({c.r, c.g, c.b, c.a});
         }
@@ -124,10 +141,10 @@ void DailyChallengeCalendarMonthBehaviour::UpdateLayout() {
     }
     if (Engine::RectTransform* row = _daysShortContent.Get()) {
         row->SetAnchoredPosition({0, -layout->WeekdaysY});
-        for (int k = 0; k < DaysPerRow; ++k) {
-            if (Engine::TextComponent* label = _daysShort[static_cast<std::size_t>(k)].Get()) {
+        for (std::size_t k = 0; k < _daysShort.size(); ++k) {
+            if (Engine::TextComponent* label = _daysShort[k].Get()) {
                 label->rectTransform()->SetAnchoredPosition(
-                    {Layout::WeekdayX(layout->CalendarWidth, s.Paddings, 0.5f, k, s.CellSize), 0});
+                    {Layout::WeekdayX(layout->CalendarWidth, s.Paddings, 0.5f, static_cast<int>(k), s.CellSize), 0});
             }
         }
     }

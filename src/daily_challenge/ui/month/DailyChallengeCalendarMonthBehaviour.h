@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "daily_challenge/core/DailyChallengeCalendarMonthData.h"
 #include "daily_challenge/ui/month/DailyChallengeMonthLayout.h"
 #include "engine/Behaviour.h"
+#include "engine/CopyDescription.h"
 #include "engine/Object.h"
 
 namespace Corvane::Engine {
@@ -51,6 +51,8 @@ struct DailyChallengeCalendarPageContext {
 // SetData whenever the page shows one.
 class DailyChallengeCalendarMonthBehaviour final : public Engine::Behaviour {
 public:
+    static void DescribeCopy(Engine::CopyDescription<DailyChallengeCalendarMonthBehaviour>& d);
+
     Engine::Handle<Engine::RectTransform> _cupArea;
     Engine::Handle<Engine::Image> _cupImage;
     Engine::Handle<Engine::RectTransform> _calendarArea;
@@ -59,7 +61,7 @@ public:
     Engine::Handle<Engine::TextComponent> _textProgress;
     Engine::Handle<Engine::RectTransform> _daysShortContent;
     Engine::Handle<Engine::CanvasGroup> _daysShortGroup;
-    std::array<Engine::Handle<Engine::TextComponent>, DaysPerRow> _daysShort;
+    std::vector<Engine::Handle<Engine::TextComponent>> _daysShort; // DaysPerRow of them
     Engine::Handle<Engine::RectTransform> _daysContent;
     std::vector<Engine::Handle<DailyChallengeCalendarDayBehaviour>> _days;
     Engine::Handle<Engine::Image> _daySelectionImage;

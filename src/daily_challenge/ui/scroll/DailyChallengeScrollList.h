@@ -22,6 +22,8 @@ namespace Corvane::Tallyrun::DailyChallenge {
 // no looping. Main thread.
 class DailyChallengeScrollList final : public Engine::ScrollRect {
 public:
+    static void DescribeCopy(Engine::CopyDescription<DailyChallengeScrollList>& d) { d.Base<Engine::ScrollRect>(); }
+
     // Makes a new cell under `parent`.
     using CellFactory = std::function<Engine::GameObject*(Engine::Transform* parent)>;
     // Binds a cell to the entry at `dataIndex`.
