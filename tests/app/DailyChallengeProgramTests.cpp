@@ -93,7 +93,8 @@ TEST_F(DailyChallengeProgram, ADayAskedForOnTheCommandLineIsPlayedAndCompletesIn
     EXPECT_NE(Read("day.json").dump().find("GameWindowView"), std::string::npos) << "the day's game opened";
     // The shipped English "month_03_day" is "March {0}".
     EXPECT_EQ(TitleOf(Read("day.json")), "March 7") << "titled with its day";
-    EXPECT_NE(Read("back.json").dump().find("MainMenuView"), std::string::npos) << "the won day went back to the menu";
+    EXPECT_NE(Read("back.json").dump().find("DailyChallengeCalendar"), std::string::npos)
+        << "the won day went back to the calendar";
     const std::string calendar = Calendar();
     EXPECT_NE(calendar.find("2024-03  1/31 days complete"), std::string::npos) << calendar;
     std::ifstream log(Log());
@@ -142,6 +143,62 @@ TEST_F(DailyChallengeProgram, TheMenuTabOpensTheCalendarOnTodaysMonthAndItsButto
     EXPECT_NE(analytics.find("show_calendar"), std::string::npos) << analytics;
     EXPECT_NE(analytics.find("arrow_tap"), std::string::npos);
     EXPECT_NE(analytics.find("swipe"), std::string::npos);
+}
+
+// The path of the shown page's cell of `day`.
+std::string DayCell(const nlohmann::json& tree, int day) {
+    const std::string suffix = "/CalendarArea/Days/Day" + std::to_string(day);
+    for (const auto& entry : tree) {
+        const std::string path = entry.value("path", "");
+        if (path.starts_with(CalendarWindow + "Scroll/Pages/") && path.ends_with(suffix)) {
+            const auto& rect = entry["rect"];
+            if (rect["x"].get<float>() >= 0 && rect["x"].get<float>() < 375) {
+                return path;
+            }
+        }
+    }
+    return "(no day " + std::to_string(day) + ")";
+}
+
+TEST_F(DailyChallengeProgram, ADayChosenInTheCalendarIsPlayedAndTheCalendarOpensAgainAfterIt) {
+    const std::tm today = LocalToday();
+    // A day before today of this month (the 1st on the 1st).
+    const int day = today.tm_mday > 1 ? today.tm_mday - 1 : 1;
+    const std::string openCalendar = "step 30\npress " + MenuTabs + "Tab(Clone)[1]\nstep 30\n";
+    Run(openCalendar + Tree("calendar.json"));
+    const std::string cell = DayCell(Read("calendar.json"), day);
+    Run(openCalendar + "press " + cell + "\nstep 20\n" + Tree("chosen.json") + "press " + CalendarWindow +
+        "PlayButtonParent/PlayButton\nstep 400\n" + Tree("day.json") + "press " + GameWindow +
+        "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton\nstep 600\n" + Tree("back.json"));
+    const auto chosen = Read("chosen.json");
+    EXPECT_TRUE(Shows(chosen, cell + "/Selection")) << "the tapped day is selected";
+    EXPECT_EQ(TitleOf(Read("day.json")), MonthTitle(today.tm_year + 1900, today.tm_mon + 1).substr(
+                                              0, MonthTitle(today.tm_year + 1900, today.tm_mon + 1).find(' ')) +
+                                              " " + std::to_string(day))
+        << "the chosen day's game";
+    const auto back = Read("back.json");
+    EXPECT_TRUE(Shows(back, CalendarWindow)) << "back from the day, the calendar opens again";
+    EXPECT_TRUE(Shows(back, DayCell(back, day) + "/CompletedDay")) << "with the day complete";
+}
+
+TEST_F(DailyChallengeProgram, TheCalendarsBackKeyAndTabsLeadToTheMenuAndTheMeWindowAndBack) {
+    const std::string openCalendar = "step 30\npress " + MenuTabs + "Tab(Clone)[1]\nstep 30\n";
+    const std::string meBar = "WindowsCanvas/MeWindow(Clone)/TabBar/TabBar(Clone)/Content/Buttons/";
+    Run(openCalendar + "key escape\nstep 30\n" + Tree("escaped.json") + "press " + MenuTabs +
+        "Tab(Clone)[1]\nstep 30\npress " + CalendarWindow + "TabBar/Content/Buttons/Tab(Clone)[2]\nstep 60\n" +
+        Tree("me.json") + "press " + meBar + "Tab(Clone)[1]\nstep 60\n" + Tree("again.json") + "press " +
+        CalendarWindow + "TabBar/Content/Buttons/Tab(Clone)[0]\nstep 60\n" + Tree("main.json"));
+    const auto escaped = Read("escaped.json");
+    EXPECT_FALSE(Shows(escaped, CalendarWindow));
+    EXPECT_TRUE(Shows(escaped, "WindowsCanvas/MainMenuView(Clone)/")) << "the back key leads to the main menu";
+    const auto me = Read("me.json");
+    EXPECT_FALSE(Shows(me, CalendarWindow)) << "the Me tab hides the calendar";
+    EXPECT_TRUE(Shows(me, "WindowsCanvas/MeWindow(Clone)/")) << "then opens the Me window";
+    EXPECT_EQ(TextAt(me, meBar + "Tab(Clone)[1]/Label"), "Daily");
+    EXPECT_TRUE(Shows(Read("again.json"), CalendarWindow)) << "the Me window's Daily tab opens the calendar";
+    const auto main = Read("main.json");
+    EXPECT_FALSE(Shows(main, CalendarWindow));
+    EXPECT_TRUE(Shows(main, "WindowsCanvas/MainMenuView(Clone)/")) << "its Main tab leads to the main menu";
 }
 
 TEST_F(DailyChallengeProgram, ADayThatIsNoDateIsOneErrorLine) {

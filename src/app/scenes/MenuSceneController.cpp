@@ -37,7 +37,7 @@ Engine::Routine MenuSceneController::StartRoutine() {
             StandIns::Skipped("main menu");
         }
         // Back from a day, the calendar opens again over the main menu.
-        const bool fromDay = args && !args->GameData() && args->GameType() == Gameplay::GameType::Daily;
+        const bool fromDay = args && args->GameType() == Gameplay::GameType::Daily;
         if (fromDay && !(_windows && _windows->OpenDailyChallengeCalendar())) {
             StandIns::Skipped("daily-challenge calendar");
         }

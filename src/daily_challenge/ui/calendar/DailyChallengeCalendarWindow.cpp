@@ -82,6 +82,13 @@ void DailyChallengeCalendarWindow::UpdateScrollData() {
     const DailyChallengeCalendarDataController& calendar = *_root->Calendar();
     _scrollData = calendar.GetMonthsData();
     _completedLevelDate = calendar.IsLevelCompleted() ? calendar.CurrentLevelDate() : Core::DateTime::MinValue();
+    // The arrival after a win has no star flight yet: its star lands at
+    // once, so the won day draws complete (and stays selected).
+    for (DailyChallengeCalendarMonthData& month : _scrollData) {
+        for (DailyChallengeCalendarDayData& day : month.Days) {
+            day.IgnoreProgressForAnimation = false;
+        }
+    }
 }
 
 int DailyChallengeCalendarWindow::ShownMonthIndex() const {
