@@ -20,7 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 using Corvane::Tallyrun::Testing::ReadJson;
 
-const std::string MeTab = "WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Buttons/Tab(Clone)[1]";
+// Main, Daily, Me.
+const std::string MeTab = "WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Buttons/Tab(Clone)[2]";
 const std::string MeWindow = "WindowsCanvas/MeWindow(Clone)/";
 const std::string Entries = MeWindow + "Controls/Viewport/Content/";
 const std::string SettingsPage = MeWindow + "Page/Inner/MeSettingsPage(Clone)/Rows/";

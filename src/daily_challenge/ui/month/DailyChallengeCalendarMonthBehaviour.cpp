@@ -49,9 +49,8 @@ void DailyChallengeCalendarMonthBehaviour::SetData(const DailyChallengeCalendarM
 }
 
 void DailyChallengeCalendarMonthBehaviour::WillRecycle() {
-    if (Engine::Image* cup = _cupImage.Get()) {
-        cup->SetSprite(nullptr);
-    }
+    // The month's cup picture is not asked for yet: the placeholder stays.
+    _selectedDay = nullptr;
 }
 
 int DailyChallengeCalendarMonthBehaviour::UpdateDays() {
