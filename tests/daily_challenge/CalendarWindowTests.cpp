@@ -5,6 +5,7 @@
 #include "DailyChallengeTestSupport.h"
 #include "NetworkTestSupport.h"
 #include "OfflineAwards.h"
+#include "RecordingSender.h"
 #include "core/json/LibraryJsonProvider.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "daily_challenge/backend/DailyChallengeResourceManager.h"
@@ -38,26 +39,6 @@
 
 namespace Corvane::Tallyrun::DailyChallenge::Testing {
 namespace {
-
-class StartsSender final : public ITallyrunDailyChallengeAppStateSender {
-public:
-    int SessionNumber() const override { return 1; }
-    std::string UserLevel() const override { return ""; }
-    std::string LevelId() const override { return ""; }
-    void RequestLevelStart(const Core::DateTime& date, float progress, PlayClickSource source, bool isLocal) override {
-        Starts.push_back({date, progress, source, isLocal});
-    }
-    void OnMonthProgressChanged(const Core::DateTime&, int) override {}
-    void OnCompletedMonth(const Core::DateTime&) override {}
-
-    struct Start {
-        Core::DateTime Date;
-        float Progress;
-        PlayClickSource Source;
-        bool IsLocal;
-    };
-    std::vector<Start> Starts;
-};
 
 // A content service that never answers: a pack download stays under way.
 class SilentRequest final : public Net::IWebRequest {
@@ -175,7 +156,7 @@ protected:
     Engine::HeadlessHarness _harness;
     DailyChallengeFixture _fixture;
     OfflineAwards _awards{_fixture._folder.Dir / "awards"};
-    std::shared_ptr<StartsSender> _sender = std::make_shared<StartsSender>();
+    std::shared_ptr<RecordingSender> _sender = std::make_shared<RecordingSender>();
     std::shared_ptr<DailyChallengeController> _root = std::make_shared<DailyChallengeController>();
     VaneUI::WindowsManager* _windows = nullptr;
     bool _internet = true;

@@ -102,6 +102,7 @@ private:
     void ShowLoadingAnimation(bool animated);
     void HideLoadingAnimation();
     void LevelStartError(DailyChallengeVanePopupData popup);
+    void SubscribeDownloads();
     void OnCvrDownloaded(const DailyChallengeBackendFileModel& file, bool success);
     void OnContentUpdated();
     void OnDownloadError(PopupReason reason, const std::shared_ptr<Core::IFallbackData>& fallback);
