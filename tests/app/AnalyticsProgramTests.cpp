@@ -20,7 +20,8 @@ using Corvane::Tallyrun::Testing::Events;
 using Corvane::Tests::RunProgram;
 
 const std::string StartButton = "WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton";
-const std::string MeTab = "WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Buttons/Tab(Clone)[1]";
+// Main, Daily, Me.
+const std::string MeTab = "WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Buttons/Tab(Clone)[2]";
 const std::string MeSettings = "WindowsCanvas/MeWindow(Clone)/Controls/Viewport/Content/DefaultButton(Clone)[3]";
 const std::string SoundToggle = "WindowsCanvas/MeWindow(Clone)/Page/Inner/MeSettingsPage(Clone)/Rows/Sound/Toggle";
 const std::string GameSettings = "WindowsCanvas/GameWindowView(Clone)/NavigationBar/Settings";

@@ -23,7 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 using Corvane::Tallyrun::Testing::ReadJson;
 
-const std::string MeTab = "WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Buttons/Tab(Clone)[1]";
+// Main, Daily, Me.
+const std::string MeTab = "WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Buttons/Tab(Clone)[2]";
 const std::string AvatarsEntry = "WindowsCanvas/MeWindow(Clone)/Controls/Viewport/Content/DefaultButton(Clone)[0]";
 const std::string Collection = "WindowsCanvas/MeWindow(Clone)/Page/Inner/AvatarsContent(Clone)/";
 const std::string BasicRows = Collection + "Viewer/Pages/BasicTab/List/Content/";

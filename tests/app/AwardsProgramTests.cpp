@@ -56,7 +56,8 @@ TEST(AwardsProgram, WithLinksItAsksForTheCatalogAndThePlayersAwards) {
     EXPECT_EQ(server.RequestCount("/profile/api/v2/awards"), 1u);
 }
 
-const std::string MeTab = "WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Buttons/Tab(Clone)[1]";
+// Main, Daily, Me.
+const std::string MeTab = "WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Buttons/Tab(Clone)[2]";
 const std::string MeEntries = "WindowsCanvas/MeWindow(Clone)/Controls/Viewport/Content/";
 const std::string Screen = "WindowsCanvas/AwardsScreen(Clone)";
 const std::string Content = Screen + "/Content/";

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <algorithm>
+#include <ctime>
 
 namespace Corvane::Tallyrun::Testing {
 namespace {
@@ -21,6 +23,48 @@ std::string TitleOf(const nlohmann::json& tree) {
         }
     }
     return "(no title)";
+}
+
+const std::string MenuTabs = "WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Buttons/";
+const std::string CalendarWindow = "WindowsCanvas/DailyChallengeCalendar(Clone)/";
+
+std::string TextAt(const nlohmann::json& tree, const std::string& path) {
+    for (const auto& entry : tree) {
+        if (entry.value("path", "") == path) {
+            return entry.value("text", "");
+        }
+    }
+    return "(not shown)";
+}
+
+bool Shows(const nlohmann::json& tree, const std::string& prefix) {
+    return std::ranges::any_of(tree, [&](const auto& entry) { return entry.value("path", "").starts_with(prefix); });
+}
+
+// The title of the calendar's page on screen: the one whose title lies inside the window.
+std::string ShownMonth(const nlohmann::json& tree) {
+    for (const auto& entry : tree) {
+        const std::string path = entry.value("path", "");
+        const auto& rect = entry["rect"];
+        if (path.starts_with(CalendarWindow + "Scroll/Pages/MonthPage") && path.ends_with("/MonthInfo/Title") &&
+            rect["x"].get<float>() >= 0 && rect["x"].get<float>() < 375) {
+            return entry.value("text", "");
+        }
+    }
+    return "(no month)";
+}
+
+std::string MonthTitle(int year, int month) {
+    static const char* names[] = {"January", "February", "March",     "April",   "May",      "June",
+                                  "July",    "August",   "September", "October", "November", "December"};
+    return std::string(names[month - 1]) + " " + std::to_string(year);
+}
+
+std::tm LocalToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
 }
 
 class DailyChallengeProgram : public PlayerProgram {
@@ -49,7 +93,8 @@ TEST_F(DailyChallengeProgram, ADayAskedForOnTheCommandLineIsPlayedAndCompletesIn
     EXPECT_NE(Read("day.json").dump().find("GameWindowView"), std::string::npos) << "the day's game opened";
     // The shipped English "month_03_day" is "March {0}".
     EXPECT_EQ(TitleOf(Read("day.json")), "March 7") << "titled with its day";
-    EXPECT_NE(Read("back.json").dump().find("MainMenuView"), std::string::npos) << "the won day went back to the menu";
+    EXPECT_NE(Read("back.json").dump().find("DailyChallengeCalendar"), std::string::npos)
+        << "the won day went back to the calendar";
     const std::string calendar = Calendar();
     EXPECT_NE(calendar.find("2024-03  1/31 days complete"), std::string::npos) << calendar;
     std::ifstream log(Log());
@@ -72,6 +117,88 @@ TEST_F(DailyChallengeProgram, AFlippedBoardSwitchClearsTheContentCacheAtTheNextS
     const auto again = PlayDay("2024-03-07", "step 1\n");
     ASSERT_EQ(again.ExitCode, 0) << again.Err;
     EXPECT_EQ((again.Out + again.Err).find(cleared), std::string::npos) << "the switches are stored: cleared once";
+}
+
+TEST_F(DailyChallengeProgram, TheMenuTabOpensTheCalendarOnTodaysMonthAndItsButtonsMoveAndPlay) {
+    const std::tm today = LocalToday();
+    const int year = today.tm_year + 1900;
+    const int month = today.tm_mon + 1;
+    const int previousYear = month == 1 ? year - 1 : year;
+    const int previousMonth = month == 1 ? 12 : month - 1;
+    Run("step 30\n" + Tree("menu.json") + "press " + MenuTabs + "Tab(Clone)[1]\nstep 30\n" + Tree("open.json") +
+        "press " + CalendarWindow + "PreviousArrow\nstep 30\n" + Tree("previous.json") +
+        // A swipe to the left shows the later month again.
+        "drag 300 300 60 300 10\nstep 30\n" + Tree("swiped.json") + "press " + CalendarWindow +
+        "NextArrow\nstep 30\n" + Tree("last.json"));
+    const auto menu = Read("menu.json");
+    EXPECT_EQ(TextAt(menu, MenuTabs + "Tab(Clone)[1]/Label"), "Daily") << "Main, Daily, Me";
+    const auto open = Read("open.json");
+    ASSERT_TRUE(Shows(open, CalendarWindow)) << open.dump();
+    EXPECT_EQ(ShownMonth(open), MonthTitle(year, month));
+    EXPECT_EQ(ShownMonth(Read("previous.json")), MonthTitle(previousYear, previousMonth));
+    EXPECT_EQ(ShownMonth(Read("swiped.json")), MonthTitle(year, month));
+    EXPECT_EQ(ShownMonth(Read("last.json")), MonthTitle(year, month)) << "no month after today's";
+    std::ifstream log(Log());
+    const std::string analytics((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(analytics.find("show_calendar"), std::string::npos) << analytics;
+    EXPECT_NE(analytics.find("arrow_tap"), std::string::npos);
+    EXPECT_NE(analytics.find("swipe"), std::string::npos);
+}
+
+// The path of the shown page's cell of `day`.
+std::string DayCell(const nlohmann::json& tree, int day) {
+    const std::string suffix = "/CalendarArea/Days/Day" + std::to_string(day);
+    for (const auto& entry : tree) {
+        const std::string path = entry.value("path", "");
+        if (path.starts_with(CalendarWindow + "Scroll/Pages/") && path.ends_with(suffix)) {
+            const auto& rect = entry["rect"];
+            if (rect["x"].get<float>() >= 0 && rect["x"].get<float>() < 375) {
+                return path;
+            }
+        }
+    }
+    return "(no day " + std::to_string(day) + ")";
+}
+
+TEST_F(DailyChallengeProgram, ADayChosenInTheCalendarIsPlayedAndTheCalendarOpensAgainAfterIt) {
+    const std::tm today = LocalToday();
+    // A day before today of this month (the 1st on the 1st).
+    const int day = today.tm_mday > 1 ? today.tm_mday - 1 : 1;
+    const std::string openCalendar = "step 30\npress " + MenuTabs + "Tab(Clone)[1]\nstep 30\n";
+    Run(openCalendar + Tree("calendar.json"));
+    const std::string cell = DayCell(Read("calendar.json"), day);
+    Run(openCalendar + "press " + cell + "\nstep 20\n" + Tree("chosen.json") + "press " + CalendarWindow +
+        "PlayButtonParent/PlayButton\nstep 400\n" + Tree("day.json") + "press " + GameWindow +
+        "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton\nstep 600\n" + Tree("back.json"));
+    const auto chosen = Read("chosen.json");
+    EXPECT_TRUE(Shows(chosen, cell + "/Selection")) << "the tapped day is selected";
+    EXPECT_EQ(TitleOf(Read("day.json")), MonthTitle(today.tm_year + 1900, today.tm_mon + 1).substr(
+                                              0, MonthTitle(today.tm_year + 1900, today.tm_mon + 1).find(' ')) +
+                                              " " + std::to_string(day))
+        << "the chosen day's game";
+    const auto back = Read("back.json");
+    EXPECT_TRUE(Shows(back, CalendarWindow)) << "back from the day, the calendar opens again";
+    EXPECT_TRUE(Shows(back, DayCell(back, day) + "/CompletedDay")) << "with the day complete";
+}
+
+TEST_F(DailyChallengeProgram, TheCalendarsBackKeyAndTabsLeadToTheMenuAndTheMeWindowAndBack) {
+    const std::string openCalendar = "step 30\npress " + MenuTabs + "Tab(Clone)[1]\nstep 30\n";
+    const std::string meBar = "WindowsCanvas/MeWindow(Clone)/TabBar/TabBar(Clone)/Content/Buttons/";
+    Run(openCalendar + "key escape\nstep 30\n" + Tree("escaped.json") + "press " + MenuTabs +
+        "Tab(Clone)[1]\nstep 30\npress " + CalendarWindow + "TabBar/Content/Buttons/Tab(Clone)[2]\nstep 60\n" +
+        Tree("me.json") + "press " + meBar + "Tab(Clone)[1]\nstep 60\n" + Tree("again.json") + "press " +
+        CalendarWindow + "TabBar/Content/Buttons/Tab(Clone)[0]\nstep 60\n" + Tree("main.json"));
+    const auto escaped = Read("escaped.json");
+    EXPECT_FALSE(Shows(escaped, CalendarWindow));
+    EXPECT_TRUE(Shows(escaped, "WindowsCanvas/MainMenuView(Clone)/")) << "the back key leads to the main menu";
+    const auto me = Read("me.json");
+    EXPECT_FALSE(Shows(me, CalendarWindow)) << "the Me tab hides the calendar";
+    EXPECT_TRUE(Shows(me, "WindowsCanvas/MeWindow(Clone)/")) << "then opens the Me window";
+    EXPECT_EQ(TextAt(me, meBar + "Tab(Clone)[1]/Label"), "Daily");
+    EXPECT_TRUE(Shows(Read("again.json"), CalendarWindow)) << "the Me window's Daily tab opens the calendar";
+    const auto main = Read("main.json");
+    EXPECT_FALSE(Shows(main, CalendarWindow));
+    EXPECT_TRUE(Shows(main, "WindowsCanvas/MainMenuView(Clone)/")) << "its Main tab leads to the main menu";
 }
 
 TEST_F(DailyChallengeProgram, ADayThatIsNoDateIsOneErrorLine) {

@@ -20,7 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 using Corvane::Tallyrun::Testing::ReadJson;
 
-const std::string MeTab = "WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Buttons/Tab(Clone)[1]";
+// Main, Daily, Me.
+const std::string MeTab = "WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Buttons/Tab(Clone)[2]";
 const std::string MeWindow = "WindowsCanvas/MeWindow(Clone)/";
 const std::string Entries = MeWindow + "Controls/Viewport/Content/";
 const std::string SettingsPage = MeWindow + "Page/Inner/MeSettingsPage(Clone)/Rows/";
@@ -158,11 +159,12 @@ std::vector<std::string> Tabs(const nlohmann::json& tree) {
     return tabs;
 }
 
-// The menu's first frame draws its tab bar as the later ones do: both tabs
-// side by side, labelled.
+// The menu's first frame draws its tab bar as the later ones do: the three
+// tabs side by side, labelled.
 TEST_F(MeProgram, TheMenusFirstFrameDrawsTheTabBarLaidOut) {
     Run(Tree("first.json") + "step 30\n" + Tree("later.json"));
-    const std::vector<std::string> laidOut{"Main x 0.0 width 187.5", "Me x 187.5 width 187.5"};
+    const std::vector<std::string> laidOut{"Main x 0.0 width 125.0", "Daily x 125.0 width 125.0",
+                                           "Me x 250.0 width 125.0"};
     EXPECT_EQ(Tabs(Read("first.json")), laidOut);
     EXPECT_EQ(Tabs(Read("later.json")), laidOut);
 }
@@ -185,7 +187,7 @@ TEST_F(MeProgram, InArabicTheMenusFirstFrameShowsItsLabelsAsTheLaterOnes) {
             ++compared;
         }
     }
-    EXPECT_GE(compared, 3) << "the start button and both tabs";
+    EXPECT_GE(compared, 4) << "the start button and the three tabs";
 }
 
 // The labels of the tabs the menu shows, each with the size it is drawn at.
@@ -218,7 +220,7 @@ TEST_F(MeProgram, OnAPhoneTheTabLabelsAreDrawnAtTheSameSizeInEnglishAndArabic) {
             Run("step 30\n" + Tree("menu.json"));
         }
         const auto labels = TabLabelSizes(Read("menu.json"));
-        ASSERT_EQ(labels.size(), 2u) << "Main and Me";
+        ASSERT_EQ(labels.size(), 3u) << "Main, Daily and Me";
         for (const auto& [text, size] : labels) {
             EXPECT_FALSE(text.empty());
             EXPECT_EQ(size, labels[0].second) << text << ": one size for the bar";
@@ -291,12 +293,12 @@ TEST_F(MeProgram, OnATabletTheMainMenusTabBarSpansTheWindowAsTheMeScreensDoes) {
     } cases[] = {
         {"english",
          false,
-         {"bar x 0 width 1024 at the bottom", "Tab(Clone)[0] centre 412 width 200",
-          "Tab(Clone)[1] centre 612 width 200"}},
+         {"bar x 0 width 1024 at the bottom", "Tab(Clone)[0] centre 312 width 200",
+          "Tab(Clone)[1] centre 512 width 200", "Tab(Clone)[2] centre 712 width 200"}},
         {"arabic",
          true,
-         {"bar x 0 width 1024 at the bottom", "Tab(Clone)[0] centre 612 width 200",
-          "Tab(Clone)[1] centre 412 width 200"}},
+         {"bar x 0 width 1024 at the bottom", "Tab(Clone)[0] centre 712 width 200",
+          "Tab(Clone)[1] centre 512 width 200", "Tab(Clone)[2] centre 312 width 200"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

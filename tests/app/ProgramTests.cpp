@@ -700,7 +700,7 @@ TEST(Program, TheResultCardAndTheAvatarsScreenAgreeOnTheNextAvatar) {
             "tap 104 517\nstep 2\ntap 145 517\nstep 600\n" +
             std::string(close) + "\nstep 300\n" + tree("card") +
             "press WindowsCanvas/WinScreen(Clone)/Buttons/TransparentButton\nstep 60\n"
-            "press WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Buttons/Tab(Clone)[1]\nstep 60\npress " +
+            "press WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Buttons/Tab(Clone)[2]\nstep 60\npress " +
             me + "Controls/Viewport/Content/DefaultButton(Clone)[0]\nstep 120\n" + tree("avatars"));
         ASSERT_EQ(finished.ExitCode, 0) << finished.Err;
         const auto saved = AvatarsData(data);

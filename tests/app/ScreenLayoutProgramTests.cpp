@@ -33,7 +33,8 @@ namespace fs = std::filesystem;
 using Corvane::Tallyrun::Testing::ReadJson;
 using Corvane::Tests::RunProgram;
 
-const std::string MeTab = "WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Buttons/Tab(Clone)[1]";
+// Main, Daily, Me.
+const std::string MeTab = "WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Buttons/Tab(Clone)[2]";
 const std::string MeEntries = "WindowsCanvas/MeWindow(Clone)/Controls/Viewport/Content/";
 const std::string Start = "WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton";
 const std::string OpenMe = "step 10\npress " + MeTab + "\nstep 60\n";

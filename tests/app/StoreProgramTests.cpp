@@ -40,7 +40,7 @@ const std::string OpenStore = "press WindowsCanvas/GameWindowView(Clone)/Navigat
 const std::string Store = "WindowsCanvas/StoreWindow(Clone)/StoreContent/";
 const std::string MeStore = "WindowsCanvas/MeWindow(Clone)/Page/Inner/MeStorePage(Clone)/StoreContent/";
 const std::string OpenMeStore =
-    "press WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Buttons/Tab(Clone)[1]\nstep 60\n"
+    "press WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Buttons/Tab(Clone)[2]\nstep 60\n"
     "press WindowsCanvas/MeWindow(Clone)/Controls/Viewport/Content/DefaultButton(Clone)[1]\nstep 60\n";
 const std::string Popup = "WindowsCanvas/StorePurchasePopup(Clone)/Card/";
 const std::string Buy = "press " + Popup + "Buy\nstep 60\n";

@@ -1,6 +1,7 @@
 // The module root: its start-up and service map, the date check on the
 // frame clock, the level reports, the pack state and the cache reset.
 #include "DailyChallengeTestSupport.h"
+#include "RecordingSender.h"
 #include "NetworkTestSupport.h"
 #include "OfflineAwards.h"
 #include "awards/images/IAwardsContentProvider.h"
@@ -41,30 +42,6 @@ namespace Corvane::Tallyrun::DailyChallenge::Testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-class RecordingSender final : public ITallyrunDailyChallengeAppStateSender {
-public:
-    int SessionNumber() const override { return 3; }
-    std::string UserLevel() const override { return ""; }
-    std::string LevelId() const override { return "dc_2024.3.7"; }
-    void RequestLevelStart(const Core::DateTime& date, float progress, PlayClickSource source, bool isLocal) override {
-        Starts.push_back({date, progress, source, isLocal});
-    }
-    void OnMonthProgressChanged(const Core::DateTime& date, int completedDays) override {
-        MonthProgress.emplace_back(date, completedDays);
-    }
-    void OnCompletedMonth(const Core::DateTime& monthDate) override { CompletedMonths.push_back(monthDate); }
-
-    struct Start {
-        Core::DateTime Date;
-        float Progress;
-        PlayClickSource Source;
-        bool IsLocal;
-    };
-    std::vector<Start> Starts;
-    std::vector<std::pair<Core::DateTime, int>> MonthProgress;
-    std::vector<Core::DateTime> CompletedMonths;
-};
 
 class NoFonts final : public Localization::TextFontsControllerBase {
 public:

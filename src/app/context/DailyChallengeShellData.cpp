@@ -14,6 +14,7 @@
 #include "daily_challenge/api/DailyChallengeNotificationAdapter.h"
 #include "daily_challenge/content/cache/DailyChallengeLocalContentSettings.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
+#include "daily_challenge/ui/ThemeSettingsDaily.h"
 #include "engine/Application.h"
 #include "l10n/TextFontsController.h"
 #include "l10n/sound/SoundModels.h"
@@ -58,6 +59,7 @@ DailyChallenge::DailyChallengeInitializationData DailyChallengeInitialization(Pr
     data.Assets = s.Setup.Assets;
     data.HasInternet = [] { return Corvane::Utils::ApplicationUtils::IsInternetConnection(); };
     data.EnabledAutorotation = Corvane::Utils::ScreenUtils::IsTablet();
+    data.DayColors = DC::ThemeSettingsDaily::DayColors();
     return data;
 }
 

@@ -18,6 +18,7 @@
 #include "events/framework/contract/EventTypeFeatures.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
+#include "records/game/MainWindowArgs.h"
 #include "records/game/GameTimeManager.h"
 #include "platform/api/NoAbTests.h"
 #include "records/scores/HighScoresFacade.h"
@@ -369,8 +370,14 @@ void GameSceneController::ShowAdOrWinScreen(bool isWin) {
     };
     if (gameType == Gameplay::GameType::Daily) {
         // The daily challenge's result screens come with the daily challenge;
-        // until then a played day goes back to the menu.
-        gate(true, [] { SceneHelper::LoadScene(ProjectScenes::Menu); });
+        // until then a played day goes back to the menu, which opens the calendar.
+        gate(true, [profile = _services.Game.GameProfileManager] {
+            if (profile) {
+                profile->SetMainWindowArgs(
+                    std::make_shared<Data::MainWindowArgs>(Gameplay::GameType::Daily, false, nullptr));
+            }
+            SceneHelper::LoadScene(ProjectScenes::Menu);
+        });
         return;
     }
     const auto& strategy = _services.Game.GameStrategyManager->GetGameModeStrategy();

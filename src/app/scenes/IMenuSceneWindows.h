@@ -23,6 +23,9 @@ public:
     // The scene's window manager, for the modules that open their own
     // windows (the avatars' reward screen); null without one.
     virtual VaneUI::IWindowsManager* WindowsManager() const { return nullptr; }
+    // The daily challenge's calendar over the main menu; false when the
+    // module has none (not made, not initialised).
+    virtual bool OpenDailyChallengeCalendar() { return false; }
     // `handler` runs after each window of the scene closes.
     [[nodiscard]] virtual Base::Subscription SubscribeWindowClosed(std::function<void()> handler) = 0;
 };

@@ -29,17 +29,17 @@ Engine::Routine MenuSceneController::StartRoutine() {
     const std::shared_ptr<Data::MainWindowArgs> args = profile->GetMainWindowArgs();
     profile->ClearMainWindowArgs();
     gameManager->PrepareGame(Gameplay::GameType::Default);
-    // The daily-challenge calendar comes with its module; until then that
-    // return opens the main menu.
-    if (args && !args->GameData() && args->GameType() == Gameplay::GameType::Daily) {
-        StandIns::Skipped("daily-challenge calendar");
-    }
     _windows = Core::DI::ProjectContext::TryGetInstance<IMenuSceneWindows>();
     if (!(args && OpenEventScreen(*args))) {
         if (_windows) {
             _windows->OpenMainMenu();
         } else {
             StandIns::Skipped("main menu");
+        }
+        // Back from a day, the calendar opens again over the main menu.
+        const bool fromDay = args && args->GameType() == Gameplay::GameType::Daily;
+        if (fromDay && !(_windows && _windows->OpenDailyChallengeCalendar())) {
+            StandIns::Skipped("daily-challenge calendar");
         }
     }
     if (_deepLinks && _windows) {

@@ -81,12 +81,20 @@ std::shared_ptr<Menus::IMeWindowWrapper> MakeMeWindow(const MenuSceneServices& s
     hooks.HasReceivedZendeskMessages = services.HasReceivedZendeskMessages;
     hooks.SetReceivedZendeskMessages = settings.SetReceivedZendeskMessages;
     hooks.ReportWindowOpen = report;
+    // Like the main menu's, the bar shows the daily challenge once its module is ready.
+    std::vector tabs{UiElements::TabBarButtonType::Main};
+    if (s.Menu->IsDailyChallengeInitialized && s.Menu->IsDailyChallengeInitialized()) {
+        tabs.push_back(UiElements::TabBarButtonType::DailyChallenge);
+        hooks.OpenDailyChallengeCalendar = [menu = std::weak_ptr<Menus::MenuServices>(s.Menu)] {
+            if (const auto menus = menu.lock(); menus && menus->OpenDailyChallengeCalendar) {
+                menus->OpenDailyChallengeCalendar();
+            }
+        };
+    }
+    tabs.push_back(UiElements::TabBarButtonType::Me);
     auto sender = std::make_shared<MeWindowAppStateSender>(std::move(factory), std::move(hooks));
-    // Like the main menu's, the bar leaves out the daily challenge until
-    // that module exists.
     return std::make_shared<MeWindowWrapper>(sender, Engine::TemplateReference::ByName(MeTemplates::TabBar),
-                                             Engine::TemplateReference{},
-                                             std::vector{UiElements::TabBarButtonType::Main, UiElements::TabBarButtonType::Me});
+                                             Engine::TemplateReference{}, std::move(tabs));
 }
 
 // The menus' Me tab: the start-up's window, else the scene's own over the

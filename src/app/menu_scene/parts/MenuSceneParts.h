@@ -24,6 +24,7 @@ struct MenuScenePart {
 
 // Each defined in parts/<Name>.cpp.
 extern const MenuScenePart MainMenuPart;
+extern const MenuScenePart DailyChallengePart;
 extern const MenuScenePart ActionSheetPart;
 extern const MenuScenePart MeScreenPart;
 extern const MenuScenePart StorePart;
@@ -34,6 +35,7 @@ extern const MenuScenePart SceneWindowsPart;
 // The menu scene's parts, in order.
 inline constexpr std::array MenuSceneParts{
     &MainMenuPart,
+    &DailyChallengePart,
     &ActionSheetPart,
     &MeScreenPart,
     &StorePart,

@@ -15,7 +15,8 @@ namespace {
 // The main menu over the scene's windows manager.
 class MenuSceneWindows final : public IMenuSceneWindows {
 public:
-    explicit MenuSceneWindows(VaneUI::WindowsManager& manager) : _manager(&manager) {}
+    MenuSceneWindows(VaneUI::WindowsManager& manager, std::weak_ptr<Menus::MenuServices> menu)
+        : _manager(&manager), _menu(std::move(menu)) {}
 
     void OpenMainMenu() override {
         if (VaneUI::WindowsManager* manager = _manager.Get()) {
@@ -24,6 +25,15 @@ public:
     }
     bool IsMainScreenOnTop() const override { return Menus::MainMenuWindowController::IsMainScreenOnTop(); }
     VaneUI::IWindowsManager* WindowsManager() const override { return _manager.Get(); }
+    bool OpenDailyChallengeCalendar() override {
+        const auto menu = _menu.lock();
+        if (!menu || !menu->OpenDailyChallengeCalendar || !menu->IsDailyChallengeInitialized ||
+            !menu->IsDailyChallengeInitialized()) {
+            return false;
+        }
+        menu->OpenDailyChallengeCalendar();
+        return true;
+    }
     bool IsTopWindowSubscribed() const override {
         const VaneUI::WindowsManager* manager = _manager.Get();
         const VaneUI::WindowControllerPtr top = manager ? manager->GetTop() : nullptr;
@@ -40,13 +50,14 @@ public:
 
 private:
     Engine::Handle<VaneUI::WindowsManager> _manager;
+    std::weak_ptr<Menus::MenuServices> _menu;
 };
 
 // What the scene's controller works over, once every part has added to the
 // menus' services.
 void Bind(MenuSceneServices& s) {
     s.Context->Bind<Menus::MenuServices>(s.Menu);
-    s.Context->Bind<IMenuSceneWindows>(std::make_shared<MenuSceneWindows>(*s.Windows));
+    s.Context->Bind<IMenuSceneWindows>(std::make_shared<MenuSceneWindows>(*s.Windows, s.Menu));
 }
 
 } // namespace

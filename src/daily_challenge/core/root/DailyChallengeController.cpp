@@ -91,7 +91,7 @@ void DailyChallengeController::CreateControllers() {
                                            : std::make_unique<DailyChallengeDataProvider>(_data.ModuleFolder);
     _dataController = std::make_shared<DailyChallengeDataController>(_data.Settings, *_provider);
     _dataController->Initialize();
-    _calendar = std::make_shared<DailyChallengeCalendarDataController>();
+    _calendar = std::make_shared<DailyChallengeCalendarDataController>(CultureWeek::FirstDayOfWeek(), _data.DayColors);
     _cacheManager = std::make_shared<DailyChallengeCacheManager>(
         *_dataController, _data.PacksFolder.empty() ? DailyChallengeCacheManager::DefaultFolder() : _data.PacksFolder);
     _resourcesProvider = std::make_shared<DailyChallengeResourcesProvider>(*_dataController, *_cacheManager);

@@ -15,6 +15,7 @@
 #include "daily_challenge/api/ITallyrunDailyChallengeAppStateSender.h"
 #include "daily_challenge/content/cache/DailyChallengeLocalContentSettings.h"
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
+#include "daily_challenge/core/DailyChallengeCalendarDayColorConfig.h"
 #include "daily_challenge/core/DailyChallengeSettings.h"
 #include "l10n/sound/SoundModels.h"
 
@@ -86,6 +87,8 @@ struct DailyChallengeInitializationData {
     bool EnabledAutorotation = false;
     // Optional; the game gives none.
     std::shared_ptr<IDailyChallengeLevelPreviewProvider> LevelPreviewProvider;
+    // The theme's day-cell colours; empty: the cells stay white.
+    DailyChallengeCalendarDayColorConfig::ColorSource DayColors;
     std::function<void()> InitializedCallback;
 };
 

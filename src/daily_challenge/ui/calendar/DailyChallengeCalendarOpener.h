@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "core/runtime/DateTime.h"
+#include "daily_challenge/ui/calendar/DailyChallengeCalendarWindowSettings.h"
+
+namespace Corvane::VaneUI {
+class IWindowsManager;
+}
+
+namespace Corvane::Tallyrun::DailyChallenge {
+
+class DailyChallengeController;
+
+// How the calendar is opened: every entry point goes through here.
+namespace DailyChallengeCalendarOpener {
+
+struct OpenRequest {
+    // Open on this month (the awards screen's cup).
+    std::optional<Core::DateTime> Month;
+    // Open on the latest month with an open day up to today.
+    bool ResetSelectedMonth = false;
+};
+
+// False when the module is not initialised or the window cannot open.
+// Without a RequestLevelStartError the window's error popups open on
+// `windows`, their first button closing them.
+bool OpenCalendar(VaneUI::IWindowsManager& windows, DailyChallengeController& root,
+                  DailyChallengeCalendarWindowSettings settings, OpenRequest request = {});
+
+} // namespace DailyChallengeCalendarOpener
+
+} // namespace Corvane::Tallyrun::DailyChallenge

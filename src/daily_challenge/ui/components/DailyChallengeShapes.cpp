@@ -1,0 +1,39 @@
+#include "daily_challenge/ui/components/DailyChallengeShapes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
+
+namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeShapes {
+
+namespace {
+
+// Coverage of each pixel by the band between `inner` and `outer` radii.
+std::shared_ptr<Engine::Sprite> Band(int size, float inner) {
+    const float outer = static_cast<float>(size) / 2;
+    const auto texture = Engine::Texture2D::Create(size, size, Engine::TextureFormat::RGBA32, 1, false);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - outer;
+            const float dy = static_cast<float>(y) + 0.5f - outer;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            const float alpha = std::clamp(outer - r, 0.0f, 1.0f) * std::clamp(r - inner, 0.0f, 1.0f);
+            texture->SetPixel(x, y, {1, 1, 1, alpha});
+        }
+    }
+    texture->Apply();
+    const float side = static_cast<float>(size);
+    return Engine::Sprite::Create(texture, {0, 0, side, side});
+}
+
+} // namespace
+
+std::shared_ptr<Engine::Sprite> Disc(int size) { return Band(size, -1); }
+
+std::shared_ptr<Engine::Sprite> Ring(int size, float thickness) {
+    return Band(size, static_cast<float>(size) / 2 - thickness);
+}
+
+} // namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeShapes

@@ -1,0 +1,91 @@
+#include "daily_challenge/ui/layout/DailyChallengeCalendarUiSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/data/RegularFile.h"
+#include "core/log/EngineConsole.h"
+
+namespace Corvane::Tallyrun::DailyChallenge {
+
+namespace {
+
+using Json = nlohmann::json;
+
+void Read(const Json& object, const char* key, float& value) {
+    if (const auto it = object.find(key); it != object.end()) {
+        value = it->get<float>();
+    }
+}
+
+void Read(const Json& object, DailyChallengeMonthLayoutSettings& s) {
+    Read(object, "contentWidth", s.ContentWidth);
+    Read(object, "paddings", s.Paddings);
+    Read(object, "minCalendarHeight", s.MinCalendarHeight);
+    Read(object, "cupRatio", s.CupRatio);
+    Read(object, "cellSize", s.CellSize);
+    Read(object, "topPaddingMultiplier", s.TopPaddingMultiplier);
+    Read(object, "bottomPaddingsMultiplier", s.BottomPaddingsMultiplier);
+    Read(object, "betweenRowsMultiplier", s.BetweenRowsMultiplier);
+    Read(object, "spaceAfterMonthInfo", s.SpaceAfterMonthInfo);
+    Read(object, "spaceAfterMonthShortPanel", s.SpaceAfterMonthShortPanel);
+    Read(object, "buttonHeight", s.ButtonHeight);
+    Read(object, "tabBarHeight", s.TabBarHeight);
+    Read(object, "monthInfoHeight", s.MonthInfoHeight);
+    Read(object, "daysShortHeight", s.DaysShortHeight);
+}
+
+template <typename T>
+void ReadVariants(const Json& root, const char* key, SerializedValue<T>& value) {
+    const auto it = root.find(key);
+    if (it == root.end()) {
+        return;
+    }
+    const Json& variants = *it;
+    const std::pair<const char*, T*> slots[] = {
+        {"phone", &value.Phone}, {"tabletPortrait", &value.TabletPortrait}, {"tabletLandscape", &value.TabletLandscape}};
+    for (const auto& [name, slot] : slots) {
+        if (const auto v = variants.find(name); v != variants.end()) {
+            if constexpr (std::is_same_v<T, float>) {
+                *slot = v->template get<float>();
+            } else {
+                Read(*v, *slot);
+            }
+        }
+    }
+}
+
+} // namespace
+
+Base::Result<DailyChallengeCalendarUiSettings, DailyChallengeCalendarUiSettings::ReadFailure>
+DailyChallengeCalendarUiSettings::Parse(std::string_view json) {
+    const Json root = Json::parse(json, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        return Base::Fail(ReadFailure::Unreadable, "not a JSON object");
+    }
+    DailyChallengeCalendarUiSettings settings;
+    try {
+        ReadVariants(root, "buttonWidth", settings.ButtonWidth);
+        ReadVariants(root, "monthLayout", settings.MonthLayout);
+    } catch (const Json::exception&) {
+        return Base::Fail(ReadFailure::Malformed, "a value is not a number or an object");
+    }
+    return settings;
+}
+
+DailyChallengeCalendarUiSettings DailyChallengeCalendarUiSettings::Load(const std::filesystem::path& assets) {
+    namespace RegularFile = DataManagement::RegularFile;
+    const std::filesystem::path file = assets / "settings" / "daily_challenge_ui.json";
+    auto text = RegularFile::TryReadText(file, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
+    if (!text) {
+        Log::EngineConsole::LogError("cannot read " + file.string() + ": " + text.Error().message);
+        return {};
+    }
+    auto settings = Parse(text.Value());
+    if (!settings) {
+        Log::EngineConsole::LogError("cannot read " + file.string() + ": " + settings.Error().message);
+        return {};
+    }
+    return std::move(settings).Value();
+}
+
+} // namespace Corvane::Tallyrun::DailyChallenge

@@ -1,0 +1,203 @@
+#include "daily_challenge/ui/month/DailyChallengeCalendarMonthBehaviour.h"
+
+#include "base/Exceptions.h"
+#include "base/Format.h"
+#include "daily_challenge/ui/day/DailyChallengeCalendarDayBehaviour.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/image/Image.h"
+#include "engine/text/TextComponent.h"
+#include "engine/tween/Tweens.h"
+#include "l10n/api/ILocalizationController.h"
+
+namespace Corvane::Tallyrun::DailyChallenge {
+
+namespace Select = DailyChallengeMonthSelection;
+namespace Layout = DailyChallengeMonthLayoutMath;
+
+void DailyChallengeCalendarMonthBehaviour::DescribeCopy(Engine::CopyDescription<DailyChallengeCalendarMonthBehaviour>& d) {
+    using M = DailyChallengeCalendarMonthBehaviour;
+    d.Base<Engine::Behaviour>()
+        .Reference(&M::_cupArea)
+        .Reference(&M::_cupImage)
+        .Reference(&M::_calendarArea)
+        .Reference(&M::_monthInfo)
+        .Reference(&M::_textMonth)
+        .Reference(&M::_textProgress)
+        .Reference(&M::_daysShortContent)
+        .Reference(&M::_daysShortGroup)
+        .Reference(&M::_daysShort)
+        .Reference(&M::_daysContent)
+        .Reference(&M::_days)
+        .Reference(&M::_daySelectionImage);
+}
+
+std::string DailyChallengeCalendarMonthBehaviour::Text(const std::string& key) const {
+    return _context.Localization ? _context.Localization->GetValueByKey(key) : key;
+}
+
+void DailyChallengeCalendarMonthBehaviour::SetData(const DailyChallengeCalendarMonthData& month,
+                                                   DailyChallengeCalendarPageContext context) {
+    _data = month;
+    _context = std::move(context);
+    const int completed = UpdateDays();
+    UpdateMonthInfo(completed);
+    UpdateWeekdays();
+    _laidOutHeight = 0;
+    UpdateLayout();
+}
+
+void DailyChallengeCalendarMonthBehaviour::WillRecycle() {
+    // The month's cup picture is not asked for yet: the placeholder stays.
+    _selectedDay = nullptr;
+}
+
+int DailyChallengeCalendarMonthBehaviour::UpdateDays() {
+    const DailyChallengeCalendarMonthData& month = *_data;
+    const std::optional<int> selected = Select::SelectedDayIndex(month, _context.Today, _context.CompletedLevelDate);
+    _selectedDay = nullptr;
+    if (Engine::Image* selection = _daySelectionImage.Get()) {
+        selection->gameObject()->SetActive(false);
+        selection->transform()->SetParent(gameObject()->transform(), false);
+    }
+    const int shown = std::min(static_cast<int>(month.Days.size()), static_cast<int>(_days.size()));
+    for (int i = shown - 1; i >= 0; --i) {
+        DailyChallengeCalendarDayBehaviour* cell = _days[static_cast<std::size_t>(i)].Get();
+        if (!cell) {
+            continue;
+        }
+        cell->gameObject()->SetActive(true);
+        cell->SetData(
+            month.Days[static_cast<std::size_t>(i)], _context.Today, selected == i,
+            [this](DailyChallengeCalendarDayBehaviour& day, bool withSound) { OnDayClick(day, withSound); },
+            _context.IsSubscribe);
+    }
+    for (std::size_t i = static_cast<std::size_t>(std::max(shown, 0)); i < _days.size(); ++i) {
+        if (DailyChallengeCalendarDayBehaviour* cell = _days[i].Get()) {
+            cell->gameObject()->SetActive(false);
+        }
+    }
+    return Select::CompletedDays(month);
+}
+
+void DailyChallengeCalendarMonthBehaviour::UpdateMonthInfo(int completedDays) {
+    const Core::DateTime date = _data->MonthDate;
+    if (Engine::TextComponent* title = _textMonth.Get()) {
+        const std::string format = Text(Base::Format("month_{0:00}_year", date.Month()));
+        std::string text;
+        try {
+            text = Base::Format(format, date.Year());
+        } catch (const Base::FormatException&) {
+            text = format;
+        }
+        title->SetText(std::move(text));
+    }
+    if (Engine::TextComponent* counter = _textProgress.Get()) {
+        counter->SetText(Select::CounterText(completedDays, Core::DateTime::DaysInMonth(date.Year(), date.Month())));
+    }
+}
+
+void DailyChallengeCalendarMonthBehaviour::UpdateWeekdays() {
+    const bool arabic = _context.Localization && _context.Localization->IsArabic();
+    const DailyChallengeCalendarDayColorConfig fallback;
+    const auto& colors = _data->ColorConfig ? *_data->ColorConfig : fallback;
+    for (std::size_t k = 0; k < _daysShort.size(); ++k) {
+        if (Engine::TextComponent* label = _daysShort[k].Get()) {
+            label->SetText(Text(Select::WeekdayKey(_context.FirstDayOfWeek, static_cast<int>(k), arabic)));
+            const auto& c = colors.TextCalendarDayShort;
+            label->SetColor({c.r, c.g, c.b, c.a});
+        }
+    }
+}
+
+void DailyChallengeCalendarMonthBehaviour::OnRectTransformDimensionsChange() {
+    if (_data && gameObject()->rectTransform()->rect().height != _laidOutHeight) {
+        UpdateLayout();
+    }
+}
+
+void DailyChallengeCalendarMonthBehaviour::UpdateLayout() {
+    const float height = gameObject()->rectTransform()->rect().height;
+    const std::optional<DailyChallengeMonthLayout> layout = Layout::Compute(_context.Layout, height);
+    if (!layout) {
+        return;
+    }
+    _laidOutHeight = height;
+    _layout = layout;
+    const DailyChallengeMonthLayoutSettings& s = _context.Layout;
+    if (Engine::RectTransform* cup = _cupArea.Get()) {
+        cup->SetSizeDelta({layout->CalendarWidth, layout->CupHeight});
+    }
+    if (Engine::RectTransform* calendar = _calendarArea.Get()) {
+        calendar->SetSizeDelta({layout->CalendarWidth, layout->CalendarHeight});
+    }
+    if (Engine::RectTransform* info = _monthInfo.Get()) {
+        info->SetAnchoredPosition({0, -layout->MonthInfoY});
+    }
+    if (Engine::CanvasGroup* row = _daysShortGroup.Get()) {
+        row->SetAlpha(layout->ShowWeekdays ? 1.0f : 0.0f);
+    }
+    if (Engine::RectTransform* row = _daysShortContent.Get()) {
+        row->SetAnchoredPosition({0, -layout->WeekdaysY});
+        for (std::size_t k = 0; k < _daysShort.size(); ++k) {
+            if (Engine::TextComponent* label = _daysShort[k].Get()) {
+                label->rectTransform()->SetAnchoredPosition(
+                    {Layout::WeekdayX(layout->CalendarWidth, s.Paddings, 0.5f, static_cast<int>(k), s.CellSize), 0});
+            }
+        }
+    }
+    if (Engine::RectTransform* grid = _daysContent.Get()) {
+        grid->SetAnchoredPosition({0, -layout->GridY});
+        grid->SetSizeDelta({layout->CalendarWidth, layout->GridHeight});
+        for (std::size_t i = 0; i < _days.size(); ++i) {
+            if (DailyChallengeCalendarDayBehaviour* cell = _days[i].Get()) {
+                const int position = static_cast<int>(i) + (_data ? _data->FirstDayOfWeek : 0);
+                cell->Rect()->SetSizeDelta({s.CellSize, s.CellSize});
+                cell->Rect()->SetAnchoredPosition(Layout::DayPosition(s, layout->CalendarWidth, layout->Unit, position));
+            }
+        }
+    }
+    if (_context.UpdateLayout) {
+        _context.UpdateLayout(layout->CupHeight, layout->CalendarHeight, layout->ButtonPosition);
+    }
+}
+
+DailyChallengeCalendarDayBehaviour* DailyChallengeCalendarMonthBehaviour::SelectedDay() const {
+    if (DailyChallengeCalendarDayBehaviour* day = _selectedDay.Get()) {
+        return day;
+    }
+    return _days.empty() ? nullptr : _days.front().Get();
+}
+
+void DailyChallengeCalendarMonthBehaviour::OnDayClick(DailyChallengeCalendarDayBehaviour& day, bool withSound) {
+    SelectDay(day, true);
+    DailyChallengeCalendarDayBehaviour* previous = _selectedDay.Get();
+    if (previous && previous != &day) {
+        previous->DisableSelection();
+    }
+    _selectedDay = &day;
+    if (withSound && _context.IsSubscribe && _context.IsSubscribe() && _context.PlayClick) {
+        _context.PlayClick();
+    }
+}
+
+void DailyChallengeCalendarMonthBehaviour::SelectDay(DailyChallengeCalendarDayBehaviour& day, bool animated) {
+    Engine::Image* selection = _daySelectionImage.Get();
+    if (!selection) {
+        return;
+    }
+    selection->gameObject()->SetActive(true);
+    selection->transform()->SetParent(day.Rect(), false);
+    selection->transform()->SetAsFirstSibling();
+    selection->rectTransform()->SetAnchoredPosition({0, 0});
+    if (animated) {
+        Engine::Tweens::KillTarget(selection);
+        Engine::Color color = selection->color();
+        color.a = 0;
+        selection->SetColor(color);
+        Engine::Tweens::Alpha(selection, 1, 0.2f).SetLink(selection->gameObject());
+    }
+}
+
+} // namespace Corvane::Tallyrun::DailyChallenge

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/runtime/DateTime.h"
+#include "daily_challenge/core/DailyChallengeCalendarMonthData.h"
+#include "daily_challenge/ui/month/DailyChallengeMonthLayout.h"
+#include "engine/Behaviour.h"
+#include "engine/CopyDescription.h"
+#include "engine/Object.h"
+
+namespace Corvane::Engine {
+class CanvasGroup;
+class GameObject;
+class Image;
+class RectTransform;
+class TextComponent;
+} // namespace Corvane::Engine
+
+namespace Corvane::Localization {
+class ILocalizationController;
+}
+
+namespace Corvane::Tallyrun::DailyChallenge {
+
+class DailyChallengeCalendarDayBehaviour;
+
+// What a page needs from its window for one binding.
+struct DailyChallengeCalendarPageContext {
+    Core::DateTime Today;
+    // A level just won (its day is selected), or the minimum date.
+    Core::DateTime CompletedLevelDate = Core::DateTime::MinValue();
+    std::function<bool()> IsSubscribe;
+    // Null: the texts show their keys.
+    const Localization::ILocalizationController* Localization = nullptr;
+    DailyChallengeMonthLayoutSettings Layout;
+    // Where the window's play button and backgrounds go: the cup area's
+    // height, the calendar area's height and the button's distance from the
+    // calendar area's top.
+    std::function<void(float top, float bottom, float positionY)> UpdateLayout;
+    std::function<void()> PlayClick;
+    // 0 Sunday .. 6 Saturday.
+    int FirstDayOfWeek = 0;
+};
+
+// One month of the calendar's list: the title and counter, the weekday
+// names, the grid of 31 day cells with one selected day, and the cup area
+// above it. The template makes the parts; the list binds a month with
+// SetData whenever the page shows one.
+class DailyChallengeCalendarMonthBehaviour final : public Engine::Behaviour {
+public:
+    static void DescribeCopy(Engine::CopyDescription<DailyChallengeCalendarMonthBehaviour>& d);
+
+    Engine::Handle<Engine::RectTransform> _cupArea;
+    Engine::Handle<Engine::Image> _cupImage;
+    Engine::Handle<Engine::RectTransform> _calendarArea;
+    Engine::Handle<Engine::RectTransform> _monthInfo;
+    Engine::Handle<Engine::TextComponent> _textMonth;
+    Engine::Handle<Engine::TextComponent> _textProgress;
+    Engine::Handle<Engine::RectTransform> _daysShortContent;
+    Engine::Handle<Engine::CanvasGroup> _daysShortGroup;
+    std::vector<Engine::Handle<Engine::TextComponent>> _daysShort; // DaysPerRow of them
+    Engine::Handle<Engine::RectTransform> _daysContent;
+    std::vector<Engine::Handle<DailyChallengeCalendarDayBehaviour>> _days;
+    Engine::Handle<Engine::Image> _daySelectionImage;
+
+    void SetData(const DailyChallengeCalendarMonthData& month, DailyChallengeCalendarPageContext context);
+    void WillRecycle();
+    // Runs the layout for the page's current height.
+    void UpdateLayout();
+
+    const std::optional<DailyChallengeCalendarMonthData>& Data() const { return _data; }
+    // The selected day's cell, or the month's first one when none is.
+    DailyChallengeCalendarDayBehaviour* SelectedDay() const;
+    std::optional<DailyChallengeMonthLayout> LastLayout() const { return _layout; }
+
+protected:
+    void OnRectTransformDimensionsChange() override;
+
+private:
+    int UpdateDays();
+    void UpdateMonthInfo(int completedDays);
+    void UpdateWeekdays();
+    void OnDayClick(DailyChallengeCalendarDayBehaviour& day, bool withSound);
+    void SelectDay(DailyChallengeCalendarDayBehaviour& day, bool animated);
+    std::string Text(const std::string& key) const;
+
+    std::optional<DailyChallengeCalendarMonthData> _data;
+    DailyChallengeCalendarPageContext _context;
+    Engine::Handle<DailyChallengeCalendarDayBehaviour> _selectedDay;
+    std::optional<DailyChallengeMonthLayout> _layout;
+    float _laidOutHeight = 0;
+};
+
+} // namespace Corvane::Tallyrun::DailyChallenge

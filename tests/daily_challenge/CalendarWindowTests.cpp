@@ -1,0 +1,286 @@
+// The calendar window over the real module root and windows manager on a
+// 375 x 667 phone with a driven clock: which month opens, the month moves,
+// day taps, play (a local pack, a pack to fetch, offline), the download
+// results, the back key and bad input.
+#include "DailyChallengeTestSupport.h"
+#include "NetworkTestSupport.h"
+#include "OfflineAwards.h"
+#include "RecordingSender.h"
+#include "core/json/LibraryJsonProvider.h"
+#include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "daily_challenge/backend/DailyChallengeResourceManager.h"
+#include "daily_challenge/content/records/DailyChallengeBackendDataModel.h"
+#include "daily_challenge/core/DailyChallengeCalendarDataController.h"
+#include "daily_challenge/core/root/DailyChallengeController.h"
+#include "daily_challenge/ui/calendar/DailyChallengeCalendarOpener.h"
+#include "daily_challenge/ui/calendar/DailyChallengeCalendarTemplate.h"
+#include "daily_challenge/ui/calendar/DailyChallengeCalendarWindow.h"
+#include "daily_challenge/ui/day/DailyChallengeCalendarDayBehaviour.h"
+#include "daily_challenge/ui/month/DailyChallengeCalendarMonthBehaviour.h"
+#include "daily_challenge/ui/scroll/DailyChallengeScrollList.h"
+#include "engine/CanvasGroup.h"
+#include "engine/DeviceProfile.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessHarness.h"
+#include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
+#include "fakes/FixedDeviceType.h"
+#include "l10n/api/NoLocalization.h"
+#include "l10n/sound/SoundModels.h"
+#include "ui/windows/UiSceneSettings.h"
+#include "ui/windows/WindowsManager.h"
+#include "ui/windows/utils/WindowsCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Corvane::Tallyrun::DailyChallenge::Testing {
+namespace {
+
+// A content service that never answers: a pack download stays under way.
+class SilentRequest final : public Net::IWebRequest {
+public:
+    explicit SilentRequest(std::string url) : _url(std::move(url)) {}
+    bool isDone() const override { return false; }
+    bool isHttpError() const override { return false; }
+    bool isNetworkError() const override { return false; }
+    std::int64_t responseCode() const override { return 0; }
+    void SetDisposeDownloadHandlerOnDispose(bool) override {}
+    void SetTimeout(int) override {}
+    const std::optional<std::vector<std::uint8_t>>& uploadHandler() const override { return _upload; }
+    void SetUploadHandler(std::optional<std::vector<std::uint8_t>> bytes) override { _upload = std::move(bytes); }
+    std::shared_ptr<Engine::DownloadHandler> downloadHandler() const override { return _download; }
+    void SetDownloadHandler(std::shared_ptr<Engine::DownloadHandler> handler) override { _download = std::move(handler); }
+    void SetRequestHeader(const std::string&, const std::string&) override {}
+    std::string GetRequestHeader(const std::string&) const override { return ""; }
+    void SendWebRequest() override {}
+    Net::ResponseHeaders GetResponseHeaders() const override { return {}; }
+    void Abort() override {}
+    void Dispose() override {}
+    std::string error() const override { return ""; }
+    std::uint64_t downloadedBytes() const override { return 0; }
+    std::string url() const override { return _url; }
+
+private:
+    std::string _url;
+    std::optional<std::vector<std::uint8_t>> _upload;
+    std::shared_ptr<Engine::DownloadHandler> _download;
+};
+
+// The root on a new player, today 10 March 2024: December 2023 to March
+// 2024 (the default three months back), the calendar opening on March.
+class CalendarWindowTest : public testing::Test {
+protected:
+    CalendarWindowTest() : _harness(Engine::DeviceProfile::ForWindow(375, 667, 160)), _fixture(Date(2024, 3, 10, 12)) {}
+    ~CalendarWindowTest() override {
+        if (_windows) Engine::Object::DestroyImmediate(_windows->gameObject());
+        _root.reset();
+        Drain();
+    }
+
+    void Start(bool customPacks = false) {
+        DailyChallengeInitializationData data;
+        data.Settings = _fixture._settings;
+        data.Settings.UseCustomCvr = customPacks;
+        data.SoundSettings = std::make_shared<Sound::SoundEngineSettingsDynamic>(
+            std::vector<Sound::SoundModel>{}, std::vector<Sound::MusicPlaylist>{}, 127);
+        data.AppStateSender = _sender;
+        data.LocalizationController = std::make_shared<Localization::NoLocalization>();
+        data.JsonProvider = std::make_shared<Json::LibraryJsonProvider>();
+        data.NotificationAdapter = std::make_shared<DailyChallengeNotificationAdapter>();
+        data.VaneAppController = std::make_shared<IdentifiedApp>();
+        data.VaneAbController = std::make_shared<TwoGroups>();
+        data.AwardsManager = _awards.Manager;
+        data.Network = MakeQueue(true, [](Net::CNetworkRequestType, const std::string& url) {
+            return std::make_unique<SilentRequest>(url);
+        });
+        data.Endpoint = "http://127.0.0.1:9/";
+        data.Device = std::make_shared<FixedDevice>();
+        data.AppVersion = "2.4.0";
+        data.ModuleFolder = _fixture.ModuleFolder();
+        data.PacksFolder = _fixture._folder.Dir / "packs";
+        data.Assets = TALLYRUN_ASSETS_DIR;
+        data.HasInternet = [this] { return _internet; };
+        _root->Initialize(std::move(data), _root);
+
+        DailyChallengeCalendarTemplate::Register();
+        auto scene = std::make_shared<VaneUI::UiSceneSettings>();
+        DailyChallengeCalendarTemplate::AddTo(*scene);
+        _windows = VaneUI::CreateWindowsCanvas("WindowsCanvas", {375, 667}, 1);
+        _harness.Step(1);
+        _windows->Initialize(std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{scene}),
+                             std::make_shared<Fakes::FixedDeviceType>(false), nullptr, _windows->MakeStack());
+    }
+    void Open(bool autoClickPlay = false) {
+        DailyChallengeCalendarWindowSettings settings;
+        settings.OnBackEscape = [this] { ++_backs; };
+        settings.AutoClickPlay = autoClickPlay;
+        settings.RequestLevelStartError = [this](const Core::DateTime& day, DailyChallengeVanePopupData popup) {
+            _errors.push_back({day, popup.Reason});
+        };
+        ASSERT_TRUE(DailyChallengeCalendarOpener::OpenCalendar(*_windows, *_root, settings));
+        Seconds(0.5f);
+    }
+    static void Drain() {
+        while (Core::GamehostMainThreadDispatcher::PendingCount() > 0) Core::GamehostMainThreadDispatcher::Drain();
+    }
+    void Seconds(float seconds) {
+        _harness.Step(static_cast<int>(seconds * 20 + 0.5f), 0.05f);
+        Drain();
+    }
+    DailyChallengeCalendarWindow& Window() const {
+        auto window = std::dynamic_pointer_cast<DailyChallengeCalendarWindow>(_windows->GetTop());
+        EXPECT_TRUE(window);
+        return *window;
+    }
+    std::string ShownTitle() const {
+        DailyChallengeCalendarMonthBehaviour* month = Window().GetCurrentMonth();
+        return month ? month->_textMonth.Get()->text() : "(none)";
+    }
+    DailyChallengeCalendarDayBehaviour& Day(int day) const {
+        return *Window().GetCurrentMonth()->_days.at(static_cast<std::size_t>(day - 1)).Get();
+    }
+    std::vector<std::string> MonthShows() const {
+        std::vector<std::string> shows;
+        for (const auto& e : _fixture._analytics->EventsNamed("dc_calendar_month_show")) {
+            shows.push_back(e.Param("month").value_or("") + " " + e.Param("by").value_or(""));
+        }
+        return shows;
+    }
+    int NoContents() const { return static_cast<int>(_fixture._analytics->EventsNamed("dc_no_content").size()); }
+    void Press(const Engine::Handle<Engine::Button>& button) { button.Get()->onClick().Invoke(); }
+
+    Engine::HeadlessHarness _harness;
+    DailyChallengeFixture _fixture;
+    OfflineAwards _awards{_fixture._folder.Dir / "awards"};
+    std::shared_ptr<RecordingSender> _sender = std::make_shared<RecordingSender>();
+    std::shared_ptr<DailyChallengeController> _root = std::make_shared<DailyChallengeController>();
+    VaneUI::WindowsManager* _windows = nullptr;
+    bool _internet = true;
+    int _backs = 0;
+    struct Error {
+        Core::DateTime Day;
+        PopupReason Reason;
+    };
+    std::vector<Error> _errors;
+};
+
+TEST_F(CalendarWindowTest, OpensOnTodaysMonthAndTheArrowsMoveAMonthEach) {
+    Start();
+    Open();
+    EXPECT_EQ(Window().ScrollData().size(), 4u);
+    EXPECT_EQ(ShownTitle(), "month_03_year") << "texts read as their keys without a language";
+    EXPECT_EQ(Window()._nextGroup.Get()->alpha(), 0) << "no month after today's";
+    EXPECT_FALSE(Window()._nextGroup.Get()->blocksRaycasts()) << "and the hidden arrow takes no taps";
+    EXPECT_EQ(Window()._previousGroup.Get()->alpha(), 1);
+
+    Press(Window()._previousButton);
+    EXPECT_TRUE(Window().IsMoving());
+    Press(Window()._previousButton);
+    Seconds(0.5f);
+    EXPECT_FALSE(Window().IsMoving());
+    EXPECT_EQ(ShownTitle(), "month_02_year") << "a tap during a move is ignored";
+    EXPECT_EQ(_root->Calendar()->OpeningMonthIndex(), 2);
+    Press(Window()._nextButton);
+    Seconds(0.5f);
+    EXPECT_EQ(ShownTitle(), "month_03_year");
+    EXPECT_EQ(MonthShows(), (std::vector<std::string>{"2024_03 show_calendar", "2024_02 arrow_tap", "2024_03 arrow_tap"}));
+}
+
+TEST_F(CalendarWindowTest, DayTapsSelectOpenDaysOnly) {
+    Start();
+    Open();
+    EXPECT_TRUE(Day(10).IsSelected()) << "today, unplayed";
+    Day(11)._button.Get()->onClick().Invoke();
+    EXPECT_FALSE(Day(11).IsSelected()) << "a future day does nothing";
+    EXPECT_TRUE(Day(10).IsSelected());
+    Day(4)._button.Get()->onClick().Invoke();
+    EXPECT_TRUE(Day(4).IsSelected());
+    EXPECT_FALSE(Day(10).IsSelected());
+    EXPECT_EQ(Window().GetCurrentMonth()->SelectedDay(), &Day(4));
+}
+
+TEST_F(CalendarWindowTest, PlayStartsTheSelectedDayFromALocalPack) {
+    Start(true);
+    Open();
+    Day(4)._button.Get()->onClick().Invoke();
+    Press(Window()._playButton);
+    ASSERT_EQ(_sender->Starts.size(), 1u);
+    EXPECT_EQ(_sender->Starts[0].Date, Date(2024, 3, 4));
+    EXPECT_EQ(_sender->Starts[0].Source, PlayClickSource::calendar);
+    EXPECT_TRUE(_sender->Starts[0].IsLocal);
+    EXPECT_EQ(_root->LastRequestedLevelDate, Date(2024, 3, 4));
+}
+
+TEST_F(CalendarWindowTest, AutoClickPlayPressesPlayTwoFramesAfterTheWindowTakesInput) {
+    Start(true);
+    Open(true);
+    ASSERT_EQ(_sender->Starts.size(), 1u);
+    EXPECT_EQ(_sender->Starts[0].Date, Date(2024, 3, 10));
+}
+
+TEST_F(CalendarWindowTest, AMissingPackIsFetchedAndOnlyItsOwnResultsCount) {
+    Start();
+    Open();
+    Press(Window()._playButton);
+    EXPECT_TRUE(Window().IsLoading()) << "no pack, network reachable: loading";
+    EXPECT_TRUE(_sender->Starts.empty());
+    // Another pack's result changes nothing.
+    DailyChallengeBackendFileModel other;
+    other.FileId = 987654;
+    _root->ResourceManager()->CvrDownloaded().Invoke(other, true);
+    EXPECT_TRUE(Window().IsLoading());
+    EXPECT_TRUE(_errors.empty());
+    // Content updated without the day's content: the error popup.
+    _root->ResourceManager()->ContentUpdated().Invoke();
+    Seconds(0.5f);
+    EXPECT_FALSE(Window().IsLoading());
+    ASSERT_EQ(_errors.size(), 1u);
+    EXPECT_EQ(_errors[0].Day, Date(2024, 3, 10));
+    EXPECT_EQ(NoContents(), 1) << "dc_no_content";
+    EXPECT_EQ(Window()._progressGroup.Get()->alpha(), 0) << "the loader faded out";
+}
+
+TEST_F(CalendarWindowTest, AnArrowDuringLoadingEndsItAndRunsTheMove) {
+    Start();
+    Open();
+    Press(Window()._playButton);
+    ASSERT_TRUE(Window().IsLoading());
+    Press(Window()._previousButton);
+    EXPECT_FALSE(Window().IsLoading());
+    Seconds(0.5f);
+    EXPECT_EQ(ShownTitle(), "month_02_year");
+    _root->ResourceManager()->ContentUpdated().Invoke();
+    EXPECT_TRUE(_errors.empty()) << "no loading under way: results change nothing";
+}
+
+TEST_F(CalendarWindowTest, OfflinePlayAsksForTheNoInternetPopupAndTheBackKeyLeaves) {
+    Start();
+    _internet = false;
+    Open();
+    Press(Window()._playButton);
+    EXPECT_FALSE(Window().IsLoading());
+    ASSERT_EQ(_errors.size(), 1u);
+    EXPECT_EQ(_errors[0].Reason, PopupReason::no_internet);
+    EXPECT_EQ(NoContents(), 0) << "no internet is not a content failure";
+    _windows->OnEscape()();
+    EXPECT_EQ(_backs, 1);
+}
+
+TEST_F(CalendarWindowTest, ACalendarChangeDuringAMoveLandsTheMoveFirst) {
+    Start();
+    Open();
+    Press(Window()._previousButton);
+    _root->Calendar()->CalendarDataChanged().Invoke();
+    Seconds(0.5f);
+    EXPECT_EQ(ShownTitle(), "month_02_year");
+    _root->Calendar()->CalendarDataChanged().Invoke();
+    Seconds(0.1f);
+    EXPECT_EQ(ShownTitle(), "month_02_year") << "a rebuild keeps the shown month";
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::DailyChallenge::Testing
