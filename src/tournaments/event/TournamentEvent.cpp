@@ -107,7 +107,8 @@ void TournamentEvent::ApplyLeaderboards(const TournamentsResponseTournamentData&
         }
     }
     Leaderboards = std::move(boards);
-    _playerData.emplace(Leaderboards, _playerData ? &*_playerData : nullptr);
+    PlayerEntryData next(Leaderboards, _playerData ? &*_playerData : nullptr);
+    _playerData = std::move(next);
 }
 
 void TournamentEvent::UpdateWithResponse(const TournamentsResponseTournamentData* response, bool isUpdatedFromServer) {
