@@ -30,10 +30,11 @@ void TournamentsEventController::Initialize(std::function<void()> tournamentUpda
 
 void TournamentsEventController::OnUserLogIn(const std::string& token) {
     _currentUser = token;
+    // A later log-in replaces the earlier one's subscriptions.
+    _userSubscriptions.clear();
     if (token.empty()) {
         return;
     }
-    _userSubscriptions.clear();
     _userSubscriptions.push_back(_services.Backend->OnResponseUpdated.Subscribe(
         [this](const TournamentsResponseData& reply) { OnResponseUpdated(reply); }));
     _userSubscriptions.push_back(_services.Clock->OnTimestamp().Subscribe([this] {
