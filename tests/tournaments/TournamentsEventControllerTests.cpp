@@ -49,6 +49,7 @@ public:
         Loads.push_back(name);
         if (AutoLoad) {
             Bundle = true;
+            Downloaded = false;
             onLoaded();
             return;
         }
@@ -56,16 +57,19 @@ public:
         _failed = std::move(onFailed);
     }
     bool HasCurrentBundle() const override { return Bundle; }
+    bool HasDownloadedData() const override { return Downloaded; }
     // A download in flight still calls back, as a real one that finds
     // itself no longer wanted would learn of it.
     void ClearAllData() override {
         ++Clears;
         Bundle = false;
+        Downloaded = false;
     }
 
     bool Downloading() const { return static_cast<bool>(_download); }
     bool Loading() const { return static_cast<bool>(_loaded); }
     void EndDownload() {
+        Downloaded = true;
         auto done = std::exchange(_download, {});
         done(_downloadName);
     }
@@ -73,12 +77,14 @@ public:
         auto loaded = std::exchange(_loaded, {});
         auto failed = std::exchange(_failed, {});
         Bundle = success;
+        Downloaded = false;
         success ? loaded() : failed();
     }
 
     int Downloads = 0;
     int Clears = 0;
     bool Bundle = false;
+    bool Downloaded = false;
     bool AutoLoad = false;
     std::vector<std::string> Loads;
     std::vector<std::string> CleanedUp;
@@ -272,6 +278,9 @@ TEST_F(EventControllerTest, AFailedLoadUnlocksAndTheNextGateLoadsAgain) {
     WaitForReplies();
 
     Backend().ProceedResponse(Reply(Running()));
+    ASSERT_TRUE(_loader.Downloading()) << "the failed load dropped the bytes";
+    EXPECT_TRUE(Current()->IsStateLocked());
+    _loader.EndDownload();
     ASSERT_TRUE(_loader.Loading());
     _loader.EndLoad(true);
     EXPECT_FALSE(Current()->IsStateLocked());

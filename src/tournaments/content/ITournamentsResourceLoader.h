@@ -22,6 +22,8 @@ public:
     virtual void LoadBundleData(const std::string& tournamentName, std::function<void()> onLoaded,
                                 std::function<void()> onFailed) = 0;
     virtual bool HasCurrentBundle() const = 0;
+    // Downloaded bytes wait for a load.
+    virtual bool HasDownloadedData() const = 0;
     virtual void ClearAllData() = 0;
 };
 

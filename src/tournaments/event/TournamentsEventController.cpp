@@ -73,6 +73,7 @@ void TournamentsEventController::ClearCurrentTournament() {
         _tournamentSubscription = {};
         _currentTournament->OnDestroyed();
         _currentTournament.reset();
+        _currentReply.reset();
         _stateController.TryStopScheduledAction();
     }
     RaiseTournamentUpdated();
@@ -128,6 +129,7 @@ void TournamentsEventController::CreateTournament(const std::string& resourceNam
     const TournamentsResponseData reply = std::move(*_lastResponse);
     _lastResponse.reset();
     _currentTournament = std::make_unique<TournamentEvent>(reply, _services.Event);
+    _currentReply = reply;
     _tournamentSubscription = _currentTournament->OnTournamentUpdated.Subscribe([this] { RaiseTournamentUpdated(); });
     TryUpdateCurrentTournament(reply);
 }
@@ -150,6 +152,7 @@ void TournamentsEventController::TryUpdateCurrentTournament(const TournamentsRes
 
 void TournamentsEventController::Apply(const TournamentsResponseData& reply) {
     TournamentEvent& tournament = *_currentTournament;
+    _currentReply = reply;
     tournament.UpdateWithResponse(reply.GetActualTournamentResponse(), reply.IsUpdatedFromServer);
     TournamentEvent* scheduled = &tournament;
     _stateController.TryScheduleStateChange(tournament, [this, scheduled] {
@@ -179,6 +182,21 @@ void TournamentsEventController::OnStateChange(TournamentEvent& tournament, bool
         return;
     }
     tournament.LockState(true);
+    if (_services.Loader->HasDownloadedData() || !_currentReply) {
+        LoadBundle(tournament, std::move(callback));
+        return;
+    }
+    // A failed load dropped the bytes: download them again, then load.
+    TournamentEvent* waiting = &tournament;
+    _services.Loader->DownloadTournamentResources(
+        *_currentReply, [this, waiting, alive = _alive, callback = std::move(callback)](const std::string&) {
+            if (*alive && _currentTournament.get() == waiting) {
+                LoadBundle(*waiting, callback);
+            }
+        });
+}
+
+void TournamentsEventController::LoadBundle(TournamentEvent& tournament, std::function<void()> callback) {
     TournamentEvent* locked = &tournament;
     const auto unlock = [this, locked, alive = _alive] {
         if (*alive && _currentTournament.get() == locked) {

@@ -79,6 +79,7 @@ private:
     void TryUpdateCurrentTournament(const TournamentsResponseData& reply);
     void Apply(const TournamentsResponseData& reply);
     void OnStateChange(TournamentEvent& tournament, bool checkStartTime, std::function<void()> callback);
+    void LoadBundle(TournamentEvent& tournament, std::function<void()> callback);
     bool UpdateFinishedTournament(const TournamentsResponseTournamentData& result);
     void RaiseTournamentUpdated();
 
@@ -87,6 +88,8 @@ private:
     std::string _currentUser;
     std::optional<TournamentsResponseData> _lastResponse;
     std::unique_ptr<TournamentEvent> _currentTournament;
+    // The last reply of the current tournament: what a new download asks for.
+    std::optional<TournamentsResponseData> _currentReply;
     Base::Subscription _tournamentSubscription;
     std::function<void()> _tournamentUpdatedCallback;
     std::function<void()> _userChangedCallback;
