@@ -82,6 +82,12 @@ std::optional<TournamentsBundleData> TournamentsBundleData::FromJson(const nlohm
             return std::nullopt;
         }
         data.Localization = Localization::LocalizationAssets::TextFilesFromJson(*localization, read);
+        for (const auto& entry : localization->value("FilesList", nlohmann::json::array())) {
+            const std::string name = entry.is_object() ? entry.value("File", std::string()) : std::string();
+            if (!read(name)) {
+                data.MissingFiles.push_back(name);
+            }
+        }
     }
     return data;
 }
@@ -127,6 +133,9 @@ std::vector<std::string> TournamentsBundleData::Check(std::string_view requiredB
     templateNamed("AwardPageTemplateAvatar", AwardPageTemplateAvatar);
     if (!Localization || Localization->Files.empty()) {
         reasons.push_back("Localization holds no language file");
+    }
+    for (const auto& name : MissingFiles) {
+        reasons.push_back("the language file \"" + name + "\" is missing");
     }
     if (!AreBannersValid(requiredBannerType)) {
         reasons.push_back("Banners holds no valid banner of the type \"" + std::string(requiredBannerType) + "\"");

@@ -32,7 +32,8 @@ struct TournamentsBundleData {
 
     // Whether a template name is registered.
     using TemplateLookup = std::function<bool(std::string_view name)>;
-    // A language file of the bundle, or none.
+    // A language file of the bundle (its resource name, which has no
+    // extension), or none.
     using FileReader = std::function<std::optional<std::string>(const std::string& name)>;
 
     std::vector<std::string> UiScreenSettings;
@@ -41,6 +42,8 @@ struct TournamentsBundleData {
     std::string AwardPageTemplateAvatar;
     std::shared_ptr<Localization::LocalizationFiles> Localization;
     std::vector<TournamentsBundleBannerData> Banners;
+    // Listed language files the bundle does not hold (a truncated one).
+    std::vector<std::string> MissingFiles;
 
     // None for anything but an object whose present fields have their
     // types; absent fields stay empty (and fail the check).

@@ -12,6 +12,7 @@
 #include "engine/packages/PackageAssetBundle.h"
 #include "net/api/IResourcesProvider.h"
 #include "tournaments/content/TournamentsLocalizationController.h"
+#include "tournaments/content/TournamentsTemplateNames.h"
 #include "tournaments/data/TournamentsDataWrappers.h"
 #include "tournaments/data/TournamentsResponseData.h"
 #include "tournaments/stats/TournamentsAnalytics.h"
@@ -42,8 +43,13 @@ std::optional<TournamentsBundleData> ReadData(const std::shared_ptr<Engine::Asse
 }
 } // namespace
 
+bool TournamentsResourceLoader::HasRegisteredTemplate(std::string_view name) {
+    return Engine::TemplateRegistry::Find(name) != nullptr || TournamentsTemplateNames::IsModuleTemplate(name);
+}
+
 TournamentsResourceLoader::TournamentsResourceLoader(Services services)
-    : _services(std::move(services)), _cached(_services.Paths->Wrapper<CachedResourcesDataWrapper>()) {
+    : _services(std::move(services)), _texts(_services.Localization),
+      _cached(_services.Paths->Wrapper<CachedResourcesDataWrapper>()) {
     InvalidateResourcesFromOldVersion();
 }
 
@@ -69,7 +75,7 @@ std::string TournamentsResourceLoader::GetResourceName(const TournamentsResponse
 }
 
 bool TournamentsResourceLoader::HasTemplate(std::string_view name) const {
-    return _services.HasTemplate ? _services.HasTemplate(name) : Engine::TemplateRegistry::Find(name) != nullptr;
+    return _services.HasTemplate ? _services.HasTemplate(name) : HasRegisteredTemplate(name);
 }
 
 void TournamentsResourceLoader::InvalidateResourcesFromOldVersion() {
@@ -275,13 +281,13 @@ Engine::Routine TournamentsResourceLoader::LoadSteps(std::shared_ptr<bool> alive
 }
 
 void TournamentsResourceLoader::SetCurrentBundleData(std::string resourceId, std::optional<TournamentsBundleData> data) {
-    if (_current && _services.Texts) {
-        _services.Texts->TryRemoveProvider();
+    if (_current) {
+        _texts.TryRemoveProvider();
     }
     _current = std::move(data);
     _currentResourceId = std::move(resourceId);
-    if (_current && _services.Texts && _current->Localization) {
-        _services.Texts->AddProvider(_current->Localization);
+    if (_current && _current->Localization) {
+        _texts.AddProvider(_current->Localization);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Routine.h"
 #include "tournaments/content/ITournamentsResourceLoader.h"
 #include "tournaments/content/TournamentsBundleData.h"
+#include "tournaments/content/TournamentsLocalizationController.h"
 
 namespace Corvane::Engine {
 class AssetBundle;
@@ -24,7 +25,6 @@ class RoutineManager;
 namespace Corvane::Tallyrun::Tournaments {
 
 class CachedResourcesDataWrapper;
-class TournamentsLocalizationController;
 class TournamentsPaths;
 
 // A tournament's content: its bundle's bytes from the content service (by
@@ -43,10 +43,10 @@ public:
         std::string DefaultBundleDataName;
         // The banner kind the game asks for; empty for none.
         std::string RequiredBannerType;
-        // Empty: the engine's template registry.
+        // Empty: HasRegisteredTemplate.
         TournamentsBundleData::TemplateLookup HasTemplate;
         // Null: the texts are not registered.
-        TournamentsLocalizationController* Texts = nullptr;
+        std::shared_ptr<Localization::LocalizationControllerBase> Localization;
     };
 
     // Drops the cached ids of another app version at once.
@@ -78,6 +78,8 @@ public:
 
     // The checks of a bundle's bytes, as a load makes them: opened from
     // memory, its data asset read and checked. Empty when usable.
+    // In the engine's registry, or one of the module's own names.
+    static bool HasRegisteredTemplate(std::string_view name);
     static std::vector<std::string> CheckBundle(const std::vector<std::uint8_t>& bytes,
                                                 std::string_view requiredBannerType,
                                                 const TournamentsBundleData::TemplateLookup& hasTemplate);
@@ -101,6 +103,7 @@ private:
     bool HasTemplate(std::string_view name) const;
 
     Services _services;
+    TournamentsLocalizationController _texts;
     std::shared_ptr<CachedResourcesDataWrapper> _cached;
     std::string _loadingCgasResourceId;
     std::string _loadingAssetResourceId;
