@@ -180,10 +180,7 @@ void TournamentEvent::TryCalculateState() {
 }
 
 void TournamentEvent::CalculateState() {
-    const std::int64_t now = Now();
-    State = now >= FinishDate ? TournamentState::Finished
-            : now <= StartDate ? TournamentState::Pending
-                               : TournamentState::Active;
+    State = StateAt(StartDate, FinishDate, Now());
     if (!_destroyed) {
         OnTournamentUpdated.Invoke();
     }

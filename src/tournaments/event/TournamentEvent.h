@@ -30,6 +30,14 @@ constexpr auto EnumNames(TournamentState) {
                                                            {TournamentState::Finished, "Finished"}});
 }
 
+// The state at server second `now`: Pending up to and including the start
+// second, Active after it, Finished from the end on.
+constexpr TournamentState StateAt(std::int64_t startDate, std::int64_t finishDate, std::int64_t now) {
+    return now >= finishDate ? TournamentState::Finished
+           : now <= startDate ? TournamentState::Pending
+                              : TournamentState::Active;
+}
+
 // What a tournament reaches outside itself; everything outlives it.
 struct TournamentEventServices {
     TournamentsPaths* Paths = nullptr;
