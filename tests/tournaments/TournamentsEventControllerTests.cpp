@@ -426,7 +426,12 @@ TEST_F(EventControllerTest, AnotherTournamentsRepliesWaitAndGamesAddToTheCurrent
 }
 
 TEST_F(EventControllerTest, TheRootReadsTheCurrentTournamentThroughItsEventController) {
-    StoreReply(Reply(Running(), false));
+    // No trophies: this root's awards manager is never reached.
+    auto tournament = Running();
+    auto info = *tournament.Info();
+    info.Trophies.clear();
+    tournament.SetInfo(&info);
+    StoreReply(Reply(tournament, false));
     ScriptedLoader* loader = nullptr;
     TournamentsBackendController::Services services{Utils::RoutineManager::Instance(),
                                                     std::make_shared<TournamentsServerLink>(_server.Url(""), 5),

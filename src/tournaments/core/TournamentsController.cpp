@@ -10,6 +10,8 @@
 #include "tournaments/content/ITournamentsResourceLoader.h"
 #include "tournaments/data/TournamentsDataWrappers.h"
 #include "tournaments/event/TournamentsEventController.h"
+#include "tournaments/rewards/TournamentsAvatarController.h"
+#include "tournaments/rewards/TournamentsAwardsController.h"
 #include "tournaments/stats/TournamentsStatsEventsController.h"
 
 namespace Corvane::Tallyrun::Tournaments {
@@ -19,7 +21,10 @@ TournamentsSubControllers::~TournamentsSubControllers() { Clear(); }
 
 void TournamentsSubControllers::Clear() {
     StatsFeed.Reset();
+    AvatarsFeed.Reset();
+    Avatars.reset();
     EventController.reset();
+    Awards.reset();
     Loader.reset();
     Backend.reset();
     Clock.reset();

@@ -26,6 +26,8 @@ class TimeStampController;
 class TournamentsBackendController;
 class TournamentsStatsEventsController;
 class ITournamentsResourceLoader;
+class TournamentsAwardsController;
+class TournamentsAvatarController;
 namespace Events {
 class TournamentEvent;
 class TournamentsEventController;
@@ -39,6 +41,10 @@ struct TournamentsSubControllers {
     std::unique_ptr<TournamentsBackendController> Backend;
     // Null without a content loader: no current tournament is followed.
     std::unique_ptr<ITournamentsResourceLoader> Loader;
+    std::unique_ptr<TournamentsAwardsController> Awards;
+    std::unique_ptr<TournamentsAvatarController> Avatars;
+    // The root's updates to the avatar pre-load.
+    Base::Subscription AvatarsFeed;
     std::unique_ptr<Events::TournamentsEventController> EventController;
     // The session's replies to the statistics.
     Base::Subscription StatsFeed;
@@ -80,6 +86,8 @@ public:
     TimeStampController* Clock() const { return _parts.Clock.get(); }
     TournamentsBackendController* BackendController() const { return _parts.Backend.get(); }
     Events::TournamentsEventController* EventController() const { return _parts.EventController.get(); }
+    TournamentsAwardsController* AwardsController() const { return _parts.Awards.get(); }
+    TournamentsAvatarController* AvatarController() const { return _parts.Avatars.get(); }
     // The current tournament, or null (also without an event controller).
     Events::TournamentEvent* CurrentTournamentEvent() const;
     // What the builder fills.

@@ -5,7 +5,10 @@
 
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/content/ITournamentsResourceLoader.h"
+#include "awards/manager/AwardsManager.h"
 #include "tournaments/event/TournamentsEventController.h"
+#include "tournaments/rewards/TournamentsAvatarController.h"
+#include "tournaments/rewards/TournamentsAwardsController.h"
 #include "tournaments/data/TournamentsDataWrappers.h"
 #include "tournaments/stats/TournamentsStatsEventsController.h"
 
@@ -24,6 +27,15 @@ Events::TournamentsEventController::Services EventControllerServices(Tournaments
     services.Event.Clock = root.Clock();
     services.Event.Stats = root.StatsEventsController();
     services.Event.Legacy = root.Data()->LegacyProgressGetter();
+    TournamentsAwardsController* awards = root.Parts().Awards.get();
+    services.PreloadTrophies = [awards, &root](const TournamentsResponseData& reply) {
+        awards->TryLoadTrophyAssets(reply, root.CurrentTournamentEvent());
+    };
+    services.ApplyRewards = [awards, &root](const Events::TournamentEvent& tournament) {
+        awards->ApplyAchievements(tournament);
+        awards->ApplyAchievedAvatars(tournament,
+                                     [&root](std::uint32_t id) { root.AvatarController()->ClaimAvatar(id); });
+    };
     return services;
 }
 } // namespace
@@ -41,9 +53,17 @@ TournamentsController::SubControllersBuilder BuildTournamentsSubControllers(
         parts.Clock = std::make_unique<TimeStampController>();
         parts.Backend = std::make_unique<TournamentsBackendController>(root, data, *root.PersistentData(), services);
         if (makeLoader) {
+            Awards::AwardsManager* manager = &data.AwardsManager();
+            parts.Awards = std::make_unique<TournamentsAwardsController>(TournamentsAwardsController::Services{
+                [manager](const Awards::ClaimAwardModel& claim) { manager->ClaimAward(claim); },
+                [manager](std::uint32_t id) { manager->Images().CacheSprite(id, Awards::AwardResourceType::Thumbnail); }});
+            parts.Awards->Initialize(
+                [&root](const Awards::DataModels::AwardEvent& award) { root.ApplyReward.Invoke(award); });
             parts.Loader = makeLoader(root);
             parts.EventController = std::make_unique<Events::TournamentsEventController>(
                 EventControllerServices(root, services.RoutineHost));
+            parts.Avatars = std::make_unique<TournamentsAvatarController>(
+                data.PlayerAvatarController(), [&root] { return root.CurrentTournamentEvent(); });
         }
         parts.Stats->Initialize(
             [&root](const std::string& id) { root.OnBecameTournamentParticipant.Invoke(id); },
@@ -53,6 +73,7 @@ TournamentsController::SubControllersBuilder BuildTournamentsSubControllers(
         if (parts.EventController) {
             parts.EventController->Initialize([&root] { root.TournamentUpdated.Invoke(); },
                                               [&root] { root.UserChanged.Invoke(); });
+            parts.AvatarsFeed = root.TournamentUpdated.Subscribe([&root] { root.AvatarController()->CacheSpecialAvatars(); });
         } else {
             parts.StatsFeed = parts.Backend->OnResponseUpdated.Subscribe([&root](const TournamentsResponseData& reply) {
                 const auto progress = root.Paths()->Wrapper<TournamentsEventProgressDataWrapper>();

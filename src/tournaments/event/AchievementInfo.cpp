@@ -1,40 +1,20 @@
 #include "tournaments/event/AchievementInfo.h"
 
-#include "base/EnumNames.h"
-#include "core/runtime/TimeSpan.h"
+#include "tournaments/core/TournamentsHelper.h"
 
 namespace Corvane::Tallyrun::Tournaments::Events {
 
+using TournamentsHelper::LocalDateOfUnixSeconds;
+
 namespace {
-LeaderboardType BoardOf(const std::string& text) {
-    return Base::ParseEnum<LeaderboardType>(text).value_or(LeaderboardType::None);
-}
-
-TrophyType MedalOf(const std::string& text) {
-    return Base::ParseEnumIgnoreCase<TrophyType>(text).value_or(TrophyType::None);
-}
-
-TournamentsAvatarGiveType GiveTypeOf(std::int32_t value) {
-    switch (value) {
-    case static_cast<std::int32_t>(TournamentsAvatarGiveType::FirstPlace):
-    case static_cast<std::int32_t>(TournamentsAvatarGiveType::PrizePlace):
-    case static_cast<std::int32_t>(TournamentsAvatarGiveType::MinScore):
-        return static_cast<TournamentsAvatarGiveType>(value);
-    default:
-        return TournamentsAvatarGiveType::None;
-    }
-}
+LeaderboardType BoardOf(const std::string& text) { return TournamentsHelper::ParseLeaderboardType(text); }
+TrophyType MedalOf(const std::string& text) { return TournamentsHelper::ParseTrophyType(text); }
+TournamentsAvatarGiveType GiveTypeOf(std::int32_t value) { return TournamentsHelper::ParseAvatarGiveType(value); }
 } // namespace
-
-Core::DateTime LocalDateOfUnixSeconds(std::int64_t seconds) {
-    return Core::DateTime::FromTicks(Core::DateTime::UnixEpochTicks + seconds * Core::TimeSpan::TicksPerSecond,
-                                     Core::DateTimeKind::Utc)
-        .ToLocalTime();
-}
 
 AchievementInfo AchievementInfo::Create(const TournamentsResponseTournamentAchievementData& achievement) {
     return {LocalDateOfUnixSeconds(achievement.ClaimedAt), MedalOf(achievement.Medal), BoardOf(achievement.Type),
-            achievement.Award, achievement.Trophy};
+            achievement.Award, achievement.Trophy, achievement.ClaimedAt};
 }
 
 TrophyInfo TrophyInfo::Create(const TournamentsResponseTournamentTrophyData& trophy) {

@@ -9,10 +9,6 @@
 
 namespace Corvane::Tallyrun::Tournaments::Events {
 
-// Server seconds since 1970 as the device's local time at that instant (the
-// offset of that day, not today's).
-Core::DateTime LocalDateOfUnixSeconds(std::int64_t seconds);
-
 // A trophy the player won.
 struct AchievementInfo {
     Core::DateTime ClaimedDate;
@@ -20,6 +16,8 @@ struct AchievementInfo {
     LeaderboardType Type = LeaderboardType::None;
     std::uint32_t AwardResourceId = 0;
     std::string Id;
+    // The server's claim time, which ClaimedDate shows locally.
+    std::int64_t ClaimedAtUnixSeconds = 0;
 
     // Unknown medal or board words give None.
     static AchievementInfo Create(const TournamentsResponseTournamentAchievementData& achievement);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tournaments/backend/TimeStampController.h"
+#include "tournaments/core/TournamentsHelper.h"
 #include "tournaments/data/TournamentsResponseData.h"
 #include "tournaments/event/LeaderboardOrder.h"
 #include "tournaments/stats/TournamentStanding.h"
@@ -53,7 +54,7 @@ void TournamentEvent::ApplyInfo(const TournamentsResponseTournamentData& respons
         AvailableTrophies.clear();
         for (const auto& trophy : info->Trophies) {
             const TrophyInfo made = TrophyInfo::Create(trophy);
-            AvailableTrophies[Base::ParseEnum<LeaderboardType>(trophy.Type).value_or(LeaderboardType::None)]
+            AvailableTrophies[TournamentsHelper::ParseLeaderboardType(trophy.Type)]
                 .push_back(made);
         }
     }
