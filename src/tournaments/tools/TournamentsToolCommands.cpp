@@ -203,6 +203,9 @@ int Status(const std::string& dataDir) {
                                                      : Events::StateAt(info->StartTime, info->EndTime, now))
                   << "\n  from " << UtcText(info->StartTime) << " to " << UtcText(info->EndTime)
                   << "\n  content " << (info->Cgas.empty() ? "(the default bundle)" : info->Cgas)
+                  << (!info->Cgas.empty() && fs::exists(fs::path(dataDir) / "persistent" / "cgas_cache" / info->Cgas)
+                          ? " (in the content cache)"
+                          : "")
                   << "\n  calibration games left " << actual->GamesLeft << "\n";
         const TournamentStanding standing = TournamentStanding::Of(*actual);
         for (const auto& board : standing.Boards) {
