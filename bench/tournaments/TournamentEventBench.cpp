@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "core/utils/ApplicationUtils.h"
 #include "storage/store/LocalStorage.h"
@@ -69,7 +70,9 @@ void ApplyReply(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
     event.OnDestroyed();
-    std::filesystem::remove_all(folder);
+    // A background write may still be ending: what is left goes next run.
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
 
 BENCHMARK(ApplyReply)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oNLogN);

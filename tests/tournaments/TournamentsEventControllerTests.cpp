@@ -96,10 +96,10 @@ private:
     std::function<void()> _failed;
 };
 
-class EventControllerTest : public LoopbackTest {
+class EventControllerTest : public SessionLoopbackTest {
 protected:
     void SetUp() override {
-        LoopbackTest::SetUp();
+        SessionLoopbackTest::SetUp();
         _app.SetCuid("user-1");
         _server.Route("POST", "/2.0", {Answer(200, EmptyReply())});
         _server.Route("GET", "/timestamp", {Answer(200, "")});
@@ -108,16 +108,9 @@ protected:
     void TearDown() override {
         _events.reset();
         _root.reset();
-        LoopbackTest::TearDown();
+        SessionLoopbackTest::TearDown();
     }
 
-    TournamentsInitializationData SessionData() {
-        return TournamentsInitializationData(
-            &_sender, Unreached<ITournamentsUiAdapter>(), Unreached<ITournamentsSoundsAdapter>(),
-            Unreached<DataManagement::IDataProvider>(), _store.get(), _provider.get(), false, &_ab,
-            Unreached<Net::IResourcesProvider>(), Unreached<Awards::AwardsManager>(), &_app, _config.get(),
-            Unreached<Platform::VaneZendesk>(), nullptr, {}, false, "custom");
-    }
 
     // A start: the root with its session, and the controller under test
     // listening before the session hands the stored reply over.
@@ -155,14 +148,6 @@ protected:
     bool InFlight() { return Backend().RequestManager() && Backend().RequestManager()->HasActiveRequest(); }
     void WaitForReplies() { ASSERT_TRUE(StepUntil([this] { return !InFlight(); })); }
 
-    void StoreToken(const std::string& token) {
-        _paths->Wrapper<UserTokenDataWrapper>()->Data()->Value = token;
-        ASSERT_TRUE(_paths->Wrapper<UserTokenDataWrapper>()->Write().IsSuccess());
-    }
-    void StoreReply(const TournamentsResponseData& reply) {
-        *_paths->Wrapper<TournamentsResponseDataWrapper>()->Data() = reply;
-        ASSERT_TRUE(_paths->Wrapper<TournamentsResponseDataWrapper>()->Write().IsSuccess());
-    }
     std::size_t Posts() {
         std::size_t posts = 0;
         for (const auto& request : _server.Requests()) {
@@ -226,7 +211,6 @@ protected:
     }
 
     Base::Random _random{7};
-    FixedScoreGroup _sender;
     ScriptedLoader _loader;
     std::unique_ptr<TournamentsController> _root;
     std::unique_ptr<TournamentsEventController> _events;

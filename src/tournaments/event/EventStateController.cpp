@@ -3,19 +3,11 @@
 #include <algorithm>
 
 #include "core/engine/RoutineManager.h"
+#include "tournaments/core/RealtimeDelay.h"
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/event/TournamentEvent.h"
 
 namespace Corvane::Tallyrun::Tournaments::Events {
-
-namespace {
-Engine::Routine AfterRealtime(float seconds, std::shared_ptr<bool> alive, std::function<void()> action) {
-    co_yield Engine::WaitForSecondsRealtime{seconds};
-    if (*alive) {
-        action();
-    }
-}
-} // namespace
 
 EventStateController::EventStateController(Utils::RoutineManager& host, const TimeStampController& clock)
     : _host(&host), _clock(&clock) {}
@@ -39,9 +31,8 @@ void EventStateController::TryScheduleStateChange(TournamentEvent& currentEvent,
     }
     _alive = std::make_shared<bool>(true);
     TournamentEvent* event = &currentEvent;
-    _stateRoutine = _host->StartCor(AfterRealtime(static_cast<float>(delay), _alive, [this, event, callback] {
+    _stateRoutine = _host->StartCor(RealtimeDelay::After(static_cast<float>(delay), _alive, [this, event, callback] {
         _stateRoutine.reset();
-        *_alive = false;
         _alive.reset();
         _stopCount = 0;
         callback();

@@ -1,6 +1,7 @@
 #include "tournaments/event/TournamentEvent.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/core/TournamentsHelper.h"
@@ -93,8 +94,11 @@ void TournamentEvent::ApplyLeaderboards(const TournamentsResponseTournamentData&
     if (response.Scores.empty() || !(_hasTotalScoreLeaderboard || _hasMaxScoreLeaderboard)) {
         return;
     }
-    Data.Progress().PendingScore = 0;
-    Data.OnProgressChanged();
+    // A write per reply only when there was a pending score: the writes cost
+    // far more than the boards.
+    if (std::exchange(Data.Progress().PendingScore, 0) != 0) {
+        Data.OnProgressChanged();
+    }
     const auto rows = std::make_shared<const LeaderboardUserData::Rows>(response.Scores.begin(), response.Scores.end());
     std::vector<LeaderboardData> boards;
     if (_hasTotalScoreLeaderboard) {
