@@ -152,11 +152,11 @@ TEST_F(TournamentEventTest, RankDeltasCompareWithThePreviousReplyAndABoardWithou
     Update(*event, Tournament(before, 0, "t-1", -100, 1000, true, false), true);
     EXPECT_EQ(event->GetPlayerRank(0), 5);
     EXPECT_EQ(event->GetRankDelta(0), 0);
-    before.back().Ts = 85;
-    Update(*event, Tournament(before, 0, "t-1", -100, 1000, true, false), true);
-    EXPECT_EQ(event->GetPlayerRank(0), 1);
-    EXPECT_EQ(event->GetRankDelta(0), 4);
     before.back().Ts = 75;
+    Update(*event, Tournament(before, 0, "t-1", -100, 1000, true, false), true);
+    EXPECT_EQ(event->GetPlayerRank(0), 2);
+    EXPECT_EQ(event->GetRankDelta(0), 3) << "from place 5 to place 2";
+    before.back().Ts = 65;
     Update(*event, Tournament(before, 0, "t-1", -100, 1000, true, false), true);
     EXPECT_EQ(event->GetRankDelta(0), -1);
 
