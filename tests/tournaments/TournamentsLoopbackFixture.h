@@ -18,6 +18,7 @@
 #include "tournaments/backend/BackendControllerBase.h"
 #include "tournaments/backend/TournamentsServerLink.h"
 #include "tournaments/core/ITournamentsAppStateSender.h"
+#include "tournaments/data/TournamentsDataWrappers.h"
 #include "tournaments/data/TournamentsSerializerFacade.h"
 #include "TournamentsBackendFixture.h"
 
@@ -107,6 +108,31 @@ public:
 
 private:
     Base::Event<std::int32_t> _completed;
+};
+
+// The whole module on loopback: the game's side stands in for the services a
+// root's session reaches, and the saved files as an earlier run left them.
+class SessionLoopbackTest : public LoopbackTest {
+protected:
+    TournamentsInitializationData SessionData() {
+        return TournamentsInitializationData(
+            &_sender, Unreached<ITournamentsUiAdapter>(), Unreached<ITournamentsSoundsAdapter>(),
+            Unreached<DataManagement::IDataProvider>(), _store.get(), _provider.get(), false, &_ab,
+            Unreached<Net::IResourcesProvider>(), Unreached<Awards::AwardsManager>(), &_app, _config.get(),
+            Unreached<Platform::VaneZendesk>(), nullptr, {}, false, "custom");
+    }
+
+    // Written at once, as an earlier run left them.
+    void StoreToken(const std::string& token) {
+        _paths->Wrapper<UserTokenDataWrapper>()->Data()->Value = token;
+        ASSERT_TRUE(_paths->Wrapper<UserTokenDataWrapper>()->Write().IsSuccess());
+    }
+    void StoreReply(const TournamentsResponseData& reply) {
+        *_paths->Wrapper<TournamentsResponseDataWrapper>()->Data() = reply;
+        ASSERT_TRUE(_paths->Wrapper<TournamentsResponseDataWrapper>()->Write().IsSuccess());
+    }
+
+    FixedScoreGroup _sender;
 };
 
 inline std::string EmptyReply() {

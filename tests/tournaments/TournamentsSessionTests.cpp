@@ -44,10 +44,10 @@ TournamentsResponseTournamentData Tournament(std::string id, bool withInfo = tru
     return tournament;
 }
 
-class SessionTest : public LoopbackTest {
+class SessionTest : public SessionLoopbackTest {
 protected:
     void SetUp() override {
-        LoopbackTest::SetUp();
+        SessionLoopbackTest::SetUp();
         _app.SetCuid("user-1");
         _server.Route("POST", "/2.0", {Answer(200, EmptyReply())});
         _server.Route("GET", "/timestamp", {Answer(200, "", {{"X-Vane-Timestamp", "1700000001"}})});
@@ -55,16 +55,9 @@ protected:
     void TearDown() override {
         _listeners.clear();
         _root.reset();
-        LoopbackTest::TearDown();
+        SessionLoopbackTest::TearDown();
     }
 
-    TournamentsInitializationData SessionData() {
-        return TournamentsInitializationData(
-            &_sender, Unreached<ITournamentsUiAdapter>(), Unreached<ITournamentsSoundsAdapter>(),
-            Unreached<DataManagement::IDataProvider>(), _store.get(), _provider.get(), false, &_ab,
-            Unreached<Net::IResourcesProvider>(), Unreached<Awards::AwardsManager>(), &_app, _config.get(),
-            Unreached<Platform::VaneZendesk>(), nullptr, {}, false, "custom");
-    }
 
     // A start of the game: a new root over the same files.
     void Start() {
@@ -99,15 +92,6 @@ protected:
     bool InFlight() { return Backend()->RequestManager() && Backend()->RequestManager()->HasActiveRequest(); }
     void WaitForReplies() { ASSERT_TRUE(StepUntil([this] { return !InFlight(); })); }
 
-    // Written at once, as an earlier run left them.
-    void StoreToken(const std::string& token) {
-        _paths->Wrapper<UserTokenDataWrapper>()->Data()->Value = token;
-        ASSERT_TRUE(_paths->Wrapper<UserTokenDataWrapper>()->Write().IsSuccess());
-    }
-    void StoreReply(const TournamentsResponseData& reply) {
-        *_paths->Wrapper<TournamentsResponseDataWrapper>()->Data() = reply;
-        ASSERT_TRUE(_paths->Wrapper<TournamentsResponseDataWrapper>()->Write().IsSuccess());
-    }
     std::vector<Tests::FakeWebServices::RecordedRequest> Posts() {
         std::vector<Tests::FakeWebServices::RecordedRequest> posts;
         for (auto& request : _server.Requests()) {
@@ -119,7 +103,6 @@ protected:
     }
 
     Base::Random _random{7};
-    FixedScoreGroup _sender;
     std::unique_ptr<TournamentsController> _root;
     std::vector<Base::Subscription> _listeners;
     std::vector<std::string> _logIns;

@@ -81,3 +81,55 @@ TEST(TournamentsTool, SaysWhatIsWrongWithExitCodes) {
 
 } // namespace
 } // namespace Corvane::Tallyrun::Tournaments::Testing
+
+namespace Corvane::Tallyrun::Tournaments::Testing {
+namespace {
+
+TEST(TournamentsTool, SeedThenStatusShowsARunningTournamentWithItsBundleCached) {
+    Tests::TempDirectory dir;
+    const auto data = (dir / "data").string();
+    const auto seeded = RunProgram(TALLYRUN_TOURNAMENTS_TOOL, {"seed", data, "--ends-in", "3h", "--place", "5"});
+    ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "persistent" / "cgas_cache" / "tn_sample"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "native" / "ids.json"));
+    const auto status = RunProgram(TALLYRUN_TOURNAMENTS_TOOL, {"status", data});
+    ASSERT_EQ(status.ExitCode, 0) << status.Err;
+    for (const char* line : {"tournament sample-1 \"Sample cup\"", "state by the device clock: Active",
+                             "content tn_sample (in the content cache)", "board total_score: player place 5 of 12",
+                             "board max_score: player place 5 of 12", "pending score 0", "flags: none"}) {
+        EXPECT_NE(status.Out.find(line), std::string::npos) << line << "\n" << status.Out;
+    }
+    // A second seed keeps the folder's user.
+    const auto ids = Tests::ReadFileBytes(dir / "data" / "native" / "ids.json");
+    ASSERT_EQ(RunProgram(TALLYRUN_TOURNAMENTS_TOOL, {"seed", data}).ExitCode, 0);
+    EXPECT_EQ(Tests::ReadFileBytes(dir / "data" / "native" / "ids.json"), ids);
+}
+
+TEST(TournamentsTool, BundleChecksAndUsageErrorsAnswerWithTheirExitCodes) {
+    Tests::TempDirectory dir;
+    const auto junk = dir.Write("junk.cvr", "not a package");
+    const struct {
+        const char* Name;
+        std::vector<std::string> Args;
+        int ExitCode;
+        const char* Says;
+    } cases[] = {
+        {"the sample with its banner", {"bundle", TALLYRUN_TOURNAMENTS_SAMPLE_BUNDLE, "--banner-type", "custom"}, 0,
+         "a usable tournament bundle"},
+        {"a banner kind it lacks", {"bundle", TALLYRUN_TOURNAMENTS_SAMPLE_BUNDLE, "--banner-type", "round"}, 2,
+         "Banners holds no valid banner of the type \"round\""},
+        {"no package", {"bundle", junk.string()}, 2, "not a resource package"},
+        {"a bad duration", {"seed", (dir / "d").string(), "--ends-in", "2w"}, 2, "--ends-in"},
+        {"a place off the boards", {"seed", (dir / "d").string(), "--place", "13"}, 2, "--place"},
+        {"no folder", {"status", (dir / "missing").string()}, 2, "is not a folder"},
+        {"an empty folder", {"status", dir.Path().string()}, 0, "no stored tournament"},
+    };
+    for (const auto& c : cases) {
+        const auto run = RunProgram(TALLYRUN_TOURNAMENTS_TOOL, c.Args);
+        EXPECT_EQ(run.ExitCode, c.ExitCode) << c.Name << "\n" << run.Out << run.Err;
+        EXPECT_NE((run.Out + run.Err).find(c.Says), std::string::npos) << c.Name << "\n" << run.Out << run.Err;
+    }
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Tournaments::Testing

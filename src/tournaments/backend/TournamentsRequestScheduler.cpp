@@ -2,19 +2,10 @@
 
 #include "core/engine/RoutineManager.h"
 #include "tournaments/backend/TimeStampController.h"
+#include "tournaments/core/RealtimeDelay.h"
 #include "tournaments/data/TournamentsResponseData.h"
 
 namespace Corvane::Tallyrun::Tournaments {
-
-namespace {
-Engine::Routine AfterRealtime(float seconds, std::shared_ptr<bool> alive, std::function<void()> action) {
-    co_yield Engine::WaitForSecondsRealtime{seconds};
-    if (*alive) {
-        *alive = false;
-        action();
-    }
-}
-} // namespace
 
 TournamentsRequestScheduler::TournamentsRequestScheduler(Utils::RoutineManager& host, TimeStampController& clock,
                                                          std::function<void()> retryAction)
@@ -35,7 +26,7 @@ void TournamentsRequestScheduler::ScheduleNextSingleRequest(const TournamentsRes
         return;
     }
     _alive = std::make_shared<bool>(true);
-    _requestRoutine = _host->StartCor(AfterRealtime(static_cast<float>(delay), _alive, [this] {
+    _requestRoutine = _host->StartCor(RealtimeDelay::After(static_cast<float>(delay), _alive, [this] {
         _requestRoutine.reset();
         _retryAction();
     }));

@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "l10n/LocalizationControllerBase.h"
+#include "tournaments/backend/AppInfoProvider.h"
 #include "tournaments/binding/TournamentsAppStateSender.h"
+#include "tournaments/content/TournamentsResourceLoader.h"
 #include "tournaments/binding/TournamentsSimpleJsonProvider.h"
 #include "tournaments/binding/TournamentsSoundsAdapter.h"
 #include "tournaments/binding/TournamentsUiAdapter.h"
@@ -15,7 +18,20 @@ namespace Corvane::Tallyrun::Tournaments {
 TournamentsWrapper::TournamentsWrapper(TournamentsBindingServices services, TournamentsSettings settings)
     : _services(std::move(services)), _settings(std::move(settings)) {
     _controller = std::make_unique<TournamentsController>(
-        BuildTournamentsSubControllers({_services.RoutineHost, _services.Link, nullptr}));
+        BuildTournamentsSubControllers({_services.RoutineHost, _services.Link, nullptr}, {}, {},
+                                       [this](TournamentsController& root) { return MakeResourceLoader(root); }));
+}
+
+std::unique_ptr<ITournamentsResourceLoader> TournamentsWrapper::MakeResourceLoader(TournamentsController& root) const {
+    TournamentsResourceLoader::Services loader;
+    loader.Resources = _services.Resources;
+    loader.Paths = root.Paths();
+    loader.RoutineHost = _services.RoutineHost;
+    loader.AppVersion = root.AppInfo()->AppVersion();
+    loader.DefaultBundleDataName = root.AppInfo()->DefaultBundleDataName();
+    loader.RequiredBannerType = root.Data()->BannerType();
+    loader.Localization = Localization::LocalizationControllerBase::Instance();
+    return std::make_unique<TournamentsResourceLoader>(std::move(loader));
 }
 
 TournamentsWrapper::~TournamentsWrapper() {

@@ -10,6 +10,7 @@
 
 namespace Corvane::Tallyrun::Tournaments {
 
+class ITournamentsResourceLoader;
 class TournamentsAppStateSender;
 class TournamentsController;
 class TournamentsSimpleJsonProvider;
@@ -43,6 +44,7 @@ public:
     TournamentsSimpleJsonProvider& OldEntries() { return *_oldEntries; }
 
 private:
+    std::unique_ptr<ITournamentsResourceLoader> MakeResourceLoader(TournamentsController& root) const;
     void OnPopupRequested();
     bool IsPopupAllowed() const;
 

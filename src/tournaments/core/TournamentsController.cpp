@@ -7,7 +7,11 @@
 #include "tournaments/backend/TournamentsBackendController.h"
 #include "tournaments/core/Constants.h"
 #include "tournaments/core/TournamentsReports.h"
+#include "tournaments/content/ITournamentsResourceLoader.h"
 #include "tournaments/data/TournamentsDataWrappers.h"
+#include "tournaments/event/TournamentsEventController.h"
+#include "tournaments/rewards/TournamentsAvatarController.h"
+#include "tournaments/rewards/TournamentsAwardsController.h"
 #include "tournaments/stats/TournamentsStatsEventsController.h"
 
 namespace Corvane::Tallyrun::Tournaments {
@@ -17,6 +21,11 @@ TournamentsSubControllers::~TournamentsSubControllers() { Clear(); }
 
 void TournamentsSubControllers::Clear() {
     StatsFeed.Reset();
+    AvatarsFeed.Reset();
+    Avatars.reset();
+    EventController.reset();
+    Awards.reset();
+    Loader.reset();
     Backend.reset();
     Clock.reset();
     Stats.reset();
@@ -70,14 +79,30 @@ void TournamentsController::Drop() {
     _isEnabled = false;
 }
 
-std::optional<TournamentEvent> TournamentsController::CurrentTournament() const { return std::nullopt; }
+Events::TournamentEvent* TournamentsController::CurrentTournamentEvent() const {
+    return _parts.EventController ? _parts.EventController->CurrentTournament() : nullptr;
+}
+
+std::optional<TournamentEvent> TournamentsController::CurrentTournament() const {
+    if (!_parts.EventController || !_parts.EventController->HasTournament()) {
+        return std::nullopt;
+    }
+    const Events::TournamentEvent& current = *_parts.EventController->CurrentTournament();
+    return TournamentEvent{current.Id, current.StartDate};
+}
 
 bool TournamentsController::TryShowPendingPopUp(const std::function<void()>&) { return false; }
 
 bool TournamentsController::OpenTournamentsScreenFromDeeplink(const std::string&) { return false; }
 
-bool TournamentsController::IsCurrentTournamentActive() const { return false; }
+bool TournamentsController::IsCurrentTournamentActive() const {
+    return _parts.EventController && _parts.EventController->HasActiveAndVisibleTournament();
+}
 
-void TournamentsController::IsBannerActive(bool) {}
+void TournamentsController::IsBannerActive(bool isActive) {
+    if (_parts.EventController) {
+        _parts.EventController->IsBannerActive = isActive;
+    }
+}
 
 } // namespace Corvane::Tallyrun::Tournaments

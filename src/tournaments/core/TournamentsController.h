@@ -25,6 +25,13 @@ class CommonPersistentDataWrapper;
 class TimeStampController;
 class TournamentsBackendController;
 class TournamentsStatsEventsController;
+class ITournamentsResourceLoader;
+class TournamentsAwardsController;
+class TournamentsAvatarController;
+namespace Events {
+class TournamentEvent;
+class TournamentsEventController;
+} // namespace Events
 
 // The sub-controllers the start-up made, dropped in reverse order.
 struct TournamentsSubControllers {
@@ -32,6 +39,13 @@ struct TournamentsSubControllers {
     std::unique_ptr<TournamentsStatsEventsController> Stats;
     std::unique_ptr<TimeStampController> Clock;
     std::unique_ptr<TournamentsBackendController> Backend;
+    // Null without a content loader: no current tournament is followed.
+    std::unique_ptr<ITournamentsResourceLoader> Loader;
+    std::unique_ptr<TournamentsAwardsController> Awards;
+    std::unique_ptr<TournamentsAvatarController> Avatars;
+    // The root's updates to the avatar pre-load.
+    Base::Subscription AvatarsFeed;
+    std::unique_ptr<Events::TournamentsEventController> EventController;
     // The session's replies to the statistics.
     Base::Subscription StatsFeed;
 
@@ -71,10 +85,16 @@ public:
     TournamentsStatsEventsController* StatsEventsController() const { return _parts.Stats.get(); }
     TimeStampController* Clock() const { return _parts.Clock.get(); }
     TournamentsBackendController* BackendController() const { return _parts.Backend.get(); }
+    Events::TournamentsEventController* EventController() const { return _parts.EventController.get(); }
+    TournamentsAwardsController* AwardsController() const { return _parts.Awards.get(); }
+    TournamentsAvatarController* AvatarController() const { return _parts.Avatars.get(); }
+    // The current tournament, or null (also without an event controller).
+    Events::TournamentEvent* CurrentTournamentEvent() const;
     // What the builder fills.
     TournamentsSubControllers& Parts() { return _parts; }
 
     // Forwarding operations: null or false until their sub-controllers exist.
+    // What the menus read: a current tournament that is not silent.
     std::optional<TournamentEvent> CurrentTournament() const;
     bool TryShowPendingPopUp(const std::function<void()>& onClosed);
     bool OpenTournamentsScreenFromDeeplink(const std::string& deeplink) override;

@@ -47,12 +47,15 @@ Awards::ClaimAwardModel GetClaimAwardModel(const TournamentsResponseTournamentAc
     return GetClaimAwardModel(resourceId);
 }
 
+Core::DateTime LocalDateOfUnixSeconds(std::int64_t seconds) {
+    return Core::DateTime::FromTicks(Core::DateTime::UnixEpochTicks + seconds * Core::TimeSpan::TicksPerSecond,
+                                     Core::DateTimeKind::Utc)
+        .ToLocalTime();
+}
+
 Awards::DataModels::AwardEvent CreateAward(const TournamentsResponseTournamentAchievementData& achievement,
                                            std::uint32_t resourceId) {
-    const auto claimed = Core::DateTime::FromTicks(Core::DateTime::UnixEpochTicks
-                                                       + achievement.ClaimedAt * Core::TimeSpan::TicksPerSecond,
-                                                   Core::DateTimeKind::Utc)
-                             .ToLocalTime();
+    const auto claimed = LocalDateOfUnixSeconds(achievement.ClaimedAt);
     Awards::DataModels::AwardEvent award;
     award.award_type = Awards::AwardType::Event;
     award.id = achievement.Trophy;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/runtime/DateTime.h"
 #include "tournaments/core/TournamentsEnums.h"
 
 namespace Corvane::Awards {
@@ -27,6 +28,10 @@ bool IsLeaderboardTypeValid(std::string_view text);
 // 1 to 3; None (0) is no give type.
 bool IsAvatarGiveTypeValid(std::int32_t value);
 TournamentsAvatarGiveType ParseAvatarGiveType(std::int32_t value);
+
+// Server seconds since 1970 as the device's local time at that instant (the
+// offset of that day, not today's).
+Core::DateTime LocalDateOfUnixSeconds(std::int64_t seconds);
 
 // A claim of award `resourceId`: an event award, synced, received now,
 // without parameters. The achievement, when given, is not read.

@@ -4,33 +4,85 @@
 #include <utility>
 
 #include "tournaments/backend/TimeStampController.h"
+#include "tournaments/content/ITournamentsResourceLoader.h"
+#include "awards/manager/AwardsManager.h"
+#include "tournaments/event/TournamentsEventController.h"
+#include "tournaments/rewards/TournamentsAvatarController.h"
+#include "tournaments/rewards/TournamentsAwardsController.h"
 #include "tournaments/data/TournamentsDataWrappers.h"
 #include "tournaments/stats/TournamentsStatsEventsController.h"
 
 namespace Corvane::Tallyrun::Tournaments {
 
+namespace {
+Events::TournamentsEventController::Services EventControllerServices(TournamentsController& root,
+                                                                      Utils::RoutineManager* host) {
+    Events::TournamentsEventController::Services services;
+    services.Backend = root.BackendController();
+    services.Clock = root.Clock();
+    services.AppState = &root.Data()->AppStateSender();
+    services.Loader = root.Parts().Loader.get();
+    services.RoutineHost = host;
+    services.Event.Paths = root.Paths();
+    services.Event.Clock = root.Clock();
+    services.Event.Stats = root.StatsEventsController();
+    services.Event.Legacy = root.Data()->LegacyProgressGetter();
+    TournamentsAwardsController* awards = root.Parts().Awards.get();
+    services.PreloadTrophies = [awards, &root](const TournamentsResponseData& reply) {
+        awards->TryLoadTrophyAssets(reply, root.CurrentTournamentEvent());
+    };
+    services.ApplyRewards = [awards, &root](const Events::TournamentEvent& tournament) {
+        awards->ApplyAchievements(tournament);
+        awards->ApplyAchievedAvatars(tournament,
+                                     [&root](std::uint32_t id) { root.AvatarController()->ClaimAvatar(id); });
+    };
+    return services;
+}
+} // namespace
+
 TournamentsController::SubControllersBuilder BuildTournamentsSubControllers(
     TournamentsBackendController::Services services, AppInfoProvider::VersionSource version,
-    std::function<void(TournamentsController&)> beforeAuthenticate) {
+    std::function<void(TournamentsController&)> beforeAuthenticate, ResourceLoaderFactory makeLoader) {
     return [services = std::move(services), version = std::move(version),
-            beforeAuthenticate = std::move(beforeAuthenticate)](TournamentsController& root) {
+            beforeAuthenticate = std::move(beforeAuthenticate),
+            makeLoader = std::move(makeLoader)](TournamentsController& root) {
         auto& parts = root.Parts();
         const auto& data = *root.Data();
         parts.AppInfo = std::make_unique<AppInfoProvider>(*root.Settings(), data, version);
         parts.Stats = std::make_unique<TournamentsStatsEventsController>();
         parts.Clock = std::make_unique<TimeStampController>();
         parts.Backend = std::make_unique<TournamentsBackendController>(root, data, *root.PersistentData(), services);
+        if (makeLoader) {
+            Awards::AwardsManager* manager = &data.AwardsManager();
+            parts.Awards = std::make_unique<TournamentsAwardsController>(TournamentsAwardsController::Services{
+                [manager](const Awards::ClaimAwardModel& claim) { manager->ClaimAward(claim); },
+                [manager](std::uint32_t id) { manager->Images().CacheSprite(id, Awards::AwardResourceType::Thumbnail); }});
+            parts.Awards->Initialize(
+                [&root](const Awards::DataModels::AwardEvent& award) { root.ApplyReward.Invoke(award); });
+            parts.Loader = makeLoader(root);
+            parts.EventController = std::make_unique<Events::TournamentsEventController>(
+                EventControllerServices(root, services.RoutineHost));
+            parts.Avatars = std::make_unique<TournamentsAvatarController>(
+                data.PlayerAvatarController(), [&root] { return root.CurrentTournamentEvent(); });
+        }
         parts.Stats->Initialize(
             [&root](const std::string& id) { root.OnBecameTournamentParticipant.Invoke(id); },
             [&root](const std::string& id, std::int32_t place) { root.OnTournamentFinished.Invoke(id, place); });
         // Before the session starts: it may hand the stored reply over at once.
-        parts.StatsFeed = parts.Backend->OnResponseUpdated.Subscribe([&root](const TournamentsResponseData& reply) {
-            const auto progress = root.Paths()->Wrapper<TournamentsEventProgressDataWrapper>();
-            if (root.StatsEventsController()->ProceedReply(reply, *progress->Data())) {
-                // A failed write is reported by the writer; the notices went once this run.
-                (void)progress->Write();
-            }
-        });
+        // With an event controller its tournament tells the statistics.
+        if (parts.EventController) {
+            parts.EventController->Initialize([&root] { root.TournamentUpdated.Invoke(); },
+                                              [&root] { root.UserChanged.Invoke(); });
+            parts.AvatarsFeed = root.TournamentUpdated.Subscribe([&root] { root.AvatarController()->CacheSpecialAvatars(); });
+        } else {
+            parts.StatsFeed = parts.Backend->OnResponseUpdated.Subscribe([&root](const TournamentsResponseData& reply) {
+                const auto progress = root.Paths()->Wrapper<TournamentsEventProgressDataWrapper>();
+                if (root.StatsEventsController()->ProceedReply(reply, *progress->Data())) {
+                    // A failed write is reported by the writer; the notices went once this run.
+                    (void)progress->Write();
+                }
+            });
+        }
         if (beforeAuthenticate) {
             beforeAuthenticate(root);
         }

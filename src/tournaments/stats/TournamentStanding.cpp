@@ -1,35 +1,22 @@
 #include "tournaments/stats/TournamentStanding.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "base/EnumNames.h"
 #include "tournaments/data/TournamentsResponseTournamentData.h"
+#include "tournaments/event/LeaderboardOrder.h"
 
 namespace Corvane::Tallyrun::Tournaments {
 
 namespace {
-using Row = TournamentsResponseTournamentLeaderboardData;
-
 // The player's 0-based place on one board, or -1 without a marked row;
 // `score` gets the player's score there.
-std::int32_t PlayerPlace(const Serialization::Array<Row>& rows, LeaderboardType type, std::int32_t& score) {
-    const bool best = type == LeaderboardType::max_score;
-    const auto scoreOf = [best](const Row& row) { return best ? row.Ms : row.Ts; };
-    const auto timeOf = [best](const Row& row) { return best ? row.Mt : row.Tt; };
-    std::vector<std::size_t> order(rows.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const Row& left = rows[a];
-        const Row& right = rows[b];
-        if (scoreOf(left) != scoreOf(right)) {
-            return scoreOf(left) > scoreOf(right);
-        }
-        return scoreOf(left) != 0 && timeOf(left) < timeOf(right);
-    });
+std::int32_t PlayerPlace(const Serialization::Array<TournamentsResponseTournamentLeaderboardData>& rows,
+                         LeaderboardType type, std::int32_t& score) {
+    const auto order = LeaderboardOrder::Sorted(rows, type);
     for (std::size_t place = 0; place < order.size(); ++place) {
         if (rows[order[place]].P) {
-            score = scoreOf(rows[order[place]]);
+            score = LeaderboardOrder::ScoreOf(rows[order[place]], type);
             return static_cast<std::int32_t>(place);
         }
     }

@@ -91,8 +91,13 @@ bool TournamentsStatsEventsController::ProceedReply(const TournamentsResponseDat
     if (!reply.IsFinished()) {
         return ProceedTournamentUpdated(&standing, progress) || changed;
     }
+    return ProceedFinishOnce(standing, progress) || changed;
+}
+
+bool TournamentsStatsEventsController::ProceedFinishOnce(const TournamentStanding& standing,
+                                                         TournamentsEventProgressData& progress) {
     if (progress.FinishEventSend) {
-        return changed;
+        return false;
     }
     ProceedTournamentFinished(&standing);
     const TournamentFinishValues values = TournamentFinishValues::Of(standing);

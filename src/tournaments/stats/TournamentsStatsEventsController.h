@@ -46,6 +46,9 @@ public:
     // is one tournament's: another's starts over empty. True when the
     // progress changed and should be saved.
     bool ProceedReply(const TournamentsResponseData& reply, TournamentsEventProgressData& progress);
+    // The finish and "tournaments_finish", unless the progress' FinishEventSend
+    // says they went; sets it. True when the progress changed.
+    bool ProceedFinishOnce(const TournamentStanding& standing, TournamentsEventProgressData& progress);
     static bool NeedSendEvent(const TournamentStanding* current) { return current && !current->IsSilent; }
 
 private:

@@ -1,5 +1,6 @@
 // tallyrun-tournaments: prints any of the tournaments module's containers
-// (a saved file, a request or reply body) as JSON and writes them from JSON.
+// (a saved file, a request or reply body) as JSON and writes them from JSON;
+// shows a data folder's tournament, checks a bundle, seeds a sample.
 //
 //   tallyrun-tournaments dump ~/.local/share/tallyrun/persistent/save/ops/com.corvane.tournaments/ui_data
 //   tallyrun-tournaments encode reply reply.json reply.bin
@@ -23,6 +24,7 @@
 #include "tools/common/ToolCli.h"
 #include "tools/common/ToolFiles.h"
 #include "tournaments/tools/TournamentsNewestCopy.h"
+#include "tournaments/tools/TournamentsToolCommands.h"
 #include "tournaments/tools/TournamentsToolKind.h"
 
 namespace Corvane::Tallyrun::Tournaments::Tools {
@@ -131,7 +133,8 @@ int main(int argc, char** argv) {
     using namespace Corvane::Tallyrun::Tournaments::Tools;
     const Corvane::Core::InstalledRuntime runtime;
     Common::CommandLine line("Prints the tournaments module's files and server bodies as JSON and writes them "
-                             "from JSON.",
+                             "from JSON; shows a data folder's tournament, checks a bundle and stores a sample "
+                             "tournament.",
                              "tallyrun-tournaments");
     std::string kinds;
     for (const Kind& kind : Kinds()) {
@@ -143,6 +146,8 @@ int main(int argc, char** argv) {
                    "  tallyrun-tournaments dump DATA/persistent/save/ops/com.corvane.tournaments/tournaments_response "
                    "> reply.json\n"
                    "  tallyrun-tournaments encode reply reply.json reply.bin\n"
+                   "  tallyrun-tournaments seed D --ends-in 2d --place 3 && tallyrun-tournaments status D\n"
+                   "  tallyrun-tournaments bundle sample.cvr --banner-type custom\n"
                    "Exit codes: 0 done, 1 the work failed (an output that could not be written),\n"
                    "2 usage or bad input (a missing or damaged file, JSON that does not fit the kind).");
     line.RequireSubcommands(1, 1);
@@ -157,12 +162,37 @@ int main(int argc, char** argv) {
     encode.Add("KIND", kind, "What to write: " + KindList()).Required();
     encode.Add("IN", source, "The JSON file, in the form dump prints").Required();
     encode.Add("OUT", output, "The file to write").Required();
+    std::string dataDir;
+    auto& status = line.Subcommand("status", "Show a data folder's stored tournament, its state and progress");
+    status.Add("DATA_DIR", dataDir, "The game's data folder").Required();
+    std::string package;
+    std::string bannerType;
+    auto& bundle = line.Subcommand("bundle", "Check a tournament bundle package as the game loads it");
+    bundle.Add("PKG", package, "The bundle package (.cvr)").Required();
+    bundle.Add("--banner-type", bannerType, "The banner kind the game asks for (none by default)");
+    std::string endsIn = "2d";
+    int place = 3;
+    std::string samplePackage = TALLYRUN_TOURNAMENTS_SAMPLE_BUNDLE;
+    auto& seed = line.Subcommand("seed", "Store a running sample tournament and its bundle in a data folder");
+    seed.Add("DATA_DIR", dataDir, "The game's data folder (made when missing)").Required();
+    seed.Add("--ends-in", endsIn, "How long until it ends: a count and s, m, h or d (2d by default)");
+    seed.Add("--place", place, "The player's place on both boards, 1 to 12 (3 by default)");
+    seed.Add("--bundle", samplePackage, "The bundle package to store (the sample by default)");
     if (const auto ended = Common::ParseCommandLine(line, argc, argv, std::cout, std::cerr)) {
         return *ended;
     }
     try {
         if (dump.Given()) {
             return Dump(file);
+        }
+        if (status.Given()) {
+            return Status(dataDir);
+        }
+        if (bundle.Given()) {
+            return Bundle(package, bannerType);
+        }
+        if (seed.Given()) {
+            return Seed(dataDir, endsIn, place, samplePackage);
         }
         return Encode(kind, source, output);
     } catch (const std::exception& e) {

@@ -1,0 +1,51 @@
+#include "tournaments/rewards/TournamentsAwardsController.h"
+
+#include "awards/AwardsManagerData.h"
+#include "awards/ClaimAwardModel.h"
+#include "tournaments/core/TournamentsHelper.h"
+#include "tournaments/data/TournamentsResponseData.h"
+#include "tournaments/event/TournamentEvent.h"
+
+namespace Corvane::Tallyrun::Tournaments {
+
+void TournamentsAwardsController::ApplyAchievements(const Events::TournamentEvent& tournament) {
+    for (const Events::AchievementInfo& achievement : tournament.Achievements) {
+        if (achievement.AwardResourceId == 0 || achievement.Medal == TrophyType::None) {
+            continue;
+        }
+        if (_services.ClaimAward) {
+            _services.ClaimAward(TournamentsHelper::GetClaimAwardModel(achievement.AwardResourceId));
+        }
+        if (_rewardAppliedCallback) {
+            TournamentsResponseTournamentAchievementData wire;
+            wire.Trophy = achievement.Id;
+            wire.ClaimedAt = achievement.ClaimedAtUnixSeconds;
+            _rewardAppliedCallback(TournamentsHelper::CreateAward(wire, achievement.AwardResourceId));
+        }
+    }
+}
+
+void TournamentsAwardsController::ApplyAchievedAvatars(const Events::TournamentEvent& tournament,
+                                                       const std::function<void(std::uint32_t)>& claimAvatar) {
+    for (const auto& avatar : tournament.AchievedAvatars) {
+        if (avatar.Id != 0 && avatar.GiveType != TournamentsAvatarGiveType::None && claimAvatar) {
+            claimAvatar(avatar.Id);
+        }
+    }
+}
+
+void TournamentsAwardsController::TryLoadTrophyAssets(const TournamentsResponseData& response,
+                                                      const Events::TournamentEvent* current) {
+    const auto* actual = response.GetActualTournamentResponse();
+    const auto* info = actual ? actual->Info() : nullptr;
+    if (!info || info->Trophies.empty() || !current || current->Silent || !_services.CacheThumbnail) {
+        return;
+    }
+    for (const auto& trophy : info->Trophies) {
+        if (trophy.AwardResourceId != 0) {
+            _services.CacheThumbnail(trophy.AwardResourceId);
+        }
+    }
+}
+
+} // namespace Corvane::Tallyrun::Tournaments
