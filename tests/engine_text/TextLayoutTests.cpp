@@ -106,6 +106,44 @@ TEST_F(TextLayout, AutoSizePicksTheLargestSizeThatFits) {
     EXPECT_FLOAT_EQ(t->fontSize(), 8);
 }
 
+// A word wider than its line (a missing text's key) breaks between its
+// characters when the text wraps, as a word processor does, so it stays
+// inside its rect; it runs on, whole, on one line when the text does not.
+TEST_F(TextLayout, AWordWiderThanItsLineBreaksAtCharactersOnlyWhenWrapping) {
+    const std::string key = "theme_store_selection_title";
+    struct Case {
+        const char* name;
+        bool wrap;
+        bool autoSize;
+    };
+    const Case cases[] = {{"wrapped", true, false}, {"wrapped and shrunk", true, true}, {"one line", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* t = MakeText(key, {60, 80}, {0, 0}, c.name);
+        t->SetFontSize(16);
+        t->SetEnableWordWrapping(c.wrap);
+        t->SetEnableAutoSizing(c.autoSize);
+        t->SetFontSizeMin(8);
+        t->SetFontSizeMax(16);
+        const TextInfo& info = t->textInfo();
+        EXPECT_EQ(info.characterCount, static_cast<int>(key.size()));
+        if (!c.wrap) {
+            ASSERT_EQ(info.lineCount, 1);
+            EXPECT_GT(info.lineInfo[0].width, 60);
+            continue;
+        }
+        EXPECT_GT(info.lineCount, 1);
+        int next = 0;
+        for (const TextLineInfo& l : info.lineInfo) {
+            EXPECT_EQ(l.firstCharacterIndex, next);
+            EXPECT_GT(l.characterCount, 0);
+            EXPECT_LE(l.width, 60.01f);
+            next = l.firstCharacterIndex + l.characterCount;
+        }
+        EXPECT_EQ(next, info.characterCount);
+    }
+}
+
 TEST_F(TextLayout, PreferredSizeOfAnotherStringLeavesTheShownOne) {
     auto* t = MakeText("Short", {200, 100});
     t->SetFontSize(20);
