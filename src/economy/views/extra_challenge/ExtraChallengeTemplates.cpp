@@ -198,7 +198,8 @@ GameObject* BuildMissed(Transform* parent, const Sprites& sprites, const std::sh
 
 GameObject* BuildRestart(Transform* parent, const Sprites& sprites, const std::shared_ptr<Localization::ILocalizationController>& localization) {
     ExtraChallengeRestartPopupView* view = nullptr;
-    Card card = BuildCard("ExtraChallengeRestartPopup", parent, sprites, view, {311, 400}, -74, 44);
+    // Room for the text's three lines at full size about the same middle.
+    Card card = BuildCard("ExtraChallengeRestartPopup", parent, sprites, view, {311, 400}, -74, 60);
     view->Localization = localization;
     Transform* cardTransform = card.Object->transform();
 
