@@ -51,6 +51,17 @@ std::vector<std::vector<Share>> Shares(int from, int to) {
     return shares;
 }
 
+// The shares' source pixels (`at` gives one by its index) weighted and summed.
+template <typename At> Engine::Color Blend(const std::vector<Share>& shares, At at) {
+    Engine::Color sum(0, 0, 0, 0);
+    for (const Share& share : shares) {
+        const Engine::Color c = at(share.Source);
+        sum = Engine::Color(sum.r + c.r * share.Weight, sum.g + c.g * share.Weight, sum.b + c.b * share.Weight,
+                            sum.a + c.a * share.Weight);
+    }
+    return sum;
+}
+
 } // namespace
 
 std::shared_ptr<Engine::Texture2D> Downscaled(const Engine::Texture2D& source, int width, int height) {
@@ -78,25 +89,18 @@ std::shared_ptr<Engine::Texture2D> Downscaled(const Engine::Texture2D& source, i
     std::vector<Engine::Color> rows(static_cast<std::size_t>(width) * static_cast<std::size_t>(h));
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < width; ++x) {
-            Engine::Color sum(0, 0, 0, 0);
-            for (const Share& s : across[static_cast<std::size_t>(x)]) {
-                const Engine::Color& c = premultiplied[static_cast<std::size_t>(y * w + s.Source)];
-                sum = Engine::Color(sum.r + c.r * s.Weight, sum.g + c.g * s.Weight, sum.b + c.b * s.Weight,
-                                    sum.a + c.a * s.Weight);
-            }
-            rows[static_cast<std::size_t>(y * width + x)] = sum;
+            rows[static_cast<std::size_t>(y * width + x)] = Blend(across[static_cast<std::size_t>(x)], [&](int i) {
+                return premultiplied[static_cast<std::size_t>(y * w + i)];
+            });
         }
     }
     const auto down = Shares(h, height);
     std::vector<Engine::Color> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            Engine::Color sum(0, 0, 0, 0);
-            for (const Share& s : down[static_cast<std::size_t>(y)]) {
-                const Engine::Color& c = rows[static_cast<std::size_t>(s.Source * width + x)];
-                sum = Engine::Color(sum.r + c.r * s.Weight, sum.g + c.g * s.Weight, sum.b + c.b * s.Weight,
-                                    sum.a + c.a * s.Weight);
-            }
+            const Engine::Color sum = Blend(down[static_cast<std::size_t>(y)], [&](int i) {
+                return rows[static_cast<std::size_t>(i * width + x)];
+            });
             const float a = std::clamp(sum.a, 0.0f, 1.0f);
             pixels[static_cast<std::size_t>(y * width + x)] =
                 a > 0 ? Engine::Color(std::min(sum.r / a, 1.0f), std::min(sum.g / a, 1.0f), std::min(sum.b / a, 1.0f), a)
