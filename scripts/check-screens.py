@@ -9,9 +9,10 @@ an object its masks hide whole is not looked at, nor a control a tap does
 not reach ("reachable" false: covered, or slid off the screen) or a text
 wholly off the screen (on a page slid away). A screen fails on:
   text-outside    a text whose drawn glyphs ("textRect") reach past its rect
-                  or its clip, more than a pixel; a list's row cut at the
-                  top or bottom of its mask while the list's content runs
-                  on past that edge is not one (it scrolls into view)
+                  or its clip, more than a pixel; a list's row (or a
+                  strip's tab) cut at an edge of its mask while the list's
+                  content runs on past that edge is not one (it scrolls
+                  into view)
   overlap         two interactable objects, neither inside the other, whose
                   seen parts overlap
   offscreen       an interactable, or the rect of a drawn text, not whole on
@@ -97,15 +98,14 @@ def owner(item, rects):
 
 
 def scrolls_into_view(item, drawn, rects):
-    """Whether the text is whole in its rect and cut only at the top or
-    bottom of a mask (an ancestor of its clip's box) whose content, the
-    ancestor's child on the text's way, runs on past each edge that cuts
-    it: content that ends at the cut cannot scroll the text into view."""
+    """Whether the text is whole in its rect and cut only at edges of a
+    mask (an ancestor of its clip's box) whose content, the ancestor's
+    child on the text's way, runs on past each edge that cuts it (a list
+    scrolling down, a strip of tabs scrolling sideways): content that ends
+    at the cut cannot scroll the text into view."""
     if "clip" not in item or not drawn.within(Box.of(item["rect"]), SLACK):
         return False
     clip = Box.of(item["clip"])
-    if drawn.x0 < clip.x0 - SLACK or drawn.x1 > clip.x1 + SLACK:
-        return False
     parts = item["path"].split("/")
     for depth in range(len(parts) - 1, 0, -1):
         mask = "/".join(parts[:depth])
@@ -114,7 +114,9 @@ def scrolls_into_view(item, drawn, rects):
             if content not in rects:
                 return False
             runs = Box.of(rects[content])
-            return ((drawn.y0 >= clip.y0 - SLACK or runs.y0 < clip.y0 - SLACK)
+            return ((drawn.x0 >= clip.x0 - SLACK or runs.x0 < clip.x0 - SLACK)
+                    and (drawn.x1 <= clip.x1 + SLACK or runs.x1 > clip.x1 + SLACK)
+                    and (drawn.y0 >= clip.y0 - SLACK or runs.y0 < clip.y0 - SLACK)
                     and (drawn.y1 <= clip.y1 + SLACK or runs.y1 > clip.y1 + SLACK))
     return False
 

@@ -14,7 +14,8 @@ square, in its own colours). Into awards/: the ranked trophies' four crowns
 no-connection icon, the cup and trophy placeholders (64 x 64, tinted). Into
 toast/: the toast card's no-network and weak-network icons, its close cross
 and the disc behind its icon (64 x 64, tinted). Into menu/: the Me list's
-entry icons, its chevron and back arrow, and the tab bar's tabs (64 x 64,
+entry icons, its chevron and back arrow, the game window's store bag, and
+the tab bar's tabs (64 x 64,
 tinted). The same bytes on every run,
 so the PNGs are committed as drawn.
 
@@ -198,7 +199,8 @@ def medal(x, y):
 
 
 # The menu's icons (64 x 64, white on transparent, tinted): the Me list's
-# entries, its chevron and back arrow, and the tab bar's tabs.
+# entries, its chevron and back arrow, the game window's store bag, and the
+# tab bar's tabs.
 
 def chevron(x, y):
     return min(capsule(x, y, 50, 30, 82, 64, 9), capsule(x, y, 82, 64, 50, 98, 9))
@@ -206,6 +208,14 @@ def chevron(x, y):
 
 def back_arrow(x, y):
     return chevron(128 - x, y)
+
+
+def bag(x, y):
+    # A shopping bag: a handle over the body, two eyelets under its ends.
+    eyelets = min(circle(x, y, 42, 74, 6), circle(x, y, 86, 74, 6))
+    body = max(box(x, y, 64, 88, 48, 28, 8), -eyelets)
+    handle = max(abs(circle(x, y, 64, 62, 22)) - 5, y - 62)
+    return min(body, handle)
 
 
 def house(x, y):
@@ -365,6 +375,7 @@ SPRITES = {
     "toast/disc.png": lambda: icon(64, disc),
     "menu/chevron.png": lambda: icon(64, chevron),
     "menu/back.png": lambda: icon(64, back_arrow),
+    "menu/store.png": lambda: icon(64, bag),
     "menu/tab_main.png": lambda: icon(64, house),
     "menu/tab_me.png": lambda: icon(64, person),
     "menu/tab_daily.png": lambda: icon(64, calendar),

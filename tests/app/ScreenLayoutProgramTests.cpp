@@ -323,12 +323,17 @@ TEST(ScreenLayout, EveryScreenOfTheMenuAndTheGamePassesTheLayoutCheckAtEachSizeA
                   X(tutorial, Cells + "[0]") < X(tutorial, Cells + "[1]"));
     }
     // A card's title sits on its card, not across its edge; the store's back
-    // is the drawn arrow, as the game window's is.
+    // is the drawn arrow, as the game window's is, and the game window's
+    // store button a drawn bag, not a typed mark.
     for (const Look& look : looks) {
         SCOPED_TRACE(look.Folder());
         const nlohmann::json store = ReadJson(trees / look.Folder() / "game-store.json");
         EXPECT_TRUE(Shows(store, Store + "/StoreContent/TopBar/Back/Icon"));
         EXPECT_FALSE(Shows(store, Store + "/StoreContent/TopBar/Back/Label"));
+        const nlohmann::json game = ReadJson(trees / look.Folder() / "game.json");
+        const std::string storeButton = "WindowsCanvas/GameWindowView(Clone)/NavigationBar/Store";
+        EXPECT_TRUE(Shows(game, storeButton + "/Icon"));
+        EXPECT_FALSE(Shows(game, storeButton + "/Label"));
         const std::string card = "WindowsCanvas/CoinsRewardPopup(Clone)/Card";
         EXPECT_TRUE(Within(ReadJson(trees / look.Folder() / "coin-box.json"), card + "/Title", card));
     }

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,91 @@ TEST_F(TextLayout, AutoSizePicksTheLargestSizeThatFits) {
     // Too long for even the smallest size: the smallest.
     t->SetText(std::string(400, 'x'));
     EXPECT_FLOAT_EQ(t->fontSize(), 8);
+}
+
+// Noto Sans Arabic's line is far taller than its letters: a shrinking text
+// whose letters fit its box keeps its size although its line height does
+// not fit; one whose letters run out of the box, in height or width, shrinks.
+TEST_F(TextLayout, AutoSizeShrinksAnArabicTextOnlyWhenItsLettersDoNotFit) {
+    const std::string play = "\u0627\u0644\u0639\u0628 \u0627\u0644\u0622\u0646"; // "play now"
+    auto* probe = MakeText(play, {400, 200}, {0, 0}, "Probe");
+    probe->SetFont(DefaultFonts::Arabic());
+    probe->SetFontSize(20);
+    probe->SetAlignment(TextAlignmentOptions::Center);
+    const float lineHeight = probe->textInfo().lineInfo.at(0).lineHeight;
+    const std::optional<Rect> ink = probe->DrawnBounds();
+    ASSERT_TRUE(ink);
+    ASSERT_LT(ink->height + 4, lineHeight) << "the font's line must be taller than its letters for this test";
+    struct Case {
+        const char* name;
+        Vector2 box;
+        bool keepsSize;
+    };
+    const Case cases[] = {
+        {"letters fit, line does not", {ink->width + 20, (ink->height + 2 + lineHeight) / 2}, true},
+        {"line fits", {ink->width + 20, lineHeight + 2}, true},
+        {"letters too tall", {ink->width + 20, ink->height - 4}, false},
+        {"letters too wide", {ink->width * 0.7f, lineHeight + 2}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* t = MakeText(play, c.box, {0, 0}, c.name);
+        t->SetFont(DefaultFonts::Arabic());
+        t->SetAlignment(TextAlignmentOptions::Center);
+        t->SetEnableWordWrapping(false);
+        t->SetEnableAutoSizing(true);
+        t->SetFontSizeMin(10);
+        t->SetFontSizeMax(20);
+        t->ForceMeshUpdate();
+        if (c.keepsSize) {
+            EXPECT_FLOAT_EQ(t->fontSize(), 20);
+        } else {
+            EXPECT_LT(t->fontSize(), 20);
+        }
+        const std::optional<Rect> drawn = t->DrawnBounds();
+        ASSERT_TRUE(drawn);
+        const Rect box = t->rectTransform()->rect();
+        EXPECT_LE(drawn->height, box.height + 0.5f);
+        EXPECT_LE(drawn->width, box.width + 0.5f);
+    }
+}
+
+// A word wider than its line (a missing text's key) breaks between its
+// characters when the text wraps, as a word processor does, so it stays
+// inside its rect; it runs on, whole, on one line when the text does not.
+TEST_F(TextLayout, AWordWiderThanItsLineBreaksAtCharactersOnlyWhenWrapping) {
+    const std::string key = "theme_store_selection_title";
+    struct Case {
+        const char* name;
+        bool wrap;
+        bool autoSize;
+    };
+    const Case cases[] = {{"wrapped", true, false}, {"wrapped and shrunk", true, true}, {"one line", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* t = MakeText(key, {60, 80}, {0, 0}, c.name);
+        t->SetFontSize(16);
+        t->SetEnableWordWrapping(c.wrap);
+        t->SetEnableAutoSizing(c.autoSize);
+        t->SetFontSizeMin(8);
+        t->SetFontSizeMax(16);
+        const TextInfo& info = t->textInfo();
+        EXPECT_EQ(info.characterCount, static_cast<int>(key.size()));
+        if (!c.wrap) {
+            ASSERT_EQ(info.lineCount, 1);
+            EXPECT_GT(info.lineInfo[0].width, 60);
+            continue;
+        }
+        EXPECT_GT(info.lineCount, 1);
+        int next = 0;
+        for (const TextLineInfo& l : info.lineInfo) {
+            EXPECT_EQ(l.firstCharacterIndex, next);
+            EXPECT_GT(l.characterCount, 0);
+            EXPECT_LE(l.width, 60.01f);
+            next = l.firstCharacterIndex + l.characterCount;
+        }
+        EXPECT_EQ(next, info.characterCount);
+    }
 }
 
 TEST_F(TextLayout, PreferredSizeOfAnotherStringLeavesTheShownOne) {

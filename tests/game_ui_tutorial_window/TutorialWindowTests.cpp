@@ -20,6 +20,7 @@
 #include "fakes/FixedDeviceType.h"
 #include "menus/windows/MenuWindowsTemplates.h"
 #include "game_ui_window/WindowFixture.h"
+#include "engine/text/TextComponent.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "records/game/GameProfileManager.h"
 #include "session/signals/SignalsToGameplay.h"
@@ -278,6 +279,35 @@ TEST(TutorialWindow, ThePanelsAboveAndBelowTheBoardMeetItsEdges) {
     EXPECT_NEAR(top[1].y, 667, 0.5f);
     EXPECT_NEAR(bottom[1].y, boardCorners[0].y, 0.5f) << "the bottom panel ends at the board's bottom edge";
     EXPECT_NEAR(bottom[0].y, 0, 0.5f);
+}
+
+// The panel's texts are drawn at the template's 16 when they fit, never
+// grown to fill their box, and shrink only for a text too long for it.
+TEST(TutorialWindow, ThePanelsTextsKeepTheirSizeUnlessTooLongForTheirBox) {
+    TutorialWindowFixture f;
+    f.Open();
+    f.harness.Step(1);
+    Engine::TextComponent* description = f.View().Parts().BottomDescriptionText;
+    ASSERT_NE(description, nullptr);
+    const struct {
+        const char* Name;
+        std::string Text;
+        bool KeepsSize;
+    } cases[] = {
+        {"a short line", "Tap two cells", true},
+        {"two lines", "Two equal numbers or two that make 10 form a pair when they touch.", true},
+        {"far too long", std::string(60, 'W') + " " + std::string(60, 'W') + " " + std::string(60, 'W'), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        description->SetText(c.Text);
+        description->ForceMeshUpdate();
+        if (c.KeepsSize) {
+            EXPECT_FLOAT_EQ(description->fontSize(), 16);
+        } else {
+            EXPECT_LT(description->fontSize(), 16);
+        }
+    }
 }
 
 TEST(TutorialWindow, ItsServicesNeedTheirRequiredMembersAndDoWithoutABoard) {

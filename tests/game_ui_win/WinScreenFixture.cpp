@@ -21,7 +21,7 @@ Engine::GameObject* BuildOther(Engine::Transform* parent) {
 
 } // namespace
 
-WinScreenScene::WinScreenScene() : harness(Engine::DeviceProfile::ForWindow(375, 667, 160)) {
+WinScreenScene::WinScreenScene(int width, int height) : harness(Engine::DeviceProfile::ForWindow(width, height, 160)) {
     WinScreenViewTemplate::Register();
     Engine::TemplateRegistry::Register<OtherView>("Other", BuildOther);
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();

@@ -205,7 +205,9 @@ private:
 // of its own, so scenes made one after the other start afresh.
 class WinScreenScene {
 public:
-    WinScreenScene();
+    // A phone's screen, `width` × `height` pixels, over a canvas made for
+    // 375 × 667 (750 × 1334 draws every unit as two pixels).
+    explicit WinScreenScene(int width = 375, int height = 667);
     ~WinScreenScene();
     WinScreenScene(const WinScreenScene&) = delete;
     WinScreenScene& operator=(const WinScreenScene&) = delete;

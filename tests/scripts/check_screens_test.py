@@ -64,6 +64,13 @@ CLEAN += [
     {"path": "Canvas/Cards/Content", "rect": rect(0, 20, 375, 280)},
     text("Canvas/Cards/Content/Last", (0, 90, 375, 20), (10, 92, 80, 16), clip=(0, 100, 375, 200)),
 ]
+# A strip of tabs wider than its mask, its last tab's label cut by the
+# mask's right edge: the strip scrolls sideways.
+CLEAN += [
+    {"path": "Canvas/Tabs", "rect": rect(16, 40, 343, 40)},
+    {"path": "Canvas/Tabs/Content", "rect": rect(16, 40, 372, 40)},
+    text("Canvas/Tabs/Content/Tab[3]/Label", (292, 44, 84, 32), (305, 54, 58, 12), clip=(16, 40, 343, 40)),
+]
 
 # A window whose backdrop (a control filling it) catches taps around its
 # card: its own texts sit in it.
@@ -91,6 +98,12 @@ CASES = {
                            ["375x667/screen | text-over | Canvas/Hint | Canvas/Play"]),
     "text over another card's face": (CLEAN + [text("Canvas/Other/Title", (30, 150, 80, 20), (30, 150, 60, 20))],
                                       ["375x667/screen | text-over | Canvas/Other/Title | Canvas/Card/Body/Face"]),
+    "cut where its strip of tabs ends": (
+        CLEAN + [{"path": "Canvas/Strip", "rect": rect(16, 400, 343, 40)},
+                 {"path": "Canvas/Strip/Content", "rect": rect(16, 400, 343, 40)},
+                 text("Canvas/Strip/Content/Tab/Label", (292, 404, 84, 32), (305, 414, 58, 12),
+                      clip=(16, 400, 343, 40))],
+        ["375x667/screen | text-outside | Canvas/Strip/Content/Tab/Label"]),
     "cut where its list ends": (
         CLEAN + [{"path": "Canvas/Rows", "rect": rect(0, 400, 375, 100)},
                  {"path": "Canvas/Rows/Content", "rect": rect(0, 400, 375, 180)},

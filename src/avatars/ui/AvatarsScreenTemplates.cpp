@@ -28,6 +28,7 @@ using Tallyrun::UI::TemplateParts::Fill;
 using Tallyrun::UI::TemplateParts::KeyedLabel;
 using Tallyrun::UI::TemplateParts::Label;
 using Tallyrun::UI::TemplateParts::Node;
+using Tallyrun::UI::TemplateParts::ShrinksToFit;
 namespace Palette = Tallyrun::UI::TemplateParts::Palette;
 
 constexpr float DescriptionHeight = 40;
@@ -60,11 +61,13 @@ AvatarsCellView* BuildCell(Transform* parent, float size, const char* name) {
     GameObject* description = Node("Description", root->transform(), {0, 1}, {1, 1}, {0, DescriptionHeight},
                                    {0, -size - DescriptionHeight / 2});
     cell->_description = description;
-    cell->_title = Label(Node("Title", description->transform(), {0, 1}, {1, 1}, {0, 18}, {0, -11}), 12, Palette::Ink,
-                         TextAlignmentOptions::Center);
+    cell->_title = ShrinksToFit(Label(Node("Title", description->transform(), {0, 1}, {1, 1}, {0, 18}, {0, -11}), 12,
+                                      Palette::Ink, TextAlignmentOptions::Center),
+                                12);
     cell->_title->SetFontStyle(Engine::FontStyles::Bold);
-    cell->_text = Label(Node("Text", description->transform(), {0, 1}, {1, 1}, {0, 16}, {0, -29}), 11, Palette::Muted,
-                        TextAlignmentOptions::Center);
+    cell->_text = ShrinksToFit(Label(Node("Text", description->transform(), {0, 1}, {1, 1}, {0, 16}, {0, -29}), 11,
+                                     Palette::Muted, TextAlignmentOptions::Center),
+                               11);
     cell->_progressBar =
         BuildProgressBar(Node("Progress", description->transform(), {0, 1}, {1, 1}, {-12, 6}, {0, -10}));
     return cell;
@@ -134,7 +137,7 @@ UiElements::SegmentedControlsV2* BuildSegments(Transform* parent) {
     itemComponent->_button->SetTransition(Engine::Selectable::Transition::None);
     itemComponent->_selectedText = Label(Stretched("On", item->transform()), 14, Palette::Ink, TextAlignmentOptions::Center);
     itemComponent->_deselectedText =
-        Label(Stretched("Off", item->transform()), 14, Palette::Muted, TextAlignmentOptions::Center);
+        ShrinksToFit(Label(Stretched("Off", item->transform()), 14, Palette::Muted, TextAlignmentOptions::Center), 14);
     itemComponent->_badgeParent = item->rectTransform();
     control->_itemTemplate = itemComponent;
     GameObject* separator = Node("Separator", templates->transform(), {0, 0.5f}, {0, 0.5f}, {1, 20});

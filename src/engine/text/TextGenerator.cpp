@@ -402,7 +402,8 @@ struct TextGenerator::Laid {
     float fontSize = 0;
     float blockHeight = 0;
     float maxWidth = 0;
-    bool fits = true;
+    bool fits = true;      // its lines, at their full height, fit the rect
+    bool fitsWidth = true; // its lines fit across, no word cut
     bool ellipsis = false;
     float ellipsisX = 0, ellipsisBaseline = 0;
     int ellipsisFrom = -1; // the character the ellipsis takes its style from
@@ -499,6 +500,40 @@ std::vector<Line> BreakLines(const TextGenerator::Shaped& s, float width, bool w
     return lines;
 }
 
+// The overflow modes that drop the lines a rect's height does not hold.
+bool Cuts(TextOverflowModes overflow) {
+    return overflow == TextOverflowModes::Truncate || overflow == TextOverflowModes::Ellipsis ||
+           overflow == TextOverflowModes::Page || overflow == TextOverflowModes::Linked;
+}
+
+// Whether every letter's picture, on its baseline as laid out, lies between
+// the rect's top and bottom (`rectHeight`), give or take a pixel: the drawn
+// baseline is rounded to a whole pixel, and a letter's outermost row is its
+// antialiased edge. Draws the letters' pictures, which drawing needs anyway.
+bool LettersFitHeight(const TextGenerator::Shaped& s, const TextInfo& info, float rectHeight) {
+    for (std::size_t i = 0; i < s.chars.size(); ++i) {
+        const auto& c = s.chars[i];
+        if (!c.ink || !c.font || !info.characterInfo[i].isVisible) {
+            continue;
+        }
+        FontFace& face = c.font->Face(std::max(c.size, 1.0f), c.syntheticBold, c.syntheticItalic);
+        std::u32string run;
+        for (int k = 0; k < c.runLength; ++k) {
+            run.push_back(s.chars[i + static_cast<std::size_t>(k)].c);
+        }
+        const FontFace::Bitmap& b = run.empty() ? face.GlyphBitmap(c.c) : face.RunBitmap(run);
+        if (!b.page) {
+            continue;
+        }
+        const float k = c.size / face.pixelSize();
+        const float top = info.characterInfo[i].baseline + static_cast<float>(b.top) * k;
+        if (top < -1 || top + static_cast<float>(b.height) * k > rectHeight + 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::unique_ptr<TextGenerator::Laid> LayOut(std::shared_ptr<const TextGenerator::Shaped> shaped, const TextSettings& st, Vector2 size) {
     Add(&Counts::Layouts);
     auto laid = std::make_unique<TextGenerator::Laid>();
@@ -556,11 +591,11 @@ std::unique_ptr<TextGenerator::Laid> LayOut(std::shared_ptr<const TextGenerator:
     }
     laid->blockHeight = y;
     laid->maxWidth = maxWidth;
-    laid->fits = !brokeWord && y <= size.y + 0.01f && (st.wordWrap || maxWidth <= size.x + 0.01f);
+    laid->fitsWidth = !brokeWord && (st.wordWrap || maxWidth <= size.x + 0.01f);
+    laid->fits = laid->fitsWidth && y <= size.y + 0.01f;
 
     // Lines that do not fit the height, for the cutting overflow modes.
-    const bool cuts = st.overflow == TextOverflowModes::Truncate || st.overflow == TextOverflowModes::Ellipsis ||
-                      st.overflow == TextOverflowModes::Page || st.overflow == TextOverflowModes::Linked;
+    const bool cuts = Cuts(st.overflow);
     if (cuts && y > size.y + 0.01f) {
         std::size_t kept = 0;
         while (kept < info.lineInfo.size() && info.lineInfo[kept].ascender + info.lineInfo[kept].lineHeight <= size.y + 0.01f) {
@@ -762,8 +797,10 @@ void TextGenerator::EnsureLaid(Vector2 size) {
         _laid = LayOut(_shaped, _settings, size);
         return;
     }
-    // The largest size in quarter points that fits, by bisection; the
-    // smallest allowed size when none does.
+    // The largest size when its letters fit: a text that shows whole keeps
+    // its size in every script. Else the largest size in quarter points whose
+    // lines fit, by bisection (the size a text too long for its box has
+    // always shrunk to); the smallest allowed size when none does.
     const auto parsed = Parse(Base::Utf8::ToCodePoints(_text), _settings.richText, _settings.fontStyle);
     const int lo0 = static_cast<int>(std::ceil(std::max(_settings.fontSizeMin, 0.25f) * 4));
     const int hi0 = std::max(lo0, static_cast<int>(std::floor(_settings.fontSizeMax * 4)));
@@ -772,7 +809,13 @@ void TextGenerator::EnsureLaid(Vector2 size) {
         return LayOut(std::move(shaped), _settings, size);
     };
     std::unique_ptr<Laid> best = at(hi0);
-    if (!best->fits) {
+    // A block taller than the rect by its lines' height alone still shows
+    // whole when its letters stay inside: a tall script's font (Arabic) has
+    // far more line height than its letters use. The cutting modes drop such
+    // a line, so for them the lines decide.
+    const bool lettersFit =
+        best->fits || (best->fitsWidth && !Cuts(_settings.overflow) && LettersFitHeight(*best->shaped, best->info, size.y));
+    if (!lettersFit) {
         int lo = lo0, hi = hi0 - 1;
         std::unique_ptr<Laid> found;
         while (lo <= hi) {

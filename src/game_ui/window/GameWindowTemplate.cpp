@@ -251,10 +251,14 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     Fill(m.NavigationBar, Paper);
     m.Back = MakeButton("Back", m.NavigationBar, {0, 0.5f}, {12, 0}, "<", sprites.Back);
     m.GameTitle = Label("GameTitle", m.NavigationBar, 20, Ink);
+    // Clear of the back button on either side, so it stays centred; a long
+    // title shrinks rather than run under the buttons.
+    m.GameTitle->rectTransform()->SetSizeDelta({-2 * (12 + ButtonSide + 8), 0});
+    UI::TemplateParts::ShrinksToFit(m.GameTitle, 20);
     m.Settings = MakeButton("Settings", m.NavigationBar, {1, 0.5f}, {-12, 0}, "...", sprites.Settings);
     m.Settings->gameObject()->SetActive(false);
     // Right to left: settings, the coins counter while coins are on, the store.
-    m.Store = MakeButton("Store", m.NavigationBar, {1, 0.5f}, {-StoreRight, 0}, "$");
+    m.Store = MakeButton("Store", m.NavigationBar, {1, 0.5f}, {-StoreRight, 0}, "$", sprites.Store);
     m.Store->gameObject()->SetActive(false);
     RectTransform* badge = Box("StoreBadge", m.Store->gameObject()->transform(), {1, 1}, {10, 10});
     Fill(badge, Color::FromBytes(0xEB, 0x57, 0x57));

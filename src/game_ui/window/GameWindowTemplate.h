@@ -24,10 +24,12 @@ struct Sprites {
     std::shared_ptr<Engine::Sprite> Trophy;
     // The coins counter's coin, white, tinted gold.
     std::shared_ptr<Engine::Sprite> Coin;
-    // The top bar's back arrow (pointing left) and settings gear, white,
-    // tinted as the bar's texts; without them the buttons keep typed marks.
+    // The top bar's back arrow (pointing left), settings gear and store bag,
+    // white, tinted as the bar's texts; without them the buttons keep typed
+    // marks.
     std::shared_ptr<Engine::Sprite> Back;
     std::shared_ptr<Engine::Sprite> Settings;
+    std::shared_ptr<Engine::Sprite> Store;
 };
 
 // Registers the builder under Name for GameWindowView (once per process is

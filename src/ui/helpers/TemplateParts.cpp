@@ -71,12 +71,15 @@ Engine::TextComponent* ShrinksToFit(Engine::TextComponent* text, float fontSize)
     text->SetFontSizeMax(fontSize);
     text->SetFontSizeMin(fontSize / 2);
     text->SetEnableAutoSizing(true);
+    // Wrapping lets a word too wide for the box at the smallest size (a
+    // missing text's key) break onto lines of its own rather than run out.
+    text->SetEnableWordWrapping(true);
     return text;
 }
 
 Engine::TextComponent* KeyedLabel(Engine::GameObject* object, const char* key, float fontSize,
                                   Engine::Color color, Engine::TextAlignmentOptions alignment) {
-    Engine::TextComponent* text = Label(object, fontSize, color, alignment);
+    Engine::TextComponent* text = ShrinksToFit(Label(object, fontSize, color, alignment), fontSize);
     ShowKey(text, key);
     auto* field = object->AddComponent<Localization::LocalizedTextTextField>();
     field->NeedUpdateFontStyleSettings = false;
@@ -91,7 +94,8 @@ VaneButton* KeyedButton(Engine::GameObject* object, Engine::Color fill, Engine::
     object->AddComponent<Engine::Button>();
     auto* button = object->AddComponent<VaneButton>();
     Engine::GameObject* label = Node("Label", object->transform(), {0, 0}, {1, 1});
-    Engine::TextComponent* text = Label(label, fontSize, textColor, Engine::TextAlignmentOptions::Center);
+    Engine::TextComponent* text =
+        ShrinksToFit(Label(label, fontSize, textColor, Engine::TextAlignmentOptions::Center), fontSize);
     button->Setup(text, textColor, Engine::Color{textColor.r, textColor.g, textColor.b, textColor.a * 0.6f});
     ShowKey(text, key);
     auto* localized = label->AddComponent<Localization::LocalizedTextTextField>();

@@ -57,19 +57,20 @@ void ShowKey(Engine::TextComponent* text, const char* key);
 Engine::TextComponent* MirroredBack(Engine::TextComponent* text);
 
 // `text` (drawn at `fontSize`) shrinks into its rect down to half that size
-// when a language's text runs longer than the template's; a text that fits
-// keeps its size.
+// when a language's text runs longer than the template's, wrapping where a
+// line allows; a text that fits keeps its size.
 Engine::TextComponent* ShrinksToFit(Engine::TextComponent* text, float fontSize);
 
 // A label on `object` that shows the language's text of `key` in the
-// language's font at the template's `fontSize`.
+// language's font at the template's `fontSize`, shrinking to fit.
 Engine::TextComponent*
 KeyedLabel(Engine::GameObject* object, const char* key, float fontSize, Engine::Color color,
            Engine::TextAlignmentOptions alignment = Engine::TextAlignmentOptions::Center);
 
 // A button over the whole of `object`, filled with `fill` (sliced over
 // `panel` when one is given), whose centred label shows the language's text
-// of `key` in `textColor` (paler while the button is disabled). `field`,
+// of `key` in `textColor` (paler while the button is disabled) shrinks to
+// fit. `field`,
 // when given, receives the label's localised field.
 VaneButton* KeyedButton(Engine::GameObject* object, Engine::Color fill, Engine::Color textColor,
                         const char* key, float fontSize,

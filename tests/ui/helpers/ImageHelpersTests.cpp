@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "ScreensTestSupport.h"
 #include "base/Exceptions.h"
@@ -29,6 +32,60 @@ TEST(GridTexture, ACellWithOpaqueStripsAlongTheTopAndRight) {
     EXPECT_EQ(texture->filterMode(), Engine::FilterMode::Point);
     EXPECT_EQ(texture->applyCount(), 1);
     EXPECT_THROW(Tallyrun::UI::TextureHelper::CreateGridTexture(0, 0), Base::ArgumentOutOfRangeException);
+}
+
+// Averaged down at any ratio, a picture of dark lines one pixel wide still
+// shows every line, darker than its ground, and keeps its mean colour.
+TEST(Downscaled, EveryThinLineShowsAndTheMeanColourStays) {
+    struct Case {
+        int From, To;
+    };
+    for (const Case c : {Case{512, 250}, Case{512, 256}, Case{256, 250}, Case{300, 300}}) {
+        SCOPED_TRACE(std::to_string(c.From) + " to " + std::to_string(c.To));
+        auto source = Engine::Texture2D::Create(c.From, 4, Engine::TextureFormat::RGBA32, 1, false);
+        double sourceInk = 0;
+        for (int x = 0; x < c.From; ++x) {
+            const bool line = x % 7 == 3;
+            sourceInk += line ? 4 : 0;
+            for (int y = 0; y < 4; ++y) {
+                source->SetPixel(x, y, line ? Engine::Color::black() : Engine::Color::white());
+            }
+        }
+        const auto scaled = Tallyrun::UI::TextureHelper::Downscaled(*source, c.To, 2);
+        ASSERT_EQ(scaled->width(), c.To);
+        ASSERT_EQ(scaled->height(), 2);
+        EXPECT_EQ(scaled->filterMode(), Engine::FilterMode::Point);
+        double ink = 0;
+        for (int x = 0; x < c.To; ++x) {
+            ink += 2 * (1 - scaled->GetPixel(x, 0).r);
+        }
+        const double ratio = static_cast<double>(c.From) / c.To;
+        EXPECT_NEAR(ink * ratio * 2, sourceInk, sourceInk * 0.02) << "as much ink, spread over fewer pixels";
+        for (int line = 3; line < c.From; line += 7) {
+            const int at = static_cast<int>((line + 0.5) / ratio);
+            float darkest = 0;
+            for (int x = std::max(at - 1, 0); x <= std::min(at + 1, c.To - 1); ++x) {
+                darkest = std::max(darkest, 1 - scaled->GetPixel(x, 1).r);
+            }
+            EXPECT_GT(darkest, 0.2f) << "the line at " << line;
+        }
+    }
+}
+
+TEST(Downscaled, ATransparentPixelLendsNoColourAndSizesOutsideTheSourceThrow) {
+    auto source = Engine::Texture2D::Create(2, 1, Engine::TextureFormat::RGBA32, 1, false);
+    source->SetPixel(0, 0, Engine::Color::red());
+    source->SetPixel(1, 0, Engine::Color(0, 1, 0, 0));
+    const Engine::Color mixed = Tallyrun::UI::TextureHelper::Downscaled(*source, 1, 1)->GetPixel(0, 0);
+    EXPECT_NEAR(mixed.r, 1, 0.01f);
+    EXPECT_NEAR(mixed.g, 0, 0.01f);
+    EXPECT_NEAR(mixed.a, 0.5f, 0.01f);
+    for (const auto& [width, height] : {std::pair{0, 1}, {3, 1}, {1, 0}, {1, 2}}) {
+        EXPECT_THROW(Tallyrun::UI::TextureHelper::Downscaled(*source, width, height), Base::ArgumentOutOfRangeException)
+            << width << " x " << height;
+    }
+    auto compressed = Engine::Texture2D::Create(4, 4, Engine::TextureFormat::DXT1, 1, false);
+    EXPECT_THROW(Tallyrun::UI::TextureHelper::Downscaled(*compressed, 2, 2), Base::ArgumentException);
 }
 
 TEST(Radius, TheMultiplierFormulasAndTheirFloors) {

@@ -44,7 +44,7 @@ void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
     });
     GameWindowTemplate::Register({SceneSprite(s.Assets, "onboarding_hand"), s.Trophy,
                                   SceneSprite(s.Assets, "coin"), SceneSprite(s.Assets, "menu/back"),
-                                  SceneSprite(s.Assets, "menu/me_settings")});
+                                  SceneSprite(s.Assets, "menu/me_settings"), SceneSprite(s.Assets, "menu/store")});
     GameWindowTemplate::AddTo(windows);
 }
 

@@ -39,6 +39,7 @@ using UI::TemplateParts::Label;
 using UI::TemplateParts::MirroredBack;
 using UI::TemplateParts::Node;
 using UI::TemplateParts::Panel;
+using UI::TemplateParts::ShrinksToFit;
 using UI::TemplateParts::Palette::Ink;
 using UI::TemplateParts::Palette::Muted;
 using UI::TemplateParts::Palette::Blue;
@@ -82,11 +83,10 @@ template <class View> Card BuildCard(const char* name, Transform* parent, const 
     view->ContentRect = card.Object->rectTransform();
 
     GameObject* title = Node("Title", card.Object->transform(), {0, 1}, {1, 1}, {-32, 28}, {0, -34});
-    view->Title = MirroredBack(Label(title, 20, Ink, TextAlignmentOptions::Center));
+    view->Title = MirroredBack(ShrinksToFit(Label(title, 20, Ink, TextAlignmentOptions::Center), 20));
     view->Title->SetFontStyle(Engine::FontStyles::Bold);
     GameObject* text = Node("Text", card.Object->transform(), {0, 1}, {1, 1}, {-40, textHeight}, {0, textTop});
-    view->Text = MirroredBack(Label(text, 15, Muted, TextAlignmentOptions::Center));
-    view->Text->SetEnableWordWrapping(true);
+    view->Text = MirroredBack(ShrinksToFit(Label(text, 15, Muted, TextAlignmentOptions::Center), 15));
 
     auto* animation = card.Root->AddComponent<UiElements::VanePopupAnimation>();
     animation->_back = back;
@@ -98,8 +98,8 @@ template <class View> Card BuildCard(const char* name, Transform* parent, const 
 void MainButton(Card& card, UiElements::VanePopupView* view, const Sprites& sprites, const char* name, float y) {
     GameObject* button = Node(name, card.Object->transform(), {0.5f, 0}, {0.5f, 0}, {247, 48}, {0, y});
     Engine::Image* background = Panel(button, Blue, sprites.Panel);
-    Engine::TextComponent* text = MirroredBack(
-        Label(Node("Label", button->transform(), {0, 0}, {1, 1}), 18, Color::white(), TextAlignmentOptions::Center));
+    Engine::TextComponent* text = MirroredBack(ShrinksToFit(
+        Label(Node("Label", button->transform(), {0, 0}, {1, 1}), 18, Color::white(), TextAlignmentOptions::Center), 18));
     view->_button1 = UiElements::AddAnimatedButton(button, background, text);
 }
 
@@ -107,8 +107,8 @@ void MainButton(Card& card, UiElements::VanePopupView* view, const Sprites& spri
 void SecondButton(Card& card, UiElements::VanePopupView* view, const char* name) {
     GameObject* button = Node(name, card.Object->transform(), {0.5f, 0}, {0.5f, 0}, {247, 40}, {0, 36});
     Engine::Image* background = Fill(button, Color(1, 1, 1, 0), true);
-    Engine::TextComponent* text = MirroredBack(
-        Label(Node("Label", button->transform(), {0, 0}, {1, 1}), 17, Blue, TextAlignmentOptions::Center));
+    Engine::TextComponent* text = MirroredBack(ShrinksToFit(
+        Label(Node("Label", button->transform(), {0, 0}, {1, 1}), 17, Blue, TextAlignmentOptions::Center), 17));
     view->_button2 = UiElements::AddAnimatedButton(button, background, text);
     view->Button2Container = button;
 }
@@ -198,7 +198,8 @@ GameObject* BuildMissed(Transform* parent, const Sprites& sprites, const std::sh
 
 GameObject* BuildRestart(Transform* parent, const Sprites& sprites, const std::shared_ptr<Localization::ILocalizationController>& localization) {
     ExtraChallengeRestartPopupView* view = nullptr;
-    Card card = BuildCard("ExtraChallengeRestartPopup", parent, sprites, view, {311, 400}, -74, 44);
+    // Room for the text's three lines at full size about the same middle.
+    Card card = BuildCard("ExtraChallengeRestartPopup", parent, sprites, view, {311, 400}, -74, 60);
     view->Localization = localization;
     Transform* cardTransform = card.Object->transform();
 

@@ -102,7 +102,9 @@ GameObject* Build(Transform* parent) {
     view->_backgroundImage->SetMaterial(Engine::Material::Create());
     view->_backgroundImage->material()->SetColor(Color(1, 1, 1, 0));
 
-    GameObject* title = Node("Title", root->transform(), {0, 0.5f}, {1, 0.5f}, {0, 40}, {0, 190});
+    // Tall enough for the Arabic font's line at full size, so the title
+    // shrinks only when a language's text is too long for it.
+    GameObject* title = Node("Title", root->transform(), {0, 0.5f}, {1, 0.5f}, {0, 64}, {0, 190});
     view->_title = UI::TemplateParts::KeyedLabel(title, "BonusTitle", 26, Color(1, 1, 1, 0));
     view->_titleLocalization = title->GetComponent<Localization::LocalizedTextTextField>();
     // The window is not mirrored in Arabic, so its texts must not turn back.

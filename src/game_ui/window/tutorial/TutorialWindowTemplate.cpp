@@ -62,10 +62,14 @@ TextComponent* BottomLabel(const char* name, Transform* parent, float top, float
     Rect(object, {0.5f, 1});
     TextComponent* text = UI::TemplateParts::Label(object, 16, color, TextAlignmentOptions::Center);
     text->SetEnableWordWrapping(wrap);
-    // A long line in some language shrinks rather than run off the panel;
-    // a wrapped text takes more lines instead.
-    text->SetEnableAutoSizing(!wrap);
-    text->SetFontSizeMin(12);
+    // A long text in some language shrinks rather than run off the panel. A
+    // line (the title) takes the height of its box; a wrapped text keeps the
+    // template's size and takes more lines first.
+    text->SetEnableAutoSizing(true);
+    if (wrap) {
+        text->SetFontSizeMax(16);
+    }
+    text->SetFontSizeMin(8);
     object->AddComponent<Localization::LocalizedTextFont>()->FontStyle = style;
     return text;
 }

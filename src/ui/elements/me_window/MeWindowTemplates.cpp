@@ -279,6 +279,13 @@ GameObject* BuildWindow(Transform* parent) {
     RectTransform* title = Box("Title", header, {0, 0}, {1, 1}, {HeaderHeight, 0}, {-HeaderHeight, 0});
     view->_contentHeaderTextField = KeyedText(title, 18, Themed(Key::me_window_title_text, Color::black()),
                                               Engine::TextAlignmentOptions::Center, false);
+    // A long page name shrinks, then breaks, rather than run under the back
+    // button.
+    auto* titleText = title->gameObject()->GetComponent<Engine::TextComponent>();
+    titleText->SetFontSizeMax(18);
+    titleText->SetFontSizeMin(9);
+    titleText->SetEnableAutoSizing(true);
+    titleText->SetEnableWordWrapping(true);
     RectTransform* line = Box("Separator", header, {0, 0}, {1, 0}, {0, 0}, {0, 1});
     Paint(line, Themed(Key::me_window_horizontal_separator, Color::black()));
     view->_contentHeaderSeparator = line->gameObject();
