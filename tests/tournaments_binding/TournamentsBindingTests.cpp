@@ -148,7 +148,8 @@ TEST_F(BindingTest, PlayStartsTheDefaultGameFromTheTournamentsScreen) {
         gameProfile->Change([&](Data::GameProfileData& data) { data.TotalCountPairs = c.Pairs; });
         const auto attempts = profile->Profile().LevelAttempt;
         const auto started = profile->TotalStartedLevels();
-        TournamentsAppStateSender sender(Services());
+        const TournamentsBindingServices services = Services();
+        TournamentsAppStateSender sender(services);
         sender.PlayLevelRequested(0, 0, 10, 10);
         EXPECT_EQ(prepared, std::vector<Gameplay::GameType>{Gameplay::GameType::Default}) << c.Name;
         EXPECT_EQ(profile->Profile().LevelAttempt, attempts + 1) << c.Name;

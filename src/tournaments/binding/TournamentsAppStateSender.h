@@ -14,6 +14,9 @@ class TournamentsAppStateSender final : public ITournamentsAppStateSender {
 public:
     // The services outlive this.
     explicit TournamentsAppStateSender(const TournamentsBindingServices& services) : _services(&services) {}
+    // The services are kept by reference: a temporary would be gone by the
+    // first request.
+    explicit TournamentsAppStateSender(TournamentsBindingServices&&) = delete;
 
     std::int32_t ScoreGroup() const override { return -1; }
     Base::Event<std::int32_t>& OnLevelCompleted() override { return _onLevelCompleted; }
