@@ -73,6 +73,7 @@ void Tournaments(ProjectStartup& s) {
     binding.Ab = s.AbController.get();
     binding.Resources = FindService<Net::IResourcesProvider>().get();
     binding.Awards = s.Awards.Manager.get();
+    binding.Localization = s.Localization.Controller;
     binding.App = s.App.get();
     binding.Config = s.ConfigController.get();
     binding.SupportDesk = dynamic_cast<Platform::VaneZendesk*>(s.SupportDesk.get());

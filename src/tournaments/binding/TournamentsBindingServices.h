@@ -16,6 +16,9 @@ class IDataProvider;
 namespace Corvane::LocalDataStorage {
 class LocalStorage;
 }
+namespace Corvane::Localization {
+class LocalizationControllerBase;
+}
 namespace Corvane::Net {
 class IResourcesProvider;
 class IWebRequestProvider;
@@ -75,6 +78,8 @@ struct TournamentsBindingServices {
     Platform::IVaneAbController* Ab = nullptr;
     Net::IResourcesProvider* Resources = nullptr;
     Awards::AwardsManager* Awards = nullptr;
+    // The game's texts, where a tournament bundle's texts are added.
+    std::shared_ptr<Localization::LocalizationControllerBase> Localization;
     Platform::IVaneAppController* App = nullptr;
     Platform::IConfigController* Config = nullptr;
     Platform::VaneZendesk* SupportDesk = nullptr;

@@ -30,7 +30,7 @@ std::unique_ptr<ITournamentsResourceLoader> TournamentsWrapper::MakeResourceLoad
     loader.AppVersion = root.AppInfo()->AppVersion();
     loader.DefaultBundleDataName = root.AppInfo()->DefaultBundleDataName();
     loader.RequiredBannerType = root.Data()->BannerType();
-    loader.Localization = Localization::LocalizationControllerBase::Instance();
+    loader.Localization = _services.Localization;
     return std::make_unique<TournamentsResourceLoader>(std::move(loader));
 }
 
