@@ -76,7 +76,7 @@ protected:
         EventPreparationSettings moduleSettings;
         holiday = std::make_shared<EventPreparationController>(EventPreparationControllerInitializationData{
             *app, *remote, *storage, std::move(moduleSettings), {0, 101, 103, 1, 107}, {0, 101, 103, 1, 107}, true,
-            std::make_shared<NoSounds>(), nullptr, nullptr});
+            std::make_shared<NoSounds>(), nullptr, nullptr, {}});
         events = std::make_unique<Core::EventsController>();
         Core::EventsControllerInitializationManagers m;
         m.EventTypeControllers = {holiday};
