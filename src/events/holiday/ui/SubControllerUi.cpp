@@ -11,6 +11,9 @@
 #include "events/framework/ui/popups/CommonPromoPopupWithGradientVc.h"
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
+#include "events/framework/ui/themes/SubControllerThemes.h"
+#include "events/holiday/EventPreparationAnalytics.h"
+#include "events/holiday/packages/EventPreparationGradientSettings.h"
 #include "events/holiday/event/PreparationEvent.h"
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/processor/SubControllerProcessor.h"
@@ -128,6 +131,14 @@ bool SubControllerUi::OpenPromoPopup(PreparationEvent& event, std::string_view p
     }
     const std::uint32_t id = event.EventId();
     const auto play = [this, id] {
+        SubControllerProcessor* processor = _controller->Processor();
+        if (PreparationEvent* found = processor ? processor->GetEvent(id) : nullptr) {
+            auto& saved = found->Data();
+            EventPreparationAnalytics::MakeOnboarding(*found, saved.OnboardingValue(), [&saved](std::uint32_t value) {
+                saved.SetOnboardingValue(value);
+                saved.Save();
+            }).PromoPopupClick();
+        }
         OpenEventScreen(id, PromoScreenId, false);
     };
     const auto close = [this, &event] { RemoveSets(event); };
@@ -175,6 +186,14 @@ bool SubControllerUi::OpenPromoPopup(PreparationEvent& event, std::string_view p
         s.Segment = event.ContentSegment();
         s.OpenPlacement = std::string(placement);
         s.NeedCloseButton = data->PromoPopupType == PromoType::WithGradientAndCloseButton;
+        s.LocalizedOkButton = Text(event, "um_holiday_ok");
+        s.OnOkPressed = close;
+        PromoColors colors = GetPromoPopupColors(event, data->PromoPopupGradientSettings);
+        s.GradientColorTop = colors.Top;
+        s.GradientColorBottom = colors.Bottom;
+        s.ButtonShadowColor = colors.ButtonShadow;
+        s.GradientPoints = std::move(colors.Points);
+        s.GradientAngle = data->PromoPopupGradientSettings.Angle;
         opened = windows->Open<Core::CommonPromoPopupWithGradientVc, Core::CommonPromoPopupWithGradientSettings>(
                      s, true) != nullptr;
     }
@@ -185,6 +204,43 @@ bool SubControllerUi::OpenPromoPopup(PreparationEvent& event, std::string_view p
     event.Data().SetIsPromoPopupShown(true);
     event.Data().Save();
     return true;
+}
+
+SubControllerUi::PromoColors SubControllerUi::GetPromoPopupColors(
+    PreparationEvent& event, const EventPreparationGradientSettings& gradient) const {
+    PromoColors found;
+    std::string missing;
+    Core::SubControllerThemes* themes = _controller->Framework().Themes;
+    if (!themes || !event.Packages().TryAddThemesSettings(PackageType::Resources)) {
+        missing = "themes_provider_null";
+    } else {
+        const auto color = [&](std::string_view key, const std::string& token) {
+            const auto value = themes->GetColor(PreparationEvent::EventTypeId, event.EventId(),
+                                                static_cast<std::uint32_t>(PackageType::Resources), key, false, false);
+            if (!value) {
+                missing += token + ",";
+            }
+            return value.value_or(Engine::Color::clear());
+        };
+        found.Top = color("um_event_preparation_promopopup_gradient_top", "gradient_top");
+        found.Bottom = color("um_event_preparation_promopopup_gradient_bottom", "gradient_bottom");
+        found.ButtonShadow = color("um_event_preparation_promopopup_button_shadow", "button_shadow");
+        for (std::size_t i = 0; i < gradient.GradientPoints.size(); ++i) {
+            const auto& point = gradient.GradientPoints[i];
+            found.Points.emplace_back(point.Position, color(point.ColorKey, "gradient_color_" + std::to_string(i)));
+        }
+        if (!missing.empty()) {
+            missing.pop_back();
+            missing = "promo popup. has no values for: " + missing;
+        }
+    }
+    if (missing.empty()) {
+        return found;
+    }
+    EventPreparationAnalytics::GameHandledException(PackageType::Resources, Core::Analytics::ExceptionReason::invalid_value,
+                                                    "CommonEventThemesProviderSimpleScriptableStrings",
+                                                    "event_id:" + std::to_string(event.EventId()) + ". error: " + missing);
+    return {};
 }
 
 void SubControllerUi::ClosePromoPopup() {

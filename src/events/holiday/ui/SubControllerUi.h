@@ -1,12 +1,15 @@
 #pragma once
 
+#include "engine/Color.h"
 #include "events/framework/contract/EventTypeProviders.h"
+#include "ui/elements/gradients/VaneGradientPoint.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Corvane::VaneUI {
 class IWindowsManager;
@@ -16,6 +19,7 @@ namespace Corvane::Tallyrun::Events::Preparation {
 
 class EventPreparationController;
 class PreparationEvent;
+struct EventPreparationGradientSettings;
 
 // The holiday's door to the player's windows: the framework's UI questions
 // for type 101 and the popups of its events, all the framework's common
@@ -52,6 +56,16 @@ public:
     // The award the finish-win popup shows: the config's lowest Value, the
     // first of equals; 0 for an event without awards.
     std::uint32_t FirstAwardId() const { return _firstAwardId; }
+
+    // The gradient promo's colours from the event's Resources themes; any
+    // missing key is reported once and gives clear colours and no points.
+    struct PromoColors {
+        Engine::Color Top = Engine::Color::clear();
+        Engine::Color Bottom = Engine::Color::clear();
+        Engine::Color ButtonShadow = Engine::Color::clear();
+        std::vector<UiElements::VaneGradientPoint> Points;
+    };
+    PromoColors GetPromoPopupColors(PreparationEvent& event, const EventPreparationGradientSettings& gradient) const;
 
 private:
     VaneUI::IWindowsManager* Windows() const;
