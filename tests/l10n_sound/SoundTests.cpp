@@ -71,6 +71,22 @@ TEST_F(SoundTest, AHigherPrioritySetWinsUntilItIsRemoved) {
     EXPECT_EQ(PlayingClip("Match"), later.get());
 }
 
+// A module removes its set as it is destroyed, which at exit comes after
+// the engine host stopped: the removal makes no mixer (there is no host to
+// make one on) and the set is gone for the next host.
+TEST(SoundSets, ASetRemovedAfterTheHostStoppedIsGoneWithoutAMixer) {
+    auto clip = Clip("late", 1);
+    auto set = Set({Sound("Match", clip)});
+    {
+        Engine::Gamehost host;
+        PlaybackController::AddSettings(set);
+    }
+    EXPECT_NO_THROW(PlaybackController::RemoveSettings(set));
+    Engine::Gamehost next;
+    PlaybackController::PlaySound("Match");
+    EXPECT_TRUE(PlaybackController::Mixer().Playing("Match").empty());
+}
+
 TEST_F(SoundTest, ACopyLimitDropsTheExtraRequestWithoutItsCallback) {
     PlaybackController::AddSettings(Set({Sound("Coin", Clip("coin", 0.2f), 2)}));
     int finished = 0;

@@ -119,7 +119,9 @@ void AddSettings(std::shared_ptr<const ISoundEngineSettings> settings) {
 }
 
 void RemoveSettings(const std::shared_ptr<const ISoundEngineSettings>& settings) {
-    Engine& state = Ready();
+    // Owners remove their sets as they are destroyed, after the engine host
+    // may have stopped: removing needs no mixer, so none is made.
+    Engine& state = State();
     auto it = std::ranges::find(state.SettingsList, settings);
     if (it == state.SettingsList.end()) {
         return;

@@ -18,7 +18,9 @@ namespace Corvane::Tallyrun::Gameplay {
 struct GameModeServices {
     std::shared_ptr<Data::IGameProfileManager> GameProfileManager;
     std::shared_ptr<Data::IGameTimeManager> GameTimeManager;
-    std::shared_ptr<DailyChallenge::IDailyChallengeAppStateSender> DailyChallenge;
+    // Weak: the daily challenge's sender is the module's and holds the game's
+    // services (these among them); its owner is the composition root.
+    std::weak_ptr<DailyChallenge::IDailyChallengeAppStateSender> DailyChallenge;
     std::shared_ptr<Platform::IGameAnalyticsSender> GameAnalyticsSender;
     std::shared_ptr<Economy::IExtendedParamsProvider> ExtendedParams;
     std::shared_ptr<Events::IEventsCoreWrapper> EventsCoreWrapper;

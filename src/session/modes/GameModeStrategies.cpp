@@ -149,9 +149,8 @@ void GameModeStrategyDailyChallenges::OnLevelStarted() {
     if (!_gameData) {
         return;
     }
-    if (Services().DailyChallenge) {
-        Services().DailyChallenge->OnLevelStarted(_gameData->DateTime(), _gameData->LevelProgress(),
-                                                  _gameData->GetPlayClickSource());
+    if (const auto sender = Services().DailyChallenge.lock()) {
+        sender->OnLevelStarted(_gameData->DateTime(), _gameData->LevelProgress(), _gameData->GetPlayClickSource());
     }
     if (ShouldResetProgress(*_gameData)) {
         _gameData->SetLevelProgress(0);
@@ -163,20 +162,20 @@ void GameModeStrategyDailyChallenges::OnProgressUpdated(float progress) {
         return;
     }
     _gameData->SetLevelProgress(progress);
-    if (Services().DailyChallenge) {
-        Services().DailyChallenge->OnLevelProgressChanged(_gameData->DateTime(), progress);
+    if (const auto sender = Services().DailyChallenge.lock()) {
+        sender->OnLevelProgressChanged(_gameData->DateTime(), progress);
     }
 }
 
 void GameModeStrategyDailyChallenges::OnWin() {
-    if (_gameData && Services().DailyChallenge) {
-        Services().DailyChallenge->OnLevelCompleted(_gameData->DateTime(), _gameData->LevelProgress());
+    if (const auto sender = Services().DailyChallenge.lock(); _gameData && sender) {
+        sender->OnLevelCompleted(_gameData->DateTime(), _gameData->LevelProgress());
     }
 }
 
 void GameModeStrategyDailyChallenges::OnLose() {
-    if (_gameData && Services().DailyChallenge) {
-        Services().DailyChallenge->OnLevelFailed(_gameData->DateTime(), _gameData->LevelProgress());
+    if (const auto sender = Services().DailyChallenge.lock(); _gameData && sender) {
+        sender->OnLevelFailed(_gameData->DateTime(), _gameData->LevelProgress());
     }
 }
 
