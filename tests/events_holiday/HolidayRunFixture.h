@@ -38,6 +38,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,7 +116,7 @@ protected:
         m.Awards = awards;
         m.WidgetSetup = std::make_shared<std::map<std::uint32_t, std::shared_ptr<const Core::WidgetSetupList>>>();
         events->Initialize(m);
-        host.StepFrames(3, 1.0e-3f);
+        host->StepFrames(3, 1.0e-3f);
         return *holiday;
     }
     void Stop() {
@@ -132,7 +133,9 @@ protected:
         return values;
     }
 
-    Engine::Gamehost host{Engine::DeviceProfile::ForWindow(100, 100, 160)};
+    // Optional so that a case can end the engine before the module, as the
+    // game's exit does.
+    std::optional<Engine::Gamehost> host{std::in_place, Engine::DeviceProfile::ForWindow(100, 100, 160)};
     Fakes::ScopedRecordingAnalytics analytics;
     Corvane::Tests::TempDirectory dir;
     std::shared_ptr<Core::Settings::EventCoreSettingsScriptable> settings =

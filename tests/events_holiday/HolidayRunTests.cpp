@@ -51,5 +51,12 @@ TEST_F(HolidayRun, AnInstalledScorePointsEventRunsToItsWinAndStaysWonAfterAResta
     EXPECT_EQ(third.Processor()->GetEvent(9001), nullptr) << "never created again";
 }
 
+TEST_F(HolidayRun, ARunningEventIsTornDownAfterTheEngineHostHasStopped) {
+    Install();
+    ASSERT_NE(Start().Processor()->GetEvent(9001), nullptr) << "an active event with its finish timer";
+    host.reset();
+    EXPECT_NO_THROW(Stop());
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::Events::Preparation
