@@ -69,7 +69,7 @@ protected:
         controller.reset();
         ownStorage = std::make_unique<LocalDataStorage::LocalStorage>(LocalDataStorage::LocalStorageConfig::Create(2));
         controller = std::make_unique<EventPreparationController>(EventPreparationControllerInitializationData{
-            app, config, *ownStorage, std::move(settings), {0, 101}, {0, 101, 107}, true, sounds, &door, &assets});
+            app, config, *ownStorage, std::move(settings), {0, 101}, {0, 101, 107}, true, sounds, &door, &assets, {}});
         Core::EventInitializationData data;
         data.Timers = &Core::EventsTimerBehaviour::Instance();
         controller->Initialize(data);
@@ -190,7 +190,7 @@ TEST_F(ControllerTest, APlayRequestGoesOutThroughTheLevelsProvider) {
 
 TEST_F(ControllerTest, ProvidersAnswerBeforeInitialize) {
     EventPreparationController made(EventPreparationControllerInitializationData{
-        app, config, storage, {}, {}, {}, true, sounds, &door, &assets});
+        app, config, storage, {}, {}, {}, true, sounds, &door, &assets, {}});
     EXPECT_TRUE(made.ProviderEventsStates().GetEventsInfos().empty());
     EXPECT_FALSE(made.ProviderLevels().GetBytesFromLevelPack(9001, 1).has_value());
     EXPECT_TRUE(made.GetCachedEvents().empty());

@@ -1,142 +1,12 @@
-// The holiday event from an installed fixture to its close, on the events
-// framework with only this type: a temporary data folder, a fixed clock and
-// no live-ops link, so the cached config the install wrote is what runs.
-#include "../events_framework/FakeEventType.h"
-#include "awards/images/IAwardsContentProvider.h"
-#include "awards/manager/AwardsManager.h"
-#include "core/engine/RoutineManager.h"
-#include "core/json/LibraryJsonProvider.h"
-#include "core/runtime/CTime.h"
-#include "core/utils/ApplicationUtils.h"
-#include "engine/Gamehost.h"
-#include "events/framework/common/CommonEventSoundsController.h"
-#include "events/framework/contract/EventTypeFeatures.h"
-#include "events/framework/controller/EventsController.h"
-#include "events/framework/records/DateTimeExt.h"
-#include "events/framework/settings/scene/EventCoreSettingsSceneScriptable.h"
-#include "events/holiday/HolidaySavedData.h"
-#include "events/holiday/module/EventPreparationController.h"
-#include "events/holiday/processor/SubControllerProcessor.h"
-#include "fakes/FakeConfigController.h"
-#include "fakes/FakeFolderDataProvider.h"
-#include "fakes/FakeLocalizationController.h"
-#include "fakes/FakeSupportDesk.h"
-#include "fakes/FakeVaneAppController.h"
-#include "fakes/FakeVaneUtils.h"
-#include "fakes/RecordingAnalytics.h"
-#include "net/CNetwork.h"
-#include "net/ServerSettings.h"
-#include "platform/api/NoAbTests.h"
-#include "storage/store/LocalStorage.h"
-#include "support/Program.h"
-#include "support/TempFiles.h"
-
-#include <gtest/gtest.h>
-#include <memory>
-#include <string>
-#include <vector>
+// The holiday event from an installed fixture to its close, through its
+// logic only (no screens).
+#include "HolidayRunFixture.h"
 
 namespace Corvane::Tallyrun::Events::Preparation {
 namespace {
 
-using State = PreparationEventState;
-
-class NoSounds final : public Core::IEventSounds {
-public:
-    void AddSettings(std::shared_ptr<const Sound::ISoundEngineSettings>) override {}
-    void RemoveSettings(const std::shared_ptr<const Sound::ISoundEngineSettings>&) override {}
-    void PlaySound(const std::string&) override {}
-};
-
-class HolidayRun : public testing::Test {
-protected:
-    HolidayRun() {
-        Corvane::Utils::ApplicationUtils::SetPersistentDirectory((dir / "persistent").string());
-        // An hour after the install's start day.
-        Corvane::Core::CTime::SetUtcNow(Core::Records::DateTimeExt::FromUnixTimestamp(1'798'070'400 + 3600));
-        settings->SetScene(std::make_shared<Core::Settings::EventCoreSettingsSceneScriptable>());
-        remote->Load();
-        Net::ServerSettings::Init(*Net::ServerSettingsScrObj::FromJson(R"({"links": []})"));
-    }
-    ~HolidayRun() override {
-        Stop();
-        Net::ServerSettings::Init(nullptr);
-    }
-
-    void Install() const {
-        const auto installed = Corvane::Tests::RunProgram(
-            TALLYRUN_EVENTS_TOOL, {"install", TALLYRUN_TEST_DATA "/events/holiday/scorepoints", "--data-dir",
-                                   dir.Path().string(), "--start", "2026-12-24"});
-        ASSERT_EQ(installed.ExitCode, 0) << installed.Err;
-    }
-    // A start of the game: the framework and the module read the folder again.
-    EventPreparationController& Start() {
-        Stop();
-        storage = std::make_unique<LocalDataStorage::LocalStorage>(LocalDataStorage::LocalStorageConfig::Create(2));
-        EventPreparationSettings moduleSettings;
-        holiday = std::make_shared<EventPreparationController>(EventPreparationControllerInitializationData{
-            *app, *remote, *storage, std::move(moduleSettings), {0, 101, 103, 1, 107}, {0, 101, 103, 1, 107}, true,
-            std::make_shared<NoSounds>(), nullptr, nullptr});
-        events = std::make_unique<Core::EventsController>();
-        Core::EventsControllerInitializationManagers m;
-        m.EventTypeControllers = {holiday};
-        m.Settings = settings;
-        m.AdapterUi = adapters;
-        m.AdapterLevels = adapters;
-        m.AdapterTutorial = adapters;
-        m.AdapterBanner = adapters;
-        m.AdapterRewards = adapters;
-        m.AdapterGradual = adapters;
-        m.AppController = app;
-        m.ConfigController = remote;
-        m.AbController = std::make_shared<Platform::NoAbTests>();
-        m.VaneUtils = std::make_shared<Fakes::FakeVaneUtils>();
-        m.CNetwork = network;
-        m.Zendesk = std::make_shared<Fakes::FakeSupportDesk>();
-        // Offline awards: claims are kept for a later sync.
-        awards = std::make_shared<Corvane::Awards::AwardsManager>();
-        awards->Init({awardsPrefs, json, *app, *network, localization, {}, ab, Corvane::Awards::AwardsServiceLinks{},
-                      noAwardsContent, *Corvane::Utils::RoutineManager::Instance()},
-                     {});
-        m.Awards = awards;
-        m.WidgetSetup = std::make_shared<std::map<std::uint32_t, std::shared_ptr<const Core::WidgetSetupList>>>();
-        events->Initialize(m);
-        host.StepFrames(3, 1.0e-3f);
-        return *holiday;
-    }
-    void Stop() {
-        events.reset();
-        awards.reset();
-        holiday.reset();
-        storage.reset();
-    }
-    std::vector<std::string> Sent(const std::string& name, const std::string& param) const {
-        std::vector<std::string> values;
-        for (const auto& sent : analytics->EventsNamed(name)) {
-            values.push_back(sent.Param(param).value_or("-"));
-        }
-        return values;
-    }
-
-    Engine::Gamehost host{Engine::DeviceProfile::ForWindow(100, 100, 160)};
-    Fakes::ScopedRecordingAnalytics analytics;
-    Corvane::Tests::TempDirectory dir;
-    std::shared_ptr<Core::Settings::EventCoreSettingsScriptable> settings =
-        std::make_shared<Core::Settings::EventCoreSettingsScriptable>();
-    std::shared_ptr<Core::Testing::FakeEventsAdapters> adapters = std::make_shared<Core::Testing::FakeEventsAdapters>();
-    std::shared_ptr<Fakes::FakeVaneAppController> app = std::make_shared<Fakes::FakeVaneAppController>();
-    std::shared_ptr<Fakes::FakeConfigController> remote = std::make_shared<Fakes::FakeConfigController>();
-    std::shared_ptr<Net::CNetwork> network = std::make_shared<Net::CNetwork>(7, Net::CNetworkOptions{});
-    Fakes::FakeFolderDataProvider awardsPrefs{dir / "prefs"};
-    Corvane::Json::LibraryJsonProvider json;
-    Fakes::FakeLocalizationController localization;
-    Platform::NoAbTests ab;
-    Corvane::Awards::NoAwardsContent noAwardsContent;
-    std::shared_ptr<Corvane::Awards::AwardsManager> awards;
-    std::unique_ptr<LocalDataStorage::LocalStorage> storage;
-    std::shared_ptr<EventPreparationController> holiday;
-    std::unique_ptr<Core::EventsController> events;
-};
+using Testing::HolidayRun;
+using Testing::State;
 
 TEST_F(HolidayRun, AnInstalledScorePointsEventRunsToItsWinAndStaysWonAfterARestart) {
     Install();
@@ -179,6 +49,13 @@ TEST_F(HolidayRun, AnInstalledScorePointsEventRunsToItsWinAndStaysWonAfterAResta
     auto& third = Start();
     ASSERT_NE(third.Processor(), nullptr);
     EXPECT_EQ(third.Processor()->GetEvent(9001), nullptr) << "never created again";
+}
+
+TEST_F(HolidayRun, ARunningEventIsTornDownAfterTheEngineHostHasStopped) {
+    Install();
+    ASSERT_NE(Start().Processor()->GetEvent(9001), nullptr) << "an active event with its finish timer";
+    host.reset();
+    EXPECT_NO_THROW(Stop());
 }
 
 } // namespace

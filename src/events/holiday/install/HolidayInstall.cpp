@@ -3,6 +3,7 @@
 #include "core/di/ServiceBinding.h"
 #include "core/log/Logging.h"
 #include "events/holiday/module/EventPreparationController.h"
+#include "events/holiday/ui/HolidayScreens.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IVaneAppController.h"
@@ -46,7 +47,10 @@ EventModuleInstalled InstallHoliday(::Corvane::Core::ContextBase& context, const
         static_cast<std::int32_t>(GameType::Postcard)};
     // The context keeps the services as long as the controller.
     auto controller = std::make_shared<EventPreparationController>(EventPreparationControllerInitializationData{
-        *app, *config, *storage, ReadSettings(deps.Assets), counted, counted, true, nullptr, nullptr, nullptr});
+        *app, *config, *storage, ReadSettings(deps.Assets), counted, counted, true, nullptr, nullptr, nullptr,
+        [](EventPreparationController& made) -> std::unique_ptr<IHolidayScreens> {
+            return std::make_unique<HolidayScreens>(made, HolidayScreens::Options{});
+        }});
     Corvane::Core::DI::BindService<EventPreparationController>(context, controller);
     return {controller, {}};
 }

@@ -10,6 +10,7 @@
 #include "events/holiday/event/IHolidayWindows.h"
 #include "events/holiday/event/PreparationEvent.h"
 #include "events/holiday/levels/SubControllerLevels.h"
+#include "events/holiday/module/IHolidayScreens.h"
 #include "events/holiday/module/PreparationProviders.h"
 #include "events/holiday/packages/IHolidayShowRequests.h"
 #include "events/holiday/packages/SubControllerPackageAssets.h"
@@ -68,8 +69,12 @@ struct EventPreparationController::Parts {
 
     HolidaySavedData Saved;
     PreparationProviders Providers;
-    LoggingShowRequests Show;
-    LoggingHolidayWindows Windows;
+    LoggingShowRequests LoggedShow;
+    LoggingHolidayWindows LoggedWindows;
+    // The screens, when the game made some; the logging stand-ins otherwise.
+    std::unique_ptr<IHolidayScreens> Screens;
+    IHolidayShowRequests& Show() { return Screens ? static_cast<IHolidayShowRequests&>(*Screens) : LoggedShow; }
+    IHolidayWindows& Windows() { return Screens ? static_cast<IHolidayWindows&>(*Screens) : LoggedWindows; }
     Core::CommonEventSoundsControllerParted Sounds;
     std::shared_ptr<Core::IEventSounds> Playback;
     // Ids of each registered set, marked.
@@ -84,13 +89,20 @@ struct EventPreparationController::Parts {
 EventPreparationController::EventPreparationController(EventPreparationControllerInitializationData initializationData)
     : _initializationData(std::move(initializationData)),
       _parts(std::make_unique<Parts>(_initializationData,
-                                     _initializationData.Sounds ? _initializationData.Sounds : Core::PlaybackSounds())) {}
+                                     _initializationData.Sounds ? _initializationData.Sounds : Core::PlaybackSounds())) {
+    if (_initializationData.MakeScreens) {
+        _parts->Screens = _initializationData.MakeScreens(*this);
+        _parts->Providers.SetScreens(_parts->Screens.get());
+    }
+}
 
 EventPreparationController::~EventPreparationController() {
     _parts->Subscriptions.clear();
     _parts->Providers.Detach();
     _parts->Levels.reset();
     _parts->Processor.reset();
+    _parts->Providers.SetScreens(nullptr);
+    _parts->Screens.reset();
 }
 
 std::string EventPreparationController::ModuleDirectory() const { return HolidaySavedData::ModuleFolder; }
@@ -158,8 +170,8 @@ PreparationEvent::Deps EventPreparationController::Parts::EventDeps(EventPrepara
         Saved,
         *controller.Packages(),
         *controller.Assets(),
-        Show,
-        Windows,
+        Show(),
+        Windows(),
         trackers,
         core.StartConditions,
         core.Awards,

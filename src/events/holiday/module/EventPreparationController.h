@@ -5,6 +5,7 @@
 #include "events/holiday/module/EventPreparationSettings.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,7 +25,9 @@ class IEventSounds;
 
 namespace Corvane::Tallyrun::Events::Preparation {
 
+class EventPreparationController;
 class IHolidayPackageAssets;
+class IHolidayScreens;
 class SubControllerProcessor;
 
 // What the game hands the module once, at start-up. The references outlive
@@ -45,6 +48,9 @@ struct EventPreparationControllerInitializationData {
     // (its packages sub-controller and bundle reader).
     Core::ICommonEventPackages* Packages = nullptr;
     IHolidayPackageAssets* Assets = nullptr;
+    // Makes the module's screens over the controller, once, as it is built;
+    // empty: no screens (requests are logged, the UI answers are quiet).
+    std::function<std::unique_ptr<IHolidayScreens>(EventPreparationController&)> MakeScreens;
 };
 
 // The holiday module as the events framework holds it (type 101, "holiday",
@@ -80,6 +86,8 @@ public:
 
     // Null before Initialize, while disabled, or without the framework's timers.
     SubControllerProcessor* Processor();
+    // The framework's sub-controllers handed to Initialize (all null before).
+    const Core::EventInitializationData& Framework() const { return CoreInitializationData(); }
     const EventPreparationSettings& Settings() const { return _initializationData.Settings; }
     // The event's play request, raised to the game through the levels
     // provider; nothing for an unknown event or one without a prepared

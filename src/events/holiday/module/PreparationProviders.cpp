@@ -1,6 +1,7 @@
 #include "events/holiday/module/PreparationProviders.h"
 
 #include "events/holiday/levels/SubControllerLevels.h"
+#include "events/holiday/module/IHolidayScreens.h"
 #include "events/holiday/processor/SubControllerProcessor.h"
 
 namespace Corvane::Tallyrun::Events::Preparation {
@@ -25,6 +26,39 @@ void PreparationProviders::Detach() {
     _relays.clear();
     _processor = nullptr;
     _levels = nullptr;
+}
+
+std::vector<std::shared_ptr<const Core::BannerRequestMeta>> PreparationProviders::GetVisibleBanners() {
+    return _screens ? _screens->GetVisibleBanners() : std::vector<std::shared_ptr<const Core::BannerRequestMeta>>{};
+}
+
+std::optional<std::string> PreparationProviders::GetEventTitle(std::uint32_t eventId) {
+    return _screens ? _screens->ProviderUi().GetEventTitle(eventId) : std::nullopt;
+}
+
+std::optional<EventWinScreenData> PreparationProviders::GetWinScreenData(std::uint32_t eventId) {
+    return _screens ? _screens->ProviderUi().GetWinScreenData(eventId) : std::nullopt;
+}
+
+std::shared_ptr<const Core::EventActionSheetData> PreparationProviders::GetActionSheetData(std::uint32_t eventId) {
+    return _screens ? _screens->ProviderUi().GetActionSheetData(eventId) : nullptr;
+}
+
+bool PreparationProviders::TryShowPopup(std::function<void()> onPopupClosed) {
+    return _screens && _screens->ProviderUi().TryShowPopup(std::move(onPopupClosed));
+}
+
+bool PreparationProviders::TryShowPopupOnWinScreen(std::function<void()> onPopupClosed) {
+    return _screens && _screens->ProviderUi().TryShowPopupOnWinScreen(std::move(onPopupClosed));
+}
+
+bool PreparationProviders::OpenEventScreen(std::uint32_t eventId, const std::string& placement) {
+    return OpenEventScreen(eventId, placement, false);
+}
+
+bool PreparationProviders::OpenEventScreen(std::uint32_t eventId, const std::string& placement,
+                                           bool isBackToWinScreen) {
+    return _screens && _screens->ProviderUi().OpenEventScreen(eventId, placement, isBackToWinScreen);
 }
 
 std::optional<Core::LevelPackBytes> PreparationProviders::GetBytesFromLevelPack(std::uint32_t eventId,

@@ -11,6 +11,7 @@
 
 namespace Corvane::Tallyrun::Events::Preparation {
 
+class IHolidayScreens;
 class SubControllerLevels;
 class SubControllerProcessor;
 
@@ -19,8 +20,8 @@ class SubControllerProcessor;
 // the processor and the levels door exist only after it. Until Attach they
 // answer as a type without events; after it they forward, and the
 // processor's and the door's events are raised again on their own. The
-// banner and screen answers are quiet (no banner, no title, no popup, no
-// screen) until the module has screens. Main thread.
+// banner and screen answers are the module's screens' (SetScreens); quiet
+// without them (no banner, no title, no popup, no screen). Main thread.
 class PreparationProviders final : public Core::IEventTypeProviderBanner,
                                    public Core::IEventTypeProviderUi,
                                    public Core::IEventTypeProviderLevels,
@@ -33,18 +34,22 @@ public:
     // Both outlive this object's use of them (Detach before they go).
     void Attach(SubControllerProcessor& processor, SubControllerLevels& levels);
     void Detach();
+    // Null: no screens. The screens outlive their use here.
+    void SetScreens(IHolidayScreens* screens) { _screens = screens; }
 
     // IEventTypeProviderBanner
     BannerShowEvent& BannerRequestShow() override { return _bannerShow; }
     BannerHideEvent& BannerRequestHide() override { return _bannerHide; }
-    std::vector<std::shared_ptr<const Core::BannerRequestMeta>> GetVisibleBanners() override { return {}; }
+    std::vector<std::shared_ptr<const Core::BannerRequestMeta>> GetVisibleBanners() override;
 
     // IEventTypeProviderUi
-    std::optional<std::string> GetEventTitle(std::uint32_t) override { return std::nullopt; }
-    std::optional<EventWinScreenData> GetWinScreenData(std::uint32_t) override { return std::nullopt; }
-    std::shared_ptr<const Core::EventActionSheetData> GetActionSheetData(std::uint32_t) override { return nullptr; }
-    bool TryShowPopup(std::function<void()>) override { return false; }
-    bool OpenEventScreen(std::uint32_t, const std::string&) override { return false; }
+    std::optional<std::string> GetEventTitle(std::uint32_t eventId) override;
+    std::optional<EventWinScreenData> GetWinScreenData(std::uint32_t eventId) override;
+    std::shared_ptr<const Core::EventActionSheetData> GetActionSheetData(std::uint32_t eventId) override;
+    bool TryShowPopup(std::function<void()> onPopupClosed) override;
+    bool TryShowPopupOnWinScreen(std::function<void()> onPopupClosed) override;
+    bool OpenEventScreen(std::uint32_t eventId, const std::string& placement) override;
+    bool OpenEventScreen(std::uint32_t eventId, const std::string& placement, bool isBackToWinScreen) override;
 
     // IEventTypeProviderLevels
     LevelStartEvent& RequestLevelStart() override { return _levelStart; }
@@ -69,6 +74,7 @@ public:
 private:
     SubControllerProcessor* _processor = nullptr;
     SubControllerLevels* _levels = nullptr;
+    IHolidayScreens* _screens = nullptr;
     std::vector<Base::Subscription> _relays;
     BannerShowEvent _bannerShow;
     BannerHideEvent _bannerHide;

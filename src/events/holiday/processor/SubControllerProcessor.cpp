@@ -1,5 +1,6 @@
 #include "events/holiday/processor/SubControllerProcessor.h"
 
+#include "engine/Gamehost.h"
 #include "core/runtime/CTime.h"
 #include "core/utils/ApplicationUtils.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
@@ -352,7 +353,11 @@ void SubControllerProcessor::Untrack(std::map<std::uint32_t, Tracked>& tracked, 
     }
     const auto timer = std::move(found->second.Timer);
     tracked.erase(found);
-    _deps.Timers.StopTimer(timer);
+    // At the game's end the timers' coroutines stopped with the engine host,
+    // and stopping one then throws.
+    if (Engine::Gamehost::CurrentOrNull()) {
+        _deps.Timers.StopTimer(timer);
+    }
 }
 
 void SubControllerProcessor::OnFinishElapsed(PreparationEvent& event) {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "events/framework/contract/EventTypeProviders.h"
+#include "events/holiday/event/IHolidayWindows.h"
+#include "events/holiday/packages/IHolidayShowRequests.h"
+
+#include <memory>
+#include <vector>
+
+namespace Corvane::Tallyrun::Events::Preparation {
+
+// The module's screens as its logic reaches them: the core's screen and
+// show requests, and the framework's UI questions with the visible banners.
+// They live a floor above the module (`ui/`); the game's installer makes
+// them. Main thread.
+class IHolidayScreens : public IHolidayWindows, public IHolidayShowRequests {
+public:
+    virtual Core::IEventTypeProviderUi& ProviderUi() = 0;
+    virtual std::vector<std::shared_ptr<const Core::BannerRequestMeta>> GetVisibleBanners() = 0;
+};
+
+} // namespace Corvane::Tallyrun::Events::Preparation

@@ -1,0 +1,312 @@
+#include "events/holiday/ui/SubControllerUi.h"
+
+#include "core/log/Logging.h"
+#include "events/framework/ui/SubControllerUi.h"
+#include "events/framework/records/DateTimeExt.h"
+#include "events/framework/ui/popups/CommonFinishPopupSettings.h"
+#include "events/framework/ui/popups/CommonFinishPopupVc.h"
+#include "events/framework/ui/popups/CommonPromoPopupSettings.h"
+#include "events/framework/ui/popups/CommonPromoPopupVc.h"
+#include "events/framework/ui/popups/CommonPromoPopupWithGradientSettings.h"
+#include "events/framework/ui/popups/CommonPromoPopupWithGradientVc.h"
+#include "events/framework/ui/popups/CommonTutorialPopupVc.h"
+#include "events/framework/ui/texts/SubControllerLocalization.h"
+#include "events/framework/ui/themes/SubControllerThemes.h"
+#include "events/holiday/EventPreparationAnalytics.h"
+#include "events/holiday/packages/EventPreparationGradientSettings.h"
+#include "events/holiday/event/PreparationEvent.h"
+#include "events/holiday/module/EventPreparationController.h"
+#include "events/holiday/processor/SubControllerProcessor.h"
+#include "ui/windows/IWindowsManager.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Corvane::Tallyrun::Events::Preparation {
+namespace {
+
+using PackageType = Core::Records::EventPackageType;
+using PromoType = EventPreparationPromoPopupType;
+
+// Copies of the list as a step begins: a popup may end an event meanwhile.
+std::vector<PreparationEvent*> Snapshot(const SubControllerProcessor& processor) {
+    std::vector<PreparationEvent*> events;
+    events.reserve(processor.Events().size());
+    for (const auto& event : processor.Events()) {
+        events.push_back(event.get());
+    }
+    return events;
+}
+
+} // namespace
+
+SubControllerUi::SubControllerUi(EventPreparationController& controller,
+                                 std::function<VaneUI::IWindowsManager*()> windows)
+    : _controller(&controller), _windows(std::move(windows)) {}
+
+VaneUI::IWindowsManager* SubControllerUi::Windows() const {
+    if (_windows) {
+        return _windows();
+    }
+    Core::SubControllerUi* ui = _controller->Framework().Ui;
+    return ui ? ui->GetWindowsManager() : nullptr;
+}
+
+bool SubControllerUi::IsFinishOrTutorialOnTop() const {
+    VaneUI::IWindowsManager* windows = Windows();
+    const VaneUI::WindowControllerPtr top = windows ? windows->GetTop() : nullptr;
+    return top && (std::dynamic_pointer_cast<Core::CommonFinishPopupVc>(top) ||
+                   std::dynamic_pointer_cast<Core::CommonTutorialPopupVc>(top));
+}
+
+std::string SubControllerUi::Text(const PreparationEvent& event, const std::string& key) const {
+    Core::SubControllerLocalization* texts = _controller->Framework().Localization;
+    return texts ? texts->GetTranslation(key, PreparationEvent::EventTypeId, event.EventId(), true, true).value_or("")
+                 : std::string();
+}
+
+void SubControllerUi::RemoveSets(PreparationEvent& event) const { event.RemoveSettings(PackageType::Resources); }
+
+std::optional<std::string> SubControllerUi::GetEventTitle(std::uint32_t eventId) {
+    SubControllerProcessor* processor = _controller->Processor();
+    PreparationEvent* event = processor ? processor->GetEvent(eventId) : nullptr;
+    if (!event) {
+        return std::nullopt;
+    }
+    event->Packages().TryAddLocalizationSettings(PackageType::Resources);
+    return Text(*event, "um_holiday_title");
+}
+
+bool SubControllerUi::TryShowPopup(std::function<void()> onPopupClosed) {
+    SubControllerProcessor* processor = _controller->Processor();
+    if (!processor || IsFinishOrTutorialOnTop()) {
+        return false;
+    }
+    for (PreparationEvent* event : Snapshot(*processor)) {
+        if (event->FinishStrategy().IsAutoFinishedByTime()) {
+            event->HideEvent(false);
+        }
+    }
+    for (const auto& event : processor->Events()) {
+        if (event->TryShowPromoPopupFromStartScreen(onPopupClosed)) {
+            return true;
+        }
+    }
+    for (PreparationEvent* event : Snapshot(*processor)) {
+        if (event->TryShowFinishWinPopup(onPopupClosed)) {
+            return true;
+        }
+    }
+    for (PreparationEvent* event : Snapshot(*processor)) {
+        if (event->TryShowFinishLosePopup(onPopupClosed)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, const std::string& placement, bool) {
+    SubControllerProcessor* processor = _controller->Processor();
+    PreparationEvent* event = processor ? processor->GetEvent(eventId) : nullptr;
+    if (!event || !event->Segment()) {
+        return false;
+    }
+    // The event screen is not built yet: its request is noted and refused.
+    Log::Write(Log::LogType::Log, "holiday: event screen of " + std::to_string(eventId) + " from \"" + placement +
+                                       "\" (no screen yet)");
+    return false;
+}
+
+bool SubControllerUi::OpenPromoPopup(PreparationEvent& event, std::string_view placement,
+                                     std::function<void()> onOpen, std::function<void()> onClosed) {
+    VaneUI::IWindowsManager* windows = Windows();
+    const auto data = event.Packages().GetResourcesData();
+    if (!windows || !data || data->PromoPopupType == PromoType::None) {
+        return false;
+    }
+    PackagesController& packages = event.Packages();
+    if (!packages.TryAddThemesSettings(PackageType::Resources) ||
+        !packages.TryAddLocalizationSettings(PackageType::Resources)) {
+        return false;
+    }
+    const std::uint32_t id = event.EventId();
+    const auto play = [this, id] {
+        SubControllerProcessor* processor = _controller->Processor();
+        if (PreparationEvent* found = processor ? processor->GetEvent(id) : nullptr) {
+            auto& saved = found->Data();
+            EventPreparationAnalytics::MakeOnboarding(*found, saved.OnboardingValue(), [&saved](std::uint32_t value) {
+                saved.SetOnboardingValue(value);
+                saved.Save();
+            }).PromoPopupClick();
+        }
+        OpenEventScreen(id, PromoScreenId, false);
+    };
+    const auto close = [this, &event] { RemoveSets(event); };
+    const auto click = [this, id] { _controller->PlayClickSound(id); };
+    const auto finish = Core::Records::DateTimeExt::FromUnixTimestamp(event.FinishStrategy().FinishTime());
+    const bool gradient =
+        data->PromoPopupType == PromoType::WithGradient || data->PromoPopupType == PromoType::WithGradientAndCloseButton;
+    bool opened = false;
+    if (!gradient) {
+        Core::CommonPromoPopupSettings s;
+        s.ScreenId = PromoScreenId;
+        s.EventType = PreparationEvent::EventTypeId;
+        s.LocalizedTitle = Text(event, "um_holiday_title");
+        s.LocalizedText = Text(event, "um_holiday_promo_popup_text");
+        s.LocalizedPlayButton = Text(event, "um_holiday_play_now");
+        s.LocalizedOkButton = Text(event, "um_holiday_ok");
+        s.OnOpen = std::move(onOpen);
+        s.OnClosed = std::move(onClosed);
+        s.OnPlayPressed = play;
+        s.OnOkPressed = close;
+        s.OnClosePressed = close;
+        s.SoundClick = click;
+        s.AnalyticsEventMeta = event.AnalyticsMeta();
+        s.Segment = event.ContentSegment();
+        s.OpenPlacement = std::string(placement);
+        s.FinishDateTime = finish;
+        s.LocDKey = "um_holiday_timer_d";
+        s.LocHKey = "um_holiday_timer_h";
+        s.LocMKey = "um_holiday_timer_m";
+        s.LocSKey = "um_holiday_timer_s";
+        s.NeedCloseButton = data->PromoPopupType == PromoType::DefaultWithCloseButton;
+        opened = windows->Open<Core::CommonPromoPopupVc, Core::CommonPromoPopupSettings>(s, true) != nullptr;
+    } else {
+        Core::CommonPromoPopupWithGradientSettings s;
+        s.ScreenId = PromoScreenId;
+        s.LocalizedTitle = Text(event, "um_holiday_title");
+        s.LocalizedText = Text(event, "um_holiday_promo_popup_text");
+        s.LocalizedPlayButton = Text(event, "um_holiday_play_now");
+        s.OnOpen = std::move(onOpen);
+        s.OnClosed = std::move(onClosed);
+        s.OnPlayPressed = play;
+        s.OnClosePressed = close;
+        s.SoundClick = click;
+        s.AnalyticsEventMeta = event.AnalyticsMeta();
+        s.Segment = event.ContentSegment();
+        s.OpenPlacement = std::string(placement);
+        s.NeedCloseButton = data->PromoPopupType == PromoType::WithGradientAndCloseButton;
+        s.LocalizedOkButton = Text(event, "um_holiday_ok");
+        s.OnOkPressed = close;
+        PromoColors colors = GetPromoPopupColors(event, data->PromoPopupGradientSettings);
+        s.GradientColorTop = colors.Top;
+        s.GradientColorBottom = colors.Bottom;
+        s.ButtonShadowColor = colors.ButtonShadow;
+        s.GradientPoints = std::move(colors.Points);
+        s.GradientAngle = data->PromoPopupGradientSettings.Angle;
+        opened = windows->Open<Core::CommonPromoPopupWithGradientVc, Core::CommonPromoPopupWithGradientSettings>(
+                     s, true) != nullptr;
+    }
+    if (!opened) {
+        RemoveSets(event);
+        return false;
+    }
+    event.Data().SetIsPromoPopupShown(true);
+    event.Data().Save();
+    return true;
+}
+
+SubControllerUi::PromoColors SubControllerUi::GetPromoPopupColors(
+    PreparationEvent& event, const EventPreparationGradientSettings& gradient) const {
+    PromoColors found;
+    std::string missing;
+    Core::SubControllerThemes* themes = _controller->Framework().Themes;
+    if (!themes || !event.Packages().TryAddThemesSettings(PackageType::Resources)) {
+        missing = "themes_provider_null";
+    } else {
+        const auto color = [&](std::string_view key, const std::string& token) {
+            const auto value = themes->GetColor(PreparationEvent::EventTypeId, event.EventId(),
+                                                static_cast<std::uint32_t>(PackageType::Resources), key, false, false);
+            if (!value) {
+                missing += token + ",";
+            }
+            return value.value_or(Engine::Color::clear());
+        };
+        found.Top = color("um_event_preparation_promopopup_gradient_top", "gradient_top");
+        found.Bottom = color("um_event_preparation_promopopup_gradient_bottom", "gradient_bottom");
+        found.ButtonShadow = color("um_event_preparation_promopopup_button_shadow", "button_shadow");
+        for (std::size_t i = 0; i < gradient.GradientPoints.size(); ++i) {
+            const auto& point = gradient.GradientPoints[i];
+            found.Points.emplace_back(point.Position, color(point.ColorKey, "gradient_color_" + std::to_string(i)));
+        }
+        if (!missing.empty()) {
+            missing.pop_back();
+            missing = "promo popup. has no values for: " + missing;
+        }
+    }
+    if (missing.empty()) {
+        return found;
+    }
+    EventPreparationAnalytics::GameHandledException(PackageType::Resources, Core::Analytics::ExceptionReason::invalid_value,
+                                                    "CommonEventThemesProviderSimpleScriptableStrings",
+                                                    "event_id:" + std::to_string(event.EventId()) + ". error: " + missing);
+    return {};
+}
+
+void SubControllerUi::ClosePromoPopup() {
+    if (VaneUI::IWindowsManager* windows = Windows()) {
+        windows->Close<Core::CommonPromoPopupVc>(true);
+        windows->Close<Core::CommonPromoPopupWithGradientVc>(true);
+    }
+}
+
+bool SubControllerUi::OpenFinishWinPopup(PreparationEvent& event, std::function<void()> onClosed) {
+    return OpenFinish(event, true, std::move(onClosed));
+}
+
+bool SubControllerUi::OpenFinishLosePopup(PreparationEvent& event, std::function<void()> onClosed) {
+    return OpenFinish(event, false, std::move(onClosed));
+}
+
+bool SubControllerUi::OpenFinish(PreparationEvent& event, bool isWin, std::function<void()> onClosed) {
+    VaneUI::IWindowsManager* windows = Windows();
+    if (!windows || !event.Packages().GetResourcesData() || IsFinishOrTutorialOnTop()) {
+        return false;
+    }
+    PackagesController& packages = event.Packages();
+    packages.TryAddThemesSettings(PackageType::Resources);
+    packages.TryAddLocalizationSettings(PackageType::Resources);
+    packages.TryAddSoundSettings(PackageType::Resources);
+    if (isWin) {
+        const auto& awards = event.Config().Awards;
+        // min_element keeps the first of equal values.
+        const auto lowest = std::ranges::min_element(awards, {}, [](const auto& award) { return award.Value; });
+        _firstAwardId = lowest == awards.end() ? 0 : lowest->AwardId;
+    }
+    Core::CommonFinishPopupSettings s;
+    s.LocalizedTitle = Text(event, isWin ? "um_holiday_finish_title" : "um_holiday_title");
+    s.LocalizedText = Text(event, isWin ? "um_holiday_finish_text" : "um_holiday_completed_time_is_up");
+    s.LocalizedButton = Text(event, "um_holiday_ok");
+    s.AddTimerElapsed = !isWin;
+    if (!isWin) {
+        s.LocalizedTimer = Text(event, "um_holiday_completed_title");
+    }
+    s.OnClosed = [this, &event, isWin, onClosed = std::move(onClosed)] {
+        RemoveSets(event);
+        if (isWin) {
+            event.FinishWinPopupClosed();
+        } else {
+            event.FinishLosePopupClosed();
+        }
+        if (onClosed) {
+            onClosed();
+        }
+    };
+    const std::uint32_t id = event.EventId();
+    s.SoundClick = [this, id] { _controller->PlayClickSound(id); };
+    s.AnalyticsEventMeta = event.AnalyticsMeta();
+    s.Segment = event.ContentSegment();
+    s.OpenPlacement = "g_startscreen";
+    if (!windows->Open<Core::CommonFinishPopupVc, Core::CommonFinishPopupSettings>(s, true)) {
+        RemoveSets(event);
+        return false;
+    }
+    if (isWin) {
+        event.FinishWinPopupOpened();
+    } else {
+        event.FinishLosePopupOpened();
+    }
+    return true;
+}
+
+} // namespace Corvane::Tallyrun::Events::Preparation

@@ -1,0 +1,327 @@
+// The holiday's popups at the start screen and its banners, on the
+// installed fixture with
+// the module's screens over a windows manager that opens the framework's
+// common popups as real windows and keeps what each was handed.
+#include "HolidayRunFixture.h"
+#include "engine/GameObject.h"
+#include "engine/TemplateRegistry.h"
+#include "events/framework/ui/popups/CommonFinishPopupVc.h"
+#include "events/framework/ui/popups/CommonPromoPopupVc.h"
+#include "events/framework/ui/popups/CommonPromoPopupWithGradientVc.h"
+#include "events/framework/ui/popups/CommonTutorialPopupVc.h"
+#include "events/holiday/ui/HolidayScreens.h"
+#include "fakes/FakeWindowsManager.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace Corvane::Tallyrun::Events::Preparation {
+namespace {
+
+using Testing::HolidayRun;
+using Testing::State;
+namespace E = Core;
+
+class PopupWindows final : public Fakes::FakeWindowsManager {
+public:
+    std::vector<E::CommonPromoPopupSettings> Promos;
+    std::vector<E::CommonPromoPopupWithGradientSettings> GradientPromos;
+    std::vector<E::CommonFinishPopupSettings> Finishes;
+
+    // A window of T on top, as another module would open it.
+    template <typename T>
+    void Put() {
+        _open.push_back(Make(Corvane::Core::TypeKey::Of<T>()));
+    }
+    std::size_t OpenCount() const { return _open.size(); }
+
+    VaneUI::WindowControllerPtr OpenWithArgument(const Corvane::Core::TypeKey& type,
+                                                 const std::function<void(VaneUI::IWindowController&)>& handOver,
+                                                 std::shared_ptr<VaneUI::IWindowTransition>, bool) override {
+        Capture capture(*this);
+        handOver(capture);
+        VaneUI::WindowControllerPtr made = Make(type);
+        if (made) {
+            _open.push_back(made);
+        }
+        return made;
+    }
+    VaneUI::WindowControllerPtr GetTop() const override { return _open.empty() ? nullptr : _open.back(); }
+    bool IsOpened(const Corvane::Core::TypeKey& type) const override {
+        return std::ranges::any_of(_open, [&](const auto& c) { return type.IsInstanceOfType(c.get()); });
+    }
+    bool Close(const Corvane::Core::TypeKey& type, bool) override {
+        Calls.push_back("Close " + type.ShortName());
+        return std::erase_if(_open, [&](const auto& c) { return type.IsInstanceOfType(c.get()); }) > 0;
+    }
+
+private:
+    // Keeps the settings a popup is opened with, and runs its open handler
+    // as the popup does.
+    class Capture final : public Fakes::FakeWindowController,
+                          public VaneUI::IOpen<E::CommonPromoPopupSettings>,
+                          public VaneUI::IOpen<E::CommonPromoPopupWithGradientSettings>,
+                          public VaneUI::IOpen<E::CommonFinishPopupSettings> {
+    public:
+        explicit Capture(PopupWindows& windows) : FakeWindowController("capture"), _windows(&windows) {}
+        void Open(const E::CommonPromoPopupSettings& s) override { Keep(_windows->Promos, s); }
+        void Open(const E::CommonPromoPopupWithGradientSettings& s) override { Keep(_windows->GradientPromos, s); }
+        void Open(const E::CommonFinishPopupSettings& s) override { Keep(_windows->Finishes, s); }
+
+    private:
+        template <typename S>
+        static void Keep(std::vector<S>& kept, const S& s) {
+            kept.push_back(s);
+            if (s.OnOpen) {
+                s.OnOpen();
+            }
+        }
+        PopupWindows* _windows;
+    };
+
+    template <typename T>
+    static VaneUI::WindowControllerPtr Component() {
+        // The scene owns the window; the pointer only names it.
+        return std::shared_ptr<T>(Engine::GameObject::Create("Window")->AddComponent<T>(), [](T*) {});
+    }
+    static VaneUI::WindowControllerPtr Make(const Corvane::Core::TypeKey& type) {
+        if (type == Corvane::Core::TypeKey::Of<E::CommonPromoPopupVc>()) {
+            return Component<E::CommonPromoPopupVc>();
+        }
+        if (type == Corvane::Core::TypeKey::Of<E::CommonPromoPopupWithGradientVc>()) {
+            return Component<E::CommonPromoPopupWithGradientVc>();
+        }
+        if (type == Corvane::Core::TypeKey::Of<E::CommonFinishPopupVc>()) {
+            return Component<E::CommonFinishPopupVc>();
+        }
+        if (type == Corvane::Core::TypeKey::Of<E::CommonTutorialPopupVc>()) {
+            return Component<E::CommonTutorialPopupVc>();
+        }
+        return nullptr;
+    }
+
+    std::vector<VaneUI::WindowControllerPtr> _open;
+};
+
+class HolidayScreensRun : public HolidayRun {
+protected:
+    HolidayScreensRun() {
+        makeScreens = [this](EventPreparationController& made) -> std::unique_ptr<IHolidayScreens> {
+            auto holidayScreens =
+                std::make_unique<HolidayScreens>(made, HolidayScreens::Options{[this] { return windows; }, {}});
+            screens = holidayScreens.get();
+            return holidayScreens;
+        };
+    }
+    ~HolidayScreensRun() override {
+        Stop();
+        Engine::Object::DestroyImmediate(windowsObject);
+    }
+
+    // The fixture made showable (a banner view, the sets the popups add)
+    // with the Resources package's promo type and the config's awards given.
+    void InstallWith(int promoType, const nlohmann::json& configAwards = nullptr) {
+        Install(EditedFixture([&](const std::filesystem::path& copy) {
+            const std::filesystem::path banner = copy / "banner";
+            const std::filesystem::path resources = copy / "resources";
+            Rewrite(banner / "EventPreparationBannerData.json", [](nlohmann::json& data) {
+                data = {{"BannerPhonePath", BannerView},
+                        {"LocalizationTextFilesPath", "EventPreparation_LocalizationFiles"},
+                        {"ThemesProviderPath", "EventPreparation_ThemesProvider"},
+                        {"SoundEngineSettingsPath", "EventPreparation_SoundEngineSettingsScriptable"}};
+            });
+            Rewrite(resources / "EventPreparationData.json", [&](nlohmann::json& data) {
+                data["promoPopupType"] = promoType;
+                data["PromoContentPath"] = "PromoContent";
+            });
+            for (const auto& folder : {banner, resources}) {
+                for (const char* name : {"EventPreparation_ThemesProvider.json",
+                                         "EventPreparation_SoundEngineSettingsScriptable.json", "PromoContent.json"}) {
+                    std::ofstream(folder / name) << "{}";
+                }
+            }
+            if (!configAwards.is_null()) {
+                Rewrite(copy / "event.json", [&](nlohmann::json& event) { event["Awards"] = configAwards; });
+            }
+        }));
+        Engine::TemplateRegistry::Register(BannerView, [](Engine::Transform* parent) {
+            return Engine::GameObject::Create("Banner", parent);
+        });
+    }
+    static void Rewrite(const std::filesystem::path& path, const std::function<void(nlohmann::json&)>& edit) {
+        std::ifstream in(path);
+        nlohmann::json json = nlohmann::json::parse(in);
+        in.close();
+        edit(json);
+        std::ofstream(path) << json.dump();
+    }
+    PreparationEvent& Event() {
+        PreparationEvent* event = holiday->Processor() ? holiday->Processor()->GetEvent(9001) : nullptr;
+        if (!event) {
+            throw std::runtime_error("event 9001 is not running");
+        }
+        return *event;
+    }
+    bool Pass() { return screens->ProviderUi().TryShowPopup(nullptr); }
+    void Win() {
+        const auto points = holiday->GetFeature<Core::IEventTypeFeatureScorePoints>();
+        for (int match = 0; match < 7; ++match) {
+            points->LevelScorePointsAchieved("default", 0, 0, 1, {});
+        }
+    }
+
+    static constexpr const char* BannerView = "EventPreparation/BannerPhone";
+
+    Engine::GameObject* windowsObject = Engine::GameObject::Create("Windows");
+    PopupWindows* windows = windowsObject->AddComponent<PopupWindows>();
+    HolidayScreens* screens = nullptr;
+};
+
+struct PromoCase {
+    int type;
+    bool plain, gradient, cross;
+};
+
+class HolidayPromoTypes : public HolidayScreensRun, public testing::WithParamInterface<PromoCase> {};
+
+TEST_P(HolidayPromoTypes, EachTypeOpensItsFormOnceWithTheHolidayScreenAndTimerKeys) {
+    const PromoCase& c = GetParam();
+    InstallWith(c.type);
+    Start();
+    EXPECT_EQ(Pass(), c.plain || c.gradient);
+    ASSERT_EQ(windows->Promos.size(), c.plain ? 1U : 0U);
+    ASSERT_EQ(windows->GradientPromos.size(), c.gradient ? 1U : 0U);
+    EXPECT_FALSE(screens->ProviderUi().TryShowPopupOnWinScreen(nullptr));
+    if (c.plain) {
+        const auto& s = windows->Promos[0];
+        EXPECT_EQ(s.ScreenId, "g_promo_popup");
+        EXPECT_EQ(s.OpenPlacement, "g_startscreen");
+        EXPECT_EQ(s.EventType, 101U);
+        EXPECT_EQ(s.AnalyticsEventMeta.EventId, 9001U);
+        EXPECT_EQ((std::vector<std::string>{s.LocDKey, s.LocHKey, s.LocMKey, s.LocSKey}),
+                  (std::vector<std::string>{"um_holiday_timer_d", "um_holiday_timer_h", "um_holiday_timer_m",
+                                            "um_holiday_timer_s"}));
+        EXPECT_EQ(s.FinishDateTime,
+                  Core::Records::DateTimeExt::FromUnixTimestamp(Event().FinishStrategy().FinishTime()));
+        EXPECT_EQ(s.NeedCloseButton, c.cross);
+        s.OnPlayPressed();
+        EXPECT_EQ(Sent("lo_onboarding", "step"), (std::vector<std::string>{"1.3"}));
+    }
+    if (c.gradient) {
+        EXPECT_EQ(windows->GradientPromos[0].ScreenId, "g_promo_popup");
+        EXPECT_EQ(windows->GradientPromos[0].OpenPlacement, "g_startscreen");
+        EXPECT_EQ(windows->GradientPromos[0].NeedCloseButton, c.cross);
+    }
+    EXPECT_EQ(Event().Data().IsPromoPopupShown(), c.plain || c.gradient);
+
+    // Saved as it opened: a later start shows no second promo.
+    Start();
+    EXPECT_EQ(Event().Data().IsPromoPopupShown(), c.plain || c.gradient) << "saved on open";
+    EXPECT_FALSE(Pass());
+    EXPECT_EQ(windows->Promos.size() + windows->GradientPromos.size(), c.plain || c.gradient ? 1U : 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Holiday, HolidayPromoTypes,
+                         testing::Values(PromoCase{0, false, false, false}, PromoCase{1, true, false, false},
+                                         PromoCase{2, true, false, true}, PromoCase{3, false, true, true},
+                                         PromoCase{4, false, true, false}),
+                         [](const testing::TestParamInfo<PromoCase>& param) {
+                             return "Type" + std::to_string(param.param.type);
+                         });
+
+TEST_F(HolidayScreensRun, AGradientPromoWithoutItsThemeColoursOpensClearAfterOneReport) {
+    InstallWith(4);
+    Start();
+    analytics->Clear();
+    ASSERT_TRUE(Pass());
+    ASSERT_EQ(windows->GradientPromos.size(), 1U);
+    const auto& s = windows->GradientPromos[0];
+    for (const Engine::Color& color : {s.GradientColorTop, s.GradientColorBottom, s.ButtonShadowColor}) {
+        EXPECT_EQ(color, Engine::Color::clear());
+    }
+    EXPECT_TRUE(s.GradientPoints.empty());
+    const auto reports = analytics->EventsNamed("game_handled_exception");
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_EQ(reports[0].Param("message"),
+              "event_id:9001. error: promo popup. has no values for: gradient_top,gradient_bottom,button_shadow");
+    EXPECT_EQ(reports[0].Param("source"), "package_Resources");
+}
+
+TEST_F(HolidayScreensRun, AFinishOrTutorialPopupOnTopHoldsThePass) {
+    InstallWith(1);
+    Start();
+    windows->Put<E::CommonTutorialPopupVc>();
+    EXPECT_FALSE(Pass());
+    windows->Put<E::CommonFinishPopupVc>();
+    EXPECT_FALSE(Pass());
+    EXPECT_TRUE(windows->Promos.empty());
+    EXPECT_FALSE(Event().Data().IsPromoPopupShown());
+}
+
+TEST_F(HolidayScreensRun, TheWinPopupShowsTheLowestAwardFirstOfEqualsAndItsCloseEndsTheEvent) {
+    InstallWith(0, nlohmann::json::array({{{"AwardId", 601}, {"Value", 3}},
+                                          {{"AwardId", 602}, {"Value", 1}},
+                                          {{"AwardId", 603}, {"Value", 1}}}));
+    Start();
+    EXPECT_FALSE(Pass()) << "nothing to show while the event runs";
+    Win();
+    ASSERT_TRUE(Event().IsWin());
+    ASSERT_TRUE(Pass());
+    ASSERT_EQ(windows->Finishes.size(), 1U);
+    EXPECT_EQ(screens->Ui().FirstAwardId(), 602U);
+    EXPECT_FALSE(windows->Finishes[0].AddTimerElapsed);
+    EXPECT_TRUE(Event().Data().NeedSkipFinishPopup()) << "saved as it opened";
+    EXPECT_TRUE(analytics->EventsNamed("lo_finish").empty()) << "ended only when closed";
+
+    windows->Finishes[0].OnClosed();
+    EXPECT_EQ(Sent("lo_finish", "reason"), (std::vector<std::string>{"win"}));
+    EXPECT_EQ(holiday->Processor()->GetCachedEventsIds(State::FullyFinished), (std::vector<std::uint32_t>{9001}));
+    EXPECT_FALSE(Pass());
+    EXPECT_EQ(windows->Finishes.size(), 1U);
+}
+
+TEST_F(HolidayScreensRun, TheLosePopupAfterTheEndShowsTheElapsedLine) {
+    InstallWith(0);
+    Start();
+    // A player who saw the banner, back a day after the event's end.
+    Event().Data().SetIsBannerShown(true);
+    Event().Data().Save();
+    Corvane::Core::CTime::SetUtcNow(Core::Records::DateTimeExt::FromUnixTimestamp(1'798'070'400 + 8 * 86400));
+    Start();
+    ASSERT_TRUE(Pass());
+    ASSERT_EQ(windows->Finishes.size(), 1U);
+    EXPECT_TRUE(windows->Finishes[0].AddTimerElapsed);
+    EXPECT_EQ(windows->Finishes[0].OpenPlacement, "g_startscreen");
+    EXPECT_TRUE(Event().Data().NeedSkipFinishPopup());
+    windows->Finishes[0].OnClosed();
+    EXPECT_FALSE(Pass());
+    EXPECT_EQ(windows->Finishes.size(), 1U) << "one lose popup";
+}
+
+TEST_F(HolidayScreensRun, ABannerDataNamingATemplateNobodyRegisteredGivesNoBannerAndNoRequest) {
+    Install(EditedFixture([](const std::filesystem::path& copy) {
+        const std::filesystem::path banner = copy / "banner";
+        std::ofstream(banner / "EventPreparationBannerData.json")
+            << R"({"BannerPhonePath": "EventPreparation/NoSuchBanner", "LocalizationTextFilesPath": "Texts",
+                  "ThemesProviderPath": "Themes", "SoundEngineSettingsPath": "Sounds"})";
+        for (const char* name : {"Texts.json", "Themes.json", "Sounds.json"}) {
+            std::ofstream(banner / name) << "{}";
+        }
+    }));
+    Start();
+    int requests = 0;
+    const auto counted = holiday->ProviderBanner().BannerRequestShow().Subscribe(
+        [&](std::uint32_t, std::uint32_t, std::uint32_t, Core::EventBannerBase*) { ++requests; });
+    EXPECT_TRUE(screens->GetVisibleBanners().empty());
+    screens->ShowBanner(9001);
+    EXPECT_EQ(requests, 0);
+    const auto reports = analytics->EventsNamed("game_handled_exception");
+    EXPECT_TRUE(std::ranges::any_of(reports, [](const auto& report) {
+        return report.Param("object") == std::optional<std::string>("EventPreparation/NoSuchBanner");
+    })) << "the missing template is reported";
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::Preparation
