@@ -1,0 +1,96 @@
+// The tool's seed command, apart from the other commands: the saved kinds
+// it writes make a slow unit.
+#include "tournaments/tools/TournamentsToolCommands.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "tools/common/ToolCli.h"
+#include "core/data/RegularFile.h"
+#include "tools/common/ToolFiles.h"
+#include "tournaments/backend/Optimize.h"
+#include "tournaments/core/Constants.h"
+#include "tournaments/data/TournamentsDataWrappers.h"
+#include "tournaments/tools/TournamentsToolFiles.h"
+
+namespace Corvane::Tallyrun::Tournaments::Tools {
+
+namespace {
+namespace fs = std::filesystem;
+namespace Common = Corvane::Tallyrun::Tools;
+using Bytes = std::vector<std::uint8_t>;
+
+TournamentsResponseTournamentData SampleTournament(std::int64_t now, std::int64_t endsIn, int place) {
+    TournamentsResponseTournamentData tournament;
+    tournament.Uuid = SampleId;
+    tournament.Status = "active";
+    TournamentsResponseTournamentInfoData info;
+    info.Name = "Sample cup";
+    info.Cgas = SampleResource;
+    info.StartTime = now - 3600;
+    info.EndTime = now + endsIn;
+    info.HasTotalScore = true;
+    info.HasMaxScore = true;
+    info.Trophies.push_back({1, "total_score", "gold", 1});
+    info.Trophies.push_back({2, "total_score", "silver", 3});
+    info.Trophies.push_back({3, "max_score", "gold", 1});
+    tournament.SetInfo(&info);
+    constexpr int Players = 12;
+    for (int i = 1; i <= Players; ++i) {
+        TournamentsResponseTournamentLeaderboardData row;
+        const bool player = i == place;
+        row.U = player ? "You" : "Player " + std::to_string(i);
+        row.P = player;
+        row.Ts = (Players + 1 - i) * 150;
+        row.Tt = now - 600 + i;
+        row.Ms = (Players + 1 - i) * 40;
+        row.Mt = row.Tt;
+        tournament.Scores.push_back(std::move(row));
+    }
+    return tournament;
+}
+
+} // namespace
+
+int Seed(const std::string& dataDir, const std::string& endsIn, int place, const std::string& bundle) {
+    const auto seconds = DurationSeconds(endsIn);
+    if (!seconds) {
+        std::cerr << "tallyrun-tournaments: --ends-in takes a count and a unit (s, m, h or d), such as 2d; not \""
+                  << endsIn << "\"\n";
+        return Common::ExitUsage;
+    }
+    if (place < 1 || place > 12) {
+        std::cerr << "tallyrun-tournaments: --place takes a place from 1 to 12, not " << place << "\n";
+        return Common::ExitUsage;
+    }
+    const auto content = Common::ReadSourceText(bundle, DataManagement::RegularFile::Limits::Package);
+    if (!content) {
+        std::cerr << "tallyrun-tournaments: " << content.Error().message << "\n";
+        return Common::ExitUsage;
+    }
+    fs::create_directories(fs::path(dataDir) / "persistent");
+    const auto cuid = UserId(dataDir);
+    if (!cuid) {
+        return Common::ExitUsage;
+    }
+    ModuleFiles files(dataDir);
+    files.Paths->Wrapper<UserTokenDataWrapper>()->Data()->Value = *cuid;
+    const auto tournament = SampleTournament(Optimize::UtcNowUnixSeconds(), *seconds, place);
+    auto reply = files.Paths->Wrapper<TournamentsResponseDataWrapper>();
+    *reply->Data() = TournamentsResponseData();
+    reply->Data()->SetTournament(&tournament);
+    files.Paths->Wrapper<TournamentsEventProgressDataWrapper>()->Delete();
+    auto persistent = files.Paths->Wrapper<CommonPersistentDataWrapper>();
+    persistent->Data()->ModuleVersion = std::string(Constants::Version);
+    const bool written = files.Paths->Wrapper<UserTokenDataWrapper>()->Write().IsSuccess() &&
+                         reply->Write().IsSuccess() && persistent->Write().IsSuccess();
+    if (!written || !CacheBundle(dataDir, Bytes(content->begin(), content->end()))) {
+        std::cerr << "tallyrun-tournaments: the tournament could not be stored in " << dataDir << "\n";
+        return Common::ExitFailed;
+    }
+    std::cout << "stored the tournament " << SampleId << " (ending in " << endsIn << ", the player at place " << place
+              << ") and its bundle " << SampleResource << " in " << dataDir << "\n";
+    return Common::ExitOk;
+}
+
+} // namespace Corvane::Tallyrun::Tournaments::Tools
