@@ -21,8 +21,6 @@
 namespace Corvane::Tallyrun::Tournaments::Tools {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
-
 namespace {
 std::string UuidText(std::mt19937_64& random) {
     static constexpr char Hex[] = "0123456789abcdef";
@@ -61,7 +59,7 @@ std::optional<std::string> UserId(const fs::path& dataDir) {
 }
 
 // Stores the bundle as the content client keeps a downloaded resource.
-bool CacheBundle(const fs::path& dataDir, const Bytes& bytes) {
+bool CacheBundle(const fs::path& dataDir, const std::vector<std::uint8_t>& bytes) {
     std::vector<std::function<void()>> jobs;
     CGAS::CacheController cache(dataDir / "persistent", std::make_shared<Json::LibraryJsonProvider>(),
                                 std::make_shared<CGAS::Analytics>("tool"),
