@@ -46,7 +46,9 @@ void TournamentsLoadedAvatarsRepository::AddPlayerAvatar(Caller caller, const Co
 }
 
 void TournamentsLoadedAvatarsRepository::RemoveLoadedAvatar(std::uint32_t avatarId, Caller caller,
-                                                            const Corvane::Avatars::AvatarSpritePtr& sprite) {
+                                                            const Corvane::Avatars::AvatarSpritePtr& passed) {
+    // A copy: the caller may pass the entry of `_callerAndSprite` this erases.
+    const Corvane::Avatars::AvatarSpritePtr sprite = passed;
     if (!caller || !sprite) {
         return;
     }
