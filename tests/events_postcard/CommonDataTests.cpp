@@ -125,6 +125,23 @@ TEST_F(PostcardCommonDataTest, RestoringAFinishedEventWritesBothRecordsAndTermin
     EXPECT_TRUE(data.Common().PreRemovedEvents.empty());
 }
 
+// Moving an event from the finish record back to the common one: the common
+// record is on disk first, before the finish record's write is even queued,
+// so no moment on disk has the event in neither record.
+TEST_F(PostcardCommonDataTest, RestoringAFinishedEventHasTheCommonRecordOnDiskBeforeTheFinishRecordDropsIt) {
+    PostcardFinishData finish;
+    finish.FinishedEvents = {FullMeta(4)};
+    StartWith({}, finish);
+
+    data.RestoreRemoved(Config(4));
+    // Nothing settled yet: what a run reading now would find.
+    EXPECT_TRUE(HasCopies(Module(), "common_data"));
+    const auto next = NextRun();
+    ASSERT_EQ(next->CommonProvider().Record().CachedEvents.size(), 1u);
+    EXPECT_EQ(next->CommonProvider().Record().CachedEvents[0].EventId, 4u);
+    EXPECT_EQ(Written(), std::make_pair(true, true));
+}
+
 TEST_F(PostcardCommonDataTest, FinishedCountSkipsTimeOutsAndCountsAnIdOnce) {
     PostcardCommonData common;
     common.CachedEvents = {FullMeta(1), FullMeta(2)};

@@ -180,8 +180,11 @@ void SubControllerCommonData::RestoreRemoved(const MasterConfigEvent& config) {
     if (auto finished = Take(Finish().FinishedEvents, id)) {
         finished->TransformToActual();
         common.CachedEvents.push_back(std::move(*finished));
+        // The common record holds the event on disk before the finish record
+        // lets go of it: a crash between the two writes leaves the event in
+        // both lists (the cached one wins), never in neither.
+        _saved->CommonProvider().Save();
         SaveFinished();
-        SaveCommon();
     }
 }
 
