@@ -77,11 +77,13 @@ fuzz: deps
 # of their own and runs them, the programs side by side.
 # The crash tests fork a writer from a test program that already runs threads;
 # the child only writes and is killed, so ThreadSanitizer lets it go on.
-# The whole game and its tools built with clang in Release, its warnings
-# errors as with gcc: what one compiler lets through the other may not.
+# The whole game, its tools and its benchmarks built with clang in Release,
+# its warnings errors as with gcc: what one compiler lets through the other
+# may not. The benchmarks are built (not run) so that none falls behind the
+# code it measures.
 clang: deps
 	CC=clang CXX=clang++ cmake -S . -B $(CLANG_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYRUN_TESTS=OFF \
-	  -DTALLYRUN_BENCH=OFF
+	  -DTALLYRUN_BENCH=ON
 	cmake --build $(CLANG_DIR) -j $(JOBS)
 
 tsan: deps
