@@ -93,6 +93,6 @@ void BM_MayStopSave(benchmark::State& state) {
     }
     state.counters["files"] = static_cast<double>(2 * state.range(0) + 1);
 }
-BENCHMARK(BM_MayStopSave)->Arg(1)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MayStopSave)->Arg(1)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 } // namespace

@@ -54,7 +54,9 @@ private:
 };
 
 // may_stop with N events, each with its progress, packages and config
-// wrappers in use: three synchronous writes per event and the common file.
+// wrappers in use: three synchronous writes per event and the common file,
+// written side by side on the store's worker threads (the CPU time is the
+// whole process's).
 void BM_MayStopSave(benchmark::State& state) {
     const Folder folder;
     Corvane::Utils::ApplicationUtils::SetPersistentDirectory(folder.Path().string());
@@ -75,7 +77,7 @@ void BM_MayStopSave(benchmark::State& state) {
     }
     state.counters["files"] = static_cast<double>(3 * state.range(0) + 1);
 }
-BENCHMARK(BM_MayStopSave)->Arg(1)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MayStopSave)->Arg(1)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // Pairwise: every item against the later items and against every lighting.
 void BM_ItemsCheck(benchmark::State& state) {

@@ -27,7 +27,7 @@ fs::path HolidaySavedData::DefaultModuleDirectory() {
 
 HolidaySavedData::HolidaySavedData(LocalDataStorage::LocalStorage& storage,
                                    Base::Event<Platform::VaneSessionState>& sessions)
-    : _storage(storage), _sessions(sessions), _moduleDirectory(DefaultModuleDirectory()) {
+    : _storage(storage), _saves(storage.IO(), sessions), _moduleDirectory(DefaultModuleDirectory()) {
     const fs::path events = _moduleDirectory / "events";
     _events = {events, std::string(RecordNamespace) + "EventPersistantData", {}};
     _packages = {events / "event_packages", std::string(RecordNamespace) + "EventPackagesPersistantData", {}};
@@ -46,7 +46,7 @@ std::shared_ptr<Controller> HolidaySavedData::Make(const fs::path& directory, co
     }
     auto controller = _storage.CreateDataWrapper<Controller>(directory.string(), fileName);
     if (subscribe) {
-        controller->Initialize(fullPath.string(), recordType, _sessions, Report);
+        controller->Initialize(fullPath.string(), recordType, _saves, Report);
     }
     return controller;
 }

@@ -5,6 +5,7 @@
 #include "events/holiday/EventDataController.h"
 #include "events/holiday/EventPackagesDataController.h"
 #include "events/holiday/EventsDataController.h"
+#include "events/shared/SessionSaves.h"
 #include "platform/api/IVaneAppController.h"
 
 #include <cstdint>
@@ -22,7 +23,8 @@ namespace Corvane::Tallyrun::Events::Preparation {
 // Every saved record of the holiday module, one wrapper per file, made at
 // the first request and kept for the run (the module controller owns this
 // object). Nothing is read until a wrapper is first used. Every wrapper
-// saves at the session states may_stop and stopped. Files:
+// saves at the session states may_stop and stopped, all of them side by
+// side (SessionSaves). Files:
 //   <module>/common_data, <module>/events/<id>,
 //   <module>/events/event_packages/<id>, <module>/events/event_configs/<id>,
 // each as the store's rotating copies. A plain file left at one of those
@@ -63,7 +65,7 @@ private:
     Controller& GetOrCreate(Registry<Controller>& registry, std::uint32_t eventId);
 
     LocalDataStorage::LocalStorage& _storage;
-    Base::Event<Platform::VaneSessionState>& _sessions;
+    Shared::SessionSaves _saves;
     std::filesystem::path _moduleDirectory;
     std::shared_ptr<EventsDataController> _common;
     Registry<EventDataController> _events;

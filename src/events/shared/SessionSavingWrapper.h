@@ -4,6 +4,7 @@
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
+#include "events/shared/SessionSaves.h"
 #include "platform/api/IVaneAppController.h"
 #include "storage/serialization/GeneratedContainer.h"
 #include "storage/store/FailureReasons.h"
@@ -12,9 +13,11 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::Shared {
 
@@ -37,7 +40,8 @@ using WrapperFailureReport =
 // touched since skips the session-state save, so a removed event's file is
 // not written back. Using it again (Record(), Save()) starts from a fresh
 // record and writes it to the same file.
-template <typename T> class SessionSavingWrapper : public LocalDataStorage::LazyDataWrapper<T> {
+template <typename T>
+class SessionSavingWrapper : public LocalDataStorage::LazyDataWrapper<T>, public SessionSaves::Member {
 public:
     // Called once, right after the store made the wrapper.
     void Initialize(std::string fullPath, std::string recordTypeName,
@@ -53,6 +57,16 @@ public:
                 }
             }
         });
+    }
+
+    // The same, written at the session states together with the other
+    // members of `saves` rather than on its own.
+    void Initialize(std::string fullPath, std::string recordTypeName, SessionSaves& saves,
+                    WrapperFailureReport report) {
+        _fullPath = std::move(fullPath);
+        _recordTypeName = std::move(recordTypeName);
+        _report = std::move(report);
+        _sessions = saves.Join(*this);
     }
 
     // The cached record, read or created at the first use.
@@ -80,7 +94,30 @@ public:
         _deletedUnused = true;
     }
 
-    const std::string& FullPath() const { return _fullPath; }
+    const std::string& FullPath() const override { return _fullPath; }
+
+    // What Save writes, for the session states of SessionSaves: nothing for
+    // a wrapper deleted and not used since; a record that cannot be written
+    // is reported as Save reports it.
+    std::optional<std::vector<std::uint8_t>> SessionBytes() override {
+        if (_deletedUnused) {
+            return std::nullopt;
+        }
+        T& record = Record();
+        ValidateData(record);
+        try {
+            return Serialize(record);
+        } catch (const std::exception&) {
+            OnWriteFailed(LocalDataStorage::WriteResult::FromFailure(
+                LocalDataStorage::WriteFailureReason::Undefined, _fullPath, std::current_exception()));
+            return std::nullopt;
+        }
+    }
+    void SessionWritten(const LocalDataStorage::WriteResult& result) override {
+        if (!result.IsSuccess()) {
+            OnWriteFailed(result);
+        }
+    }
 
 protected:
     // Fills in what a read or a save needs (defaults of missing parts).

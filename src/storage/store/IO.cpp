@@ -1,6 +1,8 @@
 #include "storage/store/IO.h"
 
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/tasks/TaskCompletionSource.h"
@@ -186,6 +188,61 @@ Core::Tasks::Task<WriteResult> IO::WriteAsync(const std::string& fullPath, std::
         return Core::Tasks::Task<WriteResult>::FromResult(std::move(failed));
     }
     return completion.GetTask();
+}
+
+std::vector<WriteResult> IO::WriteEach(std::vector<PathBytes> writes) {
+    std::vector<WriteResult> results(writes.size());
+    // Queued work never needs the main thread, so blocking here is safe.
+    struct Pending {
+        std::mutex Mutex;
+        std::condition_variable Done;
+        std::size_t Left = 0;
+    };
+    const auto pending = std::make_shared<Pending>();
+    const auto finish = [pending] {
+        const std::lock_guard lock(pending->Mutex);
+        if (--pending->Left == 0) {
+            pending->Done.notify_all();
+        }
+    };
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        const std::optional<PathData> pathData = PathProcessor::TryCreatePathData(writes[i].FullPath);
+        if (!pathData) {
+            results[i] = WriteResult::FromFailure(WriteFailureReason::IncorrectPath, writes[i].FullPath);
+            continue;
+        }
+        {
+            const std::lock_guard lock(pending->Mutex);
+            ++pending->Left;
+        }
+        try {
+            _processingFiles->RunInQueueAsync(
+                writes[i].FullPath, [writer = _dataWriter, pathData = *pathData, &bytes = writes[i].Bytes,
+                                     &result = results[i], finish] {
+                    try {
+                        result = writer->Write(pathData, bytes, {});
+                    } catch (...) {
+                        result = WriteResult::FromFailure(WriteFailureReason::Undefined, pathData.FullPath,
+                                                          std::current_exception());
+                    }
+                    finish();
+                });
+        } catch (...) {
+            results[i] = WriteResult::FromFailure(WriteFailureReason::Undefined, writes[i].FullPath,
+                                                  std::current_exception());
+            finish();
+        }
+    }
+    {
+        std::unique_lock lock(pending->Mutex);
+        pending->Done.wait(lock, [&] { return pending->Left == 0; });
+    }
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        if (!results[i].IsSuccess()) {
+            _analytic->SendWriteFailure(results[i], writes[i].FullPath, static_cast<std::int64_t>(writes[i].Bytes.size()));
+        }
+    }
+    return results;
 }
 
 bool IO::IsExists(const std::string& fullPath) {

@@ -54,6 +54,18 @@ public:
     // failed with Undefined, instead of leaving it pending for ever.
     Core::Tasks::Task<WriteResult> WriteAsync(const std::string& fullPath, std::vector<std::uint8_t> bytes,
                                               Core::Tasks::CancellationToken token = {});
+    // One write of WriteEach: the bytes for a path.
+    struct PathBytes {
+        std::string FullPath;
+        std::vector<std::uint8_t> Bytes;
+    };
+    // Writes every path's bytes on the worker threads side by side and
+    // returns once all have ended, the results in the order given. Each write
+    // takes its turn in its path's queue (a path named twice is written in
+    // the order given) and a failure is reported as Write reports it. Many
+    // small files flushed together let the file system commit them at once
+    // instead of one after another, as a session's end of saves wants.
+    std::vector<WriteResult> WriteEach(std::vector<PathBytes> writes);
     // The path is well formed, its folder exists and holds a copy. Creates
     // nothing (may trim surplus copies).
     bool IsExists(const std::string& fullPath);

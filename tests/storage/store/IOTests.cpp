@@ -209,6 +209,43 @@ TEST_F(StoreIO, CrashSafeWriterLeavesTheTargetWholeWhenAWriteFails) {
     }
 }
 
+// Many paths written side by side: each result in its place, a refused
+// write reported and not in the way of the others, a path named twice left
+// with its last bytes, and an asynchronous write queued before still first.
+TEST_F(StoreIO, WriteEachWritesEveryPathAndAnswersInTheOrderGiven) {
+    const auto store = MakeStore(2);
+    const std::string early = _dir / "early";
+    auto queued = store->IO()->WriteAsync(early, ToBytes("queued before"));
+    std::vector<IO::PathBytes> writes;
+    for (int i = 0; i < 12; ++i) {
+        writes.push_back({_dir / ("file" + std::to_string(i)), ToBytes("bytes " + std::to_string(i))});
+    }
+    writes.push_back({"not a path", ToBytes("a")});
+    writes.push_back({_dir / "file3", ToBytes("bytes 3 again")});
+    writes.push_back({_dir / "empty", {}});
+    writes.push_back({early, ToBytes("after the queued one")});
+
+    const std::vector<WriteResult> results = store->IO()->WriteEach(writes);
+    ASSERT_EQ(results.size(), writes.size());
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_TRUE(results[static_cast<std::size_t>(i)].IsSuccess()) << i;
+        const std::string expected = i == 3 ? "bytes 3 again" : "bytes " + std::to_string(i);
+        EXPECT_EQ(ToText(store->IO()->Read(_dir / ("file" + std::to_string(i))).Bytes()), expected) << i;
+    }
+    EXPECT_EQ(results[12].FailureReason(), WriteFailureReason::IncorrectPath);
+    EXPECT_TRUE(results[13].IsSuccess());
+    EXPECT_EQ(results[14].FailureReason(), WriteFailureReason::DataIsEmpty);
+    EXPECT_TRUE(results[15].IsSuccess());
+    EXPECT_EQ(ToText(store->IO()->Read(early).Bytes()), "after the queued one");
+    std::vector<std::string> reported;
+    for (const StoreReport& report : Reports()) {
+        reported.push_back(report.Reason + " " + report.Source.value_or("-"));
+    }
+    EXPECT_EQ(reported, (std::vector<std::string>{"write_failure not a path", "write_failure empty"}));
+    Settle(*store, early);
+    EXPECT_TRUE(queued.Result().IsSuccess());
+}
+
 TEST_F(StoreIO, HundredQueuedWritesFinishInOrder) {
     const auto store = MakeStore(1);
     std::vector<Task<WriteResult>> tasks;

@@ -28,7 +28,7 @@ fs::path BookStorySavedData::DefaultModuleDirectory() {
 
 BookStorySavedData::BookStorySavedData(LocalDataStorage::LocalStorage& storage,
                                        Base::Event<Platform::VaneSessionState>& sessions)
-    : _storage(storage), _sessions(sessions), _moduleDirectory(DefaultModuleDirectory()) {
+    : _storage(storage), _saves(storage.IO(), sessions), _moduleDirectory(DefaultModuleDirectory()) {
     const fs::path events = _moduleDirectory / "events";
     _progress = {events, std::string(RecordNamespace) + "EventProgressModel", {}};
     _packages = {events / "event_packages", std::string(RecordNamespace) + "EventPackagesModel", {}};
@@ -46,7 +46,7 @@ std::shared_ptr<Controller> BookStorySavedData::Make(const fs::path& directory, 
         _storage.Migration().TryMigrate({fileName, directory.string(), std::vector<std::string>{fullPath.string()}});
     }
     auto controller = _storage.CreateDataWrapper<Controller>(directory.string(), fileName);
-    controller->Initialize(fullPath.string(), recordType, _sessions, Report);
+    controller->Initialize(fullPath.string(), recordType, _saves, Report);
     return controller;
 }
 

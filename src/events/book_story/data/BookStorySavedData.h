@@ -4,6 +4,7 @@
 #include "events/book_story/data/CommonModuleDataController.h"
 #include "events/book_story/data/EventPackagesDataController.h"
 #include "events/book_story/data/EventProgressDataController.h"
+#include "events/shared/SessionSaves.h"
 #include "platform/api/IVaneAppController.h"
 
 #include <cstdint>
@@ -27,7 +28,8 @@ namespace Corvane::Tallyrun::Events::BookStory {
 // wrappers are made at their first request. A plain file left at one of
 // those paths by an older version is moved into the copies first. A deleted
 // wrapper stays registered; it is not written at may_stop until it is used
-// again, and then starts from a new record. Main thread.
+// again, and then starts from a new record. The session states write all
+// the wrappers side by side (SessionSaves). Main thread.
 class BookStorySavedData {
 public:
     // `storage` and `sessions` outlive this object.
@@ -58,7 +60,7 @@ private:
     template <class Controller> Controller& GetOrCreate(Registry<Controller>& registry, std::uint32_t eventId);
 
     LocalDataStorage::LocalStorage& _storage;
-    Base::Event<Platform::VaneSessionState>& _sessions;
+    Shared::SessionSaves _saves;
     std::filesystem::path _moduleDirectory;
     Registry<EventProgressDataController> _progress;
     Registry<EventPackagesDataController> _packages;
