@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/di/ContextExceptions.h"
 #include "core/engine/RoutineManager.h"
 #include "awards/AwardsDataManager.h"
 #include "awards/backend/AwardsBackendController.h"
@@ -1388,6 +1389,18 @@ TEST(AwardsManagerSettingsTest, CrownsByTheLow16BitsOfTheMedalTypeFirstMatchFirs
     EXPECT_EQ(white->RankColor.g, 1.0f) << "the default colour";
     EXPECT_FALSE(read.CrownAwards.TryGetSettingsByMedalType(300));
     EXPECT_FALSE(read.CrownAwards.TryGetSettingsByMedalType(0));
+}
+
+// A module that asks for an award's picture before the manager started gets
+// the not-initialised error naming the manager, not a read through null.
+TEST(AwardsManagerBeforeInit, ItsImagesAreRefusedWithTheNotInitialisedError) {
+    AwardsManager manager;
+    try {
+        manager.Images().CacheSprite(7, AwardResourceType::Thumbnail);
+        ADD_FAILURE() << "no error";
+    } catch (const Core::CNotInitializedException& error) {
+        EXPECT_NE(std::string(error.what()).find("AwardsManager"), std::string::npos) << error.what();
+    }
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "awards/records/AwardsDataModelsSerializer.h"
 #include "base/EnumNames.h"
 #include "base/Format.h"
+#include "core/di/Bindable.h"
+#include "core/di/ContextExceptions.h"
 #include "core/engine/RoutineManager.h"
 #include "core/runtime/CTime.h"
 #include "engine/Routine.h"
@@ -25,6 +27,15 @@ using DataModels::AbstractAwardModel;
 using DataModels::AwardChallengeModel;
 using DataModels::AwardEventModel;
 using AwardList = std::vector<std::shared_ptr<AbstractAwardModel>>;
+
+AwardImages& AwardsManager::Images() {
+    // An event that caches its award's picture before the manager started
+    // would otherwise read through a null pointer.
+    if (!_images) {
+        throw Core::CNotInitializedException(Core::TypeKey::Of<AwardsManager>());
+    }
+    return *_images;
+}
 
 void AwardsManager::Init(AwardsManagerSetup setup, AwardsManagerSettings settings) {
     _setup = std::make_unique<AwardsManagerSetup>(std::move(setup));

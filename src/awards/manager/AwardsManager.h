@@ -195,7 +195,8 @@ public:
                              std::function<void(const std::shared_ptr<DataModels::AbstractAwardModel>&,
                                                 const std::shared_ptr<Engine::Sprite>&)>
                                  callback);
-    AwardImages& Images() { return *_images; }
+    // Throws the not-initialised error before Init.
+    AwardImages& Images();
     Base::Event<AwardType, std::uint32_t>& AwardLoadFail() { return _awardLoadFail; }
 
     const AwardsManagerSettings& Settings() const { return _settings; }
