@@ -2,7 +2,8 @@
 #include "core/log/Logging.h"
 #include "events/postcard/services/PostcardCommonSubControllerSounds.h"
 #include "events/postcard/services/PostcardEventExt.h"
-#include "events/postcard/services/SubControllerBanner.h"
+#include "events/framework/ui/banners/BannerRequestMeta.h"
+#include "events/postcard/ui/SubControllerBanner.h"
 #include "events/postcard/services/SubControllerExternalAnimations.h"
 #include "events/postcard/services/SubControllerLocalization.h"
 #include "fakes/events/FakePackagesDoor.h"
@@ -90,6 +91,7 @@ TEST_F(PostcardTexts, TheRightToLeftFixRunsOnlyForArabic) {
     EXPECT_EQ(texts.FixArabicIfNeeded(text), Localization::ArabicSupport::Fix(text, false, app->UseHindu()));
 }
 
+// The framework's banner door as the menu's banner area reads it.
 TEST(PostcardBanners, VisibleBannersSkipThoseWhoseDisappearBannerWasShown) {
     FakePostcardEvent shown(1), gone(2), hidden(3), later(4);
     gone.meta.SetFlag(PostcardEventFlags::BannerDisappearShown);
@@ -97,25 +99,34 @@ TEST(PostcardBanners, VisibleBannersSkipThoseWhoseDisappearBannerWasShown) {
     later.meta.StartDate = 1'800'000'000;
     later.bannerView = "postcard_banner_big";
     SubControllerBanner banners([&] { return std::vector<const IPostcardEventParts*>{&shown, &gone, &hidden, &later}; });
-    EXPECT_EQ(banners.GetVisibleBanners(),
-              (std::vector<PostcardBannerRequest>{{107, 1, "postcard_banner", 1'700'000'000},
-                                                  {107, 4, "postcard_banner_big", 1'800'000'000}}));
+    Core::IEventTypeProviderBanner& door = banners;
+    Lines visible;
+    for (const auto& banner : door.GetVisibleBanners()) {
+        visible.push_back(std::to_string(banner->EventType) + ":" + std::to_string(banner->EventId) + " " +
+                          banner->View + " @" + std::to_string(banner->StartDate));
+    }
+    EXPECT_EQ(visible, (Lines{"107:1 postcard_banner @1700000000", "107:4 postcard_banner_big @1800000000"}));
 }
 
-TEST(PostcardBanners, RequestsGoToTheirListeners) {
+TEST(PostcardBanners, RequestsGoToTheirListenersWithThePrototypeOfTheirView) {
     SubControllerBanner banners({});
     banners.RequestShowBanner(1, 5, "nobody listens");
     Lines heard;
     const auto show = banners.BannerRequestShow().Subscribe(
-        [&](std::uint32_t type, std::uint32_t id, std::uint32_t date, const std::string& view) {
-            heard.push_back("show " + std::to_string(type) + " " + std::to_string(id) + " " + std::to_string(date) + " " +
-                            view);
+        [&](std::uint32_t type, std::uint32_t id, std::uint32_t date, Core::EventBannerBase* prototype) {
+            heard.push_back("show " + std::to_string(type) + " " + std::to_string(id) + " " + std::to_string(date) +
+                            (prototype ? " prototype" : " none"));
         });
     const auto hide = banners.BannerRequestHide().Subscribe(
         [&](std::uint32_t type, std::uint32_t id) { heard.push_back("hide " + std::to_string(type) + " " + std::to_string(id)); });
     banners.RequestShowBanner(8, 9, "postcard_banner");
+    banners.UsePrototypes([&](const std::string& view) -> Core::EventBannerBase* {
+        heard.push_back("prototype of " + view);
+        return nullptr;
+    });
+    banners.RequestShowBanner(8, 9, "postcard_banner");
     banners.RequestHideBanner(8);
-    EXPECT_EQ(heard, (Lines{"show 107 8 9 postcard_banner", "hide 107 8"}));
+    EXPECT_EQ(heard, (Lines{"show 107 8 9 none", "prototype of postcard_banner", "show 107 8 9 none", "hide 107 8"}));
     EXPECT_TRUE(banners.GetVisibleBanners().empty());
 }
 
