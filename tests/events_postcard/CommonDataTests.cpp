@@ -76,10 +76,39 @@ TEST_F(PostcardCommonDataTest, TheStoredVersionDecidesWhetherTheConfigIsCleared)
     }
 }
 
+// An event holds its meta from GetMetaData for its whole life: metas added
+// for later events, its move to the pre-removed list and back leave it the
+// very record that is saved (a plain pointer into the list dangled as soon as
+// the list grew).
+TEST_F(PostcardCommonDataTest, AHandedOutMetaStaysTheEventsRecordWhileOthersComeAndItMoves) {
+    StartWith({});
+    const auto [first, isNew] = data.GetMetaData(Config(1));
+    ASSERT_TRUE(isNew);
+    EXPECT_EQ(first->AnalyticsId, "cfg_1");
+    for (std::uint32_t id = 2; id <= 40; ++id) {
+        EXPECT_TRUE(data.GetMetaData(Config(id)).second);
+    }
+    first->SetGeneralState(PostcardGeneralState::Active);
+    EXPECT_EQ(data.GetMetaData(Config(1)), std::make_pair(first, false)) << "the same record, not a new one";
+    EXPECT_EQ(data.Common().CachedEvents.size(), 40u);
+
+    const std::vector<MasterConfigEvent> onlyOthers{Config(2)};
+    data.SetRemoved(&onlyOthers, 500);
+    first->SetFlag(PostcardEventFlags::BannerDisappearShown);
+    data.RestoreRemoved(Config(1));
+    ASSERT_EQ(data.TryGetMetaData(Config(1)), first);
+    EXPECT_TRUE(first->HasFlag(PostcardEventFlags::BannerDisappearShown)) << "changed while pre-removed";
+    EXPECT_EQ(first->GeneralStateEnum(), PostcardGeneralState::Active);
+
+    data.TerminateEvent(*first);
+    EXPECT_EQ(data.TryGetMetaData(Config(1)), nullptr);
+    EXPECT_TRUE(data.IsFinished(Config(1)).Fully);
+}
+
 TEST_F(PostcardCommonDataTest, EventsGoneFromTheConfigMoveToPreRemoved) {
     PostcardCommonData common;
-    common.CachedEvents = {FullMeta(1), FullMeta(2), FullMeta(3)};
-    common.CachedEvents[1].SetFlag(PostcardEventFlags::AppearedFromSync);
+    common.CachedEvents = {SharedMeta(1), SharedMeta(2), SharedMeta(3)};
+    common.CachedEvents[1]->SetFlag(PostcardEventFlags::AppearedFromSync);
     StartWith(common);
 
     const std::vector<MasterConfigEvent> all = {Config(1), Config(2), Config(3)};
@@ -89,17 +118,17 @@ TEST_F(PostcardCommonDataTest, EventsGoneFromTheConfigMoveToPreRemoved) {
     const std::vector<MasterConfigEvent> none;
     data.SetRemoved(&none, 500);
     ASSERT_EQ(data.Common().CachedEvents.size(), 1u);
-    EXPECT_EQ(data.Common().CachedEvents[0].EventId, 2u);
+    EXPECT_EQ(data.Common().CachedEvents[0]->EventId, 2u);
     ASSERT_EQ(data.Common().PreRemovedEvents.size(), 2u);
-    EXPECT_TRUE(data.Common().PreRemovedEvents[0].HasFlag(PostcardEventFlags::RemovedFromConfig));
-    EXPECT_EQ(data.Common().PreRemovedEvents[1].MarkedFinishedDate, 500u);
+    EXPECT_TRUE(data.Common().PreRemovedEvents[0]->HasFlag(PostcardEventFlags::RemovedFromConfig));
+    EXPECT_EQ(data.Common().PreRemovedEvents[1]->MarkedFinishedDate, 500u);
     EXPECT_EQ(Written(), std::make_pair(true, false));
 
     data.SetRemoved(nullptr, 600);
     EXPECT_TRUE(data.Common().CachedEvents.empty());
     ASSERT_EQ(data.Common().PreRemovedEvents.size(), 3u);
-    EXPECT_EQ(data.Common().PreRemovedEvents[2].EventId, 2u);
-    EXPECT_EQ(data.Common().PreRemovedEvents[2].MarkedFinishedDate, 600u);
+    EXPECT_EQ(data.Common().PreRemovedEvents[2]->EventId, 2u);
+    EXPECT_EQ(data.Common().PreRemovedEvents[2]->MarkedFinishedDate, 600u);
 }
 
 TEST_F(PostcardCommonDataTest, RestoringAFinishedEventWritesBothRecordsAndTerminationFilesIt) {
@@ -113,12 +142,12 @@ TEST_F(PostcardCommonDataTest, RestoringAFinishedEventWritesBothRecordsAndTermin
     data.RestoreRemoved(Config(4));
     EXPECT_EQ(Written(), std::make_pair(true, true));
     ASSERT_EQ(data.Common().CachedEvents.size(), 1u);
-    EXPECT_FALSE(data.Common().CachedEvents[0].HasFlag(PostcardEventFlags::RemovedFromConfig));
-    EXPECT_EQ(data.Common().CachedEvents[0].MarkedFinishedDate, 0u);
+    EXPECT_FALSE(data.Common().CachedEvents[0]->HasFlag(PostcardEventFlags::RemovedFromConfig));
+    EXPECT_EQ(data.Common().CachedEvents[0]->MarkedFinishedDate, 0u);
     EXPECT_TRUE(data.Finish().FinishedEvents.empty());
     EXPECT_FALSE(data.IsFinished(Config(4)).IsFinished);
 
-    data.LightFinishEvent(data.Common().CachedEvents[0]);
+    data.LightFinishEvent(*data.Common().CachedEvents[0]);
     const auto trash = data.TerminateEvents();
     EXPECT_EQ(trash.size(), 1u);
     EXPECT_EQ(data.Finish().FinishedEvents.size(), 1u);
@@ -144,13 +173,13 @@ TEST_F(PostcardCommonDataTest, RestoringAFinishedEventHasTheCommonRecordOnDiskBe
 
 TEST_F(PostcardCommonDataTest, FinishedCountSkipsTimeOutsAndCountsAnIdOnce) {
     PostcardCommonData common;
-    common.CachedEvents = {FullMeta(1), FullMeta(2)};
-    common.CachedEvents[0].SetGeneralState(PostcardGeneralState::Finished);
-    common.CachedEvents[0].SetFinishReason(PostcardFinishReason::Complete);
-    common.CachedEvents[1].SetGeneralState(PostcardGeneralState::Finished);
-    common.CachedEvents[1].SetFinishReason(PostcardFinishReason::Timeout);
+    common.CachedEvents = {SharedMeta(1), SharedMeta(2)};
+    common.CachedEvents[0]->SetGeneralState(PostcardGeneralState::Finished);
+    common.CachedEvents[0]->SetFinishReason(PostcardFinishReason::Complete);
+    common.CachedEvents[1]->SetGeneralState(PostcardGeneralState::Finished);
+    common.CachedEvents[1]->SetFinishReason(PostcardFinishReason::Timeout);
     PostcardFinishData finish;
-    finish.FinishedEvents = {common.CachedEvents[0], FullMeta(3)};
+    finish.FinishedEvents = {*common.CachedEvents[0], FullMeta(3)};
     finish.FinishedEvents[1].SetFlag(PostcardEventFlags::RemovedFromConfig);
     StartWith(common, finish);
     EXPECT_EQ(data.GetFinishedCount(true), 1u);

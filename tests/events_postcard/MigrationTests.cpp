@@ -94,7 +94,7 @@ TEST_F(PostcardMigrationTest, ALegacyMapBecomesProgressMetasAndFlagsOnce) {
     EXPECT_EQ(event.ProgressData->LevelsProgress.size(), 3u);
 
     ASSERT_EQ(common.Common().CachedEvents.size(), 1u);
-    const PostcardEventMetaData& meta = common.Common().CachedEvents[0];
+    const PostcardEventMetaData& meta = *common.Common().CachedEvents[0];
     EXPECT_EQ(meta.EventId, 5u);
     EXPECT_EQ(meta.Flags, 5u);
     EXPECT_EQ(meta.Segment, 3);

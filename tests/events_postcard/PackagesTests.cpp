@@ -4,7 +4,9 @@
 #include "events/postcard/packages/PostcardEventPackagesUpdatesPreparer.h"
 #include "events/postcard/validation/PostcardBundleValidators.h"
 #include "events/postcard/validation/PostcardValidatorLevels.h"
-#include "fakes/FakeVaneUtils.h"
+#include "platform/native/INativeRuntime.h"
+#include "platform/utils/VaneUtils.h"
+#include "fakes/native/ScriptedNativeHost.h"
 #include "fakes/events/FakePackagesDoor.h"
 #include "PostcardTestSupport.h"
 #include "support/TempFiles.h"
@@ -175,6 +177,30 @@ TEST_F(BundleValidators, ARepeatedSwapKeyKeepsTheFirst) {
     EXPECT_EQ(swap->TryGetValue("um_postcard_counter_k"), nullptr);
 }
 
+// The map's own table: keys that share long prefixes, are shorter than its
+// hash reads, or empty each find their own value, and every other key none,
+// however many pairs the package ships.
+TEST(PostcardSwapDictionary, EveryKeyFindsItsOwnValue) {
+    for (const int count : {1, 3, 200}) {
+        SCOPED_TRACE(count);
+        PostcardLocalizationKeysSwapDictionary::Pairs pairs{{"", "empty"}, {"k", "short"}};
+        for (int i = 0; i < count; ++i) {
+            pairs.emplace_back("um_postcard_key_" + std::to_string(i), "alt_" + std::to_string(i));
+        }
+        PostcardLocalizationKeysSwapDictionary swap(pairs);
+        swap.InitDictionary();
+        for (const auto& [key, value] : pairs) {
+            ASSERT_NE(swap.TryGetValue(key), nullptr) << key;
+            EXPECT_EQ(*swap.TryGetValue(key), value);
+        }
+        for (const std::string& other : {"um_postcard_key_" + std::to_string(count), std::string("kk"),
+                                        std::string("um_postcard_key_")}) {
+            EXPECT_EQ(swap.TryGetValue(other), nullptr) << other;
+        }
+    }
+    EXPECT_EQ(PostcardLocalizationKeysSwapDictionary().TryGetValue("um_postcard_title"), nullptr) << "never initialised";
+}
+
 TEST_F(BundleValidators, DescriptionAssetsThatDoNotParseCountAsMissing) {
     const struct {
         const char* Json;
@@ -302,15 +328,22 @@ TEST_F(PackagesControl, EachDownloadSendsTheWaitReport) {
     EXPECT_EQ(WaitMessages(), (Lines{"banner_downloaded", "banner_downloaded,loc_downloaded"}));
 }
 
-TEST_F(PackagesControl, TheSpaceCheckWeighsTheMissingPackages) {
-    Fakes::FakeVaneUtils device;
-    auto controller = Make(&device);
+// The device's free space is the desktop host's: DATA/native/host.json's
+// "available_disk_bytes", read through the game's own device utilities.
+TEST_F(PackagesControl, TheSpaceCheckWeighsTheMissingPackagesAgainstTheHostsFreeSpace) {
+    const auto device = Platform::VaneUtils::Create();
+    auto controller = Make(device.get());
     controller->StartDownload();
-    door.Answer(Banner, PackageCallbackReason::Success);
-    device.AvailableBytes = 2999; // three packages of 1000 bytes are missing
-    EXPECT_FALSE(controller->IsHaveSpaceToDownload());
-    device.AvailableBytes = 3000;
-    EXPECT_TRUE(controller->IsHaveSpaceToDownload());
+    door.Answer(Banner, PackageCallbackReason::Success); // three packages of 1000 bytes are missing
+    for (const auto& [available, enough] : {std::pair{2999, false}, std::pair{3000, true}}) {
+        SCOPED_TRACE(available);
+        auto folder = std::make_shared<Corvane::Tests::TempDirectory>();
+        folder->Write("native/host.json", R"({"available_disk_bytes": )" + std::to_string(available) + "}");
+        Platform::NativeRuntime::Set(std::make_shared<Fakes::ScriptedNativeHost>(folder, Fakes::ScriptedNativeHost::Options{}));
+        device->Initialize();
+        EXPECT_EQ(controller->IsHaveSpaceToDownload(), enough);
+        Platform::NativeRuntime::Set(nullptr);
+    }
     EXPECT_TRUE(Make()->IsHaveSpaceToDownload()) << "without device utilities the check passes";
 }
 

@@ -60,11 +60,15 @@ inline PostcardEventMetaData FullMeta(std::uint32_t eventId) {
     return meta;
 }
 
+inline std::shared_ptr<PostcardEventMetaData> SharedMeta(std::uint32_t eventId) {
+    return std::make_shared<PostcardEventMetaData>(FullMeta(eventId));
+}
+
 inline PostcardCommonData FullCommon() {
     PostcardCommonData common;
     common.Version = "1.4.2";
-    common.CachedEvents = {FullMeta(7)};
-    common.PreRemovedEvents = {FullMeta(8)};
+    common.CachedEvents = {SharedMeta(7)};
+    common.PreRemovedEvents = {SharedMeta(8)};
     common.Flags = 1;
     common.MigrationComplete = true;
     return common;

@@ -213,9 +213,9 @@ TEST(PostcardRecordRoundTrip, ALevelProgressKeepsEveryBitAndEveryRootRereadsToTh
     }
     const PostcardCommonData common = Read<PostcardCommonData>(Write(FullCommon()));
     ASSERT_EQ(common.CachedEvents.size(), 1u);
-    EXPECT_EQ(common.CachedEvents[0].AnalyticsId, "pc_7");
-    EXPECT_EQ(common.CachedEvents[0].PackagesData->Current.at(0).Url, "https://example.invalid/p");
-    EXPECT_EQ(common.CachedEvents[0].Avatars.at(0).Value, 7u);
+    EXPECT_EQ(common.CachedEvents[0]->AnalyticsId, "pc_7");
+    EXPECT_EQ(common.CachedEvents[0]->PackagesData->Current.at(0).Url, "https://example.invalid/p");
+    EXPECT_EQ(common.CachedEvents[0]->Avatars.at(0).Value, 7u);
     EXPECT_TRUE(common.MigrationComplete);
 }
 

@@ -2,7 +2,12 @@
 #include "core/log/Logging.h"
 #include "events/postcard/services/PostcardCommonSubControllerSounds.h"
 #include "events/postcard/services/PostcardEventExt.h"
-#include "events/postcard/services/SubControllerBanner.h"
+#include "events/framework/ui/banners/BannerRequestMeta.h"
+#include "events/postcard/ui/PostcardEventRegistrations.h"
+#include "events/postcard/ui/SubControllerBanner.h"
+#include "events/framework/ui/themes/CommonEventThemesController.h"
+#include "events/postcard/validation/PostcardBundleValidators.h"
+#include "events/postcard/PostcardConstants.h"
 #include "events/postcard/services/SubControllerExternalAnimations.h"
 #include "events/postcard/services/SubControllerLocalization.h"
 #include "fakes/events/FakePackagesDoor.h"
@@ -90,6 +95,7 @@ TEST_F(PostcardTexts, TheRightToLeftFixRunsOnlyForArabic) {
     EXPECT_EQ(texts.FixArabicIfNeeded(text), Localization::ArabicSupport::Fix(text, false, app->UseHindu()));
 }
 
+// The framework's banner door as the menu's banner area reads it.
 TEST(PostcardBanners, VisibleBannersSkipThoseWhoseDisappearBannerWasShown) {
     FakePostcardEvent shown(1), gone(2), hidden(3), later(4);
     gone.meta.SetFlag(PostcardEventFlags::BannerDisappearShown);
@@ -97,34 +103,48 @@ TEST(PostcardBanners, VisibleBannersSkipThoseWhoseDisappearBannerWasShown) {
     later.meta.StartDate = 1'800'000'000;
     later.bannerView = "postcard_banner_big";
     SubControllerBanner banners([&] { return std::vector<const IPostcardEventParts*>{&shown, &gone, &hidden, &later}; });
-    EXPECT_EQ(banners.GetVisibleBanners(),
-              (std::vector<PostcardBannerRequest>{{107, 1, "postcard_banner", 1'700'000'000},
-                                                  {107, 4, "postcard_banner_big", 1'800'000'000}}));
+    Core::IEventTypeProviderBanner& door = banners;
+    Lines visible;
+    for (const auto& banner : door.GetVisibleBanners()) {
+        visible.push_back(std::to_string(banner->EventType) + ":" + std::to_string(banner->EventId) + " " +
+                          banner->View + " @" + std::to_string(banner->StartDate));
+    }
+    EXPECT_EQ(visible, (Lines{"107:1 postcard_banner @1700000000", "107:4 postcard_banner_big @1800000000"}));
 }
 
-TEST(PostcardBanners, RequestsGoToTheirListeners) {
+TEST(PostcardBanners, RequestsGoToTheirListenersWithThePrototypeOfTheirView) {
     SubControllerBanner banners({});
     banners.RequestShowBanner(1, 5, "nobody listens");
     Lines heard;
     const auto show = banners.BannerRequestShow().Subscribe(
-        [&](std::uint32_t type, std::uint32_t id, std::uint32_t date, const std::string& view) {
-            heard.push_back("show " + std::to_string(type) + " " + std::to_string(id) + " " + std::to_string(date) + " " +
-                            view);
+        [&](std::uint32_t type, std::uint32_t id, std::uint32_t date, Core::EventBannerBase* prototype) {
+            heard.push_back("show " + std::to_string(type) + " " + std::to_string(id) + " " + std::to_string(date) +
+                            (prototype ? " prototype" : " none"));
         });
     const auto hide = banners.BannerRequestHide().Subscribe(
         [&](std::uint32_t type, std::uint32_t id) { heard.push_back("hide " + std::to_string(type) + " " + std::to_string(id)); });
     banners.RequestShowBanner(8, 9, "postcard_banner");
+    banners.UsePrototypes([&](const std::string& view) -> Core::EventBannerBase* {
+        heard.push_back("prototype of " + view);
+        return nullptr;
+    });
+    banners.RequestShowBanner(8, 9, "postcard_banner");
     banners.RequestHideBanner(8);
-    EXPECT_EQ(heard, (Lines{"show 107 8 9 postcard_banner", "hide 107 8"}));
+    EXPECT_EQ(heard, (Lines{"show 107 8 9 none", "prototype of postcard_banner", "show 107 8 9 none", "hide 107 8"}));
     EXPECT_TRUE(banners.GetVisibleBanners().empty());
 }
 
 class RecordingSounds final : public Core::IEventSounds {
 public:
-    void AddSettings(std::shared_ptr<const Sound::ISoundEngineSettings>) override {}
-    void RemoveSettings(const std::shared_ptr<const Sound::ISoundEngineSettings>&) override {}
+    void AddSettings(std::shared_ptr<const Sound::ISoundEngineSettings> settings) override {
+        for (const auto& model : settings->SoundsModels()) {
+            Registered.push_back(model.Id);
+        }
+    }
+    void RemoveSettings(const std::shared_ptr<const Sound::ISoundEngineSettings>&) override { Registered.clear(); }
     void PlaySound(const std::string& id) override { Played.push_back(id); }
     Lines Played;
+    Lines Registered; // the ids of the sets in use
 };
 
 TEST(PostcardSounds, TheWinSoundCarriesTheEventsMarker) {
@@ -172,6 +192,95 @@ TEST(PostcardPictures, GarbageIsNoTextureAndIsLogged) {
     Log::SetSink({});
     ASSERT_EQ(logged.size(), 2U);
     EXPECT_TRUE(logged[0].starts_with("[LiveOpsUtils] ToTexturePvr")) << logged[0];
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::Postcard::Tests
+
+namespace Corvane::Tallyrun::Events::Postcard::Tests {
+namespace {
+
+// The registrar's registrations land in the framework's services, read from
+// the assets of the event's packages in use.
+class PostcardRegistrations : public PostcardTexts {
+protected:
+    PostcardRegistrations() {
+        themes.Initialize();
+        themeFront.Initialize(themes);
+        assets.Put(BannerPackage, "banner_texts.asset", Text(Localization::Testing::JsonOf({{"um_postcard_title", "Soon"}})));
+        assets.Put(BannerPackage, "banner_themes.asset", Text(ThemesOf("#FF0000")));
+        assets.Put(ResourcesPackage, "themes.asset", Text(ThemesOf("#00FF00")));
+        assets.Put(ResourcesPackage, "sounds.asset",
+                   Text(R"({"Priority": 3, "Sounds": [{"Id": "event_postcard_win"}, {"Id": "tap", "MaxCountSameTime": 2}]})"));
+        assets.Put(LocalizationPackage, LocalizationFilesAsset, Text(Localization::Testing::JsonOf(SampleTexts)));
+    }
+    static std::string ThemesOf(const std::string& color) {
+        return R"({"Themes": [{"Key": "Light", "IsDefault": true, "Setting": {"Setting": "um_postcard", "Colors": {"bg": ")" +
+               color + R"("}}}]})";
+    }
+    std::optional<Engine::Color> Background(std::optional<std::uint32_t> part) const {
+        return part ? themeFront.GetColor(5, *part, "bg", false, false) : themeFront.GetColor(5, "bg", false, false);
+    }
+
+    const MasterConfigEventPackage BannerPackage = PackageOf(1, 11);
+    const MasterConfigEventPackage ResourcesPackage = PackageOf(2, 12);
+    const MasterConfigEventPackage LocalizationPackage = PackageOf(3, 13);
+    FakePackageAssets assets;
+    Core::SubControllerThemes themes;
+    Core::CommonEventThemesController themeFront{Constants::EventTypeId};
+    std::shared_ptr<RecordingSounds> sounds = std::make_shared<RecordingSounds>();
+    PostcardCommonSubControllerSounds soundsFront{sounds};
+    Lines sceneSettingsAsked;
+    PostcardEventRegistrations registrations{{texts, themeFront, soundsFront, assets,
+                                              [this](std::uint32_t eventId, Core::Records::EventPackageType type)
+                                                  -> std::optional<MasterConfigEventPackage> {
+                                                  if (eventId != 5) {
+                                                      return std::nullopt;
+                                                  }
+                                                  return PackageOf(static_cast<std::uint32_t>(type),
+                                                                   10 + static_cast<std::uint32_t>(type));
+                                              },
+                                              nullptr,
+                                              [this](const std::string& path) -> std::shared_ptr<VaneUI::UiSceneSettingsBase> {
+                                                  sceneSettingsAsked.push_back(path);
+                                                  return nullptr;
+                                              }}};
+};
+
+TEST_F(PostcardRegistrations, TextsThemesAndSoundsComeAndGoWithTheirEvent) {
+    registrations.AddEventLocalizationBanner(5, "banner_texts.asset");
+    registrations.AddThemeProvider(5, 0u, "banner_themes.asset");
+    EXPECT_EQ(texts.GetTitle(5), "Soon");
+    EXPECT_EQ(Background(0u), (Engine::Color{1, 0, 0, 1}));
+
+    registrations.AddThemeProvider(5, std::nullopt, "themes.asset");
+    registrations.AddSoundSettings(5, "sounds.asset");
+    registrations.AddSceneSettings(5, "scene.asset");
+    registrations.AddEventLocalizationFull(5, SwapOf("um_postcard_title", "um_postcard_title_winter"));
+    EXPECT_EQ(Background(std::nullopt), (Engine::Color{0, 1, 0, 1}));
+    EXPECT_EQ(sounds->Registered, (Lines{"event_postcard_win_5", "tap_5"}));
+    EXPECT_EQ(sceneSettingsAsked, (Lines{"scene.asset"})) << "no windows here: nothing to register with";
+    EXPECT_EQ(texts.GetTitle(5), "Winter postcards") << "the full texts, through the swap";
+
+    registrations.RemoveEventLocalization(5);
+    registrations.RemoveThemeProviders(5);
+    registrations.RemoveSoundSettings(5);
+    registrations.RemoveSceneSettings(5);
+    EXPECT_EQ(texts.GetTitle(5), std::nullopt);
+    EXPECT_EQ(Background(0u), std::nullopt);
+    EXPECT_EQ(Background(std::nullopt), std::nullopt);
+    EXPECT_TRUE(sounds->Registered.empty());
+}
+
+TEST_F(PostcardRegistrations, AnAssetThatCannotBeReadRegistersNothing) {
+    registrations.AddThemeProvider(5, std::nullopt, "missing.asset");
+    registrations.AddSoundSettings(5, "missing.asset");
+    registrations.AddEventLocalizationBanner(6, "banner_texts.asset"); // an event without packages
+    assets.Put(ResourcesPackage, "sounds.asset", Text("[1, 2]"));
+    registrations.AddSoundSettings(5, "sounds.asset");
+    EXPECT_EQ(Background(std::nullopt), std::nullopt);
+    EXPECT_TRUE(sounds->Registered.empty());
+    EXPECT_EQ(texts.GetTitle(6), std::nullopt);
 }
 
 } // namespace

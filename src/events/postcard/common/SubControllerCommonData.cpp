@@ -16,9 +16,17 @@ using Core::Records::MasterConfigEvent;
 
 std::uint32_t IdOf(const MasterConfigEvent& config) { return config.Meta ? config.Meta->EventId : 0; }
 
-template <class Meta> Meta* Find(List<Meta>& list, std::uint32_t eventId) {
-    const auto found = std::ranges::find_if(list, [&](const Meta& meta) { return meta.EventId == eventId; });
+using SharedMetas = List<std::shared_ptr<PostcardEventMetaData>>;
+
+PostcardEventMetaData* Find(List<PostcardEventMetaData>& list, std::uint32_t eventId) {
+    const auto found =
+        std::ranges::find_if(list, [&](const PostcardEventMetaData& meta) { return meta.EventId == eventId; });
     return found == list.end() ? nullptr : &*found;
+}
+
+std::shared_ptr<PostcardEventMetaData> Find(const SharedMetas& list, std::uint32_t eventId) {
+    const auto found = std::ranges::find_if(list, [&](const auto& meta) { return meta->EventId == eventId; });
+    return found == list.end() ? nullptr : *found;
 }
 
 // Removes the event's meta from the list and hands it out.
@@ -29,6 +37,16 @@ std::optional<PostcardEventMetaData> Take(List<PostcardEventMetaData>& list, std
         return std::nullopt;
     }
     PostcardEventMetaData meta = std::move(*found);
+    list.erase(found);
+    return meta;
+}
+
+std::shared_ptr<PostcardEventMetaData> Take(SharedMetas& list, std::uint32_t eventId) {
+    const auto found = std::ranges::find_if(list, [&](const auto& meta) { return meta->EventId == eventId; });
+    if (found == list.end()) {
+        return nullptr;
+    }
+    std::shared_ptr<PostcardEventMetaData> meta = std::move(*found);
     list.erase(found);
     return meta;
 }
@@ -53,8 +71,9 @@ bool SubControllerCommonData::Initialize(PostcardSavedData& saved) {
 void SubControllerCommonData::SaveCommon() { (void)_saved->CommonProvider().WriteAsync(); }
 void SubControllerCommonData::SaveFinished() { (void)_saved->FinishProvider().WriteAsync(); }
 
-std::pair<PostcardEventMetaData*, bool> SubControllerCommonData::GetMetaData(const MasterConfigEvent& config) {
-    if (PostcardEventMetaData* cached = TryGetMetaData(config)) {
+std::pair<std::shared_ptr<PostcardEventMetaData>, bool>
+SubControllerCommonData::GetMetaData(const MasterConfigEvent& config) {
+    if (std::shared_ptr<PostcardEventMetaData> cached = TryGetMetaData(config)) {
         // A meta made by the migration or from a sync has no config data yet.
         if (cached->AnalyticsId.empty()) {
             cached->AnalyticsId = config.Meta ? config.Meta->AnalyticsId : std::string();
@@ -66,44 +85,42 @@ std::pair<PostcardEventMetaData*, bool> SubControllerCommonData::GetMetaData(con
         }
         return {cached, false};
     }
-    PostcardEventMetaData meta;
-    meta.EventId = IdOf(config);
-    meta.AnalyticsId = config.Meta ? config.Meta->AnalyticsId : std::string();
-    meta.SetGeneralState(PostcardGeneralState::Idle);
-    meta.Avatars = config.Avatars;
-    meta.PackagesData = std::make_shared<PostcardEventPackagesData>();
-    meta.PackagesData->Current = config.Packages;
-    auto& cached = Common().CachedEvents;
-    cached.push_back(std::move(meta));
-    return {&cached.back(), true};
+    auto meta = std::make_shared<PostcardEventMetaData>();
+    meta->EventId = IdOf(config);
+    meta->AnalyticsId = config.Meta ? config.Meta->AnalyticsId : std::string();
+    meta->SetGeneralState(PostcardGeneralState::Idle);
+    meta->Avatars = config.Avatars;
+    meta->PackagesData = std::make_shared<PostcardEventPackagesData>();
+    meta->PackagesData->Current = config.Packages;
+    Common().CachedEvents.push_back(meta);
+    return {std::move(meta), true};
 }
 
-PostcardEventMetaData* SubControllerCommonData::TryGetMetaData(const MasterConfigEvent& config) {
+std::shared_ptr<PostcardEventMetaData> SubControllerCommonData::TryGetMetaData(const MasterConfigEvent& config) {
     return Find(Common().CachedEvents, IdOf(config));
 }
 
 void SubControllerCommonData::AddEventToCached(const PostcardEventMetaData& meta) {
     if (!Find(Common().CachedEvents, meta.EventId)) {
-        Common().CachedEvents.push_back(meta);
+        Common().CachedEvents.push_back(std::make_shared<PostcardEventMetaData>(meta));
     }
 }
 
 SubControllerCommonData::FinishState SubControllerCommonData::IsFinished(const MasterConfigEvent& config) {
     const std::uint32_t id = IdOf(config);
-    PostcardEventMetaData* meta = Find(Common().CachedEvents, id);
+    std::shared_ptr<PostcardEventMetaData> meta = Find(Common().CachedEvents, id);
     if (!meta) {
         meta = Find(Common().PreRemovedEvents, id);
     }
-    bool fully = false;
-    if (!meta) {
-        meta = Find(Finish().FinishedEvents, id);
-        if (!meta) {
-            return {};
-        }
-        fully = true;
+    if (meta) {
+        return IsFinished(*meta);
     }
-    FinishState state = IsFinished(*meta);
-    state.Fully = fully;
+    const PostcardEventMetaData* finished = Find(Finish().FinishedEvents, id);
+    if (!finished) {
+        return {};
+    }
+    FinishState state = IsFinished(*finished);
+    state.Fully = true;
     return state;
 }
 
@@ -117,9 +134,9 @@ SubControllerCommonData::FinishState SubControllerCommonData::IsFinished(const P
 void SubControllerCommonData::LightFinishEvent(const PostcardEventMetaData& meta) {
     PostcardCommonData& common = Common();
     const std::uint32_t id = meta.EventId;
-    std::optional<PostcardEventMetaData> taken = Take(common.CachedEvents, id);
+    std::shared_ptr<PostcardEventMetaData> taken = Take(common.CachedEvents, id);
     if (!Find(common.PreRemovedEvents, id)) {
-        common.PreRemovedEvents.push_back(taken ? std::move(*taken) : meta);
+        common.PreRemovedEvents.push_back(taken ? std::move(taken) : std::make_shared<PostcardEventMetaData>(meta));
     }
     SaveCommon();
 }
@@ -132,13 +149,14 @@ void SubControllerCommonData::SetRemoved(const std::vector<MasterConfigEvent>* p
     PostcardCommonData& common = Common();
     bool moved = false;
     for (auto it = common.CachedEvents.begin(); it != common.CachedEvents.end();) {
+        PostcardEventMetaData& meta = **it;
         const bool configured = std::ranges::any_of(
-            *presented, [&](const MasterConfigEvent& config) { return IdOf(config) == it->EventId; });
-        if (it->HasFlag(PostcardEventFlags::AppearedFromSync) || configured) {
+            *presented, [&](const MasterConfigEvent& config) { return IdOf(config) == meta.EventId; });
+        if (meta.HasFlag(PostcardEventFlags::AppearedFromSync) || configured) {
             ++it;
             continue;
         }
-        it->TransformToFinished(true, now);
+        meta.TransformToFinished(true, now);
         common.PreRemovedEvents.push_back(std::move(*it));
         it = common.CachedEvents.erase(it);
         moved = true;
@@ -153,8 +171,8 @@ void SubControllerCommonData::SetRemovedAll(std::uint32_t now) {
     if (common.CachedEvents.empty()) {
         return;
     }
-    for (PostcardEventMetaData& meta : common.CachedEvents) {
-        meta.TransformToFinished(true, now);
+    for (std::shared_ptr<PostcardEventMetaData>& meta : common.CachedEvents) {
+        meta->TransformToFinished(true, now);
         common.PreRemovedEvents.push_back(std::move(meta));
     }
     common.CachedEvents.clear();
@@ -164,7 +182,7 @@ void SubControllerCommonData::SetRemovedAll(std::uint32_t now) {
 void SubControllerCommonData::RestoreRemoved(const MasterConfigEvent& config) {
     PostcardCommonData& common = Common();
     const std::uint32_t id = IdOf(config);
-    if (PostcardEventMetaData* cached = Find(common.CachedEvents, id)) {
+    if (const std::shared_ptr<PostcardEventMetaData> cached = Find(common.CachedEvents, id)) {
         if (cached->HasFlag(PostcardEventFlags::RemovedFromConfig)) {
             cached->TransformToActual();
             SaveCommon();
@@ -173,13 +191,13 @@ void SubControllerCommonData::RestoreRemoved(const MasterConfigEvent& config) {
     }
     if (auto pre = Take(common.PreRemovedEvents, id)) {
         pre->TransformToActual();
-        common.CachedEvents.push_back(std::move(*pre));
+        common.CachedEvents.push_back(std::move(pre));
         SaveCommon();
         return;
     }
     if (auto finished = Take(Finish().FinishedEvents, id)) {
         finished->TransformToActual();
-        common.CachedEvents.push_back(std::move(*finished));
+        common.CachedEvents.push_back(std::make_shared<PostcardEventMetaData>(std::move(*finished)));
         // The common record holds the event on disk before the finish record
         // lets go of it: a crash between the two writes leaves the event in
         // both lists (the cached one wins), never in neither.
@@ -195,12 +213,12 @@ std::vector<Core::Records::MasterConfigEventPackage> SubControllerCommonData::Te
         return trash;
     }
     auto& finished = Finish().FinishedEvents;
-    for (PostcardEventMetaData& meta : common.PreRemovedEvents) {
-        if (meta.PackagesData) {
-            trash.insert(trash.end(), meta.PackagesData->Current.begin(), meta.PackagesData->Current.end());
-            trash.insert(trash.end(), meta.PackagesData->Update.begin(), meta.PackagesData->Update.end());
+    for (const std::shared_ptr<PostcardEventMetaData>& meta : common.PreRemovedEvents) {
+        if (meta->PackagesData) {
+            trash.insert(trash.end(), meta->PackagesData->Current.begin(), meta->PackagesData->Current.end());
+            trash.insert(trash.end(), meta->PackagesData->Update.begin(), meta->PackagesData->Update.end());
         }
-        finished.push_back(std::move(meta));
+        finished.push_back(*meta);
     }
     common.PreRemovedEvents.clear();
     SaveFinished();
@@ -211,8 +229,8 @@ std::vector<Core::Records::MasterConfigEventPackage> SubControllerCommonData::Te
 void SubControllerCommonData::TerminateEvent(const PostcardEventMetaData& meta) {
     PostcardCommonData& common = Common();
     const PostcardEventMetaData copy = meta; // `meta` may live in a list below
-    const bool fromCached = Take(common.CachedEvents, copy.EventId).has_value();
-    const bool fromPreRemoved = Take(common.PreRemovedEvents, copy.EventId).has_value();
+    const bool fromCached = Take(common.CachedEvents, copy.EventId) != nullptr;
+    const bool fromPreRemoved = Take(common.PreRemovedEvents, copy.EventId) != nullptr;
     Finish().FinishedEvents.push_back(copy);
     SaveFinished();
     if (fromCached || fromPreRemoved) {
@@ -222,17 +240,17 @@ void SubControllerCommonData::TerminateEvent(const PostcardEventMetaData& meta) 
 
 std::uint32_t SubControllerCommonData::GetFinishedCount(bool onlyWon) {
     std::set<std::uint32_t> ids;
-    const auto take = [&](const List<PostcardEventMetaData>& list) {
-        for (const PostcardEventMetaData& meta : list) {
-            if (IsFinished(meta).IsFinished &&
-                (!onlyWon || meta.FinishReasonEnum() == PostcardFinishReason::Complete)) {
-                ids.insert(meta.EventId);
-            }
+    const auto take = [&](const PostcardEventMetaData& meta) {
+        if (IsFinished(meta).IsFinished && (!onlyWon || meta.FinishReasonEnum() == PostcardFinishReason::Complete)) {
+            ids.insert(meta.EventId);
         }
     };
-    take(Common().CachedEvents);
-    take(Common().PreRemovedEvents);
-    take(Finish().FinishedEvents);
+    for (const auto* list : {&Common().CachedEvents, &Common().PreRemovedEvents}) {
+        for (const auto& meta : *list) {
+            take(*meta);
+        }
+    }
+    std::ranges::for_each(Finish().FinishedEvents, take);
     return static_cast<std::uint32_t>(ids.size());
 }
 

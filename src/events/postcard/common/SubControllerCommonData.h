@@ -4,15 +4,17 @@
 #include "events/postcard/data/PostcardSavedData.h"
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
 // The postcard module's one owner of "common_data" and "finish_data": which
 // events it works with (cached), has set aside (pre-removed: ended or gone
 // from the configuration) and has filed as over (finished). A meta lives in
-// one list; the operations move it and say what they save. Metas handed out
-// stay valid until the next operation that moves records. Saves are
-// background writes queued per file. Main thread.
+// one list; the operations move it and say what they save. A cached or
+// pre-removed meta handed out is shared with its list: it stays the event's
+// record while it moves between those two, and becomes a copy once filed as
+// finished. Saves are background writes queued per file. Main thread.
 namespace Corvane::Tallyrun::Events::Postcard {
 
 class SubControllerCommonData {
@@ -31,8 +33,8 @@ public:
 
     // The cached meta of the config's event, or a new Idle one appended (not
     // saved); `second` is whether it is new.
-    std::pair<PostcardEventMetaData*, bool> GetMetaData(const Core::Records::MasterConfigEvent& config);
-    PostcardEventMetaData* TryGetMetaData(const Core::Records::MasterConfigEvent& config);
+    std::pair<std::shared_ptr<PostcardEventMetaData>, bool> GetMetaData(const Core::Records::MasterConfigEvent& config);
+    std::shared_ptr<PostcardEventMetaData> TryGetMetaData(const Core::Records::MasterConfigEvent& config);
     // Appended unless an event of its id is cached; not saved.
     void AddEventToCached(const PostcardEventMetaData& meta);
 

@@ -11,9 +11,10 @@ class PostcardLocalizationKeysSwapDictionary;
 
 // Where an event's validated packages are registered: the module's texts,
 // themes, window templates and sounds, each kept per event id and named by
-// its path in the event's packages. The module controller implements it over
-// the postcard's localization and sounds sub-controllers and the framework's
-// themes and scene settings. Main thread.
+// its path in the event's packages. PostcardEventRegistrations (ui/, on the
+// presentation floor) implements it over the postcard's localization and
+// sounds controllers and the framework's themes and UI sub-controller. Main
+// thread.
 class IPostcardEventRegistrations {
 public:
     virtual ~IPostcardEventRegistrations() = default;

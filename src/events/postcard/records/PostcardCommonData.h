@@ -96,8 +96,11 @@ struct PostcardEventMetaData : PostcardEventMetaBase {
 
 struct PostcardCommonData {
     std::string Version; // module version that last wrote the store
-    List<PostcardEventMetaData> CachedEvents;
-    List<PostcardEventMetaData> PreRemovedEvents;
+    // Shared, so that an event's meta keeps its identity when its entry moves
+    // between the lists or a list grows (written as the records themselves;
+    // never null).
+    List<std::shared_ptr<PostcardEventMetaData>> CachedEvents;
+    List<std::shared_ptr<PostcardEventMetaData>> PreRemovedEvents;
     std::uint64_t Flags = 0; // PostcardCommonFlags
     bool MigrationComplete = false;
 };

@@ -41,19 +41,28 @@ std::optional<std::string> PostcardLocalizationKeysSwapDictionary::Validate() co
 }
 
 void PostcardLocalizationKeysSwapDictionary::InitDictionary() {
-    _map.clear();
-    if (!_pairs) {
+    _entries.clear();
+    _slots.clear();
+    _mask = 0;
+    if (!_pairs || _pairs->empty()) {
         return;
     }
-    _map.reserve(_pairs->size());
-    for (const auto& [key, value] : *_pairs) {
-        _map.try_emplace(key, value);
+    std::size_t size = 2;
+    while (size < _pairs->size() * 2) {
+        size *= 2;
     }
-}
-
-const std::string* PostcardLocalizationKeysSwapDictionary::TryGetValue(const std::string& key) const {
-    const auto found = _map.find(key);
-    return found == _map.end() ? nullptr : &found->second;
+    _slots.assign(size, Slot{});
+    _mask = size - 1;
+    _entries.reserve(_pairs->size());
+    for (const auto& [key, value] : *_pairs) {
+        const std::uint64_t hash = HashOf(key);
+        Slot& slot = _slots[SlotOf(key, hash)];
+        if (slot.Entry != 0) {
+            continue; // a repeated key: the first pair holds
+        }
+        _entries.emplace_back(key, value);
+        slot = {hash, static_cast<std::uint32_t>(_entries.size())};
+    }
 }
 
 } // namespace Corvane::Tallyrun::Events::Postcard

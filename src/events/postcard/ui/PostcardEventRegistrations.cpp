@@ -1,0 +1,139 @@
+#include "events/postcard/ui/PostcardEventRegistrations.h"
+
+#include "core/json/LimitedJson.h"
+#include "events/framework/common/CommonEventSoundsController.h"
+#include "events/framework/ui/SubControllerUi.h"
+#include "events/framework/ui/themes/CommonEventThemesController.h"
+#include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
+#include "events/postcard/PostcardConstants.h"
+#include "events/postcard/services/SubControllerLocalization.h"
+#include "events/postcard/validation/IPostcardPackageAssets.h"
+#include "events/postcard/validation/PostcardBundleValidators.h"
+#include "l10n/LocalizationFiles.h"
+#include "l10n/sound/SoundModels.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace Corvane::Tallyrun::Events::Postcard {
+
+namespace {
+
+using Core::Records::EventPackageType;
+
+// One language file in the texts' own form ({"LocalizationList": [{"Key",
+// "Value"}, ...]}); the framework's localisation reads it for every language.
+std::shared_ptr<Localization::LocalizationFiles> FilesOf(const std::string& name, std::string text) {
+    auto files = std::make_shared<Localization::LocalizationFiles>();
+    files->Files.push_back(std::make_shared<Localization::LocalizationTextFile>(
+        "en", Localization::TextAsset::FromText(name, std::move(text)), false, true));
+    return files;
+}
+
+// A package's sound set: {"Priority": n, "Sounds": [{"Id", "MaxCountSameTime"}, ...]};
+// the clips stay in the package. None when the text is not an object.
+std::shared_ptr<const Sound::ISoundEngineSettings> SoundSetOf(const std::string& text) {
+    const nlohmann::json json = Corvane::Json::ParseLimited(text);
+    if (json.is_discarded() || !json.is_object()) {
+        return nullptr;
+    }
+    std::uint8_t priority = 0;
+    if (const auto p = json.find("Priority"); p != json.end() && p->is_number_unsigned()) {
+        priority = static_cast<std::uint8_t>(std::min<std::uint64_t>(p->get<std::uint64_t>(), 255));
+    }
+    std::vector<Sound::SoundModel> models;
+    if (const auto sounds = json.find("Sounds"); sounds != json.end() && sounds->is_array()) {
+        for (const auto& sound : *sounds) {
+            if (sound.is_object() && sound.contains("Id") && sound["Id"].is_string()) {
+                Sound::SoundModel model;
+                model.Id = sound["Id"].get<std::string>();
+                if (const auto most = sound.find("MaxCountSameTime"); most != sound.end() && most->is_number()) {
+                    model.MaxCountSameTime = most->get<float>();
+                }
+                models.push_back(std::move(model));
+            }
+        }
+    }
+    return std::make_shared<const Sound::SoundEngineSettingsDynamic>(std::move(models),
+                                                                    std::vector<Sound::MusicPlaylist>{}, priority);
+}
+
+} // namespace
+
+std::optional<std::string> PostcardEventRegistrations::AssetText(std::uint32_t eventId, EventPackageType type,
+                                                                 const std::string& name) const {
+    const std::optional<Package> package = _services.Packages ? _services.Packages(eventId, type) : std::nullopt;
+    if (!package) {
+        return std::nullopt;
+    }
+    const auto bytes = _services.Assets.GetAssetBytes(*package, eventId, name);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return std::string(bytes->begin(), bytes->end());
+}
+
+void PostcardEventRegistrations::AddEventLocalizationBanner(std::uint32_t eventId, const std::string& textsPath) {
+    if (auto text = AssetText(eventId, EventPackageType::Banner, textsPath)) {
+        _services.Texts.AddEventLocalizationBanner(eventId, FilesOf(textsPath, std::move(*text)));
+    }
+}
+
+void PostcardEventRegistrations::AddEventLocalizationFull(std::uint32_t eventId,
+                                                          std::shared_ptr<PostcardLocalizationKeysSwapDictionary> swap) {
+    if (auto text = AssetText(eventId, EventPackageType::Localization, LocalizationFilesAsset)) {
+        _services.Texts.AddEventLocalizationFull(eventId, FilesOf(LocalizationFilesAsset, std::move(*text)),
+                                                 std::move(swap));
+    }
+}
+
+void PostcardEventRegistrations::RemoveEventLocalization(std::uint32_t eventId) {
+    _services.Texts.RemoveEventLocalization(eventId);
+}
+
+void PostcardEventRegistrations::AddThemeProvider(std::uint32_t eventId, std::optional<std::uint32_t> part,
+                                                  const std::string& themesPath) {
+    const auto text = AssetText(eventId, part ? EventPackageType::Banner : EventPackageType::Resources, themesPath);
+    if (!text) {
+        return;
+    }
+    // A package's themes name no sprite file of the shipped assets.
+    auto provider = Core::EventThemesJson::ReadSimple({}, *text, themesPath);
+    if (part) {
+        _services.Themes.AddThemesProvider(eventId, *part, std::move(provider));
+    } else {
+        _services.Themes.AddThemesProvider(eventId, std::move(provider));
+    }
+}
+
+void PostcardEventRegistrations::RemoveThemeProviders(std::uint32_t eventId) {
+    _services.Themes.RemoveThemesProvider(eventId, 0);
+    _services.Themes.RemoveThemesProvider(eventId);
+}
+
+void PostcardEventRegistrations::AddSceneSettings(std::uint32_t eventId, const std::string& sceneSettingsPath) {
+    auto settings = _services.SceneSettings ? _services.SceneSettings(sceneSettingsPath) : nullptr;
+    if (settings && _services.Ui) {
+        _services.Ui->AddSceneSettingsEvent(Constants::EventTypeId, eventId, std::move(settings));
+    }
+}
+
+void PostcardEventRegistrations::RemoveSceneSettings(std::uint32_t eventId) {
+    if (_services.Ui) {
+        _services.Ui->RemoveSceneSettingsEvent(Constants::EventTypeId, eventId);
+    }
+}
+
+void PostcardEventRegistrations::AddSoundSettings(std::uint32_t eventId, const std::string& soundsPath) {
+    const auto text = AssetText(eventId, EventPackageType::Resources, soundsPath);
+    if (const auto set = text ? SoundSetOf(*text) : nullptr) {
+        _services.Sounds.AddSettings(eventId, set);
+    }
+}
+
+void PostcardEventRegistrations::RemoveSoundSettings(std::uint32_t eventId) { _services.Sounds.RemoveSettings(eventId); }
+
+} // namespace Corvane::Tallyrun::Events::Postcard
