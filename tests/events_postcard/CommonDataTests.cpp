@@ -167,7 +167,7 @@ TEST_F(PostcardCommonDataTest, RestoringAFinishedEventHasTheCommonRecordOnDiskBe
     EXPECT_TRUE(HasCopies(Module(), "common_data"));
     const auto next = NextRun();
     ASSERT_EQ(next->CommonProvider().Record().CachedEvents.size(), 1u);
-    EXPECT_EQ(next->CommonProvider().Record().CachedEvents[0].EventId, 4u);
+    EXPECT_EQ(next->CommonProvider().Record().CachedEvents[0]->EventId, 4u);
     EXPECT_EQ(Written(), std::make_pair(true, true));
 }
 
