@@ -7,6 +7,11 @@
 // of 16 KiB or 256 KiB. Cost should grow with the months; the "writes"
 // counter is the crash-safe writes per completion (the reply, the progress
 // and one of the cache tables).
+//
+// Each content update then pushes every cached month to the awards module
+// (BM_FullCupPush): the month's cup claimed again and its day counts set,
+// for 24 and 120 months, with an offline awards module whose saves go
+// nowhere. Cost should grow linearly with the months.
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +21,11 @@
 #include <string>
 #include <vector>
 
+#include "awards/images/IAwardsContentProvider.h"
+#include "awards/manager/AwardsManager.h"
 #include "core/data/CrcCalculator.h"
+#include "core/engine/RoutineManager.h"
+#include "core/json/LibraryJsonProvider.h"
 #include "core/runtime/CTime.h"
 #include "core/runtime/LocalTimeZone.h"
 #include "core/utils/ApplicationUtils.h"
@@ -24,6 +33,10 @@
 #include "daily_challenge/backend/DailyChallengeResourceManager.h"
 #include "daily_challenge/content/records/DailyChallengeSerializer.h"
 #include "daily_challenge/core/DateTimeExtensions.h"
+#include "daily_challenge/core/root/DailyChallengeAwardsManager.h"
+#include "fakes/DiscardingDataProvider.h"
+#include "fakes/FakeVaneAppController.h"
+#include "l10n/api/NoLocalization.h"
 #include "engine/Gamehost.h"
 #include "net/CNetwork.h"
 #include "net/IWebRequest.h"
@@ -162,5 +175,55 @@ BENCHMARK(BM_CatalogueCompletion)
     ->Args({24, 256})
     ->Args({120, 256})
     ->Unit(benchmark::kMillisecond);
+
+void BM_FullCupPush(benchmark::State& state) {
+    const int months = static_cast<int>(state.range(0));
+    const BenchFolder folder;
+    Utils::ApplicationUtils::SetPersistentDirectory((folder.Path / "persistent").string());
+    Core::LocalTimeZone::SetFixedOffset(Core::TimeSpan());
+    Core::CTime::SetUtcNow(DateTime(2026, 3, 5, 12, 0, 0));
+
+    Net::CNetworkOptions options;
+    options.CreateDriver = false;
+    Net::CNetwork network(7, options);
+    Fakes::DiscardingDataProvider awardsData;
+    Json::LibraryJsonProvider json;
+    Fakes::FakeVaneAppController awardsApp;
+    Localization::NoLocalization localization;
+    Platform::NoAbTests ab;
+    Awards::NoAwardsContent pictures;
+    Awards::AwardsManager awards;
+    awards.Init({awardsData, json, awardsApp, network, localization, {}, ab, Awards::AwardsServiceLinks{}, pictures,
+                 *Utils::RoutineManager::Instance()},
+                {});
+
+    const DailyChallengeSettings settings;
+    DailyChallengeDataProvider provider;
+    DailyChallengeDataController data(settings, provider);
+    data.Initialize();
+    DailyChallengeCacheManager cache(data);
+    Platform::NoVaneApp app;
+    const NoDevice device;
+    DailyChallengeBackendApi api({settings, network, app, ab, device});
+    DailyChallengeResourceManager resources({settings, data, cache, api, std::nullopt, "2.4.0", std::nullopt,
+                                             folder.Path / "assets", [] { return false; }, nullptr});
+    // Every month played half, a third of them complete, each with its cup.
+    DateTime month = DateTime(2026, 3, 1).AddMonths(1 - months);
+    for (std::uint32_t id = 1; id <= static_cast<std::uint32_t>(months); ++id, month = month.AddMonths(1)) {
+        const std::uint32_t key = DateTimeExtensions::ToUnixTimestamp(month);
+        data.Data().Months.Add(key, {key, false, id % 3 == 0,
+                                     Serialization::Array<float>(
+                                         static_cast<std::size_t>(DateTimeExtensions::DaysInMonth(month)), 0.5f)});
+        data.CacheManagerData().CachedContent[key] = DailyChallengeBackendContentModel{key, id, 1000 + id, 10};
+    }
+    DailyChallengeAwardsManager cups(awards, data, resources);
+    cups.AddAwardsToAwardModule(&data.CacheManagerData().CachedContent);
+    for (auto _ : state) {
+        cups.AddAwardsToAwardModule(&data.CacheManagerData().CachedContent);
+    }
+    state.counters["cups"] = static_cast<double>(awards.DataManager().Data().ChallengeModels.size());
+    state.SetComplexityN(months);
+}
+BENCHMARK(BM_FullCupPush)->ArgName("months")->Arg(24)->Arg(120)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -282,5 +282,19 @@ TEST_F(CalendarWindowTest, ACalendarChangeDuringAMoveLandsTheMoveFirst) {
     EXPECT_EQ(ShownTitle(), "month_02_year") << "a rebuild keeps the shown month";
 }
 
+TEST_F(CalendarWindowTest, AnOpeningReportsWhereFromAndTheNamedMonthWinsOverTheReset) {
+    Start();
+    DailyChallengeCalendarWindowSettings settings;
+    ASSERT_TRUE(DailyChallengeCalendarOpener::OpenCalendar(
+        *_windows, *_root, settings,
+        {.Month = Date(2024, 2, 1), .ResetSelectedMonth = true, .Placement = ShowCalendarPlacement::awards}));
+    Seconds(0.5f);
+    EXPECT_EQ(ShownTitle(), "month_02_year") << "the cup's month, not the reset's March";
+    const auto shows = _fixture._analytics->EventsNamed("dc_calendar_show");
+    ASSERT_EQ(shows.size(), 1u);
+    EXPECT_EQ(shows[0].Param("from"), "awards");
+    EXPECT_EQ(shows[0].Param("state"), "error") << "the opening month's content is not known yet";
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::DailyChallenge::Testing
