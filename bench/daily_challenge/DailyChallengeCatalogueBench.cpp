@@ -16,16 +16,13 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchFolder.h"
+#include "BenchModule.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "awards/images/IAwardsContentProvider.h"
-#include "awards/manager/AwardsManager.h"
 #include "core/data/CrcCalculator.h"
-#include "core/engine/RoutineManager.h"
-#include "core/json/LibraryJsonProvider.h"
 #include "core/runtime/CTime.h"
 #include "core/runtime/LocalTimeZone.h"
 #include "core/utils/ApplicationUtils.h"
@@ -34,9 +31,6 @@
 #include "daily_challenge/content/records/DailyChallengeSerializer.h"
 #include "daily_challenge/core/DateTimeExtensions.h"
 #include "daily_challenge/core/root/DailyChallengeAwardsManager.h"
-#include "fakes/DiscardingDataProvider.h"
-#include "fakes/FakeVaneAppController.h"
-#include "l10n/api/NoLocalization.h"
 #include "engine/Gamehost.h"
 #include "net/CNetwork.h"
 #include "net/IWebRequest.h"
@@ -89,16 +83,7 @@ private:
     bool _done = false;
 };
 
-struct NoDevice final : CGAS::IRequestsHeadersProvider {
-    std::string CAID() const override { return "bench"; }
-    std::string CUID() const override { return "bench"; }
-    std::int32_t RAM() const override { return 4096; }
-    std::string Platform() const override { return "android"; }
-    std::string AppVersion() const override { return "2.4.0"; }
-    std::string ScreenResolution() const override { return "1080x1920"; }
-    std::string Locale() const override { return "en"; }
-    std::string Status() const override { return "published"; }
-};
+using DailyChallengeBench::NoDevice;
 
 void BM_CatalogueCompletion(benchmark::State& state) {
     const int months = static_cast<int>(state.range(0));
@@ -183,19 +168,13 @@ void BM_FullCupPush(benchmark::State& state) {
     Core::LocalTimeZone::SetFixedOffset(Core::TimeSpan());
     Core::CTime::SetUtcNow(DateTime(2026, 3, 5, 12, 0, 0));
 
+    Engine::Gamehost host;
     Net::CNetworkOptions options;
     options.CreateDriver = false;
     Net::CNetwork network(7, options);
-    Fakes::DiscardingDataProvider awardsData;
-    Json::LibraryJsonProvider json;
-    Fakes::FakeVaneAppController awardsApp;
-    Localization::NoLocalization localization;
+    DailyChallengeBench::OfflineAwards offline(network);
+    Awards::AwardsManager& awards = *offline.Manager;
     Platform::NoAbTests ab;
-    Awards::NoAwardsContent pictures;
-    Awards::AwardsManager awards;
-    awards.Init({awardsData, json, awardsApp, network, localization, {}, ab, Awards::AwardsServiceLinks{}, pictures,
-                 *Utils::RoutineManager::Instance()},
-                {});
 
     const DailyChallengeSettings settings;
     DailyChallengeDataProvider provider;
