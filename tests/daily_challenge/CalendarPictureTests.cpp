@@ -2,6 +2,7 @@
 // shipped texts, fonts and light theme, on a phone (390 x 844) and a
 // sideways tablet (1024 x 768), today 10 March 2024: days 1 to 3 complete,
 // day 4 half played, today selected, the days after it locked.
+#include "CalendarScene.h"
 #include "DailyChallengeTestSupport.h"
 #include "NetworkTestSupport.h"
 #include "OfflineAwards.h"
@@ -62,30 +63,10 @@ protected:
     }
 
     void Start() {
-        DailyChallengeInitializationData data;
-        data.Settings = _fixture._settings;
+        DailyChallengeInitializationData data = CalendarRootData(_fixture, _awards, _sender, [] { return true; });
         data.Settings.MonthBeforeInstallDate = GetParam().MonthsBefore;
-        data.SoundSettings = std::make_shared<Sound::SoundEngineSettingsDynamic>(
-            std::vector<Sound::SoundModel>{}, std::vector<Sound::MusicPlaylist>{}, 127);
-        data.AppStateSender = _sender;
         data.LocalizationController = _localization.Services.Controller;
         data.FontsController = _localization.Services.Fonts;
-        data.JsonProvider = std::make_shared<Json::LibraryJsonProvider>();
-        data.NotificationAdapter = std::make_shared<DailyChallengeNotificationAdapter>();
-        data.VaneAppController = std::make_shared<IdentifiedApp>();
-        data.VaneAbController = std::make_shared<TwoGroups>();
-        data.AwardsManager = _awards.Manager;
-        // A pack download stays under way: the loading popover stays up.
-        data.Network = MakeQueue(true, [](Net::CNetworkRequestType, const std::string& url) {
-            return std::make_unique<SilentRequest>(url);
-        });
-        data.Endpoint = "http://127.0.0.1:9/";
-        data.Device = std::make_shared<FixedDevice>();
-        data.AppVersion = "2.4.0";
-        data.ModuleFolder = _fixture.ModuleFolder();
-        data.PacksFolder = _fixture._folder.Dir / "packs";
-        data.Assets = TALLYRUN_ASSETS_DIR;
-        data.HasInternet = [] { return true; };
         data.DayColors = ThemeSettingsDaily::DayColors();
         _root->Initialize(std::move(data), _root);
         for (int day = 1; day <= 3; ++day) {
@@ -93,14 +74,8 @@ protected:
         }
         _sender->OnLevelProgressChanged(Date(2024, 3, 4), 0.5f);
 
-        DailyChallengeCalendarTemplate::Register();
-        auto scene = std::make_shared<VaneUI::UiSceneSettings>();
-        DailyChallengeCalendarTemplate::AddTo(*scene);
-        _windows = VaneUI::CreateWindowsCanvas("WindowsCanvas", {375, 667}, 1);
-        _harness.Step(1);
-        _windows->Initialize(std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{scene}),
-                             std::make_shared<Fakes::FixedDeviceType>(GetParam().Device != Utils::TypeOfMobileDevice::Phone),
-                             _localization.Services.Listener, _windows->MakeStack());
+        _windows = CalendarWindows(_harness, GetParam().Device != Utils::TypeOfMobileDevice::Phone,
+                                   _localization.Services.Listener);
     }
     static void Drain() {
         while (Core::GamehostMainThreadDispatcher::PendingCount() > 0) Core::GamehostMainThreadDispatcher::Drain();

@@ -2,6 +2,7 @@
 // 375 x 667 phone with a driven clock: which month opens, the month moves,
 // day taps, play (a local pack, a pack to fetch, offline), the download
 // results, the back key and bad input.
+#include "CalendarScene.h"
 #include "DailyChallengeTestSupport.h"
 #include "NetworkTestSupport.h"
 #include "OfflineAwards.h"
@@ -52,37 +53,10 @@ protected:
     }
 
     void Start(bool customPacks = false) {
-        DailyChallengeInitializationData data;
-        data.Settings = _fixture._settings;
+        DailyChallengeInitializationData data = CalendarRootData(_fixture, _awards, _sender, [this] { return _internet; });
         data.Settings.UseCustomCvr = customPacks;
-        data.SoundSettings = std::make_shared<Sound::SoundEngineSettingsDynamic>(
-            std::vector<Sound::SoundModel>{}, std::vector<Sound::MusicPlaylist>{}, 127);
-        data.AppStateSender = _sender;
-        data.LocalizationController = std::make_shared<Localization::NoLocalization>();
-        data.JsonProvider = std::make_shared<Json::LibraryJsonProvider>();
-        data.NotificationAdapter = std::make_shared<DailyChallengeNotificationAdapter>();
-        data.VaneAppController = std::make_shared<IdentifiedApp>();
-        data.VaneAbController = std::make_shared<TwoGroups>();
-        data.AwardsManager = _awards.Manager;
-        data.Network = MakeQueue(true, [](Net::CNetworkRequestType, const std::string& url) {
-            return std::make_unique<SilentRequest>(url);
-        });
-        data.Endpoint = "http://127.0.0.1:9/";
-        data.Device = std::make_shared<FixedDevice>();
-        data.AppVersion = "2.4.0";
-        data.ModuleFolder = _fixture.ModuleFolder();
-        data.PacksFolder = _fixture._folder.Dir / "packs";
-        data.Assets = TALLYRUN_ASSETS_DIR;
-        data.HasInternet = [this] { return _internet; };
         _root->Initialize(std::move(data), _root);
-
-        DailyChallengeCalendarTemplate::Register();
-        auto scene = std::make_shared<VaneUI::UiSceneSettings>();
-        DailyChallengeCalendarTemplate::AddTo(*scene);
-        _windows = VaneUI::CreateWindowsCanvas("WindowsCanvas", {375, 667}, 1);
-        _harness.Step(1);
-        _windows->Initialize(std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{scene}),
-                             std::make_shared<Fakes::FixedDeviceType>(false), nullptr, _windows->MakeStack());
+        _windows = CalendarWindows(_harness, false, nullptr);
     }
     void Open(bool autoClickPlay = false) {
         DailyChallengeCalendarWindowSettings settings;
