@@ -161,7 +161,11 @@ void SnakesAndLaddersFeatureWidgets::OnClickProgressWidget(
                             Analytics::WidgetActionType::open, position, -1, std::nullopt);
     event->OnWidgetClick();
     _controller.Sounds().SoundClick();
-    _controller.ProviderUi().OpenEventScreen(event->EventId(), std::string(WinScreenPlacement));
+    if (!_controller.ProviderUi().OpenEventScreen(event->EventId(), std::string(WinScreenPlacement))) {
+        if (Core::SubControllerUi* ui = _controller.Ui()) {
+            ui->OpenStartScreen();
+        }
+    }
 }
 
 std::optional<Core::WalletDataPairs> SnakesAndLaddersFeatureWidgets::GetWalletsList(std::int32_t) {

@@ -70,6 +70,8 @@ SnakesAndLaddersWinScreenWidgetItem* BuildItem(int index, GameObject* parent, co
                           TextAlignmentOptions::Center);
 
     GameObject* placeRoot = Node("Place", root->transform(), {0, 1}, {0, 1}, {s.Badge, s.Badge});
+    placeRoot->rectTransform()->SetPivot({0, 1});
+    placeRoot->rectTransform()->SetAnchoredPosition({2, -2});
     auto* place = placeRoot->AddComponent<SnakesAndLaddersWinScreenWidgetPlace>();
     place->_background = Fill(placeRoot, Piece);
     place->_backgroundGradient =
