@@ -1,8 +1,16 @@
 #include "events/snakes_and_ladders/ui/FragmentsSlicer.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardLayout.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardView.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersPopupLayout.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersRopeGeometry.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/image/Image.h"
+#include "events_snl/SnlRaceFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <string>
 #include <vector>
@@ -112,6 +120,92 @@ TEST(SnlFragmentsSlicer, AnAmountSplitsIntoAtMostTheLimitTheLastTakingTheRest) {
         SCOPED_TRACE(std::to_string(c.Total) + " over " + std::to_string(c.Limit));
         EXPECT_EQ(FragmentsSlicer::GetFragments(c.Total, c.Limit), c.Parts);
     }
+}
+
+TEST(SnlRopeGeometry, ARopeTiltsTowardsItsTopWithTheMarginsOfItsSide) {
+    // Blocks of 100 on lines of 96 at scale 1; the floor 100 above a block.
+    struct Case {
+        const char* Name;
+        float ToX;
+        float Width;
+        float Sign;
+    };
+    for (const Case& c : {Case{"leaning right", 300, 300 + 0.5f + 2, -1}, Case{"leaning left", -300, 300 + 0.25f + 1.75f, 1},
+                          Case{"straight up", 0, 2, 1}}) {
+        SCOPED_TRACE(c.Name);
+        const auto rope = SnakesAndLaddersRopeGeometry::Of({0, 0}, {c.ToX, 288}, {100, 96}, 100, 1);
+        const float b = 288 + 96 - 3 - (100 + 3.5f);
+        EXPECT_FLOAT_EQ(rope.Height, b);
+        EXPECT_FLOAT_EQ(rope.Width, c.Width);
+        EXPECT_FLOAT_EQ(rope.Length, std::sqrt(b * b + c.Width * c.Width));
+        EXPECT_NEAR(rope.Rotation, c.Sign * std::acos(b / rope.Length) * 57.29578f, 1e-4);
+        EXPECT_FLOAT_EQ(rope.Centre.y, 100 + 3.5f + b / 2);
+    }
+}
+
+// The board drawn under a 400-wide root at scale 1.
+class SnlBoardView : public RaceFixture {
+protected:
+    Engine::RectTransform* Root() {
+        Engine::GameObject* root = Engine::GameObject::Create("Board");
+        root->rectTransform()->SetSizeDelta({400, 0});
+        return root->rectTransform();
+    }
+    static Engine::Color LightOf(Engine::RectTransform* root, const char* part) {
+        return root->Find(part)->GetComponent<Engine::Image>()->color();
+    }
+};
+
+TEST_F(SnlBoardView, PortalsTakeTheColourPairsInTurnAndAnUnknownMoverDrawsNothing) {
+    SnakesAndLaddersEventBoardData board;
+    board.BoardSize = 10;
+    board.LineSize = 4;
+    using Type = SnakesAndLaddersMoverType;
+    board.Movers = {{Type::Portal, 9, 2}, {static_cast<Type>(2), 3, 7}, {Type::Rope, 2, 6}, {Type::Portal, 8, 3},
+                    {Type::Portal, 7, 4}};
+    auto settings = SnakesAndLaddersBoardView::DefaultSettings();
+    const auto pairs = settings.Portals;
+    for (int build = 0; build < 2; ++build) {
+        SCOPED_TRACE(build);
+        Engine::RectTransform* root = Root();
+        const auto layout = SnakesAndLaddersBoardView::Build(root, board, settings);
+        EXPECT_FLOAT_EQ(root->sizeDelta().y, layout.TotalHeight) << "the root takes the board's height";
+        EXPECT_EQ(LightOf(root, "PortalStart9-2"), pairs[0].Light) << "a rebuild starts at the first pair";
+        EXPECT_EQ(LightOf(root, "PortalStart8-3"), pairs[1].Light) << "the unknown mover and the rope take none";
+        EXPECT_EQ(LightOf(root, "PortalStart7-4"), pairs[0].Light);
+        EXPECT_EQ(root->Find("PortalStart3-7"), nullptr);
+        EXPECT_EQ(root->Find("Rope3-7"), nullptr);
+        EXPECT_NE(root->Find("Rope2-6"), nullptr);
+    }
+    settings.Portals.clear();
+    Engine::RectTransform* untinted = Root();
+    SnakesAndLaddersBoardView::Build(untinted, board, settings);
+    EXPECT_EQ(LightOf(untinted, "PortalStart9-2"), Engine::Color::white()) << "no colour pair: untinted";
+}
+
+TEST_F(SnlBoardView, ArabicMirrorsEveryNumberAndOnlyKnownDecorIsDrawn) {
+    SnakesAndLaddersEventBoardData board;
+    board.BoardSize = 10;
+    board.LineSize = 4;
+    board.Decors.TryAdd(1, {4});
+    board.Decors.TryAdd(2, {6, 99});
+    board.Decors.TryAdd(7, {5});
+    auto settings = SnakesAndLaddersBoardView::DefaultSettings();
+    settings.IsArabic = true;
+    Engine::RectTransform* root = Root();
+    SnakesAndLaddersBoardView::Build(root, board, settings);
+    for (int cell = 2; cell <= 9; ++cell) {
+        SCOPED_TRACE(cell);
+        const Engine::Transform* block = root->Find("Cell" + std::to_string(cell));
+        ASSERT_NE(block, nullptr);
+        const Engine::Transform* number = block->Find("Number");
+        ASSERT_NE(number, nullptr);
+        EXPECT_LT(number->localScale().x, 0);
+    }
+    EXPECT_NE(root->Find("Column4"), nullptr);
+    EXPECT_NE(root->Find("Torch6"), nullptr);
+    EXPECT_EQ(root->Find("Torch99"), nullptr) << "a cell off the board";
+    EXPECT_EQ(root->childCount(), 16 + 2) << "decor key 7 draws nothing";
 }
 
 } // namespace
