@@ -61,7 +61,7 @@ TEST(SnlBoardGallery, AFortyCellBoardShowsItsRopesPortalsDecorAndGifts) {
             }
         }
         for (const char* part : {"Cell1", "Cell40", "Rope6-14", "Rope19-37", "PortalStart30-11", "PortalFinish30-11",
-                                 "PortalStart35-23", "Column8", "Torch39", "Gift10", "Gift21", "Gift33"}) {
+                                 "PortalStart35-23", "Column8", "Torch39", "holder-cell-9", "holder-cell-20", "holder-cell-32"}) {
             EXPECT_TRUE(parts.contains(part)) << part;
         }
         EXPECT_EQ(std::ranges::count_if(parts, [](const std::string& p) { return p.starts_with("Cell"); }), 40);

@@ -1,10 +1,13 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardView.h"
 
+#include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRopeGeometry.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockReward.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenDecorTorch.h"
 #include "ui/helpers/TemplateParts.h"
 
 #include <string>
@@ -126,10 +129,18 @@ void BuildDecor(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
             if (kind == 1) {
                 StandingOn("Column" + std::to_string(cell), root, {base.x - 42 * c, base.y}, {10 * c, 70 * c}, Column);
             } else if (kind == 2) {
+                // Sized at scale 1: the torch scales itself by the board.
                 GameObject* torch =
-                    StandingOn("Torch" + std::to_string(cell), root, {base.x + 40 * c, base.y + 30 * c}, {6 * c, 30 * c},
-                               RopeColor);
-                Fill(Node("Flame", torch->transform(), {0, 1}, {1, 1}, {4 * c, 10 * c}, {0, 5 * c}), Flame);
+                    StandingOn("Torch" + std::to_string(cell), root, {base.x + 40 * c, base.y + 30 * c}, {6, 30}, RopeColor);
+                torch->rectTransform()->SetPivot({0.5f, 0});
+                torch->rectTransform()->SetAnchoredPosition({base.x + 40 * c, base.y + 30 * c});
+                GameObject* flame = Node("Flame", torch->transform(), {0.5f, 1}, {0.5f, 1}, {10, 16});
+                flame->rectTransform()->SetPivot({0.5f, 0});
+                Fill(flame, Flame);
+                auto* behaviour = torch->AddComponent<SnakesAndLaddersScreenDecorTorch>();
+                behaviour->Root = torch->rectTransform();
+                behaviour->_flame = flame->rectTransform();
+                behaviour->Initialize(c, layout.Blocks[cell - 1].IsEvenLine);
             }
         }
     }
@@ -142,10 +153,25 @@ void BuildGifts(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
         if (reward.Cell < 2 || reward.Cell >= layout.BlocksCount) {
             continue;
         }
-        const Vector2 floor = layout.FloorPoint(reward.Cell);
-        GameObject* gift = StandingOn("Gift" + std::to_string(reward.Cell), root,
-                                      {floor.x, floor.y - layout.Floor + 8 * c}, {30 * c, 26 * c}, Gift);
-        Fill(Node("Ribbon", gift->transform(), {0.42f, 0}, {0.58f, 1}), Color::white());
+        // A holder over the cell's line from its floor, the gift filling it and
+        // bobbing at its bottom.
+        const Vector2 block = layout.GetBlockPosition(reward.Cell - 1u);
+        GameObject* holder = Node(("holder-cell-" + std::to_string(reward.Cell - 1u)).c_str(), root, {0, 0}, {0, 0},
+                                  {layout.InlineBlockSize.x, layout.InlineBlockSize.y - layout.Floor});
+        holder->rectTransform()->SetPivot({0.5f, 0});
+        holder->rectTransform()->SetAnchoredPosition({block.x + layout.InlineBlockSize.x / 2, block.y + layout.Floor});
+        GameObject* gift = Node(("Gift" + std::to_string(reward.Cell)).c_str(), holder->transform(), {0, 0}, {1, 1});
+        gift->AddComponent<Engine::CanvasGroup>();
+        GameObject* box = Node("Box", gift->transform(), {0.5f, 0}, {0.5f, 0}, {30, 26});
+        box->rectTransform()->SetPivot({0.5f, 0});
+        box->rectTransform()->SetAnchoredPosition({0, 8 * c - layout.Floor});
+        Fill(box, Gift);
+        Fill(Node("Ribbon", box->transform(), {0.42f, 0}, {0.58f, 1}), Color::white());
+        auto* behaviour = gift->AddComponent<SnakesAndLaddersScreenBlockReward>();
+        behaviour->_rt = gift->rectTransform();
+        behaviour->_giftRt = box->rectTransform();
+        behaviour->_canvasGroup = gift->GetComponent<Engine::CanvasGroup>();
+        behaviour->Initialize(c);
     }
 }
 
