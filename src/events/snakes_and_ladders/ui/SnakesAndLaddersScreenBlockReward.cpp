@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/tween/Tweens.h"
-#include "ui/elements/AnimationUtils.h"
+#include "events/snakes_and_ladders/ui/AnimationCurveExt.h"
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
@@ -16,10 +16,6 @@ constexpr float AcceptMoveUpValue = 58;
 constexpr float AcceptMoveUpDuration = 0.3f;
 constexpr float AcceptMoveUpScale = 1.5f;
 constexpr float AcceptMoveDownDuration = 0.3f;
-
-std::shared_ptr<const Engine::EaseCurve> AcceptEase() {
-    return std::make_shared<const Engine::EaseCurve>(UiElements::AnimationUtils::CreateCurve(0.25f, 0.1f, 0.25f, 1.0f));
-}
 
 } // namespace
 
@@ -67,7 +63,7 @@ void SnakesAndLaddersScreenBlockReward::ShowHideAnimation(std::function<void()> 
         return;
     }
     const float y0 = gift->anchoredPosition().y;
-    const auto ease = AcceptEase();
+    const auto ease = AnimationCurveExt::Default();
     _sequence = Engine::Tweens::NewSequence();
     _sequence.Append(Engine::Tweens::AnchoredPositionY(gift, y0 + AcceptMoveUpValue * _coefficient, AcceptMoveUpDuration)
                          .SetEase(ease));

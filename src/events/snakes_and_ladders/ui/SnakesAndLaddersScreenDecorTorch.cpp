@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/tween/Tweens.h"
-#include "ui/elements/AnimationUtils.h"
+#include "events/snakes_and_ladders/ui/AnimationCurveExt.h"
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
@@ -37,8 +37,7 @@ void SnakesAndLaddersScreenDecorTorch::Configure() {
         return;
     }
     using namespace Engine;
-    const auto ease =
-        std::make_shared<const EaseCurve>(UiElements::AnimationUtils::CreateCurve(0.25f, 0.1f, 0.25f, 1.0f));
+    const auto ease = AnimationCurveExt::Default();
     _flameSequence.Kill();
     flame->SetAnchoredPosition({flame->anchoredPosition().x, _startPosY});
     _flameSequence = Tweens::NewSequence();

@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/tween/Tweens.h"
-#include "ui/elements/AnimationUtils.h"
+#include "events/snakes_and_ladders/ui/AnimationCurveExt.h"
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
@@ -44,9 +44,7 @@ void SnakesAndLaddersScreenFader::Fade(float to, bool hideAtEnd, std::function<v
         }
         return;
     }
-    const auto ease = std::make_shared<const Engine::EaseCurve>(
-        UiElements::AnimationUtils::CreateCurve(0.25f, 0.1f, 0.25f, 1.0f));
-    _tween = Engine::Tweens::Alpha(graphic, to, FadeDuration).SetEase(ease);
+    _tween = Engine::Tweens::Alpha(graphic, to, FadeDuration).SetEase(AnimationCurveExt::Default());
     _tween.OnComplete([this, hideAtEnd, onDone = std::move(onDone)] {
         _tween = {};
         if (hideAtEnd) {

@@ -4,8 +4,8 @@
 #include "engine/image/Image.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "events/snakes_and_ladders/ui/AnimationCurveExt.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
-#include "ui/elements/AnimationUtils.h"
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
@@ -93,8 +93,7 @@ void SnakesAndLaddersScreenLockableButton::SetStateAnimated(bool isLocked) {
     }
     _sequence.Kill();
     using namespace Engine;
-    const auto ease =
-        std::make_shared<const EaseCurve>(UiElements::AnimationUtils::CreateCurve(0.25f, 0.1f, 0.25f, 1.0f));
+    const auto ease = AnimationCurveExt::Default();
     const Looks looks = GetThemed(isLocked);
     _sequence = Tweens::NewSequence();
     const auto join = [this, &ease](Graphic* graphic, Color to) {
