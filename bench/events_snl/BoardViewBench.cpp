@@ -1,8 +1,8 @@
 // What the event screen's board costs: drawing the blocks, movers, decor
 // and gifts of 40, 400 and 999 cells (8 a line, a mover, a torch and a gift
 // every 10 cells) under a root with its canvas off, as the screen builds it
-// once per opening (linear in cells); and a frame of the idle 40-cell board
-// on a phone, drawn again each frame.
+// once per opening (the goal: linear in cells); and a frame of the idle
+// 40-cell board on a phone, its gifts and torch flames moving.
 
 #include <benchmark/benchmark.h>
 
