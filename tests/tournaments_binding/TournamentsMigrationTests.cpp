@@ -29,6 +29,7 @@
 #include "tournaments/migration/TournamentsHandOverData.h"
 #include "tournaments/migration/TournamentsMigrateTo21Command.h"
 #include "tournaments/migration/TournamentsMigrateToLocalStorageCommand.h"
+#include "tournaments/stats/TournamentStanding.h"
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -205,6 +206,19 @@ TEST_F(MigrationTest, EveryOldKeyMovesOnceAndASecondStartChangesNothing) {
     EXPECT_EQ(Stored<TournamentsSavedGameResultsDataWrapper>().GameResults, games);
     EXPECT_EQ(KeysLeft(), std::vector<std::string>{"TournamentsUserToken"});
     EXPECT_TRUE(analytics->EventsNamed("game_handled_exception").empty());
+}
+
+TEST_F(MigrationTest, AMigratedReplyWithoutThePlayersRowOpensAtRankMinusOne) {
+    json reply = OldReply();
+    reply["tournament"]["scores"] = json::array({{{"u", "a"}, {"ts", 90}}, {{"u", "b"}, {"ts", 80}}});
+    old.SetValue<json>("TournamentsSingleRequest", reply);
+    ASSERT_TRUE(Start()->IsEnabled());
+    const auto stored = Stored<TournamentsResponseDataWrapper>();
+    ASSERT_NE(stored.Tournament(), nullptr);
+    const auto standing = TournamentStanding::Of(*stored.Tournament());
+    ASSERT_EQ(standing.Boards.size(), 1u);
+    EXPECT_EQ(standing.Boards[0].Type, LeaderboardType::total_score);
+    EXPECT_EQ(standing.Boards[0].PlayerRank, -1);
 }
 
 // Both forms of the old waiting games, as the old key held them.
