@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <memory>
 #include <span>
@@ -14,6 +16,7 @@
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
 #include "fakes/FakeWebServices.h"
+#include "net_cgas/CgasWire.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
 #include "tournaments/data/TournamentsRequestData.h"
@@ -156,6 +159,84 @@ TEST_F(TournamentsProgram, ASeededTournamentIsActiveInTheGameWithItsNoticeSentOn
     const auto notices = Corvane::Tallyrun::Testing::Events(data / "native" / "analytics.log", "tournaments_new");
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0]["params"].value("state", ""), "active") << notices[0].dump();
+}
+
+// A running tournament as a server answers for the player, at the device's
+// own time: three rows, the player's with `score`.
+Corvane::Tests::FakeWebServices::Reply TournamentReply(std::int64_t now, std::int32_t score) {
+    TournamentsResponseTournamentData tournament;
+    tournament.Uuid = "cup-1";
+    tournament.Status = "active";
+    TournamentsResponseTournamentInfoData info;
+    info.Name = "Loopback cup";
+    info.Cgas = "tn_sample";
+    info.StartTime = now - 3600;
+    info.EndTime = now + 86400;
+    info.HasTotalScore = true;
+    info.Trophies.push_back({1, "total_score", "gold", 1});
+    tournament.SetInfo(&info);
+    for (const auto& [name, points] : {std::pair<std::string, std::int32_t>{"Player 1", 300}, {"You", score},
+                                       {"Player 3", 100}}) {
+        TournamentsResponseTournamentLeaderboardData row;
+        row.U = name;
+        row.P = name == "You";
+        row.Ts = points;
+        row.Tt = now - 60;
+        tournament.Scores.push_back(std::move(row));
+    }
+    TournamentsResponseData reply;
+    reply.SetTournament(&tournament);
+    const auto bytes = TournamentsSerializerFacade::Serialize(reply);
+    Corvane::Tests::FakeWebServices::Reply answer;
+    answer.body.assign(bytes.begin(), bytes.end());
+    answer.headers = {{"X-Vane-Time", std::to_string(now)}};
+    return answer;
+}
+
+// With a tournament server and a content host named in the player's server
+// settings: the log-in's reply names a running tournament, its bundle comes
+// from the content host, and a game won shows in the next status through
+// the server's answer to it.
+TEST_F(TournamentsProgram, WithAServerAndAContentHostAPlayedGameShowsInTheNextStatus) {
+    namespace Wire = Corvane::CGAS::Wire;
+    std::ifstream file(TALLYRUN_TOURNAMENTS_SAMPLE_BUNDLE, std::ios::binary);
+    const std::string bundle{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(bundle.empty());
+    Corvane::Tests::FakeWebServices server;
+    server.Route("GET", "/cgas/coord", {Wire::Answer(Wire::CoordReply({server.Url("/cdn")}))});
+    // Other modules ask the content service too: only the bundle is listed.
+    Corvane::Tests::FakeWebServices::Reply listing;
+    listing.bodyFrom = [entry = Wire::ResourcesReply({{"tn_sample", "tag-1", "files/tn_sample", 86400, Wire::Crc(bundle)}})](
+                           const Corvane::Tests::FakeWebServices::RecordedRequest& request) {
+        return request.body.find("tn_sample") != std::string::npos ? entry : Wire::ResourcesReply({});
+    };
+    server.Route("POST", "/cgas/content", {listing});
+    server.Route("GET", "/cdn/files/tn_sample", {Wire::Answer(bundle)});
+    const std::int64_t now = std::time(nullptr);
+    server.Route("POST", "/2.0", {TournamentReply(now, 0), TournamentReply(now, 500)});
+    std::ofstream(data / "native" / "server_settings.json")
+        << R"({"links": [{"moduleName": "Tournaments", "link": ")" << server.Url("")
+        << R"("}, {"moduleName": "CGAS", "link": ")" << server.Url("/cgas/") << R"("}]})";
+
+    const auto played = Play(WinFirstGame);
+    ASSERT_EQ(played.ExitCode, 0) << played.Err;
+    EXPECT_EQ(server.RequestCount("/cdn/files/tn_sample"), 1u);
+    const auto requests = server.Requests();
+    std::vector<std::string> actions;
+    for (const auto& request : requests) {
+        if (request.path == "/2.0") {
+            actions.push_back(request.Header("x-vane-action"));
+        }
+    }
+    EXPECT_EQ(actions, (std::vector<std::string>{"session", "game"}));
+
+    const auto status = RunProgram(TALLYRUN_TOURNAMENTS_TOOL, {"status", data.string()});
+    ASSERT_EQ(status.ExitCode, 0) << status.Err;
+    for (const char* line : {"tournament cup-1 \"Loopback cup\"", "state by the device clock: Active",
+                             "content tn_sample (in the content cache)", "board total_score: player place 1 of 3",
+                             "progress of cup-1:", "notices sent: new yes", "games waiting for the server 0"}) {
+        EXPECT_NE(status.Out.find(line), std::string::npos) << line << "\n" << status.Out;
+    }
 }
 
 } // namespace
