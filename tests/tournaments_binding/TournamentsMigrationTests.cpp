@@ -292,6 +292,10 @@ TEST_F(MigrationTest, OldKeysOfRandomBytesOrWrongTypesMoveNothing) {
         {"TournamentsUserToken", "\xC3\x28\xFF"},
         {"TournamentsTutorialShown", "maybe"},
     };
+    // Written as the old module wrote them, such files move.
+    std::ofstream(stacks.Path("TournamentsTournament"), std::ios::binary) << R"({"id": "t-5"})";
+    ASSERT_TRUE(Start()->IsEnabled());
+    EXPECT_EQ(Stored<TournamentInfoDataWrapper>().Id, "t-5");
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Key) + " " + c.Text);
         std::filesystem::remove_all(stacks.Dir.Path() / "persistent");

@@ -153,28 +153,37 @@ TournamentsResponseTournamentData TournamentOf(const json& old, bool hasMaxScore
     return tournament;
 }
 
-TournamentsSavedGameResultData SavedResult(std::int64_t id, std::string token, std::int64_t time, std::int32_t score,
-                                           bool hasServerTimeStamp) {
+// What both forms of a saved result keep alike: an id of 1 or more, the
+// token and the saved game; none when one is missing.
+struct ResultHead {
+    std::int64_t Id = 0;
+    std::string Token;
+    const json* Game = nullptr;
+};
+std::optional<ResultHead> HeadOf(const json& old, const char* record, const char* gameRecord) {
+    RequireObject(old, record);
+    ResultHead head{Get<std::int64_t>(old, "ResultId"), Get<std::string>(old, "Token"), Member(old, "Result")};
+    if (head.Id < 1 || head.Token.empty() || !head.Game) {
+        return std::nullopt;
+    }
+    RequireObject(*head.Game, gameRecord);
+    return head;
+}
+
+TournamentsSavedGameResultData SavedResult(ResultHead head, std::int64_t time, std::int32_t score) {
     TournamentsSavedGameResultData result;
-    result.ResultId = id;
-    result.Token = std::move(token);
+    result.ResultId = head.Id;
+    result.Token = std::move(head.Token);
     result.Result = std::make_shared<SavedGameInfoData>();
     result.Result->GameInfo = std::make_shared<TournamentsRequestGameData>(TournamentsRequestGameData{time, score});
-    result.Result->HasServerTimeStamp = hasServerTimeStamp;
+    result.Result->HasServerTimeStamp = Get<bool>(*head.Game, "hasServerTimeStamp");
     return result;
 }
 
 // A first-form result kept its game as the texts "time" and "score".
 std::optional<TournamentsSavedGameResultData> FirstFormResult(const json& old) {
-    RequireObject(old, "GameResult");
-    const auto id = Get<std::int64_t>(old, "ResultId");
-    auto token = Get<std::string>(old, "Token");
-    const json* game = Member(old, "Result");
-    if (id < 1 || token.empty() || !game) {
-        return std::nullopt;
-    }
-    RequireObject(*game, "GameInfo");
-    const json* texts = Member(*game, "RequestInfo");
+    auto head = HeadOf(old, "GameResult", "GameInfo");
+    const json* texts = head ? Member(*head->Game, "RequestInfo") : nullptr;
     if (!texts) {
         return std::nullopt;
     }
@@ -189,19 +198,12 @@ std::optional<TournamentsSavedGameResultData> FirstFormResult(const json& old) {
     if (!timeValue || !scoreValue || *timeValue <= 0 || *scoreValue < 0) {
         return std::nullopt;
     }
-    return SavedResult(id, std::move(token), *timeValue, *scoreValue, Get<bool>(*game, "hasServerTimeStamp"));
+    return SavedResult(std::move(*head), *timeValue, *scoreValue);
 }
 
 std::optional<TournamentsSavedGameResultData> SecondFormResult(const json& old) {
-    RequireObject(old, "TournamentsSavedGameResult");
-    const auto id = Get<std::int64_t>(old, "ResultId");
-    auto token = Get<std::string>(old, "Token");
-    const json* saved = Member(old, "Result");
-    if (id < 1 || token.empty() || !saved) {
-        return std::nullopt;
-    }
-    RequireObject(*saved, "SavedGameInfo");
-    const json* game = Member(*saved, "GameInfo");
+    auto head = HeadOf(old, "TournamentsSavedGameResult", "SavedGameInfo");
+    const json* game = head ? Member(*head->Game, "GameInfo") : nullptr;
     if (!game) {
         return std::nullopt;
     }
@@ -211,7 +213,7 @@ std::optional<TournamentsSavedGameResultData> SecondFormResult(const json& old) 
     if (time < 1 || score < 0) {
         return std::nullopt;
     }
-    return SavedResult(id, std::move(token), time, score, Get<bool>(*saved, "hasServerTimeStamp"));
+    return SavedResult(std::move(*head), time, score);
 }
 
 } // namespace
