@@ -17,9 +17,6 @@ namespace Corvane::Tallyrun::Tournaments::Migration {
 
 namespace {
 
-constexpr std::string_view AppVersionKey = "TournamentsAppVersion";
-constexpr std::string_view CachedResourcesKey = "TournamentsCachedResources";
-
 // The JSON of an old record; none when the key is absent or does not read
 // (the store has reported an unreadable one).
 std::optional<nlohmann::json> Document(const DataManagement::IDataProvider& old, std::string_view key) {
@@ -95,16 +92,16 @@ void TournamentsMigrateToLocalStorageCommand::MoveUiFlags() {
 
 void TournamentsMigrateToLocalStorageCommand::MoveCachedResources() {
     std::optional<std::string> version;
-    if (_old.HasKey(std::string(AppVersionKey))) {
-        version = _old.GetValue<std::string>(std::string(AppVersionKey), std::string());
+    if (_old.HasKey(std::string(Constants::CachedAppVersionKey))) {
+        version = _old.GetValue<std::string>(std::string(Constants::CachedAppVersionKey), std::string());
     }
     std::optional<std::vector<std::string>> resources;
-    if (const auto old = Document(_old, CachedResourcesKey)) {
+    if (const auto old = Document(_old, Constants::CachedResourcesKey)) {
         resources = OldRecords::CachedResources(*old);
     }
     const bool stored = Files::StoreCachedResources(_paths, version, resources);
-    Move(AppVersionKey, [stored] { return stored; });
-    Move(CachedResourcesKey, [stored] { return stored; });
+    Move(Constants::CachedAppVersionKey, [stored] { return stored; });
+    Move(Constants::CachedResourcesKey, [stored] { return stored; });
 }
 
 void TournamentsMigrateToLocalStorageCommand::MoveSavedResults() {
