@@ -26,7 +26,9 @@
 #include "tournaments/core/TournamentsSettings.h"
 #include "tournaments/data/TournamentsDataWrappers.h"
 #include "tournaments/migration/MigrateToTournamentModuleCommand.h"
+#include "tournaments/migration/TournamentsEventProgress.h"
 #include "tournaments/migration/TournamentsHandOverData.h"
+#include "tournaments/migration/TournamentsLegacyProgressDataExtractor.h"
 #include "tournaments/migration/TournamentsMigrateTo21Command.h"
 #include "tournaments/migration/TournamentsMigrateToLocalStorageCommand.h"
 #include "tournaments/stats/TournamentStanding.h"
@@ -469,6 +471,33 @@ TEST_F(MigrationTest, TheHandOverImportStopsAtAnEmptyTokenOrTournament) {
     const auto progress = Stored<TournamentsEventProgressDataWrapper>();
     EXPECT_EQ(progress.PendingScore, 40);
     EXPECT_EQ(progress.TournamentId, "t-9");
+}
+
+TEST(LegacyProgress, AGamesOwnProgressBecomesTheModulesRecordOfThatTournament) {
+    using Migration::TournamentsEventProgress;
+    namespace Extractor = Migration::TournamentsLegacyProgressDataExtractor;
+    auto saved = std::make_shared<TournamentsEventProgress>();
+    saved->SeenPlayerRanks = std::vector<std::int32_t>{3, 7};
+    saved->PendingScore = 40;
+    saved->NewTournamentEventSend = true;
+    saved->CustomValues = std::vector<std::optional<TournamentsEventProgress::SimpleKeyValue>>{
+        TournamentsEventProgress::SimpleKeyValue{"BannerShowed", "False"}, std::nullopt,
+        TournamentsEventProgress::SimpleKeyValue{"", "True"},
+        TournamentsEventProgress::SimpleKeyValue{"BannerShowed", "True"}};
+    const GetLegacyProgress getter = [&](const std::string& id) { return id == "t-1" ? saved : nullptr; };
+
+    EXPECT_EQ(Extractor::Extract({}, "t-1"), nullptr);
+    EXPECT_EQ(Extractor::Extract(getter, ""), nullptr);
+    EXPECT_EQ(Extractor::Extract(getter, "t-2"), nullptr);
+    const auto progress = Extractor::Extract(getter, "t-1");
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->SeenPlayerRanks, (Serialization::List<std::int32_t>{3, 7}));
+    EXPECT_TRUE(progress->SeenPlayerScores.empty());
+    EXPECT_EQ(progress->PendingScore, 40);
+    EXPECT_TRUE(progress->NewTournamentEventSend);
+    EXPECT_FALSE(progress->FinishEventSend);
+    EXPECT_EQ(progress->CustomValues, (Serialization::Dictionary<std::string, std::string>{{"BannerShowed", "True"}}));
+    EXPECT_EQ(progress->TournamentId, "t-1");
 }
 
 } // namespace
