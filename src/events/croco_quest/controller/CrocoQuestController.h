@@ -7,6 +7,7 @@
 #include "events/croco_quest/data/SubControllerCommonData.h"
 #include "events/croco_quest/levels/SubControllerLevels.h"
 #include "events/framework/contract/EventTypeControllerBase.h"
+#include "events/framework/ui/themes/CommonEventThemesController.h"
 
 #include <cstdint>
 #include <memory>
@@ -76,7 +77,10 @@ private:
     CrocoQuestEventsProcessor _processor;
     SubControllerLevels _levels;
     CrocoQuestQuietScreens _quiet;
-    CrocoQuestQuietRegistrations _quietRegistrations;
+    Core::CommonEventThemesController _themes{106};
+    Core::CommonEventSoundsControllerSimple _sounds;
+    // Filled from the framework's services in Initialize.
+    CrocoQuestRegistrarServices _registrarServices;
     CrocoLoggingWindows _loggingWindows;
     ClockRaceRandom _clockRandom;
     std::optional<Core::SubControllerPackagesDoor> _packagesDoor;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/croco_quest/event/ICrocoWindows.h"
-#include "events/croco_quest/packages/ICrocoQuestRegistrations.h"
+#include "events/croco_quest/packages/CrocoQuestRegistrarServices.h"
 #include "events/croco_quest/race/IRaceRandom.h"
 #include "events/framework/common/ICommonEventBundles.h"
 #include "events/framework/common/ICommonEventPackages.h"
@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,8 +41,12 @@ struct CrocoQuestControllerInitializationData {
     Core::ICommonEventPackages* Packages = nullptr;
     // Null: the framework's packages sub-controller.
     Core::ICommonEventBundles* Bundles = nullptr;
-    // Null: nothing is registered.
-    ICrocoQuestRegistrations* Registrations = nullptr;
+    // Builds each event's scene settings; none: no event registers any.
+    CrocoQuestSceneSettingsBuilder BuildSceneSettings{};
+    // The sound engine the events' sounds are registered with.
+    std::shared_ptr<Core::IEventSounds> Sounds = Core::PlaybackSounds();
+    // The folder the events' sound clips and theme sprites are named from.
+    std::filesystem::path Assets{};
     // Null: a stand-in that logs each call and opens nothing.
     ICrocoWindows* Windows = nullptr;
     // Null: seeded from the clock.

@@ -3,6 +3,8 @@
 #include "core/di/ServiceBinding.h"
 #include "core/log/Logging.h"
 #include "events/croco_quest/controller/CrocoQuestController.h"
+#include "events/croco_quest/ui/CrocoQuestBannerTemplate.h"
+#include "events/croco_quest/ui/CrocoQuestSceneSettings.h"
 #include "platform/api/IConfigController.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 
@@ -26,6 +28,10 @@ EventModuleInstalled InstallCrocoQuest(::Corvane::Core::ContextBase& context, co
     CrocoQuestControllerInitializationData data{
         CrocoQuestSettings::Load(deps.Assets / "settings" / "CrocoQuestSettings.json"), *config, false, true,
         std::vector<std::int32_t>{CrocoQuestGameMode}};
+    data.BuildSceneSettings = &CrocoQuestSceneSettings::Build;
+    data.Assets = deps.Assets;
+    // Before the first check of an event's Banner package, which asks for it.
+    RegisterBanner();
     auto controller = std::make_shared<CrocoQuestController>(std::move(data));
     Corvane::Core::DI::BindService<CrocoQuestController>(context, controller);
     return {controller, {}};

@@ -1,0 +1,88 @@
+#include "events/croco_quest/ui/CrocoQuestBannerTemplate.h"
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/image/Image.h"
+#include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
+#include "events/croco_quest/ui/CrocoQuestEventBanner.h"
+#include "events/framework/ui/timer/CommonUiTimer.h"
+#include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
+#include "ui/helpers/TemplateParts.h"
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::TextAlignmentOptions;
+using namespace UI::TemplateParts;
+
+constexpr Color Board = Color::FromBytes(0x2E, 0x7D, 0x32);
+constexpr Color Chip = Color::FromBytes(0x1B, 0x5E, 0x20);
+constexpr Color Play = Color::FromBytes(0xFF, 0xB3, 0x2E);
+
+struct Sizes {
+    float Title;
+    float Chip;
+    float ChipHeight;
+};
+constexpr Sizes Phone{20, 14, 24};
+constexpr Sizes Tablet{24, 16, 28};
+
+Engine::Handle<Core::CommonEventsLocalizedTextText> EventText(GameObject* object, const char* key, float size,
+                                                              TextAlignmentOptions alignment) {
+    Engine::TextComponent* label = ShrinksToFit(Label(object, size, Color::white(), alignment), size);
+    auto* text = object->AddComponent<Core::CommonEventsLocalizedTextText>();
+    text->_textField = label;
+    text->_key = key;
+    return text;
+}
+
+GameObject* BuildBanner(Engine::Transform* parent, const Sizes& s) {
+    GameObject* root = GameObject::Create("CrocoQuestBanner", parent);
+    root->rectTransform()->Stretch();
+    auto* banner = root->AddComponent<CrocoQuestEventBanner>();
+    banner->_rt = root->rectTransform();
+    Fill(root, Board, true);
+
+    // The title on the left, the countdown under it, play on the right.
+    banner->_localizedTitle = EventText(Node("Title", root->transform(), {0, 0.4f}, {0.62f, 0.9f}, {-12, 0}),
+                                        "um_croco_banner_title", s.Title, TextAlignmentOptions::Left);
+    GameObject* timerChip = Node("Timer", root->transform(), {0, 0}, {0, 0}, {90, s.ChipHeight});
+    timerChip->rectTransform()->SetPivot({0, 0});
+    timerChip->rectTransform()->SetAnchoredPosition({6, 6});
+    Fill(timerChip, Chip);
+    GameObject* timerLabel = Node("Text", timerChip->transform(), {0, 0}, {1, 1});
+    Engine::TextComponent* timerText = Label(timerLabel, s.Chip, Color::white(), TextAlignmentOptions::Center);
+    auto* timer = timerChip->AddComponent<Core::CommonUiTimer>();
+    timer->_root = timerChip->rectTransform();
+    timer->_text.Text = timerText;
+    timer->_textRt = timerText->rectTransform();
+    banner->_timer = timer;
+
+    GameObject* play = Node("Play", root->transform(), {0.64f, 0.3f}, {0.96f, 0.8f});
+    Fill(play, Play, true);
+    auto* button = play->AddComponent<Engine::Button>();
+    button->SetTransition(Engine::Selectable::Transition::ColorTint);
+    banner->_button = button;
+    banner->_localizedButton = EventText(Node("Label", play->transform(), {0, 0}, {1, 1}), "um_croco_banner_play",
+                                         s.Title * 0.8f, TextAlignmentOptions::Center);
+    return root;
+}
+
+} // namespace
+
+void RegisterBanner() {
+    using Engine::DeviceKind;
+    Engine::TemplateRegistry::Register<CrocoQuestEventBanner>(
+        BannerTemplateName, [](Engine::Transform* parent) { return BuildBanner(parent, Phone); },
+        {DeviceKind::Phone, std::nullopt});
+    Engine::TemplateRegistry::Register<CrocoQuestEventBanner>(
+        BannerTemplateName, [](Engine::Transform* parent) { return BuildBanner(parent, Tablet); },
+        {DeviceKind::Tablet, std::nullopt});
+}
+
+} // namespace Corvane::Tallyrun::Events::CrocoQuest
