@@ -1,7 +1,8 @@
 // The croco quest module built into the game: the program starts with it in
 // its event-module table, runs an event that tallyrun-events installed as if
 // downloaded, and finishes and closes it when the script's clock passes its
-// end. Its banner and screens are not there yet, so nothing shows.
+// end. Its banner template lets every package pass; the screens are not
+// there yet, so nothing shows.
 #include "PlayerProgramFixture.h"
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
@@ -67,6 +68,24 @@ TEST_F(CrocoProgram, AnInstalledEventStartsAndFinishesWhenItsTimeRunsOut) {
     EXPECT_NE(std::ranges::find(later, "time_out"), later.end());
     Play("step 30\n");
     EXPECT_EQ(Croco("lo_state", "state").size(), later.size()) << "filed for good: the next start skips it";
+}
+
+TEST_F(CrocoProgram, AnInstalledEventPassesItsChecksAndStaysActive) {
+    Install();
+    Run("step 60\n");
+    const auto states = Croco("lo_state", "state");
+    EXPECT_NE(std::ranges::find(states, "active"), states.end()) << "every package passed, the banner's included";
+    EXPECT_EQ(Croco("lo_start", "levels_type"), std::vector<std::string>{"sequence"}) << "the installed balance uses its sequence";
+    EXPECT_TRUE(Croco("lo_validation_error", "object").empty()) << "no package is sent back";
+
+    // The next start launches the saved event again; nothing is checked
+    // anew or downloaded again.
+    Run("step 60\n");
+    EXPECT_TRUE(Croco("lo_validation_error", "object").empty());
+    EXPECT_EQ(Croco("lo_start", "levels_type").size(), 1U) << "started once";
+    const auto later = Croco("lo_state", "state");
+    EXPECT_EQ(std::ranges::find(later, "time_out"), later.end());
+    EXPECT_EQ(later.back(), "active");
 }
 
 TEST_F(CrocoProgram, TheRemoteSwitchKeepsTheModuleFromItsFiles) {

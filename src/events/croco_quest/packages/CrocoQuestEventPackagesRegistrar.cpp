@@ -27,8 +27,9 @@ std::string_view TextOf(const std::vector<std::uint8_t>& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-std::string Where(const char* what, std::uint32_t eventId) {
-    return std::string(what) + " of croco quest event " + std::to_string(eventId);
+// "croco quest event 7001", with a part: "croco quest event 7001's banner".
+std::string Where(std::uint32_t eventId, const char* part = nullptr) {
+    return "croco quest event " + std::to_string(eventId) + (part ? std::string("'s ") + part : std::string());
 }
 
 // The one language file of a {"key": "text"} object; null when the bytes are
@@ -63,10 +64,10 @@ void CrocoQuestEventPackagesRegistrar::AddTexts(const Bytes& texts, bool isBanne
     if (!localization) {
         return;
     }
-    const std::string where = Where(isBanner ? "banner texts" : "texts", _eventId);
+    const std::string where = Where(_eventId, isBanner ? "banner texts" : "texts");
     const auto files = TextFilesOf(texts, where);
     if (!files) {
-        Log::Write(Log::LogType::Warning, "croco quest: the " + where + " do not read and are left out");
+        Log::Write(Log::LogType::Warning, "croco quest: " + where + " are not a list of texts and are left out");
         return;
     }
     localization->TryAddLocalizationEvent(localization->CreateAdditionalProvider(
@@ -81,7 +82,7 @@ void CrocoQuestEventPackagesRegistrar::RegisterBanner(const std::string& bannerV
     if (_services->Themes) {
         _services->Themes->AddThemesProvider(
             _eventId, BannerThemesPart,
-            Core::EventThemesJson::ReadSimple(_services->Assets, TextOf(themes), Where("banner themes", _eventId)));
+            Core::EventThemesJson::ReadSimple(_services->Assets, TextOf(themes), Where(_eventId, "banner")));
     }
     Registered(_isRegisteredBanner);
 }
@@ -97,10 +98,10 @@ void CrocoQuestEventPackagesRegistrar::RegisterResources(const CrocoQuestEventBu
     }
     if (_services->Themes) {
         _services->Themes->AddThemesProvider(
-            _eventId, Core::EventThemesJson::ReadSimple(_services->Assets, TextOf(themes), Where("themes", _eventId)));
+            _eventId, Core::EventThemesJson::ReadSimple(_services->Assets, TextOf(themes), Where(_eventId)));
     }
     if (_services->Sounds) {
-        auto set = Sound::SoundSettingsAssets::Parse(_services->Assets, TextOf(sounds), Where("sounds", _eventId));
+        auto set = Sound::SoundSettingsAssets::Parse(_services->Assets, TextOf(sounds), Where(_eventId, "sounds"));
         if (set) {
             _services->Sounds->AddSettings(_eventId, *set);
         } else {
