@@ -1,8 +1,8 @@
 // The croco quest module built into the game: the program starts with it in
 // its event-module table, runs an event that tallyrun-events installed as if
-// downloaded, and finishes and closes it when the script's clock passes its
-// end. Its banner template lets every package pass; the screens are not
-// there yet, so nothing shows.
+// downloaded, shows its banner in the menu, and finishes and closes it when
+// the script's clock passes its end. The popups and the event screen are
+// not there yet.
 #include "PlayerProgramFixture.h"
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
@@ -18,6 +18,9 @@
 
 namespace Corvane::Tallyrun::Testing {
 namespace {
+
+const std::string Banner = "WindowsCanvas/MainMenuView(Clone)/Content/Banners/BannerStrip/Viewport/Content/"
+                           "EventBannerHolder/CrocoQuestBanner";
 
 class CrocoProgram : public PlayerProgram {
 protected:
@@ -61,13 +64,17 @@ TEST_F(CrocoProgram, AnInstalledEventStartsAndFinishesWhenItsTimeRunsOut) {
     EXPECT_TRUE(std::filesystem::exists(ModuleFolder() / "progresses" / "7001"));
 
     // A later run eight days on: the event timed out while the game was
-    // closed and, never seen, is filed for good.
+    // closed. Its banner was seen, so it stays for its finish popup.
     Play("step 10\nclock +8d\nstep 30\n");
     EXPECT_EQ(Croco("lo_finish", "reason"), std::vector<std::string>{"time"});
     const auto later = Croco("lo_state", "state");
-    EXPECT_NE(std::ranges::find(later, "time_out"), later.end());
+    EXPECT_EQ(later.back(), "time_out");
+    // Two days past its finish it is filed for good.
+    Play("step 10\nclock +10d\nstep 30\n");
+    const auto filed = Croco("lo_state", "state");
+    EXPECT_TRUE(std::filesystem::exists(ModuleFolder() / "finish_data"));
     Play("step 30\n");
-    EXPECT_EQ(Croco("lo_state", "state").size(), later.size()) << "filed for good: the next start skips it";
+    EXPECT_EQ(Croco("lo_state", "state").size(), filed.size()) << "filed for good: the next start skips it";
 }
 
 TEST_F(CrocoProgram, AnInstalledEventPassesItsChecksAndStaysActive) {
@@ -86,6 +93,36 @@ TEST_F(CrocoProgram, AnInstalledEventPassesItsChecksAndStaysActive) {
     const auto later = Croco("lo_state", "state");
     EXPECT_EQ(std::ranges::find(later, "time_out"), later.end());
     EXPECT_EQ(later.back(), "active");
+}
+
+// The installed event's banner stands in the menu's banner strip with its
+// title and countdown; its play button reports the click.
+TEST_F(CrocoProgram, TheEventsBannerStandsInTheMenuAndItsPlayButtonTakesAPress) {
+    Install();
+    const auto outcome = Play("step 60\n" + Tree("menu.json") + "press " + Banner + "/Play\nstep 30\n" +
+                              Tree("pressed.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json menu = Read("menu.json");
+    const nlohmann::json* banner = Find(menu, Banner);
+    ASSERT_NE(banner, nullptr) << outcome.Out;
+    EXPECT_TRUE(banner->value("active", true));
+    struct Shown {
+        const char* Part;
+        const char* Text;
+        const char* Why;
+    };
+    const Shown parts[] = {
+        {"/Title", "Croco quest", "the banner package's texts"},
+        {"/Timer/Text", "6d 23h", "the countdown to the event's end"},
+        {"/Play/Label", "Play", "the banner package's texts"},
+    };
+    for (const Shown& part : parts) {
+        const nlohmann::json* shown = Find(menu, Banner + part.Part);
+        ASSERT_NE(shown, nullptr) << part.Part;
+        EXPECT_EQ(shown->value("text", ""), part.Text) << part.Why;
+    }
+    EXPECT_EQ(Croco("lo_banner_click", "lo_type"), std::vector<std::string>{"croco-quest"});
+    EXPECT_NE(Find(Read("pressed.json"), Banner), nullptr) << "the event screen is not in the game yet";
 }
 
 TEST_F(CrocoProgram, TheRemoteSwitchKeepsTheModuleFromItsFiles) {

@@ -36,7 +36,9 @@ public:
     std::uint32_t EventTypeId() const override { return 106; }
     std::string Version() const override;
     std::string ModuleDirectory() const override;
-    Core::IEventTypeProviderBanner& ProviderBanner() override { return _quiet; }
+    Core::IEventTypeProviderBanner& ProviderBanner() override {
+        return _initializationData.Banner ? *_initializationData.Banner : _quiet;
+    }
     Core::IEventTypeProviderUi& ProviderUi() override { return _quiet; }
     Core::IEventTypeProviderLevels& ProviderLevels() override { return _levels; }
     Core::IEventTypeProviderEventsStates& ProviderEventsStates() override { return _processor; }
@@ -55,6 +57,9 @@ public:
     SubControllerCommonData& CommonData() { return _commonData; }
     CrocoQuestEventsProcessor& Processor() { return _processor; }
     SubControllerLevels& Levels() { return _levels; }
+    // The framework's services the events register with; all null before
+    // Initialize.
+    const CrocoQuestRegistrarServices& Services() const { return _registrarServices; }
     ICrocoWindows& Windows() { return _initializationData.Windows ? *_initializationData.Windows : _loggingWindows; }
     // The record is filed for good and its packages, current and updates, removed.
     void TerminateEvent(const std::shared_ptr<CrocoQuestEventMetaData>& meta);

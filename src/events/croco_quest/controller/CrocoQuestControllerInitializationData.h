@@ -5,6 +5,7 @@
 #include "events/croco_quest/race/IRaceRandom.h"
 #include "events/framework/common/ICommonEventBundles.h"
 #include "events/framework/common/ICommonEventPackages.h"
+#include "events/framework/contract/EventTypeProviders.h"
 #include "platform/api/IConfigController.h"
 
 #include <cstdint>
@@ -49,6 +50,8 @@ struct CrocoQuestControllerInitializationData {
     std::filesystem::path Assets{};
     // Null: a stand-in that logs each call and opens nothing.
     ICrocoWindows* Windows = nullptr;
+    // The framework's banner questions; null: no banner.
+    Core::IEventTypeProviderBanner* Banner = nullptr;
     // Null: seeded from the clock.
     IRaceRandom* Random = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "events/croco_quest/controller/CrocoQuestController.h"
 #include "events/croco_quest/ui/CrocoQuestBannerTemplate.h"
 #include "events/croco_quest/ui/CrocoQuestSceneSettings.h"
+#include "events/croco_quest/ui/CrocoQuestScreens.h"
 #include "platform/api/IConfigController.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 
@@ -24,15 +25,25 @@ EventModuleInstalled InstallCrocoQuest(::Corvane::Core::ContextBase& context, co
         return {};
     }
     // The controller holds the configuration by reference: the context
-    // keeps both until the process ends.
+    // keeps both until the process ends. The screens go after the
+    // controller, which calls them to its end.
+    struct Module {
+        CrocoQuestScreens Screens;
+        std::unique_ptr<CrocoQuestController> Controller;
+    };
+    auto module = std::make_shared<Module>();
     CrocoQuestControllerInitializationData data{
         CrocoQuestSettings::Load(deps.Assets / "settings" / "CrocoQuestSettings.json"), *config, false, true,
         std::vector<std::int32_t>{CrocoQuestGameMode}};
     data.BuildSceneSettings = &CrocoQuestSceneSettings::Build;
     data.Assets = deps.Assets;
+    data.Windows = &module->Screens;
+    data.Banner = &module->Screens.Banner();
+    module->Controller = std::make_unique<CrocoQuestController>(std::move(data));
+    module->Screens.Bind(*module->Controller);
+    std::shared_ptr<CrocoQuestController> controller(module, module->Controller.get());
     // Before the first check of an event's Banner package, which asks for it.
-    RegisterBanner();
-    auto controller = std::make_shared<CrocoQuestController>(std::move(data));
+    RegisterBanner([weak = std::weak_ptr<CrocoQuestController>(controller)] { return weak.lock().get(); });
     Corvane::Core::DI::BindService<CrocoQuestController>(context, controller);
     return {controller, {}};
 }

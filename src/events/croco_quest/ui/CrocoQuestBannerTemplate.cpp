@@ -41,11 +41,13 @@ Engine::Handle<Core::CommonEventsLocalizedTextText> EventText(GameObject* object
     return text;
 }
 
-GameObject* BuildBanner(Engine::Transform* parent, const Sizes& s) {
+GameObject* BuildBanner(const std::function<CrocoQuestController*()>& controller, Engine::Transform* parent,
+                        const Sizes& s) {
     GameObject* root = GameObject::Create("CrocoQuestBanner", parent);
     root->rectTransform()->Stretch();
     auto* banner = root->AddComponent<CrocoQuestEventBanner>();
     banner->_rt = root->rectTransform();
+    banner->_controller = controller;
     Fill(root, Board, true);
 
     // The title on the left, the countdown under it, play on the right.
@@ -75,13 +77,13 @@ GameObject* BuildBanner(Engine::Transform* parent, const Sizes& s) {
 
 } // namespace
 
-void RegisterBanner() {
+void RegisterBanner(std::function<CrocoQuestController*()> controller) {
     using Engine::DeviceKind;
     Engine::TemplateRegistry::Register<CrocoQuestEventBanner>(
-        BannerTemplateName, [](Engine::Transform* parent) { return BuildBanner(parent, Phone); },
+        BannerTemplateName, [controller](Engine::Transform* parent) { return BuildBanner(controller, parent, Phone); },
         {DeviceKind::Phone, std::nullopt});
     Engine::TemplateRegistry::Register<CrocoQuestEventBanner>(
-        BannerTemplateName, [](Engine::Transform* parent) { return BuildBanner(parent, Tablet); },
+        BannerTemplateName, [controller](Engine::Transform* parent) { return BuildBanner(controller, parent, Tablet); },
         {DeviceKind::Tablet, std::nullopt});
 }
 
