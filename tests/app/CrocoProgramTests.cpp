@@ -21,6 +21,12 @@ namespace {
 
 const std::string Banner = "WindowsCanvas/MainMenuView(Clone)/Content/Banners/BannerStrip/Viewport/Content/"
                            "EventBannerHolder/CrocoQuestBanner";
+const std::string Screen = "WindowsCanvas/CrocoQuestEventScreen(Clone)";
+const std::string WinButton = "WindowsCanvas/GameWindowView(Clone)/RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
+
+std::string Press(const std::string& path, int frames) {
+    return "press " + path + "\nstep " + std::to_string(frames) + "\n";
+}
 
 class CrocoProgram : public PlayerProgram {
 protected:
@@ -122,7 +128,32 @@ TEST_F(CrocoProgram, TheEventsBannerStandsInTheMenuAndItsPlayButtonTakesAPress) 
         EXPECT_EQ(shown->value("text", ""), part.Text) << part.Why;
     }
     EXPECT_EQ(Croco("lo_banner_click", "lo_type"), std::vector<std::string>{"croco-quest"});
-    EXPECT_NE(Find(Read("pressed.json"), Banner), nullptr) << "the event screen is not in the game yet";
+    EXPECT_NE(Find(Read("pressed.json"), Screen), nullptr) << "the press opened the event screen";
+}
+
+// The event screen shows the event's title, countdown and levels; its play
+// starts a game that races the event, and its back returns to the menu.
+TEST_F(CrocoProgram, TheEventScreensPlayStartsAGameThatRacesTheEvent) {
+    std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
+    Install();
+    Run("step 60\n" + Press(Banner + "/Play", 30) + Tree("screen.json") + Press(Screen + "/Body/Close", 30) +
+        Tree("closed.json") + Press(Banner + "/Play", 30) + Press(Screen + "/Body/Play", 400) + Tree("game.json") +
+        Press(WinButton, 600) + Tree("won.json"));
+    const nlohmann::json screen = Read("screen.json");
+    struct Shown {
+        const char* Part;
+        const char* Text;
+    };
+    for (const Shown& part : {Shown{"/Body/Title", "Croco quest"}, Shown{"/Body/Timer/Text", "6d 23h"},
+                              Shown{"/Body/Progress", "0 of 3 levels"}, Shown{"/Body/Play/Label", "Play"}}) {
+        const nlohmann::json* shown = Find(screen, Screen + part.Part);
+        ASSERT_NE(shown, nullptr) << part.Part;
+        EXPECT_EQ(shown->value("text", ""), part.Text) << part.Part;
+    }
+    EXPECT_EQ(Find(Read("closed.json"), Screen), nullptr) << "back closes the screen";
+    EXPECT_NE(Find(Read("closed.json"), Banner), nullptr) << "on the menu";
+    EXPECT_NE(Read("game.json").dump().find("GameWindowView"), std::string::npos) << "the event's game opened";
+    EXPECT_EQ(Croco("lo_progress", "state"), std::vector<std::string>{"win"}) << "the won game raced the event";
 }
 
 TEST_F(CrocoProgram, TheRemoteSwitchKeepsTheModuleFromItsFiles) {

@@ -39,7 +39,9 @@ public:
     Core::IEventTypeProviderBanner& ProviderBanner() override {
         return _initializationData.Banner ? *_initializationData.Banner : _quiet;
     }
-    Core::IEventTypeProviderUi& ProviderUi() override { return _quiet; }
+    Core::IEventTypeProviderUi& ProviderUi() override {
+        return _initializationData.Ui ? *_initializationData.Ui : _quiet;
+    }
     Core::IEventTypeProviderLevels& ProviderLevels() override { return _levels; }
     Core::IEventTypeProviderEventsStates& ProviderEventsStates() override { return _processor; }
     void SetEvents(const std::optional<Core::ConfiguredEvents>& events) override;

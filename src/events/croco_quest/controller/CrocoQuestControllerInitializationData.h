@@ -50,8 +50,10 @@ struct CrocoQuestControllerInitializationData {
     std::filesystem::path Assets{};
     // Null: a stand-in that logs each call and opens nothing.
     ICrocoWindows* Windows = nullptr;
-    // The framework's banner questions; null: no banner.
+    // The framework's banner and UI questions; null: no banner, title,
+    // popup or screen.
     Core::IEventTypeProviderBanner* Banner = nullptr;
+    Core::IEventTypeProviderUi* Ui = nullptr;
     // Null: seeded from the clock.
     IRaceRandom* Random = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "core/log/Logging.h"
 #include "events/croco_quest/controller/CrocoQuestController.h"
 #include "events/croco_quest/ui/CrocoQuestBannerTemplate.h"
+#include "events/croco_quest/ui/CrocoQuestEventScreenTemplate.h"
 #include "events/croco_quest/ui/CrocoQuestSceneSettings.h"
 #include "events/croco_quest/ui/CrocoQuestScreens.h"
 #include "platform/api/IConfigController.h"
@@ -39,11 +40,16 @@ EventModuleInstalled InstallCrocoQuest(::Corvane::Core::ContextBase& context, co
     data.Assets = deps.Assets;
     data.Windows = &module->Screens;
     data.Banner = &module->Screens.Banner();
+    data.Ui = &module->Screens.Ui();
     module->Controller = std::make_unique<CrocoQuestController>(std::move(data));
     module->Screens.Bind(*module->Controller);
     std::shared_ptr<CrocoQuestController> controller(module, module->Controller.get());
-    // Before the first check of an event's Banner package, which asks for it.
-    RegisterBanner([weak = std::weak_ptr<CrocoQuestController>(controller)] { return weak.lock().get(); });
+    // Before the first check of an event's Banner package, which asks for
+    // the banner, and of its Resources package, whose scene settings name
+    // the screen.
+    const auto moduleOf = [weak = std::weak_ptr<CrocoQuestController>(controller)] { return weak.lock().get(); };
+    RegisterBanner(moduleOf);
+    RegisterEventScreen(moduleOf);
     Corvane::Core::DI::BindService<CrocoQuestController>(context, controller);
     return {controller, {}};
 }

@@ -4,6 +4,9 @@
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
-void CrocoQuestScreens::Bind(CrocoQuestController& controller) { _banner.Bind(controller.Processor()); }
+void CrocoQuestScreens::Bind(CrocoQuestController& controller) {
+    _banner.Bind(controller.Processor());
+    _ui.Bind(controller);
+}
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest
