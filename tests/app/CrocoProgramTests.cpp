@@ -156,6 +156,20 @@ TEST_F(CrocoProgram, TheEventScreensPlayStartsAGameThatRacesTheEvent) {
     EXPECT_EQ(Croco("lo_progress", "state"), std::vector<std::string>{"win"}) << "the won game raced the event";
 }
 
+// A croco link the game is opened with opens the named event's screen.
+TEST_F(CrocoProgram, ALinkToTheEventOpensItsScreen) {
+    Install();
+    Run("step 60\n");
+    const std::filesystem::path script = dir.Path() / "linked.txt";
+    std::ofstream(script) << "step 60\n" + Tree("linked.json");
+    const auto linked = Corvane::Tests::RunProgram(
+        program, {"--headless", "--frames", "1", "--width", "375", "--height", "667", "--data-dir", data.string(),
+                  "--script", script.string(), "--deeplink", "game://croco?eventid=7001"});
+    ASSERT_EQ(linked.ExitCode, 0) << linked.Err;
+    EXPECT_NE(Find(Read("linked.json"), Screen), nullptr) << linked.Out;
+    EXPECT_EQ(Croco("lo_deeplink", "url"), std::vector<std::string>{"game://croco?eventid=7001"});
+}
+
 TEST_F(CrocoProgram, TheRemoteSwitchKeepsTheModuleFromItsFiles) {
     for (const char* value : {"0", "2"}) {
         SCOPED_TRACE(value);

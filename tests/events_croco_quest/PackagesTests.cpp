@@ -2,6 +2,7 @@
 // registrar and the updates preparer.
 #include "CrocoQuestFixtures.h"
 #include "FakeCrocoEvent.h"
+#include "FakeFrameworkUi.h"
 #include "core/utils/ApplicationUtils.h"
 #include "events/croco_quest/data/SubControllerCommonData.h"
 #include "events/croco_quest/packages/CrocoQuestEventPackagesController.h"
@@ -112,7 +113,7 @@ TEST_F(CrocoQuestPackages, AValidLevelsPackageIsRegisteredAndAsksForTheLaunch) {
 
 // The registrar over the framework's own texts, themes and UI, with sounds
 // and windows that note what reaches them ("add sounds croco_step_7001",
-// "add scene 106 7001 from scene").
+// "add scene 106 7001").
 class RecordingSounds final : public Core::IEventSounds {
 public:
     void AddSettings(std::shared_ptr<const Sound::ISoundEngineSettings> settings) override {
@@ -127,40 +128,6 @@ public:
     }
     void PlaySound(const std::string&) override {}
     Lines Log;
-};
-
-class RecordingWindows final : public Core::IEventsUiWindows {
-public:
-    void Initialize(std::shared_ptr<Core::Settings::EventCoreSettingsSceneScriptable>,
-                    std::shared_ptr<const Core::Settings::EventCoreSettingsUiScriptable>, Core::IEventsAdapterUi*,
-                    Platform::IVaneZendesk*) override {}
-    void SetCurrent(std::uint32_t, std::uint32_t) override {}
-    void AddSceneSettingsSub(std::uint32_t, std::shared_ptr<VaneUI::UiSceneSettingsBase>) override {}
-    void AddSceneSettingsEvent(std::uint32_t type, std::uint32_t id,
-                               std::shared_ptr<VaneUI::UiSceneSettingsBase> settings) override {
-        Log.push_back("add scene " + std::to_string(type) + " " + std::to_string(id) + (settings ? "" : " null"));
-    }
-    void RemoveSceneSettingsEvent(std::uint32_t type, std::uint32_t id) override {
-        Log.push_back("remove scene " + std::to_string(type) + " " + std::to_string(id));
-    }
-    bool CloseLoadingScreen() override { return false; }
-    void SetOffIsAnimatedOnce() override {}
-    void ResetIsAnimatedOnce() override {}
-    bool IsAnimatedOpen() override { return false; }
-    bool ShowAlertPopup(Core::Analytics::EventsAlertPopupType, std::function<void()>, std::function<void()>,
-                        Core::Analytics::OpenPlacement, const Core::Analytics::AnalyticsEventMeta&, std::uint32_t,
-                        const Core::Analytics::AnalyticsParameters&, bool, int, bool) override {
-        return false;
-    }
-    bool ShowLoadingScreen(std::function<void()>, const Core::Analytics::AnalyticsEventMeta&) override { return false; }
-    Lines Log;
-};
-
-class NoScreens final : public Core::IEventsAdapterUi {
-public:
-    VaneUI::IWindowsManager& GetWindowsManager() override { throw Base::InvalidOperationException("no scene"); }
-    void OpenStartScreen() override {}
-    void ReturnToWinScreen() override {}
 };
 
 Bytes BytesOf(std::string_view text) { return {text.begin(), text.end()}; }
@@ -206,7 +173,7 @@ protected:
 
     std::shared_ptr<Localization::LocalizationControllerBase> app;
     Core::EventsController framework;
-    RecordingWindows windows;
+    RecordingUiWindows windows;
     NoScreens screens;
     Fakes::FakeSupportDesk desk;
     Core::CommonEventThemesController themes{106};

@@ -1,5 +1,8 @@
-// The module's views: its banner template and the scene settings an event's
-// Resources package names.
+// The module's views and UI: its banner template and banner area, the scene
+// settings an event's Resources package names, the way into the event
+// screen and the croco links.
+#include "FakeFrameworkUi.h"
+#include "RaceFixtures.h"
 #include "engine/DeviceProfile.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
@@ -7,7 +10,14 @@
 #include "engine/TemplateRegistry.h"
 #include "events/croco_quest/ui/CrocoQuestBannerTemplate.h"
 #include "events/croco_quest/ui/CrocoQuestEventBanner.h"
+#include "events/croco_quest/ui/CrocoQuestFeatureDeeplink.h"
 #include "events/croco_quest/ui/CrocoQuestSceneSettings.h"
+#include "events/croco_quest/ui/SubControllerBanner.h"
+#include "events/croco_quest/ui/SubControllerUi.h"
+#include "events/framework/controller/EventsController.h"
+#include "events/framework/links/EventDeeplink.h"
+#include "events/framework/ui/banners/BannerRequestMeta.h"
+#include "fakes/FakeSupportDesk.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "ui/windows/AbstractWindowViewController.h"
 #include "ui/windows/UiSceneSettingsBase.h"
@@ -79,6 +89,112 @@ TEST_F(CrocoQuestViews, AnAssetGivesSettingsOnlyForTheRegisteredWindowsItNames) 
             }
         }
     }
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::CrocoQuest
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+namespace {
+
+using Testing::Lines;
+
+// The module's UI over the race fixture, with the framework's UI on windows
+// that note which event is made current and open nothing.
+class CrocoQuestModuleUi : public Testing::CrocoRace {
+protected:
+    CrocoQuestModuleUi() {
+        framework.Ui().Initialize(nullptr, nullptr, noScene, desk, &uiWindows);
+        frameworkUi = &framework.Ui();
+        Start();
+        ui.Bind(*controller);
+        banner.Bind(controller->Processor());
+        uiWindows.Log.clear();
+    }
+    bool Link(const std::string& link) { return deeplink.TryOpenByDeeplink(Core::EventDeeplink(link)); }
+
+    Core::EventsController framework;
+    Testing::RecordingUiWindows uiWindows;
+    Testing::NoScreens noScene;
+    Fakes::FakeSupportDesk desk;
+    SubControllerUi ui;
+    SubControllerBanner banner;
+    CrocoQuestFeatureDeeplink deeplink{ui};
+};
+
+TEST_F(CrocoQuestModuleUi, TheScreenIsTriedOnlyForAnEventThatMayShowIt) {
+    ASSERT_NE(Event(), nullptr);
+    ASSERT_TRUE(Event()->IsActive());
+    EXPECT_EQ(ui.GetEventTitle(9), std::nullopt) << "unknown event";
+    EXPECT_FALSE(ui.OpenEventScreen(9, "g_event_banner_active"));
+    EXPECT_FALSE(ui.TryOpenEventScreenFromBanner(*Event())) << "no scene with windows";
+    EXPECT_EQ(uiWindows.Log, Lines{"current 106 7001"}) << "an active event is made current and tried";
+
+    uiWindows.Log.clear();
+    Event()->OnBannerShown();
+    Run(7 * 86'400 + 1);
+    ASSERT_NE(Event(), nullptr) << "seen, so kept for its finish popup";
+    ASSERT_EQ(Event()->MetaData().FinishReasonEnum(), CrocoQuestFinishReason::Timeout);
+    EXPECT_FALSE(ui.TryOpenEventScreenFromBanner(*Event()));
+    EXPECT_FALSE(Link("game://croco?eventid=7001"));
+    EXPECT_TRUE(uiWindows.Log.empty()) << "an event finished by time opens nothing";
+}
+
+TEST_F(CrocoQuestModuleUi, ACrocoLinkTriesTheNamedOrFirstOpenableEventAndIsReported) {
+    struct Case {
+        const char* Name;
+        const char* Link;
+        bool Paused;
+        Lines Tried;
+        Lines Ids;
+    };
+    const Case cases[] = {
+        {"another target", "game://crocodile?eventid=7001", false, {}, {}},
+        {"the named event", "game://croco?eventid=7001", false, {"current 106 7001"}, {"croco_7001"}},
+        {"an unknown id", "game://croco?eventid=9", false, {}, {""}},
+        {"an id that is no number", "game://croco?eventid=abc", false, {"current 106 7001"}, {""}},
+        {"no parameters", "game://croco", false, {"current 106 7001"}, {""}},
+        {"the named event in its retry", "game://croco?eventid=7001", true, {}, {""}},
+        {"no parameters and the only event in its retry", "game://croco", true, {}, {""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        analytics->Clear();
+        uiWindows.Log.clear();
+        if (c.Paused) {
+            Lose();
+            ASSERT_TRUE(Event()->IsEventPaused());
+        }
+        EXPECT_FALSE(Link(c.Link)) << "nothing opens without a scene";
+        EXPECT_EQ(uiWindows.Log, c.Tried);
+        EXPECT_EQ(Sent("lo_deeplink", "id"), c.Ids);
+        for (const auto& result : Sent("lo_deeplink", "result")) {
+            EXPECT_EQ(result, "0");
+        }
+        if (c.Paused) {
+            Run(61);
+        }
+    }
+}
+
+TEST_F(CrocoQuestModuleUi, TheBannerAreaSeesEachLaunchedEventUntilItsBannerDisappeared) {
+    const auto visible = banner.GetVisibleBanners();
+    ASSERT_EQ(visible.size(), 1U);
+    EXPECT_EQ(visible[0]->EventType, 106U);
+    EXPECT_EQ(visible[0]->EventId, 7001U);
+    EXPECT_EQ(visible[0]->View, "banner_phone");
+    EXPECT_EQ(visible[0]->StartDate, Event()->MetaData().StartDate);
+
+    std::vector<bool> views;
+    const auto shown = banner.BannerRequestShow().Subscribe(
+        [&views](std::uint32_t, std::uint32_t, std::uint32_t, Core::EventBannerBase* view) { views.push_back(view); });
+    RegisterBanner();
+    banner.RequestShowBanner(7001, 1, BannerTemplateName);
+    banner.RequestShowBanner(7001, 1, "banner_phone");
+    EXPECT_EQ(views, (std::vector<bool>{true, false})) << "an unregistered template gives the area no view";
+
+    Event()->OnBannerHide();
+    EXPECT_TRUE(banner.GetVisibleBanners().empty()) << "its disappearing was shown";
 }
 
 } // namespace

@@ -68,6 +68,9 @@ bool CrocoQuestController::OnInitialize() {
     }
     AddFeature<Core::IEventTypeFeatureAnyLevels>(std::make_shared<CrocoQuestFeatureAnyLevels>(
         _processor, [this] { _commonData.SaveCommon(); }, _initializationData.CountedGameModes));
+    if (_initializationData.Deeplink) {
+        AddFeature<Core::IEventTypeFeatureDeeplink>(_initializationData.Deeplink);
+    }
     // Events taken out of play last session are filed for good now; a
     // downloaded update is removed as an update, or it would stay on disk.
     const auto trash = _commonData.TerminateEvents();

@@ -5,6 +5,7 @@
 #include "events/croco_quest/race/IRaceRandom.h"
 #include "events/framework/common/ICommonEventBundles.h"
 #include "events/framework/common/ICommonEventPackages.h"
+#include "events/framework/contract/EventTypeFeatures.h"
 #include "events/framework/contract/EventTypeProviders.h"
 #include "platform/api/IConfigController.h"
 
@@ -54,6 +55,8 @@ struct CrocoQuestControllerInitializationData {
     // popup or screen.
     Core::IEventTypeProviderBanner* Banner = nullptr;
     Core::IEventTypeProviderUi* Ui = nullptr;
+    // Registered after the any-level feature; null: links open nothing.
+    std::shared_ptr<Core::IEventTypeFeatureDeeplink> Deeplink{};
     // Null: seeded from the clock.
     IRaceRandom* Random = nullptr;
 };

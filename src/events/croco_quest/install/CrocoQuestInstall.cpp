@@ -5,6 +5,7 @@
 #include "events/croco_quest/controller/CrocoQuestController.h"
 #include "events/croco_quest/ui/CrocoQuestBannerTemplate.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenTemplate.h"
+#include "events/croco_quest/ui/CrocoQuestFeatureDeeplink.h"
 #include "events/croco_quest/ui/CrocoQuestSceneSettings.h"
 #include "events/croco_quest/ui/CrocoQuestScreens.h"
 #include "platform/api/IConfigController.h"
@@ -41,6 +42,7 @@ EventModuleInstalled InstallCrocoQuest(::Corvane::Core::ContextBase& context, co
     data.Windows = &module->Screens;
     data.Banner = &module->Screens.Banner();
     data.Ui = &module->Screens.Ui();
+    data.Deeplink = std::make_shared<CrocoQuestFeatureDeeplink>(module->Screens.Ui());
     module->Controller = std::make_unique<CrocoQuestController>(std::move(data));
     module->Screens.Bind(*module->Controller);
     std::shared_ptr<CrocoQuestController> controller(module, module->Controller.get());

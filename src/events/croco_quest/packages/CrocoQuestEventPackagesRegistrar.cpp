@@ -105,7 +105,7 @@ void CrocoQuestEventPackagesRegistrar::RegisterResources(const CrocoQuestEventBu
         if (set) {
             _services->Sounds->AddSettings(_eventId, *set);
         } else {
-            Log::Write(Log::LogType::Warning, "croco quest: " + set.Error().message + "; the sounds are left out");
+            Log::Write(Log::LogType::Warning, set.Error().message + "; they are left out");
         }
     }
     Registered(_isRegisteredResources);

@@ -25,6 +25,8 @@ public:
     using Core::IEventTypeProviderUi::OpenEventScreen;
 
     void Bind(CrocoQuestController& controller) { _controller = &controller; }
+    // Null before Bind.
+    CrocoQuestController* Controller() const { return _controller; }
 
     // The event's "um_croco_title"; none for an unknown event or one that
     // may not show its full interface.
