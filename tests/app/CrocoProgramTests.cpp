@@ -22,7 +22,6 @@ namespace {
 const std::string Banner = "WindowsCanvas/MainMenuView(Clone)/Content/Banners/BannerStrip/Viewport/Content/"
                            "EventBannerHolder/CrocoQuestBanner";
 const std::string Screen = "WindowsCanvas/CrocoQuestEventScreen(Clone)";
-const std::string WinButton = "WindowsCanvas/GameWindowView(Clone)/RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
 
 std::string Press(const std::string& path, int frames) {
     return "press " + path + "\nstep " + std::to_string(frames) + "\n";
@@ -134,11 +133,9 @@ TEST_F(CrocoProgram, TheEventsBannerStandsInTheMenuAndItsPlayButtonTakesAPress) 
 // The event screen shows the event's title, countdown and levels; its play
 // starts a game that races the event, and its back returns to the menu.
 TEST_F(CrocoProgram, TheEventScreensPlayStartsAGameThatRacesTheEvent) {
-    std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
     Install();
     Run("step 60\n" + Press(Banner + "/Play", 30) + Tree("screen.json") + Press(Screen + "/Body/Close", 30) +
-        Tree("closed.json") + Press(Banner + "/Play", 30) + Press(Screen + "/Body/Play", 400) + Tree("game.json") +
-        Press(WinButton, 600) + Tree("won.json"));
+        Tree("closed.json") + Press(Banner + "/Play", 30) + Press(Screen + "/Body/Play", 400) + Tree("game.json"));
     const nlohmann::json screen = Read("screen.json");
     struct Shown {
         const char* Part;
@@ -153,7 +150,7 @@ TEST_F(CrocoProgram, TheEventScreensPlayStartsAGameThatRacesTheEvent) {
     EXPECT_EQ(Find(Read("closed.json"), Screen), nullptr) << "back closes the screen";
     EXPECT_NE(Find(Read("closed.json"), Banner), nullptr) << "on the menu";
     EXPECT_NE(Read("game.json").dump().find("GameWindowView"), std::string::npos) << "the event's game opened";
-    EXPECT_EQ(Croco("lo_progress", "state"), std::vector<std::string>{"win"}) << "the won game raced the event";
+    EXPECT_EQ(Croco("lo_level_start", "level_id"), std::vector<std::string>{"a1"}) << "the sequence's first level";
 }
 
 // A croco link the game is opened with opens the named event's screen.

@@ -40,7 +40,8 @@ GameObject* BuildScreen(const std::function<CrocoQuestController*()>& controller
     GameObject* timerText = UI::TemplateParts::Node("Text", timerRt, {0, 0}, {1, 1});
     auto* timer = timerRt->gameObject()->AddComponent<Core::CommonUiTimer>();
     timer->_root = timerRt;
-    timer->_text = P::Text(timerText->rectTransform(), 16, P::TextColor(), ProjectFontStyle::CalloutBold);
+    // One line: the countdown sizes its text to the words.
+    timer->_text.Text = UI::TemplateParts::Label(timerText, 16, P::TextColor(), Engine::TextAlignmentOptions::Center);
     timer->_textRt = timerText->rectTransform();
     screen->_timer = timer;
 
