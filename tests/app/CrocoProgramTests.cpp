@@ -117,8 +117,8 @@ TEST_F(CrocoProgram, TheEventsBannerStandsInTheMenuAndItsPlayButtonTakesAPress) 
         const char* Why;
     };
     const Shown parts[] = {
-        {"/Title", "Croco quest", "the banner package's texts"},
-        {"/Timer/Text", "6d 23h", "the countdown to the event's end"},
+        {"/Active/Title", "Croco quest", "the banner package's texts"},
+        {"/Active/Timer/Text", "6d 23h", "the countdown to the event's end"},
         {"/Play/Label", "Play", "the banner package's texts"},
     };
     for (const Shown& part : parts) {

@@ -14,7 +14,12 @@
 #include "events/croco_quest/ui/CrocoQuestSceneSettings.h"
 #include "events/croco_quest/ui/SubControllerBanner.h"
 #include "events/croco_quest/ui/SubControllerUi.h"
+#include "events/framework/api/IEventBannerHolder.h"
 #include "events/framework/controller/EventsController.h"
+#include "events/framework/ui/timer/CommonUiTimer.h"
+#include "engine/RectTransform.h"
+#include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
 #include "events/framework/links/EventDeeplink.h"
 #include "events/framework/ui/banners/BannerRequestMeta.h"
 #include "fakes/FakeSupportDesk.h"
@@ -195,6 +200,139 @@ TEST_F(CrocoQuestModuleUi, TheBannerAreaSeesEachLaunchedEventUntilItsBannerDisap
 
     Event()->OnBannerHide();
     EXPECT_TRUE(banner.GetVisibleBanners().empty()) << "its disappearing was shown";
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::CrocoQuest
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+namespace {
+
+// A banner slot that notes each show animation (whether a first show) and
+// each hide, and runs their ends at once.
+class RecordingHolder final : public IEventBannerHolder {
+public:
+    explicit RecordingHolder(Engine::RectTransform* parent) : _parent(parent) {}
+    Engine::RectTransform* ContentParent() const override { return _parent; }
+    bool IsFocus() const override { return true; }
+    Base::Event<bool>& OnFocusChanged() override { return _focus; }
+    void DoAnimationShow(bool isFirstShow, std::function<void()> onDone) override {
+        Shows.push_back(isFirstShow);
+        if (onDone) {
+            onDone();
+        }
+    }
+    void DoAnimationHide(std::function<void()> onDone) override {
+        ++Hides;
+        if (onDone) {
+            onDone();
+        }
+    }
+    void DoDestroy() override {}
+
+    std::vector<bool> Shows;
+    int Hides = 0;
+
+private:
+    Engine::RectTransform* _parent;
+    Base::Event<bool> _focus;
+};
+
+// Event 7001's banner made from the registered template in a slot.
+class CrocoQuestBannerView : public Testing::CrocoRace {
+protected:
+    CrocoQuestBannerView() {
+        Start();
+        RegisterBanner([this] { return controller.get(); });
+        slot = Engine::GameObject::Create("Slot");
+        slot->rectTransform()->SetSizeDelta({320, 100});
+        holder = std::make_unique<RecordingHolder>(slot->rectTransform());
+        Engine::GameObject* made = Engine::Instantiate(BannerTemplateName, slot->transform(), {});
+        banner = made->GetComponent<CrocoQuestEventBanner>();
+        banner->Configure(*holder, 7001);
+        banner->Subscribe();
+        windows.Log.clear();
+    }
+    bool Shown(const Engine::Handle<Engine::GameObject>& view) const { return view->activeSelf(); }
+    bool TimerShown(const Engine::Handle<Core::CommonUiTimer>& timer) const {
+        return timer->gameObject()->activeSelf();
+    }
+    void Press() const { banner->_button->onClick().Invoke(); }
+
+    Engine::GameObject* slot = nullptr;
+    std::unique_ptr<RecordingHolder> holder;
+    CrocoQuestEventBanner* banner = nullptr;
+};
+
+TEST_F(CrocoQuestBannerView, ALossShowsThePauseViewUntilTheRetryEnds) {
+    banner->Show({});
+    EXPECT_TRUE(banner->IsActiveView());
+    EXPECT_TRUE(Shown(banner->_stateActive) && !Shown(banner->_statePause));
+    EXPECT_TRUE(TimerShown(banner->_timer)) << "the countdown to the event's end";
+
+    Lose();
+    EXPECT_FALSE(banner->IsActiveView());
+    EXPECT_TRUE(Shown(banner->_statePause) && !Shown(banner->_stateActive));
+    EXPECT_TRUE(TimerShown(banner->_pauseTimer)) << "the countdown to the retry's end";
+    EXPECT_TRUE(banner->_button->IsInteractable());
+    Press();
+    EXPECT_TRUE(windows.Log.empty()) << "during the retry a tap asks for the pause popup, not the screen";
+    EXPECT_EQ(Sent("lo_banner_click", "type"), Lines{"croco_banner"});
+
+    Run(60);
+    EXPECT_TRUE(banner->IsActiveView()) << "the retry's end brings the active view back";
+    Press();
+    EXPECT_EQ(windows.Log, Lines{"event screen 7001"});
+}
+
+TEST_F(CrocoQuestBannerView, AFinishedEventShowsTheActiveViewWithoutCountdownOrPresses) {
+    banner->Show({});
+    Run(7 * 86'400 + 1);
+    ASSERT_EQ(Event()->GeneralState(), CrocoQuestGeneralState::Finished);
+    EXPECT_TRUE(banner->IsActiveView());
+    EXPECT_FALSE(TimerShown(banner->_timer));
+    EXPECT_FALSE(banner->_button->IsInteractable());
+    analytics->Clear();
+    windows.Log.clear();
+    Press();
+    EXPECT_TRUE(windows.Log.empty());
+    EXPECT_TRUE(Sent("lo_banner_click", "type").empty()) << "a tap on an event that is not active does nothing";
+}
+
+TEST_F(CrocoQuestBannerView, OnlyTheFirstShowPlaysTheFirstShowAnimationAndATerminatedBannerHidesAtOnce) {
+    const auto ev = Event();
+    banner->Show({});
+    banner->Show({});
+    EXPECT_EQ(holder->Shows, (std::vector<bool>{true, false}));
+    banner->Hide({});
+    EXPECT_EQ(holder->Hides, 1);
+    EXPECT_TRUE(ev->MetaData().HasFlag(CrocoQuestEventFlags::BannerDisappearShown));
+    EXPECT_TRUE(ev->IsTerminated()) << "the banner's disappearing ends the event";
+
+    bool done = false;
+    banner->Hide([&done] { done = true; });
+    EXPECT_TRUE(done);
+    EXPECT_EQ(holder->Hides, 1) << "a terminated event's banner hides without the animation";
+}
+
+TEST_F(CrocoQuestBannerView, APlayLabelWiderThanTheButtonWidensIt) {
+    Engine::TextComponent* label = banner->_localizedButton->_textField.Get();
+    ASSERT_NE(label, nullptr);
+    struct Case {
+        const char* Text;
+        bool Wider;
+    };
+    for (const Case& c : {Case{"Go", false}, Case{"Play the croco quest now", true}}) {
+        SCOPED_TRACE(c.Text);
+        label->SetText(c.Text);
+        banner->Configure(*holder, 7001);
+        const float width = banner->_buttonRt->sizeDelta().x;
+        if (c.Wider) {
+            EXPECT_FLOAT_EQ(width, label->preferredWidth() + 20);
+        } else {
+            EXPECT_FLOAT_EQ(width, 72);
+        }
+    }
 }
 
 } // namespace

@@ -41,6 +41,21 @@ Engine::Handle<Core::CommonEventsLocalizedTextText> EventText(GameObject* object
     return text;
 }
 
+// A countdown chip at the card's bottom left.
+Engine::Handle<Core::CommonUiTimer> TimerChip(GameObject* parent, const Sizes& s) {
+    GameObject* chip = Node("Timer", parent->transform(), {0, 0}, {0, 0}, {90, s.ChipHeight});
+    chip->rectTransform()->SetPivot({0, 0});
+    chip->rectTransform()->SetAnchoredPosition({6, 6});
+    Fill(chip, Chip);
+    GameObject* label = Node("Text", chip->transform(), {0, 0}, {1, 1});
+    Engine::TextComponent* text = Label(label, s.Chip, Color::white(), TextAlignmentOptions::Center);
+    auto* timer = chip->AddComponent<Core::CommonUiTimer>();
+    timer->_root = chip->rectTransform();
+    timer->_text.Text = text;
+    timer->_textRt = text->rectTransform();
+    return timer;
+}
+
 GameObject* BuildBanner(const std::function<CrocoQuestController*()>& controller, Engine::Transform* parent,
                         const Sizes& s) {
     GameObject* root = GameObject::Create("CrocoQuestBanner", parent);
@@ -50,26 +65,29 @@ GameObject* BuildBanner(const std::function<CrocoQuestController*()>& controller
     banner->_controller = controller;
     Fill(root, Board, true);
 
-    // The title on the left, the countdown under it, play on the right.
-    banner->_localizedTitle = EventText(Node("Title", root->transform(), {0, 0.4f}, {0.62f, 0.9f}, {-12, 0}),
+    // Each view: its title on the left, its countdown under it.
+    GameObject* active = Node("Active", root->transform(), {0, 0}, {1, 1});
+    banner->_stateActive = active;
+    banner->_localizedTitle = EventText(Node("Title", active->transform(), {0, 0.4f}, {0.62f, 0.9f}, {-12, 0}),
                                         "um_croco_banner_title", s.Title, TextAlignmentOptions::Left);
-    GameObject* timerChip = Node("Timer", root->transform(), {0, 0}, {0, 0}, {90, s.ChipHeight});
-    timerChip->rectTransform()->SetPivot({0, 0});
-    timerChip->rectTransform()->SetAnchoredPosition({6, 6});
-    Fill(timerChip, Chip);
-    GameObject* timerLabel = Node("Text", timerChip->transform(), {0, 0}, {1, 1});
-    Engine::TextComponent* timerText = Label(timerLabel, s.Chip, Color::white(), TextAlignmentOptions::Center);
-    auto* timer = timerChip->AddComponent<Core::CommonUiTimer>();
-    timer->_root = timerChip->rectTransform();
-    timer->_text.Text = timerText;
-    timer->_textRt = timerText->rectTransform();
-    banner->_timer = timer;
+    banner->_timer = TimerChip(active, s);
+    GameObject* pause = Node("Pause", root->transform(), {0, 0}, {1, 1});
+    banner->_statePause = pause;
+    banner->_localizedPauseTitle =
+        EventText(Node("Title", pause->transform(), {0, 0.4f}, {0.62f, 0.9f}, {-12, 0}),
+                  "um_croco_banner_pause_title", s.Title, TextAlignmentOptions::Left);
+    banner->_pauseTimer = TimerChip(pause, s);
+    pause->SetActive(false);
 
-    GameObject* play = Node("Play", root->transform(), {0.64f, 0.3f}, {0.96f, 0.8f});
+    // Play on the right, as wide as its text needs.
+    GameObject* play = Node("Play", root->transform(), {1, 0.5f}, {1, 0.5f}, {72, 2 * s.ChipHeight});
+    play->rectTransform()->SetPivot({1, 0.5f});
+    play->rectTransform()->SetAnchoredPosition({-8, 0});
     Fill(play, Play, true);
     auto* button = play->AddComponent<Engine::Button>();
     button->SetTransition(Engine::Selectable::Transition::ColorTint);
     banner->_button = button;
+    banner->_buttonRt = play->rectTransform();
     banner->_localizedButton = EventText(Node("Label", play->transform(), {0, 0}, {1, 1}), "um_croco_banner_play",
                                          s.Title * 0.8f, TextAlignmentOptions::Center);
     return root;

@@ -11,7 +11,9 @@
 
 namespace Corvane::Engine {
 class Button;
+class GameObject;
 class RectTransform;
+class TextComponent;
 } // namespace Corvane::Engine
 namespace Corvane::Tallyrun::Events::Core {
 class CommonEventsLocalizedTextText;
@@ -23,20 +25,34 @@ namespace Corvane::Tallyrun::Events::CrocoQuest {
 class CrocoQuestController;
 class CrocoQuestEvent;
 
-// The croco quest's card in the main menu's banner strip: the event's title,
-// a countdown to its finish while it is active, and a play button, which
-// reports the click and asks for the event's screen. Showing it tells the
-// event its banner was seen. Every part but the rectangle is optional.
-// Main thread.
+// The croco quest's card in the main menu's banner strip, in one of two
+// views: active (the title and a countdown to the event's end) while the
+// race can be played or once it is over, pause (a countdown to the end of
+// the retry) while a lost game's retry runs. The view follows the retry and
+// the event's state once the banner was shown. The play button takes
+// presses only while the event is active: it opens the event screen, or
+// during the retry the pause popup. Showing the banner tells the event it
+// was seen; its first show plays the holder's first-show animation. A
+// terminated event's banner hides at once. Every part but the rectangle is
+// optional. Main thread.
 class CrocoQuestEventBanner final : public Core::EventBannerBase {
 public:
     static void DescribeCopy(Engine::CopyDescription<CrocoQuestEventBanner>& d);
 
     Engine::Handle<Engine::RectTransform> _rt;
+    Engine::Handle<Engine::GameObject> _stateActive;
+    Engine::Handle<Engine::GameObject> _statePause;
     Engine::Handle<Core::CommonEventsLocalizedTextText> _localizedTitle;
+    Engine::Handle<Core::CommonEventsLocalizedTextText> _localizedPauseTitle;
     Engine::Handle<Core::CommonUiTimer> _timer;
+    Engine::Handle<Core::CommonUiTimer> _pauseTimer;
     Engine::Handle<Engine::Button> _button;
+    Engine::Handle<Engine::RectTransform> _buttonRt;
     Engine::Handle<Core::CommonEventsLocalizedTextText> _localizedButton;
+    // The play button is never narrower than this, and as wide as its text
+    // and twice the offset.
+    float _minButtonWidth = 72;
+    float _buttonTextOffset = 10;
     // The module, asked at each use; null: the banner shows its texts only.
     std::function<CrocoQuestController*()> _controller;
 
@@ -44,6 +60,9 @@ public:
     void Configure(IEventBannerHolder& holder, std::uint32_t eventId) override;
     void Show(std::function<void()> onDone) override;
     void Hide(std::function<void()> onDone) override;
+    // Picks the view for the event's state now.
+    void SetState();
+    bool IsActiveView() const { return _isActiveView; }
 
 protected:
     void OnSubscribe() override;
@@ -52,8 +71,14 @@ protected:
 private:
     std::shared_ptr<CrocoQuestEvent> Event() const;
     void OnClick();
+    void UpdateButtonSize();
 
+    bool _isActiveView = true;
+    bool _isInternalSubscribed = false;
     Base::Subscription _click;
+    Base::Subscription _retryStarted;
+    Base::Subscription _retryFinished;
+    Base::Subscription _stateChanged;
 };
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest
