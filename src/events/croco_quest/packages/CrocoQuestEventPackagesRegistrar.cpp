@@ -1,15 +1,12 @@
 #include "events/croco_quest/packages/CrocoQuestEventPackagesRegistrar.h"
 
 #include "core/log/Logging.h"
+#include "events/croco_quest/packages/CrocoQuestTextFiles.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
 #include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
-#include "l10n/LocalizationFiles.h"
-#include "l10n/TextAsset.h"
 #include "l10n/sound/SoundSettingsAssets.h"
-
-#include <nlohmann/json.hpp>
 
 #include <string_view>
 
@@ -32,26 +29,6 @@ std::string Where(std::uint32_t eventId, const char* part = nullptr) {
     return "croco quest event " + std::to_string(eventId) + (part ? std::string("'s ") + part : std::string());
 }
 
-// The one language file of a {"key": "text"} object; null when the bytes are
-// not such an object.
-std::shared_ptr<Localization::LocalizationFiles> TextFilesOf(const std::vector<std::uint8_t>& bytes,
-                                                             const std::string& name) {
-    const auto texts = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (!texts.is_object()) {
-        return nullptr;
-    }
-    nlohmann::json list = nlohmann::json::array();
-    for (const auto& [key, value] : texts.items()) {
-        if (value.is_string()) {
-            list.push_back({{"Key", key}, {"Value", value}});
-        }
-    }
-    auto files = std::make_shared<Localization::LocalizationFiles>();
-    files->Files.push_back(std::make_shared<Localization::LocalizationTextFile>(
-        "en", Localization::TextAsset::FromText(name, nlohmann::json{{"LocalizationList", list}}.dump()), false, true));
-    return files;
-}
-
 } // namespace
 
 void CrocoQuestEventPackagesRegistrar::Registered(bool& flag) {
@@ -65,7 +42,7 @@ void CrocoQuestEventPackagesRegistrar::AddTexts(const Bytes& texts, bool isBanne
         return;
     }
     const std::string where = Where(_eventId, isBanner ? "banner texts" : "texts");
-    const auto files = TextFilesOf(texts, where);
+    const auto files = CrocoQuestTextFiles::Read(texts, where);
     if (!files) {
         Log::Write(Log::LogType::Warning, "croco quest: " + where + " are not a list of texts and are left out");
         return;
