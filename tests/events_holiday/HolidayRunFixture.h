@@ -77,10 +77,11 @@ protected:
     }
     // A copy of the fixture with `edit` run over it, for a case that needs
     // other package objects or another config.
-    std::string EditedFixture(const std::function<void(const std::filesystem::path&)>& edit) const {
+    std::string EditedFixture(const std::function<void(const std::filesystem::path&)>& edit,
+                              const std::string& source = Fixture) const {
         const std::filesystem::path copy = dir / "fixture";
         std::filesystem::remove_all(copy);
-        std::filesystem::copy(Fixture, copy, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(source, copy, std::filesystem::copy_options::recursive);
         edit(copy);
         return copy.string();
     }
@@ -92,7 +93,6 @@ protected:
         holiday = std::make_shared<EventPreparationController>(EventPreparationControllerInitializationData{
             *app, *remote, *storage, std::move(moduleSettings), {0, 101, 103, 1, 107}, {0, 101, 103, 1, 107}, true,
             std::make_shared<NoSounds>(), nullptr, nullptr, makeScreens});
-        events = std::make_unique<Core::EventsController>();
         Core::EventsControllerInitializationManagers m;
         m.EventTypeControllers = {holiday};
         m.Settings = settings;
@@ -115,12 +115,19 @@ protected:
                      {});
         m.Awards = awards;
         m.WidgetSetup = std::make_shared<std::map<std::uint32_t, std::shared_ptr<const Core::WidgetSetupList>>>();
-        events->Initialize(m);
+        InitializeFramework(std::move(m));
         host->StepFrames(3, 1.0e-3f);
         return *holiday;
     }
+    // The framework over the shell's managers; a fixture that builds it the
+    // game's way overrides both (and stops its own in its destructor).
+    virtual void InitializeFramework(Core::EventsControllerInitializationManagers m) {
+        events = std::make_unique<Core::EventsController>();
+        events->Initialize(std::move(m));
+    }
+    virtual void StopFramework() { events.reset(); }
     void Stop() {
-        events.reset();
+        StopFramework();
         awards.reset();
         holiday.reset();
         storage.reset();
