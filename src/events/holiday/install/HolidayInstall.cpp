@@ -4,6 +4,7 @@
 #include "core/log/Logging.h"
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/ui/HolidayScreens.h"
+#include "events/holiday/ui/HolidayTemplates.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IVaneAppController.h"
@@ -51,6 +52,7 @@ EventModuleInstalled InstallHoliday(::Corvane::Core::ContextBase& context, const
         [](EventPreparationController& made) -> std::unique_ptr<IHolidayScreens> {
             return std::make_unique<HolidayScreens>(made, HolidayScreens::Options{});
         }});
+    HolidayTemplates::Register(std::weak_ptr(controller));
     Corvane::Core::DI::BindService<EventPreparationController>(context, controller);
     return {controller, {}};
 }

@@ -6,6 +6,7 @@
 #include "events/framework/common/ICommonEventPackages.h"
 #include "events/framework/controller/SubControllerClient.h"
 #include "events/framework/controller/SubControllerPackages.h"
+#include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/holiday/HolidaySavedData.h"
 #include "events/holiday/event/IHolidayWindows.h"
 #include "events/holiday/event/PreparationEvent.h"
@@ -15,6 +16,8 @@
 #include "events/holiday/packages/IHolidayShowRequests.h"
 #include "events/holiday/packages/SubControllerPackageAssets.h"
 #include "events/holiday/processor/SubControllerProcessor.h"
+#include "l10n/LocalizationFiles.h"
+#include "l10n/TextAsset.h"
 #include "l10n/sound/SoundModels.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IVaneAppController.h"
@@ -55,6 +58,30 @@ std::shared_ptr<const Sound::ISoundEngineSettings> SoundSet(const nlohmann::json
 
 using SoundKey = std::pair<std::uint32_t, std::uint32_t>;
 
+// A package's text set: one flat {"key": "text"} object, the texts of every
+// language; none when it holds no text.
+std::shared_ptr<Localization::LocalizationFiles> TextSet(const nlohmann::json& json, const std::string& name) {
+    nlohmann::json list = nlohmann::json::array();
+    if (json.is_object()) {
+        for (const auto& [key, value] : json.items()) {
+            if (value.is_string()) {
+                list.push_back({{"Key", key}, {"Value", value}});
+            }
+        }
+    }
+    if (list.empty()) {
+        return nullptr;
+    }
+    auto files = std::make_shared<Localization::LocalizationFiles>();
+    files->Files.push_back(std::make_shared<Localization::LocalizationTextFile>(
+        "en", Localization::TextAsset::FromText(name, nlohmann::json{{"LocalizationList", list}}.dump()), false, true));
+    return files;
+}
+
+// The texts of each package are a part of their own; the Resources texts
+// win over the Banner's.
+std::string TextPart(PackageType part) { return part == PackageType::Banner ? "banner" : "resources"; }
+
 } // namespace
 
 struct EventPreparationController::Parts {
@@ -63,9 +90,10 @@ struct EventPreparationController::Parts {
           Playback(std::move(playback)) {}
 
     PreparationEvent::Deps EventDeps(EventPreparationController& controller, IHolidayEventTrackers& trackers);
-    void RegisterSettings(std::uint32_t eventId, HolidaySettingsKind kind, PackageType part,
-                          const nlohmann::json& settings);
-    void UnregisterSettings(std::uint32_t eventId, HolidaySettingsKind kind, PackageType part);
+    void RegisterSettings(Core::SubControllerLocalization* texts, std::uint32_t eventId, HolidaySettingsKind kind,
+                          PackageType part, const nlohmann::json& settings);
+    void UnregisterSettings(Core::SubControllerLocalization* texts, std::uint32_t eventId, HolidaySettingsKind kind,
+                            PackageType part);
 
     HolidaySavedData Saved;
     PreparationProviders Providers;
@@ -111,6 +139,7 @@ Core::IEventTypeProviderUi& EventPreparationController::ProviderUi() { return _p
 Core::IEventTypeProviderLevels& EventPreparationController::ProviderLevels() { return _parts->Providers; }
 Core::IEventTypeProviderEventsStates& EventPreparationController::ProviderEventsStates() { return _parts->Providers; }
 SubControllerProcessor* EventPreparationController::Processor() { return _parts->Processor.get(); }
+IHolidayScreens* EventPreparationController::Screens() { return _parts->Screens.get(); }
 
 std::string EventPreparationController::Version() const {
     return SubControllerProcessor::ModuleVersion;
@@ -178,10 +207,13 @@ PreparationEvent::Deps EventPreparationController::Parts::EventDeps(EventPrepara
         [client] { return client ? static_cast<std::uint32_t>(client->GetSegmentationParameter(TypeId)) : 0U; },
         [client] { return client ? client->GetActiveVariant(TypeId) : 0U; },
         core.Avatars,
-        [this](std::uint32_t id, HolidaySettingsKind kind, PackageType part, const nlohmann::json& settings) {
-            RegisterSettings(id, kind, part, settings);
+        [this, texts = core.Localization](std::uint32_t id, HolidaySettingsKind kind, PackageType part,
+                                          const nlohmann::json& settings) {
+            RegisterSettings(texts, id, kind, part, settings);
         },
-        [this](std::uint32_t id, HolidaySettingsKind kind, PackageType part) { UnregisterSettings(id, kind, part); }};
+        [this, texts = core.Localization](std::uint32_t id, HolidaySettingsKind kind, PackageType part) {
+            UnregisterSettings(texts, id, kind, part);
+        }};
 }
 
 Core::ICommonEventPackages* EventPreparationController::Packages() {
@@ -245,10 +277,19 @@ bool EventPreparationController::RequestLevel(std::uint32_t eventId, std::option
     return true;
 }
 
-void EventPreparationController::Parts::RegisterSettings(std::uint32_t eventId, HolidaySettingsKind kind, PackageType part,
-                                                  const nlohmann::json& settings) {
+void EventPreparationController::Parts::RegisterSettings(Core::SubControllerLocalization* texts, std::uint32_t eventId,
+                                                         HolidaySettingsKind kind, PackageType part,
+                                                         const nlohmann::json& settings) {
+    if (kind == HolidaySettingsKind::Localization) {
+        const auto files = texts ? TextSet(settings, TextPart(part)) : nullptr;
+        if (files) {
+            texts->TryAddLocalizationEvent(texts->CreateAdditionalProvider(
+                TypeId, eventId, files, TextPart(part), part == PackageType::Banner ? 0 : 1, true));
+        }
+        return;
+    }
     if (kind != HolidaySettingsKind::Sound) {
-        // The game has no registry of an event's texts and themes yet.
+        // The game has no registry of an event's themes yet.
         return;
     }
     const SoundKey key{eventId, static_cast<std::uint32_t>(part)};
@@ -261,7 +302,14 @@ void EventPreparationController::Parts::RegisterSettings(std::uint32_t eventId, 
     SoundIds[key] = std::move(ids);
 }
 
-void EventPreparationController::Parts::UnregisterSettings(std::uint32_t eventId, HolidaySettingsKind kind, PackageType part) {
+void EventPreparationController::Parts::UnregisterSettings(Core::SubControllerLocalization* texts, std::uint32_t eventId,
+                                                           HolidaySettingsKind kind, PackageType part) {
+    if (kind == HolidaySettingsKind::Localization) {
+        if (texts) {
+            texts->TryRemoveLocalizationEvent(TypeId, eventId, TextPart(part));
+        }
+        return;
+    }
     if (kind != HolidaySettingsKind::Sound) {
         return;
     }

@@ -34,6 +34,8 @@ public:
         return _banner.GetVisibleBanners();
     }
 
+    bool OpenEventScreenFromBanner(PreparationEvent& event) override { return _ui.OpenEventScreenFromBanner(event); }
+
     // IHolidayShowRequests
     void ShowBanner(std::uint32_t eventId) override;
     void ShowPopup(std::uint32_t eventId) override;

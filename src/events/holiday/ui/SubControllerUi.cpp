@@ -17,7 +17,10 @@
 #include "events/holiday/event/PreparationEvent.h"
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/processor/SubControllerProcessor.h"
+#include "events/holiday/ui/EventPreparationPlaceholderScreen.h"
+#include "events/holiday/ui/HolidayTemplates.h"
 #include "ui/windows/IWindowsManager.h"
+#include "ui/windows/UiSceneSettings.h"
 
 #include <algorithm>
 #include <vector>
@@ -105,16 +108,86 @@ bool SubControllerUi::TryShowPopup(std::function<void()> onPopupClosed) {
     return false;
 }
 
-bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, const std::string& placement, bool) {
+bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, const std::string& placement, bool returnToWinScreen) {
     SubControllerProcessor* processor = _controller->Processor();
     PreparationEvent* event = processor ? processor->GetEvent(eventId) : nullptr;
-    if (!event || !event->Segment()) {
+    const SegmentBalance* segment = event ? event->Segment() : nullptr;
+    VaneUI::IWindowsManager* windows = Windows();
+    Core::SubControllerUi* framework = _controller->Framework().Ui;
+    const auto screens = HolidayTemplates::ScreenSceneSettings();
+    if (!segment || !segment->IsPrepared || !windows || !screens) {
         return false;
     }
-    // The event screen is not built yet: its request is noted and refused.
-    Log::Write(Log::LogType::Log, "holiday: event screen of " + std::to_string(eventId) + " from \"" + placement +
-                                       "\" (no screen yet)");
+    PackagesController& packages = event->Packages();
+    if (!packages.TryAddThemesSettings(PackageType::Resources) ||
+        !packages.TryAddLocalizationSettings(PackageType::Resources) ||
+        !packages.TryAddSoundSettings(PackageType::Resources)) {
+        return false;
+    }
+    if (framework) {
+        framework->AddSceneSettingsEvent(PreparationEvent::EventTypeId, eventId, screens);
+        framework->SetCurrent(PreparationEvent::EventTypeId, eventId);
+    }
+    // The screen's unload drops what its opening added but the texts.
+    const auto unload = [this, eventId] {
+        SubControllerProcessor* held = _controller->Processor();
+        if (PreparationEvent* found = held ? held->GetEvent(eventId) : nullptr) {
+            found->RemoveSettings(PackageType::Resources, {HolidaySettingsKind::Themes, HolidaySettingsKind::Sound});
+        }
+        if (Core::SubControllerUi* ui = _controller->Framework().Ui) {
+            ui->RemoveSceneSettingsEvent(PreparationEvent::EventTypeId, eventId);
+        }
+    };
+    EventPreparationPlaceholderSettings s;
+    s.EventId = eventId;
+    s.Title = Text(*event, "um_holiday_title");
+    s.PlayText = Text(*event, "um_holiday_play_now");
+    s.FinishDateTime = Core::Records::DateTimeExt::FromUnixTimestamp(event->FinishStrategy().FinishTime());
+    s.Texts = _controller->Framework().Localization;
+    s.OnPlay = [this, eventId] {
+        _controller->PlayClickSound(eventId);
+        _controller->RequestLevel(eventId);
+    };
+    s.OnBack = [this, eventId, returnToWinScreen] {
+        _controller->PlayClickSound(eventId);
+        if (Core::SubControllerUi* ui = _controller->Framework().Ui; ui && returnToWinScreen) {
+            ui->ReturnToWinScreen();
+        }
+    };
+    s.OnUnload = unload;
+    Log::Write(Log::LogType::Log, "holiday: event screen of " + std::to_string(eventId) + " from \"" + placement + "\"");
+    if (!windows->Open<EventPreparationPlaceholderScreen, EventPreparationPlaceholderSettings>(s, false)) {
+        unload();
+        return false;
+    }
+    return true;
+}
+
+bool SubControllerUi::OpenEventScreenFromBanner(PreparationEvent& event) {
+    const std::uint32_t id = event.EventId();
+    if (event.Packages().IsAllPackagesLoaded() && event.Segment() && event.Segment()->IsPrepared) {
+        if (OpenEventScreen(id, BannerPlacement, false)) {
+            return true;
+        }
+        OpenAlert(event, Core::Analytics::EventsAlertPopupType::SomethingWrong);
+        return false;
+    }
+    // The packages still downloading: the Resources are fetched as the
+    // screen asks for them, so the player is told to come back online.
+    OpenAlert(event, Core::Analytics::EventsAlertPopupType::NoInternet);
     return false;
+}
+
+void SubControllerUi::OpenAlert(PreparationEvent& event, Core::Analytics::EventsAlertPopupType type) {
+    Core::SubControllerUi* ui = _controller->Framework().Ui;
+    if (!ui) {
+        return;
+    }
+    const std::uint32_t id = event.EventId();
+    const auto click = [this, id] { _controller->PlayClickSound(id); };
+    const auto [overrideSorting, sorting] = ui->GetOverrideSettings();
+    ui->ShowAlertPopup(type, click, click, Core::Analytics::OpenPlacement::g_event_banner_active, event.AnalyticsMeta(), event.ContentSegment(), {},
+                       overrideSorting, sorting, true);
 }
 
 bool SubControllerUi::OpenPromoPopup(PreparationEvent& event, std::string_view placement,

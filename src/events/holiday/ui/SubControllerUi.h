@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Color.h"
+#include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/contract/EventTypeProviders.h"
 #include "ui/elements/gradients/VaneGradientPoint.h"
 
@@ -29,6 +30,7 @@ class SubControllerUi final : public Core::IEventTypeProviderUi {
 public:
     using Core::IEventTypeProviderUi::OpenEventScreen;
     static constexpr const char* PromoScreenId = "g_promo_popup";
+    static constexpr const char* BannerPlacement = "banner";
 
     // `controller` outlives this. `windows` gives the manager to open on;
     // empty: the framework's.
@@ -45,7 +47,15 @@ public:
     bool OpenEventScreen(std::uint32_t eventId, const std::string& placement) override {
         return OpenEventScreen(eventId, placement, false);
     }
+    // The event's screen (for now the placeholder), with the Resources sets
+    // registered and the event made the framework's current one; false,
+    // with nothing added, for an unknown event or one whose balance is not
+    // prepared.
     bool OpenEventScreen(std::uint32_t eventId, const std::string& placement, bool returnToWinScreen) override;
+    // A banner's tap: the screen when every package is loaded (the
+    // something-wrong alert when it does not open), else the no-internet
+    // alert.
+    bool OpenEventScreenFromBanner(PreparationEvent& event);
 
     bool OpenPromoPopup(PreparationEvent& event, std::string_view placement, std::function<void()> onOpen,
                         std::function<void()> onClosed);
@@ -72,6 +82,7 @@ private:
     bool IsFinishOrTutorialOnTop() const;
     std::string Text(const PreparationEvent& event, const std::string& key) const;
     void RemoveSets(PreparationEvent& event) const;
+    void OpenAlert(PreparationEvent& event, Core::Analytics::EventsAlertPopupType type);
     bool OpenFinish(PreparationEvent& event, bool isWin, std::function<void()> onClosed);
 
     EventPreparationController* _controller;
