@@ -16,6 +16,7 @@
 #include "events/framework/controller/EventsController.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/settings/scene/EventCoreSettingsSceneScriptable.h"
+#include "events/framework/ui/IEventsUiWindows.h"
 #include "events/holiday/HolidaySavedData.h"
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/module/IHolidayScreens.h"
@@ -102,6 +103,7 @@ protected:
         m.AdapterBanner = adapters;
         m.AdapterRewards = adapters;
         m.AdapterGradual = adapters;
+        m.UiWindows = uiWindows;
         m.AppController = app;
         m.ConfigController = remote;
         m.AbController = std::make_shared<Platform::NoAbTests>();
@@ -160,6 +162,8 @@ protected:
     std::unique_ptr<LocalDataStorage::LocalStorage> storage;
     std::shared_ptr<EventPreparationController> holiday;
     std::unique_ptr<Core::EventsController> events;
+    // The framework's windows; null: none.
+    std::shared_ptr<Core::IEventsUiWindows> uiWindows;
     // Handed to the module at each start; empty: no screens.
     std::function<std::unique_ptr<IHolidayScreens>(EventPreparationController&)> makeScreens;
 };

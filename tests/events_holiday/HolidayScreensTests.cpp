@@ -9,7 +9,12 @@
 #include "events/framework/ui/popups/CommonPromoPopupVc.h"
 #include "events/framework/ui/popups/CommonPromoPopupWithGradientVc.h"
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
+#include "engine/TemplateReference.h"
+#include "events/framework/api/IEventBannerHolder.h"
+#include "events/holiday/ui/EventPreparationBanner.h"
+#include "events/holiday/ui/EventPreparationPlaceholderScreen.h"
 #include "events/holiday/ui/HolidayScreens.h"
+#include "events/holiday/ui/HolidayTemplates.h"
 #include "fakes/FakeWindowsManager.h"
 
 #include <algorithm>
@@ -29,6 +34,7 @@ public:
     std::vector<E::CommonPromoPopupSettings> Promos;
     std::vector<E::CommonPromoPopupWithGradientSettings> GradientPromos;
     std::vector<E::CommonFinishPopupSettings> Finishes;
+    std::vector<EventPreparationPlaceholderSettings> Screens;
 
     // A window of T on top, as another module would open it.
     template <typename T>
@@ -63,12 +69,14 @@ private:
     class Capture final : public Fakes::FakeWindowController,
                           public VaneUI::IOpen<E::CommonPromoPopupSettings>,
                           public VaneUI::IOpen<E::CommonPromoPopupWithGradientSettings>,
-                          public VaneUI::IOpen<E::CommonFinishPopupSettings> {
+                          public VaneUI::IOpen<E::CommonFinishPopupSettings>,
+                          public VaneUI::IOpen<EventPreparationPlaceholderSettings> {
     public:
         explicit Capture(PopupWindows& windows) : FakeWindowController("capture"), _windows(&windows) {}
         void Open(const E::CommonPromoPopupSettings& s) override { Keep(_windows->Promos, s); }
         void Open(const E::CommonPromoPopupWithGradientSettings& s) override { Keep(_windows->GradientPromos, s); }
         void Open(const E::CommonFinishPopupSettings& s) override { Keep(_windows->Finishes, s); }
+        void Open(const EventPreparationPlaceholderSettings& s) override { _windows->Screens.push_back(s); }
 
     private:
         template <typename S>
@@ -98,6 +106,9 @@ private:
         }
         if (type == Corvane::Core::TypeKey::Of<E::CommonTutorialPopupVc>()) {
             return Component<E::CommonTutorialPopupVc>();
+        }
+        if (type == Corvane::Core::TypeKey::Of<EventPreparationPlaceholderScreen>()) {
+            return Component<EventPreparationPlaceholderScreen>();
         }
         return nullptr;
     }
@@ -321,6 +332,200 @@ TEST_F(HolidayScreensRun, ABannerDataNamingATemplateNobodyRegisteredGivesNoBanne
     EXPECT_TRUE(std::ranges::any_of(reports, [](const auto& report) {
         return report.Param("object") == std::optional<std::string>("EventPreparation/NoSuchBanner");
     })) << "the missing template is reported";
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::Preparation
+
+namespace Corvane::Tallyrun::Events::Preparation {
+namespace {
+
+using PackageType = Core::Records::EventPackageType;
+using Testing::State;
+
+// The framework's windows as calls: the current event, its registries and
+// the alerts.
+class RecordingUiWindows final : public Core::IEventsUiWindows {
+public:
+    std::vector<std::string> Calls;
+
+    void Initialize(std::shared_ptr<Core::Settings::EventCoreSettingsSceneScriptable>,
+                    std::shared_ptr<const Core::Settings::EventCoreSettingsUiScriptable>, Core::IEventsAdapterUi*,
+                    Platform::IVaneZendesk*) override {}
+    void SetCurrent(std::uint32_t type, std::uint32_t id) override { Note("current", type, id); }
+    void AddSceneSettingsSub(std::uint32_t type, std::shared_ptr<VaneUI::UiSceneSettingsBase>) override {
+        Note("add type", type, 0);
+    }
+    void AddSceneSettingsEvent(std::uint32_t type, std::uint32_t id, std::shared_ptr<VaneUI::UiSceneSettingsBase> s) override {
+        Note(s ? "add event" : "add nothing", type, id);
+    }
+    void RemoveSceneSettingsEvent(std::uint32_t type, std::uint32_t id) override { Note("remove event", type, id); }
+    bool ShowAlertPopup(Core::Analytics::EventsAlertPopupType type, std::function<void()>, std::function<void()>,
+                        Core::Analytics::OpenPlacement placement, const Core::Analytics::AnalyticsEventMeta& meta,
+                        std::uint32_t, const Core::Analytics::AnalyticsParameters&, bool, int, bool) override {
+        Calls.push_back("alert " + std::to_string(static_cast<int>(type)) + " " + std::string(Base::NameOf(placement)) + " " +
+                        std::to_string(meta.EventId));
+        return true;
+    }
+    bool ShowLoadingScreen(std::function<void()>, const Core::Analytics::AnalyticsEventMeta&) override { return false; }
+    bool CloseLoadingScreen() override { return false; }
+    void SetOffIsAnimatedOnce() override {}
+    void ResetIsAnimatedOnce() override {}
+    bool IsAnimatedOpen() override { return true; }
+
+private:
+    void Note(const char* what, std::uint32_t type, std::uint32_t id) {
+        Calls.push_back(std::string(what) + " " + std::to_string(type) + " " + std::to_string(id));
+    }
+};
+
+// The banner area's slot: its animations as lines, the hide's end held.
+class FakeHolder final : public IEventBannerHolder {
+public:
+    explicit FakeHolder(Engine::RectTransform* content) : _content(content) {}
+    Engine::RectTransform* ContentParent() const override { return _content; }
+    bool IsFocus() const override { return true; }
+    Base::Event<bool>& OnFocusChanged() override { return _focus; }
+    void DoAnimationShow(bool isFirstShow, std::function<void()> onDone) override {
+        Log.push_back(isFirstShow ? "first show" : "show");
+        if (onDone) {
+            onDone();
+        }
+    }
+    void DoAnimationHide(std::function<void()> onDone) override {
+        Log.push_back("hide");
+        if (onDone) {
+            onDone();
+        }
+    }
+    void DoDestroy() override {}
+
+    std::vector<std::string> Log;
+
+private:
+    Engine::RectTransform* _content;
+    Base::Event<bool> _focus;
+};
+
+// The holiday's real views over the module's controller.
+class HolidayViewsRun : public HolidayScreensRun {
+protected:
+    HolidayViewsRun() { uiWindows = recording; }
+    ~HolidayViewsRun() override {
+        for (Engine::GameObject* made : views) {
+            Engine::Object::DestroyImmediate(made);
+        }
+    }
+    EventPreparationController& StartWithViews() {
+        auto& made = Start();
+        HolidayTemplates::Register(std::weak_ptr(holiday));
+        return made;
+    }
+    // A banner of the event as the banner area makes one in its slot.
+    EventPreparationBanner& Banner(FakeHolder*& holder) {
+        Engine::GameObject* slot = Engine::GameObject::Create("Slot");
+        views.push_back(slot);
+        holders.push_back(std::make_unique<FakeHolder>(slot->rectTransform()));
+        holder = holders.back().get();
+        Engine::GameObject* made = Engine::Instantiate(HolidayTemplates::BannerPhone, slot->transform(), {});
+        auto* banner = made ? made->GetComponent<EventPreparationBanner>() : nullptr;
+        if (!banner) {
+            throw std::runtime_error("the banner template made no banner");
+        }
+        banner->Configure(*holder, 9001);
+        banner->Subscribe();
+        return *banner;
+    }
+
+    std::shared_ptr<RecordingUiWindows> recording = std::make_shared<RecordingUiWindows>();
+    std::vector<Engine::GameObject*> views;
+    std::vector<std::unique_ptr<FakeHolder>> holders;
+};
+
+TEST_F(HolidayViewsRun, ABannerIsRequestedOnceWithItsPrototypeAndPlaysItsFirstShowOnlyOnceForGood) {
+    InstallWith(0);
+    StartWithViews();
+    std::vector<Core::EventBannerBase*> requests;
+    auto counted = holiday->ProviderBanner().BannerRequestShow().Subscribe(
+        [&](std::uint32_t, std::uint32_t, std::uint32_t, Core::EventBannerBase* prototype) {
+            requests.push_back(prototype);
+        });
+    screens->ShowBanner(9001);
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_NE(dynamic_cast<EventPreparationBanner*>(requests[0]), nullptr) << "the request carries the prototype";
+
+    FakeHolder* holder = nullptr;
+    EventPreparationBanner& banner = Banner(holder);
+    banner.Show({});
+    EXPECT_TRUE(banner.IsCountdownRunning()) << "Active";
+    screens->ShowBanner(9001);
+    EXPECT_EQ(requests.size(), 1U) << "one request while shown";
+    banner.Hide({});
+    banner.Show({});
+    EXPECT_EQ(holder->Log, (std::vector<std::string>{"first show", "hide", "show"}));
+
+    // After a restart the saved flag keeps the first-show animation away.
+    StartWithViews();
+    FakeHolder* later = nullptr;
+    Banner(later).Show({});
+    EXPECT_EQ(later->Log, (std::vector<std::string>{"show"}));
+}
+
+TEST_F(HolidayViewsRun, TheCountdownRunsWhileTheEventIsActiveOrCompletedOnly) {
+    InstallWith(0);
+    StartWithViews();
+    FakeHolder* holder = nullptr;
+    EventPreparationBanner& banner = Banner(holder);
+    banner.Show({});
+    Win();
+    ASSERT_EQ(Event().SavedState(), State::Completed);
+    EXPECT_TRUE(banner.IsCountdownRunning());
+    Event().SetState(State::Finished, false);
+    EXPECT_FALSE(banner.IsCountdownRunning());
+}
+
+TEST_F(HolidayViewsRun, ATapOpensTheScreenWithItsSetsAndTheUnloadKeepsOnlyTheTexts) {
+    InstallWith(0);
+    StartWithViews();
+    FakeHolder* holder = nullptr;
+    EventPreparationBanner& banner = Banner(holder);
+    banner.Show({});
+    banner.OnClick();
+    ASSERT_EQ(windows->Screens.size(), 1U) << "everything loaded: no loading screen";
+    const EventPreparationPlaceholderSettings& s = windows->Screens[0];
+    EXPECT_EQ(s.EventId, 9001U);
+    EXPECT_EQ(s.FinishDateTime, Core::Records::DateTimeExt::FromUnixTimestamp(Event().FinishStrategy().FinishTime()));
+    EXPECT_EQ(recording->Calls, (std::vector<std::string>{"add event 101 9001", "current 101 9001"}));
+    using Kind = HolidaySettingsKind;
+    for (const Kind kind : {Kind::Themes, Kind::Localization, Kind::Sound}) {
+        EXPECT_TRUE(Event().HasSettings(kind, PackageType::Resources));
+    }
+    EXPECT_EQ(Sent("lo_onboarding", "step"), (std::vector<std::string>{"1.1"}));
+
+    s.OnPlay();
+    ASSERT_EQ(adapters->LevelStarts.size(), 1U) << "play asks for the event's game";
+    EXPECT_EQ(adapters->LevelStarts[0].EventId, 9001U);
+    s.OnUnload();
+    EXPECT_EQ(recording->Calls.back(), "remove event 101 9001");
+    EXPECT_FALSE(Event().HasSettings(Kind::Themes, PackageType::Resources));
+    EXPECT_FALSE(Event().HasSettings(Kind::Sound, PackageType::Resources));
+    EXPECT_TRUE(Event().HasSettings(Kind::Localization, PackageType::Resources)) << "the texts stay";
+}
+
+TEST_F(HolidayViewsRun, TheScreenNeedsAKnownEventWithAPreparedBalanceAndABannerCallbackOfAGoneEventShowsNothing) {
+    InstallWith(0);
+    StartWithViews();
+    EXPECT_FALSE(screens->ProviderUi().OpenEventScreen(42, "banner"));
+    EXPECT_TRUE(windows->Screens.empty());
+    EXPECT_TRUE(recording->Calls.empty()) << "nothing added";
+
+    FakeHolder* holder = nullptr;
+    EventPreparationBanner& banner = Banner(holder);
+    Stop();
+    banner.Show({});
+    banner.OnClick();
+    EXPECT_TRUE(windows->Screens.empty());
+    EXPECT_FALSE(banner.IsCountdownRunning());
 }
 
 } // namespace
