@@ -21,6 +21,13 @@ namespace Corvane::Tallyrun::Testing {
 namespace {
 
 const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
+const std::string Banner =
+    MainMenu + "Content/Banners/BannerStrip/Viewport/Content/EventBannerHolder/EventPreparationBanner";
+const std::string Screen = "WindowsCanvas/EventPreparationPlaceholderScreen(Clone)";
+
+std::string Press(const std::string& path, int frames = 30) {
+    return "press " + path + "\nstep " + std::to_string(frames) + "\n";
+}
 
 class HolidayProgram : public PlayerProgram {
 protected:
@@ -122,6 +129,36 @@ TEST_F(HolidayProgram, TheRemoteSwitchKeepsTheModuleFromItsFiles) {
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
         EXPECT_FALSE(std::filesystem::exists(ModuleFolder())) << "a disabled module opens no file";
     }
+}
+
+// The installed event's card stands in the menu strip with its texts and
+// countdown; a press opens the event's screen, whose play starts a game and
+// whose back leads to the menu again.
+TEST_F(HolidayProgram, TheBannerOpensTheEventScreenWhosePlayAndBackButtonsWork) {
+    Install();
+    const auto backed = Play("step 60\n" + Tree("menu.json") + Press(Banner) + Tree("screen.json") +
+                             Press(Screen + "/BackButton") + Tree("back.json"));
+    ASSERT_EQ(backed.ExitCode, 0) << backed.Err;
+    const nlohmann::json menu = Read("menu.json");
+    ASSERT_NE(Find(menu, Banner), nullptr) << backed.Out;
+    const nlohmann::json* title = Find(menu, Banner + "/Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->value("text", ""), "Winter Holiday") << "the Banner package's texts";
+    const nlohmann::json* timer = Find(menu, Banner + "/Timer/Text");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->value("text", ""), "6d 23h") << "the countdown to the event's end";
+
+    const nlohmann::json screen = Read("screen.json");
+    const nlohmann::json* heading = Find(screen, Screen + "/Title");
+    ASSERT_NE(heading, nullptr) << "the banner opened the event's screen";
+    EXPECT_EQ(heading->value("text", ""), "Winter Holiday");
+    EXPECT_EQ(Find(Read("back.json"), Screen), nullptr) << "back closed it";
+    EXPECT_NE(Find(Read("back.json"), Banner), nullptr) << "the menu is there again";
+    EXPECT_EQ(Events(Log(), "lo_banner_click").size(), 1U);
+
+    const auto played = Play("step 60\n" + Press(Banner) + Press(Screen + "/PlayButton", 60) + Tree("game.json"));
+    ASSERT_EQ(played.ExitCode, 0) << played.Err;
+    EXPECT_NE(Read("game.json").dump().find("GameWindowView"), std::string::npos) << "play started a game";
 }
 
 } // namespace

@@ -86,7 +86,7 @@ void EventPreparationPlaceholderScreen::CloseThen(const std::function<void()>& a
     // A copy: closing may unload this window and its settings.
     const std::function<void()> run = action;
     if (Manager()) {
-        Manager()->Close(Corvane::Core::TypeKey::OfObject(*this), false);
+        Manager()->Close(Corvane::Core::TypeKey::OfObject(*this), true);
     }
     if (run) {
         run();

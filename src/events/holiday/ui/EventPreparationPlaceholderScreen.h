@@ -40,7 +40,8 @@ struct EventPreparationPlaceholderSettings {
 // The holiday event's screen until the decorated one comes: the event's
 // title, a countdown to its end, a play button that plays the event's next
 // game and a back button (the back key too) that closes it. Play and back
-// close the window first, then run their action. Fields not set in the
+// close the window first (the window it covered opens again), then run
+// their action. Fields not set in the
 // template are skipped. Main thread.
 class EventPreparationPlaceholderScreen final : public VaneUI::AbstractWindowViewController,
                                                 public VaneUI::IOpen<EventPreparationPlaceholderSettings> {
