@@ -24,6 +24,8 @@ const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
 const std::string Banner =
     MainMenu + "Content/Banners/BannerStrip/Viewport/Content/EventBannerHolder/EventPreparationBanner";
 const std::string Screen = "WindowsCanvas/EventPreparationPlaceholderScreen(Clone)";
+const std::string Promo = "WindowsCanvas/CommonPromoPopup(Clone)/Body";
+const std::string Finish = "WindowsCanvas/CommonFinishPopup(Clone)/Body";
 
 std::string Press(const std::string& path, int frames = 30) {
     return "press " + path + "\nstep " + std::to_string(frames) + "\n";
@@ -43,6 +45,11 @@ protected:
             TALLYRUN_EVENTS_TOOL,
             {"install", TALLYRUN_TEST_DATA "/events/holiday/scorepoints", "--data-dir", data.string()});
         ASSERT_EQ(installed.ExitCode, 0) << installed.Err;
+    }
+    // The install, then a start whose promo popup the player closes.
+    void InstallPastThePromo() {
+        Install();
+        Run("step 60\npress " + Promo + "/Buttons/Ok\nstep 30\n");
     }
     std::vector<std::string> Holiday(const std::string& name) const {
         std::vector<std::string> sent;
@@ -93,7 +100,7 @@ TEST_F(HolidayProgram, AnInstalledEventCountsTheMatchesOfADefaultGame) {
     // the board of pairs.
     Run("step 30\npress " + MainMenu + "Content/Buttons/Start/StartButton\nstep 30\n" + TapPair(0) +
         "key escape\nstep 30\n");
-    Install();
+    InstallPastThePromo();
     const auto outcome = Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
                               TapPair(2) + TapPair(4) + "step 30\n");
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
@@ -135,7 +142,7 @@ TEST_F(HolidayProgram, TheRemoteSwitchKeepsTheModuleFromItsFiles) {
 // countdown; a press opens the event's screen, whose play starts a game and
 // whose back leads to the menu again.
 TEST_F(HolidayProgram, TheBannerOpensTheEventScreenWhosePlayAndBackButtonsWork) {
-    Install();
+    InstallPastThePromo();
     const auto backed = Play("step 60\n" + Tree("menu.json") + Press(Banner) + Tree("screen.json") +
                              Press(Screen + "/BackButton") + Tree("back.json"));
     ASSERT_EQ(backed.ExitCode, 0) << backed.Err;
@@ -159,6 +166,50 @@ TEST_F(HolidayProgram, TheBannerOpensTheEventScreenWhosePlayAndBackButtonsWork) 
     const auto played = Play("step 60\n" + Press(Banner) + Press(Screen + "/PlayButton", 60) + Tree("game.json"));
     ASSERT_EQ(played.ExitCode, 0) << played.Err;
     EXPECT_NE(Read("game.json").dump().find("GameWindowView"), std::string::npos) << "play started a game";
+}
+
+// The promo popup comes once, at the first start screen after the install,
+// with the event's texts and countdown; its play opens the event's screen.
+TEST_F(HolidayProgram, ThePromoPopupShowsOnceAndItsPlayOpensTheEventScreen) {
+    Install();
+    const auto outcome =
+        Play("step 60\n" + Tree("promo.json") + Press(Promo + "/Buttons/Play") + Tree("screen.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json promo = Read("promo.json");
+    struct Shown {
+        const char* Part;
+        const char* Text;
+    };
+    for (const Shown& part : {Shown{"/Title", "Winter Holiday"}, Shown{"/Countdown/Chip/Text", "6d 23h"},
+                              Shown{"/Buttons/Play/Label", "Play"}, Shown{"/Buttons/Ok/Label", "OK"}}) {
+        const nlohmann::json* shown = Find(promo, Promo + part.Part);
+        ASSERT_NE(shown, nullptr) << part.Part;
+        EXPECT_EQ(shown->value("text", ""), part.Text) << part.Part;
+    }
+    EXPECT_NE(Find(Read("screen.json"), Screen), nullptr) << "play opened the event's screen";
+    std::vector<std::string> steps;
+    for (const auto& entry : Events(Log(), "lo_onboarding")) {
+        steps.push_back(entry.value("params", nlohmann::json::object()).value("step", ""));
+    }
+    EXPECT_NE(std::find(steps.begin(), steps.end(), "1.3"), steps.end());
+
+    Run("step 60\n" + Tree("again.json"));
+    EXPECT_EQ(Find(Read("again.json"), Promo), nullptr) << "once";
+}
+
+// A week on, the lost event's popup tells the player the time is up; its
+// button closes it and the event with it.
+TEST_F(HolidayProgram, AWeekOnTheLosePopupsButtonClosesTheEvent) {
+    InstallPastThePromo();
+    const auto outcome = Play("step 30\nclock +8d\nstep 90\n" + Tree("lost.json") + Press(Finish + "/Button") +
+                              Tree("closed.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json lost = Read("lost.json");
+    const nlohmann::json* text = Find(lost, Finish + "/Text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->value("text", ""), "Time is up!");
+    EXPECT_EQ(Find(Read("closed.json"), Finish), nullptr);
+    EXPECT_EQ(Holiday("lo_finish"), (std::vector<std::string>{"holiday 0 time"}));
 }
 
 } // namespace
