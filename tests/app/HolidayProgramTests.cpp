@@ -51,6 +51,13 @@ protected:
         Install();
         Run("step 60\npress " + Promo + "/Buttons/Ok\nstep 30\n");
     }
+    // A run opened with `link`, as a tap on a notification or a web link does.
+    Corvane::Tests::ProgramOutcome PlayLinked(const std::string& link, const std::string& script) {
+        const std::filesystem::path file = dir.Path() / ("linked" + std::to_string(++runs) + ".txt");
+        std::ofstream(file) << script;
+        return Corvane::Tests::RunProgram(program, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                                    "--script", file.string(), "--deeplink", link});
+    }
     std::vector<std::string> Holiday(const std::string& name) const {
         std::vector<std::string> sent;
         for (const auto& entry : Events(Log(), name)) {
@@ -166,6 +173,17 @@ TEST_F(HolidayProgram, TheBannerOpensTheEventScreenWhosePlayAndBackButtonsWork) 
     const auto played = Play("step 60\n" + Press(Banner) + Press(Screen + "/PlayButton", 60) + Tree("game.json"));
     ASSERT_EQ(played.ExitCode, 0) << played.Err;
     EXPECT_NE(Read("game.json").dump().find("GameWindowView"), std::string::npos) << "play started a game";
+}
+
+// A link naming the event opens its screen at the start.
+TEST_F(HolidayProgram, ALinkToTheEventOpensItsScreen) {
+    InstallPastThePromo();
+    const auto outcome = PlayLinked("game://preparation?eventid=9001", "step 90\n" + Tree("linked.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_NE(Find(Read("linked.json"), Screen), nullptr) << outcome.Out;
+    const auto links = Events(Log(), "lo_deeplink");
+    ASSERT_EQ(links.size(), 1U);
+    EXPECT_EQ(links[0].value("params", nlohmann::json::object()).value("result", -1), 1);
 }
 
 // The promo popup comes once, at the first start screen after the install,

@@ -11,6 +11,7 @@
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "engine/TemplateReference.h"
 #include "events/framework/api/IEventBannerHolder.h"
+#include "events/framework/links/EventDeeplink.h"
 #include "events/holiday/ui/EventPreparationBanner.h"
 #include "events/holiday/ui/EventPreparationPlaceholderScreen.h"
 #include "events/holiday/ui/HolidayScreens.h"
@@ -526,6 +527,50 @@ TEST_F(HolidayViewsRun, TheScreenNeedsAKnownEventWithAPreparedBalanceAndABannerC
     banner.OnClick();
     EXPECT_TRUE(windows->Screens.empty());
     EXPECT_FALSE(banner.IsCountdownRunning());
+}
+
+TEST_F(HolidayViewsRun, ADeepLinkOpensTheNamedOrFirstOpenableEventBeforeItsFinishAndReportsIt) {
+    InstallWith(0);
+    StartWithViews();
+    const auto deeplinks = holiday->GetFeature<Core::IEventTypeFeatureDeeplink>();
+    ASSERT_NE(deeplinks, nullptr);
+    struct Case {
+        const char* link;
+        bool opens;
+        const char* reportedUid; // "-": nothing reported
+    };
+    const Case cases[] = {
+        {"game://preparation?eventid=9001", true, "9001"},
+        {"game://preparation", true, "9001"},
+        {"game://preparation?eventid=42", false, "0"},
+        {"game://preparation?eventid=abc", false, "0"},
+        {"game://snakesladders?eventid=9001", false, "-"},
+        {"https://preparation?eventid=9001", false, "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        analytics->Clear();
+        windows->Screens.clear();
+        EXPECT_EQ(deeplinks->TryOpenByDeeplink(Core::EventDeeplink(c.link)), c.opens);
+        EXPECT_EQ(windows->Screens.size(), c.opens ? 1U : 0U);
+        const auto sent = analytics->EventsNamed("lo_deeplink");
+        if (std::string(c.reportedUid) == "-") {
+            EXPECT_TRUE(sent.empty());
+            continue;
+        }
+        ASSERT_EQ(sent.size(), 1U);
+        EXPECT_EQ(sent[0].Param("uid"), c.reportedUid);
+        EXPECT_EQ(sent[0].Param("result"), c.opens ? "1" : "0");
+        EXPECT_EQ(sent[0].Param("url"), c.link);
+    }
+    // At its finish the event no longer opens; the refusal names it.
+    Corvane::Core::CTime::SetUtcNow(Core::Records::DateTimeExt::FromUnixTimestamp(Event().Data().FinishTime()));
+    analytics->Clear();
+    EXPECT_FALSE(deeplinks->TryOpenByDeeplink(Core::EventDeeplink("game://preparation?eventid=9001")));
+    const auto refused = analytics->EventsNamed("lo_deeplink");
+    ASSERT_EQ(refused.size(), 1U);
+    EXPECT_EQ(refused[0].Param("uid"), "9001");
+    EXPECT_EQ(refused[0].Param("result"), "0");
 }
 
 } // namespace

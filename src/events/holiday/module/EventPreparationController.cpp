@@ -13,6 +13,7 @@
 #include "events/holiday/levels/SubControllerLevels.h"
 #include "events/holiday/module/IHolidayScreens.h"
 #include "events/holiday/module/PreparationProviders.h"
+#include "events/holiday/module/SubControllerDeepLink.h"
 #include "events/holiday/packages/IHolidayShowRequests.h"
 #include "events/holiday/packages/SubControllerPackageAssets.h"
 #include "events/holiday/processor/SubControllerProcessor.h"
@@ -180,6 +181,7 @@ bool EventPreparationController::OnInitialize() {
         std::make_shared<PreparationEventFeatureAnyLevels>(*parts.Processor, _initializationData.GameModesAnyLevels));
     AddFeature<Core::IEventTypeFeatureScorePoints>(
         std::make_shared<PreparationEventFeatureScorePoints>(*parts.Processor, _initializationData.GameModesScorePoints));
+    AddFeature<Core::IEventTypeFeatureDeeplink>(std::make_shared<SubControllerDeepLink>(*parts.Processor, ProviderUi()));
     parts.Subscriptions.push_back(_initializationData.AppController.SessionStateChanged().Subscribe(
         [this](Platform::VaneSessionState state) { _parts->Processor->OnSessionStateChanged(state); }));
     if (core.Client) {

@@ -50,9 +50,9 @@ Engine::Handle<Core::CommonEventsLocalizedTextText> EventText(GameObject* object
     return text;
 }
 
-Engine::Handle<Core::CommonUiTimer> Countdown(GameObject* object, float size, Color color) {
-    Engine::TextComponent* text = Label(Node("Text", object->transform(), {0, 0}, {1, 1}), size, color,
-                                        TextAlignmentOptions::Left);
+Engine::Handle<Core::CommonUiTimer> Countdown(GameObject* object, float size, Color color,
+                                              TextAlignmentOptions alignment) {
+    Engine::TextComponent* text = Label(Node("Text", object->transform(), {0, 0}, {1, 1}), size, color, alignment);
     auto* timer = object->AddComponent<Core::CommonUiTimer>();
     timer->_root = object->rectTransform();
     timer->_text.Text = text;
@@ -74,7 +74,11 @@ GameObject* BuildBanner(const EventPreparationBanner::Module& module, Transform*
     banner->_button = button;
     banner->_title = EventText(Node("Title", root->transform(), {0, 0.45f}, {0.62f, 0.92f}, {-16, 0}), "um_holiday_title",
                                s.Title, Snow, TextAlignmentOptions::Left);
-    banner->_timer = Countdown(Node("Timer", root->transform(), {0, 0.1f}, {0.62f, 0.45f}, {-16, 0}), s.Timer, Lights);
+    // The countdown sizes its chip to its text, from the card's bottom left.
+    GameObject* timer = Node("Timer", root->transform(), {0, 0}, {0, 0}, {60, s.Timer + 8});
+    timer->rectTransform()->SetPivot({0, 0});
+    timer->rectTransform()->SetAnchoredPosition({8, 8});
+    banner->_timer = Countdown(timer, s.Timer, Lights, TextAlignmentOptions::Left);
     GameObject* play = Node("Play", root->transform(), {0.64f, 0.25f}, {0.96f, 0.75f});
     Fill(play, Lights);
     banner->_play = EventText(Node("Label", play->transform(), {0, 0}, {1, 1}), "um_holiday_play_now", s.Play, Night,
@@ -95,7 +99,7 @@ GameObject* BuildScreen(Transform* parent) {
     GameObject* title = Node("Title", root->transform(), {0, 1}, {1, 1}, {-120, 48}, {0, -90});
     screen->_title = ShrinksToFit(Label(title, 28, Snow, TextAlignmentOptions::Center), 28);
     GameObject* timer = Node("Timer", root->transform(), {0.5f, 1}, {0.5f, 1}, {220, 28}, {0, -140});
-    screen->_timer = Countdown(timer, 18, Lights);
+    screen->_timer = Countdown(timer, 18, Lights, TextAlignmentOptions::Center);
 
     GameObject* play = Node("PlayButton", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {220, 64});
     Fill(play, Lights, true);
