@@ -40,10 +40,8 @@ protected:
     void RemoteConfig(const std::string& json) const { std::ofstream(data / "native" / "remote_config.json") << json; }
     // The fixture's event 9001 (score points, steps of 3 and 4) as if it
     // had been downloaded.
-    void Install() const {
-        const auto installed = Corvane::Tests::RunProgram(
-            TALLYRUN_EVENTS_TOOL,
-            {"install", TALLYRUN_TEST_DATA "/events/holiday/scorepoints", "--data-dir", data.string()});
+    void Install(const char* fixture = TALLYRUN_TEST_DATA "/events/holiday/scorepoints") const {
+        const auto installed = Corvane::Tests::RunProgram(TALLYRUN_EVENTS_TOOL, {"install", fixture, "--data-dir", data.string()});
         ASSERT_EQ(installed.ExitCode, 0) << installed.Err;
     }
     // The install, then a start whose promo popup the player closes.

@@ -13,6 +13,7 @@
 #include "events/holiday/levels/SubControllerLevels.h"
 #include "events/holiday/module/IHolidayScreens.h"
 #include "events/holiday/module/PreparationProviders.h"
+#include "events/holiday/module/PreparationEventFeatureNotifications.h"
 #include "events/holiday/module/SubControllerDeepLink.h"
 #include "events/holiday/packages/IHolidayShowRequests.h"
 #include "events/holiday/packages/SubControllerPackageAssets.h"
@@ -182,6 +183,8 @@ bool EventPreparationController::OnInitialize() {
     AddFeature<Core::IEventTypeFeatureScorePoints>(
         std::make_shared<PreparationEventFeatureScorePoints>(*parts.Processor, _initializationData.GameModesScorePoints));
     AddFeature<Core::IEventTypeFeatureDeeplink>(std::make_shared<SubControllerDeepLink>(*parts.Processor, ProviderUi()));
+    AddFeature<Core::IEventTypeFeatureNotifications>(std::make_shared<PreparationEventFeatureNotifications>(
+        *parts.Processor, [this] { return CoreInitializationData().Localization; }));
     parts.Subscriptions.push_back(_initializationData.AppController.SessionStateChanged().Subscribe(
         [this](Platform::VaneSessionState state) { _parts->Processor->OnSessionStateChanged(state); }));
     if (core.Client) {
