@@ -184,6 +184,27 @@ TEST_F(HolidayProgram, ALinkToTheEventOpensItsScreen) {
     EXPECT_EQ(links[0].value("params", nlohmann::json::object()).value("result", -1), 1);
 }
 
+// With notifications on, going to the background plans the event's
+// reminders with the Banner package's texts.
+TEST_F(HolidayProgram, TheBackgroundPlansTheEventsReminders) {
+    InstallPastThePromo();
+    std::ofstream(data / "native" / "host.json") << R"({"notifications": true})";
+    Run("step 10\nnative CLApplicationStateChanged {\"state\":\"background\"}\nstep 2\n"
+        "native CLApplicationStateChanged {\"state\":\"foreground\"}\nstep 2\n");
+    const nlohmann::json saved = ReadJson(data / "native" / "notifications.json");
+    ASSERT_TRUE(saved.is_object());
+    std::vector<std::string> titles;
+    for (const nlohmann::json& reminder : saved.value("notifications", nlohmann::json::array())) {
+        const std::string title = reminder.value("title", "");
+        if (title == "The winter town waits" || title == "Three days left" || title == "Five days left" ||
+            title == "Last day of the holiday" || title == "The winter holiday has begun") {
+            titles.push_back(title);
+        }
+    }
+    EXPECT_GE(titles.size(), 3U) << saved.dump();
+    EXPECT_NE(std::find(titles.begin(), titles.end(), "Last day of the holiday"), titles.end()) << saved.dump();
+}
+
 // The promo popup comes once, at the first start screen after the install,
 // with the event's texts and countdown; its play opens the event's screen.
 TEST_F(HolidayProgram, ThePromoPopupShowsOnceAndItsPlayOpensTheEventScreen) {
