@@ -7,6 +7,7 @@
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
 #include "board/format/BoardDataSerializer.h"
+#include "support/GoldenImage.h"
 #include "support/Program.h"
 
 #include <algorithm>
@@ -148,7 +149,7 @@ TEST_F(HolidayProgram, TheRemoteSwitchKeepsTheModuleFromItsFiles) {
 // whose back leads to the menu again.
 TEST_F(HolidayProgram, TheBannerOpensTheEventScreenWhosePlayAndBackButtonsWork) {
     InstallPastThePromo();
-    const auto backed = Play("step 60\n" + Tree("menu.json") + Press(Banner) + Tree("screen.json") +
+    const auto backed = Play("step 60\n" + Tree("menu.json") + Shot("menu.png") + Press(Banner) + Tree("screen.json") +
                              Press(Screen + "/BackButton") + Tree("back.json"));
     ASSERT_EQ(backed.ExitCode, 0) << backed.Err;
     const nlohmann::json menu = Read("menu.json");
@@ -159,6 +160,7 @@ TEST_F(HolidayProgram, TheBannerOpensTheEventScreenWhosePlayAndBackButtonsWork) 
     const nlohmann::json* timer = Find(menu, Banner + "/Timer/Text");
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->value("text", ""), "6d 23h") << "the countdown to the event's end";
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("menu.png"), "tallyrun_holiday_banner_phone.png", 8, 60);
 
     const nlohmann::json screen = Read("screen.json");
     const nlohmann::json* heading = Find(screen, Screen + "/Title");
@@ -210,7 +212,7 @@ TEST_F(HolidayProgram, TheBackgroundPlansTheEventsReminders) {
 TEST_F(HolidayProgram, ThePromoPopupShowsOnceAndItsPlayOpensTheEventScreen) {
     Install();
     const auto outcome =
-        Play("step 60\n" + Tree("promo.json") + Press(Promo + "/Buttons/Play") + Tree("screen.json"));
+        Play("step 60\n" + Tree("promo.json") + Shot("promo.png") + Press(Promo + "/Buttons/Play") + Tree("screen.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json promo = Read("promo.json");
     struct Shown {
@@ -223,6 +225,7 @@ TEST_F(HolidayProgram, ThePromoPopupShowsOnceAndItsPlayOpensTheEventScreen) {
         ASSERT_NE(shown, nullptr) << part.Part;
         EXPECT_EQ(shown->value("text", ""), part.Text) << part.Part;
     }
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("promo.png"), "tallyrun_holiday_promo_phone.png", 8, 60);
     EXPECT_NE(Find(Read("screen.json"), Screen), nullptr) << "play opened the event's screen";
     std::vector<std::string> steps;
     for (const auto& entry : Events(Log(), "lo_onboarding")) {
@@ -238,13 +241,14 @@ TEST_F(HolidayProgram, ThePromoPopupShowsOnceAndItsPlayOpensTheEventScreen) {
 // button closes it and the event with it.
 TEST_F(HolidayProgram, AWeekOnTheLosePopupsButtonClosesTheEvent) {
     InstallPastThePromo();
-    const auto outcome = Play("step 30\nclock +8d\nstep 90\n" + Tree("lost.json") + Press(Finish + "/Button") +
+    const auto outcome = Play("step 30\nclock +8d\nstep 90\n" + Tree("lost.json") + Shot("lost.png") + Press(Finish + "/Button") +
                               Tree("closed.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json lost = Read("lost.json");
     const nlohmann::json* text = Find(lost, Finish + "/Text");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->value("text", ""), "Time is up!");
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("lost.png"), "tallyrun_holiday_lose_phone.png", 8, 60);
     EXPECT_EQ(Find(Read("closed.json"), Finish), nullptr);
     EXPECT_EQ(Holiday("lo_finish"), (std::vector<std::string>{"holiday 0 time"}));
 }
