@@ -4,6 +4,7 @@
 // framework with only this type: a temporary data folder, a fixed clock and
 // no live-ops link, so the cached config the install wrote is what runs.
 #include "../events_framework/FakeEventType.h"
+#include "avatars/api/IAvatarsController.h"
 #include "awards/images/IAwardsContentProvider.h"
 #include "awards/manager/AwardsManager.h"
 #include "core/engine/RoutineManager.h"
@@ -104,6 +105,7 @@ protected:
         m.AdapterRewards = adapters;
         m.AdapterGradual = adapters;
         m.UiWindows = uiWindows;
+        m.Avatars = avatarsController;
         m.AppController = app;
         m.ConfigController = remote;
         m.AbController = std::make_shared<Platform::NoAbTests>();
@@ -162,6 +164,8 @@ protected:
     std::unique_ptr<LocalDataStorage::LocalStorage> storage;
     std::shared_ptr<EventPreparationController> holiday;
     std::unique_ptr<Core::EventsController> events;
+    // The game's avatars; null: none.
+    std::shared_ptr<Avatars::IAvatarsController> avatarsController;
     // The framework's windows; null: none.
     std::shared_ptr<Core::IEventsUiWindows> uiWindows;
     // Handed to the module at each start; empty: no screens.

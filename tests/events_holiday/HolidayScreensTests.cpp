@@ -5,6 +5,8 @@
 #include "HolidayRunFixture.h"
 #include "engine/GameObject.h"
 #include "engine/TemplateRegistry.h"
+#include "events/framework/ui/popups/CommonAvatarPromotionPopupVc.h"
+#include "events/framework/ui/popups/CommonAvatarRewardPopupVc.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
 #include "events/framework/ui/popups/CommonPromoPopupVc.h"
 #include "events/framework/ui/popups/CommonPromoPopupWithGradientVc.h"
@@ -36,6 +38,8 @@ public:
     std::vector<E::CommonPromoPopupWithGradientSettings> GradientPromos;
     std::vector<E::CommonFinishPopupSettings> Finishes;
     std::vector<EventPreparationPlaceholderSettings> Screens;
+    std::vector<E::CommonAvatarRewardPopupSettings> AvatarRewards;
+    std::vector<E::CommonAvatarPromotionPopupSettings> AvatarPromotions;
 
     // A window of T on top, as another module would open it.
     template <typename T>
@@ -71,13 +75,17 @@ private:
                           public VaneUI::IOpen<E::CommonPromoPopupSettings>,
                           public VaneUI::IOpen<E::CommonPromoPopupWithGradientSettings>,
                           public VaneUI::IOpen<E::CommonFinishPopupSettings>,
-                          public VaneUI::IOpen<EventPreparationPlaceholderSettings> {
+                          public VaneUI::IOpen<EventPreparationPlaceholderSettings>,
+                          public VaneUI::IOpen<E::CommonAvatarRewardPopupSettings>,
+                          public VaneUI::IOpen<E::CommonAvatarPromotionPopupSettings> {
     public:
         explicit Capture(PopupWindows& windows) : FakeWindowController("capture"), _windows(&windows) {}
         void Open(const E::CommonPromoPopupSettings& s) override { Keep(_windows->Promos, s); }
         void Open(const E::CommonPromoPopupWithGradientSettings& s) override { Keep(_windows->GradientPromos, s); }
         void Open(const E::CommonFinishPopupSettings& s) override { Keep(_windows->Finishes, s); }
         void Open(const EventPreparationPlaceholderSettings& s) override { _windows->Screens.push_back(s); }
+        void Open(const E::CommonAvatarRewardPopupSettings& s) override { _windows->AvatarRewards.push_back(s); }
+        void Open(const E::CommonAvatarPromotionPopupSettings& s) override { _windows->AvatarPromotions.push_back(s); }
 
     private:
         template <typename S>
@@ -111,6 +119,12 @@ private:
         if (type == Corvane::Core::TypeKey::Of<EventPreparationPlaceholderScreen>()) {
             return Component<EventPreparationPlaceholderScreen>();
         }
+        if (type == Corvane::Core::TypeKey::Of<E::CommonAvatarRewardPopupVc>()) {
+            return Component<E::CommonAvatarRewardPopupVc>();
+        }
+        if (type == Corvane::Core::TypeKey::Of<E::CommonAvatarPromotionPopupVc>()) {
+            return Component<E::CommonAvatarPromotionPopupVc>();
+        }
         return nullptr;
     }
 
@@ -134,7 +148,8 @@ protected:
 
     // The fixture made showable (a banner view, the sets the popups add)
     // with the Resources package's promo type and the config's awards given.
-    void InstallWith(int promoType, const nlohmann::json& configAwards = nullptr) {
+    void InstallWith(int promoType, const nlohmann::json& configAwards = nullptr,
+                     const nlohmann::json& configAvatars = nullptr) {
         Install(EditedFixture([&](const std::filesystem::path& copy) {
             const std::filesystem::path banner = copy / "banner";
             const std::filesystem::path resources = copy / "resources";
@@ -156,6 +171,9 @@ protected:
             }
             if (!configAwards.is_null()) {
                 Rewrite(copy / "event.json", [&](nlohmann::json& event) { event["Awards"] = configAwards; });
+            }
+            if (!configAvatars.is_null()) {
+                Rewrite(copy / "event.json", [&](nlohmann::json& event) { event["Avatars"] = configAvatars; });
             }
         }));
         Engine::TemplateRegistry::Register(BannerView, [](Engine::Transform* parent) {
@@ -368,13 +386,30 @@ public:
                         std::to_string(meta.EventId));
         return true;
     }
-    bool ShowLoadingScreen(std::function<void()>, const Core::Analytics::AnalyticsEventMeta&) override { return false; }
-    bool CloseLoadingScreen() override { return false; }
+    bool ShowLoadingScreen(std::function<void()> onClosed, const Core::Analytics::AnalyticsEventMeta&) override {
+        Calls.push_back("loading");
+        _loadingClosed = std::move(onClosed);
+        return true;
+    }
+    bool CloseLoadingScreen() override {
+        Calls.push_back("close loading");
+        return ClosedByPlayer();
+    }
+    // The loading screen's own close, as the player's back does it.
+    bool ClosedByPlayer() {
+        auto closed = std::move(_loadingClosed);
+        _loadingClosed = nullptr;
+        if (closed) {
+            closed();
+        }
+        return static_cast<bool>(closed);
+    }
     void SetOffIsAnimatedOnce() override {}
     void ResetIsAnimatedOnce() override {}
     bool IsAnimatedOpen() override { return true; }
 
 private:
+    std::function<void()> _loadingClosed;
     void Note(const char* what, std::uint32_t type, std::uint32_t id) {
         Calls.push_back(std::string(what) + " " + std::to_string(type) + " " + std::to_string(id));
     }
@@ -571,6 +606,102 @@ TEST_F(HolidayViewsRun, ADeepLinkOpensTheNamedOrFirstOpenableEventBeforeItsFinis
     ASSERT_EQ(refused.size(), 1U);
     EXPECT_EQ(refused[0].Param("uid"), "9001");
     EXPECT_EQ(refused[0].Param("result"), "0");
+}
+
+// The game's avatars with special ones on: claims and choices as lines.
+class SpecialAvatars final : public Avatars::IAvatarsController {
+public:
+    std::vector<std::string> Calls;
+    bool IsEnabled() const override { return true; }
+    void AddBasicAvatarProgress(const std::map<std::uint8_t, std::uint32_t>&) override {}
+    bool IsSpecialEnabled() const override { return true; }
+    void CacheAvatars(const std::vector<std::uint32_t>&, Avatars::AvatarType) override {}
+    void ClaimSpecialAvatar(std::uint32_t id, const std::string& source) override {
+        Calls.push_back("claim " + std::to_string(id) + " " + source);
+    }
+    void GetAvatar(std::uint32_t, Avatars::AvatarType, Avatars::AvatarsSpriteRequestCallback) override {}
+    void ReleaseAvatar(const Avatars::AvatarSpritePtr&) override {}
+    bool SetUserAvatar(std::uint32_t id, Avatars::AvatarType) override {
+        Calls.push_back("use " + std::to_string(id));
+        return true;
+    }
+    bool TryOpenRewardScreen(const std::string&, bool) override { return false; }
+};
+
+TEST_F(HolidayViewsRun, WithAvatarsTheRewardPopupClaimsAsItOpensOnceAndThePromotionSavesItsFlag) {
+    auto avatars = std::make_shared<SpecialAvatars>();
+    avatarsController = avatars;
+    // The framework takes avatars only with its badge's template.
+    Engine::TemplateRegistry::Register("Badge", [](Engine::Transform* parent) {
+        return Engine::GameObject::Create("Badge", parent);
+    });
+    settings->Avatars()->_badgeTemplate = "Badge";
+    InstallWith(0, nullptr, nlohmann::json::array({{{"AvatarId", 77}}}));
+    StartWithViews();
+    ASSERT_TRUE(Event().IsAvatars());
+
+    EXPECT_TRUE(screens->Ui().TryOpenPromotionAvatarPopup(Event(), "ge_screen", {}, {}, false, {}));
+    ASSERT_EQ(windows->AvatarPromotions.size(), 1U);
+    EXPECT_EQ(windows->AvatarPromotions[0].AvatarId, 77U);
+    EXPECT_EQ(windows->AvatarPromotions[0].ScreenId, std::optional<std::string>("g_avatar_prom"));
+    EXPECT_TRUE(Event().Data().IsAvatarPromotionPopupShown()) << "saved as it opened";
+
+    Win();
+    avatars->Calls.clear();
+    EXPECT_TRUE(screens->TryOpenRewardAvatarPopup(Event(), "g_startscreen"));
+    ASSERT_EQ(windows->AvatarRewards.size(), 1U);
+    EXPECT_EQ(avatars->Calls, (std::vector<std::string>{"claim 77 holiday"})) << "claimed as it opens";
+    EXPECT_EQ(windows->AvatarRewards[0].OpenPlacement, "g_startscreen");
+    windows->AvatarRewards[0].OnApply();
+    EXPECT_EQ(avatars->Calls.back(), "use 77");
+    windows->AvatarRewards[0].OnClosed();
+    EXPECT_FALSE(Event().HasSettings(HolidaySettingsKind::Themes, PackageType::Resources));
+    EXPECT_FALSE(screens->TryOpenRewardAvatarPopup(Event(), "g_startscreen")) << "once per event";
+    EXPECT_EQ(windows->AvatarRewards.size(), 1U);
+}
+
+// A tap while the Resources package is not on the device: the loading
+// screen stays up at least a second from the tap, then closes before the
+// download's outcome shows (offline, the framework fails the download at
+// once: the something-wrong alert); one the player closed first shows
+// nothing.
+TEST_F(HolidayViewsRun, ATapWhileTheResourcesDownloadKeepsTheLoadingScreenUpASecond) {
+    const auto alerts = [&] {
+        return std::ranges::count_if(recording->Calls, [](const std::string& call) { return call.starts_with("alert"); });
+    };
+    for (const bool closedByPlayer : {false, true}) {
+        SCOPED_TRACE(closedByPlayer ? "closed by the player" : "left up");
+        InstallWith(0);
+        StartWithViews();
+        recording->Calls.clear();
+        const auto& current = Event().PackagesData().PackagesCurrent();
+        const auto resources = std::ranges::find_if(current, [](const auto& p) {
+            return p.PackageType == static_cast<std::uint32_t>(PackageType::Resources);
+        });
+        ASSERT_NE(resources, current.end());
+        holiday->Framework().Packages->RemovePackage(&*resources);
+        ASSERT_FALSE(Event().Packages().IsAllPackagesLoaded());
+
+        EXPECT_FALSE(screens->OpenEventScreenFromBanner(Event()));
+        ASSERT_EQ(recording->Calls, (std::vector<std::string>{"loading"}));
+        ASSERT_TRUE(screens->Ui().IsLoading());
+        if (closedByPlayer) {
+            recording->ClosedByPlayer();
+        }
+        for (int frame = 0; frame < 10; ++frame) {
+            EXPECT_EQ(alerts(), 0) << "at " << frame * 100 << " ms";
+            host->StepFrames(1, 0.1f);
+        }
+        host->StepFrames(2, 0.1f);
+        if (closedByPlayer) {
+            EXPECT_EQ(alerts(), 0);
+            EXPECT_FALSE(screens->Ui().IsLoading());
+            continue;
+        }
+        EXPECT_EQ(recording->Calls,
+                  (std::vector<std::string>{"loading", "close loading", "alert 2 g_event_banner_active 9001"}))
+            << "closed before the outcome shows";
+    }
 }
 
 } // namespace

@@ -57,8 +57,9 @@ public:
     bool OpenFinishLosePopup(PreparationEvent& event, std::function<void()> onClosed) override {
         return _ui.OpenFinishLosePopup(event, std::move(onClosed));
     }
-    // The avatar popups come with the event screen.
-    bool TryOpenRewardAvatarPopup(PreparationEvent&, std::string_view) override { return false; }
+    bool TryOpenRewardAvatarPopup(PreparationEvent& event, std::string_view placement) override {
+        return _ui.TryOpenRewardAvatarPopup(event, placement);
+    }
 
 private:
     EventPreparationController* _controller;
