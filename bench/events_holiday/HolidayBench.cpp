@@ -240,6 +240,19 @@ Events::Core::Records::MasterConfigEvent Entry(std::uint32_t id) {
     return config;
 }
 
+// Every package of an event on the device, its balance of score points in
+// steps of 3 and 4.
+void DownloadedScorePoints(Events::Testing::FakePackagesDoor& door) {
+    door.Downloaded = {Events::Testing::Key(Banner), Events::Testing::Key(Resources), Events::Testing::Key(Levels)};
+    SegmentBalance segment;
+    for (std::uint32_t points : {3U, 4U}) {
+        segment.steps.push_back(std::make_shared<StepBalance>(StepBalance{{}, {points}, {}, points}));
+    }
+    door.Resources["4:40"]["balance"] =
+        *EventBalanceSerializer().TrySerialize(EventBalance{LevelsMode::ScorePoints, FinishEventMode::Default});
+    door.Resources["4:40"]["segment0"] = *EventBalanceSerializer().TrySerialize(segment);
+}
+
 // A start of the game with N holiday events already running: the saved
 // files are read afresh (the module record, then per event its progress,
 // packages and config records) and each event selects its packages against
@@ -249,14 +262,7 @@ void BM_ColdStartDispatch(benchmark::State& state) {
     Corvane::Utils::ApplicationUtils::SetPersistentDirectory(folder.Path().string());
     Corvane::Engine::Gamehost engine{Corvane::Engine::DeviceProfile::ForWindow(100, 100, 160)};
     Events::Testing::FakePackagesDoor door;
-    door.Downloaded = {Events::Testing::Key(Banner), Events::Testing::Key(Resources), Events::Testing::Key(Levels)};
-    SegmentBalance segment;
-    for (std::uint32_t points : {3U, 4U}) {
-        segment.steps.push_back(std::make_shared<StepBalance>(StepBalance{{}, {points}, {}, points}));
-    }
-    door.Resources["4:40"]["balance"] =
-        *EventBalanceSerializer().TrySerialize(EventBalance{LevelsMode::ScorePoints, FinishEventMode::Default});
-    door.Resources["4:40"]["segment0"] = *EventBalanceSerializer().TrySerialize(segment);
+    DownloadedScorePoints(door);
     MemoryAssets assets;
     NoShows shows;
     LoggingHolidayWindows windows;
@@ -330,14 +336,7 @@ void BM_GetNotifications(benchmark::State& state) {
     Corvane::Utils::ApplicationUtils::SetPersistentDirectory(folder.Path().string());
     Corvane::Engine::Gamehost engine{Corvane::Engine::DeviceProfile::ForWindow(100, 100, 160)};
     Events::Testing::FakePackagesDoor door;
-    door.Downloaded = {Events::Testing::Key(Banner), Events::Testing::Key(Resources), Events::Testing::Key(Levels)};
-    SegmentBalance segment;
-    for (std::uint32_t points : {3U, 4U}) {
-        segment.steps.push_back(std::make_shared<StepBalance>(StepBalance{{}, {points}, {}, points}));
-    }
-    door.Resources["4:40"]["balance"] =
-        *EventBalanceSerializer().TrySerialize(EventBalance{LevelsMode::ScorePoints, FinishEventMode::Default});
-    door.Resources["4:40"]["segment0"] = *EventBalanceSerializer().TrySerialize(segment);
+    DownloadedScorePoints(door);
     MemoryAssets assets;
     nlohmann::json resources;
     for (const char* key : {"UiSceneSettingsPath", "TutorialsPath", "TutorialsAnyLevelPath", "TutorialsScorePointsPath",
