@@ -6,20 +6,18 @@
 #include "events/framework/common/ICommonEventPackages.h"
 #include "events/framework/controller/SubControllerClient.h"
 #include "events/framework/controller/SubControllerPackages.h"
-#include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/holiday/HolidaySavedData.h"
 #include "events/holiday/event/IHolidayWindows.h"
 #include "events/holiday/event/PreparationEvent.h"
 #include "events/holiday/levels/SubControllerLevels.h"
 #include "events/holiday/module/IHolidayScreens.h"
 #include "events/holiday/module/PreparationProviders.h"
+#include "events/holiday/module/HolidayTexts.h"
 #include "events/holiday/module/PreparationEventFeatureNotifications.h"
 #include "events/holiday/module/SubControllerDeepLink.h"
 #include "events/holiday/packages/IHolidayShowRequests.h"
 #include "events/holiday/packages/SubControllerPackageAssets.h"
 #include "events/holiday/processor/SubControllerProcessor.h"
-#include "l10n/LocalizationFiles.h"
-#include "l10n/TextAsset.h"
 #include "l10n/sound/SoundModels.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IVaneAppController.h"
@@ -59,30 +57,6 @@ std::shared_ptr<const Sound::ISoundEngineSettings> SoundSet(const nlohmann::json
 }
 
 using SoundKey = std::pair<std::uint32_t, std::uint32_t>;
-
-// A package's text set: one flat {"key": "text"} object, the texts of every
-// language; none when it holds no text.
-std::shared_ptr<Localization::LocalizationFiles> TextSet(const nlohmann::json& json, const std::string& name) {
-    nlohmann::json list = nlohmann::json::array();
-    if (json.is_object()) {
-        for (const auto& [key, value] : json.items()) {
-            if (value.is_string()) {
-                list.push_back({{"Key", key}, {"Value", value}});
-            }
-        }
-    }
-    if (list.empty()) {
-        return nullptr;
-    }
-    auto files = std::make_shared<Localization::LocalizationFiles>();
-    files->Files.push_back(std::make_shared<Localization::LocalizationTextFile>(
-        "en", Localization::TextAsset::FromText(name, nlohmann::json{{"LocalizationList", list}}.dump()), false, true));
-    return files;
-}
-
-// The texts of each package are a part of their own; the Resources texts
-// win over the Banner's.
-std::string TextPart(PackageType part) { return part == PackageType::Banner ? "banner" : "resources"; }
 
 } // namespace
 
@@ -286,10 +260,8 @@ void EventPreparationController::Parts::RegisterSettings(Core::SubControllerLoca
                                                          HolidaySettingsKind kind, PackageType part,
                                                          const nlohmann::json& settings) {
     if (kind == HolidaySettingsKind::Localization) {
-        const auto files = texts ? TextSet(settings, TextPart(part)) : nullptr;
-        if (files) {
-            texts->TryAddLocalizationEvent(texts->CreateAdditionalProvider(
-                TypeId, eventId, files, TextPart(part), part == PackageType::Banner ? 0 : 1, true));
+        if (texts) {
+            HolidayTexts::Register(*texts, eventId, part, settings);
         }
         return;
     }
@@ -311,7 +283,7 @@ void EventPreparationController::Parts::UnregisterSettings(Core::SubControllerLo
                                                            HolidaySettingsKind kind, PackageType part) {
     if (kind == HolidaySettingsKind::Localization) {
         if (texts) {
-            texts->TryRemoveLocalizationEvent(TypeId, eventId, TextPart(part));
+            HolidayTexts::Unregister(*texts, eventId, part);
         }
         return;
     }
