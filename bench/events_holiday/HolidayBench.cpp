@@ -2,8 +2,8 @@
 // file, the two quadratic checks of a package (items against each other
 // and their lightings, levels against each other), the download chain
 // passing through with every package on disk (a new controller reads and
-// checks the balance each start, per event) and the resources index's check
-// of its names in a package of N assets.
+// checks the balance each start, per event), the resources index's check
+// of its names in a package of N assets and the reminders of N events.
 #include "core/utils/ApplicationUtils.h"
 #include "events/holiday/EventPreparationItemsSettings.h"
 #include "events/holiday/HolidayBalance.h"
@@ -13,6 +13,7 @@
 #include "events/holiday/event/IHolidayEventTrackers.h"
 #include "events/holiday/event/IHolidayWindows.h"
 #include "events/holiday/event/PreparationEvent.h"
+#include "events/holiday/module/PreparationEventFeatureNotifications.h"
 #include "events/holiday/packages/PackagesController.h"
 #include "events/holiday/processor/SubControllerProcessor.h"
 #include "events/holiday/records/HolidaySerializers.h"
@@ -241,6 +242,19 @@ Events::Core::Records::MasterConfigEvent Entry(std::uint32_t id) {
     return config;
 }
 
+// Every package of an event on the device, its balance of score points in
+// steps of 3 and 4.
+void DownloadedScorePoints(Events::Testing::FakePackagesDoor& door) {
+    door.Downloaded = {Events::Testing::Key(Banner), Events::Testing::Key(Resources), Events::Testing::Key(Levels)};
+    SegmentBalance segment;
+    for (std::uint32_t points : {3U, 4U}) {
+        segment.steps.push_back(std::make_shared<StepBalance>(StepBalance{{}, {points}, {}, points}));
+    }
+    door.Resources["4:40"]["balance"] =
+        *EventBalanceSerializer().TrySerialize(EventBalance{LevelsMode::ScorePoints, FinishEventMode::Default});
+    door.Resources["4:40"]["segment0"] = *EventBalanceSerializer().TrySerialize(segment);
+}
+
 // A start of the game with N holiday events already running: the saved
 // files are read afresh (the module record, then per event its progress,
 // packages and config records) and each event selects its packages against
@@ -250,14 +264,7 @@ void BM_ColdStartDispatch(benchmark::State& state) {
     Corvane::Utils::ApplicationUtils::SetPersistentDirectory(folder.Path().string());
     Corvane::Engine::Gamehost engine{Corvane::Engine::DeviceProfile::ForWindow(100, 100, 160)};
     Events::Testing::FakePackagesDoor door;
-    door.Downloaded = {Events::Testing::Key(Banner), Events::Testing::Key(Resources), Events::Testing::Key(Levels)};
-    SegmentBalance segment;
-    for (std::uint32_t points : {3U, 4U}) {
-        segment.steps.push_back(std::make_shared<StepBalance>(StepBalance{{}, {points}, {}, points}));
-    }
-    door.Resources["4:40"]["balance"] =
-        *EventBalanceSerializer().TrySerialize(EventBalance{LevelsMode::ScorePoints, FinishEventMode::Default});
-    door.Resources["4:40"]["segment0"] = *EventBalanceSerializer().TrySerialize(segment);
+    DownloadedScorePoints(door);
     MemoryAssets assets;
     NoShows shows;
     LoggingHolidayWindows windows;
@@ -324,5 +331,61 @@ void BM_AddProgress(benchmark::State& state) {
 }
 BENCHMARK(BM_AddProgress)->Unit(benchmark::kMillisecond);
 
+// The reminders of N running events, planned as the game goes to the
+// background: every event's five reminders against one map of days.
+void BM_GetNotifications(benchmark::State& state) {
+    const Folder folder;
+    Corvane::Utils::ApplicationUtils::SetPersistentDirectory(folder.Path().string());
+    Corvane::Engine::Gamehost engine{Corvane::Engine::DeviceProfile::ForWindow(100, 100, 160)};
+    Events::Testing::FakePackagesDoor door;
+    DownloadedScorePoints(door);
+    MemoryAssets assets;
+    nlohmann::json resources;
+    for (const char* key : {"UiSceneSettingsPath", "TutorialsPath", "TutorialsAnyLevelPath", "TutorialsScorePointsPath",
+                            "FinishContentWinPath", "FinishContentLosePath", "FieldSettingsPath",
+                            "LocalizationTextFilesPath", "ThemesProviderPath", "SoundEngineSettingsPath",
+                            "WinScreenWidgetBasePath", "WinScreenWidgetContentPath",
+                            "WinScreenPromoWidgetScriptablePath"}) {
+        resources[key] = key;
+        assets.Files[key] = "{}";
+    }
+    assets.Files["EventPreparationData"] = resources.dump();
+    assets.Files["EventPreparationBannerData"] =
+        R"({"BannerPhonePath": "Banner", "LocalizationTextFilesPath": "EventPreparation_LocalizationFiles",
+            "ThemesProviderPath": "Themes", "SoundEngineSettingsPath": "Sounds"})";
+    for (const char* name : {"Banner", "EventPreparation_LocalizationFiles", "Themes", "Sounds"}) {
+        assets.Files[name] = "{}";
+    }
+    NoShows shows;
+    LoggingHolidayWindows windows;
+    std::vector<Events::Core::Records::MasterConfigEvent> configs;
+    for (std::uint32_t id = 1; id <= static_cast<std::uint32_t>(state.range(0)); ++id) {
+        configs.push_back(Entry(id));
+    }
+    Corvane::LocalDataStorage::LocalStorage storage(Corvane::LocalDataStorage::LocalStorageConfig::Create(2));
+    Corvane::Base::Event<VaneSessionState> sessions;
+    HolidaySavedData saved(storage, sessions);
+    SubControllerProcessor processor(SubControllerProcessor::Deps{
+        saved, door,
+        [&](IHolidayEventTrackers& trackers) {
+            return PreparationEvent::Deps{saved,   door,    assets,  shows,   windows, trackers, nullptr,
+                                          nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+        },
+        Events::Core::EventsTimerBehaviour::Instance(), [](std::uint32_t) {}});
+    processor.Initialize();
+    processor.SetEvents(configs);
+    PreparationEventFeatureNotifications reminders(processor, nullptr);
+    const auto plan = reminders.GetNotifications();
+    if (!plan || plan->empty()) {
+        state.SkipWithError("no event plans a reminder");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(reminders.GetNotifications());
+    }
+    state.counters["reminders"] = static_cast<double>(plan->size());
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_GetNotifications)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond)->Complexity();
 
 } // namespace

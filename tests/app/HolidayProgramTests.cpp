@@ -7,6 +7,7 @@
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
 #include "board/format/BoardDataSerializer.h"
+#include "support/GoldenImage.h"
 #include "support/Program.h"
 
 #include <algorithm>
@@ -21,6 +22,15 @@ namespace Corvane::Tallyrun::Testing {
 namespace {
 
 const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
+const std::string Banner =
+    MainMenu + "Content/Banners/BannerStrip/Viewport/Content/EventBannerHolder/EventPreparationBanner";
+const std::string Screen = "WindowsCanvas/EventPreparationPlaceholderScreen(Clone)";
+const std::string Promo = "WindowsCanvas/CommonPromoPopup(Clone)/Body";
+const std::string Finish = "WindowsCanvas/CommonFinishPopup(Clone)/Body";
+
+std::string Press(const std::string& path, int frames = 30) {
+    return "press " + path + "\nstep " + std::to_string(frames) + "\n";
+}
 
 class HolidayProgram : public PlayerProgram {
 protected:
@@ -31,11 +41,21 @@ protected:
     void RemoteConfig(const std::string& json) const { std::ofstream(data / "native" / "remote_config.json") << json; }
     // The fixture's event 9001 (score points, steps of 3 and 4) as if it
     // had been downloaded.
-    void Install() const {
-        const auto installed = Corvane::Tests::RunProgram(
-            TALLYRUN_EVENTS_TOOL,
-            {"install", TALLYRUN_TEST_DATA "/events/holiday/scorepoints", "--data-dir", data.string()});
+    void Install(const char* fixture = TALLYRUN_TEST_DATA "/events/holiday/scorepoints") const {
+        const auto installed = Corvane::Tests::RunProgram(TALLYRUN_EVENTS_TOOL, {"install", fixture, "--data-dir", data.string()});
         ASSERT_EQ(installed.ExitCode, 0) << installed.Err;
+    }
+    // The install, then a start whose promo popup the player closes.
+    void InstallPastThePromo() {
+        Install();
+        Run("step 60\npress " + Promo + "/Buttons/Ok\nstep 30\n");
+    }
+    // A run opened with `link`, as a tap on a notification or a web link does.
+    Corvane::Tests::ProgramOutcome PlayLinked(const std::string& link, const std::string& script) {
+        const std::filesystem::path file = dir.Path() / ("linked" + std::to_string(++runs) + ".txt");
+        std::ofstream(file) << script;
+        return Corvane::Tests::RunProgram(program, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                                    "--script", file.string(), "--deeplink", link});
     }
     std::vector<std::string> Holiday(const std::string& name) const {
         std::vector<std::string> sent;
@@ -86,7 +106,7 @@ TEST_F(HolidayProgram, AnInstalledEventCountsTheMatchesOfADefaultGame) {
     // the board of pairs.
     Run("step 30\npress " + MainMenu + "Content/Buttons/Start/StartButton\nstep 30\n" + TapPair(0) +
         "key escape\nstep 30\n");
-    Install();
+    InstallPastThePromo();
     const auto outcome = Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
                               TapPair(2) + TapPair(4) + "step 30\n");
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
@@ -122,6 +142,115 @@ TEST_F(HolidayProgram, TheRemoteSwitchKeepsTheModuleFromItsFiles) {
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
         EXPECT_FALSE(std::filesystem::exists(ModuleFolder())) << "a disabled module opens no file";
     }
+}
+
+// The installed event's card stands in the menu strip with its texts and
+// countdown; a press opens the event's screen, whose play starts a game and
+// whose back leads to the menu again.
+TEST_F(HolidayProgram, TheBannerOpensTheEventScreenWhosePlayAndBackButtonsWork) {
+    InstallPastThePromo();
+    const auto backed = Play("step 60\n" + Tree("menu.json") + Shot("menu.png") + Press(Banner) + Tree("screen.json") +
+                             Press(Screen + "/BackButton") + Tree("back.json"));
+    ASSERT_EQ(backed.ExitCode, 0) << backed.Err;
+    const nlohmann::json menu = Read("menu.json");
+    ASSERT_NE(Find(menu, Banner), nullptr) << backed.Out;
+    const nlohmann::json* title = Find(menu, Banner + "/Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->value("text", ""), "Winter Holiday") << "the Banner package's texts";
+    const nlohmann::json* timer = Find(menu, Banner + "/Timer/Text");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->value("text", ""), "6d 23h") << "the countdown to the event's end";
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("menu.png"), "tallyrun_holiday_banner_phone.png", 8, 60);
+
+    const nlohmann::json screen = Read("screen.json");
+    const nlohmann::json* heading = Find(screen, Screen + "/Title");
+    ASSERT_NE(heading, nullptr) << "the banner opened the event's screen";
+    EXPECT_EQ(heading->value("text", ""), "Winter Holiday");
+    EXPECT_EQ(Find(Read("back.json"), Screen), nullptr) << "back closed it";
+    EXPECT_NE(Find(Read("back.json"), Banner), nullptr) << "the menu is there again";
+    EXPECT_EQ(Events(Log(), "lo_banner_click").size(), 1U);
+
+    const auto played = Play("step 60\n" + Press(Banner) + Press(Screen + "/PlayButton", 60) + Tree("game.json"));
+    ASSERT_EQ(played.ExitCode, 0) << played.Err;
+    EXPECT_NE(Read("game.json").dump().find("GameWindowView"), std::string::npos) << "play started a game";
+}
+
+// A link naming the event opens its screen at the start.
+TEST_F(HolidayProgram, ALinkToTheEventOpensItsScreen) {
+    InstallPastThePromo();
+    const auto outcome = PlayLinked("game://preparation?eventid=9001", "step 90\n" + Tree("linked.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_NE(Find(Read("linked.json"), Screen), nullptr) << outcome.Out;
+    const auto links = Events(Log(), "lo_deeplink");
+    ASSERT_EQ(links.size(), 1U);
+    EXPECT_EQ(links[0].value("params", nlohmann::json::object()).value("result", -1), 1);
+}
+
+// With notifications on, going to the background plans the event's
+// reminders with the Banner package's texts.
+TEST_F(HolidayProgram, TheBackgroundPlansTheEventsReminders) {
+    InstallPastThePromo();
+    std::ofstream(data / "native" / "host.json") << R"({"notifications": true})";
+    Run("step 10\nnative CLApplicationStateChanged {\"state\":\"background\"}\nstep 2\n"
+        "native CLApplicationStateChanged {\"state\":\"foreground\"}\nstep 2\n");
+    const nlohmann::json saved = ReadJson(data / "native" / "notifications.json");
+    ASSERT_TRUE(saved.is_object());
+    std::vector<std::string> titles;
+    for (const nlohmann::json& reminder : saved.value("notifications", nlohmann::json::array())) {
+        const std::string title = reminder.value("title", "");
+        if (title == "The winter town waits" || title == "Three days left" || title == "Five days left" ||
+            title == "Last day of the holiday" || title == "The winter holiday has begun") {
+            titles.push_back(title);
+        }
+    }
+    EXPECT_GE(titles.size(), 3U) << saved.dump();
+    EXPECT_NE(std::find(titles.begin(), titles.end(), "Last day of the holiday"), titles.end()) << saved.dump();
+}
+
+// The promo popup comes once, at the first start screen after the install,
+// with the event's texts and countdown; its play opens the event's screen.
+TEST_F(HolidayProgram, ThePromoPopupShowsOnceAndItsPlayOpensTheEventScreen) {
+    Install();
+    const auto outcome =
+        Play("step 60\n" + Tree("promo.json") + Shot("promo.png") + Press(Promo + "/Buttons/Play") + Tree("screen.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json promo = Read("promo.json");
+    struct Shown {
+        const char* Part;
+        const char* Text;
+    };
+    for (const Shown& part : {Shown{"/Title", "Winter Holiday"}, Shown{"/Countdown/Chip/Text", "6d 23h"},
+                              Shown{"/Buttons/Play/Label", "Play"}, Shown{"/Buttons/Ok/Label", "OK"}}) {
+        const nlohmann::json* shown = Find(promo, Promo + part.Part);
+        ASSERT_NE(shown, nullptr) << part.Part;
+        EXPECT_EQ(shown->value("text", ""), part.Text) << part.Part;
+    }
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("promo.png"), "tallyrun_holiday_promo_phone.png", 8, 60);
+    EXPECT_NE(Find(Read("screen.json"), Screen), nullptr) << "play opened the event's screen";
+    std::vector<std::string> steps;
+    for (const auto& entry : Events(Log(), "lo_onboarding")) {
+        steps.push_back(entry.value("params", nlohmann::json::object()).value("step", ""));
+    }
+    EXPECT_NE(std::find(steps.begin(), steps.end(), "1.3"), steps.end());
+
+    Run("step 60\n" + Tree("again.json"));
+    EXPECT_EQ(Find(Read("again.json"), Promo), nullptr) << "once";
+}
+
+// A week on, the lost event's popup tells the player the time is up; its
+// button closes it and the event with it.
+TEST_F(HolidayProgram, AWeekOnTheLosePopupsButtonClosesTheEvent) {
+    InstallPastThePromo();
+    const auto outcome = Play("step 30\nclock +8d\nstep 90\n" + Tree("lost.json") + Shot("lost.png") + Press(Finish + "/Button") +
+                              Tree("closed.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json lost = Read("lost.json");
+    const nlohmann::json* text = Find(lost, Finish + "/Text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->value("text", ""), "Time is up!");
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("lost.png"), "tallyrun_holiday_lose_phone.png", 8, 60);
+    EXPECT_EQ(Find(Read("closed.json"), Finish), nullptr);
+    EXPECT_EQ(Holiday("lo_finish"), (std::vector<std::string>{"holiday 0 time"}));
 }
 
 } // namespace

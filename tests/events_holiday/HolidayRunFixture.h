@@ -4,6 +4,7 @@
 // framework with only this type: a temporary data folder, a fixed clock and
 // no live-ops link, so the cached config the install wrote is what runs.
 #include "../events_framework/FakeEventType.h"
+#include "avatars/api/IAvatarsController.h"
 #include "awards/images/IAwardsContentProvider.h"
 #include "awards/manager/AwardsManager.h"
 #include "core/engine/RoutineManager.h"
@@ -16,6 +17,7 @@
 #include "events/framework/controller/EventsController.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/settings/scene/EventCoreSettingsSceneScriptable.h"
+#include "events/framework/ui/IEventsUiWindows.h"
 #include "events/holiday/HolidaySavedData.h"
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/module/IHolidayScreens.h"
@@ -77,10 +79,11 @@ protected:
     }
     // A copy of the fixture with `edit` run over it, for a case that needs
     // other package objects or another config.
-    std::string EditedFixture(const std::function<void(const std::filesystem::path&)>& edit) const {
+    std::string EditedFixture(const std::function<void(const std::filesystem::path&)>& edit,
+                              const std::string& source = Fixture) const {
         const std::filesystem::path copy = dir / "fixture";
         std::filesystem::remove_all(copy);
-        std::filesystem::copy(Fixture, copy, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(source, copy, std::filesystem::copy_options::recursive);
         edit(copy);
         return copy.string();
     }
@@ -92,7 +95,6 @@ protected:
         holiday = std::make_shared<EventPreparationController>(EventPreparationControllerInitializationData{
             *app, *remote, *storage, std::move(moduleSettings), {0, 101, 103, 1, 107}, {0, 101, 103, 1, 107}, true,
             std::make_shared<NoSounds>(), nullptr, nullptr, makeScreens});
-        events = std::make_unique<Core::EventsController>();
         Core::EventsControllerInitializationManagers m;
         m.EventTypeControllers = {holiday};
         m.Settings = settings;
@@ -102,6 +104,8 @@ protected:
         m.AdapterBanner = adapters;
         m.AdapterRewards = adapters;
         m.AdapterGradual = adapters;
+        m.UiWindows = uiWindows;
+        m.Avatars = avatarsController;
         m.AppController = app;
         m.ConfigController = remote;
         m.AbController = std::make_shared<Platform::NoAbTests>();
@@ -115,12 +119,19 @@ protected:
                      {});
         m.Awards = awards;
         m.WidgetSetup = std::make_shared<std::map<std::uint32_t, std::shared_ptr<const Core::WidgetSetupList>>>();
-        events->Initialize(m);
+        InitializeFramework(std::move(m));
         host->StepFrames(3, 1.0e-3f);
         return *holiday;
     }
+    // The framework over the shell's managers; a fixture that builds it the
+    // game's way overrides both (and stops its own in its destructor).
+    virtual void InitializeFramework(Core::EventsControllerInitializationManagers m) {
+        events = std::make_unique<Core::EventsController>();
+        events->Initialize(std::move(m));
+    }
+    virtual void StopFramework() { events.reset(); }
     void Stop() {
-        events.reset();
+        StopFramework();
         awards.reset();
         holiday.reset();
         storage.reset();
@@ -153,6 +164,10 @@ protected:
     std::unique_ptr<LocalDataStorage::LocalStorage> storage;
     std::shared_ptr<EventPreparationController> holiday;
     std::unique_ptr<Core::EventsController> events;
+    // The game's avatars; null: none.
+    std::shared_ptr<Avatars::IAvatarsController> avatarsController;
+    // The framework's windows; null: none.
+    std::shared_ptr<Core::IEventsUiWindows> uiWindows;
     // Handed to the module at each start; empty: no screens.
     std::function<std::unique_ptr<IHolidayScreens>(EventPreparationController&)> makeScreens;
 };

@@ -58,5 +58,33 @@ TEST_F(HolidayRun, ARunningEventIsTornDownAfterTheEngineHostHasStopped) {
     EXPECT_NO_THROW(Stop());
 }
 
+TEST_F(HolidayRun, RemindersGoToARunningEventOnlyAndMissingTextsLeaveThemEmpty) {
+    Install();
+    auto& module = Start();
+    const auto reminders = module.GetFeature<Core::IEventTypeFeatureNotifications>();
+    ASSERT_NE(reminders, nullptr);
+    const auto plan = reminders->GetNotifications();
+    ASSERT_TRUE(plan.has_value());
+    ASSERT_FALSE(plan->empty());
+    for (const auto& reminder : *plan) {
+        EXPECT_EQ(reminder.EventId, 9001U);
+        EXPECT_TRUE(reminder.Title.empty()) << "no texts in this framework";
+    }
+    const auto points = module.GetFeature<Core::IEventTypeFeatureScorePoints>();
+    points->LevelScorePointsAchieved("default", 0, 0, 7, {});
+    ASSERT_TRUE(module.Processor()->GetEvent(9001)->IsWin());
+    EXPECT_EQ(reminders->GetNotifications(), std::optional<std::vector<EventNotificationData>>(std::vector<EventNotificationData>{}))
+        << "a won event gets none";
+
+    // Without the Banner package's texts the event gets none either.
+    Install(EditedFixture([](const std::filesystem::path& copy) {
+        std::filesystem::remove(copy / "banner" / "EventPreparation_LocalizationFiles.json");
+    }));
+    std::filesystem::remove_all(dir / "persistent");
+    auto& again = Start();
+    const auto none = again.GetFeature<Core::IEventTypeFeatureNotifications>()->GetNotifications();
+    EXPECT_TRUE(!none || none->empty());
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::Events::Preparation

@@ -5,11 +5,19 @@
 #include "HolidayRunFixture.h"
 #include "engine/GameObject.h"
 #include "engine/TemplateRegistry.h"
+#include "events/framework/ui/popups/CommonAvatarPromotionPopupVc.h"
+#include "events/framework/ui/popups/CommonAvatarRewardPopupVc.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
 #include "events/framework/ui/popups/CommonPromoPopupVc.h"
 #include "events/framework/ui/popups/CommonPromoPopupWithGradientVc.h"
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
+#include "engine/TemplateReference.h"
+#include "events/framework/api/IEventBannerHolder.h"
+#include "events/framework/links/EventDeeplink.h"
+#include "events/holiday/ui/EventPreparationBanner.h"
+#include "events/holiday/ui/EventPreparationPlaceholderScreen.h"
 #include "events/holiday/ui/HolidayScreens.h"
+#include "events/holiday/ui/HolidayTemplates.h"
 #include "fakes/FakeWindowsManager.h"
 
 #include <algorithm>
@@ -29,6 +37,9 @@ public:
     std::vector<E::CommonPromoPopupSettings> Promos;
     std::vector<E::CommonPromoPopupWithGradientSettings> GradientPromos;
     std::vector<E::CommonFinishPopupSettings> Finishes;
+    std::vector<EventPreparationPlaceholderSettings> Screens;
+    std::vector<E::CommonAvatarRewardPopupSettings> AvatarRewards;
+    std::vector<E::CommonAvatarPromotionPopupSettings> AvatarPromotions;
 
     // A window of T on top, as another module would open it.
     template <typename T>
@@ -63,12 +74,18 @@ private:
     class Capture final : public Fakes::FakeWindowController,
                           public VaneUI::IOpen<E::CommonPromoPopupSettings>,
                           public VaneUI::IOpen<E::CommonPromoPopupWithGradientSettings>,
-                          public VaneUI::IOpen<E::CommonFinishPopupSettings> {
+                          public VaneUI::IOpen<E::CommonFinishPopupSettings>,
+                          public VaneUI::IOpen<EventPreparationPlaceholderSettings>,
+                          public VaneUI::IOpen<E::CommonAvatarRewardPopupSettings>,
+                          public VaneUI::IOpen<E::CommonAvatarPromotionPopupSettings> {
     public:
         explicit Capture(PopupWindows& windows) : FakeWindowController("capture"), _windows(&windows) {}
         void Open(const E::CommonPromoPopupSettings& s) override { Keep(_windows->Promos, s); }
         void Open(const E::CommonPromoPopupWithGradientSettings& s) override { Keep(_windows->GradientPromos, s); }
         void Open(const E::CommonFinishPopupSettings& s) override { Keep(_windows->Finishes, s); }
+        void Open(const EventPreparationPlaceholderSettings& s) override { _windows->Screens.push_back(s); }
+        void Open(const E::CommonAvatarRewardPopupSettings& s) override { _windows->AvatarRewards.push_back(s); }
+        void Open(const E::CommonAvatarPromotionPopupSettings& s) override { _windows->AvatarPromotions.push_back(s); }
 
     private:
         template <typename S>
@@ -99,6 +116,15 @@ private:
         if (type == Corvane::Core::TypeKey::Of<E::CommonTutorialPopupVc>()) {
             return Component<E::CommonTutorialPopupVc>();
         }
+        if (type == Corvane::Core::TypeKey::Of<EventPreparationPlaceholderScreen>()) {
+            return Component<EventPreparationPlaceholderScreen>();
+        }
+        if (type == Corvane::Core::TypeKey::Of<E::CommonAvatarRewardPopupVc>()) {
+            return Component<E::CommonAvatarRewardPopupVc>();
+        }
+        if (type == Corvane::Core::TypeKey::Of<E::CommonAvatarPromotionPopupVc>()) {
+            return Component<E::CommonAvatarPromotionPopupVc>();
+        }
         return nullptr;
     }
 
@@ -122,7 +148,8 @@ protected:
 
     // The fixture made showable (a banner view, the sets the popups add)
     // with the Resources package's promo type and the config's awards given.
-    void InstallWith(int promoType, const nlohmann::json& configAwards = nullptr) {
+    void InstallWith(int promoType, const nlohmann::json& configAwards = nullptr,
+                     const nlohmann::json& configAvatars = nullptr) {
         Install(EditedFixture([&](const std::filesystem::path& copy) {
             const std::filesystem::path banner = copy / "banner";
             const std::filesystem::path resources = copy / "resources";
@@ -144,6 +171,9 @@ protected:
             }
             if (!configAwards.is_null()) {
                 Rewrite(copy / "event.json", [&](nlohmann::json& event) { event["Awards"] = configAwards; });
+            }
+            if (!configAvatars.is_null()) {
+                Rewrite(copy / "event.json", [&](nlohmann::json& event) { event["Avatars"] = configAvatars; });
             }
         }));
         Engine::TemplateRegistry::Register(BannerView, [](Engine::Transform* parent) {
@@ -321,6 +351,357 @@ TEST_F(HolidayScreensRun, ABannerDataNamingATemplateNobodyRegisteredGivesNoBanne
     EXPECT_TRUE(std::ranges::any_of(reports, [](const auto& report) {
         return report.Param("object") == std::optional<std::string>("EventPreparation/NoSuchBanner");
     })) << "the missing template is reported";
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::Preparation
+
+namespace Corvane::Tallyrun::Events::Preparation {
+namespace {
+
+using PackageType = Core::Records::EventPackageType;
+using Testing::State;
+
+// The framework's windows as calls: the current event, its registries and
+// the alerts.
+class RecordingUiWindows final : public Core::IEventsUiWindows {
+public:
+    std::vector<std::string> Calls;
+
+    void Initialize(std::shared_ptr<Core::Settings::EventCoreSettingsSceneScriptable>,
+                    std::shared_ptr<const Core::Settings::EventCoreSettingsUiScriptable>, Core::IEventsAdapterUi*,
+                    Platform::IVaneZendesk*) override {}
+    void SetCurrent(std::uint32_t type, std::uint32_t id) override { Note("current", type, id); }
+    void AddSceneSettingsSub(std::uint32_t type, std::shared_ptr<VaneUI::UiSceneSettingsBase>) override {
+        Note("add type", type, 0);
+    }
+    void AddSceneSettingsEvent(std::uint32_t type, std::uint32_t id, std::shared_ptr<VaneUI::UiSceneSettingsBase> s) override {
+        Note(s ? "add event" : "add nothing", type, id);
+    }
+    void RemoveSceneSettingsEvent(std::uint32_t type, std::uint32_t id) override { Note("remove event", type, id); }
+    bool ShowAlertPopup(Core::Analytics::EventsAlertPopupType type, std::function<void()>, std::function<void()>,
+                        Core::Analytics::OpenPlacement placement, const Core::Analytics::AnalyticsEventMeta& meta,
+                        std::uint32_t, const Core::Analytics::AnalyticsParameters&, bool, int, bool) override {
+        Calls.push_back("alert " + std::to_string(static_cast<int>(type)) + " " + std::string(Base::NameOf(placement)) + " " +
+                        std::to_string(meta.EventId));
+        return true;
+    }
+    bool ShowLoadingScreen(std::function<void()> onClosed, const Core::Analytics::AnalyticsEventMeta&) override {
+        Calls.push_back("loading");
+        _loadingClosed = std::move(onClosed);
+        return true;
+    }
+    bool CloseLoadingScreen() override {
+        Calls.push_back("close loading");
+        return ClosedByPlayer();
+    }
+    // The loading screen's own close, as the player's back does it.
+    bool ClosedByPlayer() {
+        auto closed = std::move(_loadingClosed);
+        _loadingClosed = nullptr;
+        if (closed) {
+            closed();
+        }
+        return static_cast<bool>(closed);
+    }
+    void SetOffIsAnimatedOnce() override {}
+    void ResetIsAnimatedOnce() override {}
+    bool IsAnimatedOpen() override { return true; }
+
+private:
+    std::function<void()> _loadingClosed;
+    void Note(const char* what, std::uint32_t type, std::uint32_t id) {
+        Calls.push_back(std::string(what) + " " + std::to_string(type) + " " + std::to_string(id));
+    }
+};
+
+// The banner area's slot: its animations as lines, the hide's end held.
+class FakeHolder final : public IEventBannerHolder {
+public:
+    explicit FakeHolder(Engine::RectTransform* content) : _content(content) {}
+    Engine::RectTransform* ContentParent() const override { return _content; }
+    bool IsFocus() const override { return true; }
+    Base::Event<bool>& OnFocusChanged() override { return _focus; }
+    void DoAnimationShow(bool isFirstShow, std::function<void()> onDone) override {
+        Log.push_back(isFirstShow ? "first show" : "show");
+        if (onDone) {
+            onDone();
+        }
+    }
+    void DoAnimationHide(std::function<void()> onDone) override {
+        Log.push_back("hide");
+        if (onDone) {
+            onDone();
+        }
+    }
+    void DoDestroy() override {}
+
+    std::vector<std::string> Log;
+
+private:
+    Engine::RectTransform* _content;
+    Base::Event<bool> _focus;
+};
+
+// The holiday's real views over the module's controller.
+class HolidayViewsRun : public HolidayScreensRun {
+protected:
+    HolidayViewsRun() { uiWindows = recording; }
+    ~HolidayViewsRun() override {
+        for (Engine::GameObject* made : views) {
+            Engine::Object::DestroyImmediate(made);
+        }
+    }
+    EventPreparationController& StartWithViews() {
+        auto& made = Start();
+        HolidayTemplates::Register(std::weak_ptr(holiday));
+        return made;
+    }
+    // A banner of the event as the banner area makes one in its slot.
+    EventPreparationBanner& Banner(FakeHolder*& holder) {
+        Engine::GameObject* slot = Engine::GameObject::Create("Slot");
+        views.push_back(slot);
+        holders.push_back(std::make_unique<FakeHolder>(slot->rectTransform()));
+        holder = holders.back().get();
+        Engine::GameObject* made = Engine::Instantiate(HolidayTemplates::BannerPhone, slot->transform(), {});
+        auto* banner = made ? made->GetComponent<EventPreparationBanner>() : nullptr;
+        if (!banner) {
+            throw std::runtime_error("the banner template made no banner");
+        }
+        banner->Configure(*holder, 9001);
+        banner->Subscribe();
+        return *banner;
+    }
+
+    std::shared_ptr<RecordingUiWindows> recording = std::make_shared<RecordingUiWindows>();
+    std::vector<Engine::GameObject*> views;
+    std::vector<std::unique_ptr<FakeHolder>> holders;
+};
+
+TEST_F(HolidayViewsRun, ABannerIsRequestedOnceWithItsPrototypeAndPlaysItsFirstShowOnlyOnceForGood) {
+    InstallWith(0);
+    StartWithViews();
+    std::vector<Core::EventBannerBase*> requests;
+    auto counted = holiday->ProviderBanner().BannerRequestShow().Subscribe(
+        [&](std::uint32_t, std::uint32_t, std::uint32_t, Core::EventBannerBase* prototype) {
+            requests.push_back(prototype);
+        });
+    screens->ShowBanner(9001);
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_NE(dynamic_cast<EventPreparationBanner*>(requests[0]), nullptr) << "the request carries the prototype";
+
+    FakeHolder* holder = nullptr;
+    EventPreparationBanner& banner = Banner(holder);
+    banner.Show({});
+    EXPECT_TRUE(banner.IsCountdownRunning()) << "Active";
+    screens->ShowBanner(9001);
+    EXPECT_EQ(requests.size(), 1U) << "one request while shown";
+    banner.Hide({});
+    banner.Show({});
+    EXPECT_EQ(holder->Log, (std::vector<std::string>{"first show", "hide", "show"}));
+
+    // After a restart the saved flag keeps the first-show animation away.
+    StartWithViews();
+    FakeHolder* later = nullptr;
+    Banner(later).Show({});
+    EXPECT_EQ(later->Log, (std::vector<std::string>{"show"}));
+}
+
+TEST_F(HolidayViewsRun, TheCountdownRunsWhileTheEventIsActiveOrCompletedOnly) {
+    InstallWith(0);
+    StartWithViews();
+    FakeHolder* holder = nullptr;
+    EventPreparationBanner& banner = Banner(holder);
+    banner.Show({});
+    Win();
+    ASSERT_EQ(Event().SavedState(), State::Completed);
+    EXPECT_TRUE(banner.IsCountdownRunning());
+    Event().SetState(State::Finished, false);
+    EXPECT_FALSE(banner.IsCountdownRunning());
+}
+
+TEST_F(HolidayViewsRun, ATapOpensTheScreenWithItsSetsAndTheUnloadKeepsOnlyTheTexts) {
+    InstallWith(0);
+    StartWithViews();
+    FakeHolder* holder = nullptr;
+    EventPreparationBanner& banner = Banner(holder);
+    banner.Show({});
+    banner.OnClick();
+    ASSERT_EQ(windows->Screens.size(), 1U) << "everything loaded: no loading screen";
+    const EventPreparationPlaceholderSettings& s = windows->Screens[0];
+    EXPECT_EQ(s.EventId, 9001U);
+    EXPECT_EQ(s.FinishDateTime, Core::Records::DateTimeExt::FromUnixTimestamp(Event().FinishStrategy().FinishTime()));
+    EXPECT_EQ(recording->Calls, (std::vector<std::string>{"add event 101 9001", "current 101 9001"}));
+    using Kind = HolidaySettingsKind;
+    for (const Kind kind : {Kind::Themes, Kind::Localization, Kind::Sound}) {
+        EXPECT_TRUE(Event().HasSettings(kind, PackageType::Resources));
+    }
+    EXPECT_EQ(Sent("lo_onboarding", "step"), (std::vector<std::string>{"1.1"}));
+
+    s.OnPlay();
+    ASSERT_EQ(adapters->LevelStarts.size(), 1U) << "play asks for the event's game";
+    EXPECT_EQ(adapters->LevelStarts[0].EventId, 9001U);
+    s.OnUnload();
+    EXPECT_EQ(recording->Calls.back(), "remove event 101 9001");
+    EXPECT_FALSE(Event().HasSettings(Kind::Themes, PackageType::Resources));
+    EXPECT_FALSE(Event().HasSettings(Kind::Sound, PackageType::Resources));
+    EXPECT_TRUE(Event().HasSettings(Kind::Localization, PackageType::Resources)) << "the texts stay";
+}
+
+TEST_F(HolidayViewsRun, TheScreenNeedsAKnownEventWithAPreparedBalanceAndABannerCallbackOfAGoneEventShowsNothing) {
+    InstallWith(0);
+    StartWithViews();
+    EXPECT_FALSE(screens->ProviderUi().OpenEventScreen(42, "banner"));
+    EXPECT_TRUE(windows->Screens.empty());
+    EXPECT_TRUE(recording->Calls.empty()) << "nothing added";
+
+    FakeHolder* holder = nullptr;
+    EventPreparationBanner& banner = Banner(holder);
+    Stop();
+    banner.Show({});
+    banner.OnClick();
+    EXPECT_TRUE(windows->Screens.empty());
+    EXPECT_FALSE(banner.IsCountdownRunning());
+}
+
+TEST_F(HolidayViewsRun, ADeepLinkOpensTheNamedOrFirstOpenableEventBeforeItsFinishAndReportsIt) {
+    InstallWith(0);
+    StartWithViews();
+    const auto deeplinks = holiday->GetFeature<Core::IEventTypeFeatureDeeplink>();
+    ASSERT_NE(deeplinks, nullptr);
+    struct Case {
+        const char* link;
+        bool opens;
+        const char* reportedUid; // "-": nothing reported
+    };
+    const Case cases[] = {
+        {"game://preparation?eventid=9001", true, "9001"},
+        {"game://preparation", true, "9001"},
+        {"game://preparation?eventid=42", false, "0"},
+        {"game://preparation?eventid=abc", false, "0"},
+        {"game://snakesladders?eventid=9001", false, "-"},
+        {"https://preparation?eventid=9001", false, "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        analytics->Clear();
+        windows->Screens.clear();
+        EXPECT_EQ(deeplinks->TryOpenByDeeplink(Core::EventDeeplink(c.link)), c.opens);
+        EXPECT_EQ(windows->Screens.size(), c.opens ? 1U : 0U);
+        const auto sent = analytics->EventsNamed("lo_deeplink");
+        if (std::string(c.reportedUid) == "-") {
+            EXPECT_TRUE(sent.empty());
+            continue;
+        }
+        ASSERT_EQ(sent.size(), 1U);
+        EXPECT_EQ(sent[0].Param("uid"), c.reportedUid);
+        EXPECT_EQ(sent[0].Param("result"), c.opens ? "1" : "0");
+        EXPECT_EQ(sent[0].Param("url"), c.link);
+    }
+    // At its finish the event no longer opens; the refusal names it.
+    Corvane::Core::CTime::SetUtcNow(Core::Records::DateTimeExt::FromUnixTimestamp(Event().Data().FinishTime()));
+    analytics->Clear();
+    EXPECT_FALSE(deeplinks->TryOpenByDeeplink(Core::EventDeeplink("game://preparation?eventid=9001")));
+    const auto refused = analytics->EventsNamed("lo_deeplink");
+    ASSERT_EQ(refused.size(), 1U);
+    EXPECT_EQ(refused[0].Param("uid"), "9001");
+    EXPECT_EQ(refused[0].Param("result"), "0");
+}
+
+// The game's avatars with special ones on: claims and choices as lines.
+class SpecialAvatars final : public Avatars::IAvatarsController {
+public:
+    std::vector<std::string> Calls;
+    bool IsEnabled() const override { return true; }
+    void AddBasicAvatarProgress(const std::map<std::uint8_t, std::uint32_t>&) override {}
+    bool IsSpecialEnabled() const override { return true; }
+    void CacheAvatars(const std::vector<std::uint32_t>&, Avatars::AvatarType) override {}
+    void ClaimSpecialAvatar(std::uint32_t id, const std::string& source) override {
+        Calls.push_back("claim " + std::to_string(id) + " " + source);
+    }
+    void GetAvatar(std::uint32_t, Avatars::AvatarType, Avatars::AvatarsSpriteRequestCallback) override {}
+    void ReleaseAvatar(const Avatars::AvatarSpritePtr&) override {}
+    bool SetUserAvatar(std::uint32_t id, Avatars::AvatarType) override {
+        Calls.push_back("use " + std::to_string(id));
+        return true;
+    }
+    bool TryOpenRewardScreen(const std::string&, bool) override { return false; }
+};
+
+TEST_F(HolidayViewsRun, WithAvatarsTheRewardPopupClaimsAsItOpensOnceAndThePromotionSavesItsFlag) {
+    auto avatars = std::make_shared<SpecialAvatars>();
+    avatarsController = avatars;
+    // The framework takes avatars only with its badge's template.
+    Engine::TemplateRegistry::Register("Badge", [](Engine::Transform* parent) {
+        return Engine::GameObject::Create("Badge", parent);
+    });
+    settings->Avatars()->_badgeTemplate = "Badge";
+    InstallWith(0, nullptr, nlohmann::json::array({{{"AvatarId", 77}}}));
+    StartWithViews();
+    ASSERT_TRUE(Event().IsAvatars());
+
+    EXPECT_TRUE(screens->Ui().TryOpenPromotionAvatarPopup(Event(), "ge_screen", {}, {}, false, {}));
+    ASSERT_EQ(windows->AvatarPromotions.size(), 1U);
+    EXPECT_EQ(windows->AvatarPromotions[0].AvatarId, 77U);
+    EXPECT_EQ(windows->AvatarPromotions[0].ScreenId, std::optional<std::string>("g_avatar_prom"));
+    EXPECT_TRUE(Event().Data().IsAvatarPromotionPopupShown()) << "saved as it opened";
+
+    Win();
+    avatars->Calls.clear();
+    EXPECT_TRUE(screens->TryOpenRewardAvatarPopup(Event(), "g_startscreen"));
+    ASSERT_EQ(windows->AvatarRewards.size(), 1U);
+    EXPECT_EQ(avatars->Calls, (std::vector<std::string>{"claim 77 holiday"})) << "claimed as it opens";
+    EXPECT_EQ(windows->AvatarRewards[0].OpenPlacement, "g_startscreen");
+    windows->AvatarRewards[0].OnApply();
+    EXPECT_EQ(avatars->Calls.back(), "use 77");
+    windows->AvatarRewards[0].OnClosed();
+    EXPECT_FALSE(Event().HasSettings(HolidaySettingsKind::Themes, PackageType::Resources));
+    EXPECT_FALSE(screens->TryOpenRewardAvatarPopup(Event(), "g_startscreen")) << "once per event";
+    EXPECT_EQ(windows->AvatarRewards.size(), 1U);
+}
+
+// A tap while the Resources package is not on the device: the loading
+// screen stays up at least a second from the tap, then closes before the
+// download's outcome shows (offline, the framework fails the download at
+// once: the something-wrong alert); one the player closed first shows
+// nothing.
+TEST_F(HolidayViewsRun, ATapWhileTheResourcesDownloadKeepsTheLoadingScreenUpASecond) {
+    const auto alerts = [&] {
+        return std::ranges::count_if(recording->Calls, [](const std::string& call) { return call.starts_with("alert"); });
+    };
+    for (const bool closedByPlayer : {false, true}) {
+        SCOPED_TRACE(closedByPlayer ? "closed by the player" : "left up");
+        InstallWith(0);
+        StartWithViews();
+        recording->Calls.clear();
+        const auto& current = Event().PackagesData().PackagesCurrent();
+        const auto resources = std::ranges::find_if(current, [](const auto& p) {
+            return p.PackageType == static_cast<std::uint32_t>(PackageType::Resources);
+        });
+        ASSERT_NE(resources, current.end());
+        holiday->Framework().Packages->RemovePackage(&*resources);
+        ASSERT_FALSE(Event().Packages().IsAllPackagesLoaded());
+
+        EXPECT_FALSE(screens->OpenEventScreenFromBanner(Event()));
+        ASSERT_EQ(recording->Calls, (std::vector<std::string>{"loading"}));
+        ASSERT_TRUE(screens->Ui().IsLoading());
+        if (closedByPlayer) {
+            recording->ClosedByPlayer();
+        }
+        for (int frame = 0; frame < 10; ++frame) {
+            EXPECT_EQ(alerts(), 0) << "at " << frame * 100 << " ms";
+            host->StepFrames(1, 0.1f);
+        }
+        host->StepFrames(2, 0.1f);
+        if (closedByPlayer) {
+            EXPECT_EQ(alerts(), 0);
+            EXPECT_FALSE(screens->Ui().IsLoading());
+            continue;
+        }
+        EXPECT_EQ(recording->Calls,
+                  (std::vector<std::string>{"loading", "close loading", "alert 2 g_event_banner_active 9001"}))
+            << "closed before the outcome shows";
+    }
 }
 
 } // namespace

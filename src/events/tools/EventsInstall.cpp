@@ -101,6 +101,13 @@ Base::Result<Records::MasterConfigEvent, InstallFailure> ReadEvent(const Install
         }
         event.Awards.push_back({*awardId, Unsigned(award, "Value").value_or(1)});
     }
+    for (const auto& avatar : json.value("Avatars", nlohmann::json::array())) {
+        const auto avatarId = avatar.is_object() ? Unsigned(avatar, "AvatarId") : std::nullopt;
+        if (!avatarId) {
+            return Bad(path.string() + ": every avatar needs an AvatarId");
+        }
+        event.Avatars.push_back({*avatarId, Unsigned(avatar, "Value").value_or(1)});
+    }
     // The module reads its own part of the entry; the holiday's is a marker
     // and the book story reads none.
     event.SpecificConfigData = {1};

@@ -406,7 +406,12 @@ void PreparationEvent::AddSettings(HolidaySettingsKind kind, Core::Records::Even
 }
 
 void PreparationEvent::RemoveSettings(Core::Records::EventPackageType source) {
-    for (const auto kind : {HolidaySettingsKind::Themes, HolidaySettingsKind::Localization, HolidaySettingsKind::Sound}) {
+    RemoveSettings(source, {HolidaySettingsKind::Themes, HolidaySettingsKind::Localization, HolidaySettingsKind::Sound});
+}
+
+void PreparationEvent::RemoveSettings(Core::Records::EventPackageType source,
+                                      std::initializer_list<HolidaySettingsKind> kinds) {
+    for (const auto kind : kinds) {
         const auto found = std::ranges::find(_addedSettings, std::pair{kind, source});
         if (found == _addedSettings.end()) {
             continue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "events/framework/analytics/CommonEventBannerAnalytics.h"
@@ -123,6 +125,8 @@ public:
     void AddSettings(HolidaySettingsKind kind, Core::Records::EventPackageType source,
                      const nlohmann::json& settings) override;
     void RemoveSettings(Core::Records::EventPackageType source) override;
+    // Only the sets of those kinds.
+    void RemoveSettings(Core::Records::EventPackageType source, std::initializer_list<HolidaySettingsKind> kinds);
 
 private:
     bool IsBalancePrepared() const;

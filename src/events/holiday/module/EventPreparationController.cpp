@@ -12,6 +12,9 @@
 #include "events/holiday/levels/SubControllerLevels.h"
 #include "events/holiday/module/IHolidayScreens.h"
 #include "events/holiday/module/PreparationProviders.h"
+#include "events/holiday/module/HolidayTexts.h"
+#include "events/holiday/module/PreparationEventFeatureNotifications.h"
+#include "events/holiday/module/SubControllerDeepLink.h"
 #include "events/holiday/packages/IHolidayShowRequests.h"
 #include "events/holiday/packages/SubControllerPackageAssets.h"
 #include "events/holiday/processor/SubControllerProcessor.h"
@@ -63,9 +66,10 @@ struct EventPreparationController::Parts {
           Playback(std::move(playback)) {}
 
     PreparationEvent::Deps EventDeps(EventPreparationController& controller, IHolidayEventTrackers& trackers);
-    void RegisterSettings(std::uint32_t eventId, HolidaySettingsKind kind, PackageType part,
-                          const nlohmann::json& settings);
-    void UnregisterSettings(std::uint32_t eventId, HolidaySettingsKind kind, PackageType part);
+    void RegisterSettings(Core::SubControllerLocalization* texts, std::uint32_t eventId, HolidaySettingsKind kind,
+                          PackageType part, const nlohmann::json& settings);
+    void UnregisterSettings(Core::SubControllerLocalization* texts, std::uint32_t eventId, HolidaySettingsKind kind,
+                            PackageType part);
 
     HolidaySavedData Saved;
     PreparationProviders Providers;
@@ -111,6 +115,7 @@ Core::IEventTypeProviderUi& EventPreparationController::ProviderUi() { return _p
 Core::IEventTypeProviderLevels& EventPreparationController::ProviderLevels() { return _parts->Providers; }
 Core::IEventTypeProviderEventsStates& EventPreparationController::ProviderEventsStates() { return _parts->Providers; }
 SubControllerProcessor* EventPreparationController::Processor() { return _parts->Processor.get(); }
+IHolidayScreens* EventPreparationController::Screens() { return _parts->Screens.get(); }
 
 std::string EventPreparationController::Version() const {
     return SubControllerProcessor::ModuleVersion;
@@ -151,6 +156,9 @@ bool EventPreparationController::OnInitialize() {
         std::make_shared<PreparationEventFeatureAnyLevels>(*parts.Processor, _initializationData.GameModesAnyLevels));
     AddFeature<Core::IEventTypeFeatureScorePoints>(
         std::make_shared<PreparationEventFeatureScorePoints>(*parts.Processor, _initializationData.GameModesScorePoints));
+    AddFeature<Core::IEventTypeFeatureDeeplink>(std::make_shared<SubControllerDeepLink>(*parts.Processor, ProviderUi()));
+    AddFeature<Core::IEventTypeFeatureNotifications>(std::make_shared<PreparationEventFeatureNotifications>(
+        *parts.Processor, [this] { return CoreInitializationData().Localization; }));
     parts.Subscriptions.push_back(_initializationData.AppController.SessionStateChanged().Subscribe(
         [this](Platform::VaneSessionState state) { _parts->Processor->OnSessionStateChanged(state); }));
     if (core.Client) {
@@ -178,10 +186,13 @@ PreparationEvent::Deps EventPreparationController::Parts::EventDeps(EventPrepara
         [client] { return client ? static_cast<std::uint32_t>(client->GetSegmentationParameter(TypeId)) : 0U; },
         [client] { return client ? client->GetActiveVariant(TypeId) : 0U; },
         core.Avatars,
-        [this](std::uint32_t id, HolidaySettingsKind kind, PackageType part, const nlohmann::json& settings) {
-            RegisterSettings(id, kind, part, settings);
+        [this, texts = core.Localization](std::uint32_t id, HolidaySettingsKind kind, PackageType part,
+                                          const nlohmann::json& settings) {
+            RegisterSettings(texts, id, kind, part, settings);
         },
-        [this](std::uint32_t id, HolidaySettingsKind kind, PackageType part) { UnregisterSettings(id, kind, part); }};
+        [this, texts = core.Localization](std::uint32_t id, HolidaySettingsKind kind, PackageType part) {
+            UnregisterSettings(texts, id, kind, part);
+        }};
 }
 
 Core::ICommonEventPackages* EventPreparationController::Packages() {
@@ -245,10 +256,17 @@ bool EventPreparationController::RequestLevel(std::uint32_t eventId, std::option
     return true;
 }
 
-void EventPreparationController::Parts::RegisterSettings(std::uint32_t eventId, HolidaySettingsKind kind, PackageType part,
-                                                  const nlohmann::json& settings) {
+void EventPreparationController::Parts::RegisterSettings(Core::SubControllerLocalization* texts, std::uint32_t eventId,
+                                                         HolidaySettingsKind kind, PackageType part,
+                                                         const nlohmann::json& settings) {
+    if (kind == HolidaySettingsKind::Localization) {
+        if (texts) {
+            HolidayTexts::Register(*texts, eventId, part, settings);
+        }
+        return;
+    }
     if (kind != HolidaySettingsKind::Sound) {
-        // The game has no registry of an event's texts and themes yet.
+        // The game has no registry of an event's themes yet.
         return;
     }
     const SoundKey key{eventId, static_cast<std::uint32_t>(part)};
@@ -261,7 +279,14 @@ void EventPreparationController::Parts::RegisterSettings(std::uint32_t eventId, 
     SoundIds[key] = std::move(ids);
 }
 
-void EventPreparationController::Parts::UnregisterSettings(std::uint32_t eventId, HolidaySettingsKind kind, PackageType part) {
+void EventPreparationController::Parts::UnregisterSettings(Core::SubControllerLocalization* texts, std::uint32_t eventId,
+                                                           HolidaySettingsKind kind, PackageType part) {
+    if (kind == HolidaySettingsKind::Localization) {
+        if (texts) {
+            HolidayTexts::Unregister(*texts, eventId, part);
+        }
+        return;
+    }
     if (kind != HolidaySettingsKind::Sound) {
         return;
     }

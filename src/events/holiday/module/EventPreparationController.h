@@ -86,6 +86,8 @@ public:
 
     // Null before Initialize, while disabled, or without the framework's timers.
     SubControllerProcessor* Processor();
+    // The screens the game made; null without any.
+    IHolidayScreens* Screens();
     // The framework's sub-controllers handed to Initialize (all null before).
     const Core::EventInitializationData& Framework() const { return CoreInitializationData(); }
     const EventPreparationSettings& Settings() const { return _initializationData.Settings; }

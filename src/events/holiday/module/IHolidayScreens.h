@@ -17,6 +17,8 @@ class IHolidayScreens : public IHolidayWindows, public IHolidayShowRequests {
 public:
     virtual Core::IEventTypeProviderUi& ProviderUi() = 0;
     virtual std::vector<std::shared_ptr<const Core::BannerRequestMeta>> GetVisibleBanners() = 0;
+    // A banner's tap on `event`: its screen, or the alert that says why not.
+    virtual bool OpenEventScreenFromBanner(PreparationEvent& event) = 0;
 };
 
 } // namespace Corvane::Tallyrun::Events::Preparation

@@ -34,6 +34,8 @@ public:
         return _banner.GetVisibleBanners();
     }
 
+    bool OpenEventScreenFromBanner(PreparationEvent& event) override { return _ui.OpenEventScreenFromBanner(event); }
+
     // IHolidayShowRequests
     void ShowBanner(std::uint32_t eventId) override;
     void ShowPopup(std::uint32_t eventId) override;
@@ -55,8 +57,9 @@ public:
     bool OpenFinishLosePopup(PreparationEvent& event, std::function<void()> onClosed) override {
         return _ui.OpenFinishLosePopup(event, std::move(onClosed));
     }
-    // The avatar popups come with the event screen.
-    bool TryOpenRewardAvatarPopup(PreparationEvent&, std::string_view) override { return false; }
+    bool TryOpenRewardAvatarPopup(PreparationEvent& event, std::string_view placement) override {
+        return _ui.TryOpenRewardAvatarPopup(event, placement);
+    }
 
 private:
     EventPreparationController* _controller;

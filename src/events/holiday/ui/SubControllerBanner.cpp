@@ -3,6 +3,7 @@
 #include "events/holiday/event/PreparationEvent.h"
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/processor/SubControllerProcessor.h"
+#include "events/holiday/ui/HolidayTemplates.h"
 
 #include <algorithm>
 
@@ -16,13 +17,16 @@ std::optional<std::string> SubControllerBanner::GetBanner(PreparationEvent& even
 }
 
 void SubControllerBanner::RequestShowBanner(PreparationEvent& event) {
-    if (IsShown(event.EventId()) || !GetBanner(event)) {
+    if (IsShown(event.EventId())) {
         return;
     }
-    // The area makes the banner from its template when it lists the visible
-    // ones; a request carries no prototype.
+    const auto view = GetBanner(event);
+    if (!view) {
+        return;
+    }
     _controller->ProviderBanner().BannerRequestShow().Invoke(PreparationEvent::EventTypeId, event.EventId(),
-                                                             event.Data().StartTime(), nullptr);
+                                                             event.Data().StartTime(),
+                                                             HolidayTemplates::BannerPrototype(*view));
 }
 
 void SubControllerBanner::RequestHideBanner(std::uint32_t eventId) {

@@ -105,18 +105,6 @@ bool SubControllerUi::TryShowPopup(std::function<void()> onPopupClosed) {
     return false;
 }
 
-bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, const std::string& placement, bool) {
-    SubControllerProcessor* processor = _controller->Processor();
-    PreparationEvent* event = processor ? processor->GetEvent(eventId) : nullptr;
-    if (!event || !event->Segment()) {
-        return false;
-    }
-    // The event screen is not built yet: its request is noted and refused.
-    Log::Write(Log::LogType::Log, "holiday: event screen of " + std::to_string(eventId) + " from \"" + placement +
-                                       "\" (no screen yet)");
-    return false;
-}
-
 bool SubControllerUi::OpenPromoPopup(PreparationEvent& event, std::string_view placement,
                                      std::function<void()> onOpen, std::function<void()> onClosed) {
     VaneUI::IWindowsManager* windows = Windows();

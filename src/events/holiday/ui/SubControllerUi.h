@@ -1,6 +1,12 @@
 #pragma once
 
 #include "engine/Color.h"
+#include "engine/Object.h"
+#include "base/Subscription.h"
+#include "core/runtime/DateTime.h"
+#include "engine/tween/Tween.h"
+#include "events/framework/analytics/EventsCoreAnalytics.h"
+#include "events/framework/packages/PackagesDownloader.h"
 #include "events/framework/contract/EventTypeProviders.h"
 #include "ui/elements/gradients/VaneGradientPoint.h"
 
@@ -13,6 +19,9 @@
 
 namespace Corvane::VaneUI {
 class IWindowsManager;
+}
+namespace Corvane::Tallyrun::Events::Core {
+class CommonAvatarBadge;
 }
 
 namespace Corvane::Tallyrun::Events::Preparation {
@@ -29,6 +38,7 @@ class SubControllerUi final : public Core::IEventTypeProviderUi {
 public:
     using Core::IEventTypeProviderUi::OpenEventScreen;
     static constexpr const char* PromoScreenId = "g_promo_popup";
+    static constexpr const char* BannerPlacement = "banner";
 
     // `controller` outlives this. `windows` gives the manager to open on;
     // empty: the framework's.
@@ -45,13 +55,39 @@ public:
     bool OpenEventScreen(std::uint32_t eventId, const std::string& placement) override {
         return OpenEventScreen(eventId, placement, false);
     }
+    // The event's screen (for now the placeholder), with the Resources sets
+    // registered and the event made the framework's current one; false,
+    // with nothing added, for an unknown event or one whose balance is not
+    // prepared.
     bool OpenEventScreen(std::uint32_t eventId, const std::string& placement, bool returnToWinScreen) override;
+    // A banner's tap: the screen when every package is loaded (the
+    // something-wrong alert when it does not open); offline the no-internet
+    // alert; else the loading screen while the Resources download, kept up
+    // at least MinLoadingMs, closed before the screen or the alert of the
+    // download's outcome opens. A player who closes the loading screen gets
+    // nothing.
+    bool OpenEventScreenFromBanner(PreparationEvent& event);
+    // The outcome of a banner's download for the event: the screen, an alert,
+    // or nothing (a bad file); nothing for an event that has left (logged).
+    bool OpenEventScreenFromBanner(Core::PackageCallbackReason reason, std::uint32_t eventId);
+    bool IsLoading() const { return _loading != nullptr; }
+    static constexpr double MinLoadingMs = 1000.0;
 
     bool OpenPromoPopup(PreparationEvent& event, std::string_view placement, std::function<void()> onOpen,
                         std::function<void()> onClosed);
     void ClosePromoPopup();
     bool OpenFinishWinPopup(PreparationEvent& event, std::function<void()> onClosed);
     bool OpenFinishLosePopup(PreparationEvent& event, std::function<void()> onClosed);
+    // The event's avatar prize announced; with the badge animation the
+    // avatar flies into `badge` (on the event's screen). False for an event
+    // without avatars or sets; opened, the flag is saved.
+    bool TryOpenPromotionAvatarPopup(PreparationEvent& event, std::string_view placement,
+                                     std::function<void()> onButtonClick, std::function<void()> onClosed,
+                                     bool withBadgeAnimation, Engine::Handle<Core::CommonAvatarBadge> badge);
+    // The won avatar, once per event: claimed with source "holiday" as the
+    // popup opens, whichever button is pressed; closing drops the Resources
+    // sets.
+    bool TryOpenRewardAvatarPopup(PreparationEvent& event, std::string_view placement);
 
     // The award the finish-win popup shows: the config's lowest Value, the
     // first of equals; 0 for an event without awards.
@@ -72,10 +108,26 @@ private:
     bool IsFinishOrTutorialOnTop() const;
     std::string Text(const PreparationEvent& event, const std::string& key) const;
     void RemoveSets(PreparationEvent& event) const;
+    void OpenAlert(PreparationEvent& event, Core::Analytics::EventsAlertPopupType type);
     bool OpenFinish(PreparationEvent& event, bool isWin, std::function<void()> onClosed);
+
+    // A banner's opening that waits for the Resources.
+    struct Loading {
+        Loading() = default;
+        Loading(const Loading&) = delete;
+        Loading& operator=(const Loading&) = delete;
+        ~Loading() { Delay.Kill(); }
+        std::uint32_t EventId = 0;
+        Corvane::Core::DateTime Started;
+        bool Closing = false;
+        Base::Subscription Loaded;
+        Engine::Tween Delay;
+    };
+    void OnResourcesLoaded(const std::shared_ptr<Loading>& loading, Core::PackageCallbackReason reason);
 
     EventPreparationController* _controller;
     std::function<VaneUI::IWindowsManager*()> _windows;
+    std::shared_ptr<Loading> _loading;
     std::uint32_t _firstAwardId = 0;
 };
 

@@ -1,0 +1,176 @@
+#include "events/holiday/ui/HolidayTemplates.h"
+
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/GraphicRaycaster.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateReference.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/image/Image.h"
+#include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
+#include "events/framework/ui/timer/CommonUiTimer.h"
+#include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
+#include "events/holiday/module/EventPreparationController.h"
+#include "events/holiday/module/IHolidayScreens.h"
+#include "events/holiday/processor/SubControllerProcessor.h"
+#include "events/holiday/ui/EventPreparationPlaceholderScreen.h"
+#include "ui/helpers/TemplateParts.h"
+#include "ui/windows/UiSceneSettings.h"
+
+namespace Corvane::Tallyrun::Events::Preparation::HolidayTemplates {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::TextAlignmentOptions;
+using Engine::Transform;
+using namespace UI::TemplateParts;
+
+// The holiday's own colours: a winter evening and its lights.
+constexpr Color Night = Color::FromBytes(0x1F, 0x3B, 0x6E);
+constexpr Color Lights = Color::FromBytes(0xFF, 0xC8, 0x2E);
+constexpr Color Snow = Color::FromBytes(0xF4, 0xF6, 0xFA);
+
+struct Sizes {
+    float Title;
+    float Timer;
+    float Play;
+};
+constexpr Sizes Phone{20, 14, 16};
+constexpr Sizes Tablet{24, 16, 18};
+
+Engine::Handle<Core::CommonEventsLocalizedTextText> EventText(GameObject* object, const char* key, float size,
+                                                              Color color, TextAlignmentOptions alignment) {
+    Engine::TextComponent* label = ShrinksToFit(Label(object, size, color, alignment), size);
+    auto* text = object->AddComponent<Core::CommonEventsLocalizedTextText>();
+    text->_textField = label;
+    text->_key = key;
+    return text;
+}
+
+Engine::Handle<Core::CommonUiTimer> Countdown(GameObject* object, float size, Color color,
+                                              TextAlignmentOptions alignment) {
+    Engine::TextComponent* text = Label(Node("Text", object->transform(), {0, 0}, {1, 1}), size, color, alignment);
+    auto* timer = object->AddComponent<Core::CommonUiTimer>();
+    timer->_root = object->rectTransform();
+    timer->_text.Text = text;
+    timer->_textRt = text->rectTransform();
+    return timer;
+}
+
+// The card: the title and the countdown on the left, play on the right; a
+// tap anywhere opens the event.
+GameObject* BuildBanner(const EventPreparationBanner::Module& module, Transform* parent, const Sizes& s) {
+    GameObject* root = GameObject::Create("EventPreparationBanner", parent);
+    root->rectTransform()->Stretch();
+    auto* banner = root->AddComponent<EventPreparationBanner>();
+    banner->_bannerType = "holiday_banner";
+    banner->_module = module;
+    Fill(root, Night, true);
+    auto* button = root->AddComponent<Engine::Button>();
+    button->SetTransition(Engine::Selectable::Transition::ColorTint);
+    banner->_button = button;
+    banner->_title = EventText(Node("Title", root->transform(), {0, 0.45f}, {0.62f, 0.92f}, {-16, 0}), "um_holiday_title",
+                               s.Title, Snow, TextAlignmentOptions::Left);
+    // The countdown sizes its chip to its text, from the card's bottom left.
+    GameObject* timer = Node("Timer", root->transform(), {0, 0}, {0, 0}, {60, s.Timer + 8});
+    timer->rectTransform()->SetPivot({0, 0});
+    timer->rectTransform()->SetAnchoredPosition({8, 8});
+    banner->_timer = Countdown(timer, s.Timer, Lights, TextAlignmentOptions::Left);
+    GameObject* play = Node("Play", root->transform(), {0.64f, 0.25f}, {0.96f, 0.75f});
+    Fill(play, Lights);
+    banner->_play = EventText(Node("Label", play->transform(), {0, 0}, {1, 1}), "um_holiday_play_now", s.Play, Night,
+                              TextAlignmentOptions::Center);
+    return root;
+}
+
+// The screen until the decorated one comes: the title and the countdown at
+// the top, play in the middle, back in the top left corner.
+GameObject* BuildScreen(Transform* parent) {
+    GameObject* root = GameObject::Create("EventPreparationPlaceholderScreen", parent);
+    root->rectTransform()->Stretch();
+    root->AddComponent<Engine::Canvas>();
+    root->AddComponent<Engine::GraphicRaycaster>();
+    auto* screen = root->AddComponent<EventPreparationPlaceholderScreen>();
+    Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Night, true);
+
+    GameObject* title = Node("Title", root->transform(), {0, 1}, {1, 1}, {-120, 48}, {0, -90});
+    screen->_title = ShrinksToFit(Label(title, 28, Snow, TextAlignmentOptions::Center), 28);
+    GameObject* timer = Node("Timer", root->transform(), {0.5f, 1}, {0.5f, 1}, {220, 28}, {0, -140});
+    screen->_timer = Countdown(timer, 18, Lights, TextAlignmentOptions::Center);
+
+    GameObject* play = Node("PlayButton", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {220, 64});
+    Fill(play, Lights, true);
+    auto* playButton = play->AddComponent<Engine::Button>();
+    playButton->SetTransition(Engine::Selectable::Transition::ColorTint);
+    screen->_playButton = playButton;
+    screen->_playText = Label(Node("Label", play->transform(), {0, 0}, {1, 1}), 22, Night, TextAlignmentOptions::Center);
+
+    GameObject* back = Node("BackButton", root->transform(), {0, 1}, {0, 1}, {48, 48}, {40, -40});
+    Fill(back, Color(1, 1, 1, 0.15f), true);
+    Label(Node("Glyph", back->transform(), {0, 0}, {1, 1}), 28, Snow, TextAlignmentOptions::Center, "\u2039");
+    auto* backButton = back->AddComponent<Engine::Button>();
+    backButton->SetTransition(Engine::Selectable::Transition::ColorTint);
+    screen->_backButton = backButton;
+    return root;
+}
+
+} // namespace
+
+void Register(const EventPreparationBanner::Module& module) {
+    using Engine::DeviceKind;
+    Engine::TemplateRegistry::Register<EventPreparationBanner>(
+        BannerPhone, [module](Transform* parent) { return BuildBanner(module, parent, Phone); });
+    Engine::TemplateRegistry::Register<EventPreparationBanner>(
+        BannerTablet, [module](Transform* parent) { return BuildBanner(module, parent, Tablet); });
+    Engine::TemplateRegistry::Register<EventPreparationPlaceholderScreen>(EventPreparationPlaceholderScreen::TemplateName,
+                                                                          BuildScreen);
+}
+
+void Register(std::weak_ptr<EventPreparationController> controller) {
+    EventPreparationBanner::Module module;
+    module.Event = [controller](std::uint32_t eventId) -> PreparationEvent* {
+        const auto held = controller.lock();
+        SubControllerProcessor* processor = held ? held->Processor() : nullptr;
+        return processor ? processor->GetEvent(eventId) : nullptr;
+    };
+    module.Texts = [controller]() -> Core::SubControllerLocalization* {
+        const auto held = controller.lock();
+        return held ? held->Framework().Localization : nullptr;
+    };
+    module.Open = [controller](PreparationEvent& event) {
+        const auto held = controller.lock();
+        if (IHolidayScreens* screens = held ? held->Screens() : nullptr) {
+            screens->OpenEventScreenFromBanner(event);
+        }
+    };
+    module.ClickSound = [controller](std::uint32_t eventId) {
+        if (const auto held = controller.lock()) {
+            held->PlayClickSound(eventId);
+        }
+    };
+    Register(module);
+}
+
+Core::EventBannerBase* BannerPrototype(const std::string& view) {
+    if (!Engine::TemplateRegistry::Find(view)) {
+        return nullptr;
+    }
+    GameObject* prototype = Engine::TemplateReference::ByName(view).Prototype(Engine::TemplateTarget{});
+    return prototype ? prototype->GetComponent<Core::EventBannerBase>() : nullptr;
+}
+
+std::shared_ptr<VaneUI::UiSceneSettings> ScreenSceneSettings() {
+    if (!Engine::TemplateRegistry::Find(EventPreparationPlaceholderScreen::TemplateName)) {
+        return nullptr;
+    }
+    auto settings = std::make_shared<VaneUI::UiSceneSettings>();
+    const auto screen = Engine::TemplateReference::ByName(EventPreparationPlaceholderScreen::TemplateName);
+    settings->Phone().AddViewController(screen);
+    settings->Tablet().AddViewController(screen);
+    return settings;
+}
+
+} // namespace Corvane::Tallyrun::Events::Preparation::HolidayTemplates

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "events/holiday/ui/EventPreparationBanner.h"
+
+#include <memory>
+#include <string>
+
+namespace Corvane::VaneUI {
+class UiSceneSettings;
+}
+
+// The holiday's views, registered by name so that its packages' data objects
+// can name them: the menu banner (phone and tablet) and the event's screen.
+namespace Corvane::Tallyrun::Events::Preparation {
+class EventPreparationController;
+}
+
+namespace Corvane::Tallyrun::Events::Preparation::HolidayTemplates {
+
+inline constexpr const char* BannerPhone = "EventPreparation/BannerPhone";
+inline constexpr const char* BannerTablet = "EventPreparation/BannerTablet";
+
+// Registers every view (again replaces them); the banners reach their
+// events through `module`.
+void Register(const EventPreparationBanner::Module& module);
+// The same over the module's controller: a banner made after the controller
+// has gone shows nothing of an event and opens nothing.
+void Register(std::weak_ptr<EventPreparationController> controller);
+// The banner a registered template's prototype carries; null when the
+// template is unknown or makes no banner.
+Core::EventBannerBase* BannerPrototype(const std::string& view);
+// The windows the holiday opens over the game's managers: its screen; null
+// before Register.
+std::shared_ptr<VaneUI::UiSceneSettings> ScreenSceneSettings();
+
+} // namespace Corvane::Tallyrun::Events::Preparation::HolidayTemplates
