@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 namespace {
@@ -32,8 +33,10 @@ public:
         }
         return true;
     }
-    bool HasViewTemplate(const std::string&) const override { return false; }
+    bool HasViewTemplate(const std::string& name) const override { return Views.contains(name); }
     void UnloadUnusedAssets() override {}
+
+    std::set<std::string> Views;
 };
 
 class BundleValidation : public ModuleFiles {
@@ -237,15 +240,14 @@ TEST_F(BundleValidation, TheBannerTemplateComesFromThePackageInUse) {
          "path", "path is null or empty"},
         {"no bundles", [](BannerEvent&, bool& b) { b = false; }, false, std::nullopt, "_controller.Packages",
          "_controller.Packages is null"},
-        {"a view the package lacks", [](BannerEvent&, bool&) {}, false, std::nullopt, "", ""},
+        {"a view no template builds", [](BannerEvent&, bool&) {}, false, std::nullopt, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         analytics->Clear();
-        bundles.Assets.clear();
-        if (std::string_view(c.name) != "a view the package lacks") {
-            bundles.Put("ws_banner_phone");
-            bundles.Put("ws_banner_tablet");
+        bundles.Views.clear();
+        if (std::string_view(c.name) != "a view no template builds") {
+            bundles.Views = {"ws_banner_phone", "ws_banner_tablet"};
         }
         BannerEvent event;
         bool withBundles = true;

@@ -5,6 +5,7 @@
 #include "events/framework/api/EventPlayRequest.h"
 #include "events/water_sort/module/WaterSortController.h"
 #include "events/water_sort/ui/SubControllerUi.h"
+#include "events/water_sort/ui/WaterSortBannerView.h"
 #include "events/water_sort/ui/WaterSortFeatureWinScreenWidgets.h"
 #include "events/water_sort/ui/WaterSortRewardedAdButton.h"
 #include "platform/api/IConfigController.h"
@@ -48,6 +49,7 @@ EventModuleInstalled InstallWaterSort(::Corvane::Core::ContextBase& context, con
     auto controller = std::make_shared<WaterSortController>(std::move(data));
     controller->SetWinScreenWidgets(MakeWinScreenWidgets(*controller));
     controller->SetUi(std::make_shared<SubControllerUi>(*controller));
+    RegisterBanner(controller);
     RegisterWaterSortRewardedAdButton();
     Corvane::Core::DI::BindService<WaterSortController>(context, controller);
 

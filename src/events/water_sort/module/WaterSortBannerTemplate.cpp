@@ -2,7 +2,6 @@
 
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
 #include "events/water_sort/assets/WaterSortEventAssets.h"
-#include "events/water_sort/validation/WaterSortBundleValidators.h"
 
 #include <algorithm>
 #include <string_view>
@@ -48,7 +47,8 @@ std::optional<WaterSortBannerTemplate> GetBannerTemplate(IWaterSortEvent* ev, Co
     if (!bundles) {
         return Refused("_controller.Packages", "_controller.Packages is null");
     }
-    if (!BundleHolds(*bundles, *banner, ev->EventId(), path)) {
+    // Views are builders of the game that the bundle names.
+    if (!bundles->HasViewTemplate(path)) {
         return std::nullopt;
     }
     return WaterSortBannerTemplate{*banner, path};

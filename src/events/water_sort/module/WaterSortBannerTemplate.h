@@ -9,8 +9,8 @@
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
-// Where an event's banner view is: its banner package and the view's path
-// in it. The view itself comes with the module's screens.
+// Where an event's banner view is: its banner package and the name of the
+// view's template, which the game registers.
 struct WaterSortBannerTemplate {
     Core::Records::MasterConfigEventPackage Package;
     std::string Path;
@@ -20,8 +20,8 @@ struct WaterSortBannerTemplate {
 // packages, not the configuration's, which after a change may name one not
 // downloaded yet). A missing event, record, package list, banner data or
 // view path, or no bundles, is reported (source "GetBannerTemplate") and
-// answers none; no banner package, or a view the package does not hold,
-// answers none quietly.
+// answers none; no banner package, or a view no template of the game
+// builds, answers none quietly.
 std::optional<WaterSortBannerTemplate> GetBannerTemplate(IWaterSortEvent* ev, Core::ICommonEventBundles* bundles,
                                                          bool isTablet);
 
