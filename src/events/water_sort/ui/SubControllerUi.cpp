@@ -63,9 +63,11 @@ bool SubControllerUi::TryShowPopupOnWinScreen(std::function<void()> onPopupClose
     });
 }
 
-bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, const std::string& placement) {
-    IWaterSortEvent* ev = FindEvent(eventId);
-    return ev && _controller->OpenEventScreen(*ev, placement);
+bool SubControllerUi::OpenEventScreen(std::uint32_t /*eventId*/, const std::string& /*placement*/) {
+    // The event screen comes with the module's screens: until then nothing
+    // opens. The controller's opener, which checks the event, asks here, so
+    // this must not ask it back.
+    return false;
 }
 
 bool SubControllerUi::ShowAlertPopupInternal(IWaterSortEvent& ev, Core::Analytics::EventsAlertPopupType type,

@@ -56,7 +56,8 @@ public:
     // the walk with true.
     bool TryShowPopup(std::function<void()> onPopupClosed) override;
     bool TryShowPopupOnWinScreen(std::function<void()> onPopupClosed) override;
-    // False for an event id the processor does not hold.
+    // The screen comes with the module's screens: until then false. The
+    // controller's OpenEventScreen checks the event first.
     bool OpenEventScreen(std::uint32_t eventId, const std::string& placement) override;
 
     // Alerts: button 1 plays the click and runs `onButton1` at once;

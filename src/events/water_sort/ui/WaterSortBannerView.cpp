@@ -30,6 +30,8 @@ constexpr Color Bottom = Color::FromBytes(0x1F, 0x5F, 0xB8);
 constexpr Color Chip = Color::FromBytes(0x17, 0x3F, 0x7A);
 constexpr Color Play = Color::FromBytes(0x6C, 0xD1, 0x4B);
 constexpr Color Plant = Color::FromBytes(0x4C, 0xB0, 0x5A);
+constexpr Color Water = Color::FromBytes(0x9E, 0xD8, 0xFF);
+constexpr Color Clock = Color::FromBytes(0xFF, 0xD5, 0x6B);
 
 struct Sizes {
     float Title;
@@ -55,14 +57,14 @@ Core::CommonEventsLocalizedTextText* EventText(GameObject* object, const char* k
 
 // A chip of the top row at the left (`fromRight` false) or the right: an
 // icon, then its text.
-GameObject* ChipAt(const char* name, GameObject* parent, bool fromRight, const Sizes& s,
+GameObject* ChipAt(const char* name, GameObject* parent, bool fromRight, Color iconColor, const Sizes& s,
                    Core::CommonEventsThemedColorList& looks, Engine::TextComponent** text, Engine::Image** icon) {
     const float side = fromRight ? 1.0f : 0.0f;
-    GameObject* chip = Node(name, parent->transform(), {side, 0}, {side, 1}, {80, 0});
+    GameObject* chip = Node(name, parent->transform(), {side, 0}, {side, 1}, {96, 0});
     chip->rectTransform()->SetPivot({side, 0.5f});
     looks.Add(Themed(Fill(chip, Chip), "um_ev_sort_banner_chip"));
     GameObject* iconNode = Node("Icon", chip->transform(), {0, 0.5f}, {0, 0.5f}, {s.Icon, s.Icon}, {4 + s.Icon / 2, 0});
-    *icon = Fill(iconNode, Color::white());
+    *icon = Fill(iconNode, iconColor);
     GameObject* label = Node("Text", chip->transform(), {0, 0}, {0, 1}, {40, 0});
     label->rectTransform()->SetPivot({0, 0.5f});
     label->rectTransform()->SetAnchoredPosition({8 + s.Icon, 0});
@@ -78,7 +80,7 @@ void BuildTopRow(WaterSortEventBanner& banner, GameObject* root, const Sizes& s,
 
     Engine::TextComponent* timerText = nullptr;
     Engine::Image* timerIcon = nullptr;
-    GameObject* timerChip = ChipAt("Timer", top, false, s, looks, &timerText, &timerIcon);
+    GameObject* timerChip = ChipAt("Timer", top, false, Clock, s, looks, &timerText, &timerIcon);
     banner._timerParentRect = timerChip->rectTransform();
     banner._timerContent = timerChip;
     auto* timer = timerChip->AddComponent<Core::CommonUiTimer>();
@@ -89,7 +91,7 @@ void BuildTopRow(WaterSortEventBanner& banner, GameObject* root, const Sizes& s,
 
     Engine::TextComponent* movesText = nullptr;
     Engine::Image* movesIcon = nullptr;
-    GameObject* movesChip = ChipAt("Moves", top, true, s, looks, &movesText, &movesIcon);
+    GameObject* movesChip = ChipAt("Moves", top, true, Water, s, looks, &movesText, &movesIcon);
     banner._currencyParentRect = movesChip->rectTransform();
     banner._currencyContent = movesChip;
     auto* moves = movesChip->AddComponent<WaterSortEventBannerCurrencyConfigurator>();

@@ -138,7 +138,7 @@ void WaterSortEventBanner::UpdateTimers(IWaterSortBannerEvent& ev) {
     const auto finish = Core::Records::DateTimeExt::FromUnixTimestamp(ev.FinishDate());
     if (!ev.IsFinished() && Corvane::Core::CTime::Now() <= finish) {
         const Engine::GameObject* content = _timerContent.Get();
-        if (content && !content->activeInHierarchy()) {
+        if (content && !content->activeSelf()) {
             return;
         }
         if (Core::CommonUiTimer* timer = _timer.Get()) {
