@@ -46,7 +46,7 @@ public:
     }
     std::string FormattedMoves() const override { return "20"; }
     bool WasBannerShown() const override { return true; }
-    bool HasBannerData() const override { return true; }
+    std::optional<WaterSort::WaterSortBannerSprites> BannerData() override { return WaterSort::WaterSortBannerSprites{}; }
     Base::Event<>& StateChanged() override { return _changed; }
     Base::Event<>* MovesChanged() override { return nullptr; }
     std::optional<Engine::Color> ThemeColor(std::string_view, bool) const override { return std::nullopt; }

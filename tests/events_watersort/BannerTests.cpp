@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
+#include "engine/Sprite.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
@@ -47,7 +48,9 @@ public:
     std::uint32_t FinishDate() const override { return Finish; }
     std::string FormattedMoves() const override { return Moves; }
     bool WasBannerShown() const override { return Shown; }
-    bool HasBannerData() const override { return WithData; }
+    std::optional<WaterSortBannerSprites> BannerData() override {
+        return WithData ? std::optional(Sprites) : std::nullopt;
+    }
     Base::Event<>& StateChanged() override { return Changed; }
     Base::Event<>* MovesChanged() override { return &MovesMoved; }
     std::optional<Engine::Color> ThemeColor(std::string_view, bool) const override { return std::nullopt; }
@@ -69,6 +72,7 @@ public:
     std::string Moves = "12";
     bool Shown = false;
     bool WithData = true;
+    WaterSortBannerSprites Sprites;
     Base::Event<> Changed;
     Base::Event<> MovesMoved;
 
@@ -286,6 +290,22 @@ TEST_F(WsBanner, NoEventOrNoBannerDataHidesAtOnceWithoutAnimationOrNotice) {
         banner->Show([this] { log.push_back("done"); });
         EXPECT_EQ(log, (Strings{"done"}));
     }
+}
+
+TEST_F(WsBanner, TheSettingsPicturesReplaceOnlyTheTemplatesImagesTheyName) {
+    Make();
+    const Engine::Sprite* templatePlant = banner->_plantImage.Get()->sprite();
+    const Engine::Sprite* templateTimer = banner->_timerImage.Get()->sprite();
+    event->Sprites.CircleImage = Engine::Sprite::Placeholder();
+    event->Sprites.CurrencyIcon = Engine::Sprite::Placeholder();
+    banner->UpdateView();
+    for (const auto* circled : {&banner->_backgroundImage, &banner->_playButtonImage, &banner->_timerContentImage,
+                                &banner->_currencyCountContentImage}) {
+        EXPECT_EQ(circled->Get()->sprite(), Engine::Sprite::Placeholder().get());
+    }
+    EXPECT_EQ(banner->_currencyImage.Get()->sprite(), Engine::Sprite::Placeholder().get());
+    EXPECT_EQ(banner->_plantImage.Get()->sprite(), templatePlant) << "settings without a plant keep the template's";
+    EXPECT_EQ(banner->_timerImage.Get()->sprite(), templateTimer);
 }
 
 TEST_F(WsBanner, ATapOpensTheEventOnlyWhileSubscribedAndActive) {

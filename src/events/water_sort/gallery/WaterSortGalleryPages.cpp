@@ -39,7 +39,7 @@ public:
     }
     std::string FormattedMoves() const override { return "1.5K"; }
     bool WasBannerShown() const override { return true; }
-    bool HasBannerData() const override { return true; }
+    std::optional<WaterSortBannerSprites> BannerData() override { return WaterSortBannerSprites{}; }
     Base::Event<>& StateChanged() override { return _changed; }
     Base::Event<>* MovesChanged() override { return nullptr; }
     std::optional<Engine::Color> ThemeColor(std::string_view, bool) const override { return std::nullopt; }

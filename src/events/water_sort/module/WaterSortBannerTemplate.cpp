@@ -18,22 +18,37 @@ std::nullopt_t Refused(std::string_view object, std::string_view message) {
 
 } // namespace
 
-std::optional<WaterSortBannerTemplate> GetBannerTemplate(IWaterSortEvent* ev, Core::ICommonEventBundles* bundles,
-                                                         bool isTablet) {
+const WaterSortEventPackagesDataModel* PackagesInUse(IWaterSortEvent* ev, std::string_view source) {
+    const auto refuse = [source](std::string_view object, std::string_view message) {
+        WaterSortAnalytics::HandledException(source, object, message, Core::Analytics::ExceptionReason::invalid_value);
+        return nullptr;
+    };
     if (!ev) {
-        return Refused("ev", "ev == null");
+        return refuse("ev", "ev == null");
     }
     const WaterSortEventMetaDataModel* meta = ev->MetaData();
     if (!meta) {
-        return Refused("ev.Config", "ev.Config == null");
+        return refuse("ev.Config", "ev.Config == null");
     }
     if (!meta->PackagesData) {
-        return Refused("ev.Config.Packages", "ev.Config.Packages == null");
+        return refuse("ev.Config.Packages", "ev.Config.Packages == null");
     }
-    const auto& current = meta->PackagesData->Current;
-    const auto banner = std::ranges::find(current, static_cast<std::uint32_t>(Core::Records::EventPackageType::Banner),
-                                          &Core::Records::MasterConfigEventPackage::PackageType);
-    if (banner == current.end()) {
+    return meta->PackagesData.get();
+}
+
+const Core::Records::MasterConfigEventPackage* PackageInUse(const WaterSortEventPackagesDataModel& packages,
+                                                            Core::Records::EventPackageType type) {
+    const auto& current = packages.Current;
+    const auto found = std::ranges::find(current, static_cast<std::uint32_t>(type),
+                                         &Core::Records::MasterConfigEventPackage::PackageType);
+    return found == current.end() ? nullptr : &*found;
+}
+
+std::optional<WaterSortBannerTemplate> GetBannerTemplate(IWaterSortEvent* ev, Core::ICommonEventBundles* bundles,
+                                                         bool isTablet) {
+    const WaterSortEventPackagesDataModel* packages = PackagesInUse(ev, "GetBannerTemplate");
+    const auto* banner = packages ? PackageInUse(*packages, Core::Records::EventPackageType::Banner) : nullptr;
+    if (!banner) {
         return std::nullopt;
     }
     const WaterSortEventBannerData* data = ev->BannerBundleData();

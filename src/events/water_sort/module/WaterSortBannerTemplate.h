@@ -3,9 +3,11 @@
 #include "events/framework/records/MasterConfig.h"
 #include "events/water_sort/module/IWaterSortEvent.h"
 #include "events/framework/common/ICommonEventBundles.h"
+#include "events/water_sort/records/WaterSortEventPackagesDataModel.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
@@ -15,6 +17,13 @@ struct WaterSortBannerTemplate {
     Core::Records::MasterConfigEventPackage Package;
     std::string Path;
 };
+
+// The packages `ev` uses now; a missing event, record or package list is
+// reported as bad input of `source` and answers null.
+const WaterSortEventPackagesDataModel* PackagesInUse(IWaterSortEvent* ev, std::string_view source);
+// The first package of `type` among them; null when there is none.
+const Core::Records::MasterConfigEventPackage* PackageInUse(const WaterSortEventPackagesDataModel& packages,
+                                                            Core::Records::EventPackageType type);
 
 // The banner of `ev`, from the banner package the event uses now (its saved
 // packages, not the configuration's, which after a change may name one not

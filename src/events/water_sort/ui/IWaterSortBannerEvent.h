@@ -4,16 +4,31 @@
 #include "engine/Color.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+namespace Corvane::Engine {
+class Sprite;
+}
 namespace Corvane::Tallyrun::Events::Core {
 class EventsTimerBehaviour;
 class SubControllerLocalization;
 } // namespace Corvane::Tallyrun::Events::Core
 
 namespace Corvane::Tallyrun::Events::WaterSort {
+
+// The pictures of the event's banner settings; a null one keeps the
+// template's own.
+struct WaterSortBannerSprites {
+    std::shared_ptr<Engine::Sprite> BackgroundShadow;
+    std::shared_ptr<Engine::Sprite> BottomBackgroundImage;
+    std::shared_ptr<Engine::Sprite> PlantIcon;
+    std::shared_ptr<Engine::Sprite> CurrencyIcon;
+    std::shared_ptr<Engine::Sprite> CircleImage;
+    std::shared_ptr<Engine::Sprite> TimerIcon;
+};
 
 // What the menu banner reads of its event and tells it. The banner asks
 // for it afresh at each use, as an ended event goes while its banner plays
@@ -32,8 +47,8 @@ public:
     virtual std::string FormattedMoves() const = 0;
     // False until the banner has been shown once (flag BannerShown).
     virtual bool WasBannerShown() const = 0;
-    // False when the event's banner settings are missing: the banner hides.
-    virtual bool HasBannerData() const = 0;
+    // None when the event's banner settings are missing: the banner hides.
+    virtual std::optional<WaterSortBannerSprites> BannerData() = 0;
     virtual Base::Event<>& StateChanged() = 0;
     // Null before the event's progress exists.
     virtual Base::Event<>* MovesChanged() = 0;

@@ -2,6 +2,7 @@
 
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/contract/EventTypeProviders.h"
+#include "events/water_sort/assets/WaterSortEventAssets.h"
 
 #include <cstdint>
 #include <functional>
@@ -72,6 +73,13 @@ public:
     bool OpenLoadingScreenInternal(IWaterSortEvent& ev, std::function<void()> onClose);
     void RequestShowPopup();
     void ReturnToWinScreen();
+
+    // The banner settings of the banner package `ev` uses now (the tablet's
+    // on a tablet when the banner data names them). No event, record or
+    // package list is reported (source "GetBannerSettings") and answers
+    // none; no banner package, banner data or readable asset answers none
+    // quietly.
+    std::optional<WaterSortEventBannerSettings> GetBannerSettings(IWaterSortEvent* ev, bool isTablet) const;
 
     // The counter text of the event's texts; without texts the plain number.
     std::string GetFormattedValue(std::uint32_t eventId, std::uint32_t value, bool withPlus) const;

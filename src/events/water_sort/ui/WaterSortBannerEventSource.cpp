@@ -1,9 +1,13 @@
 #include "events/water_sort/ui/WaterSortBannerEventSource.h"
 
+#include "core/engine/ScreenUtils.h"
+#include "engine/Sprite.h"
+#include "engine/image/TextureLoader.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
 #include "events/water_sort/WaterSortConstants.h"
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
 #include "events/water_sort/event/WaterSortEvent.h"
+#include "events/water_sort/module/WaterSortBannerTemplate.h"
 #include "events/water_sort/module/WaterSortController.h"
 #include "events/water_sort/ui/SubControllerBanner.h"
 #include "events/water_sort/ui/SubControllerUi.h"
@@ -44,7 +48,31 @@ bool WaterSortBannerEventSource::WasBannerShown() const {
     return _event->MetaRecord()->HasFlag(WaterSortEventFlags::BannerShown);
 }
 
-bool WaterSortBannerEventSource::HasBannerData() const { return _event->BannerBundleData() != nullptr; }
+std::optional<WaterSortBannerSprites> WaterSortBannerEventSource::BannerData() {
+    const auto settings = SubControllerUi(_controller).GetBannerSettings(_event.get(), Utils::ScreenUtils::IsTablet());
+    Core::ICommonEventBundles* bundles = _controller.Bundles();
+    const auto* packages = _event->MetaRecord()->PackagesData.get();
+    const auto* banner = packages ? PackageInUse(*packages, Core::Records::EventPackageType::Banner) : nullptr;
+    if (!settings || !bundles || !banner) {
+        return std::nullopt;
+    }
+    // A picture the bundle lacks, or one that is no PNG, keeps the template's.
+    const auto load = [&](const std::string& name) -> std::shared_ptr<Engine::Sprite> {
+        const auto bytes = name.empty() ? std::nullopt : bundles->LoadBytes(*banner, _event->EventId(), name);
+        if (!bytes) {
+            return nullptr;
+        }
+        const auto texture = Engine::TextureLoader::FromPngBytes(*bytes);
+        if (!texture) {
+            return nullptr;
+        }
+        const Engine::Rect rect{0, 0, static_cast<float>((*texture)->width()), static_cast<float>((*texture)->height())};
+        return Engine::Sprite::Create(*texture, rect);
+    };
+    return WaterSortBannerSprites{load(settings->BackgroundShadow), load(settings->BottomBackgroundImage),
+                                  load(settings->PlantIcon),        load(settings->CurrencyIcon),
+                                  load(settings->CircleImage),      load(settings->TimerIcon)};
+}
 
 Base::Event<>& WaterSortBannerEventSource::StateChanged() { return _event->EventStateChanged(); }
 

@@ -25,7 +25,7 @@ public:
     std::uint32_t FinishDate() const override;
     std::string FormattedMoves() const override;
     bool WasBannerShown() const override;
-    bool HasBannerData() const override;
+    std::optional<WaterSortBannerSprites> BannerData() override;
     Base::Event<>& StateChanged() override;
     Base::Event<>* MovesChanged() override;
     std::optional<Engine::Color> ThemeColor(std::string_view key, bool fromBannerThemes) const override;

@@ -81,6 +81,8 @@ void BuildTopRow(WaterSortEventBanner& banner, GameObject* root, const Sizes& s,
     Engine::TextComponent* timerText = nullptr;
     Engine::Image* timerIcon = nullptr;
     GameObject* timerChip = ChipAt("Timer", top, false, Clock, s, looks, &timerText, &timerIcon);
+    banner._timerImage = timerIcon;
+    banner._timerContentImage = timerChip->GetComponent<Engine::Image>();
     banner._timerParentRect = timerChip->rectTransform();
     banner._timerContent = timerChip;
     auto* timer = timerChip->AddComponent<Core::CommonUiTimer>();
@@ -92,6 +94,8 @@ void BuildTopRow(WaterSortEventBanner& banner, GameObject* root, const Sizes& s,
     Engine::TextComponent* movesText = nullptr;
     Engine::Image* movesIcon = nullptr;
     GameObject* movesChip = ChipAt("Moves", top, true, Water, s, looks, &movesText, &movesIcon);
+    banner._currencyImage = movesIcon;
+    banner._currencyCountContentImage = movesChip->GetComponent<Engine::Image>();
     banner._currencyParentRect = movesChip->rectTransform();
     banner._currencyContent = movesChip;
     auto* moves = movesChip->AddComponent<WaterSortEventBannerCurrencyConfigurator>();
@@ -112,7 +116,7 @@ GameObject* BuildBanner(const WaterSortEventBanner::EventSource& events, Engine:
     banner->_themedColors = looks;
     banner->_themedStates = root->AddComponent<Core::CommonEventsThemedStateList>();
 
-    Fill(root, Color::white(), true);
+    banner->_backgroundImage = Fill(root, Color::white(), true);
     auto* gradient = root->AddComponent<UiElements::UIGradient>();
     gradient->SetColors(Top, Bottom);
     auto* themedGradient = root->AddComponent<WaterSortEventGradient>();
@@ -122,15 +126,18 @@ GameObject* BuildBanner(const WaterSortEventBanner::EventSource& events, Engine:
     banner->_backgroundGradient = themedGradient;
 
     GameObject* plant = Node("Plant", root->transform(), {0.02f, 0.08f}, {0.2f, 0.7f});
-    looks->Add(Themed(Fill(plant, Plant), "um_ev_sort_banner_plant"));
+    banner->_plantImage = Fill(plant, Plant);
+    looks->Add(Themed(banner->_plantImage.Get(), "um_ev_sort_banner_plant"));
 
     banner->_localizedTexts.emplace_back(EventText(Node("Title", root->transform(), {0.22f, 0.4f}, {0.62f, 0.72f}),
                                                    "um_sort_title", s.Title, TextAlignmentOptions::Left));
 
     GameObject* defaultContent = Node("Default", root->transform(), {0, 0}, {1, 1});
     banner->_defaultContent = defaultContent;
-    GameObject* play = Node("Play", defaultContent->transform(), {0.8f, 0.12f}, {0.8f, 0.62f}, {72, 0});
-    Fill(play, Play, true);
+    // Anchored at the right edge, it grows to the left with its text.
+    GameObject* play = Node("Play", defaultContent->transform(), {0.97f, 0.12f}, {0.97f, 0.62f}, {72, 0});
+    play->rectTransform()->SetPivot({1, 0.5f});
+    banner->_playButtonImage = Fill(play, Play, true);
     auto* button = play->AddComponent<Engine::Button>();
     button->SetTransition(Engine::Selectable::Transition::ColorTint);
     banner->_button = button;

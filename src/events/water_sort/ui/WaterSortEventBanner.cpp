@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/image/Image.h"
 #include "engine/ui/Button.h"
 #include "events/framework/api/IEventBannerHolder.h"
 #include "events/framework/records/DateTimeExt.h"
@@ -22,6 +23,12 @@ namespace {
 constexpr std::uint32_t EventType = WaterSortConstants::EventTypeId;
 // The fit routine's step, in real seconds.
 constexpr float FitStep = 0.1f;
+
+void SetSprite(const Engine::Handle<Engine::Image>& image, const std::shared_ptr<Engine::Sprite>& sprite) {
+    if (Engine::Image* shown = image.Get(); shown && sprite) {
+        shown->SetSprite(sprite);
+    }
+}
 
 void SetActive(const Engine::Handle<Engine::GameObject>& group, bool active) {
     if (Engine::GameObject* object = group.Get()) {
@@ -51,6 +58,15 @@ void WaterSortEventBanner::DescribeCopy(Engine::CopyDescription<WaterSortEventBa
         .Reference(&WaterSortEventBanner::_themedColors)
         .Reference(&WaterSortEventBanner::_themedStates)
         .Reference(&WaterSortEventBanner::_localizedTexts)
+        .Reference(&WaterSortEventBanner::_backgroundImage)
+        .Reference(&WaterSortEventBanner::_playButtonImage)
+        .Reference(&WaterSortEventBanner::_currencyCountContentImage)
+        .Reference(&WaterSortEventBanner::_timerContentImage)
+        .Reference(&WaterSortEventBanner::_backgroundShadowImage)
+        .Reference(&WaterSortEventBanner::_backgroundBottomImage)
+        .Reference(&WaterSortEventBanner::_currencyImage)
+        .Reference(&WaterSortEventBanner::_timerImage)
+        .Reference(&WaterSortEventBanner::_plantImage)
         .Field(&WaterSortEventBanner::_events);
 }
 
@@ -114,6 +130,7 @@ void WaterSortEventBanner::UpdateView() {
             return live ? live->ThemeColor(key, fromBanner) : std::nullopt;
         });
     }
+    ApplySprites(*ev);
     if (WaterSortEventBannerPlayButtonConfigurator* play = _playButtonConfigurator.Get()) {
         play->Configure();
     }
@@ -132,6 +149,21 @@ void WaterSortEventBanner::UpdateView() {
     }
     UpdateTimers(*ev);
     StartFit();
+}
+
+void WaterSortEventBanner::ApplySprites(IWaterSortBannerEvent& ev) {
+    const auto sprites = ev.BannerData();
+    if (!sprites) {
+        return;
+    }
+    for (const auto* circled : {&_backgroundImage, &_playButtonImage, &_timerContentImage, &_currencyCountContentImage}) {
+        SetSprite(*circled, sprites->CircleImage);
+    }
+    SetSprite(_backgroundShadowImage, sprites->BackgroundShadow);
+    SetSprite(_backgroundBottomImage, sprites->BottomBackgroundImage);
+    SetSprite(_plantImage, sprites->PlantIcon);
+    SetSprite(_timerImage, sprites->TimerIcon);
+    SetSprite(_currencyImage, sprites->CurrencyIcon);
 }
 
 void WaterSortEventBanner::UpdateTimers(IWaterSortBannerEvent& ev) {
@@ -165,7 +197,7 @@ void WaterSortEventBanner::TimerElapsed() {
 
 void WaterSortEventBanner::Show(std::function<void()> onDone) {
     const auto ev = Event();
-    if (!ev || !ev->HasBannerData()) {
+    if (!ev || !ev->BannerData()) {
         HideWithoutEvent(std::move(onDone));
         return;
     }

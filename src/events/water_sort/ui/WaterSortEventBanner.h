@@ -16,6 +16,7 @@
 namespace Corvane::Engine {
 class Button;
 class GameObject;
+class Image;
 class RectTransform;
 } // namespace Corvane::Engine
 namespace Corvane::Tallyrun::Events::Core {
@@ -68,6 +69,15 @@ public:
     Engine::Handle<Core::CommonEventsThemedColorList> _themedColors;
     Engine::Handle<Core::CommonEventsThemedStateList> _themedStates;
     std::vector<Engine::Handle<Core::CommonEventsLocalizedTextText>> _localizedTexts;
+    Engine::Handle<Engine::Image> _backgroundImage;
+    Engine::Handle<Engine::Image> _playButtonImage;
+    Engine::Handle<Engine::Image> _currencyCountContentImage;
+    Engine::Handle<Engine::Image> _timerContentImage;
+    Engine::Handle<Engine::Image> _backgroundShadowImage;
+    Engine::Handle<Engine::Image> _backgroundBottomImage;
+    Engine::Handle<Engine::Image> _currencyImage;
+    Engine::Handle<Engine::Image> _timerImage;
+    Engine::Handle<Engine::Image> _plantImage;
     EventSource _events;
 
     std::string BannerType() const override { return _bannerType; }
@@ -87,6 +97,7 @@ protected:
 
 private:
     std::shared_ptr<IWaterSortBannerEvent> Event() const;
+    void ApplySprites(IWaterSortBannerEvent& ev);
     void UpdateTimers(IWaterSortBannerEvent& ev);
     void TimerElapsed();
     void OnClick();

@@ -4,11 +4,11 @@
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/water_sort/WaterSortConstants.h"
 #include "events/water_sort/event/WaterSortEvent.h"
+#include "events/water_sort/module/WaterSortBannerTemplate.h"
 #include "events/water_sort/module/WaterSortController.h"
 #include "l10n/LocalizationFiles.h"
 #include "l10n/TextAsset.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
@@ -66,9 +66,8 @@ void WaterSortEventTexts::Add(std::uint32_t eventId, bool isBanner, const std::s
     }
     // The package its validator checked: the one the event uses now.
     using Type = Core::Records::EventPackageType;
-    const auto type = static_cast<std::uint32_t>(isBanner ? Type::Banner : Type::Localization);
-    const auto package = std::ranges::find(packages->Current, type, &Core::Records::MasterConfigEventPackage::PackageType);
-    const auto bytes = package == packages->Current.end() ? std::nullopt : bundles->LoadBytes(*package, eventId, path);
+    const auto* package = PackageInUse(*packages, isBanner ? Type::Banner : Type::Localization);
+    const auto bytes = package ? bundles->LoadBytes(*package, eventId, path) : std::nullopt;
     const auto files = bytes ? FilesOf(*bytes, path) : nullptr;
     if (!files) {
         Log::Write(Log::LogType::Warning,
