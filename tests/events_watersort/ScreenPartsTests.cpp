@@ -7,7 +7,13 @@
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
+#include "core/runtime/CTime.h"
+#include "events/framework/records/DateTimeExt.h"
+#include "events/framework/timers/EventsTimerBehaviour.h"
+#include "events/framework/ui/timer/CommonUiTimer.h"
+#include "events/water_sort/ui/IWaterSortScreenTimerEvent.h"
 #include "events/water_sort/ui/WaterSortEventScreenCurrencyConfigurator.h"
+#include "events/water_sort/ui/WaterSortEventScreenTimer.h"
 #include "events/water_sort/ui/WaterSortMovesIncomeAnimation.h"
 #include "ui/helpers/TemplateParts.h"
 
@@ -148,6 +154,88 @@ TEST_F(MovesCounter, ASecondChangeCompletesTheRunningPulseFirst) {
     EXPECT_TRUE(counter->IsPulsing());
     harness.Step(50, Frame);
     EXPECT_EQ(Text().text(), "14");
+}
+
+class TimerEvent final : public IWaterSortScreenTimerEvent {
+public:
+    std::uint32_t EventId() const override { return 7; }
+    std::uint32_t FinishDate() const override { return Finish; }
+    bool IsFinishedNotCompleted() const override { return TimedOut; }
+    Base::Event<>& StateChanged() override { return Changed; }
+    Core::EventsTimerBehaviour* Timers() override { return &Core::EventsTimerBehaviour::Instance(); }
+    Core::SubControllerLocalization* Texts() override { return nullptr; }
+
+    std::uint32_t Finish = 0;
+    bool TimedOut = false;
+    Base::Event<> Changed;
+};
+
+class ScreenTimer : public ::testing::Test {
+protected:
+    ScreenTimer() {
+        using namespace UI::TemplateParts;
+        Corvane::Core::CTime::SetUtcNow(Start);
+        Engine::GameObject* root = Node("Timer", Engine::GameObject::Create("Header")->transform(), {0, 0}, {1, 1});
+        auto* countdown = root->AddComponent<Core::CommonUiTimer>();
+        countdown->_root = root->rectTransform();
+        Engine::TextComponent* text = Label(Node("Text", root->transform(), {0, 0}, {1, 1}), 20,
+                                            Engine::Color::white(), Engine::TextAlignmentOptions::Left);
+        countdown->_text.Text = text;
+        countdown->_textRt = text->rectTransform();
+        timer = root->AddComponent<WaterSortEventScreenTimer>();
+        timer->_root = root->rectTransform();
+        timer->_timer = countdown;
+    }
+    void Show(std::int64_t secondsLeft) {
+        event->Finish = static_cast<std::uint32_t>(
+            Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now()) + secondsLeft);
+        timer->Initialize(event);
+        timer->OnShow();
+        harness.Step();
+    }
+    bool Shown() const { return timer->_root.Get()->gameObject()->activeSelf() && timer->_timer.Get()->IsRunning(); }
+    std::string Text() const { return timer->_timer.Get()->_text.Text.Get()->text(); }
+
+    const Corvane::Core::DateTime Start{2024, 3, 1, 8, 0, 0, Corvane::Core::DateTimeKind::Utc};
+    Engine::HeadlessHarness harness;
+    std::shared_ptr<TimerEvent> event = std::make_shared<TimerEvent>();
+    WaterSortEventScreenTimer* timer = nullptr;
+};
+
+TEST_F(ScreenTimer, ItCountsInDaysAndHoursAboveADayAndInMinutesAndSecondsBelowAnHour) {
+    struct Case {
+        std::int64_t Left;
+        const char* Text; // without the event's unit texts
+    };
+    for (const Case c : {Case{(2 * 24 + 5) * 3600 + 600, "2 05"}, Case{59 * 60 + 30, "59 30"}}) {
+        SCOPED_TRACE(c.Text);
+        Show(c.Left);
+        EXPECT_TRUE(Shown());
+        EXPECT_EQ(Text(), c.Text);
+    }
+}
+
+TEST_F(ScreenTimer, ATimeOutHidesItWhileACompletedEventKeepsItUntilTheManualHide) {
+    Show(3600);
+    event->Changed.Invoke();
+    EXPECT_TRUE(Shown()) << "finished by completing the sequence";
+    timer->ManualHide();
+    EXPECT_FALSE(Shown());
+    Show(3600);
+    event->TimedOut = true;
+    event->Changed.Invoke();
+    EXPECT_FALSE(Shown());
+}
+
+TEST_F(ScreenTimer, TheFinishTimeStopsAndHidesItAndAPastOneNeverStartsIt) {
+    Show(-1);
+    EXPECT_FALSE(Shown());
+    EXPECT_FALSE(timer->_root.Get()->gameObject()->activeSelf());
+    Show(90);
+    ASSERT_TRUE(Shown());
+    Corvane::Core::CTime::SetUtcNow(Start.AddSeconds(91));
+    Core::EventsTimerBehaviour::Instance().CheckAll();
+    EXPECT_FALSE(Shown());
 }
 
 } // namespace
