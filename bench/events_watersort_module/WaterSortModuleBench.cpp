@@ -32,7 +32,7 @@ Package PackageOf(std::uint32_t type, std::uint32_t id) {
 }
 
 // Resources and assets by name, as the downloaded packages give them.
-class MemoryPackages final : public Core::ICommonEventPackages, public WaterSort::IWaterSortBundles {
+class MemoryPackages final : public Core::ICommonEventPackages, public Core::ICommonEventBundles {
 public:
     std::map<std::string, Bytes, std::less<>> Items;
 
@@ -52,7 +52,14 @@ public:
     std::optional<Bytes> LoadBytes(const Package&, std::uint32_t, const std::string& name) override {
         return GetCvrResourceBytes(0, 0, name);
     }
-    bool Holds(const Package&, std::uint32_t, const std::string& path) override { return Items.contains(path); }
+    bool TryCheckResourcesExists(const Package&, std::uint32_t, std::map<std::string, bool>& resources) override {
+        for (auto& [name, held] : resources) {
+            held = Items.contains(name);
+        }
+        return true;
+    }
+    bool HasViewTemplate(const std::string&) const override { return true; }
+    void UnloadUnusedAssets() override {}
 
     void PutJson(const std::string& name, const nlohmann::json& json) {
         const std::string text = json.dump();

@@ -22,6 +22,7 @@ namespace {
 
 const std::string GameWindow = "WindowsCanvas/GameWindowView(Clone)/";
 const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
+const std::string Banner = MainMenu + "Content/Banners/BannerStrip/Viewport/Content/EventBannerHolder/WaterSortBanner";
 const std::string Wallet = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/WalletCard(Clone)";
 const std::string CollectBadge =
     "WindowsCanvas/WalletsCollect(Clone)/SafeArea/Items/ItemsParent/RowTemplate(Clone)/RewardBadge(Clone)";
@@ -112,6 +113,46 @@ TEST_F(WaterSortProgram, ASeededEventStartsAndEachWonGameCreditsItsMovesShownInT
         EXPECT_NE(credits[game].find("\"value\":3"), std::string::npos) << credits[game];
     }
     EXPECT_NE(credits[2].find("\"currency_count\":26"), std::string::npos) << credits[2];
+}
+
+// The seeded event's card stands in the main menu's banner strip with its
+// texts, the package's first moves, a countdown and a play button a player
+// can press.
+TEST_F(WaterSortProgram, TheSeededEventsBannerStandsInTheMenuStripAndItsPlayButtonTakesAPress) {
+    Seed();
+    const auto outcome =
+        Play("step 60\n" + Tree("menu.json") + Press(Banner + "/Default/Play", 30) + Tree("pressed.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json menu = Read("menu.json");
+    const nlohmann::json* banner = Find(menu, Banner);
+    ASSERT_NE(banner, nullptr) << outcome.Out;
+    EXPECT_TRUE(banner->value("active", true));
+    struct Shown {
+        const char* Part;
+        const char* Text;
+        const char* Why;
+    };
+    const Shown parts[] = {
+        {"/TopContent/Moves/Text", "20", "the sequence's first moves"},
+        {"/TopContent/Timer/Text", "6d 23h", "the countdown to the event's end, in the banner's units"},
+        {"/Title", "Water sort", "the banner bundle's texts"},
+        {"/Default/Play/Label", "Play", "the banner bundle's texts"},
+    };
+    for (const Shown& part : parts) {
+        const nlohmann::json* shown = Find(menu, Banner + part.Part);
+        ASSERT_NE(shown, nullptr) << part.Part;
+        EXPECT_EQ(shown->value("text", ""), part.Text) << part.Why;
+    }
+    EXPECT_EQ(Find(menu, Banner + "/Completed"), nullptr) << "the running event's completed content is hidden";
+    // The event's screen is not in the game yet: the press is heard (the
+    // banner's click is reported) and the menu stays.
+    EXPECT_NE(Find(Read("pressed.json"), Banner), nullptr);
+    const auto clicks = Sent("lo_banner_click");
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_NE(clicks[0].find("ws_banner"), std::string::npos) << clicks[0];
+    const auto onboarding = Sent("lo_onboarding");
+    EXPECT_FALSE(onboarding.empty() || onboarding.back().find("\"1a\"") == std::string::npos)
+        << "a first contact from the banner";
 }
 
 TEST_F(WaterSortProgram, TheRemoteSwitchKeepsTheModuleFromItsFiles) {

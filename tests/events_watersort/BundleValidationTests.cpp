@@ -1,9 +1,13 @@
 #include "ModuleFixtures.h"
 #include "events/water_sort/module/WaterSortBannerTemplate.h"
+#include "events/water_sort/module/WaterSortController.h"
+#include "events/water_sort/ui/SubControllerUi.h"
+#include "fakes/FakeConfigController.h"
 #include "events/water_sort/validation/WaterSortBundleValidators.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 namespace {
@@ -32,8 +36,10 @@ public:
         }
         return true;
     }
-    bool HasViewTemplate(const std::string&) const override { return false; }
+    bool HasViewTemplate(const std::string& name) const override { return Views.contains(name); }
     void UnloadUnusedAssets() override {}
+
+    std::set<std::string> Views;
 };
 
 class BundleValidation : public ModuleFiles {
@@ -237,15 +243,14 @@ TEST_F(BundleValidation, TheBannerTemplateComesFromThePackageInUse) {
          "path", "path is null or empty"},
         {"no bundles", [](BannerEvent&, bool& b) { b = false; }, false, std::nullopt, "_controller.Packages",
          "_controller.Packages is null"},
-        {"a view the package lacks", [](BannerEvent&, bool&) {}, false, std::nullopt, "", ""},
+        {"a view no template builds", [](BannerEvent&, bool&) {}, false, std::nullopt, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         analytics->Clear();
-        bundles.Assets.clear();
-        if (std::string_view(c.name) != "a view the package lacks") {
-            bundles.Put("ws_banner_phone");
-            bundles.Put("ws_banner_tablet");
+        bundles.Views.clear();
+        if (std::string_view(c.name) != "a view no template builds") {
+            bundles.Views = {"ws_banner_phone", "ws_banner_tablet"};
         }
         BannerEvent event;
         bool withBundles = true;
@@ -265,6 +270,67 @@ TEST_F(BundleValidation, TheBannerTemplateComesFromThePackageInUse) {
     }
     analytics->Clear();
     EXPECT_FALSE(GetBannerTemplate(nullptr, &bundles, false));
+    ASSERT_EQ(Named("game_handled_exception").size(), 1u);
+    EXPECT_EQ(Named("game_handled_exception")[0].Param("message"), "ev == null");
+}
+
+// The banner's settings asset, read through the module's door from the
+// banner package in use.
+TEST_F(BundleValidation, TheBannerSettingsComeFromThePackageInUseAndBadInputIsReported) {
+    Fakes::FakeConfigController config;
+    WaterSortControllerInitializationData data{config, std::nullopt, true, nullptr};
+    data.Bundles = &bundles;
+    WaterSortController controller(std::move(data));
+    const SubControllerUi ui(controller);
+    struct Case {
+        const char* name;
+        std::function<void(BannerEvent&)> change;
+        bool isTablet;
+        std::optional<std::string> plant; // the settings' plant picture; none: no settings
+        std::string object;               // of the report; "": none
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"the phone's settings", [](BannerEvent&) {}, false, "plant_phone", "", ""},
+        {"a tablet with settings of its own", [](BannerEvent&) {}, true, "plant_tablet", "", ""},
+        {"a tablet without: the phone's",
+         [](BannerEvent& e) { e.Banner->BannerTabletSettingsPath.clear(); }, true, "plant_phone", "", ""},
+        {"settings without pictures", [](BannerEvent& e) { e.Banner->BannerPhoneSettingsPath = "bare"; }, false, "",
+         "", ""},
+        {"no settings asset", [](BannerEvent& e) { e.Banner->BannerPhoneSettingsPath = "gone"; }, false,
+         std::nullopt, "", ""},
+        {"no banner data", [](BannerEvent& e) { e.Banner.reset(); }, false, std::nullopt, "", ""},
+        {"no banner package in use", [](BannerEvent& e) { e.Meta.PackagesData->Current.pop_back(); }, false,
+         std::nullopt, "", ""},
+        {"no record", [](BannerEvent& e) { e.HasMeta = false; }, false, std::nullopt, "ev.Config", "ev.Config == null"},
+        {"no package list", [](BannerEvent& e) { e.Meta.PackagesData.reset(); }, false, std::nullopt,
+         "ev.Config.Packages", "ev.Config.Packages == null"},
+    };
+    bundles.Put("settings_phone", {{"PlantIcon", "plant_phone"}});
+    bundles.Put("settings_tablet", {{"PlantIcon", "plant_tablet"}});
+    bundles.Put("bare", Json::object());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        analytics->Clear();
+        BannerEvent event;
+        event.Banner->BannerPhoneSettingsPath = "settings_phone";
+        event.Banner->BannerTabletSettingsPath = "settings_tablet";
+        c.change(event);
+        const auto settings = ui.GetBannerSettings(&event, c.isTablet);
+        EXPECT_EQ(settings ? std::optional(settings->PlantIcon) : std::nullopt, c.plant);
+        if (settings) {
+            EXPECT_EQ(settings->CircleImage, "") << "a picture not named keeps the template's";
+        }
+        const auto reports = Named("game_handled_exception");
+        ASSERT_EQ(reports.size(), c.object.empty() ? 0u : 1u);
+        if (!c.object.empty()) {
+            EXPECT_EQ(reports[0].Param("source"), "GetBannerSettings");
+            EXPECT_EQ(reports[0].Param("object"), c.object);
+            EXPECT_EQ(reports[0].Param("message"), c.message);
+        }
+    }
+    analytics->Clear();
+    EXPECT_FALSE(ui.GetBannerSettings(nullptr, false));
     ASSERT_EQ(Named("game_handled_exception").size(), 1u);
     EXPECT_EQ(Named("game_handled_exception")[0].Param("message"), "ev == null");
 }

@@ -245,6 +245,10 @@ TEST_F(WaterSortUi, OnlyAKnownEventThatMayShowItsFullUiHasATitleOrAScreen) {
     controller->SetUi(std::make_shared<SubControllerUi>(*controller));
     events[0]->FullUi = true;
     EXPECT_EQ(controller->ProviderUi().GetEventTitle(7), "Water sort");
+    // The controller's opener asks the door, which once asked it back for ever.
+    events[0]->Meta.SetFlag(WaterSortEventFlags::ConditionsPassed);
+    EXPECT_FALSE(controller->OpenEventScreen(*events[0], "g_event_banner_active")) << "no screen in the game yet";
+    EXPECT_FALSE(controller->ProviderUi().OpenEventScreen(7, "g_deeplink"));
 }
 
 TEST_F(WaterSortUi, PopupTurnsWalkTheEventsInListOrderAndStopAtTheFirstThatShows) {

@@ -67,6 +67,24 @@ Base::Result<WaterSortEventBannerData, WaterSortAssetFailure> ReadBannerData(std
     return data;
 }
 
+Base::Result<WaterSortEventBannerSettings, WaterSortAssetFailure> ReadBannerSettings(std::span<const std::uint8_t> bytes) {
+    const auto json = Parse(bytes);
+    if (!json) {
+        return Bad("the banner settings are not a JSON object");
+    }
+    WaterSortEventBannerSettings settings;
+    const std::pair<const char*, std::string*> sprites[] = {
+        {"BackgroundShadow", &settings.BackgroundShadow}, {"BottomBackgroundImage", &settings.BottomBackgroundImage},
+        {"PlantIcon", &settings.PlantIcon},               {"CurrencyIcon", &settings.CurrencyIcon},
+        {"CircleImage", &settings.CircleImage},           {"TimerIcon", &settings.TimerIcon}};
+    for (const auto& [name, into] : sprites) {
+        if (!Text(*json, name, *into)) {
+            return Bad(std::string(name) + " is not a text");
+        }
+    }
+    return settings;
+}
+
 Base::Result<WaterSortEventBundleData, WaterSortAssetFailure> ReadBundleData(std::span<const std::uint8_t> bytes) {
     const auto json = Parse(bytes);
     if (!json) {

@@ -30,6 +30,18 @@ struct WaterSortEventBannerData {
     }
 };
 
+// The banner's settings asset (the banner data's settings path): the
+// bundle's names of the banner's six pictures; an empty name keeps the
+// template's own.
+struct WaterSortEventBannerSettings {
+    std::string BackgroundShadow;
+    std::string BottomBackgroundImage;
+    std::string PlantIcon;
+    std::string CurrencyIcon;
+    std::string CircleImage;
+    std::string TimerIcon;
+};
+
 // "WaterSortEventBundleData.asset" of the resources bundle.
 struct WaterSortEventBundleData {
     std::string UiSceneSettingsPath;
@@ -55,6 +67,7 @@ namespace WaterSortEventAssets {
 // The message says what is wrong, for a content author.
 Base::Result<WaterSortEventBannerData, WaterSortAssetFailure> ReadBannerData(std::span<const std::uint8_t> json);
 Base::Result<WaterSortEventBundleData, WaterSortAssetFailure> ReadBundleData(std::span<const std::uint8_t> json);
+Base::Result<WaterSortEventBannerSettings, WaterSortAssetFailure> ReadBannerSettings(std::span<const std::uint8_t> json);
 } // namespace WaterSortEventAssets
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

@@ -5,6 +5,8 @@
 #include "events/framework/api/EventPlayRequest.h"
 #include "events/water_sort/module/WaterSortController.h"
 #include "events/water_sort/ui/SubControllerUi.h"
+#include "events/water_sort/ui/WaterSortBannerView.h"
+#include "events/water_sort/ui/WaterSortEventTexts.h"
 #include "events/water_sort/ui/WaterSortFeatureWinScreenWidgets.h"
 #include "events/water_sort/ui/WaterSortRewardedAdButton.h"
 #include "platform/api/IConfigController.h"
@@ -41,13 +43,23 @@ EventModuleInstalled InstallWaterSort(::Corvane::Core::ContextBase& context, con
         adverts = Platform::WaterSortAdvertiseController::Create(*ads);
         Corvane::Core::DI::BindService<Platform::WaterSortAdvertiseController>(context, adverts);
     }
+    // The events' texts go with the controller, which is let go first.
+    struct Module {
+        WaterSortEventTexts Texts;
+        std::unique_ptr<WaterSortController> Controller;
+    };
+    auto module = std::make_shared<Module>();
     WaterSortControllerInitializationData data{*config, std::nullopt, true, nullptr};
     data.Adverts = adverts.get();
     // The context keeps the rewarded flow until the process ends.
     data.Rewarded = RewardedOf(context).get();
-    auto controller = std::make_shared<WaterSortController>(std::move(data));
+    data.Registrations = &module->Texts;
+    module->Controller = std::make_unique<WaterSortController>(std::move(data));
+    module->Texts.Bind(*module->Controller);
+    std::shared_ptr<WaterSortController> controller(module, module->Controller.get());
     controller->SetWinScreenWidgets(MakeWinScreenWidgets(*controller));
     controller->SetUi(std::make_shared<SubControllerUi>(*controller));
+    RegisterBanner(controller);
     RegisterWaterSortRewardedAdButton();
     Corvane::Core::DI::BindService<WaterSortController>(context, controller);
 

@@ -2,7 +2,6 @@
 
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
 #include "events/water_sort/assets/WaterSortEventAssets.h"
-#include "events/water_sort/validation/WaterSortBundleValidators.h"
 
 #include <algorithm>
 #include <string_view>
@@ -19,22 +18,37 @@ std::nullopt_t Refused(std::string_view object, std::string_view message) {
 
 } // namespace
 
-std::optional<WaterSortBannerTemplate> GetBannerTemplate(IWaterSortEvent* ev, Core::ICommonEventBundles* bundles,
-                                                         bool isTablet) {
+const WaterSortEventPackagesDataModel* PackagesInUse(IWaterSortEvent* ev, std::string_view source) {
+    const auto refuse = [source](std::string_view object, std::string_view message) {
+        WaterSortAnalytics::HandledException(source, object, message, Core::Analytics::ExceptionReason::invalid_value);
+        return nullptr;
+    };
     if (!ev) {
-        return Refused("ev", "ev == null");
+        return refuse("ev", "ev == null");
     }
     const WaterSortEventMetaDataModel* meta = ev->MetaData();
     if (!meta) {
-        return Refused("ev.Config", "ev.Config == null");
+        return refuse("ev.Config", "ev.Config == null");
     }
     if (!meta->PackagesData) {
-        return Refused("ev.Config.Packages", "ev.Config.Packages == null");
+        return refuse("ev.Config.Packages", "ev.Config.Packages == null");
     }
-    const auto& current = meta->PackagesData->Current;
-    const auto banner = std::ranges::find(current, static_cast<std::uint32_t>(Core::Records::EventPackageType::Banner),
-                                          &Core::Records::MasterConfigEventPackage::PackageType);
-    if (banner == current.end()) {
+    return meta->PackagesData.get();
+}
+
+const Core::Records::MasterConfigEventPackage* PackageInUse(const WaterSortEventPackagesDataModel& packages,
+                                                            Core::Records::EventPackageType type) {
+    const auto& current = packages.Current;
+    const auto found = std::ranges::find(current, static_cast<std::uint32_t>(type),
+                                         &Core::Records::MasterConfigEventPackage::PackageType);
+    return found == current.end() ? nullptr : &*found;
+}
+
+std::optional<WaterSortBannerTemplate> GetBannerTemplate(IWaterSortEvent* ev, Core::ICommonEventBundles* bundles,
+                                                         bool isTablet) {
+    const WaterSortEventPackagesDataModel* packages = PackagesInUse(ev, "GetBannerTemplate");
+    const auto* banner = packages ? PackageInUse(*packages, Core::Records::EventPackageType::Banner) : nullptr;
+    if (!banner) {
         return std::nullopt;
     }
     const WaterSortEventBannerData* data = ev->BannerBundleData();
@@ -48,7 +62,8 @@ std::optional<WaterSortBannerTemplate> GetBannerTemplate(IWaterSortEvent* ev, Co
     if (!bundles) {
         return Refused("_controller.Packages", "_controller.Packages is null");
     }
-    if (!BundleHolds(*bundles, *banner, ev->EventId(), path)) {
+    // Views are builders of the game that the bundle names.
+    if (!bundles->HasViewTemplate(path)) {
         return std::nullopt;
     }
     return WaterSortBannerTemplate{*banner, path};

@@ -34,7 +34,7 @@ public:
     std::uint32_t EventTypeId() const override;
     std::string Version() const override;
     std::string ModuleDirectory() const override;
-    Core::IEventTypeProviderBanner& ProviderBanner() override { return _quiet; }
+    Core::IEventTypeProviderBanner& ProviderBanner() override { return _banners ? *_banners : _quiet; }
     Core::IEventTypeProviderUi& ProviderUi() override { return _ui ? *_ui : _quiet; }
     Core::IEventTypeProviderLevels& ProviderLevels() override { return _quiet; }
     Core::IEventTypeProviderEventsStates& ProviderEventsStates() override { return _events; }
@@ -58,6 +58,15 @@ public:
     Core::SubControllerUi* Ui() const { return CoreInitializationData().Ui; }
     // The framework's texts; null before Initialize.
     Core::SubControllerLocalization* Localization() const { return CoreInitializationData().Localization; }
+    // The framework's themes and shared timers; null before Initialize.
+    Core::SubControllerThemes* Themes() const { return CoreInitializationData().Themes; }
+    Core::EventsTimerBehaviour* Timers() const { return CoreInitializationData().Timers; }
+    // The menu banners of the events, made by the game's presentation side;
+    // until then none.
+    void SetBanners(std::shared_ptr<Core::IEventTypeProviderBanner> banners) { _banners = std::move(banners); }
+    // Null when the framework handed no packages sub-controller, unless the
+    // game handed its own.
+    Core::ICommonEventBundles* Bundles();
 
     SubControllerCommonData& CommonData() { return _commonData; }
     // The event's adverts, under the remote switches.
@@ -87,8 +96,6 @@ private:
                                                           std::string_view textKey) const;
     // Null when the framework handed no packages sub-controller.
     Core::ICommonEventPackages* Packages();
-    // Null likewise, unless the game handed its own.
-    Core::ICommonEventBundles* Bundles();
     std::shared_ptr<WaterSortEvent> MakeEvent(const Core::Records::MasterConfigEvent& config,
                                               std::shared_ptr<WaterSortEventMetaDataModel> meta);
     // A terminated event leaves the processor at once, but it asks from
@@ -106,6 +113,7 @@ private:
     SubControllerSounds _sounds;
     SubControllerRewarded _rewarded;
     std::shared_ptr<Core::IEventTypeProviderUi> _ui;
+    std::shared_ptr<Core::IEventTypeProviderBanner> _banners;
     std::shared_ptr<Core::IEventTypeFeatureWinScreenWidgets> _winScreenWidgets;
     std::optional<Core::SubControllerPackagesDoor> _packagesDoor;
     std::optional<Core::CommonEventPackagesBundles> _bundles;

@@ -5,6 +5,7 @@
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/water_sort/WaterSortConstants.h"
 #include "events/water_sort/analytics/WaterSortAnalyticsSource.h"
+#include "events/water_sort/module/WaterSortBannerTemplate.h"
 #include "events/water_sort/module/WaterSortController.h"
 
 #include <algorithm>
@@ -63,9 +64,28 @@ bool SubControllerUi::TryShowPopupOnWinScreen(std::function<void()> onPopupClose
     });
 }
 
-bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, const std::string& placement) {
-    IWaterSortEvent* ev = FindEvent(eventId);
-    return ev && _controller->OpenEventScreen(*ev, placement);
+bool SubControllerUi::OpenEventScreen(std::uint32_t /*eventId*/, const std::string& /*placement*/) {
+    // The event screen comes with the module's screens: until then nothing
+    // opens. The controller's opener, which checks the event, asks here, so
+    // this must not ask it back.
+    return false;
+}
+
+std::optional<WaterSortEventBannerSettings> SubControllerUi::GetBannerSettings(IWaterSortEvent* ev,
+                                                                             bool isTablet) const {
+    const WaterSortEventPackagesDataModel* packages = PackagesInUse(ev, "GetBannerSettings");
+    const auto* banner = packages ? PackageInUse(*packages, Core::Records::EventPackageType::Banner) : nullptr;
+    const WaterSortEventBannerData* data = banner ? ev->BannerBundleData() : nullptr;
+    Core::ICommonEventBundles* bundles = _controller->Bundles();
+    if (!data || !bundles) {
+        return std::nullopt;
+    }
+    const auto bytes = bundles->LoadBytes(*banner, ev->EventId(), data->GetBannerDataPath(isTablet));
+    if (!bytes) {
+        return std::nullopt;
+    }
+    auto settings = WaterSortEventAssets::ReadBannerSettings(*bytes);
+    return settings ? std::optional(std::move(*settings)) : std::nullopt;
 }
 
 bool SubControllerUi::ShowAlertPopupInternal(IWaterSortEvent& ev, Core::Analytics::EventsAlertPopupType type,

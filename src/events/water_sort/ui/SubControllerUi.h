@@ -2,6 +2,7 @@
 
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/contract/EventTypeProviders.h"
+#include "events/water_sort/assets/WaterSortEventAssets.h"
 
 #include <cstdint>
 #include <functional>
@@ -56,7 +57,8 @@ public:
     // the walk with true.
     bool TryShowPopup(std::function<void()> onPopupClosed) override;
     bool TryShowPopupOnWinScreen(std::function<void()> onPopupClosed) override;
-    // False for an event id the processor does not hold.
+    // The screen comes with the module's screens: until then false. The
+    // controller's OpenEventScreen checks the event first.
     bool OpenEventScreen(std::uint32_t eventId, const std::string& placement) override;
 
     // Alerts: button 1 plays the click and runs `onButton1` at once;
@@ -71,6 +73,13 @@ public:
     bool OpenLoadingScreenInternal(IWaterSortEvent& ev, std::function<void()> onClose);
     void RequestShowPopup();
     void ReturnToWinScreen();
+
+    // The banner settings of the banner package `ev` uses now (the tablet's
+    // on a tablet when the banner data names them). No event, record or
+    // package list is reported (source "GetBannerSettings") and answers
+    // none; no banner package, banner data or readable asset answers none
+    // quietly.
+    std::optional<WaterSortEventBannerSettings> GetBannerSettings(IWaterSortEvent* ev, bool isTablet) const;
 
     // The counter text of the event's texts; without texts the plain number.
     std::string GetFormattedValue(std::uint32_t eventId, std::uint32_t value, bool withPlus) const;

@@ -1,0 +1,123 @@
+// The counter text of the water sort views (per counter change and per
+// landing token of the rewarded flight) by size of the number, and an idle
+// menu banner: one frame of a real-time 0.1 s step (its top row's fit runs
+// then) and one 1/60 s frame while its countdown runs, next to an empty
+// frame.
+
+#include <benchmark/benchmark.h>
+
+#include "core/runtime/CTime.h"
+#include "core/runtime/Runtime.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessHarness.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateRegistry.h"
+#include "events/framework/api/IEventBannerHolder.h"
+#include "events/framework/records/DateTimeExt.h"
+#include "events/water_sort/ui/IWaterSortBannerEvent.h"
+#include "events/water_sort/ui/SubControllerUi.h"
+#include "events/water_sort/ui/WaterSortBannerView.h"
+
+#include <memory>
+
+namespace {
+
+using namespace Corvane;
+namespace WaterSort = Corvane::Tallyrun::Events::WaterSort;
+namespace Events = Corvane::Tallyrun::Events;
+
+void BM_FormattedValue(benchmark::State& state) {
+    const WaterSort::WaterSortCounterTexts texts{"{0}{1}{2}", "K", "M", "."};
+    const auto value = static_cast<std::uint32_t>(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(WaterSort::FormatWaterSortCounter(value, true, texts));
+    }
+}
+BENCHMARK(BM_FormattedValue)->Arg(999)->Arg(1500)->Arg(2000000);
+
+// A running event that never changes.
+class IdleEvent final : public WaterSort::IWaterSortBannerEvent {
+public:
+    bool IsActive() const override { return true; }
+    bool IsFinished() const override { return false; }
+    bool IsTerminated() const override { return false; }
+    std::uint32_t FinishDate() const override {
+        return Events::Core::Records::DateTimeExt::ToUnixTimestamp(Core::CTime::Now()) + 3 * 86400;
+    }
+    std::string FormattedMoves() const override { return "20"; }
+    bool WasBannerShown() const override { return true; }
+    std::optional<WaterSort::WaterSortBannerSprites> BannerData() override { return WaterSort::WaterSortBannerSprites{}; }
+    Base::Event<>& StateChanged() override { return _changed; }
+    Base::Event<>* MovesChanged() override { return nullptr; }
+    std::optional<Engine::Color> ThemeColor(std::string_view, bool) const override { return std::nullopt; }
+    Events::Core::EventsTimerBehaviour* Timers() override { return nullptr; }
+    Events::Core::SubControllerLocalization* Texts() override { return nullptr; }
+    void BannerConfigured(const std::string&) override {}
+    void BannerFocusChanged(bool) override {}
+    void BannerShown(const std::string&) override {}
+    void BannerHidden() override {}
+    void BannerClicked(const std::string&) override {}
+
+private:
+    Base::Event<> _changed;
+};
+
+class Slot final : public Events::IEventBannerHolder {
+public:
+    explicit Slot(Engine::RectTransform* content) : _content(content) {}
+    Engine::RectTransform* ContentParent() const override { return _content; }
+    bool IsFocus() const override { return true; }
+    Base::Event<bool>& OnFocusChanged() override { return _focus; }
+    void DoAnimationShow(bool, std::function<void()> onDone) override {
+        if (onDone) {
+            onDone();
+        }
+    }
+    void DoAnimationHide(std::function<void()> onDone) override {
+        if (onDone) {
+            onDone();
+        }
+    }
+    void DoDestroy() override {}
+
+private:
+    Engine::RectTransform* _content;
+    Base::Event<bool> _focus;
+};
+
+void IdleBanner(benchmark::State& state, float frameSeconds) {
+    const Core::InstalledRuntime run;
+    Engine::HeadlessHarness harness(Engine::DeviceProfile::ForWindow(375, 667, 160));
+    const auto event = std::make_shared<IdleEvent>();
+    WaterSort::RegisterBannerView([event](std::uint32_t) { return event; });
+    Engine::GameObject* strip = Engine::GameObject::Create("Slot");
+    strip->rectTransform()->SetSizeDelta({335, 110});
+    Slot slot(strip->rectTransform());
+    Engine::GameObject* made = Engine::Instantiate(WaterSort::BannerViewName, strip->transform(), {});
+    auto* banner = made->GetComponent<WaterSort::WaterSortEventBanner>();
+    banner->Configure(slot, 7);
+    banner->Show({});
+    harness.Step(10, 0.1f);
+    for (auto _ : state) {
+        harness.Step(1, frameSeconds);
+    }
+}
+
+// The same frame with nothing in the scene: the banner's own cost is the
+// difference.
+void BM_EmptyFrame(benchmark::State& state) {
+    const Core::InstalledRuntime run;
+    Engine::HeadlessHarness harness(Engine::DeviceProfile::ForWindow(375, 667, 160));
+    harness.Step(10, 0.1f);
+    for (auto _ : state) {
+        harness.Step(1, 1.0f / 60);
+    }
+}
+BENCHMARK(BM_EmptyFrame);
+
+void BM_IdleBannerFitStep(benchmark::State& state) { IdleBanner(state, 0.1f); }
+void BM_IdleBannerFrame(benchmark::State& state) { IdleBanner(state, 1.0f / 60); }
+BENCHMARK(BM_IdleBannerFitStep);
+BENCHMARK(BM_IdleBannerFrame);
+
+} // namespace

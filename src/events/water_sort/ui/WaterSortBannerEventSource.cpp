@@ -1,0 +1,124 @@
+#include "events/water_sort/ui/WaterSortBannerEventSource.h"
+
+#include "core/engine/ScreenUtils.h"
+#include "engine/Sprite.h"
+#include "engine/image/TextureLoader.h"
+#include "events/framework/ui/themes/SubControllerThemes.h"
+#include "events/water_sort/WaterSortConstants.h"
+#include "events/water_sort/analytics/WaterSortAnalytics.h"
+#include "events/water_sort/event/WaterSortEvent.h"
+#include "events/water_sort/module/WaterSortBannerTemplate.h"
+#include "events/water_sort/module/WaterSortController.h"
+#include "events/water_sort/ui/SubControllerBanner.h"
+#include "events/water_sort/ui/SubControllerUi.h"
+#include "events/water_sort/ui/WaterSortBannerView.h"
+
+namespace Corvane::Tallyrun::Events::WaterSort {
+
+namespace {
+constexpr const char* Placement = "g_event_banner_active";
+// The themes' part of the banner package.
+constexpr std::uint32_t BannerThemePart = 0;
+} // namespace
+
+std::shared_ptr<IWaterSortBannerEvent> WaterSortBannerEventSource::Find(WaterSortController& controller,
+                                                                       std::uint32_t eventId) {
+    auto ev = controller.EventsProcessor().GetEvent(eventId);
+    return ev ? std::make_shared<WaterSortBannerEventSource>(controller, std::move(ev)) : nullptr;
+}
+
+bool WaterSortBannerEventSource::IsActive() const { return _event->GeneralState() == WaterSortGeneralState::Active; }
+
+bool WaterSortBannerEventSource::IsFinished() const {
+    return _event->GeneralState() == WaterSortGeneralState::Finished;
+}
+
+bool WaterSortBannerEventSource::IsTerminated() const {
+    return _event->MetaRecord()->HasFlag(WaterSortEventFlags::Terminated);
+}
+
+std::uint32_t WaterSortBannerEventSource::FinishDate() const { return _event->FinishDate(); }
+
+std::string WaterSortBannerEventSource::FormattedMoves() const {
+    // The module's door keeps no state: a fresh one writes as the installed one.
+    return SubControllerUi(_controller).GetFormattedValue(_event->EventId(), _event->Progress()->Currency(), false);
+}
+
+bool WaterSortBannerEventSource::WasBannerShown() const {
+    return _event->MetaRecord()->HasFlag(WaterSortEventFlags::BannerShown);
+}
+
+std::optional<WaterSortBannerSprites> WaterSortBannerEventSource::BannerData() {
+    const auto settings = SubControllerUi(_controller).GetBannerSettings(_event.get(), Utils::ScreenUtils::IsTablet());
+    Core::ICommonEventBundles* bundles = _controller.Bundles();
+    const auto* packages = _event->MetaRecord()->PackagesData.get();
+    const auto* banner = packages ? PackageInUse(*packages, Core::Records::EventPackageType::Banner) : nullptr;
+    if (!settings || !bundles || !banner) {
+        return std::nullopt;
+    }
+    // A picture the bundle lacks, or one that is no PNG, keeps the template's.
+    const auto load = [&](const std::string& name) -> std::shared_ptr<Engine::Sprite> {
+        const auto bytes = name.empty() ? std::nullopt : bundles->LoadBytes(*banner, _event->EventId(), name);
+        if (!bytes) {
+            return nullptr;
+        }
+        const auto texture = Engine::TextureLoader::FromPngBytes(*bytes);
+        if (!texture) {
+            return nullptr;
+        }
+        const Engine::Rect rect{0, 0, static_cast<float>((*texture)->width()), static_cast<float>((*texture)->height())};
+        return Engine::Sprite::Create(*texture, rect);
+    };
+    return WaterSortBannerSprites{load(settings->BackgroundShadow), load(settings->BottomBackgroundImage),
+                                  load(settings->PlantIcon),        load(settings->CurrencyIcon),
+                                  load(settings->CircleImage),      load(settings->TimerIcon)};
+}
+
+Base::Event<>& WaterSortBannerEventSource::StateChanged() { return _event->EventStateChanged(); }
+
+Base::Event<>* WaterSortBannerEventSource::MovesChanged() { return &_event->Progress()->CurrencyValueChanged(); }
+
+std::optional<Engine::Color> WaterSortBannerEventSource::ThemeColor(std::string_view key, bool fromBannerThemes) const {
+    const Core::SubControllerThemes* themes = _controller.Themes();
+    if (!themes) {
+        return std::nullopt;
+    }
+    constexpr std::uint32_t type = WaterSortConstants::EventTypeId;
+    return fromBannerThemes ? themes->GetColor(type, _event->EventId(), BannerThemePart, key, false, false)
+                            : themes->GetColor(type, _event->EventId(), key, false, false);
+}
+
+Core::EventsTimerBehaviour* WaterSortBannerEventSource::Timers() { return _controller.Timers(); }
+
+Core::SubControllerLocalization* WaterSortBannerEventSource::Texts() { return _controller.Localization(); }
+
+void WaterSortBannerEventSource::BannerConfigured(const std::string& bannerType) {
+    _event->BannerAnalytics().SetBannerState("ready");
+    _event->BannerAnalytics().SetBannerType(bannerType);
+}
+
+void WaterSortBannerEventSource::BannerFocusChanged(bool isFocus) { _event->BannerAnalytics().OnFocusChanged(isFocus); }
+
+void WaterSortBannerEventSource::BannerShown(const std::string& /*bannerType*/) { _event->States().OnBannerShown(); }
+
+void WaterSortBannerEventSource::BannerHidden() { _event->States().OnBannerHide(); }
+
+void WaterSortBannerEventSource::BannerClicked(const std::string& bannerType) {
+    _event->Onboarding()->BannerClick();
+    _controller.Sounds().PlaySoundClick(nullptr);
+    _controller.OpenEventScreen(*_event, Placement);
+    WaterSortAnalytics::OnBannerClick(*_event, bannerType);
+}
+
+// The controller's banners, here beside the event's heavy headers, which the
+// template's unit does without.
+void RegisterBanner(const std::shared_ptr<WaterSortController>& controller) {
+    std::weak_ptr<WaterSortController> held = controller;
+    RegisterBannerView([held](std::uint32_t eventId) -> std::shared_ptr<IWaterSortBannerEvent> {
+        const auto live = held.lock();
+        return live ? WaterSortBannerEventSource::Find(*live, eventId) : nullptr;
+    });
+    controller->SetBanners(std::make_shared<SubControllerBanner>(*controller, &BannerPrototype));
+}
+
+} // namespace Corvane::Tallyrun::Events::WaterSort
