@@ -22,7 +22,9 @@ ControllerInstance& Slot() {
 } // namespace
 
 EventsBookStoryController::EventsBookStoryController(InitializationData data)
-    : _data(std::move(data)), _windows(_data.Windows ? *_data.Windows : _loggingWindows),
+    : _data(std::move(data)), _windows(_data.Windows    ? *_data.Windows
+               : _data.Screens ? static_cast<IBookWindows&>(*_data.Screens)
+                               : _loggingWindows),
       _saved(_data.Storage, _data.SessionStateChanged ? *_data.SessionStateChanged : _noSessions),
       _processor({_saved, _door, [this](IBookEventTrackers& trackers) { return EventDeps(trackers); },
                   [this] { return CoreInitializationData().Timers; }, _windows}),
@@ -75,7 +77,7 @@ bool EventsBookStoryController::CheckIsEnabled() {
 
 bool EventsBookStoryController::OnInitialize() {
     AddFeature<Core::IEventTypeFeatureNotifications>(std::make_shared<BookFeatureNotifications>());
-    AddFeature<Core::IEventTypeFeatureDeeplink>(std::make_shared<BookFeatureDeepLink>());
+    AddFeature<Core::IEventTypeFeatureDeeplink>(std::make_shared<BookFeatureDeepLink>(_processor, _data.Screens));
     AddFeature<Core::IEventTypeFeatureAnyLevels>(std::make_shared<BookFeatureAnyLevels>(_processor, _data.GameModes));
     AddFeature<Core::IEventTypeFeatureWinScreenWidgets>(std::make_shared<BookFeatureWinScreenWidgets>());
     const Core::EventInitializationData& core = CoreInitializationData();
