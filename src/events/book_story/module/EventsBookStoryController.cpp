@@ -100,6 +100,11 @@ bool EventsBookStoryController::OnInitialize() {
     return _processor.NeedClearResources();
 }
 
+namespace {
+using RegisterSettingsFn = decltype(BookStoryEvent::Deps::RegisterSettings);
+using UnregisterSettingsFn = decltype(BookStoryEvent::Deps::UnregisterSettings);
+} // namespace
+
 BookStoryEvent::Deps EventsBookStoryController::EventDeps(IBookEventTrackers& trackers) {
     const Core::EventInitializationData& core = CoreInitializationData();
     IBookPackageAssets& assets = _data.Assets ? *_data.Assets : static_cast<IBookPackageAssets&>(*_frameworkAssets);
@@ -119,8 +124,17 @@ BookStoryEvent::Deps EventsBookStoryController::EventDeps(IBookEventTrackers& tr
         },
         [client = core.Client] { return client ? client->GetActiveVariant(Constants::EventTypeId) : 0U; },
         _data.Settings.AdditionalAnalyticsForAnyLevelsMode,
-        {},
-        {}};
+        _data.Screens ? RegisterSettingsFn([screens = _data.Screens](std::uint32_t id, BookSettingsKind kind,
+                                                                      Core::Records::EventPackageType source,
+                                                                      const nlohmann::json& settings) {
+            screens->RegisterSettings(id, kind, source, settings);
+        })
+                      : RegisterSettingsFn{},
+        _data.Screens ? UnregisterSettingsFn([screens = _data.Screens](std::uint32_t id, BookSettingsKind kind,
+                                                                          Core::Records::EventPackageType source) {
+            screens->UnregisterSettings(id, kind, source);
+        })
+                      : UnregisterSettingsFn{}};
 }
 
 void EventsBookStoryController::SetEvents(const std::optional<Core::ConfiguredEvents>& events) {

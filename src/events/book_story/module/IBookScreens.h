@@ -1,9 +1,11 @@
 #pragma once
 
 #include "events/book_story/event/IBookWindows.h"
+#include "events/book_story/packages/IBookPackagesOwner.h"
 #include "events/framework/contract/EventTypeProviders.h"
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace Corvane::Tallyrun::Events::BookStory {
@@ -20,6 +22,11 @@ public:
     // stays closed.
     virtual bool OpenEventScreenInternal(std::uint32_t eventId, const std::string& placement, bool isOpenedFromBanner,
                                          bool isOpenedFromWidget) = 0;
+    // An event's text or theme set of one package, as its screens read them.
+    virtual void RegisterSettings(std::uint32_t eventId, BookSettingsKind kind, Core::Records::EventPackageType source,
+                                  const nlohmann::json& settings) = 0;
+    virtual void UnregisterSettings(std::uint32_t eventId, BookSettingsKind kind,
+                                    Core::Records::EventPackageType source) = 0;
 };
 
 } // namespace Corvane::Tallyrun::Events::BookStory

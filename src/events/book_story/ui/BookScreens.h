@@ -51,6 +51,11 @@ public:
                                  bool isOpenedFromWidget) override {
         return _ui.OpenEventScreenInternal(eventId, placement, isOpenedFromBanner, isOpenedFromWidget);
     }
+    // Text sets join the framework's texts, one part per package (the
+    // Resources texts before the Banner's); theme sets are not read yet.
+    void RegisterSettings(std::uint32_t eventId, BookSettingsKind kind, Core::Records::EventPackageType source,
+                          const nlohmann::json& settings) override;
+    void UnregisterSettings(std::uint32_t eventId, BookSettingsKind kind, Core::Records::EventPackageType source) override;
 
     // IBookWindows
     void RequestShowBanner(BookStoryEvent& event) override { _banner.RequestShowBanner(event); }
