@@ -66,6 +66,8 @@ void BookScreens::RegisterSettings(std::uint32_t eventId, BookSettingsKind kind,
         return;
     }
     const std::string part = PartOf(source);
+    // A set registered again replaces the one before (a new run of the module, an updated package).
+    texts->TryRemoveLocalizationEvent(Constants::EventTypeId, eventId, part);
     if (const auto files = FilesOf(settings, "book_" + part)) {
         texts->TryAddLocalizationEvent(texts->CreateAdditionalProvider(Constants::EventTypeId, eventId, files, part,
                                                                        source == PackageType::Banner ? 0 : 1, true));
