@@ -105,7 +105,8 @@ TEST_F(BookProgram, AnActiveEventTheConfigDropsDisappearsAtTheNextStart) {
 // The installed book's banner stands in the menu's strip; its play opens
 // the book's screen, whose play starts the book's level, and six wins from
 // the developer menu, each followed by the win screen's way back to the
-// book's screen, complete it.
+// book's screen, complete it; back from there the menu's banner opens the
+// completed book.
 TEST_F(BookProgram, TheBannersPlayOpensTheBookScreenWhosePlayRunsTheBooksLevelsToTheEnd) {
     Install();
     std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
@@ -113,7 +114,7 @@ TEST_F(BookProgram, TheBannersPlayOpensTheBookScreenWhosePlayRunsTheBooksLevelsT
     for (int level = 1; level <= 6; ++level) {
         script += Press(Screen + "/PlayButton", 400) + Press(Win, 600) + Press(WinScreenMain, 120);
     }
-    script += Tree("done.json");
+    script += Tree("done.json") + Press(Screen + "/BackButton", 60) + Tree("back.json");
     const auto outcome = Play(script);
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json menu = Read("menu.json");
@@ -125,7 +126,7 @@ TEST_F(BookProgram, TheBannersPlayOpensTheBookScreenWhosePlayRunsTheBooksLevelsT
     EXPECT_EQ(play->value("text", ""), "Play");
     const nlohmann::json* timer = Find(menu, Banner + "/Timer/Text");
     ASSERT_NE(timer, nullptr);
-    EXPECT_FALSE(timer->value("text", "").empty()) << "a countdown to the book's end";
+    EXPECT_EQ(timer->value("text", ""), "23h 59m") << "a countdown to the book's end, in the book's units";
 
     const nlohmann::json screen = Read("screen.json");
     const nlohmann::json* header = Find(screen, Screen + "/Header");
@@ -134,6 +135,10 @@ TEST_F(BookProgram, TheBannersPlayOpensTheBookScreenWhosePlayRunsTheBooksLevelsT
     EXPECT_EQ(Reports("lo_banner_click", "lo_type").size(), 1U);
     EXPECT_NE(Find(Read("done.json"), Screen), nullptr) << "each won game returned to the book's screen";
     EXPECT_EQ(Reports("lo_finish", "reason"), (std::vector<std::string>{"win"})) << "six wins complete the book";
+    const nlohmann::json back = Read("back.json");
+    const nlohmann::json* open = Find(back, Banner + "/Play/Label");
+    ASSERT_NE(open, nullptr) << "back from the book's screen to the menu";
+    EXPECT_EQ(open->value("text", ""), "Open") << "a completed book";
 }
 
 TEST_F(BookProgram, TheLaunchLinkOfTheInstalledBookOpensItsScreen) {

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "events/book_story/BookStoryConstants.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
+#include "events/framework/ui/timer/TimerFormatter.h"
 #include "ui/windows/IWindowsManager.h"
 
 #include <utility>
@@ -32,7 +33,7 @@ void BookPlaceholderScreenVc::ShowLogic(std::function<void()> onComplete) {
     }
     if (Core::CommonUiTimer* timer = _timer.Get()) {
         timer->Initialize(Constants::EventTypeId, _data.EventId, "um_book_timer_d", "um_book_timer_h",
-                          "um_book_timer_m", "um_book_timer_s");
+                          "um_book_timer_m", "um_book_timer_s", std::make_shared<Core::TimerFormatter>(_data.Texts));
         if (_data.FinishTime) {
             timer->StartTimer(*_data.FinishTime, false);
         } else {
@@ -71,11 +72,10 @@ void BookPlaceholderScreenVc::Play() {
 
 void BookPlaceholderScreenVc::Back() {
     const auto onBack = _data.OnBack;
-    if (VaneUI::IWindowsManager* manager = Manager()) {
-        manager->Back();
-    }
+    VaneUI::IWindowsManager* manager = Manager();
+    const bool nothingBehind = !manager || !manager->Back();
     if (onBack) {
-        onBack();
+        onBack(nothingBehind);
     }
 }
 

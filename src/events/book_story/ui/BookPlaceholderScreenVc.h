@@ -31,8 +31,8 @@ struct BookPlaceholderScreenData {
     // Texts of the countdown; null: the events' default units.
     Core::SubControllerLocalization* Texts = nullptr;
     std::function<void()> OnPlay;
-    // After the window went back.
-    std::function<void()> OnBack;
+    // After the window went back; true when no window was under it.
+    std::function<void(bool nothingBehind)> OnBack;
     // Once, when the window is unloaded.
     std::function<void()> OnUnload;
 };

@@ -13,6 +13,7 @@
 #include "events/framework/api/IEventBannerHolder.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
+#include "events/framework/ui/timer/TimerFormatter.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/framework/ui/widgets/CommonEventsThemedLists.h"
 
@@ -69,8 +70,9 @@ void EventsBookStoryBanner::Configure(IEventBannerHolder& holder, std::uint32_t 
         title->Initialize(screens ? screens->Texts() : nullptr, EventType, eventId);
     }
     if (Core::CommonUiTimer* timer = _timer.Get()) {
+        // The events' two-unit formatter, reading its units from the book's texts.
         timer->Initialize(EventType, eventId, "um_book_timer_d", "um_book_timer_h", "um_book_timer_m",
-                          "um_book_timer_s");
+                          "um_book_timer_s", std::make_shared<Core::TimerFormatter>(screens ? screens->Texts() : nullptr));
     }
 }
 

@@ -175,7 +175,13 @@ bool SubControllerUi::OpenPlaceholder(BookStoryEvent& event, const std::string&)
             strategy->RequestLevel(std::nullopt);
         }
     };
-    screen.OnBack = [this] { PlayClickSound(); };
+    screen.OnBack = [this](bool nothingBehind) {
+        PlayClickSound();
+        // Reopened on the return from its game, the screen is the menu's first window.
+        if (nothingBehind) {
+            OpenStartScreen();
+        }
+    };
     screen.OnUnload = unload;
     if (!windows->Open<BookPlaceholderScreenVc>(screen, false)) {
         unload();
