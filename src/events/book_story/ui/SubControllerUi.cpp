@@ -48,7 +48,7 @@ SubControllerUi::SubControllerUi(std::function<VaneUI::IWindowsManager*()> windo
 
 SubControllerUi::~SubControllerUi() = default;
 
-Core::SubControllerUi* SubControllerUi::Framework() const {
+Core::SubControllerUi* SubControllerUi::FrameworkUi() const {
     return _controller ? _controller->Framework().Ui : nullptr;
 }
 
@@ -60,7 +60,7 @@ VaneUI::IWindowsManager* SubControllerUi::Windows() const {
     if (_windows) {
         return _windows();
     }
-    Core::SubControllerUi* ui = Framework();
+    Core::SubControllerUi* ui = FrameworkUi();
     return ui ? ui->GetWindowsManager() : nullptr;
 }
 
@@ -86,7 +86,13 @@ std::optional<std::string> SubControllerUi::GetEventTitle(std::uint32_t eventId)
     return Text(eventId, "um_book_title");
 }
 
-bool SubControllerUi::TryShowPopup(std::function<void()>) { return false; }
+bool SubControllerUi::TryShowPopup(std::function<void()> onPopupClosed) {
+    return _popups.TryShowPopup(std::move(onPopupClosed));
+}
+
+std::vector<BookStoryEvent*> SubControllerUi::Events() const {
+    return _controller ? _controller->Processor().EventList() : std::vector<BookStoryEvent*>{};
+}
 
 bool SubControllerUi::TryOpenEventScreenFromPromoPopup(BookStoryEvent& event) {
     return OpenEventScreenInternal(event.EventId(), PromoPlacement, false, false);
@@ -142,7 +148,7 @@ bool SubControllerUi::OpenEventScreenInternal(std::uint32_t eventId, const std::
 
 bool SubControllerUi::OpenPlaceholder(BookStoryEvent& event, const std::string&) {
     VaneUI::IWindowsManager* windows = Windows();
-    Core::SubControllerUi* ui = Framework();
+    Core::SubControllerUi* ui = FrameworkUi();
     const std::uint32_t id = event.EventId();
     const auto unload = [this, id] {
         if (BookStoryEvent* found = Event(id)) {
@@ -233,7 +239,7 @@ void SubControllerUi::TryOpenEventScreenFromBanner(Reason reason, std::uint32_t 
 }
 
 bool SubControllerUi::OpenAlertPopup(Alert type, const std::string&, std::uint32_t eventId) {
-    Core::SubControllerUi* ui = Framework();
+    Core::SubControllerUi* ui = FrameworkUi();
     BookStoryEvent* event = Event(eventId);
     // An event that left the list has no analytics identity to show an alert with.
     if (!ui || !event) {
@@ -250,24 +256,21 @@ bool SubControllerUi::OpenAlertPopup(Alert type, const std::string&, std::uint32
 }
 
 bool SubControllerUi::OpenLoadingScreen(BookStoryEvent& event, std::function<void()> onClosed) {
-    Core::SubControllerUi* ui = Framework();
+    Core::SubControllerUi* ui = FrameworkUi();
     return ui && ui->ShowLoadingScreen(std::move(onClosed), event.AnalyticsMeta());
 }
 
 void SubControllerUi::CloseLoadingScreen() {
-    if (Core::SubControllerUi* ui = Framework()) {
+    if (Core::SubControllerUi* ui = FrameworkUi()) {
         ui->CloseLoadingScreen();
     }
 }
 
 void SubControllerUi::OpenStartScreen() {
-    if (Core::SubControllerUi* ui = Framework()) {
+    if (Core::SubControllerUi* ui = FrameworkUi()) {
         ui->OpenStartScreen();
     }
 }
 
-void SubControllerUi::ClosePopups() {
-    // The book's popups come with their contents; nothing of the book's is open above the start screen yet.
-}
 
 } // namespace Corvane::Tallyrun::Events::BookStory

@@ -2,6 +2,7 @@
 
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/contract/EventTypeProviders.h"
+#include "events/book_story/ui/SubControllerUiPopups.h"
 #include "events/framework/packages/PackagesDownloader.h"
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Corvane::VaneUI {
 class IWindowsManager;
@@ -73,7 +75,7 @@ public:
     bool OpenLoadingScreen(BookStoryEvent& event, std::function<void()> onClosed);
     void CloseLoadingScreen();
     void OpenStartScreen();
-    void ClosePopups();
+    void ClosePopups() { _popups.ClosePopups(); }
     void PlayClickSound();
 
     // The event whose rewards, finish or avatar popup is open.
@@ -82,15 +84,21 @@ public:
     std::string Text(std::uint32_t eventId, const std::string& key) const;
     Core::SubControllerLocalization* Texts() const;
     VaneUI::IWindowsManager* Windows() const;
+    // Null before Bind and without the framework's windows.
+    Core::SubControllerUi* FrameworkUi() const;
+    // Null for an id the module does not hold.
+    BookStoryEvent* Event(std::uint32_t eventId) const;
+    // The module's events in list order.
+    std::vector<BookStoryEvent*> Events() const;
+    SubControllerUiPopups& Popups() { return _popups; }
 
 private:
-    Core::SubControllerUi* Framework() const;
-    BookStoryEvent* Event(std::uint32_t eventId) const;
     bool OpenPlaceholder(BookStoryEvent& event, const std::string& placement);
 
     EventsBookStoryController* _controller = nullptr;
     std::function<VaneUI::IWindowsManager*()> _windows;
     std::shared_ptr<VaneUI::UiSceneSettings> _screens;
+    SubControllerUiPopups _popups{*this};
     std::optional<std::uint32_t> _openedEventId;
 };
 
