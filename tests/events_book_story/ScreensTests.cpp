@@ -12,6 +12,8 @@
 #include "events/framework/contract/EventTypeFeatures.h"
 #include "events/framework/links/EventDeeplink.h"
 #include "events/framework/ui/banners/BannerRequestMeta.h"
+#include "events/framework/ui/popups/CommonFinishPopupVc.h"
+#include "events/framework/ui/popups/CommonPromoPopupVc.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "fakes/FakeConfigController.h"
 #include "fakes/FakeWindowsManager.h"
@@ -27,29 +29,54 @@ using namespace Testing;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// Keeps what the book screen is opened with; the window is a bare one.
+// Keeps what the book screen and the promo are opened with, on a stack of
+// bare windows of their classes.
 class ScreenWindows final : public Fakes::FakeWindowsManager {
 public:
     std::vector<BookPlaceholderScreenData> Screens;
+    std::vector<Core::CommonPromoPopupSettings> Promos;
 
+    // A window of T on top, as another part of the game would open it.
+    template <typename T>
+    void Put() {
+        _open.push_back(Component<T>());
+    }
     VaneUI::WindowControllerPtr OpenWithArgument(const Corvane::Core::TypeKey& type,
                                                  const std::function<void(VaneUI::IWindowController&)>& handOver,
                                                  std::shared_ptr<VaneUI::IWindowTransition>, bool) override {
-        if (type != Corvane::Core::TypeKey::Of<BookPlaceholderScreenVc>()) {
+        VaneUI::WindowControllerPtr made;
+        if (type == Corvane::Core::TypeKey::Of<BookPlaceholderScreenVc>()) {
+            made = Component<BookPlaceholderScreenVc>();
+        } else if (type == Corvane::Core::TypeKey::Of<Core::CommonPromoPopupVc>()) {
+            made = Component<Core::CommonPromoPopupVc>();
+        } else {
             return nullptr;
         }
         Capture capture(*this);
         handOver(capture);
-        // The scene owns the window; the pointer only names it.
-        return std::shared_ptr<BookPlaceholderScreenVc>(
-            Engine::GameObject::Create("Window")->AddComponent<BookPlaceholderScreenVc>(), [](BookPlaceholderScreenVc*) {});
+        _open.push_back(made);
+        return made;
     }
+    VaneUI::WindowControllerPtr GetTop() const override { return _open.empty() ? nullptr : _open.back(); }
+    bool Close(const Corvane::Core::TypeKey& type, bool) override {
+        Calls.push_back("Close " + type.ShortName());
+        return std::erase_if(_open, [&](const auto& c) { return type.IsInstanceOfType(c.get()); }) > 0;
+    }
+    std::vector<VaneUI::WindowControllerPtr> _open;
 
 private:
-    class Capture final : public Fakes::FakeWindowController, public VaneUI::IOpen<BookPlaceholderScreenData> {
+    template <typename T>
+    static VaneUI::WindowControllerPtr Component() {
+        // The scene owns the window; the pointer only names it.
+        return std::shared_ptr<T>(Engine::GameObject::Create("Window")->AddComponent<T>(), [](T*) {});
+    }
+    class Capture final : public Fakes::FakeWindowController,
+                          public VaneUI::IOpen<BookPlaceholderScreenData>,
+                          public VaneUI::IOpen<Core::CommonPromoPopupSettings> {
     public:
         explicit Capture(ScreenWindows& windows) : FakeWindowController("capture"), _windows(&windows) {}
         void Open(const BookPlaceholderScreenData& data) override { _windows->Screens.push_back(data); }
+        void Open(const Core::CommonPromoPopupSettings& s) override { _windows->Promos.push_back(s); }
 
     private:
         ScreenWindows* _windows;
@@ -79,6 +106,9 @@ protected:
                                  "path_ThemesProviderPath", "EventsBookStoryThemesProvider"}) {
             assets.Files[path] = "{}";
         }
+        nlohmann::json data = nlohmann::json::parse(assets.Files["EventsBookStoryData"]);
+        data["PromoPopupType"] = 1;
+        assets.Files["EventsBookStoryData"] = data.dump();
         assets.Files["path_RewardsPagesPath"] = R"({"AwardPageSolo": "solo", "AwardPageAdditional": "additional"})";
     }
     ~BookScreensTest() override {
@@ -261,6 +291,48 @@ TEST_F(BookScreensTest, TheStorybookLinkOpensARunningOrCompletedBookAndIsReporte
         }
         EXPECT_EQ(sent, c.Sent);
     }
+}
+
+TEST_F(BookScreensTest, TheStartScreenShowsTheBooksPromoOnceAndNeverOverAnEventWindow) {
+    struct Case {
+        const char* Name;
+        std::function<void(ScreenWindows&)> OnTop;
+        bool Opens;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"an event popup on top", [](ScreenWindows& w) { w.Put<Core::CommonFinishPopupVc>(); }, false},
+             {"the book screen on top", [](ScreenWindows& w) { w.Put<BookPlaceholderScreenVc>(); }, false},
+             {"the start screen", [](ScreenWindows&) {}, true},
+         }) {
+        SCOPED_TRACE(c.Name);
+        windows->_open.clear();
+        windows->Promos.clear();
+        Start({Entry(9101)});
+        c.OnTop(*windows);
+        EXPECT_EQ(controller->ProviderUi().TryShowPopup({}), c.Opens);
+        ASSERT_EQ(windows->Promos.size(), c.Opens ? 1U : 0U);
+        controller.reset();
+    }
+    const Core::CommonPromoPopupSettings& promo = windows->Promos[0];
+    EXPECT_EQ(promo.ScreenId, "g_promo_popup");
+    EXPECT_EQ(promo.OpenPlacement, "g_startscreen");
+    EXPECT_EQ(promo.LocalizedTitle, "The lighthouse");
+    EXPECT_EQ(promo.LocHKey, "um_book_timer_h");
+    EXPECT_EQ(promo.AnalyticsEventMeta.EventId, 9101U);
+
+    Start({Entry(9101)});
+    windows->_open.clear();
+    EXPECT_FALSE(controller->ProviderUi().TryShowPopup({})) << "once shown, never again";
+}
+
+TEST_F(BookScreensTest, AnOpenPromoClosesItselfWhenItsBookEnds) {
+    Start({Entry(9101)});
+    ASSERT_TRUE(controller->ProviderUi().TryShowPopup({}));
+    controller->Processor().GetEvent(9101)->SetState(State::Completed, false);
+    EXPECT_THAT(windows->Calls, IsEmpty()) << "a completed book keeps it";
+    controller->Processor().GetEvent(9101)->SetState(State::Finished, false);
+    EXPECT_THAT(windows->Calls, ElementsAre("Close CommonPromoPopupVc"));
+    EXPECT_EQ(windows->GetTop(), nullptr);
 }
 
 } // namespace
