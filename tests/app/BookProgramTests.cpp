@@ -1,6 +1,8 @@
 // The book story built into the game: an event installed by tallyrun-events
 // is taken up at start-up and reported, and a later run whose clock passes
-// the event's end closes it with one finish.
+// the event's end closes it with one finish; its banner in the menu's strip
+// and its launch link open the book's screen, whose play button starts the
+// book's games.
 #include "PlayerProgramFixture.h"
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -18,6 +21,17 @@ namespace Corvane::Tallyrun::Testing {
 namespace {
 
 const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
+const std::string GameWindow = "WindowsCanvas/GameWindowView(Clone)/";
+const std::string Banner = MainMenu + "Content/Banners/BannerStrip/Viewport/Content/EventBannerHolder/BookStoryBanner";
+const std::string Screen = "WindowsCanvas/BookPlaceholderScreen(Clone)";
+const std::string Promo = "WindowsCanvas/CommonPromoPopup(Clone)/Body/";
+const std::string Win = GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
+// After an event's won game its one button goes back to the menu.
+const std::string WinScreenMain = "WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton";
+
+std::string Press(const std::string& path, int frames) {
+    return "press " + path + "\nstep " + std::to_string(frames) + "\n";
+}
 
 class BookProgram : public PlayerProgram {
 protected:
@@ -57,8 +71,9 @@ protected:
 
 TEST_F(BookProgram, AnInstalledEventStartsWithTheGameAndClosesOncePastItsEnd) {
     Install();
-    const auto outcome = Play("step 30\npress " + MainMenu + "Content/Buttons/Start/StartButton\nstep 60\n" +
-                              Tree("game.json"));
+    // The book's promo greets the first start; its OK leaves the menu.
+    const auto outcome = Play("step 30\n" + Press(Promo + "Buttons/Ok", 30) + "press " + MainMenu +
+                              "Content/Buttons/Start/StartButton\nstep 60\n" + Tree("game.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const std::string said = outcome.Out + outcome.Err;
     EXPECT_NE(said.find("events: 5 event types"), std::string::npos) << said;
@@ -87,6 +102,67 @@ TEST_F(BookProgram, AnActiveEventTheConfigDropsDisappearsAtTheNextStart) {
     Run("step 30\n");
     EXPECT_TRUE(Reported("disappeared"));
     EXPECT_TRUE(Reports("lo_finish", "reason").empty()) << "a dropped event sends no finish";
+}
+
+// The installed book greets the first start with its promo over the menu,
+// whose banner stands in the strip; the promo's play opens the book's
+// screen, whose play starts the book's level, and six wins from the
+// developer menu, each followed by the win screen's way back to the book's
+// screen, complete it; back in the menu the banner opens the completed book.
+TEST_F(BookProgram, ThePromoAndTheBannerOpenTheBookScreenWhosePlayRunsTheBooksLevelsToTheEnd) {
+    Install();
+    std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
+    std::string script = "step 60\n" + Tree("menu.json") + Press(Promo + "Buttons/Play", 60) + Tree("screen.json");
+    for (int level = 1; level <= 6; ++level) {
+        script += Press(Screen + "/PlayButton", 400) + Press(Win, 600) + Press(WinScreenMain, 120);
+    }
+    script += Tree("done.json") + Press(Screen + "/BackButton", 60) + Tree("back.json") + Press(Banner + "/Play", 60) +
+              Tree("again.json");
+    const auto outcome = Play(script);
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json menu = Read("menu.json");
+    struct Shown {
+        std::string Path;
+        const char* Text;
+        const char* Why;
+    };
+    for (const Shown& shown : {Shown{Banner + "/Title", "The lighthouse", "the Banner package's texts"},
+                               Shown{Banner + "/Play/Label", "Play", "a book under way"},
+                               Shown{Banner + "/Timer/Text", "23h 59m", "the countdown, in the book's units"},
+                               Shown{Promo + "Title", "The lighthouse", "the Resources package's texts"},
+                               Shown{Promo + "Buttons/Play/Label", "Play now", ""}}) {
+        SCOPED_TRACE(shown.Path);
+        const nlohmann::json* part = Find(menu, shown.Path);
+        ASSERT_NE(part, nullptr) << shown.Path << "\n" << outcome.Out;
+        EXPECT_EQ(part->value("text", ""), shown.Text) << shown.Why;
+    }
+
+    const nlohmann::json screen = Read("screen.json");
+    const nlohmann::json* header = Find(screen, Screen + "/Header");
+    ASSERT_NE(header, nullptr) << "the promo's play opened the book's screen";
+    EXPECT_EQ(header->value("text", ""), "The lighthouse");
+    EXPECT_NE(Find(Read("done.json"), Screen), nullptr) << "each won game returned to the book's screen";
+    EXPECT_EQ(Reports("lo_finish", "reason"), (std::vector<std::string>{"win"})) << "six wins complete the book";
+    const nlohmann::json back = Read("back.json");
+    const nlohmann::json* open = Find(back, Banner + "/Play/Label");
+    ASSERT_NE(open, nullptr) << "back from the book's screen to the menu";
+    EXPECT_EQ(open->value("text", ""), "Open") << "a completed book";
+    EXPECT_NE(Find(Read("again.json"), Screen), nullptr) << "the banner's play opened the book's screen";
+    EXPECT_EQ(Reports("lo_banner_click", "lo_type").size(), 1U);
+}
+
+TEST_F(BookProgram, TheLaunchLinkOfTheInstalledBookOpensItsScreen) {
+    Install();
+    const std::filesystem::path script = dir.Path() / "link.txt";
+    std::ofstream(script) << "step 60\n" + Tree("linked.json");
+    const auto outcome = Corvane::Tests::RunProgram(program, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                                              "--script", script.string(), "--deeplink",
+                                                              "game://storybook?eventid=9101"});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_NE(Find(Read("linked.json"), Screen), nullptr) << outcome.Out;
+    const auto links = Reports("lo_deeplink", "url");
+    ASSERT_EQ(links.size(), 1U);
+    EXPECT_EQ(links[0], "game://storybook?eventid=9101");
 }
 
 } // namespace

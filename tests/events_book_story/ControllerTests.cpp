@@ -93,6 +93,55 @@ TEST_F(BookControllerTest, ItIsTheRuntimesBookControllerAndRunsTheConfiguredBook
     EXPECT_EQ(EventsBookStoryController::Instance(), nullptr);
 }
 
+TEST_F(BookControllerTest, TheCachedEventsAreTheActiveBooksOnly) {
+    Config first = Entry(9101);
+    Config shortOne = Entry(9102, Day);
+    Config noResources = Entry(9103, Day);
+    Config waiting = Entry(9104);
+    waiting.Meta->StartConditions.Add(100, 1); // a condition no run meets
+    Config skipped = Entry(9105, Day);
+    skipped.Meta->StartConditions.Add(2, StartSeconds - 2 * Day); // started after its own finish
+    Config last = Entry(9106);
+    const std::vector<const Config*> all{&first, &shortOne, &noResources, &waiting, &skipped, &last};
+    for (const Config* entry : all) {
+        Install(*entry);
+    }
+    door.Downloaded.erase(Key(noResources.Packages[1]));
+    const auto list = [](std::vector<const Config*> entries) {
+        Core::ConfiguredEvents events;
+        for (const Config* entry : entries) {
+            events.push_back(std::make_shared<Config>(*entry));
+        }
+        return events;
+    };
+    auto controller = MakeController();
+    Core::EventInitializationData core;
+    core.StartConditions = &startConditions;
+    core.Awards = &awards;
+    core.Rewards = &rewards;
+    core.Timers = &Core::EventsTimerBehaviour::Instance();
+    controller->Initialize(core);
+    controller->SetEvents(list(all));
+    const auto state = [&](std::uint32_t id) {
+        const auto* entry = controller->SavedData().Common().GetEvent(id);
+        return entry ? static_cast<State>(entry->State) : static_cast<State>(255);
+    };
+    ASSERT_EQ(state(9104), State::Wait);
+    ASSERT_EQ(state(9105), State::Disappeared);
+    EXPECT_EQ(controller->GetCachedEvents(), (std::vector<std::uint32_t>{9101, 9102, 9103, 9106}))
+        << "neither the waiting nor the skipped book";
+
+    Advance(Day + 60);
+    ASSERT_EQ(state(9102), State::Finished);
+    ASSERT_EQ(state(9103), State::Disappeared);
+    EXPECT_EQ(controller->GetCachedEvents(), (std::vector<std::uint32_t>{9101, 9106})) << "nor the books out of time";
+
+    controller->SetEvents(list({&last}));
+    ASSERT_EQ(state(9104), State::DisappearedFromConfig);
+    EXPECT_EQ(controller->GetCachedEvents(), (std::vector<std::uint32_t>{9101, 9106}))
+        << "an active book the config drops runs on";
+}
+
 TEST_F(BookControllerTest, OnlyAStartedSessionLetsTheBannersReportAgain) {
     auto controller = MakeController();
     const Config running = Entry(9101);

@@ -2,6 +2,8 @@
 
 #include "core/log/Logging.h"
 #include "events/book_story/module/EventsBookStoryController.h"
+#include "events/book_story/ui/BookScreens.h"
+#include "events/book_story/ui/BookStoryTemplates.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IVaneAppController.h"
 #include "storage/store/LocalStorage.h"
@@ -18,12 +20,23 @@ EventModuleInstalled InstallBookStory(::Corvane::Core::ContextBase& context, con
     }
     const auto app = context.GetInstance<Platform::IVaneAppController>();
     // The controller holds these by reference: the context keeps them
-    // until the process ends.
+    // until the process ends. The screens go after the controller, which
+    // holds them as its windows.
+    struct Module {
+        BookScreens Screens;
+        std::unique_ptr<EventsBookStoryController> Controller;
+    };
+    auto module = std::make_shared<Module>();
     EventsBookStoryController::InitializationData data{
         *config, *storage, EventsBookStorySettings::Load(deps.Assets / "settings" / "EventsBookStorySettings.json"),
         {}, true};
     data.SessionStateChanged = app ? &app->SessionStateChanged() : nullptr;
-    return {std::make_shared<EventsBookStoryController>(std::move(data)), {}};
+    data.Screens = &module->Screens;
+    module->Controller = std::make_unique<EventsBookStoryController>(std::move(data));
+    module->Screens.Bind(*module->Controller);
+    const std::weak_ptr<BookScreens> screens(std::shared_ptr<BookScreens>(module, &module->Screens));
+    BookStoryTemplates::Register([screens] { return screens.lock(); });
+    return {std::shared_ptr<EventsBookStoryController>(module, module->Controller.get()), {}};
 }
 
 } // namespace Corvane::Tallyrun::Events::BookStory

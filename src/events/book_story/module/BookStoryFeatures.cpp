@@ -1,6 +1,9 @@
 #include "events/book_story/module/BookStoryFeatures.h"
 
+#include "events/book_story/analytics/EventsBookStoryAnalytics.h"
+#include "events/book_story/module/IBookScreens.h"
 #include "events/book_story/processor/SubControllerProcessor.h"
+#include "events/framework/links/EventDeeplink.h"
 
 #include <algorithm>
 
@@ -44,6 +47,45 @@ void BookFeatureAnyLevels::AnyLevelCompleted(const std::string& id, std::int32_t
             strategy->AnyLevelCompleted(request, additionalData);
         }
     }
+}
+
+bool BookFeatureDeepLink::TryOpenByDeeplink(const Core::EventDeeplink& deeplink) {
+    if (!deeplink.IsValid() || deeplink.Target() != Target) {
+        return false;
+    }
+    BookStoryEvent* opened = nullptr;
+    if (deeplink.IsParameter(Core::EventDeeplink::EventIdParameter)) {
+        // A link naming a book opens that one or none, also when the id is no number.
+        const auto eventId = deeplink.IsEventIdParameter();
+        opened = eventId ? TryOpenEventById(*eventId) : nullptr;
+    } else {
+        opened = TryOpenAnyEvent();
+    }
+    EventsBookStoryAnalytics::Deeplink(opened ? &opened->AnalyticsMeta() : nullptr, deeplink.OriginalDeeplink(),
+                                       opened != nullptr);
+    return opened != nullptr;
+}
+
+bool BookFeatureDeepLink::TryOpen(BookStoryEvent& event) {
+    const BookStoryEventState state = event.Progress().State();
+    if (!_screens || (state != BookStoryEventState::Active && state != BookStoryEventState::Completed)) {
+        return false;
+    }
+    return _screens->OpenEventScreenInternal(event.EventId(), Placement, false, false);
+}
+
+BookStoryEvent* BookFeatureDeepLink::TryOpenEventById(std::uint32_t eventId) {
+    BookStoryEvent* event = _processor.GetEvent(eventId);
+    return event && TryOpen(*event) ? event : nullptr;
+}
+
+BookStoryEvent* BookFeatureDeepLink::TryOpenAnyEvent() {
+    for (BookStoryEvent* event : _processor.EventList()) {
+        if (TryOpen(*event)) {
+            return event;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace Corvane::Tallyrun::Events::BookStory

@@ -10,6 +10,9 @@
 
 namespace Corvane::Tallyrun::Events::BookStory {
 
+class BookStoryEvent;
+
+class IBookScreens;
 class SubControllerProcessor;
 
 // Counts the ordinary games of the listed game types for every book in the
@@ -30,10 +33,31 @@ private:
     std::vector<std::int32_t> _gameModes;
 };
 
-// Until the book has screens there is nothing to remind of, open or show on
-// the win screen: these answer as a type without the feature would.
+// "storybook" links: with "eventid" that book, else the first book whose
+// screen opens, each only while Active or Completed, placement
+// "g_event_reminder"; every such link is reported ("lo_deeplink"). An
+// "eventid" that is not a number opens nothing. Without screens nothing
+// opens. Both given outlive it. Main thread.
+class BookFeatureDeepLink final : public Core::IEventTypeFeatureDeeplink {
+public:
+    static constexpr const char* Target = "storybook";
+    static constexpr const char* Placement = "g_event_reminder";
+    BookFeatureDeepLink(SubControllerProcessor& processor, IBookScreens* screens)
+        : _processor(processor), _screens(screens) {}
+    bool TryOpenByDeeplink(const Core::EventDeeplink& deeplink) override;
+
+private:
+    BookStoryEvent* TryOpenEventById(std::uint32_t eventId);
+    BookStoryEvent* TryOpenAnyEvent();
+    bool TryOpen(BookStoryEvent& event);
+
+    SubControllerProcessor& _processor;
+    IBookScreens* _screens;
+};
+
+// Until the book has its reminders and cards there is nothing to remind of
+// or show on the win screen: these answer as a type without the feature would.
 class BookFeatureNotifications final : public Core::IEventTypeFeatureNotifications {};
-class BookFeatureDeepLink final : public Core::IEventTypeFeatureDeeplink {};
 class BookFeatureWinScreenWidgets final : public Core::IEventTypeFeatureWinScreenWidgets {
 public:
     std::optional<Core::WinScreenWidgetPairs> GetWidgets(std::int32_t /*gameMode*/) override { return std::nullopt; }

@@ -22,7 +22,9 @@ ControllerInstance& Slot() {
 } // namespace
 
 EventsBookStoryController::EventsBookStoryController(InitializationData data)
-    : _data(std::move(data)), _windows(_data.Windows ? *_data.Windows : _loggingWindows),
+    : _data(std::move(data)), _windows(_data.Windows    ? *_data.Windows
+               : _data.Screens ? static_cast<IBookWindows&>(*_data.Screens)
+                               : _loggingWindows),
       _saved(_data.Storage, _data.SessionStateChanged ? *_data.SessionStateChanged : _noSessions),
       _processor({_saved, _door, [this](IBookEventTrackers& trackers) { return EventDeps(trackers); },
                   [this] { return CoreInitializationData().Timers; }, _windows}),
@@ -75,7 +77,7 @@ bool EventsBookStoryController::CheckIsEnabled() {
 
 bool EventsBookStoryController::OnInitialize() {
     AddFeature<Core::IEventTypeFeatureNotifications>(std::make_shared<BookFeatureNotifications>());
-    AddFeature<Core::IEventTypeFeatureDeeplink>(std::make_shared<BookFeatureDeepLink>());
+    AddFeature<Core::IEventTypeFeatureDeeplink>(std::make_shared<BookFeatureDeepLink>(_processor, _data.Screens));
     AddFeature<Core::IEventTypeFeatureAnyLevels>(std::make_shared<BookFeatureAnyLevels>(_processor, _data.GameModes));
     AddFeature<Core::IEventTypeFeatureWinScreenWidgets>(std::make_shared<BookFeatureWinScreenWidgets>());
     const Core::EventInitializationData& core = CoreInitializationData();
@@ -98,6 +100,11 @@ bool EventsBookStoryController::OnInitialize() {
     return _processor.NeedClearResources();
 }
 
+namespace {
+using RegisterSettingsFn = decltype(BookStoryEvent::Deps::RegisterSettings);
+using UnregisterSettingsFn = decltype(BookStoryEvent::Deps::UnregisterSettings);
+} // namespace
+
 BookStoryEvent::Deps EventsBookStoryController::EventDeps(IBookEventTrackers& trackers) {
     const Core::EventInitializationData& core = CoreInitializationData();
     IBookPackageAssets& assets = _data.Assets ? *_data.Assets : static_cast<IBookPackageAssets&>(*_frameworkAssets);
@@ -117,8 +124,17 @@ BookStoryEvent::Deps EventsBookStoryController::EventDeps(IBookEventTrackers& tr
         },
         [client = core.Client] { return client ? client->GetActiveVariant(Constants::EventTypeId) : 0U; },
         _data.Settings.AdditionalAnalyticsForAnyLevelsMode,
-        {},
-        {}};
+        _data.Screens ? RegisterSettingsFn([screens = _data.Screens](std::uint32_t id, BookSettingsKind kind,
+                                                                      Core::Records::EventPackageType source,
+                                                                      const nlohmann::json& settings) {
+            screens->RegisterSettings(id, kind, source, settings);
+        })
+                      : RegisterSettingsFn{},
+        _data.Screens ? UnregisterSettingsFn([screens = _data.Screens](std::uint32_t id, BookSettingsKind kind,
+                                                                          Core::Records::EventPackageType source) {
+            screens->UnregisterSettings(id, kind, source);
+        })
+                      : UnregisterSettingsFn{}};
 }
 
 void EventsBookStoryController::SetEvents(const std::optional<Core::ConfiguredEvents>& events) {

@@ -5,6 +5,7 @@
 #include "events/book_story/data/BookStorySavedData.h"
 #include "events/book_story/event/IBookWindows.h"
 #include "events/book_story/module/BookPackagesDoor.h"
+#include "events/book_story/module/IBookScreens.h"
 #include "events/book_story/module/BookQuietProviders.h"
 #include "events/book_story/module/EventsBookStorySettings.h"
 #include "events/book_story/module/SubControllerSounds.h"
@@ -40,8 +41,12 @@ public:
         bool IsEnabledDefaultValue = true;
         // The app's session states; null: none arrive. Outlives the controller.
         Base::Event<Platform::VaneSessionState>* SessionStateChanged = nullptr;
-        // The module's screens; null: the logging stand-in. Outlives the controller.
+        // The module's windows; null: the screens' (below), else the logging
+        // stand-in. Outlives the controller.
         IBookWindows* Windows = nullptr;
+        // The banners, the UI answers and the book screen; null: none (the
+        // providers answer nothing). Outlives the controller.
+        IBookScreens* Screens = nullptr;
         // The packages door and assets; null: the framework's, once it hands them over.
         Core::ICommonEventPackages* Packages = nullptr;
         IBookPackageAssets* Assets = nullptr;
@@ -58,8 +63,10 @@ public:
     std::uint32_t EventTypeId() const override;
     std::string Version() const override;
     std::string ModuleDirectory() const override;
-    Core::IEventTypeProviderBanner& ProviderBanner() override { return _quiet; }
-    Core::IEventTypeProviderUi& ProviderUi() override { return _quiet; }
+    Core::IEventTypeProviderBanner& ProviderBanner() override {
+        return _data.Screens ? _data.Screens->ProviderBanner() : _quiet;
+    }
+    Core::IEventTypeProviderUi& ProviderUi() override { return _data.Screens ? _data.Screens->ProviderUi() : _quiet; }
     Core::IEventTypeProviderLevels& ProviderLevels() override { return _levels; }
     Core::IEventTypeProviderEventsStates& ProviderEventsStates() override { return _processor; }
     // Nothing before Initialize or while disabled.
@@ -73,6 +80,8 @@ public:
     SubControllerProcessor& Processor() { return _processor; }
     SubControllerLevels& Levels() { return _levels; }
     const SubControllerSounds& Sounds() const { return _sounds; }
+    // The framework's sub-controllers handed over by Initialize (all null before).
+    const Core::EventInitializationData& Framework() const { return CoreInitializationData(); }
 
 protected:
     bool CheckIsEnabled() override;

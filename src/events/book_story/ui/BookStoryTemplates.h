@@ -1,0 +1,16 @@
+#pragma once
+
+#include "events/book_story/ui/EventsBookStoryBanner.h"
+
+// The book's view templates, under the names its packages' data objects
+// use: the menu banner "EventsBookStory/Banner" (phone and tablet) and the
+// book screen's stand-in "EventsBookStory/PlaceholderScreen".
+namespace Corvane::Tallyrun::Events::BookStory::BookStoryTemplates {
+
+inline constexpr const char* Banner = "EventsBookStory/Banner";
+
+// Registers them (again replaces them); the banners read their events
+// through `screens`.
+void Register(EventsBookStoryBanner::ScreensSource screens);
+
+} // namespace Corvane::Tallyrun::Events::BookStory::BookStoryTemplates

@@ -1,0 +1,276 @@
+#include "events/book_story/ui/SubControllerUi.h"
+
+#include "events/book_story/BookStoryConstants.h"
+#include "events/book_story/analytics/EventsBookStoryAnalytics.h"
+#include "events/book_story/balance/BookStoryBalance.h"
+#include "events/book_story/event/BookStoryEvent.h"
+#include "events/book_story/module/EventsBookStoryController.h"
+#include "events/book_story/packages/PackagesController.h"
+#include "events/book_story/ui/BookPlaceholderScreenVc.h"
+#include "events/framework/records/DateTimeExt.h"
+#include "events/framework/ui/SubControllerUi.h"
+#include "events/framework/ui/texts/SubControllerLocalization.h"
+#include "ui/windows/IWindowsManager.h"
+#include "ui/windows/UiSceneSettings.h"
+#include "engine/TemplateReference.h"
+
+#include <string>
+
+namespace Corvane::Tallyrun::Events::BookStory {
+namespace {
+
+using PackageType = Core::Records::EventPackageType;
+using Reason = Core::PackageCallbackReason;
+constexpr std::uint32_t EventType = Constants::EventTypeId;
+
+void ReportInvalid(const std::optional<Core::Records::MasterConfigEventPackage>& package, std::uint32_t eventId,
+                   std::string_view subject, const std::string& error) {
+    const std::string message = "event_id:" + std::to_string(eventId) + " error:" + error;
+    if (package) {
+        EventsBookStoryAnalytics::GameHandledException(*package, Core::Analytics::ExceptionReason::invalid_value,
+                                                       subject, message);
+    }
+}
+
+// The config's package of a type, none when it lists none.
+std::optional<Core::Records::MasterConfigEventPackage> ConfigPackage(const BookStoryEvent& event, PackageType type) {
+    for (const auto& package : event.Config().Packages) {
+        if (package.PackageType == static_cast<std::uint32_t>(type)) {
+            return package;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+SubControllerUi::SubControllerUi(std::function<VaneUI::IWindowsManager*()> windows) : _windows(std::move(windows)) {}
+
+SubControllerUi::~SubControllerUi() = default;
+
+Core::SubControllerUi* SubControllerUi::FrameworkUi() const {
+    return _controller ? _controller->Framework().Ui : nullptr;
+}
+
+Core::SubControllerLocalization* SubControllerUi::Texts() const {
+    return _controller ? _controller->Framework().Localization : nullptr;
+}
+
+VaneUI::IWindowsManager* SubControllerUi::Windows() const {
+    if (_windows) {
+        return _windows();
+    }
+    Core::SubControllerUi* ui = FrameworkUi();
+    return ui ? ui->GetWindowsManager() : nullptr;
+}
+
+BookStoryEvent* SubControllerUi::Event(std::uint32_t eventId) const {
+    return _controller ? _controller->Processor().GetEvent(eventId) : nullptr;
+}
+
+std::string SubControllerUi::Text(std::uint32_t eventId, const std::string& key) const {
+    Core::SubControllerLocalization* texts = Texts();
+    return texts ? texts->GetTranslation(key, EventType, eventId, true, true).value_or("") : std::string();
+}
+
+void SubControllerUi::PlayClickSound() {
+    if (_controller) {
+        _controller->Sounds().PlayClickSound();
+    }
+}
+
+std::optional<std::string> SubControllerUi::GetEventTitle(std::uint32_t eventId) {
+    if (BookStoryEvent* event = Event(eventId)) {
+        event->Packages().TryAddLocalizationSettings(PackageType::Resources);
+    }
+    return Text(eventId, "um_book_title");
+}
+
+bool SubControllerUi::TryShowPopup(std::function<void()> onPopupClosed) {
+    return _popups.TryShowPopup(std::move(onPopupClosed));
+}
+
+std::vector<BookStoryEvent*> SubControllerUi::Events() const {
+    return _controller ? _controller->Processor().EventList() : std::vector<BookStoryEvent*>{};
+}
+
+bool SubControllerUi::TryOpenEventScreenFromPromoPopup(BookStoryEvent& event) {
+    return OpenEventScreenInternal(event.EventId(), PromoPlacement, false, false);
+}
+
+bool SubControllerUi::OpenEventScreenInternal(std::uint32_t eventId, const std::string& placement, bool, bool) {
+    BookStoryEvent* event = Event(eventId);
+    const auto data = event ? event->Packages().GetResourcesData() : nullptr;
+    if (!data || event->Progress().State() == BookStoryEventState::Disappeared) {
+        return false;
+    }
+    const SegmentBalance* segment = event->Balance().Segment();
+    const EventBalance* balance = event->Balance().Balance();
+    if (!segment || !balance) {
+        return false;
+    }
+    const bool anyLevel = balance->LevelsMode == LevelsMode::AnyLevel;
+    PackagesController& packages = event->Packages();
+    const auto scene = packages.GetObject<JsonAsset>(PackageType::Resources, data->UiSceneSettingsPath);
+    const auto pictures = packages.GetObject<EventsBookStorySprites>(PackageType::Resources, data->StoryPicturesPath);
+    const auto tutorials =
+        packages.GetObject<JsonAsset>(PackageType::Resources, anyLevel ? data->TutorialsAnyLevelsPath : data->TutorialsPath);
+    const auto texts = packages.GetObject<JsonAsset>(PackageType::Resources, data->LocalizationTextFilesPath);
+    const auto themes = packages.GetObject<JsonAsset>(PackageType::Resources, data->ThemesProviderPath);
+    const auto pages =
+        packages.GetObjectWithValidation<EventsBookStoryRewardsSliderPages>(PackageType::Resources, data->RewardsPagesPath);
+    if (!scene.Object || !pictures.Object || !tutorials.Object || !texts.Object || !themes.Object || !pages.Object) {
+        return false;
+    }
+    // The stand-in screen has no view of its own to check.
+    const int chapters = static_cast<int>(pictures.Object->Sprites.size());
+    if (const auto error = BookStoryBalance::IsDataValid(*segment, true, chapters, anyLevel)) {
+        ReportInvalid(ConfigPackage(*event, PackageType::Levels), eventId, "balance", *error);
+        return false;
+    }
+    if (event->Progress().CurrentLevelId().empty() && !segment->Levels.empty() && segment->Levels[0]) {
+        event->Progress().SetCurrentLevel(0, segment->Levels[0]->LevelId, 0);
+    }
+    packages.TryAddThemesSettings(PackageType::Resources);
+    packages.TryAddLocalizationSettings(PackageType::Resources);
+    if (!IsValidLocalization(*event, chapters)) {
+        event->RemoveSettings(BookSettingsKind::Themes, PackageType::Resources);
+        event->RemoveSettings(BookSettingsKind::Localization, PackageType::Resources);
+        return false;
+    }
+    if (!OpenPlaceholder(*event, placement)) {
+        return false;
+    }
+    event->SetEventScreenShown();
+    event->Onboarding().OpenEventScreen();
+    return true;
+}
+
+bool SubControllerUi::OpenPlaceholder(BookStoryEvent& event, const std::string&) {
+    VaneUI::IWindowsManager* windows = Windows();
+    Core::SubControllerUi* ui = FrameworkUi();
+    const std::uint32_t id = event.EventId();
+    const auto unload = [this, id] {
+        if (BookStoryEvent* found = Event(id)) {
+            found->RemoveSettings(BookSettingsKind::Themes, PackageType::Resources);
+            found->RemoveSettings(BookSettingsKind::Localization, PackageType::Resources);
+        }
+    };
+    if (!windows) {
+        unload();
+        return false;
+    }
+    if (ui) {
+        if (!_screens) {
+            _screens = std::make_shared<VaneUI::UiSceneSettings>();
+            _screens->Phone().AddViewController(Engine::TemplateReference::ByName(BookPlaceholderScreenVc::TemplateName));
+            _screens->Tablet().AddViewController(Engine::TemplateReference::ByName(BookPlaceholderScreenVc::TemplateName));
+            ui->AddSceneSettingsSub(EventType, _screens);
+        }
+        ui->SetCurrent(EventType, id);
+    }
+    BookPlaceholderScreenData screen;
+    screen.EventId = id;
+    screen.Title = Text(id, "um_book_title");
+    screen.FinishTime = Core::Records::DateTimeExt::FromUnixTimestamp(event.Progress().FinishTime());
+    screen.Texts = Texts();
+    screen.OnPlay = [this, id] {
+        PlayClickSound();
+        BookStoryEvent* found = Event(id);
+        if (BaseLevelsStrategy* strategy = found ? found->Progress().LevelsStrategy() : nullptr) {
+            strategy->RequestLevel(std::nullopt);
+        }
+    };
+    screen.OnBack = [this](bool nothingBehind) {
+        PlayClickSound();
+        // Reopened on the return from its game, the screen is the menu's first window.
+        if (nothingBehind) {
+            OpenStartScreen();
+        }
+    };
+    screen.OnUnload = unload;
+    if (!windows->Open<BookPlaceholderScreenVc>(screen, false)) {
+        unload();
+        return false;
+    }
+    return true;
+}
+
+bool SubControllerUi::IsValidLocalization(BookStoryEvent& event, int storyPicturesCount) {
+    bool valid = true;
+    const auto resources = event.Packages().GetDownloadedPackage(PackageType::Resources);
+    for (int page = 1; page <= storyPicturesCount; ++page) {
+        const std::string key = "um_book_story_text_" + std::to_string(page);
+        if (Text(event.EventId(), key).empty()) {
+            EventsBookStoryAnalytics::InvalidLocalizationInPackage(PackageType::Resources,
+                                                                   resources ? resources->PackageId : 0,
+                                                                   event.EventId(), key);
+            valid = false;
+        }
+    }
+    return valid;
+}
+
+void SubControllerUi::TryOpenEventScreenFromBanner(Reason reason, std::uint32_t eventId) {
+    // The loading screen a tap opened goes before the screen or the alert.
+    CloseLoadingScreen();
+    if (reason == Reason::Success) {
+        if (!OpenEventScreenInternal(eventId, BannerPlacement, true, false)) {
+            OpenStartScreen();
+            OpenAlertPopup(Alert::SomethingWrong, BannerPlacement, eventId);
+        }
+        return;
+    }
+    OpenStartScreen();
+    switch (reason) {
+    case Reason::Error:
+        OpenAlertPopup(Alert::SomethingWrong, BannerPlacement, eventId);
+        break;
+    case Reason::NoSpace:
+        OpenAlertPopup(Alert::NoDiskSpace, BannerPlacement, eventId);
+        break;
+    case Reason::NoInternet:
+        OpenAlertPopup(Alert::NoInternet, BannerPlacement, eventId);
+        break;
+    default:
+        OpenStartScreen();
+        break;
+    }
+}
+
+bool SubControllerUi::OpenAlertPopup(Alert type, const std::string&, std::uint32_t eventId) {
+    Core::SubControllerUi* ui = FrameworkUi();
+    BookStoryEvent* event = Event(eventId);
+    // An event that left the list has no analytics identity to show an alert with.
+    if (!ui || !event) {
+        return false;
+    }
+    const auto [overrideSorting, sortingIndex] = ui->GetOverrideSettings();
+    const auto onClick = [this] {
+        PlayClickSound();
+        OpenStartScreen();
+    };
+    return ui->ShowAlertPopup(type, onClick, onClick, Core::Analytics::OpenPlacement::g_event_banner_active,
+                              event->AnalyticsMeta(), event->Progress().ContentSegment(), {}, overrideSorting,
+                              sortingIndex, true);
+}
+
+bool SubControllerUi::OpenLoadingScreen(BookStoryEvent& event, std::function<void()> onClosed) {
+    Core::SubControllerUi* ui = FrameworkUi();
+    return ui && ui->ShowLoadingScreen(std::move(onClosed), event.AnalyticsMeta());
+}
+
+void SubControllerUi::CloseLoadingScreen() {
+    if (Core::SubControllerUi* ui = FrameworkUi()) {
+        ui->CloseLoadingScreen();
+    }
+}
+
+void SubControllerUi::OpenStartScreen() {
+    if (Core::SubControllerUi* ui = FrameworkUi()) {
+        ui->OpenStartScreen();
+    }
+}
+
+
+} // namespace Corvane::Tallyrun::Events::BookStory
