@@ -1,7 +1,9 @@
 // The postcard module built into the game: the program starts with it first
 // in its event-module table and runs an event that tallyrun-events installed
 // as if downloaded. Its banner view and screens are not there yet, so the
-// event waits for its banner package and nothing shows.
+// event waits for its banner package and nothing shows. The module's first
+// start finds no stored version and drops the stored configuration (its
+// version rule), so the event is installed after one run.
 #include "PlayerProgramFixture.h"
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
@@ -41,22 +43,41 @@ protected:
         }
         return sent;
     }
+    // The store keeps a file as rotating copies "<name>_backNN".
+    static bool HasCopies(const std::filesystem::path& folder, const std::string& name) {
+        if (!std::filesystem::is_directory(folder)) {
+            return false;
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().filename().string().starts_with(name + "_back")) {
+                return true;
+            }
+        }
+        return false;
+    }
     std::filesystem::path ModuleFolder() const {
         return data / "persistent" / "save" / "ops" / "com.corvane.events.postcard";
     }
 };
 
 TEST_F(PostcardProgram, AnInstalledEventIsTakenUpFirstAndWaitsForItsPackages) {
+    const auto first = Play("step 10\n");
+    ASSERT_EQ(first.ExitCode, 0) << first.Err;
+    const std::string said = first.Out + first.Err;
+    EXPECT_NE(said.find("events: 6 event types"), std::string::npos) << said;
+    const auto types = Events(Log(), "lo_availability");
+    ASSERT_FALSE(types.empty());
+    EXPECT_EQ(types.front().value("params", nlohmann::json::object()).value("lo_type", ""), "postcard") << "the first type";
+
     Install();
     const auto outcome = Play("step 60\n");
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
-    const std::string said = outcome.Out + outcome.Err;
-    EXPECT_NE(said.find("events: 6 event types"), std::string::npos) << said;
     const auto states = Postcard("lo_state", "state");
     ASSERT_FALSE(states.empty()) << said;
     EXPECT_EQ(states.front(), "new");
     EXPECT_NE(std::ranges::find(states, "wait"), states.end());
-    EXPECT_GT(std::filesystem::file_size(ModuleFolder() / "common_data"), 0u) << "written at the first start";
+    EXPECT_TRUE(HasCopies(ModuleFolder(), "common_data"));
+    EXPECT_TRUE(HasCopies(ModuleFolder() / "progresses", "8001")) << "the event's progress file";
 
     // The next run knows the event: it is not new again.
     Play("step 30\n");

@@ -43,17 +43,21 @@ public:
     void ReleaseSprite(const std::shared_ptr<Engine::Sprite>&) override {}
 };
 
-// Packages already on disk: every download succeeds at once; the levels
-// package's resources are what the test put under "type:id".
+// Packages already on disk: every download succeeds at once, except one for
+// the next session (a package sent back after a failed check), which is
+// noted ("next session 4:14") and left waiting; the levels package's
+// resources are what the test put under "type:id".
 class InstantPackages final : public Core::ICommonEventPackages {
 public:
     Lines Calls;
     std::map<std::string, std::map<std::string, std::vector<std::uint8_t>, std::less<>>> Resources;
 
-    void RequestDownloadPackage(const MasterConfigEventPackage&, Core::EventPackageDownloadCallbackDelegate onDone,
-                                const Core::Analytics::AnalyticsEventMeta&, bool, bool,
+    void RequestDownloadPackage(const MasterConfigEventPackage& package, Core::EventPackageDownloadCallbackDelegate onDone,
+                                const Core::Analytics::AnalyticsEventMeta&, bool, bool isOnNewSession,
                                 Core::EventPackageDownloadCallbackDelegate) override {
-        if (onDone) {
+        if (isOnNewSession) {
+            Calls.push_back("next session " + Events::Testing::FakePackagesDoor::TypeId(package));
+        } else if (onDone) {
             onDone(Core::PackageCallbackReason::Success);
         }
     }
@@ -226,6 +230,58 @@ TEST_F(PostcardModule, AnInstalledEventLaunchesIsPlayedAndCompletes) {
     EXPECT_TRUE(progress.IsComplete());
     EXPECT_EQ(progress.CurrentLevelIndexGlobal(), 18u);
     EXPECT_EQ(module.GetNextLevels(8001, 3).first, NextLevelRequestStatus::EventFinished);
+}
+
+TEST_F(PostcardModule, BadInputLaunchesNothing) {
+    {
+        SCOPED_TRACE("a config without its Localization package");
+        auto noTexts = std::make_shared<Core::Records::MasterConfigEvent>(*TwoCardsConfig());
+        std::erase_if(noTexts->Packages, [](const MasterConfigEventPackage& p) { return p.PackageType == 3; });
+        Start({noTexts});
+        EXPECT_FALSE(Event()) << "no instance";
+        const Lines thrown = PostcardExceptions(*analytics);
+        EXPECT_TRUE(std::ranges::any_of(thrown, [](const std::string& line) {
+            return line.ends_with("|Localization package null. ev id: 8001");
+        })) << testing::PrintToString(thrown);
+    }
+    {
+        SCOPED_TRACE("a postcard of 8 cells");
+        PostcardEventBalanceData balance = TwoCards();
+        balance.Stages[0].Levels.pop_back();
+        door.Resources["4:14"]["postcard_balance"] = BytesOf(balance);
+        Start();
+        ASSERT_TRUE(Event());
+        EXPECT_TRUE(analytics->EventsNamed("lo_start").empty()) << "no launch";
+        EXPECT_EQ(door.Calls, (Lines{"remove 4:14", "next session 4:14"})) << "the broken package is fetched again next session";
+        EXPECT_NE(Event()->GeneralState(), PostcardGeneralState::Active);
+        const Lines errors = ValidationErrors(*analytics);
+        EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& line) {
+            return line.ends_with("path: postcard_balance. error: stage[0]-wrong-levels-count");
+        })) << testing::PrintToString(errors);
+    }
+}
+
+TEST_F(PostcardModule, OnTheClock) {
+    Start();
+    Event()->OnBannerShown();
+    {
+        SCOPED_TRACE("a duration change while Active is ignored");
+        auto longer = std::make_shared<Core::Records::MasterConfigEvent>(*TwoCardsConfig());
+        longer->Meta->DurationSec = 9 * 86'400;
+        longer->Meta->UpdatedAtUnix = 2;
+        controller->SetEvents(Core::ConfiguredEvents{longer});
+        EXPECT_EQ(Event()->SyncMeta().Duration, 7u * 86'400);
+    }
+    {
+        SCOPED_TRACE("a later start past the finish and its 48 hours terminates the event");
+        controller.reset();
+        Corvane::Core::CTime::Advance(Corvane::Core::TimeSpan::FromDays(10));
+        Start();
+        EXPECT_FALSE(Event());
+        const Lines states = Sent("lo_state", "state");
+        EXPECT_EQ(std::ranges::count(states, "terminated"), 1) << testing::PrintToString(states);
+        EXPECT_EQ(Sent("lo_finish", "reason"), Lines{"time"});
+    }
 }
 
 TEST_F(PostcardModule, TheRemoteSwitch) {
