@@ -284,6 +284,55 @@ TEST_F(PostcardModule, OnTheClock) {
     }
 }
 
+TEST_F(PostcardModule, AnotherDevicesProgress) {
+    PostcardController& module = Start();
+    Event()->OnBannerShown();
+    (void)Event()->Segment();
+    const PostcardEventMetaData& meta = Event()->SyncMeta();
+    SyncData::PostcardCurrentEventSyncData entry;
+    entry.EventId = 8001;
+    entry.Segment = meta.Segment;
+    entry.StartDate = meta.StartDate;
+    entry.Duration = meta.Duration;
+    entry.GeneralState = meta.GeneralState;
+    entry.Flags = meta.Flags;
+    for (std::uint32_t cell = 0; cell < 3; ++cell) {
+        PostcardLevelProgressData level;
+        level.LevelId = "p0_" + std::to_string(cell);
+        level.LocalLevelIndex = cell;
+        level.GlobalLevelIndex = cell;
+        level.LevelProgress = 1.0F;
+        level.StateValue = static_cast<std::uint8_t>(cell == 2 ? PostcardLevelState::Played : PostcardLevelState::Complete);
+        entry.LevelsProgress.push_back(level);
+    }
+    {
+        SCOPED_TRACE("an entry without a chosen segment changes nothing");
+        SyncData::PostcardCurrentEventSyncData unchosen = entry;
+        unchosen.Flags &= ~static_cast<std::uint64_t>(PostcardEventFlags::SegmentSelected);
+        const List<SyncData::PostcardCurrentEventSyncData> list{unchosen};
+        std::string error;
+        module.Sync().ApplyCurrentEventsData(&list, error);
+        EXPECT_EQ(Event()->ProgressRules().CurrentStageCompletedCounter(), 0u);
+    }
+    {
+        SCOPED_TRACE("equal segments take the complete entries");
+        const List<SyncData::PostcardCurrentEventSyncData> list{entry};
+        std::string error;
+        module.Sync().ApplyCurrentEventsData(&list, error);
+        EXPECT_EQ(error, "");
+        EXPECT_EQ(Event()->ProgressRules().CurrentStageCompletedCounter(), 2u) << "the played entry does not count";
+        EXPECT_EQ(Sent("lo_synced", "uid"), Lines{"8001"});
+    }
+    {
+        SCOPED_TRACE("a finished list terminates the live event without popups");
+        List<PostcardEventMetaBase> finished;
+        finished.push_back(meta);
+        module.Sync().ApplyFinishedEventsData(&finished);
+        EXPECT_FALSE(Event());
+        EXPECT_EQ(module.CommonData().Finish().FinishedEvents.size(), 1u);
+    }
+}
+
 TEST_F(PostcardModule, TheRemoteSwitch) {
     const struct {
         const char* Value; // none: absent
