@@ -1,9 +1,7 @@
 // The postcard module built into the game: the program starts with it first
 // in its event-module table and runs an event that tallyrun-events installed
 // as if downloaded. Its banner view and screens are not there yet, so the
-// event waits for its banner package and nothing shows. The module's first
-// start finds no stored version and drops the stored configuration (its
-// version rule), so the event is installed after one run.
+// event waits for its banner package and nothing shows.
 #include "PlayerProgramFixture.h"
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
@@ -61,17 +59,14 @@ protected:
 };
 
 TEST_F(PostcardProgram, AnInstalledEventIsTakenUpFirstAndWaitsForItsPackages) {
-    const auto first = Play("step 10\n");
-    ASSERT_EQ(first.ExitCode, 0) << first.Err;
-    const std::string said = first.Out + first.Err;
+    Install();
+    const auto outcome = Play("step 60\n");
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const std::string said = outcome.Out + outcome.Err;
     EXPECT_NE(said.find("events: 6 event types"), std::string::npos) << said;
     const auto types = Events(Log(), "lo_availability");
     ASSERT_FALSE(types.empty());
     EXPECT_EQ(types.front().value("params", nlohmann::json::object()).value("lo_type", ""), "postcard") << "the first type";
-
-    Install();
-    const auto outcome = Play("step 60\n");
-    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const auto states = Postcard("lo_state", "state");
     ASSERT_FALSE(states.empty()) << said;
     EXPECT_EQ(states.front(), "new");
