@@ -7,10 +7,16 @@
 // of 16 KiB or 256 KiB. Cost should grow with the months; the "writes"
 // counter is the crash-safe writes per completion (the reply, the progress
 // and one of the cache tables).
+//
+// Each content update then pushes every cached month to the awards module
+// (BM_FullCupPush): the month's cup claimed again and its day counts set,
+// for 24 and 120 months, with an offline awards module whose saves go
+// nowhere. Cost should grow linearly with the months.
 
 #include <benchmark/benchmark.h>
 
 #include "BenchFolder.h"
+#include "BenchModule.h"
 
 #include <memory>
 #include <string>
@@ -24,6 +30,7 @@
 #include "daily_challenge/backend/DailyChallengeResourceManager.h"
 #include "daily_challenge/content/records/DailyChallengeSerializer.h"
 #include "daily_challenge/core/DateTimeExtensions.h"
+#include "daily_challenge/core/root/DailyChallengeAwardsManager.h"
 #include "engine/Gamehost.h"
 #include "net/CNetwork.h"
 #include "net/IWebRequest.h"
@@ -76,16 +83,7 @@ private:
     bool _done = false;
 };
 
-struct NoDevice final : CGAS::IRequestsHeadersProvider {
-    std::string CAID() const override { return "bench"; }
-    std::string CUID() const override { return "bench"; }
-    std::int32_t RAM() const override { return 4096; }
-    std::string Platform() const override { return "android"; }
-    std::string AppVersion() const override { return "2.4.0"; }
-    std::string ScreenResolution() const override { return "1080x1920"; }
-    std::string Locale() const override { return "en"; }
-    std::string Status() const override { return "published"; }
-};
+using DailyChallengeBench::NoDevice;
 
 void BM_CatalogueCompletion(benchmark::State& state) {
     const int months = static_cast<int>(state.range(0));
@@ -162,5 +160,49 @@ BENCHMARK(BM_CatalogueCompletion)
     ->Args({24, 256})
     ->Args({120, 256})
     ->Unit(benchmark::kMillisecond);
+
+void BM_FullCupPush(benchmark::State& state) {
+    const int months = static_cast<int>(state.range(0));
+    const BenchFolder folder;
+    Utils::ApplicationUtils::SetPersistentDirectory((folder.Path / "persistent").string());
+    Core::LocalTimeZone::SetFixedOffset(Core::TimeSpan());
+    Core::CTime::SetUtcNow(DateTime(2026, 3, 5, 12, 0, 0));
+
+    Engine::Gamehost host;
+    Net::CNetworkOptions options;
+    options.CreateDriver = false;
+    Net::CNetwork network(7, options);
+    DailyChallengeBench::OfflineAwards offline(network);
+    Awards::AwardsManager& awards = *offline.Manager;
+    Platform::NoAbTests ab;
+
+    const DailyChallengeSettings settings;
+    DailyChallengeDataProvider provider;
+    DailyChallengeDataController data(settings, provider);
+    data.Initialize();
+    DailyChallengeCacheManager cache(data);
+    Platform::NoVaneApp app;
+    const NoDevice device;
+    DailyChallengeBackendApi api({settings, network, app, ab, device});
+    DailyChallengeResourceManager resources({settings, data, cache, api, std::nullopt, "2.4.0", std::nullopt,
+                                             folder.Path / "assets", [] { return false; }, nullptr});
+    // Every month played half, a third of them complete, each with its cup.
+    DateTime month = DateTime(2026, 3, 1).AddMonths(1 - months);
+    for (std::uint32_t id = 1; id <= static_cast<std::uint32_t>(months); ++id, month = month.AddMonths(1)) {
+        const std::uint32_t key = DateTimeExtensions::ToUnixTimestamp(month);
+        data.Data().Months.Add(key, {key, false, id % 3 == 0,
+                                     Serialization::Array<float>(
+                                         static_cast<std::size_t>(DateTimeExtensions::DaysInMonth(month)), 0.5f)});
+        data.CacheManagerData().CachedContent[key] = DailyChallengeBackendContentModel{key, id, 1000 + id, 10};
+    }
+    DailyChallengeAwardsManager cups(awards, data, resources);
+    cups.AddAwardsToAwardModule(&data.CacheManagerData().CachedContent);
+    for (auto _ : state) {
+        cups.AddAwardsToAwardModule(&data.CacheManagerData().CachedContent);
+    }
+    state.counters["cups"] = static_cast<double>(awards.DataManager().Data().ChallengeModels.size());
+    state.SetComplexityN(months);
+}
+BENCHMARK(BM_FullCupPush)->ArgName("months")->Arg(24)->Arg(120)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -61,7 +61,8 @@ const std::string MeTab = "WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Butt
 const std::string MeEntries = "WindowsCanvas/MeWindow(Clone)/Controls/Viewport/Content/";
 const std::string Screen = "WindowsCanvas/AwardsScreen(Clone)";
 const std::string Content = Screen + "/Content/";
-const std::string EventsRetry = Content + "Viewer/Pages/Events/List/Content/awards_retry_row(Clone)/Content/Block/";
+// The cups' page opens first; offline its list is the retry row.
+const std::string CupsRetry = Content + "Viewer/Pages/Challenges/List/Content/awards_retry_row(Clone)/Content/Block/";
 const std::string MePage = "WindowsCanvas/MeWindow(Clone)/Page/Inner/AwardsMePage(Clone)/Inner/";
 
 using Corvane::Tallyrun::Testing::Find;
@@ -116,21 +117,23 @@ protected:
     }
 };
 
-TEST_F(AwardsScreenProgram, TheMeTabsAwardsEntryOpensTheEventsTabAloneAndEscapeSlidesItDown) {
+TEST_F(AwardsScreenProgram, TheMeTabsAwardsEntryOpensOnTheCupsTabAndEscapeSlidesItDown) {
     const std::string open = OpenAwards();
     Run(open + Tree("screen.json") + Shot("screen.png") + "key escape\nstep 2\n" + Tree("closing.json") +
         "step 6\n" + Tree("closing2.json") + "step 6\n" + Tree("closing3.json") + "step 60\n" + Tree("closed.json"));
     const nlohmann::json screen = Read("screen.json");
     ASSERT_NE(Find(screen, Screen), nullptr);
-    EXPECT_FALSE(AnyUnder(screen, Content + "Segmented")) << "one tab: no selector";
-    EXPECT_FALSE(AnyUnder(screen, Content + "Viewer/Pages/Challenges"));
+    // The daily challenge's cups come first, then the events' awards.
+    EXPECT_EQ(TextAt(screen, Content + "Segmented/Panel/Items/Item(Clone)[0]/On"), "Challenges");
+    EXPECT_EQ(TextAt(screen, Content + "Segmented/Panel/Items/Item(Clone)[1]/Off"), "Events");
     const nlohmann::json* viewer = Find(screen, Content + "Viewer");
     ASSERT_NE(viewer, nullptr);
     const nlohmann::json* body = Find(screen, Screen + "/Content");
     ASSERT_NE(body, nullptr);
-    EXPECT_EQ((*viewer)["rect"], (*body)["rect"]) << "the viewer is not offset";
-    EXPECT_EQ(TextAt(screen, EventsRetry + "Title"), "You're offline") << "no server is set";
-    EXPECT_EQ(TextAt(screen, EventsRetry + "RetryButton/Label"), "Try again");
+    EXPECT_EQ((*viewer)["rect"]["height"].get<double>(), (*body)["rect"]["height"].get<double>() - 44)
+        << "the viewer stands below the selector";
+    EXPECT_EQ(TextAt(screen, CupsRetry + "Title"), "You're offline") << "no server is set";
+    EXPECT_EQ(TextAt(screen, CupsRetry + "RetryButton/Label"), "Try again");
     EXPECT_EQ(TextAt(screen, Screen + "/Header/DoneButton/Label"), "Done") << "no open data: the done button";
     EXPECT_EQ(Find(screen, Screen + "/Header/BackButton"), nullptr);
     Corvane::Testing::ExpectPngMatchesGolden(Picture("screen.png"), "tallyrun_awards_screen_phone.png", 8, 60);
@@ -145,7 +148,7 @@ TEST_F(AwardsScreenProgram, TheMeTabsAwardsEntryOpensTheEventsTabAloneAndEscapeS
         ASSERT_NE(header, nullptr) << "still sliding";
         EXPECT_LT((*header)["rect"]["y"].get<double>(), last);
         last = (*header)["rect"]["y"].get<double>();
-        EXPECT_EQ(TextAt(closing, EventsRetry + "Title"), "You're offline");
+        EXPECT_EQ(TextAt(closing, CupsRetry + "Title"), "You're offline");
     }
     const nlohmann::json closed = Read("closed.json");
     EXPECT_FALSE(AnyUnder(closed, Screen));
@@ -160,8 +163,8 @@ TEST_F(AwardsScreenProgram, OfflineTheRetryRowSaysThereIsNoNetworkAndTheDoneButt
     Run(open + Tree("screen.json") + "press " + Screen + "/Header/DoneButton\nstep 2\n" + Tree("closing.json") +
         "step 60\n" + Tree("closed.json"));
     const nlohmann::json screen = Read("screen.json");
-    EXPECT_EQ(TextAt(screen, EventsRetry + "Title"), "You're offline");
-    EXPECT_EQ(TextAt(Read("closing.json"), EventsRetry + "Title"), "You're offline") << "its rows slide away with it";
+    EXPECT_EQ(TextAt(screen, CupsRetry + "Title"), "You're offline");
+    EXPECT_EQ(TextAt(Read("closing.json"), CupsRetry + "Title"), "You're offline") << "its rows slide away with it";
     EXPECT_FALSE(AnyUnder(Read("closed.json"), Screen));
     EXPECT_EQ(AwardsEvents(data / "native" / "analytics.log"),
               (std::vector<std::string>{"g_awards_open", "g_awards_action back"}));
@@ -183,18 +186,18 @@ TEST_F(AwardsScreenProgram, AReachableFlagThatIsNotTrueOrFalseCountsAsAbsent) {
     Run(open + Tree("screen.json"));
     // Reachable: the row waits on the server rather than saying offline.
     const nlohmann::json screen = Read("screen.json");
-    EXPECT_NE(Find(screen, Content + "Viewer/Pages/Events/List/Content/awards_retry_row(Clone)/Loader"), nullptr);
-    EXPECT_EQ(TextAt(screen, EventsRetry + "Title"), "");
+    EXPECT_NE(Find(screen, Content + "Viewer/Pages/Challenges/List/Content/awards_retry_row(Clone)/Loader"), nullptr);
+    EXPECT_EQ(TextAt(screen, CupsRetry + "Title"), "");
 }
 
 TEST_F(AwardsScreenProgram, OnATabletTheAwardsPageStandsBesideTheMeList) {
     const std::string open = OpenAwards(1024, 768);
     Run(open + Tree("page.json") + Shot("page.png"), 1024, 768);
     const nlohmann::json page = Read("page.json");
-    EXPECT_EQ(TextAt(page, MePage + "Viewer/Lists/Events/List/Content/awards_retry_row(Clone)/Content/Block/Title"),
+    EXPECT_EQ(TextAt(page, MePage + "Viewer/Lists/Challenges/List/Content/awards_retry_row(Clone)/Content/Block/Title"),
               "You're offline") << "no server is set";
     EXPECT_FALSE(AnyUnder(page, Screen)) << "a page, not the screen";
-    EXPECT_FALSE(AnyUnder(page, MePage + "Segmented"));
+    EXPECT_TRUE(AnyUnder(page, MePage + "Segmented")) << "cups and events: the selector";
     Corvane::Testing::ExpectPngMatchesGolden(Picture("page.png"), "tallyrun_awards_me_tablet.png", 8, 60);
 }
 

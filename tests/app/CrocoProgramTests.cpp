@@ -1,7 +1,8 @@
 // The croco quest module built into the game: the program starts with it in
 // its event-module table, runs an event that tallyrun-events installed as if
-// downloaded, and finishes and closes it when the script's clock passes its
-// end. Its banner and screens are not there yet, so nothing shows.
+// downloaded, shows its banner in the menu, and finishes and closes it when
+// the script's clock passes its end. The popups and the event screen are
+// not there yet.
 #include "PlayerProgramFixture.h"
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
@@ -17,6 +18,14 @@
 
 namespace Corvane::Tallyrun::Testing {
 namespace {
+
+const std::string Banner = "WindowsCanvas/MainMenuView(Clone)/Content/Banners/BannerStrip/Viewport/Content/"
+                           "EventBannerHolder/CrocoQuestBanner";
+const std::string Screen = "WindowsCanvas/CrocoQuestEventScreen(Clone)";
+
+std::string Press(const std::string& path, int frames) {
+    return "press " + path + "\nstep " + std::to_string(frames) + "\n";
+}
 
 class CrocoProgram : public PlayerProgram {
 protected:
@@ -60,13 +69,102 @@ TEST_F(CrocoProgram, AnInstalledEventStartsAndFinishesWhenItsTimeRunsOut) {
     EXPECT_TRUE(std::filesystem::exists(ModuleFolder() / "progresses" / "7001"));
 
     // A later run eight days on: the event timed out while the game was
-    // closed and, never seen, is filed for good.
+    // closed. Its banner was seen, so it stays for its finish popup.
     Play("step 10\nclock +8d\nstep 30\n");
     EXPECT_EQ(Croco("lo_finish", "reason"), std::vector<std::string>{"time"});
     const auto later = Croco("lo_state", "state");
-    EXPECT_NE(std::ranges::find(later, "time_out"), later.end());
+    EXPECT_EQ(later.back(), "time_out");
+    // Two days past its finish it is filed for good.
+    Play("step 10\nclock +10d\nstep 30\n");
+    const auto filed = Croco("lo_state", "state");
+    EXPECT_TRUE(std::filesystem::exists(ModuleFolder() / "finish_data"));
     Play("step 30\n");
-    EXPECT_EQ(Croco("lo_state", "state").size(), later.size()) << "filed for good: the next start skips it";
+    EXPECT_EQ(Croco("lo_state", "state").size(), filed.size()) << "filed for good: the next start skips it";
+}
+
+TEST_F(CrocoProgram, AnInstalledEventPassesItsChecksAndStaysActive) {
+    Install();
+    Run("step 60\n");
+    const auto states = Croco("lo_state", "state");
+    EXPECT_NE(std::ranges::find(states, "active"), states.end()) << "every package passed, the banner's included";
+    EXPECT_EQ(Croco("lo_start", "levels_type"), std::vector<std::string>{"sequence"}) << "the installed balance uses its sequence";
+    EXPECT_TRUE(Croco("lo_validation_error", "object").empty()) << "no package is sent back";
+
+    // The next start launches the saved event again; nothing is checked
+    // anew or downloaded again.
+    Run("step 60\n");
+    EXPECT_TRUE(Croco("lo_validation_error", "object").empty());
+    EXPECT_EQ(Croco("lo_start", "levels_type").size(), 1U) << "started once";
+    const auto later = Croco("lo_state", "state");
+    EXPECT_EQ(std::ranges::find(later, "time_out"), later.end());
+    EXPECT_EQ(later.back(), "active");
+}
+
+// The installed event's banner stands in the menu's banner strip with its
+// title and countdown; its play button reports the click.
+TEST_F(CrocoProgram, TheEventsBannerStandsInTheMenuAndItsPlayButtonTakesAPress) {
+    Install();
+    const auto outcome = Play("step 60\n" + Tree("menu.json") + "press " + Banner + "/Play\nstep 30\n" +
+                              Tree("pressed.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json menu = Read("menu.json");
+    const nlohmann::json* banner = Find(menu, Banner);
+    ASSERT_NE(banner, nullptr) << outcome.Out;
+    EXPECT_TRUE(banner->value("active", true));
+    struct Shown {
+        const char* Part;
+        const char* Text;
+        const char* Why;
+    };
+    const Shown parts[] = {
+        {"/Active/Title", "Croco quest", "the banner package's texts"},
+        {"/Active/Timer/Text", "6d 23h", "the countdown to the event's end"},
+        {"/Play/Label", "Play", "the banner package's texts"},
+    };
+    for (const Shown& part : parts) {
+        const nlohmann::json* shown = Find(menu, Banner + part.Part);
+        ASSERT_NE(shown, nullptr) << part.Part;
+        EXPECT_EQ(shown->value("text", ""), part.Text) << part.Why;
+    }
+    EXPECT_EQ(Croco("lo_banner_click", "lo_type"), std::vector<std::string>{"croco-quest"});
+    EXPECT_NE(Find(Read("pressed.json"), Screen), nullptr) << "the press opened the event screen";
+}
+
+// The event screen shows the event's title, countdown and levels; its play
+// starts a game that races the event, and its back returns to the menu.
+TEST_F(CrocoProgram, TheEventScreensPlayStartsAGameThatRacesTheEvent) {
+    Install();
+    Run("step 60\n" + Press(Banner + "/Play", 30) + Tree("screen.json") + Press(Screen + "/Body/Close", 30) +
+        Tree("closed.json") + Press(Banner + "/Play", 30) + Press(Screen + "/Body/Play", 400) + Tree("game.json"));
+    const nlohmann::json screen = Read("screen.json");
+    struct Shown {
+        const char* Part;
+        const char* Text;
+    };
+    for (const Shown& part : {Shown{"/Body/Title", "Croco quest"}, Shown{"/Body/Timer/Text", "6d 23h"},
+                              Shown{"/Body/Progress", "0 of 3 levels"}, Shown{"/Body/Play/Label", "Play"}}) {
+        const nlohmann::json* shown = Find(screen, Screen + part.Part);
+        ASSERT_NE(shown, nullptr) << part.Part;
+        EXPECT_EQ(shown->value("text", ""), part.Text) << part.Part;
+    }
+    EXPECT_EQ(Find(Read("closed.json"), Screen), nullptr) << "back closes the screen";
+    EXPECT_NE(Find(Read("closed.json"), Banner), nullptr) << "on the menu";
+    EXPECT_NE(Read("game.json").dump().find("GameWindowView"), std::string::npos) << "the event's game opened";
+    EXPECT_EQ(Croco("lo_level_start", "level_id"), std::vector<std::string>{"a1"}) << "the sequence's first level";
+}
+
+// A croco link the game is opened with opens the named event's screen.
+TEST_F(CrocoProgram, ALinkToTheEventOpensItsScreen) {
+    Install();
+    Run("step 60\n");
+    const std::filesystem::path script = dir.Path() / "linked.txt";
+    std::ofstream(script) << "step 60\n" + Tree("linked.json");
+    const auto linked = Corvane::Tests::RunProgram(
+        program, {"--headless", "--frames", "1", "--width", "375", "--height", "667", "--data-dir", data.string(),
+                  "--script", script.string(), "--deeplink", "game://croco?eventid=7001"});
+    ASSERT_EQ(linked.ExitCode, 0) << linked.Err;
+    EXPECT_NE(Find(Read("linked.json"), Screen), nullptr) << linked.Out;
+    EXPECT_EQ(Croco("lo_deeplink", "url"), std::vector<std::string>{"game://croco?eventid=7001"});
 }
 
 TEST_F(CrocoProgram, TheRemoteSwitchKeepsTheModuleFromItsFiles) {

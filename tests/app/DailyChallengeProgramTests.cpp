@@ -8,6 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 #include <algorithm>
 #include <ctime>
 
@@ -80,6 +81,18 @@ protected:
         return Corvane::Tests::RunProgram(program, {"--headless", "--frames", "1", "--data-dir", data.string(),
                                                    "--script", file.string(), "--dc-day", day});
     }
+    // The "from" of each "dc_calendar_show" in the analytics log, in order.
+    std::vector<std::string> CalendarShows() const {
+        std::vector<std::string> from;
+        std::ifstream log(Log());
+        for (std::string line; std::getline(log, line);) {
+            const auto entry = nlohmann::json::parse(line, nullptr, false);
+            if (entry.is_object() && entry.value("event", "") == "dc_calendar_show") {
+                from.push_back(entry["params"].value("from", "?"));
+            }
+        }
+        return from;
+    }
     std::string Calendar() const {
         return Corvane::Tests::RunProgram(TALLYRUN_DC_TOOL, {"calendar", data.string(), "--today", "2024-03-07"}).Out;
     }
@@ -100,6 +113,17 @@ TEST_F(DailyChallengeProgram, ADayAskedForOnTheCommandLineIsPlayedAndCompletesIn
     std::ifstream log(Log());
     const std::string analytics((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     EXPECT_NE(analytics.find("dc_calendar_play"), std::string::npos);
+    EXPECT_EQ(CalendarShows(), std::vector<std::string>{"win_screen"}) << "the calendar opened after the win";
+}
+
+TEST_F(DailyChallengeProgram, LeavingADaysGameByItsBackButtonOpensTheCalendarAgain) {
+    const auto outcome = PlayDay("2024-03-07", "step 400\npress " + GameWindow + "NavigationBar/Back\nstep 300\n" +
+                                                   Tree("back.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto back = Read("back.json");
+    EXPECT_TRUE(Shows(back, CalendarWindow)) << back.dump();
+    EXPECT_EQ(CalendarShows(), std::vector<std::string>{"game_screen"});
+    EXPECT_EQ((outcome.Out + outcome.Err).find("daily-challenge calendar"), std::string::npos) << "no stand-in left";
 }
 
 TEST_F(DailyChallengeProgram, AFlippedBoardSwitchClearsTheContentCacheAtTheNextStartKeepingTheDays) {
@@ -143,6 +167,7 @@ TEST_F(DailyChallengeProgram, TheMenuTabOpensTheCalendarOnTodaysMonthAndItsButto
     EXPECT_NE(analytics.find("show_calendar"), std::string::npos) << analytics;
     EXPECT_NE(analytics.find("arrow_tap"), std::string::npos);
     EXPECT_NE(analytics.find("swipe"), std::string::npos);
+    EXPECT_EQ(CalendarShows(), std::vector<std::string>{"start_screen"});
 }
 
 // The path of the shown page's cell of `day`.

@@ -6,6 +6,7 @@
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -198,6 +199,57 @@ TEST_F(SnakesAndLaddersProgram, TheSeededEventsBannerStandsInTheMenuStripAndItsP
     // banner's click is reported) and the menu stays.
     EXPECT_NE(Find(Read("pressed.json"), Banner), nullptr);
     EXPECT_EQ(Sent("lo_banner_click").size(), 1u);
+}
+
+// After a won game the result screen shows the event's progress card: the
+// user and the package's four opponents on the line, all still on the first
+// cell, the finish marker with the board's last cell after them, and a
+// button to the event whose press is reported and, the event's screen not
+// being in the game yet, opens the start screen.
+TEST_F(SnakesAndLaddersProgram, TheResultScreenShowsTheRaceCardAndItsButtonTakesAPress) {
+    RemoteConfig(R"({"runtime_debug_menu": 1})");
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    Seed();
+    const std::string card = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/Card(Clone)/Content/";
+    const std::string race = card + "Body/SnakesAndLaddersWinScreenWidget(Clone)/";
+    const auto outcome =
+        Play("step 30\n" + Press(MainMenu + "Content/Buttons/Start/StartButton", 60) +
+             Press(GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton", 600) +
+             Press("WindowsCanvas/WalletsCollect(Clone)/SafeArea/ButtonParent/Collect", 300) + Tree("card.json") +
+             Press(card + "Header/Button", 30) + Tree("pressed.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json shown = Read("card.json");
+    const nlohmann::json* finish = Find(shown, race + "Finish/Text");
+    ASSERT_NE(finish, nullptr) << "the race card on the result screen";
+    EXPECT_EQ(finish->value("text", ""), "100");
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const std::string item = race + "Item" + std::to_string(i);
+        const nlohmann::json* cell = Find(shown, item + "/Points");
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->value("text", ""), "1");
+        const nlohmann::json* place = Find(shown, item + "/Place/Text");
+        ASSERT_NE(place, nullptr);
+        EXPECT_EQ(place->value("text", ""), std::to_string(5 - i)) << "the last place on the left";
+        EXPECT_EQ(Find(shown, item + "/Outline") != nullptr, i == 4) << "the user first at equal cells";
+    }
+    const nlohmann::json* label = Find(shown, card + "Header/Button/Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->value("text", ""), "To the race") << "the event's texts";
+    const auto widgets = Sent("lo_widget");
+    EXPECT_EQ(std::ranges::count_if(widgets,
+                                    [](const std::string& line) {
+                                        return line.find("\"type\":\"progress\"") != std::string::npos;
+                                    }),
+              1)
+        << "the card's show";
+    const auto opened = Sent("lo_widget_action");
+    ASSERT_EQ(opened.size(), 1u) << "the press on the card's button";
+    EXPECT_NE(opened[0].find("\"action\":\"open\""), std::string::npos) << opened[0];
+    const nlohmann::json pressed = Read("pressed.json");
+    EXPECT_EQ(Find(pressed, card + "Header/Button"), nullptr) << "the result screen is gone";
+    EXPECT_NE(Find(pressed, MainMenu + "Content/Buttons/Start/StartButton"), nullptr)
+        << "with no event screen yet, the start screen opens";
 }
 
 // The race's dice meet an advert in the game on the win screen's wallet (its

@@ -700,7 +700,16 @@ TEST(AwardsAdapters, EveryClickPlaysTheButtonSoundOnceAndNoCalendarOpens) {
     EXPECT_EQ(sounds->Played.size(), 2u) << "once per request";
     AwardsAdapterSounds silent(nullptr);
     silent.SoundRequest(AwardsSoundPlacements::click);
-    EXPECT_FALSE(AwardsAdapterChallenges{}.OpenCalendar(2024, 2));
+    EXPECT_FALSE(AwardsAdapterChallenges{}.OpenCalendar(2024, 2)) << "no calendar set";
+    AwardsAdapterChallenges challenges;
+    std::vector<std::pair<std::int32_t, std::int32_t>> asked;
+    challenges.SetOpenCalendar([&asked](std::int32_t year, std::int32_t month) {
+        asked.emplace_back(year, month);
+        return month != 13;
+    });
+    EXPECT_TRUE(challenges.OpenCalendar(2024, 2));
+    EXPECT_FALSE(challenges.OpenCalendar(2024, 13)) << "the calendar's answer";
+    EXPECT_EQ(asked, (std::vector<std::pair<std::int32_t, std::int32_t>>{{2024, 2}, {2024, 13}}));
 }
 
 // A windows manager that records what is opened, and how.

@@ -2,6 +2,7 @@
 // 375 x 667 phone with a driven clock: which month opens, the month moves,
 // day taps, play (a local pack, a pack to fetch, offline), the download
 // results, the back key and bad input.
+#include "CalendarScene.h"
 #include "DailyChallengeTestSupport.h"
 #include "NetworkTestSupport.h"
 #include "OfflineAwards.h"
@@ -40,36 +41,6 @@
 namespace Corvane::Tallyrun::DailyChallenge::Testing {
 namespace {
 
-// A content service that never answers: a pack download stays under way.
-class SilentRequest final : public Net::IWebRequest {
-public:
-    explicit SilentRequest(std::string url) : _url(std::move(url)) {}
-    bool isDone() const override { return false; }
-    bool isHttpError() const override { return false; }
-    bool isNetworkError() const override { return false; }
-    std::int64_t responseCode() const override { return 0; }
-    void SetDisposeDownloadHandlerOnDispose(bool) override {}
-    void SetTimeout(int) override {}
-    const std::optional<std::vector<std::uint8_t>>& uploadHandler() const override { return _upload; }
-    void SetUploadHandler(std::optional<std::vector<std::uint8_t>> bytes) override { _upload = std::move(bytes); }
-    std::shared_ptr<Engine::DownloadHandler> downloadHandler() const override { return _download; }
-    void SetDownloadHandler(std::shared_ptr<Engine::DownloadHandler> handler) override { _download = std::move(handler); }
-    void SetRequestHeader(const std::string&, const std::string&) override {}
-    std::string GetRequestHeader(const std::string&) const override { return ""; }
-    void SendWebRequest() override {}
-    Net::ResponseHeaders GetResponseHeaders() const override { return {}; }
-    void Abort() override {}
-    void Dispose() override {}
-    std::string error() const override { return ""; }
-    std::uint64_t downloadedBytes() const override { return 0; }
-    std::string url() const override { return _url; }
-
-private:
-    std::string _url;
-    std::optional<std::vector<std::uint8_t>> _upload;
-    std::shared_ptr<Engine::DownloadHandler> _download;
-};
-
 // The root on a new player, today 10 March 2024: December 2023 to March
 // 2024 (the default three months back), the calendar opening on March.
 class CalendarWindowTest : public testing::Test {
@@ -82,37 +53,10 @@ protected:
     }
 
     void Start(bool customPacks = false) {
-        DailyChallengeInitializationData data;
-        data.Settings = _fixture._settings;
+        DailyChallengeInitializationData data = CalendarRootData(_fixture, _awards, _sender, [this] { return _internet; });
         data.Settings.UseCustomCvr = customPacks;
-        data.SoundSettings = std::make_shared<Sound::SoundEngineSettingsDynamic>(
-            std::vector<Sound::SoundModel>{}, std::vector<Sound::MusicPlaylist>{}, 127);
-        data.AppStateSender = _sender;
-        data.LocalizationController = std::make_shared<Localization::NoLocalization>();
-        data.JsonProvider = std::make_shared<Json::LibraryJsonProvider>();
-        data.NotificationAdapter = std::make_shared<DailyChallengeNotificationAdapter>();
-        data.VaneAppController = std::make_shared<IdentifiedApp>();
-        data.VaneAbController = std::make_shared<TwoGroups>();
-        data.AwardsManager = _awards.Manager;
-        data.Network = MakeQueue(true, [](Net::CNetworkRequestType, const std::string& url) {
-            return std::make_unique<SilentRequest>(url);
-        });
-        data.Endpoint = "http://127.0.0.1:9/";
-        data.Device = std::make_shared<FixedDevice>();
-        data.AppVersion = "2.4.0";
-        data.ModuleFolder = _fixture.ModuleFolder();
-        data.PacksFolder = _fixture._folder.Dir / "packs";
-        data.Assets = TALLYRUN_ASSETS_DIR;
-        data.HasInternet = [this] { return _internet; };
         _root->Initialize(std::move(data), _root);
-
-        DailyChallengeCalendarTemplate::Register();
-        auto scene = std::make_shared<VaneUI::UiSceneSettings>();
-        DailyChallengeCalendarTemplate::AddTo(*scene);
-        _windows = VaneUI::CreateWindowsCanvas("WindowsCanvas", {375, 667}, 1);
-        _harness.Step(1);
-        _windows->Initialize(std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{scene}),
-                             std::make_shared<Fakes::FixedDeviceType>(false), nullptr, _windows->MakeStack());
+        _windows = CalendarWindows(_harness, false, nullptr);
     }
     void Open(bool autoClickPlay = false) {
         DailyChallengeCalendarWindowSettings settings;
@@ -280,6 +224,20 @@ TEST_F(CalendarWindowTest, ACalendarChangeDuringAMoveLandsTheMoveFirst) {
     _root->Calendar()->CalendarDataChanged().Invoke();
     Seconds(0.1f);
     EXPECT_EQ(ShownTitle(), "month_02_year") << "a rebuild keeps the shown month";
+}
+
+TEST_F(CalendarWindowTest, AnOpeningReportsWhereFromAndTheNamedMonthWinsOverTheReset) {
+    Start();
+    DailyChallengeCalendarWindowSettings settings;
+    ASSERT_TRUE(DailyChallengeCalendarOpener::OpenCalendar(
+        *_windows, *_root, settings,
+        {.Month = Date(2024, 2, 1), .ResetSelectedMonth = true, .Placement = ShowCalendarPlacement::awards}));
+    Seconds(0.5f);
+    EXPECT_EQ(ShownTitle(), "month_02_year") << "the cup's month, not the reset's March";
+    const auto shows = _fixture._analytics->EventsNamed("dc_calendar_show");
+    ASSERT_EQ(shows.size(), 1u);
+    EXPECT_EQ(shows[0].Param("from"), "awards");
+    EXPECT_EQ(shows[0].Param("state"), "error") << "the opening month's content is not known yet";
 }
 
 } // namespace

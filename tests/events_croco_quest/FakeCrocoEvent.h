@@ -1,14 +1,12 @@
 #pragma once
 
 #include "events/croco_quest/event/ICrocoEventParts.h"
-#include "events/croco_quest/packages/ICrocoQuestRegistrations.h"
 
 #include <map>
 #include <string>
 #include <vector>
 
-// A croco quest event as plain fields, noting every callback, and
-// registrations that note every call ("add texts banner 7001").
+// A croco quest event as plain fields, noting every callback.
 namespace Corvane::Tallyrun::Events::CrocoQuest::Testing {
 
 class FakeCrocoEvent final : public ICrocoEventParts {
@@ -57,31 +55,6 @@ public:
     std::uint32_t Attempt = 1;
     std::map<Core::Records::EventPackageType, CrocoQuestPackageState> Packages;
     std::vector<std::string> Calls;
-};
-
-class RecordingRegistrations final : public ICrocoQuestRegistrations {
-public:
-    void AddEventLocalizationBanner(std::uint32_t id, std::span<const std::uint8_t>) override {
-        Note("add texts banner", id);
-    }
-    void AddEventLocalizationFull(std::uint32_t id, std::span<const std::uint8_t>) override {
-        Note("add texts full", id);
-    }
-    void RemoveEventLocalization(std::uint32_t id) override { Note("remove texts", id); }
-    void AddThemesProvider(std::uint32_t id, std::optional<std::uint32_t> part,
-                           std::span<const std::uint8_t>) override {
-        Note(part ? "add themes part " + std::to_string(*part) : std::string("add themes"), id);
-    }
-    void RemoveThemesProviders(std::uint32_t id) override { Note("remove themes", id); }
-    void AddSceneSettings(std::uint32_t id, std::span<const std::uint8_t>) override { Note("add scene", id); }
-    void RemoveSceneSettings(std::uint32_t id) override { Note("remove scene", id); }
-    void AddSounds(std::uint32_t id, std::span<const std::uint8_t>) override { Note("add sounds", id); }
-    void RemoveSounds(std::uint32_t id) override { Note("remove sounds", id); }
-
-    std::vector<std::string> Calls;
-
-private:
-    void Note(const std::string& what, std::uint32_t id) { Calls.push_back(what + " " + std::to_string(id)); }
 };
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest::Testing

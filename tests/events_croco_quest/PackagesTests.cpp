@@ -2,14 +2,26 @@
 // registrar and the updates preparer.
 #include "CrocoQuestFixtures.h"
 #include "FakeCrocoEvent.h"
+#include "FakeFrameworkUi.h"
 #include "core/utils/ApplicationUtils.h"
 #include "events/croco_quest/data/SubControllerCommonData.h"
 #include "events/croco_quest/packages/CrocoQuestEventPackagesController.h"
 #include "events/croco_quest/records/CrocoQuestSerializers.h"
+#include "events/framework/controller/EventsController.h"
+#include "events/framework/ui/IEventsUiWindows.h"
+#include "events/framework/ui/SubControllerUi.h"
+#include "events/framework/ui/texts/SubControllerLocalization.h"
+#include "events/framework/ui/themes/CommonEventThemesController.h"
+#include "fakes/FakeSupportDesk.h"
+#include "l10n/L10nTestSupport.h"
+#include "l10n/LocalizationControllerBase.h"
+#include "l10n/LocalizationTextFileProvider.h"
+#include "ui/windows/UiSceneSettings.h"
 #include "fakes/RecordingAnalytics.h"
 #include "fakes/events/FakePackagesDoor.h"
 #include "support/TempFiles.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -24,6 +36,7 @@ using Events::Testing::FakePackagesDoor;
 using Events::Testing::Key;
 using Package = Core::Records::MasterConfigEventPackage;
 using Lines = std::vector<std::string>;
+using Bytes = std::vector<std::uint8_t>;
 
 // Bundles that hold nothing: only the levels package can pass here.
 class EmptyBundles final : public Core::ICommonEventBundles {
@@ -63,8 +76,9 @@ protected:
     FakePackagesDoor door;
     EmptyBundles bundles;
     FakeCrocoEvent event;
-    RecordingRegistrations registrations;
-    CrocoQuestEventPackagesRegistrar registrar{registrations, event};
+    // No framework service: nothing but the event hears of a registration.
+    CrocoQuestRegistrarServices services;
+    CrocoQuestEventPackagesRegistrar registrar{services, event};
 };
 
 TEST_F(CrocoQuestPackages, AFailedCheckIsReportedResetAndDownloadedAgainNextSession) {
@@ -80,7 +94,8 @@ TEST_F(CrocoQuestPackages, AFailedCheckIsReportedResetAndDownloadedAgainNextSess
     EXPECT_FALSE(controller.ValidatorLevels().IsPackageValid());
     EXPECT_EQ(door.Calls, (Lines{"abort " + Key(Levels), "remove " + Key(Levels),
                                  "request " + Key(Levels) + " next session"}));
-    EXPECT_TRUE(registrations.Calls.empty());
+    EXPECT_FALSE(registrar.IsRegisteredLevels());
+    EXPECT_TRUE(event.Calls.empty());
 }
 
 TEST_F(CrocoQuestPackages, AValidLevelsPackageIsRegisteredAndAsksForTheLaunch) {
@@ -96,32 +111,132 @@ TEST_F(CrocoQuestPackages, AValidLevelsPackageIsRegisteredAndAsksForTheLaunch) {
     EXPECT_TRUE(analytics->EventsNamed("lo_validation_error").empty());
 }
 
-TEST_F(CrocoQuestPackages, UnregisteringUndoesOnlyWhatWasRegistered) {
-    registrar.RegisterBanner("banner_phone", {1}, {2});
+// The registrar over the framework's own texts, themes and UI, with sounds
+// and windows that note what reaches them ("add sounds croco_step_7001",
+// "add scene 106 7001").
+class RecordingSounds final : public Core::IEventSounds {
+public:
+    void AddSettings(std::shared_ptr<const Sound::ISoundEngineSettings> settings) override {
+        std::string ids;
+        for (const auto& model : settings->SoundsModels()) {
+            ids += " " + model.Id;
+        }
+        Log.push_back("add sounds" + ids);
+    }
+    void RemoveSettings(const std::shared_ptr<const Sound::ISoundEngineSettings>&) override {
+        Log.emplace_back("remove sounds");
+    }
+    void PlaySound(const std::string&) override {}
+    Lines Log;
+};
+
+Bytes BytesOf(std::string_view text) { return {text.begin(), text.end()}; }
+
+const Bytes BannerTexts = BytesOf(R"({"um_croco_banner_title": "Croco quest"})");
+const Bytes FullTexts = BytesOf(R"({"um_croco_title": "The croco quest"})");
+const Bytes Themes = BytesOf(
+    R"({"Themes": [{"Key": "Light", "IsDefault": true, "Setting": {"Setting": "croco", "Colors": {"bg": "#FF0000"}}}]})");
+const Bytes Sounds = BytesOf(R"({"Sounds": [{"Id": "croco_step"}]})");
+
+class CrocoQuestRegistrar : public testing::Test {
+protected:
+    CrocoQuestRegistrar() {
+        auto provider = std::make_shared<Localization::LocalizationTextFileProvider>(
+            Localization::Testing::FilesOf({Localization::Testing::JsonFile("en", {{"general", "app"}}, true, false,
+                                                                            {Localization::Testing::Lang("en")})}),
+            nullptr, nullptr, nullptr);
+        provider->Initialize();
+        app = std::make_shared<Localization::LocalizationControllerBase>(provider);
+        app->Initialize();
+        framework.Localization().Initialize(app);
+        framework.Ui().Initialize(nullptr, nullptr, screens, desk, &windows);
+        themes.Initialize(framework.Themes());
+        services = {&framework.Localization(), &themes, &sounds, &framework.Ui(),
+                    [this](std::uint32_t, std::span<const std::uint8_t> asset) {
+                        built.emplace_back(asset.begin(), asset.end());
+                        return built.back() == "none" ? nullptr : std::make_shared<VaneUI::UiSceneSettings>();
+                    },
+                    {}};
+    }
+    std::optional<std::string> Text(const char* key) {
+        return framework.Localization().GetTranslation(key, 106, 7001, false);
+    }
+    std::optional<Engine::Color> ThemeColor(std::optional<std::uint32_t> part) const {
+        return part ? themes.GetColor(7001, *part, "bg", false, false) : themes.GetColor(7001, "bg", false, false);
+    }
+    void RegisterAll(const std::string& scene = "scene") {
+        registrar.RegisterBanner("CrocoQuest/Banner", BannerTexts, Themes);
+        registrar.RegisterResources({}, BytesOf(scene), Themes, Sounds);
+        registrar.RegisterLocalization(FullTexts);
+        registrar.RegisterLevels(std::make_shared<CrocoQuestEventBalanceData>(FullBalance()), nullptr, false, 0);
+    }
+
+    std::shared_ptr<Localization::LocalizationControllerBase> app;
+    Core::EventsController framework;
+    RecordingUiWindows windows;
+    NoScreens screens;
+    Fakes::FakeSupportDesk desk;
+    Core::CommonEventThemesController themes{106};
+    std::shared_ptr<RecordingSounds> soundsHeard = std::make_shared<RecordingSounds>();
+    Core::CommonEventSoundsControllerSimple sounds{soundsHeard};
+    Lines built;
+    FakeCrocoEvent event;
+    CrocoQuestRegistrarServices services;
+    CrocoQuestEventPackagesRegistrar registrar{services, event};
+};
+
+TEST_F(CrocoQuestRegistrar, EachPackageReachesTheFrameworksServicesUnderTheEvent) {
+    registrar.RegisterBanner("CrocoQuest/Banner", BannerTexts, Themes);
+    EXPECT_EQ(Text("um_croco_banner_title"), "Croco quest");
+    EXPECT_TRUE(ThemeColor(0).has_value()) << "the banner's themes are part 0";
+    EXPECT_FALSE(ThemeColor(std::nullopt).has_value());
+
+    registrar.RegisterResources({}, BytesOf("scene"), Themes, Sounds);
+    EXPECT_EQ(built, Lines{"scene"}) << "the builder gets the scene asset's bytes";
+    EXPECT_EQ(windows.Log, Lines{"add scene 106 7001"});
+    EXPECT_EQ(soundsHeard->Log, Lines{"add sounds croco_step_7001"});
+    EXPECT_TRUE(ThemeColor(std::nullopt).has_value());
+
+    registrar.RegisterLocalization(FullTexts);
+    EXPECT_EQ(Text("um_croco_title"), "The croco quest");
+    EXPECT_EQ(Text("um_croco_banner_title"), "Croco quest") << "both parts stay";
+    EXPECT_EQ(event.Calls, (Lines{"set banner CrocoQuest/Banner", "try launch", "set bundle", "try launch", "try launch"}));
+}
+
+TEST_F(CrocoQuestRegistrar, UnregisteringUndoesOnlyWhatWasRegistered) {
+    registrar.RegisterBanner("CrocoQuest/Banner", BannerTexts, Themes);
     registrar.RegisterLevels(std::make_shared<CrocoQuestEventBalanceData>(FullBalance()), nullptr, true, 0);
-    registrations.Calls.clear();
     event.Calls.clear();
     registrar.UnregisterAll();
-    EXPECT_EQ(registrations.Calls, (Lines{"remove texts 7001", "remove themes 7001"}));
+    EXPECT_EQ(Text("um_croco_banner_title"), std::nullopt);
+    EXPECT_FALSE(ThemeColor(0).has_value());
+    EXPECT_TRUE(soundsHeard->Log.empty()) << "no sounds were registered";
+    EXPECT_TRUE(windows.Log.empty()) << "no scene settings were registered";
     EXPECT_EQ(event.Calls, Lines{"unregister all"});
     EXPECT_TRUE(registrar.IsRegisteredBanner()) << "the flags are never reset";
 
-    registrar.RegisterResources({}, {}, {}, {});
-    registrar.RegisterLocalization({});
+    RegisterAll();
     EXPECT_TRUE(registrar.IsAllRegistered());
-    registrations.Calls.clear();
+    soundsHeard->Log.clear();
+    windows.Log.clear();
     registrar.UnregisterAll();
-    EXPECT_EQ(registrations.Calls,
-              (Lines{"remove texts 7001", "remove themes 7001", "remove sounds 7001", "remove scene 7001"}));
+    EXPECT_EQ(Text("um_croco_title"), std::nullopt);
+    EXPECT_FALSE(ThemeColor(std::nullopt).has_value());
+    EXPECT_EQ(soundsHeard->Log, Lines{"remove sounds"});
+    EXPECT_EQ(windows.Log, Lines{"remove scene 106 7001"});
 }
 
-TEST_F(CrocoQuestPackages, EachRegistrationHandsItsPartsOnUnderTheEvent) {
-    registrar.RegisterBanner("banner_phone", {1}, {2});
-    registrar.RegisterResources({}, {}, {}, {});
-    registrar.RegisterLocalization({});
-    EXPECT_EQ(registrations.Calls, (Lines{"add texts banner 7001", "add themes part 0 7001", "add scene 7001",
-                                          "add themes 7001", "add sounds 7001", "add texts full 7001"}));
-    EXPECT_EQ(event.Calls, (Lines{"set banner banner_phone", "try launch", "set bundle", "try launch", "try launch"}));
+TEST_F(CrocoQuestRegistrar, AnAssetThatDoesNotReadIsLeftOutAndTheEventStillLaunches) {
+    registrar.RegisterBanner("CrocoQuest/Banner", BytesOf("[1]"), BytesOf("{"));
+    registrar.RegisterResources({}, BytesOf("none"), BytesOf("not json"), BytesOf(R"({"Sounds": 3})"));
+    registrar.RegisterLocalization(BytesOf("\x01"));
+    EXPECT_EQ(Text("um_croco_banner_title"), std::nullopt);
+    EXPECT_FALSE(ThemeColor(0).has_value());
+    EXPECT_TRUE(windows.Log.empty()) << "a scene asset that names no window registers none";
+    EXPECT_TRUE(soundsHeard->Log.empty());
+    EXPECT_TRUE(registrar.IsRegisteredBanner() && registrar.IsRegisteredResources() &&
+                registrar.IsRegisteredLocalization());
+    EXPECT_EQ(std::ranges::count(event.Calls, "try launch"), 3);
 }
 
 // The preparer over the module's common record in a temporary folder.

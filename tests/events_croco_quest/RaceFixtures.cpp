@@ -93,6 +93,7 @@ CrocoQuestController& CrocoRace::Start(std::vector<std::shared_ptr<const Core::R
     core.Rewards = &rewards;
     core.Awards = &awards;
     core.Timers = &Core::EventsTimerBehaviour::Instance();
+    core.Ui = frameworkUi;
     controller->Initialize(core);
     controller->SetEvents(Core::ConfiguredEvents(events.begin(), events.end()));
     return *controller;

@@ -12,6 +12,7 @@
 #include "events/framework/contract/EventTypeFeatures.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
+#include "events/framework/ui/SubControllerUi.h"
 #include "fakes/FakeConfigController.h"
 #include "fakes/RecordingAnalytics.h"
 #include "fakes/events/FakePackagesDoor.h"
@@ -219,6 +220,8 @@ protected:
     Core::SubControllerRewards rewards;
     Core::SubControllerAwards awards;
     std::optional<std::vector<std::int32_t>> countedModes = std::vector<std::int32_t>{106};
+    // Handed to the module in Initialize when set (the framework's UI).
+    Core::SubControllerUi* frameworkUi = nullptr;
     std::unique_ptr<CrocoQuestController> controller;
 };
 

@@ -48,8 +48,18 @@ public:
     void DeleteData() override { SnakesAndLaddersEventDataProvider(_files, EventId()).DeleteData(); }
     std::optional<SnakesAndLaddersEventWalletWidgetScriptable> WalletAsset() override { return WalletAsset_; }
     std::optional<std::string> BannerView() const override { return BannerView_; }
+    Base::Event<>* Terminated() override { return &Terminated_; }
+    bool IsTerminated() const override { return IsTerminated_; }
+    void OnWidgetShown() override { ++WidgetShown; }
+    void OnWidgetClick() override { ++WidgetClicks; }
+    // What the event's analytics source reads: its board, progress and opponents.
+    SnakesAndLaddersEventData& Data() { return _data; }
 
     bool CanShowFullUi_ = false;
+    bool IsTerminated_ = false;
+    Base::Event<> Terminated_;
+    int WidgetShown = 0;
+    int WidgetClicks = 0;
     std::optional<std::string> BannerView_;
     SnakesAndLaddersEventProgressController* Progress_ = nullptr;
     std::optional<SnakesAndLaddersEventWalletWidgetScriptable> WalletAsset_ = SnakesAndLaddersEventWalletWidgetScriptable{"dice", true};

@@ -1,5 +1,8 @@
 #include "engine/GameObject.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersFeatureWidgets.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersWinScreenWidgetContent.h"
+#include "ui/windows/widgets/VaneBaseWidgetController.h"
+#include "ui/windows/widgets/VaneWidgetData.h"
 #include "events_snl/SnlModuleFixture.h"
 #include "ui/windows/wallet/VaneRewardBadgeBehaviour.h"
 #include "ui/windows/wallet/VaneWalletChipsBehaviour.h"
@@ -53,20 +56,22 @@ protected:
 
     SnakesAndLaddersFeatureWidgets::Templates _templates{
         Engine::GameObject::Create("chips")->AddComponent<VaneUI::Wallet::VaneWalletChipsBehaviour>(),
-        Engine::GameObject::Create("badge")->AddComponent<VaneUI::Wallet::VaneRewardBadgeBehaviour>(), 9};
+        Engine::GameObject::Create("badge")->AddComponent<VaneUI::Wallet::VaneRewardBadgeBehaviour>(), 9,
+        Engine::GameObject::Create("card")->AddComponent<VaneUI::Widgets::VaneBaseWidgetController>(),
+        Engine::GameObject::Create("body")->AddComponent<SnakesAndLaddersWinScreenWidgetContent>()};
     std::optional<SnakesAndLaddersFeatureWidgets> _feature;
 };
 
-TEST_F(SnlWallets, AWonGameGivesTheWalletOfItsDiceAndNoCardYet) {
+TEST_F(SnlWallets, AWonGameGivesTheWalletOfItsDiceAndTheCardAfterTheCardRulesGameTypes) {
     ASSERT_EQ(Race().Dices(), 12u);
-    for (const std::int32_t gameType : {1, 111}) {
+    for (const auto& [gameType, cardCount] : {std::pair{1, 1u}, std::pair{111, 0u}}) {
         SCOPED_TRACE(gameType);
         const auto wallets = _feature->GetWalletsList(gameType);
         ASSERT_TRUE(wallets);
         ASSERT_EQ(wallets->size(), 1u) << "the wallet after any game type";
         const auto cards = _feature->GetWidgetsList(gameType);
         ASSERT_TRUE(cards);
-        EXPECT_TRUE(cards->empty()) << "the progress card comes with its content";
+        EXPECT_EQ(cards->size(), cardCount) << "the progress card after a Daily game, none after water sort";
     }
     const auto wallet = Wallet();
     ASSERT_TRUE(wallet);
@@ -80,6 +85,51 @@ TEST_F(SnlWallets, AWonGameGivesTheWalletOfItsDiceAndNoCardYet) {
     EXPECT_EQ(Race().Dices(), 15u) << "the doubled reward";
     EXPECT_EQ(_recorder->EventsNamed("lo_get_dice").back().Param("source"), "wallet_rewarded");
     EXPECT_EQ(wallet->UpdateAmountRequest(*wallet), 15);
+}
+
+TEST_F(SnlWallets, TheProgressCardShowsTheRaceOfItsEventAndItsTapOpensTheEvent) {
+    const auto cards = _feature->GetWidgetsList(0);
+    ASSERT_TRUE(cards);
+    ASSERT_EQ(cards->size(), 1u);
+    const auto& pair = *(*cards)[0];
+    EXPECT_EQ(pair.WidgetTemplate, _templates.Card);
+    const auto data = std::dynamic_pointer_cast<VaneUI::Widgets::VaneBaseWidgetData>(pair.Data);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->Id->ItemId(), 1u);
+    EXPECT_EQ(data->ContentData.ContentTemplate, _templates.Content);
+    const auto body = std::dynamic_pointer_cast<SnakesAndLaddersWinScreenWidgetContentData>(data->ContentData.Data);
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->Ev.lock(), _made[0]);
+    ASSERT_TRUE(data->ButtonData);
+    EXPECT_EQ(data->ButtonData->GetButtonText(), "um_snl_to_event") << "no texts registered: the key";
+
+    data->AnalyticsData->WidgetPosition = 2;
+    data->AnalyticsData->WidgetShow(*data);
+    const auto shown = _recorder->EventsNamed("lo_widget");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().Param("type"), "progress");
+    EXPECT_EQ(shown.back().Param("position"), "2");
+    _screens.Opens = {1};
+    data->ButtonData->Click(*data);
+    EXPECT_EQ(_screens.Asked.back(), "1 g_event_winscreen");
+    EXPECT_EQ(_made[0]->WidgetClicks, 1);
+    EXPECT_EQ(_recorder->EventsNamed("lo_widget_action").back().Param("action"), "open");
+
+    _controller->Processor().MoveToFullyFinished(_made[0]);
+    const auto asked = _screens.Asked.size();
+    data->ButtonData->Click(*data);
+    EXPECT_EQ(_screens.Asked.size(), asked) << "a filed event opens nothing";
+}
+
+TEST_F(SnlWallets, NoCardForAnEventThatIsNotShowableOrWithoutTemplates) {
+    _made[0]->IsTerminated_ = true;
+    EXPECT_TRUE(_feature->GetWidgetsList(0)->empty()) << "ended";
+    _made[0]->IsTerminated_ = false;
+    _made[0]->CanShowFullUi_ = false;
+    EXPECT_TRUE(_feature->GetWidgetsList(0)->empty()) << "not launched";
+    _made[0]->CanShowFullUi_ = true;
+    _templates.Content = nullptr;
+    EXPECT_TRUE(_feature->GetWidgetsList(0)->empty()) << "no body template";
 }
 
 TEST_F(SnlWallets, TheDoublingNeedsBothTheCardRulesAndTheAsset) {

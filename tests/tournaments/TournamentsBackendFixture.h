@@ -47,7 +47,7 @@ protected:
     TournamentsInitializationData Data() {
         return TournamentsInitializationData(
             Unreached<ITournamentsAppStateSender>(), Unreached<ITournamentsUiAdapter>(),
-            Unreached<ITournamentsSoundsAdapter>(), Unreached<DataManagement::IDataProvider>(), _store.get(),
+            Unreached<ITournamentsSoundsAdapter>(), &_oldEntries, _store.get(),
             Unreached<Net::IWebRequestProvider>(), false, &_ab, Unreached<Net::IResourcesProvider>(),
             Unreached<Awards::AwardsManager>(), &_app, _config.get(), Unreached<Platform::VaneZendesk>(), nullptr,
             {}, false, "custom");

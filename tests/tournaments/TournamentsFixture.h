@@ -8,6 +8,7 @@
 
 #include "core/utils/ApplicationUtils.h"
 #include "fakes/FakeConfigController.h"
+#include "fakes/FakeFolderDataProvider.h"
 #include "fakes/RecordingAnalytics.h"
 #include "storage/store/LocalStorage.h"
 #include "support/TempFiles.h"
@@ -51,7 +52,7 @@ protected:
     TournamentsInitializationData Data() {
         return TournamentsInitializationData(
             Unreached<ITournamentsAppStateSender>(), Unreached<ITournamentsUiAdapter>(),
-            Unreached<ITournamentsSoundsAdapter>(), Unreached<DataManagement::IDataProvider>(), _store.get(),
+            Unreached<ITournamentsSoundsAdapter>(), &_oldEntries, _store.get(),
             Unreached<Net::IWebRequestProvider>(), false, Unreached<Platform::IVaneAbController>(),
             Unreached<Net::IResourcesProvider>(), Unreached<Awards::AwardsManager>(),
             Unreached<Platform::IVaneAppController>(), _config.get(), Unreached<Platform::VaneZendesk>(), nullptr, {},
@@ -63,6 +64,8 @@ protected:
     std::shared_ptr<Fakes::FakeConfigController> _config = std::make_shared<Fakes::FakeConfigController>();
     std::unique_ptr<LocalDataStorage::LocalStorage> _store;
     std::unique_ptr<TournamentsPaths> _paths;
+    // The old key-value entries the start-up moves into the module's files.
+    Fakes::FakeFolderDataProvider _oldEntries{_dir / "old_entries"};
 
 private:
     alignas(std::max_align_t) unsigned char _placeholder[1] = {};

@@ -117,7 +117,7 @@ protected:
     TournamentsInitializationData SessionData() {
         return TournamentsInitializationData(
             &_sender, Unreached<ITournamentsUiAdapter>(), Unreached<ITournamentsSoundsAdapter>(),
-            Unreached<DataManagement::IDataProvider>(), _store.get(), _provider.get(), false, &_ab,
+            &_oldEntries, _store.get(), _provider.get(), false, &_ab,
             Unreached<Net::IResourcesProvider>(), Unreached<Awards::AwardsManager>(), &_app, _config.get(),
             Unreached<Platform::VaneZendesk>(), nullptr, {}, false, "custom");
     }

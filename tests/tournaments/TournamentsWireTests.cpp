@@ -13,6 +13,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
+#include "engine/web/WebRequest.h"
 #include "fakes/FakeWebServices.h"
 #include "net/CNetworkRequestHelper.h"
 #include "net/GamehostWebRequestProvider.h"
@@ -275,6 +276,8 @@ TEST_F(RequestManagerTest, HostileRepliesEndInTheFailurePathAndTouchNothing) {
         std::string NextLastError;
         // The provider's time-out in frame seconds; 0 for the requests' own.
         float TimeOut = 0;
+        // The transfer's body limit; 0 for the default.
+        std::size_t MaxBodyBytes = 0;
     } cases[] = {
         {"5xx after 5xx", {Answer(503, "down"), Answer(502, "down again")}, true, "502,down again"},
         {"garbage", {Answer(200, "garbage")}, true, ""},
@@ -292,6 +295,9 @@ TEST_F(RequestManagerTest, HostileRepliesEndInTheFailurePathAndTouchNothing) {
          "500,Bad request" + std::string(256 - 13, 'x')},
         // Held past the time-out: a failure without a code, so no error goes on.
         {"past the time-out", {held(Answer(200, valid), Tests::FakeWebServices::Mode::Silent, 0)}, true, "", 0.05f},
+        // A reply accepted but for its size, cut by the transport after its
+        // status came, like a truncated one.
+        {"over the body limit", {Answer(200, EmptyReply())}, true, "200", 0, EmptyReply().size() - 1},
     };
     for (const auto& c : cases) {
         auto stored = tournament;
@@ -311,11 +317,17 @@ TEST_F(RequestManagerTest, HostileRepliesEndInTheFailurePathAndTouchNothing) {
         _server.Route("POST", "/2.0", c.Replies);
         const auto before = _server.RequestCount("/2.0");
         _provider->SetTimeOut(c.TimeOut);
+        if (c.MaxBodyBytes > 0) {
+            Engine::WebRequestLimits limits;
+            limits.maxBodyBytes = c.MaxBodyBytes;
+            Engine::WebRequest::SetLimits(limits);
+        }
         for (std::size_t i = 0; i < c.Replies.size(); ++i) {
             _manager->SendRequestToServer(RequestReason::click);
             ASSERT_TRUE(StepUntil([&] { return !_manager->HasActiveRequest(); })) << c.Name;
         }
         _provider->SetTimeOut(0);
+        Engine::WebRequest::SetLimits({});
         _server.Release();
         EXPECT_EQ(_fails, c.Fails ? static_cast<int>(c.Replies.size()) : 0) << c.Name;
         EXPECT_EQ(_data->SingleResponse(), storedBefore) << c.Name;

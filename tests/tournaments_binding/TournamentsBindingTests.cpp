@@ -241,11 +241,13 @@ TEST_F(BindingTest, DeletingAllOldEntriesLeavesTheGamesOtherFiles) {
     TournamentsSimpleJsonProvider old(stacks.Text);
     old.SetValue<std::string>("TournamentsUserToken", "token");
     old.SetValue<bool>("TournamentsBannerShown", true);
+    old.SetValue<std::string>("TournamentsAppVersion", "1.9.0");
     stacks.Text->SetValue<std::int32_t>("coins", 5);
     EXPECT_EQ(old.GetValue<std::string>("TournamentsUserToken", ""), "token");
     old.DeleteAll();
     EXPECT_FALSE(old.HasKey("TournamentsUserToken"));
     EXPECT_FALSE(old.HasKey("TournamentsBannerShown"));
+    EXPECT_FALSE(old.HasKey("TournamentsAppVersion"));
     EXPECT_EQ(stacks.Text->GetValue<std::int32_t>("coins", 0), 5);
 }
 

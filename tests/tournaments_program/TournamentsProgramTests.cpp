@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <memory>
 #include <span>
@@ -11,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
 #include "fakes/FakeWebServices.h"
+#include "net_cgas/CgasWire.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
 #include "tournaments/data/TournamentsRequestData.h"
@@ -76,10 +80,15 @@ TEST_F(TournamentsProgram, OfflineAWonGameWaitsForTheServerAndTheToolListsIt) {
     EXPECT_FALSE(games[0]["Token"].get<std::string>().empty()) << json.dump();
 }
 
-// With a server named "Tournaments" the start logs in; the won game goes
-// with the first request after the server's clock is known, and the list
-// of waiting games empties.
-TEST_F(TournamentsProgram, WithAServerTheGameGoesOnceTheServersClockIsKnown) {
+// The game won offline waits; with a server named "Tournaments" the next
+// start logs in, the waiting game goes with the first request after the
+// server's clock is known, and the list of waiting games empties.
+TEST_F(TournamentsProgram, AnOfflineGameGoesFromTheNextStartOnceTheServersClockIsKnown) {
+    ASSERT_EQ(Play(WinFirstGame).ExitCode, 0);
+    const auto waiting = Dumped()["GameResults"];
+    ASSERT_EQ(waiting.size(), 1u) << waiting.dump();
+    const auto offlineScore = waiting[0]["Result"]["GameInfo"]["Score"].get<int>();
+
     Corvane::Tests::FakeWebServices server;
     const auto reply = TournamentsSerializerFacade::Serialize(TournamentsResponseData());
     Corvane::Tests::FakeWebServices::Reply answer;
@@ -88,6 +97,18 @@ TEST_F(TournamentsProgram, WithAServerTheGameGoesOnceTheServersClockIsKnown) {
     server.Route("POST", "/2.0", {answer});
     std::ofstream(data / "native" / "server_settings.json")
         << R"({"links": [{"moduleName": "Tournaments", "link": ")" << server.Url("") << R"("}]})";
+    // The next start: it logs in, then a game is won. So that the script
+    // wins again, the game's saves and session count go back to before the
+    // one-pair first game; the player's ids and the module's folder stay as
+    // the first start left them.
+    const fs::path ops = data / "persistent" / "save" / "ops";
+    fs::rename(ops, dir.Path() / "ops");
+    fs::remove_all(data / "persistent");
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+    fs::rename(dir.Path() / "ops", ops);
+    auto ids = nlohmann::json::parse(std::ifstream(data / "native" / "ids.json"));
+    ids["sessions"] = 0;
+    std::ofstream(data / "native" / "ids.json") << ids.dump();
     const auto played = Play(WinFirstGame);
     ASSERT_EQ(played.ExitCode, 0) << played.Err;
     const auto requests = server.Requests();
@@ -95,16 +116,127 @@ TEST_F(TournamentsProgram, WithAServerTheGameGoesOnceTheServersClockIsKnown) {
     EXPECT_EQ(requests[0].Header("x-vane-action"), "session");
     EXPECT_EQ(requests[1].Header("x-vane-action"), "game");
     EXPECT_EQ(requests[0].Header("x-vane-cuid"), requests[1].Header("x-vane-cuid"));
-    const auto sent = TournamentsSerializerFacade::TryDeserialize<TournamentsRequestData>(std::span(
-        reinterpret_cast<const std::uint8_t*>(requests[1].body.data()), requests[1].body.size()));
-    ASSERT_TRUE(sent && sent.Value());
-    ASSERT_EQ(sent.Value()->Games.size(), 1u);
-    EXPECT_GT(sent.Value()->Games[0].Score, 0);
-    // The server's clock, run on by the real seconds the play took (the
-    // machine's own clock is years later).
-    EXPECT_GE(sent.Value()->Games[0].Time, 1700000000);
-    EXPECT_LE(sent.Value()->Games[0].Time, 1700000000 + 120);
+    auto decoded = [](const std::string& body) {
+        const auto read = TournamentsSerializerFacade::TryDeserialize<TournamentsRequestData>(
+            std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()));
+        return read && read.Value() ? *read.Value() : TournamentsRequestData();
+    };
+    // Before the server's clock is known nothing waiting goes.
+    EXPECT_TRUE(decoded(requests[0].body).Games.empty());
+    const auto sent = decoded(requests[1].body).Games;
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].Score, offlineScore);
+    EXPECT_GT(sent[1].Score, 0);
+    // Both on the server's clock, run on by the real seconds the plays took
+    // (the machine's own clock is years later); the offline game before.
+    EXPECT_LE(sent[0].Time, sent[1].Time);
+    for (const auto& game : sent) {
+        EXPECT_GE(game.Time, 1700000000 - 600);
+        EXPECT_LE(game.Time, 1700000000 + 120);
+    }
     EXPECT_TRUE(Dumped()["GameResults"].empty());
+}
+
+// A tournament stored by the tool with its bundle in the content cache, and
+// no server: the game takes the stored reply over, loads the bundle (the
+// tournament exists only once its content is loaded) and sends the new
+// tournament's notice, once over two starts.
+TEST_F(TournamentsProgram, ASeededTournamentIsActiveInTheGameWithItsNoticeSentOnce) {
+    const auto seeded = RunProgram(TALLYRUN_TOURNAMENTS_TOOL, {"seed", data.string()});
+    ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
+    const auto before = RunProgram(TALLYRUN_TOURNAMENTS_TOOL, {"status", data.string()});
+    EXPECT_NE(before.Out.find("progress of (none)"), std::string::npos) << before.Out;
+    for (int start = 0; start < 2; ++start) {
+        const auto ran = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "300", "--data-dir", data.string()});
+        ASSERT_EQ(ran.ExitCode, 0) << ran.Err;
+    }
+    const auto after = RunProgram(TALLYRUN_TOURNAMENTS_TOOL, {"status", data.string()});
+    ASSERT_EQ(after.ExitCode, 0) << after.Err;
+    for (const char* line : {"state by the device clock: Active", "content tn_sample (in the content cache)",
+                             "progress of sample-1:", "notices sent: new yes"}) {
+        EXPECT_NE(after.Out.find(line), std::string::npos) << line << "\n" << after.Out;
+    }
+    const auto notices = Corvane::Tallyrun::Testing::Events(data / "native" / "analytics.log", "tournaments_new");
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0]["params"].value("state", ""), "active") << notices[0].dump();
+}
+
+// A running tournament as a server answers for the player, at the device's
+// own time: three rows, the player's with `score`.
+Corvane::Tests::FakeWebServices::Reply TournamentReply(std::int64_t now, std::int32_t score) {
+    TournamentsResponseTournamentData tournament;
+    tournament.Uuid = "cup-1";
+    tournament.Status = "active";
+    TournamentsResponseTournamentInfoData info;
+    info.Name = "Loopback cup";
+    info.Cgas = "tn_sample";
+    info.StartTime = now - 3600;
+    info.EndTime = now + 86400;
+    info.HasTotalScore = true;
+    info.Trophies.push_back({1, "total_score", "gold", 1});
+    tournament.SetInfo(&info);
+    for (const auto& [name, points] : {std::pair<std::string, std::int32_t>{"Player 1", 300}, {"You", score},
+                                       {"Player 3", 100}}) {
+        TournamentsResponseTournamentLeaderboardData row;
+        row.U = name;
+        row.P = name == "You";
+        row.Ts = points;
+        row.Tt = now - 60;
+        tournament.Scores.push_back(std::move(row));
+    }
+    TournamentsResponseData reply;
+    reply.SetTournament(&tournament);
+    const auto bytes = TournamentsSerializerFacade::Serialize(reply);
+    Corvane::Tests::FakeWebServices::Reply answer;
+    answer.body.assign(bytes.begin(), bytes.end());
+    answer.headers = {{"X-Vane-Time", std::to_string(now)}};
+    return answer;
+}
+
+// With a tournament server and a content host named in the player's server
+// settings: the log-in's reply names a running tournament, its bundle comes
+// from the content host, and a game won shows in the next status through
+// the server's answer to it.
+TEST_F(TournamentsProgram, WithAServerAndAContentHostAPlayedGameShowsInTheNextStatus) {
+    namespace Wire = Corvane::CGAS::Wire;
+    std::ifstream file(TALLYRUN_TOURNAMENTS_SAMPLE_BUNDLE, std::ios::binary);
+    const std::string bundle{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(bundle.empty());
+    Corvane::Tests::FakeWebServices server;
+    server.Route("GET", "/cgas/coord", {Wire::Answer(Wire::CoordReply({server.Url("/cdn")}))});
+    // Other modules ask the content service too: only the bundle is listed.
+    Corvane::Tests::FakeWebServices::Reply listing;
+    listing.bodyFrom = [entry = Wire::ResourcesReply({{"tn_sample", "tag-1", "files/tn_sample", 86400, Wire::Crc(bundle)}})](
+                           const Corvane::Tests::FakeWebServices::RecordedRequest& request) {
+        return request.body.find("tn_sample") != std::string::npos ? entry : Wire::ResourcesReply({});
+    };
+    server.Route("POST", "/cgas/content", {listing});
+    server.Route("GET", "/cdn/files/tn_sample", {Wire::Answer(bundle)});
+    const std::int64_t now = std::time(nullptr);
+    server.Route("POST", "/2.0", {TournamentReply(now, 0), TournamentReply(now, 500)});
+    std::ofstream(data / "native" / "server_settings.json")
+        << R"({"links": [{"moduleName": "Tournaments", "link": ")" << server.Url("")
+        << R"("}, {"moduleName": "CGAS", "link": ")" << server.Url("/cgas/") << R"("}]})";
+
+    const auto played = Play(WinFirstGame);
+    ASSERT_EQ(played.ExitCode, 0) << played.Err;
+    EXPECT_EQ(server.RequestCount("/cdn/files/tn_sample"), 1u);
+    const auto requests = server.Requests();
+    std::vector<std::string> actions;
+    for (const auto& request : requests) {
+        if (request.path == "/2.0") {
+            actions.push_back(request.Header("x-vane-action"));
+        }
+    }
+    EXPECT_EQ(actions, (std::vector<std::string>{"session", "game"}));
+
+    const auto status = RunProgram(TALLYRUN_TOURNAMENTS_TOOL, {"status", data.string()});
+    ASSERT_EQ(status.ExitCode, 0) << status.Err;
+    for (const char* line : {"tournament cup-1 \"Loopback cup\"", "state by the device clock: Active",
+                             "content tn_sample (in the content cache)", "board total_score: player place 1 of 3",
+                             "progress of cup-1:", "notices sent: new yes", "games waiting for the server 0"}) {
+        EXPECT_NE(status.Out.find(line), std::string::npos) << line << "\n" << status.Out;
+    }
 }
 
 } // namespace

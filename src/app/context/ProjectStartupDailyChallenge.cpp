@@ -104,10 +104,6 @@ void DailyChallenge(ProjectStartup& s) {
             crashlytics->LogException(error.what(), "");
         }
     };
-    // The cups' tab shows with the calendar it leads to, which comes with
-    // the daily challenge's screens; until then the awards screen keeps its
-    // events alone.
-    setup.ShowCups = false;
     setup.Initialization = DailyChallengeInitialization(s);
     setup.Sender = DailyChallengeSenderServices(s, start);
     s.DailyChallenge = std::make_shared<DC::DailyChallengeWrapper>(std::move(setup));

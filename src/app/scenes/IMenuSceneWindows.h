@@ -9,6 +9,10 @@ namespace Corvane::VaneUI {
 class IWindowsManager;
 }
 
+namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeCalendarOpener {
+struct OpenRequest;
+}
+
 namespace Corvane::Tallyrun {
 
 // The menu scene's windows as its controller drives them; the scene's
@@ -25,7 +29,9 @@ public:
     virtual VaneUI::IWindowsManager* WindowsManager() const { return nullptr; }
     // The daily challenge's calendar over the main menu; false when the
     // module has none (not made, not initialised).
-    virtual bool OpenDailyChallengeCalendar() { return false; }
+    virtual bool OpenDailyChallengeCalendar(const DailyChallenge::DailyChallengeCalendarOpener::OpenRequest&) {
+        return false;
+    }
     // `handler` runs after each window of the scene closes.
     [[nodiscard]] virtual Base::Subscription SubscribeWindowClosed(std::function<void()> handler) = 0;
 };

@@ -6,6 +6,8 @@
 #include "app/notifications/LocalNotificationsPlanner.h"
 #include "app/deeplinks/DeepLinkController.h"
 #include "app/scenes/IMenuSceneWindows.h"
+#include "daily_challenge/game/DailyChallengeWrapper.h"
+#include "daily_challenge/ui/calendar/DailyChallengeCalendarOpener.h"
 #include "events/framework/api/EventsCoreGameData.h"
 #include "events/framework/api/IEventsPublicApiUi.h"
 #include "records/game/MainWindowArgs.h"
@@ -36,10 +38,8 @@ Engine::Routine MenuSceneController::StartRoutine() {
         } else {
             StandIns::Skipped("main menu");
         }
-        // Back from a day, the calendar opens again over the main menu.
-        const bool fromDay = args && args->GameType() == Gameplay::GameType::Daily;
-        if (fromDay && !(_windows && _windows->OpenDailyChallengeCalendar())) {
-            StandIns::Skipped("daily-challenge calendar");
+        if (args && args->GameType() == Gameplay::GameType::Daily) {
+            OpenCalendarAfterDay(*args);
         }
     }
     if (_deepLinks && _windows) {
@@ -76,6 +76,22 @@ bool MenuSceneController::OpenEventScreen(const Data::MainWindowArgs& args) {
     }
     const auto events = FindService<Events::IEventsPublicApiUi>();
     return events && events->OpenEventScreen(game->Request(), "g_event_gamescreen", false);
+}
+
+void MenuSceneController::OpenCalendarAfterDay(const Data::MainWindowArgs& args) {
+    namespace DC = DailyChallenge;
+    const auto module = FindService<DC::DailyChallengeWrapper>();
+    if (!_windows || !module) {
+        return;
+    }
+    // A day started from the banner and left from its game goes back to
+    // the main menu, where the banner is.
+    const bool fromGame = args.IsBackFromGameScreen();
+    if (fromGame && module->AppStateSender()->GetPlayClickSource() == DC::PlayClickSource::banner) {
+        return;
+    }
+    _windows->OpenDailyChallengeCalendar(
+        {.Placement = fromGame ? DC::ShowCalendarPlacement::game_screen : DC::ShowCalendarPlacement::win_screen});
 }
 
 Engine::Routine MenuSceneController::RouteKeptLinkRoutine() {

@@ -33,6 +33,8 @@ private:
     // when there is none to open (no event game, a finished team race, an
     // event that ended meanwhile), and the main menu opens.
     bool OpenEventScreen(const Data::MainWindowArgs& args);
+    // Back from a day's game, the calendar over the main menu.
+    void OpenCalendarAfterDay(const Data::MainWindowArgs& args);
     // Waits (a few frames at most) for the main menu to take input again,
     // then routes the kept link.
     Engine::Routine RouteKeptLinkRoutine();

@@ -76,14 +76,18 @@ Base::Result<std::shared_ptr<SoundEngineSettingsScriptable>, SoundSettingsError>
     if (!text) {
         return Base::Fail(SoundSettingsError::Unreadable, text.Error().reason == RegularFile::ReadFailure::Missing ? "cannot read " + file.string() : text.Error().message);
     }
-    const std::string where = file.filename().string();
+    return Parse(assets, *text, file.filename().string());
+}
+
+Base::Result<std::shared_ptr<SoundEngineSettingsScriptable>, SoundSettingsError> Parse(
+    const std::filesystem::path& assets, std::string_view text, const std::string& where) {
     try {
         Json document;
         try {
-            if (Corvane::Json::NestsDeeperThan(*text)) {
+            if (Corvane::Json::NestsDeeperThan(text)) {
                 throw Invalid{where + " nests deeper than " + std::to_string(Corvane::Json::MaxDepth) + " levels"};
             }
-            document = Json::parse(*text);
+            document = Json::parse(text);
         } catch (const Json::exception&) {
             throw Invalid{where + " is not valid JSON"};
         }

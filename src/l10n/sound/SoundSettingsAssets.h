@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "base/Result.h"
 #include "l10n/sound/SoundModels.h"
@@ -24,6 +26,10 @@ namespace SoundSettingsAssets {
 
 Base::Result<std::shared_ptr<SoundEngineSettingsScriptable>, SoundSettingsError> Load(
     const std::filesystem::path& assets, const std::filesystem::path& file);
+// The same from a set's text, `where` naming it in the messages (a package's
+// sounds, say).
+Base::Result<std::shared_ptr<SoundEngineSettingsScriptable>, SoundSettingsError> Parse(
+    const std::filesystem::path& assets, std::string_view text, const std::string& where);
 
 } // namespace SoundSettingsAssets
 

@@ -12,6 +12,7 @@ void TournamentsSimpleJsonProvider::DeleteAll() {
         Constants::TournamentSingleRequestInfoSaveKey, Constants::TournamentSingleRequestSaveKey,
         Constants::TokenKey,                  Constants::TutorialShownKey,
         Constants::BannerShownKey,            Constants::TournamentsSavedGameResultsDataKey,
+        Constants::CachedAppVersionKey,       Constants::CachedResourcesKey,
     };
     for (const auto key : OldKeys) {
         _store->DeleteEntry(std::string(key));

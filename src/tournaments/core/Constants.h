@@ -37,6 +37,8 @@ inline constexpr std::string_view TokenKey = "TournamentsUserToken";
 inline constexpr std::string_view TutorialShownKey = "TournamentsTutorialShown";
 inline constexpr std::string_view BannerShownKey = "TournamentsBannerShown";
 inline constexpr std::string_view TournamentsSavedGameResultsDataKey = "TournamentsSavedGameResults";
+inline constexpr std::string_view CachedAppVersionKey = "TournamentsAppVersion";
+inline constexpr std::string_view CachedResourcesKey = "TournamentsCachedResources";
 
 // Per-tournament flags of the progress record.
 inline constexpr std::string_view NeedShowCalibration = "NeedShowCalibration";

@@ -10,6 +10,9 @@
 #include "tournaments/content/ITournamentsResourceLoader.h"
 #include "tournaments/data/TournamentsDataWrappers.h"
 #include "tournaments/event/TournamentsEventController.h"
+#include "tournaments/migration/MigrateToTournamentModuleCommand.h"
+#include "tournaments/migration/TournamentsMigrateTo21Command.h"
+#include "tournaments/migration/TournamentsMigrateToLocalStorageCommand.h"
 #include "tournaments/rewards/TournamentsAvatarController.h"
 #include "tournaments/rewards/TournamentsAwardsController.h"
 #include "tournaments/stats/TournamentsStatsEventsController.h"
@@ -61,7 +64,9 @@ void TournamentsController::Initialize(const TournamentsInitializationData& init
 
 void TournamentsController::Start() {
     _paths = std::make_unique<TournamentsPaths>(_data->LocalStorage());
+    Migration::TournamentsMigrateToLocalStorageCommand(_data->DataProvider(), *_paths).Execute();
     _persistentData = _paths->Wrapper<CommonPersistentDataWrapper>();
+    Migration::TournamentsMigrateTo21Command(*_paths, *_persistentData, Constants::Version).Execute();
     _persistentData->Data()->ModuleVersion = std::string(Constants::Version);
     // Synchronous by design; a failed write is reported by the store.
     (void)_persistentData->Write();
@@ -94,6 +99,12 @@ std::optional<TournamentEvent> TournamentsController::CurrentTournament() const 
 bool TournamentsController::TryShowPendingPopUp(const std::function<void()>&) { return false; }
 
 bool TournamentsController::OpenTournamentsScreenFromDeeplink(const std::string&) { return false; }
+
+void TournamentsController::MigrateToTournamentsModule(const Migration::TournamentsHandOverData* handOver) {
+    if (_paths) {
+        Migration::MigrateToTournamentModuleCommand::Execute(handOver, *_paths);
+    }
+}
 
 bool TournamentsController::IsCurrentTournamentActive() const {
     return _parts.EventController && _parts.EventController->HasActiveAndVisibleTournament();

@@ -32,6 +32,9 @@ namespace Events {
 class TournamentEvent;
 class TournamentsEventController;
 } // namespace Events
+namespace Migration {
+struct TournamentsHandOverData;
+} // namespace Migration
 
 // The sub-controllers the start-up made, dropped in reverse order.
 struct TournamentsSubControllers {
@@ -100,6 +103,9 @@ public:
     bool OpenTournamentsScreenFromDeeplink(const std::string& deeplink) override;
     bool IsCurrentTournamentActive() const override;
     void IsBannerActive(bool isActive);
+    // Imports a game's own tournament data once; nothing before the module
+    // started. This game keeps none, so it never calls it.
+    void MigrateToTournamentsModule(const Migration::TournamentsHandOverData* handOver);
 
     Base::Event<const Awards::DataModels::AwardEvent&> ApplyReward;
     Base::Event<> UserChanged;

@@ -30,10 +30,14 @@ class ITournamentsAppStateSender;
 class ITournamentsUiAdapter;
 class ITournamentsSoundsAdapter;
 class IPlayerAvatarController;
-struct TournamentsEventProgressData;
+namespace Migration {
+struct TournamentsEventProgress;
+} // namespace Migration
 
-// The old save's progress of a tournament id; null when nothing is saved.
-using GetLegacyProgress = std::function<std::shared_ptr<TournamentsEventProgressData>(const std::string&)>;
+// The game's own save's progress of a tournament id; null when nothing is
+// saved. The module reads it as its own record through
+// Migration::TournamentsLegacyProgressDataExtractor.
+using GetLegacyProgress = std::function<std::shared_ptr<Migration::TournamentsEventProgress>(const std::string&)>;
 
 // Every outside service of the module, handed over once. The services are
 // not owned and outlive the module; only the avatar controller and the

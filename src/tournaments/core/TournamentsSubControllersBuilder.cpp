@@ -7,6 +7,7 @@
 #include "tournaments/content/ITournamentsResourceLoader.h"
 #include "awards/manager/AwardsManager.h"
 #include "tournaments/event/TournamentsEventController.h"
+#include "tournaments/migration/TournamentsLegacyProgressDataExtractor.h"
 #include "tournaments/rewards/TournamentsAvatarController.h"
 #include "tournaments/rewards/TournamentsAwardsController.h"
 #include "tournaments/data/TournamentsDataWrappers.h"
@@ -26,7 +27,11 @@ Events::TournamentsEventController::Services EventControllerServices(Tournaments
     services.Event.Paths = root.Paths();
     services.Event.Clock = root.Clock();
     services.Event.Stats = root.StatsEventsController();
-    services.Event.Legacy = root.Data()->LegacyProgressGetter();
+    if (const auto& getter = root.Data()->LegacyProgressGetter()) {
+        services.Event.Legacy = [getter](const std::string& uuid) {
+            return Migration::TournamentsLegacyProgressDataExtractor::Extract(getter, uuid);
+        };
+    }
     TournamentsAwardsController* awards = root.Parts().Awards.get();
     services.PreloadTrophies = [awards, &root](const TournamentsResponseData& reply) {
         awards->TryLoadTrophyAssets(reply, root.CurrentTournamentEvent());

@@ -9,6 +9,7 @@
 #include "awards/ui/screen/AwardsScreenTemplates.h"
 #include "awards/ui/tabs/ManagerListServices.h"
 #include "core/di/ContextBase.h"
+#include "core/runtime/DateTime.h"
 #include "core/utils/ApplicationUtils.h"
 #include "l10n/api/ILocalizationListener.h"
 #include "l10n/api/IPlaybackController.h"
@@ -71,6 +72,19 @@ void AddWindows(MenuSceneServices& s, VaneUI::UiSceneSettings& windows) {
 void Bind(MenuSceneServices& s) {
     if (!s.Awards) {
         return;
+    }
+    // A cup's row opens the calendar on the cup's month, whatever it shows;
+    // a catalog entry without its month or year (−1) names no month.
+    if (s.OpenDailyChallengeCalendar) {
+        s.AwardsChallenges->SetOpenCalendar([open = s.OpenDailyChallengeCalendar](std::int32_t year, std::int32_t month) {
+            if (year < 1 || year > 9999 || month < 1 || month > 12) {
+                return false;
+            }
+            open({.Month = Core::DateTime(year, month, 1),
+                  .ResetSelectedMonth = true,
+                  .Placement = DailyChallenge::ShowCalendarPlacement::awards});
+            return true;
+        });
     }
     s.Context->Bind<Corvane::Awards::UI::IAwardsAdapterSounds>(s.AwardsSounds);
     s.Context->Bind<Corvane::Awards::UI::IAwardsAdapterChallenges>(s.AwardsChallenges);

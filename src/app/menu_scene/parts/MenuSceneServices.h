@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include "daily_challenge/ui/calendar/DailyChallengeCalendarOpener.h"
+
 namespace Corvane::Core {
 class ContextBase;
 class IDeviceTypeProvider;
@@ -131,6 +133,10 @@ struct MenuSceneServices {
     // Opens the awards screen (AwardsPart, in the first round); empty
     // without the module.
     std::function<void()> OpenAwards;
+    // Opens the daily challenge's calendar with the game's tab bar
+    // (DailyChallengePart's Bind); false when it did not open
+    // (the module is not initialised). Empty without the module.
+    std::function<bool(DailyChallenge::DailyChallengeCalendarOpener::OpenRequest)> OpenDailyChallengeCalendar;
     // The menus' services (MainMenuPart), bound by SceneWindowsPart.
     std::shared_ptr<Menus::MenuServices> Menu;
 };

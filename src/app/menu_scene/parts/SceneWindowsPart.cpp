@@ -15,8 +15,9 @@ namespace {
 // The main menu over the scene's windows manager.
 class MenuSceneWindows final : public IMenuSceneWindows {
 public:
-    MenuSceneWindows(VaneUI::WindowsManager& manager, std::weak_ptr<Menus::MenuServices> menu)
-        : _manager(&manager), _menu(std::move(menu)) {}
+    MenuSceneWindows(VaneUI::WindowsManager& manager,
+                     std::function<bool(DailyChallenge::DailyChallengeCalendarOpener::OpenRequest)> openCalendar)
+        : _manager(&manager), _openCalendar(std::move(openCalendar)) {}
 
     void OpenMainMenu() override {
         if (VaneUI::WindowsManager* manager = _manager.Get()) {
@@ -25,14 +26,8 @@ public:
     }
     bool IsMainScreenOnTop() const override { return Menus::MainMenuWindowController::IsMainScreenOnTop(); }
     VaneUI::IWindowsManager* WindowsManager() const override { return _manager.Get(); }
-    bool OpenDailyChallengeCalendar() override {
-        const auto menu = _menu.lock();
-        if (!menu || !menu->OpenDailyChallengeCalendar || !menu->IsDailyChallengeInitialized ||
-            !menu->IsDailyChallengeInitialized()) {
-            return false;
-        }
-        menu->OpenDailyChallengeCalendar();
-        return true;
+    bool OpenDailyChallengeCalendar(const DailyChallenge::DailyChallengeCalendarOpener::OpenRequest& request) override {
+        return _openCalendar && _openCalendar(request);
     }
     bool IsTopWindowSubscribed() const override {
         const VaneUI::WindowsManager* manager = _manager.Get();
@@ -50,14 +45,14 @@ public:
 
 private:
     Engine::Handle<VaneUI::WindowsManager> _manager;
-    std::weak_ptr<Menus::MenuServices> _menu;
+    std::function<bool(DailyChallenge::DailyChallengeCalendarOpener::OpenRequest)> _openCalendar;
 };
 
 // What the scene's controller works over, once every part has added to the
 // menus' services.
 void Bind(MenuSceneServices& s) {
     s.Context->Bind<Menus::MenuServices>(s.Menu);
-    s.Context->Bind<IMenuSceneWindows>(std::make_shared<MenuSceneWindows>(*s.Windows, s.Menu));
+    s.Context->Bind<IMenuSceneWindows>(std::make_shared<MenuSceneWindows>(*s.Windows, s.OpenDailyChallengeCalendar));
 }
 
 } // namespace

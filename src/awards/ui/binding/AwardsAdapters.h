@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "core/di/Bindable.h"
@@ -42,9 +43,15 @@ private:
 
 // The game has no daily challenge yet, so no calendar opens: a cup's tap
 // answers false and sends nothing.
+// Opens the calendar through the function the game sets once the daily
+// challenge's screens exist; false until then.
 class AwardsAdapterChallenges final : public IAwardsAdapterChallenges, public virtual Core::Bindable {
 public:
-    bool OpenCalendar(std::int32_t, std::int32_t) override { return false; }
+    void SetOpenCalendar(std::function<bool(std::int32_t year, std::int32_t month)> open) { _open = std::move(open); }
+    bool OpenCalendar(std::int32_t year, std::int32_t month) override { return _open && _open(year, month); }
+
+private:
+    std::function<bool(std::int32_t, std::int32_t)> _open;
 };
 
 } // namespace Corvane::Awards::UI

@@ -96,6 +96,12 @@ UiElements::SegmentedControlsV2* BuildSelector(RectTransform* rect) {
                                          TextAlignmentOptions::Center);
     itemComponent->_deselectedText = Label(Node("Off", item->transform(), {0, 0}, {1, 1}), 15, Color::white(),
                                            TextAlignmentOptions::Center);
+    // Two tabs share a phone's width: a long label shrinks to its half.
+    for (Engine::TextComponent* text : {itemComponent->_selectedText.Get(), itemComponent->_deselectedText.Get()}) {
+        text->SetFontSizeMax(15);
+        text->SetFontSizeMin(10);
+        text->SetEnableAutoSizing(true);
+    }
     GameObject* badge = Node("Badge", templates->transform(), {1, 0.5f}, {1, 0.5f}, {20, 20}, {-14, 0});
     auto* badgeComponent = badge->AddComponent<UiElements::SegmentedControlsV2Badge>();
     badgeComponent->_background = Fill(badge, Color::white(), true);

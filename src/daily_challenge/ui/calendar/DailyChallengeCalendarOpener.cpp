@@ -27,15 +27,20 @@ bool OpenCalendar(VaneUI::IWindowsManager& windows, DailyChallengeController& ro
     if (!calendar) {
         return false;
     }
+    if (request.ResetSelectedMonth) {
+        calendar->ResetCalendarSelectedMonth();
+    }
     if (request.Month) {
         calendar->SetCalendarSelectedMonth(*request.Month);
-    } else if (request.ResetSelectedMonth) {
-        calendar->ResetCalendarSelectedMonth();
     }
     if (!settings.RequestLevelStartError) {
         settings.RequestLevelStartError = PopupOn(windows);
     }
-    return windows.Open<DailyChallengeCalendarWindow>(settings, false) != nullptr;
+    if (!windows.Open<DailyChallengeCalendarWindow>(settings, false)) {
+        return false;
+    }
+    DailyChallengeAnalytics::CalendarShow(request.Placement, root.GetPackLoadingState());
+    return true;
 }
 
 } // namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeCalendarOpener

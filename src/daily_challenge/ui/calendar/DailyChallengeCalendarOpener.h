@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/runtime/DateTime.h"
+#include "daily_challenge/core/DailyChallengeAnalytics.h"
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarWindowSettings.h"
 
 namespace Corvane::VaneUI {
@@ -18,9 +19,11 @@ namespace DailyChallengeCalendarOpener {
 
 struct OpenRequest {
     // Open on this month (the awards screen's cup).
-    std::optional<Core::DateTime> Month;
+    std::optional<Core::DateTime> Month = std::nullopt;
     // Open on the latest month with an open day up to today.
     bool ResetSelectedMonth = false;
+    // Where the player opened it from, reported with the pack's state.
+    ShowCalendarPlacement Placement = ShowCalendarPlacement::start_screen;
 };
 
 // False when the module is not initialised or the window cannot open.

@@ -17,6 +17,7 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "l10n/ArabicFixers.h"
 #include "l10n/themes/ThemeManager.h"
 #include "ui/elements/TabBarController.h"
 #include "ui/elements/TabBarTemplate.h"
@@ -46,6 +47,14 @@ Engine::Image* Picture(GameObject* object, const std::shared_ptr<Engine::Sprite>
     Engine::Image* image = Fill(object, color, raycast);
     image->SetSprite(sprite);
     return image;
+}
+
+// A text the page sets itself: the window is mirrored for right-to-left
+// languages, so the text is mirrored back to read.
+Engine::TextComponent* ReadingLabel(GameObject* object, float fontSize, Color color, TextAlignmentOptions alignment) {
+    Engine::TextComponent* text = Label(object, fontSize, color, alignment);
+    object->AddComponent<Localization::TextArabicFixer>();
+    return text;
 }
 
 struct Shapes {
@@ -86,7 +95,7 @@ DailyChallengeCalendarDayBehaviour* BuildDay(Transform* parent, int index, const
     day->_completedBadge = badge;
 
     GameObject* number = Node("Number", root->transform(), {0, 0}, {1, 1});
-    day->_number = Label(number, 17, Palette::Ink, TextAlignmentOptions::Center);
+    day->_number = ReadingLabel(number, 17, Palette::Ink, TextAlignmentOptions::Center);
     return day;
 }
 
@@ -181,11 +190,11 @@ GameObject* BuildMonthPage(Transform* parent) {
     page->_monthInfo = info->rectTransform();
     GameObject* title = Node("Title", info->transform(), {0, 1}, {1, 1}, {0, 28});
     title->rectTransform()->SetPivot({0.5f, 1});
-    page->_textMonth = Label(title, 22, Palette::Ink, TextAlignmentOptions::Center);
+    page->_textMonth = ReadingLabel(title, 22, Palette::Ink, TextAlignmentOptions::Center);
     page->_textMonth.Get()->SetFontStyle(Engine::FontStyles::Bold);
     GameObject* counter = Node("Counter", info->transform(), {0, 0}, {1, 0}, {0, 20});
     counter->rectTransform()->SetPivot({0.5f, 0});
-    page->_textProgress = Label(counter, 15, Palette::Muted, TextAlignmentOptions::Center);
+    page->_textProgress = ReadingLabel(counter, 15, Palette::Muted, TextAlignmentOptions::Center);
 
     GameObject* row = Node("DaysShort", calendar->transform(), {0, 1}, {1, 1}, {0, 20});
     row->rectTransform()->SetPivot({0.5f, 1});
@@ -194,7 +203,7 @@ GameObject* BuildMonthPage(Transform* parent) {
     for (int k = 0; k < DaysPerRow; ++k) {
         GameObject* label = Node(("Day" + std::to_string(k)).c_str(), row->transform(), {0, 1}, {0, 1}, {34, 20});
         label->rectTransform()->SetPivot({0.5f, 1});
-        page->_daysShort.emplace_back(Label(label, 13, Palette::Muted, TextAlignmentOptions::Center));
+        page->_daysShort.emplace_back(ReadingLabel(label, 13, Palette::Muted, TextAlignmentOptions::Center));
     }
 
     GameObject* grid = Node("Days", calendar->transform(), {0.5f, 1}, {0.5f, 1}, {335, 260});

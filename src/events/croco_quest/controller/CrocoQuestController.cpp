@@ -27,7 +27,7 @@ CrocoQuestController::CrocoQuestController(CrocoQuestControllerInitializationDat
       _processor(
           _commonData, [this](const auto& config, auto meta) { return MakeEvent(config, std::move(meta)); },
           [this](const auto& meta) { TerminateEvent(meta); }),
-      _levels(_processor) {
+      _levels(_processor), _sounds(_initializationData.Sounds) {
     if (ControllerInstance& slot = Slot(); !slot.Value) {
         slot.Value = this;
     }
@@ -54,6 +54,13 @@ bool CrocoQuestController::CheckIsEnabled() {
 
 bool CrocoQuestController::OnInitialize() {
     const bool needClearConfig = _commonData.Initialize(FilesProvider());
+    const Core::EventInitializationData& core = CoreInitializationData();
+    if (core.Themes) {
+        _themes.Initialize(*core.Themes);
+    }
+    _sounds.Initialize(_initializationData.Settings.ClickSoundId);
+    _registrarServices = {core.Localization, core.Themes ? &_themes : nullptr, &_sounds, core.Ui,
+                          _initializationData.BuildSceneSettings, _initializationData.Assets};
     if (Core::SubControllerPackages* packages = CoreInitializationData().Packages) {
         _levels.Initialize([packages](std::uint32_t type, std::uint32_t id, std::uint32_t hash) {
             return packages->GetCvrResourceBytes(type, id, hash);
@@ -61,6 +68,9 @@ bool CrocoQuestController::OnInitialize() {
     }
     AddFeature<Core::IEventTypeFeatureAnyLevels>(std::make_shared<CrocoQuestFeatureAnyLevels>(
         _processor, [this] { _commonData.SaveCommon(); }, _initializationData.CountedGameModes));
+    if (_initializationData.Deeplink) {
+        AddFeature<Core::IEventTypeFeatureDeeplink>(_initializationData.Deeplink);
+    }
     // Events taken out of play last session are filed for good now; a
     // downloaded update is removed as an update, or it would stay on disk.
     const auto trash = _commonData.TerminateEvents();
@@ -94,13 +104,11 @@ void CrocoQuestController::SetEvents(const std::optional<Core::ConfiguredEvents>
 std::shared_ptr<CrocoQuestEvent> CrocoQuestController::MakeEvent(const Core::Records::MasterConfigEvent& config,
                                                                  std::shared_ptr<CrocoQuestEventMetaData> meta) {
     const Core::EventInitializationData& core = CoreInitializationData();
-    ICrocoQuestRegistrations& registrations =
-        _initializationData.Registrations ? *_initializationData.Registrations : _quietRegistrations;
     IRaceRandom& random = _initializationData.Random ? *_initializationData.Random : _clockRandom;
     CrocoQuestEvent::Deps deps{FilesProvider(),
                                *Packages(),
                                *Bundles(),
-                               registrations,
+                               _registrarServices,
                                _commonData,
                                Windows(),
                                random,

@@ -7,6 +7,7 @@
 #include "events/croco_quest/data/SubControllerCommonData.h"
 #include "events/croco_quest/levels/SubControllerLevels.h"
 #include "events/framework/contract/EventTypeControllerBase.h"
+#include "events/framework/ui/themes/CommonEventThemesController.h"
 
 #include <cstdint>
 #include <memory>
@@ -35,8 +36,12 @@ public:
     std::uint32_t EventTypeId() const override { return 106; }
     std::string Version() const override;
     std::string ModuleDirectory() const override;
-    Core::IEventTypeProviderBanner& ProviderBanner() override { return _quiet; }
-    Core::IEventTypeProviderUi& ProviderUi() override { return _quiet; }
+    Core::IEventTypeProviderBanner& ProviderBanner() override {
+        return _initializationData.Banner ? *_initializationData.Banner : _quiet;
+    }
+    Core::IEventTypeProviderUi& ProviderUi() override {
+        return _initializationData.Ui ? *_initializationData.Ui : _quiet;
+    }
     Core::IEventTypeProviderLevels& ProviderLevels() override { return _levels; }
     Core::IEventTypeProviderEventsStates& ProviderEventsStates() override { return _processor; }
     void SetEvents(const std::optional<Core::ConfiguredEvents>& events) override;
@@ -54,6 +59,9 @@ public:
     SubControllerCommonData& CommonData() { return _commonData; }
     CrocoQuestEventsProcessor& Processor() { return _processor; }
     SubControllerLevels& Levels() { return _levels; }
+    // The framework's services the events register with; all null before
+    // Initialize.
+    const CrocoQuestRegistrarServices& Services() const { return _registrarServices; }
     ICrocoWindows& Windows() { return _initializationData.Windows ? *_initializationData.Windows : _loggingWindows; }
     // The record is filed for good and its packages, current and updates, removed.
     void TerminateEvent(const std::shared_ptr<CrocoQuestEventMetaData>& meta);
@@ -76,7 +84,10 @@ private:
     CrocoQuestEventsProcessor _processor;
     SubControllerLevels _levels;
     CrocoQuestQuietScreens _quiet;
-    CrocoQuestQuietRegistrations _quietRegistrations;
+    Core::CommonEventThemesController _themes{106};
+    Core::CommonEventSoundsControllerSimple _sounds;
+    // Filled from the framework's services in Initialize.
+    CrocoQuestRegistrarServices _registrarServices;
     CrocoLoggingWindows _loggingWindows;
     ClockRaceRandom _clockRandom;
     std::optional<Core::SubControllerPackagesDoor> _packagesDoor;

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "events/croco_quest/event/ICrocoWindows.h"
-#include "events/croco_quest/packages/ICrocoQuestRegistrations.h"
+#include "events/croco_quest/packages/CrocoQuestRegistrarServices.h"
 #include "events/croco_quest/race/IRaceRandom.h"
 #include "events/framework/common/ICommonEventBundles.h"
 #include "events/framework/common/ICommonEventPackages.h"
+#include "events/framework/contract/EventTypeFeatures.h"
+#include "events/framework/contract/EventTypeProviders.h"
 #include "platform/api/IConfigController.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,10 +43,20 @@ struct CrocoQuestControllerInitializationData {
     Core::ICommonEventPackages* Packages = nullptr;
     // Null: the framework's packages sub-controller.
     Core::ICommonEventBundles* Bundles = nullptr;
-    // Null: nothing is registered.
-    ICrocoQuestRegistrations* Registrations = nullptr;
+    // Builds each event's scene settings; none: no event registers any.
+    CrocoQuestSceneSettingsBuilder BuildSceneSettings{};
+    // The sound engine the events' sounds are registered with.
+    std::shared_ptr<Core::IEventSounds> Sounds = Core::PlaybackSounds();
+    // The folder the events' sound clips and theme sprites are named from.
+    std::filesystem::path Assets{};
     // Null: a stand-in that logs each call and opens nothing.
     ICrocoWindows* Windows = nullptr;
+    // The framework's banner and UI questions; null: no banner, title,
+    // popup or screen.
+    Core::IEventTypeProviderBanner* Banner = nullptr;
+    Core::IEventTypeProviderUi* Ui = nullptr;
+    // Registered after the any-level feature; null: links open nothing.
+    std::shared_ptr<Core::IEventTypeFeatureDeeplink> Deeplink{};
     // Null: seeded from the clock.
     IRaceRandom* Random = nullptr;
 };

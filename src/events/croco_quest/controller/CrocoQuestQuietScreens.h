@@ -1,6 +1,5 @@
 #pragma once
 
-#include "events/croco_quest/packages/ICrocoQuestRegistrations.h"
 #include "events/framework/contract/EventTypeProviders.h"
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
@@ -24,21 +23,6 @@ public:
 private:
     BannerShowEvent _bannerShow;
     BannerHideEvent _bannerHide;
-};
-
-// Registrations that keep nothing: an event still launches and races, with
-// none of its texts, themes, scenes or sounds registered.
-class CrocoQuestQuietRegistrations final : public ICrocoQuestRegistrations {
-public:
-    void AddEventLocalizationBanner(std::uint32_t, std::span<const std::uint8_t>) override {}
-    void AddEventLocalizationFull(std::uint32_t, std::span<const std::uint8_t>) override {}
-    void RemoveEventLocalization(std::uint32_t) override {}
-    void AddThemesProvider(std::uint32_t, std::optional<std::uint32_t>, std::span<const std::uint8_t>) override {}
-    void RemoveThemesProviders(std::uint32_t) override {}
-    void AddSceneSettings(std::uint32_t, std::span<const std::uint8_t>) override {}
-    void RemoveSceneSettings(std::uint32_t) override {}
-    void AddSounds(std::uint32_t, std::span<const std::uint8_t>) override {}
-    void RemoveSounds(std::uint32_t) override {}
 };
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

@@ -41,7 +41,7 @@ public:
         Core::CommonEventBinaryFilesProvider& Files;
         Core::ICommonEventPackages& Packages;
         Core::ICommonEventBundles& Bundles;
-        ICrocoQuestRegistrations& Registrations;
+        const CrocoQuestRegistrarServices& Registrations;
         SubControllerCommonData& CommonData;
         ICrocoWindows& Windows;
         IRaceRandom& Random;

@@ -3,6 +3,11 @@
 #include "core/di/ServiceBinding.h"
 #include "core/log/Logging.h"
 #include "events/croco_quest/controller/CrocoQuestController.h"
+#include "events/croco_quest/ui/CrocoQuestBannerTemplate.h"
+#include "events/croco_quest/ui/CrocoQuestEventScreenTemplate.h"
+#include "events/croco_quest/ui/CrocoQuestFeatureDeeplink.h"
+#include "events/croco_quest/ui/CrocoQuestSceneSettings.h"
+#include "events/croco_quest/ui/CrocoQuestScreens.h"
 #include "platform/api/IConfigController.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 
@@ -22,11 +27,31 @@ EventModuleInstalled InstallCrocoQuest(::Corvane::Core::ContextBase& context, co
         return {};
     }
     // The controller holds the configuration by reference: the context
-    // keeps both until the process ends.
+    // keeps both until the process ends. The screens go after the
+    // controller, which calls them to its end.
+    struct Module {
+        CrocoQuestScreens Screens;
+        std::unique_ptr<CrocoQuestController> Controller;
+    };
+    auto module = std::make_shared<Module>();
     CrocoQuestControllerInitializationData data{
         CrocoQuestSettings::Load(deps.Assets / "settings" / "CrocoQuestSettings.json"), *config, false, true,
         std::vector<std::int32_t>{CrocoQuestGameMode}};
-    auto controller = std::make_shared<CrocoQuestController>(std::move(data));
+    data.BuildSceneSettings = &CrocoQuestSceneSettings::Build;
+    data.Assets = deps.Assets;
+    data.Windows = &module->Screens;
+    data.Banner = &module->Screens.Banner();
+    data.Ui = &module->Screens.Ui();
+    data.Deeplink = std::make_shared<CrocoQuestFeatureDeeplink>(module->Screens.Ui());
+    module->Controller = std::make_unique<CrocoQuestController>(std::move(data));
+    module->Screens.Bind(*module->Controller);
+    std::shared_ptr<CrocoQuestController> controller(module, module->Controller.get());
+    // Before the first check of an event's Banner package, which asks for
+    // the banner, and of its Resources package, whose scene settings name
+    // the screen.
+    const auto moduleOf = [weak = std::weak_ptr<CrocoQuestController>(controller)] { return weak.lock().get(); };
+    RegisterBanner(moduleOf);
+    RegisterEventScreen(moduleOf);
     Corvane::Core::DI::BindService<CrocoQuestController>(context, controller);
     return {controller, {}};
 }

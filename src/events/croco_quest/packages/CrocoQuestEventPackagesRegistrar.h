@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/croco_quest/event/ICrocoEventParts.h"
-#include "events/croco_quest/packages/ICrocoQuestRegistrations.h"
+#include "events/croco_quest/packages/CrocoQuestRegistrarServices.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,16 +10,21 @@
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
-// Takes what each validator passed, registers it for the event and asks the
-// event to try its launch, which happens once all four are registered. The
-// flags are never reset: a package validated again repeats its steps.
-// `registrations` and `event` must outlive it. Main thread.
+// Takes what each validator passed, registers it for the event with the
+// framework's services and asks the event to try its launch, which happens
+// once all four are registered: texts with the localisation (the banner's
+// part "banner" at priority 0, the full texts at 1; assets of the form
+// {"key": "text"}), themes with the themes controller (the banner's as part
+// 0), sounds with the sounds controller (ids marked "_<event id>") and scene
+// settings with the framework's UI. An asset that does not read is logged
+// and left out. The flags are never reset: a package validated again
+// repeats its steps. `services` and `event` must outlive it. Main thread.
 class CrocoQuestEventPackagesRegistrar {
 public:
     using Bytes = std::vector<std::uint8_t>;
 
-    CrocoQuestEventPackagesRegistrar(ICrocoQuestRegistrations& registrations, ICrocoEventParts& event)
-        : _registrations(&registrations), _event(&event), _eventId(event.EventId()) {}
+    CrocoQuestEventPackagesRegistrar(const CrocoQuestRegistrarServices& services, ICrocoEventParts& event)
+        : _services(&services), _event(&event), _eventId(event.EventId()) {}
 
     void RegisterBanner(const std::string& bannerView, const Bytes& localization, const Bytes& themes);
     void RegisterResources(const CrocoQuestEventBundleData& bundle, const Bytes& sceneSettings, const Bytes& themes,
@@ -41,8 +46,9 @@ public:
 
 private:
     void Registered(bool& flag);
+    void AddTexts(const Bytes& texts, bool isBanner) const;
 
-    ICrocoQuestRegistrations* _registrations;
+    const CrocoQuestRegistrarServices* _services;
     ICrocoEventParts* _event;
     std::uint32_t _eventId;
     bool _isRegisteredBanner = false;

@@ -108,7 +108,10 @@ public:
     // StartDate + Duration, saturated.
     std::uint32_t FinishDate() const;
     SnakesAndLaddersGeneralState GeneralState() const { return MetaData().GeneralState; }
-    bool IsTerminated() const { return _states.IsTerminated(); }
+    bool IsTerminated() const override { return _states.IsTerminated(); }
+    Base::Event<>* Terminated() override { return &_eventTerminated; }
+    void OnWidgetShown() override { _states.OnWidgetShown(); }
+    void OnWidgetClick() override { _onboarding.WidgetClick(); }
     // Chosen once, then kept in the record.
     std::uint8_t GetSegment();
     // (restarted, whole days of the run) for the levels check.

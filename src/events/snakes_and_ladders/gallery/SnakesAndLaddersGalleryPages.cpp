@@ -11,6 +11,7 @@
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/snakes_and_ladders/ui/ISnakesAndLaddersBannerEvent.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBannerTemplate.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardView.h"
 #include "ui/gallery/PageParts.h"
 #include "ui/gallery/registry/GalleryPageRegistry.h"
 
@@ -109,12 +110,40 @@ std::shared_ptr<SampleEvents> BuildBannerPage(const GalleryPageRun& run) {
     return events;
 }
 
+// A 40-cell board of 8 a line: two ropes, two portals, columns, torches and
+// gifts.
+SnakesAndLaddersEventBoardData SampleBoard() {
+    SnakesAndLaddersEventBoardData board;
+    board.BoardSize = 40;
+    board.LineSize = 8;
+    using Type = SnakesAndLaddersMoverType;
+    board.Movers = {{Type::Rope, 6, 14}, {Type::Portal, 30, 11}, {Type::Rope, 19, 37}, {Type::Portal, 35, 23}};
+    board.AvailableRewards = {{10, 1, 5}, {21, 1, 2}, {33, 1, 3}};
+    board.Decors.TryAdd(1, {8, 16, 24, 32});
+    board.Decors.TryAdd(2, {3, 13, 27, 39});
+    return board;
+}
+
+GalleryPageState BuildBoardPage(const GalleryPageRun&) {
+    GameObject* page = PageCanvas("SnlBoardPage");
+    RectTransform* root = Stretched("Root", page->transform());
+    Fill(root, Color::FromBytes(0x2F, 0x6B, 0x45));
+    const bool tablet = Utils::ScreenUtils::IsTablet();
+    RectTransform* board = Placed("Board", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {tablet ? 560.0f : 343.0f, 0});
+    SnakesAndLaddersBoardView::Build(board, SampleBoard(), SnakesAndLaddersBoardView::DefaultSettings());
+    page->SetActive(true);
+    return {};
+}
+
 } // namespace
 
 void RegisterSnakesAndLaddersGalleryPages(Corvane::Gallery::GalleryPageRegistry& pages) {
     pages.Register(MakeGalleryPage(
         "snl-banner", [](const GalleryPageRun& run) -> GalleryPageState { return BuildBannerPage(run); },
         "--headless --script tests/data/snl_banner.script"));
+    pages.Register(MakeGalleryPage(
+        "snl-board", [](const GalleryPageRun& run) -> GalleryPageState { return BuildBoardPage(run); },
+        "--headless --script tests/data/snl_board.script"));
 }
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders::Gallery

@@ -9,6 +9,7 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventTexts.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersFeatureWidgets.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRewardedPlayButton.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersWinScreenWidgetTemplate.h"
 #include "session/api/GameType.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IRewardedWrapper.h"
@@ -51,6 +52,7 @@ EventModuleInstalled InstallSnakesAndLadders(::Corvane::Core::ContextBase& conte
     controller->UseWinScreenWidgets(std::make_shared<SnakesAndLaddersFeatureWidgets>(*controller));
     RegisterBanner(controller);
     RegisterRewardedPlayButton();
+    RegisterWinScreenWidget();
     ::Corvane::Core::DI::BindService<SnakesAndLaddersController>(context, controller);
 
     // The dice wallet after any game; the progress card after the game types

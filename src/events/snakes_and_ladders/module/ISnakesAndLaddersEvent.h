@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Event.h"
 #include "events/framework/analytics/CommonEventBannerAnalytics.h"
 #include "events/framework/common/ICommonEventInstance.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalyticsSource.h"
@@ -32,6 +33,14 @@ public:
     // The registered template of the event's menu banner; none before its
     // banner package is registered.
     virtual std::optional<std::string> BannerView() const { return std::nullopt; }
+    // Raised when this run of the event ends (filed or restarted); null for
+    // an event that cannot end.
+    virtual Base::Event<>* Terminated() { return nullptr; }
+    virtual bool IsTerminated() const { return false; }
+    // The win screen showed the event's progress card.
+    virtual void OnWidgetShown() {}
+    // The player tapped the progress card (the onboarding's step).
+    virtual void OnWidgetClick() {}
 };
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

@@ -3,7 +3,16 @@
 #include "engine/TemplateReference.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
+#include "core/extensions/CoreDateTimeUnixExt.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersEventMetaDataExt.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersWinScreenWidgetContent.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersWinScreenWidgetTemplate.h"
+#include "events/framework/ui/texts/SubControllerLocalization.h"
+#include "l10n/LocalizationControllerBase.h"
+#include "ui/windows/widgets/AbstractWidgetController.h"
+#include "ui/windows/widgets/VaneWidgetData.h"
+#include "ui/windows/widgets/WidgetSelectionHelper.h"
 #include "ui/windows/wallet/VaneRewardBadgeBehaviour.h"
 #include "ui/windows/wallet/VaneWalletChipsBehaviour.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
@@ -21,8 +30,10 @@ bool IsShowable(const ISnakesAndLaddersEvent& event) {
     const auto& meta = event.MetaData();
     return meta.GeneralState == SnakesAndLaddersGeneralState::Active &&
            (meta.Flags & static_cast<std::uint64_t>(SnakesAndLaddersEventFlags::Terminated)) == 0 &&
-           event.IsCanShowFullUi();
+           !event.IsTerminated() && event.IsCanShowFullUi();
 }
+
+constexpr std::string_view WinScreenPlacement = "g_event_winscreen";
 
 // The component of a template's prototype; null when it has none.
 template <typename T>
@@ -60,14 +71,101 @@ SnakesAndLaddersFeatureWidgets::Templates SnakesAndLaddersFeatureWidgets::Curren
         return {};
     }
     return {PrototypeOf<VaneUI::Wallet::VaneWalletChipsBehaviour>(ui->GetWalletChipsTemplate()),
-            PrototypeOf<VaneUI::Wallet::VaneRewardBadgeBehaviour>(ui->GetRewardBadgeTemplate()), ui->GetSystemId()};
+            PrototypeOf<VaneUI::Wallet::VaneRewardBadgeBehaviour>(ui->GetRewardBadgeTemplate()), ui->GetSystemId(),
+            PrototypeOf<VaneUI::Widgets::AbstractWidgetController>(ui->GetBaseWidgetTemplate()),
+            WinScreenWidgetPrototype()};
 }
 
-std::optional<Core::WidgetDataPairs> SnakesAndLaddersFeatureWidgets::GetWidgetsList(std::int32_t) {
-    if (!Setup() || _controller.Processor().Events().empty()) {
+std::optional<Core::WidgetDataPairs> SnakesAndLaddersFeatureWidgets::GetWidgetsList(std::int32_t gameMode) {
+    const auto* setup = Setup();
+    if (!setup || _controller.Processor().Events().empty()) {
         return std::nullopt;
     }
-    return Core::WidgetDataPairs{};
+    using VaneUI::Widgets::WidgetSelectionHelper::WidgetType;
+    const Templates templates = CurrentTemplates();
+    Core::WidgetDataPairs cards;
+    for (const auto& event : _controller.Processor().Events()) {
+        SnakesAndLaddersEventProgressController* race = event->Progress();
+        if (!race || !IsShowable(*event) ||
+            VaneUI::Widgets::WidgetSelectionHelper::GetWidgetType(setup, gameMode, race->HasProgress()) !=
+                WidgetType::Progress) {
+            continue;
+        }
+        if (auto data = GetProgressWidgetData(event, templates)) {
+            cards.push_back(std::make_shared<VaneUI::Widgets::VaneWidgetDataPair>(
+                VaneUI::Widgets::VaneWidgetDataPair{templates.Card, std::move(data)}));
+        }
+    }
+    return cards;
+}
+
+std::shared_ptr<VaneUI::Widgets::VaneBaseWidgetData>
+SnakesAndLaddersFeatureWidgets::GetProgressWidgetData(const std::shared_ptr<ISnakesAndLaddersEvent>& event,
+                                                      const Templates& templates) {
+    if (!templates.Card || !templates.Content || !event->Progress() || !IsShowable(*event)) {
+        return nullptr;
+    }
+    using namespace VaneUI::Widgets;
+    auto id = std::make_shared<const VaneWidgetId>(templates.SystemId, Constants::Common::EventTypeId, event->EventId());
+    const Core::SubControllerUi* ui = _controller.Ui();
+    Localization::LocalizationControllerBase* app = ui ? ui->Localization().App() : nullptr;
+    std::shared_ptr<VaneWidgetTimerData> timer;
+    if (app) {
+        timer = std::make_shared<VaneWidgetTimerData>(
+            Extensions::DateTimeUnix::CoreDateTimeUnixExt::FromUnixTimestamp(
+                SnakesAndLaddersEventMetaDataExt::EndDate(event->MetaData())),
+            app->shared_from_this());
+    }
+    const std::uint32_t eventId = event->EventId();
+    auto button = std::make_shared<VaneWidgetButtonData>(
+        std::function<std::string()>([this, eventId] {
+            Core::SubControllerLocalization* texts = _controller.Localization();
+            const std::string_view key = Constants::Localization::Keys::PromoWidget::ToEvent;
+            auto text = texts ? texts->GetTranslation(key, Constants::Common::EventTypeId, eventId, true, true)
+                              : std::nullopt;
+            return text.value_or(std::string(key));
+        }),
+        [this](const VaneAbstractWidgetControllerData& data) { OnClickProgressWidget(data); });
+    auto content = std::make_shared<SnakesAndLaddersWinScreenWidgetContentData>(id, event);
+    auto analytics = std::make_shared<VaneWidgetAnalyticsData>();
+    analytics->WidgetShow = [this](const VaneAbstractWidgetControllerData& data) { OnProgressWidgetShow(data); };
+    return std::make_shared<VaneBaseWidgetData>(id, VaneWidgetContentDataPair{templates.Content, std::move(content)},
+                                                std::move(timer), std::move(button), std::move(analytics));
+}
+
+ISnakesAndLaddersEvent* SnakesAndLaddersFeatureWidgets::Find(
+    const VaneUI::Widgets::VaneAbstractWidgetControllerData& data) const {
+    return data.Id ? _controller.Processor().GetEvent(data.Id->ItemId()).get() : nullptr;
+}
+
+void SnakesAndLaddersFeatureWidgets::OnProgressWidgetShow(const VaneUI::Widgets::VaneAbstractWidgetControllerData& data) {
+    ISnakesAndLaddersEvent* event = Find(data);
+    if (!event) {
+        return;
+    }
+    if (auto* race = event->Progress()) {
+        race->TryLaunchEnemies();
+    }
+    const auto position = data.AnalyticsData ? static_cast<std::uint32_t>(data.AnalyticsData->WidgetPosition) : 0u;
+    Analytics::WidgetShow(event->AnalyticsSource(), Analytics::WidgetType::progress, position, -1, std::nullopt);
+}
+
+void SnakesAndLaddersFeatureWidgets::OnClickProgressWidget(
+    const VaneUI::Widgets::VaneAbstractWidgetControllerData& data) {
+    ISnakesAndLaddersEvent* event = Find(data);
+    if (!event) {
+        return;
+    }
+    const auto position = data.AnalyticsData ? static_cast<std::uint32_t>(data.AnalyticsData->WidgetPosition) : 0u;
+    Analytics::WidgetAction(event->AnalyticsSource(), Analytics::WidgetType::progress,
+                            Analytics::WidgetActionType::open, position, -1, std::nullopt);
+    event->OnWidgetClick();
+    _controller.Sounds().SoundClick();
+    if (!_controller.ProviderUi().OpenEventScreen(event->EventId(), std::string(WinScreenPlacement))) {
+        if (Core::SubControllerUi* ui = _controller.Ui()) {
+            ui->OpenStartScreen();
+        }
+    }
 }
 
 std::optional<Core::WalletDataPairs> SnakesAndLaddersFeatureWidgets::GetWalletsList(std::int32_t) {

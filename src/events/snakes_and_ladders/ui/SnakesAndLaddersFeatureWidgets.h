@@ -8,6 +8,12 @@
 #include <functional>
 #include <memory>
 
+namespace Corvane::VaneUI::Widgets {
+class AbstractWidgetController;
+struct VaneAbstractWidgetControllerData;
+struct VaneBaseWidgetData;
+} // namespace Corvane::VaneUI::Widgets
+
 namespace Corvane::VaneUI::Wallet {
 class VaneRewardBadgeBehaviour;
 class VaneWalletChipsBehaviour;
@@ -17,10 +23,13 @@ struct VaneWalletData;
 // What the board race adds to the win screen: the dice wallet of every
 // launched running event, counting up from the dice before the game to the
 // dice after it, with a rewarded doubling when both the game's card rules
-// and the event's wallet asset allow it. The progress card comes with its
-// content; until then no card is built. Main thread; the controller
+// and the event's wallet asset allow it; and, after the game types the card
+// rules name, the event's progress card (the race on one line, a countdown
+// to the end and a button to the event). Main thread; the controller
 // outlives the feature.
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
+
+class SnakesAndLaddersWinScreenWidgetContent;
 
 class SnakesAndLaddersFeatureWidgets final : public Core::IEventTypeFeatureWinScreenWidgets {
 public:
@@ -29,6 +38,9 @@ public:
         VaneUI::Wallet::VaneWalletChipsBehaviour* Chips = nullptr;
         VaneUI::Wallet::VaneRewardBadgeBehaviour* Badge = nullptr;
         std::uint32_t SystemId = 0;
+        // The card and its body; without either no card is built.
+        VaneUI::Widgets::AbstractWidgetController* Card = nullptr;
+        SnakesAndLaddersWinScreenWidgetContent* Content = nullptr;
     };
     // Empty: the framework UI's templates.
     using TemplatesSource = std::function<Templates()>;
@@ -36,7 +48,8 @@ public:
     explicit SnakesAndLaddersFeatureWidgets(SnakesAndLaddersController& controller, TemplatesSource templates = {});
 
     void SetupWidgetLogic(const Core::WidgetSetupList& setups) override { _setups = setups; }
-    // No card yet: an empty list while an event runs under the card rules.
+    // One progress card per launched running event after the game types of
+    // the card rules; none without rules or events.
     std::optional<Core::WidgetDataPairs> GetWidgetsList(std::int32_t gameMode) override;
     std::optional<Core::WalletDataPairs> GetWalletsList(std::int32_t gameMode) override;
     std::optional<Core::WinScreenWidgetPairs> GetWidgets(std::int32_t) override { return std::nullopt; }
@@ -47,10 +60,17 @@ public:
     std::shared_ptr<VaneUI::Wallet::VaneWalletData> GetWalletData(ISnakesAndLaddersEvent& event, std::uint32_t systemId,
                                                                   bool rewardedEnabled);
 
+    // The progress card of one event; null when it is not showable.
+    std::shared_ptr<VaneUI::Widgets::VaneBaseWidgetData> GetProgressWidgetData(const std::shared_ptr<ISnakesAndLaddersEvent>& event,
+                                                                               const Templates& templates);
+
 private:
     const VaneUI::Widgets::VaneWidgetSetup* Setup() const;
     Templates CurrentTemplates() const;
     ISnakesAndLaddersEvent* Find(const VaneUI::Wallet::VaneWalletData& data) const;
+    ISnakesAndLaddersEvent* Find(const VaneUI::Widgets::VaneAbstractWidgetControllerData& data) const;
+    void OnProgressWidgetShow(const VaneUI::Widgets::VaneAbstractWidgetControllerData& data);
+    void OnClickProgressWidget(const VaneUI::Widgets::VaneAbstractWidgetControllerData& data);
 
     SnakesAndLaddersController& _controller;
     TemplatesSource _templates;

@@ -1,0 +1,108 @@
+#include "events/croco_quest/ui/CrocoQuestBannerTemplate.h"
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/image/Image.h"
+#include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
+#include "events/croco_quest/ui/CrocoQuestEventBanner.h"
+#include "events/framework/ui/timer/CommonUiTimer.h"
+#include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
+#include "ui/helpers/TemplateParts.h"
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::TextAlignmentOptions;
+using namespace UI::TemplateParts;
+
+constexpr Color Board = Color::FromBytes(0x2E, 0x7D, 0x32);
+constexpr Color Chip = Color::FromBytes(0x1B, 0x5E, 0x20);
+constexpr Color Play = Color::FromBytes(0xFF, 0xB3, 0x2E);
+
+struct Sizes {
+    float Title;
+    float Chip;
+    float ChipHeight;
+};
+constexpr Sizes Phone{20, 14, 24};
+constexpr Sizes Tablet{24, 16, 28};
+
+Engine::Handle<Core::CommonEventsLocalizedTextText> EventText(GameObject* object, const char* key, float size,
+                                                              TextAlignmentOptions alignment) {
+    Engine::TextComponent* label = ShrinksToFit(Label(object, size, Color::white(), alignment), size);
+    auto* text = object->AddComponent<Core::CommonEventsLocalizedTextText>();
+    text->_textField = label;
+    text->_key = key;
+    return text;
+}
+
+// A countdown chip at the card's bottom left.
+Engine::Handle<Core::CommonUiTimer> TimerChip(GameObject* parent, const Sizes& s) {
+    GameObject* chip = Node("Timer", parent->transform(), {0, 0}, {0, 0}, {90, s.ChipHeight});
+    chip->rectTransform()->SetPivot({0, 0});
+    chip->rectTransform()->SetAnchoredPosition({6, 6});
+    Fill(chip, Chip);
+    GameObject* label = Node("Text", chip->transform(), {0, 0}, {1, 1});
+    Engine::TextComponent* text = Label(label, s.Chip, Color::white(), TextAlignmentOptions::Center);
+    auto* timer = chip->AddComponent<Core::CommonUiTimer>();
+    timer->_root = chip->rectTransform();
+    timer->_text.Text = text;
+    timer->_textRt = text->rectTransform();
+    return timer;
+}
+
+GameObject* BuildBanner(const std::function<CrocoQuestController*()>& controller, Engine::Transform* parent,
+                        const Sizes& s) {
+    GameObject* root = GameObject::Create("CrocoQuestBanner", parent);
+    root->rectTransform()->Stretch();
+    auto* banner = root->AddComponent<CrocoQuestEventBanner>();
+    banner->_rt = root->rectTransform();
+    banner->_controller = controller;
+    Fill(root, Board, true);
+
+    // Each view: its title on the left, its countdown under it.
+    GameObject* active = Node("Active", root->transform(), {0, 0}, {1, 1});
+    banner->_stateActive = active;
+    banner->_localizedTitle = EventText(Node("Title", active->transform(), {0, 0.4f}, {0.62f, 0.9f}, {-12, 0}),
+                                        "um_croco_banner_title", s.Title, TextAlignmentOptions::Left);
+    banner->_timer = TimerChip(active, s);
+    GameObject* pause = Node("Pause", root->transform(), {0, 0}, {1, 1});
+    banner->_statePause = pause;
+    banner->_localizedPauseTitle =
+        EventText(Node("Title", pause->transform(), {0, 0.4f}, {0.62f, 0.9f}, {-12, 0}),
+                  "um_croco_banner_pause_title", s.Title, TextAlignmentOptions::Left);
+    banner->_pauseTimer = TimerChip(pause, s);
+    pause->SetActive(false);
+
+    // Play on the right, as wide as its text needs.
+    GameObject* play = Node("Play", root->transform(), {1, 0.5f}, {1, 0.5f}, {72, 2 * s.ChipHeight});
+    play->rectTransform()->SetPivot({1, 0.5f});
+    play->rectTransform()->SetAnchoredPosition({-8, 0});
+    Fill(play, Play, true);
+    auto* button = play->AddComponent<Engine::Button>();
+    button->SetTransition(Engine::Selectable::Transition::ColorTint);
+    banner->_button = button;
+    banner->_buttonRt = play->rectTransform();
+    banner->_localizedButton = EventText(Node("Label", play->transform(), {0, 0}, {1, 1}), "um_croco_banner_play",
+                                         s.Title * 0.8f, TextAlignmentOptions::Center);
+    return root;
+}
+
+} // namespace
+
+void RegisterBanner(std::function<CrocoQuestController*()> controller) {
+    using Engine::DeviceKind;
+    Engine::TemplateRegistry::Register<CrocoQuestEventBanner>(
+        BannerTemplateName, [controller](Engine::Transform* parent) { return BuildBanner(controller, parent, Phone); },
+        {DeviceKind::Phone, std::nullopt});
+    Engine::TemplateRegistry::Register<CrocoQuestEventBanner>(
+        BannerTemplateName, [controller](Engine::Transform* parent) { return BuildBanner(controller, parent, Tablet); },
+        {DeviceKind::Tablet, std::nullopt});
+}
+
+} // namespace Corvane::Tallyrun::Events::CrocoQuest

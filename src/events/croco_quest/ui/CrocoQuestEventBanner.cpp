@@ -1,0 +1,187 @@
+#include "events/croco_quest/ui/CrocoQuestEventBanner.h"
+
+#include "core/log/Logging.h"
+#include "core/runtime/CTime.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
+#include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
+#include "events/croco_quest/controller/CrocoQuestController.h"
+#include "events/croco_quest/event/CrocoQuestEvent.h"
+#include "events/framework/api/IEventBannerHolder.h"
+#include "events/framework/records/DateTimeExt.h"
+#include "events/framework/ui/timer/CommonUiTimer.h"
+#include "events/framework/ui/timer/TimerFormatter.h"
+#include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
+
+#include <algorithm>
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+
+namespace {
+
+constexpr std::uint32_t EventType = 106;
+
+// Counts down to `finish` (unix seconds), hidden once it has passed.
+void CountDown(Core::CommonUiTimer* timer, std::uint32_t finish, bool show) {
+    if (!timer) {
+        return;
+    }
+    const auto at = Core::Records::DateTimeExt::FromUnixTimestamp(finish);
+    if (show && Corvane::Core::CTime::Now() < at) {
+        timer->StartTimer(at, false);
+    } else {
+        timer->StopTimer(true);
+    }
+}
+
+} // namespace
+
+void CrocoQuestEventBanner::DescribeCopy(Engine::CopyDescription<CrocoQuestEventBanner>& d) {
+    using T = CrocoQuestEventBanner;
+    d.Base<Core::EventBannerBase>()
+        .Reference(&T::_rt)
+        .Reference(&T::_stateActive)
+        .Reference(&T::_statePause)
+        .Reference(&T::_localizedTitle)
+        .Reference(&T::_localizedPauseTitle)
+        .Reference(&T::_timer)
+        .Reference(&T::_pauseTimer)
+        .Reference(&T::_button)
+        .Reference(&T::_buttonRt)
+        .Reference(&T::_localizedButton)
+        .Field(&T::_minButtonWidth)
+        .Field(&T::_buttonTextOffset)
+        .Field(&T::_controller);
+}
+
+std::shared_ptr<CrocoQuestEvent> CrocoQuestEventBanner::Event() const {
+    CrocoQuestController* controller = _controller ? _controller() : nullptr;
+    return controller ? controller->Processor().GetEvent(EventId()) : nullptr;
+}
+
+void CrocoQuestEventBanner::Configure(IEventBannerHolder& holder, std::uint32_t eventId) {
+    if (Engine::RectTransform* rt = _rt.Get()) {
+        rt->Stretch();
+    }
+    Core::EventBannerBase::Configure(holder, eventId);
+    CrocoQuestController* controller = _controller ? _controller() : nullptr;
+    Core::SubControllerLocalization* texts = controller ? controller->Services().Localization : nullptr;
+    for (const auto& text : {_localizedTitle, _localizedPauseTitle, _localizedButton}) {
+        if (Core::CommonEventsLocalizedTextText* field = text.Get()) {
+            field->Initialize(texts, EventType, eventId);
+        }
+    }
+    for (const auto& timer : {_timer, _pauseTimer}) {
+        if (Core::CommonUiTimer* countdown = timer.Get()) {
+            countdown->Initialize(EventType, eventId, "um_croco_timer_d", "um_croco_timer_h", "um_croco_timer_m",
+                                  "um_croco_timer_s", std::make_shared<Core::TimerFormatter>(texts));
+        }
+    }
+    UpdateButtonSize();
+    SetState();
+}
+
+void CrocoQuestEventBanner::UpdateButtonSize() {
+    Engine::RectTransform* rt = _buttonRt.Get();
+    Core::CommonEventsLocalizedTextText* label = _localizedButton.Get();
+    Engine::TextComponent* text = label ? label->_textField.Get() : nullptr;
+    if (!rt || !text) {
+        return;
+    }
+    const float width = std::max(_minButtonWidth, text->preferredWidth() + 2 * _buttonTextOffset);
+    rt->SetSizeDelta({width, rt->sizeDelta().y});
+}
+
+void CrocoQuestEventBanner::SetState() {
+    const auto ev = Event();
+    if (!ev || ev->IsTerminated()) {
+        return;
+    }
+    const bool isActive = ev->GeneralState() == CrocoQuestGeneralState::Active;
+    if (Engine::Button* button = _button.Get()) {
+        button->SetInteractable(isActive);
+    }
+    _isActiveView = !(isActive && ev->IsEventPaused());
+    if (Engine::GameObject* active = _stateActive.Get()) {
+        active->SetActive(_isActiveView);
+    }
+    if (Engine::GameObject* pause = _statePause.Get()) {
+        pause->SetActive(!_isActiveView);
+    }
+    CountDown(_timer.Get(), ev->FinishDate(), _isActiveView && isActive);
+    CountDown(_pauseTimer.Get(), ev->NextTryTimer().NextTryTimeoutFinishDate(), !_isActiveView);
+}
+
+void CrocoQuestEventBanner::Show(std::function<void()> onDone) {
+    const auto ev = Event();
+    if (!ev) {
+        Core::EventBannerBase::Show(std::move(onDone));
+        return;
+    }
+    const bool isFirstShow = !ev->MetaData().HasFlag(CrocoQuestEventFlags::BannerShown);
+    if (IEventBannerHolder* holder = Holder()) {
+        holder->DoAnimationShow(isFirstShow, std::move(onDone));
+    } else if (onDone) {
+        onDone();
+    }
+    if (!_isInternalSubscribed) {
+        _isInternalSubscribed = true;
+        _retryStarted = ev->NextTryTimer().Started().Subscribe([this] { SetState(); });
+        _retryFinished = ev->NextTryTimer().Finished().Subscribe([this] { SetState(); });
+        _stateChanged = ev->EventStateChanged().Subscribe([this] { SetState(); });
+    }
+    SetState();
+    ev->OnBannerShown();
+}
+
+void CrocoQuestEventBanner::Hide(std::function<void()> onDone) {
+    const auto ev = Event();
+    if (!ev || ev->MetaData().HasFlag(CrocoQuestEventFlags::Terminated)) {
+        _retryStarted.Reset();
+        _retryFinished.Reset();
+        _stateChanged.Reset();
+        _isInternalSubscribed = false;
+        if (onDone) {
+            onDone();
+        }
+        return;
+    }
+    const std::uint32_t eventId = EventId();
+    const auto controller = _controller;
+    Core::EventBannerBase::Hide([controller, eventId, onDone = std::move(onDone)] {
+        CrocoQuestController* module = controller ? controller() : nullptr;
+        if (const auto hidden = module ? module->Processor().GetEvent(eventId) : nullptr) {
+            hidden->OnBannerHide();
+        }
+        if (onDone) {
+            onDone();
+        }
+    });
+}
+
+void CrocoQuestEventBanner::OnSubscribe() {
+    if (Engine::Button* button = _button.Get()) {
+        _click = button->onClick().Subscribe([this] { OnClick(); });
+    }
+}
+
+void CrocoQuestEventBanner::OnClick() {
+    CrocoQuestController* controller = _controller ? _controller() : nullptr;
+    const auto ev = Event();
+    if (!controller || !ev || ev->GeneralState() != CrocoQuestGeneralState::Active) {
+        return;
+    }
+    ev->Onboarding().BannerClick();
+    if (ev->IsEventPaused()) {
+        // The pause popup is not in the game yet.
+        Log::Write(Log::LogType::Log, "croco quest: pause popup of event " + std::to_string(ev->EventId()) +
+                                          " (no popup yet)");
+    } else {
+        controller->Windows().OpenEventScreen(ev->EventId(), "g_event_banner_active");
+    }
+    CrocoQuestAnalytics::OnBannerClick(*ev, BannerType());
+}
+
+} // namespace Corvane::Tallyrun::Events::CrocoQuest

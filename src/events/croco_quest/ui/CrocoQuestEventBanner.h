@@ -1,0 +1,84 @@
+#pragma once
+
+#include "base/Subscription.h"
+#include "engine/CopyDescription.h"
+#include "engine/Object.h"
+#include "events/framework/ui/banners/EventBannerBase.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Corvane::Engine {
+class Button;
+class GameObject;
+class RectTransform;
+class TextComponent;
+} // namespace Corvane::Engine
+namespace Corvane::Tallyrun::Events::Core {
+class CommonEventsLocalizedTextText;
+class CommonUiTimer;
+} // namespace Corvane::Tallyrun::Events::Core
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+
+class CrocoQuestController;
+class CrocoQuestEvent;
+
+// The croco quest's card in the main menu's banner strip, in one of two
+// views: active (the title and a countdown to the event's end) while the
+// race can be played or once it is over, pause (a countdown to the end of
+// the retry) while a lost game's retry runs. The view follows the retry and
+// the event's state once the banner was shown. The play button takes
+// presses only while the event is active: it opens the event screen, or
+// during the retry the pause popup. Showing the banner tells the event it
+// was seen; its first show plays the holder's first-show animation. A
+// terminated event's banner hides at once. Every part but the rectangle is
+// optional. Main thread.
+class CrocoQuestEventBanner final : public Core::EventBannerBase {
+public:
+    static void DescribeCopy(Engine::CopyDescription<CrocoQuestEventBanner>& d);
+
+    Engine::Handle<Engine::RectTransform> _rt;
+    Engine::Handle<Engine::GameObject> _stateActive;
+    Engine::Handle<Engine::GameObject> _statePause;
+    Engine::Handle<Core::CommonEventsLocalizedTextText> _localizedTitle;
+    Engine::Handle<Core::CommonEventsLocalizedTextText> _localizedPauseTitle;
+    Engine::Handle<Core::CommonUiTimer> _timer;
+    Engine::Handle<Core::CommonUiTimer> _pauseTimer;
+    Engine::Handle<Engine::Button> _button;
+    Engine::Handle<Engine::RectTransform> _buttonRt;
+    Engine::Handle<Core::CommonEventsLocalizedTextText> _localizedButton;
+    // The play button is never narrower than this, and as wide as its text
+    // and twice the offset.
+    float _minButtonWidth = 72;
+    float _buttonTextOffset = 10;
+    // The module, asked at each use; null: the banner shows its texts only.
+    std::function<CrocoQuestController*()> _controller;
+
+    std::string BannerType() const override { return "croco_banner"; }
+    void Configure(IEventBannerHolder& holder, std::uint32_t eventId) override;
+    void Show(std::function<void()> onDone) override;
+    void Hide(std::function<void()> onDone) override;
+    // Picks the view for the event's state now.
+    void SetState();
+    bool IsActiveView() const { return _isActiveView; }
+
+protected:
+    void OnSubscribe() override;
+    void OnUnsubscribe() override { _click.Reset(); }
+
+private:
+    std::shared_ptr<CrocoQuestEvent> Event() const;
+    void OnClick();
+    void UpdateButtonSize();
+
+    bool _isActiveView = true;
+    bool _isInternalSubscribed = false;
+    Base::Subscription _click;
+    Base::Subscription _retryStarted;
+    Base::Subscription _retryFinished;
+    Base::Subscription _stateChanged;
+};
+
+} // namespace Corvane::Tallyrun::Events::CrocoQuest

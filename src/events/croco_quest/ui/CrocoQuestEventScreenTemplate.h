@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+// The event screen's template, registered as "croco_quest_event_screen"; an
+// event's scene settings name it so that the windows find it.
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+
+class CrocoQuestController;
+
+inline constexpr const char* EventScreenTemplateName = "croco_quest_event_screen";
+
+// `controller` gives each copy the framework's UI (for its opening
+// animation); none: it always animates.
+void RegisterEventScreen(std::function<CrocoQuestController*()> controller = {});
+
+} // namespace Corvane::Tallyrun::Events::CrocoQuest

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "events/croco_quest/event/ICrocoWindows.h"
+#include "events/croco_quest/ui/SubControllerBanner.h"
+#include "events/croco_quest/ui/SubControllerUi.h"
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+
+class CrocoQuestController;
+
+// The module's windows in the game: its events' banners go to the menu's
+// banner area and the event screen opens through the module's UI; the
+// popups are still the logging stand-in's (nothing opens). Bind before the first event launches; the
+// controller outlives it. Main thread.
+class CrocoQuestScreens final : public ICrocoWindows {
+public:
+    void Bind(CrocoQuestController& controller);
+    SubControllerBanner& Banner() { return _banner; }
+    SubControllerUi& Ui() { return _ui; }
+
+    void ShowBanner(std::uint32_t eventId, std::uint32_t startDate, const std::string& bannerView) override {
+        _banner.RequestShowBanner(eventId, startDate, bannerView);
+    }
+    void HideBanner(std::uint32_t eventId) override { _banner.RequestHideBanner(eventId); }
+    bool RequestShowPopup(std::uint32_t eventId) override { return _notYet.RequestShowPopup(eventId); }
+    bool OpenEventScreen(std::uint32_t eventId, const std::string& placement) override {
+        return _ui.OpenEventScreen(eventId, placement);
+    }
+    void OpenStartScreen() override { _notYet.OpenStartScreen(); }
+    void CloseFinishPopup(std::uint32_t eventId) override { _notYet.CloseFinishPopup(eventId); }
+    void ClosePausePopup(std::uint32_t eventId) override { _notYet.ClosePausePopup(eventId); }
+    void CloseEventScreen(std::uint32_t) override { _ui.CloseEventScreen(); }
+    void RemoveWidget(std::uint32_t eventId) override { _notYet.RemoveWidget(eventId); }
+
+private:
+    SubControllerBanner _banner;
+    SubControllerUi _ui;
+    CrocoLoggingWindows _notYet;
+};
+
+} // namespace Corvane::Tallyrun::Events::CrocoQuest

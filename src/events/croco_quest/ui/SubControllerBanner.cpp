@@ -1,0 +1,47 @@
+#include "events/croco_quest/ui/SubControllerBanner.h"
+
+#include "engine/GameObject.h"
+#include "engine/TemplateReference.h"
+#include "engine/TemplateRegistry.h"
+#include "events/croco_quest/controller/CrocoQuestEventsProcessor.h"
+#include "events/croco_quest/event/CrocoQuestEvent.h"
+#include "events/framework/ui/banners/BannerRequestMeta.h"
+#include "events/framework/ui/banners/EventBannerBase.h"
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+
+namespace {
+
+constexpr std::uint32_t EventType = 106;
+
+} // namespace
+
+std::vector<std::shared_ptr<const Core::BannerRequestMeta>> SubControllerBanner::GetVisibleBanners() {
+    std::vector<std::shared_ptr<const Core::BannerRequestMeta>> visible;
+    if (!_processor) {
+        return visible;
+    }
+    constexpr auto disappeared = static_cast<std::uint64_t>(CrocoQuestEventFlags::BannerDisappearShown);
+    for (const auto& event : _processor->Events()) {
+        if (!event || !event->IsCanShowBanner() || (event->MetaData().Flags & disappeared) != 0) {
+            continue;
+        }
+        visible.push_back(std::make_shared<const Core::BannerRequestMeta>(Core::BannerRequestMeta{
+            EventType, event->EventId(), event->Banner().value_or(std::string()), event->MetaData().StartDate}));
+    }
+    return visible;
+}
+
+void SubControllerBanner::RequestShowBanner(std::uint32_t eventId, std::uint32_t startDate, const std::string& view) {
+    Core::EventBannerBase* prototype = nullptr;
+    if (!view.empty() && Engine::TemplateRegistry::Find(view)) {
+        if (Engine::GameObject* object = Engine::TemplateReference::ByName(view).Prototype(Engine::TemplateTarget{})) {
+            prototype = object->GetComponent<Core::EventBannerBase>();
+        }
+    }
+    _bannerRequestShow.Invoke(EventType, eventId, startDate, prototype);
+}
+
+void SubControllerBanner::RequestHideBanner(std::uint32_t eventId) { _bannerRequestHide.Invoke(EventType, eventId); }
+
+} // namespace Corvane::Tallyrun::Events::CrocoQuest

@@ -1,0 +1,204 @@
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardView.h"
+
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/image/Image.h"
+#include "engine/text/TextComponent.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersRopeGeometry.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockReward.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenDecorTorch.h"
+#include "ui/helpers/TemplateParts.h"
+
+#include <string>
+
+namespace Corvane::Tallyrun::Events::SnakesAndLadders {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::RectTransform;
+using Engine::Vector2;
+using Kind = SnakesAndLaddersBoardLayout::BlockKind;
+using namespace UI::TemplateParts;
+
+constexpr Color Light = Color::FromBytes(0x8F, 0xD1, 0x9E);
+constexpr Color Dark = Color::FromBytes(0x5F, 0xB3, 0x73);
+constexpr Color StubLight = Color::FromBytes(0xB9, 0xD9, 0xBF);
+constexpr Color StubDark = Color::FromBytes(0xA4, 0xC9, 0xAB);
+constexpr Color TopLight = Color::FromBytes(0x3E, 0x7D, 0x4E);
+constexpr Color TopDark = Color::FromBytes(0x33, 0x6B, 0x41);
+constexpr Color Start = Color::FromBytes(0xF2, 0xC1, 0x4E);
+constexpr Color Cup = Color::FromBytes(0xE8, 0xA3, 0x17);
+constexpr Color Number = Color::FromBytes(0x1E, 0x4D, 0x2B);
+constexpr Color RopeColor = Color::FromBytes(0x8B, 0x5A, 0x2B);
+constexpr Color Gift = Color::FromBytes(0xE0, 0x4F, 0x5F);
+constexpr Color Column = Color::FromBytes(0xF4, 0xF6, 0xFA);
+constexpr Color Flame = Color::FromBytes(0xFF, 0x8C, 0x1A);
+
+// An object at `position` (its bottom left) of `size` in the board's units.
+GameObject* At(const std::string& name, RectTransform* parent, Vector2 position, Vector2 size, Color color) {
+    GameObject* object = Node(name.c_str(), parent, {0, 0}, {0, 0}, size);
+    object->rectTransform()->SetPivot({0, 0});
+    object->rectTransform()->SetAnchoredPosition(position);
+    Fill(object, color);
+    return object;
+}
+
+// Centred on `point`, standing on it.
+GameObject* StandingOn(const std::string& name, RectTransform* parent, Vector2 point, Vector2 size, Color color) {
+    return At(name, parent, {point.x - size.x / 2, point.y}, size, color);
+}
+
+Color BlockColor(const SnakesAndLaddersBoardLayout::Block& block) {
+    switch (block.Kind) {
+    case Kind::First:
+        return Start;
+    case Kind::Last:
+        return Cup;
+    case Kind::Stub:
+        return block.IsEven ? StubLight : StubDark;
+    case Kind::Top:
+        return block.IsEven ? TopLight : TopDark;
+    case Kind::Regular:
+        break;
+    }
+    return block.IsEven ? Light : Dark;
+}
+
+void BuildBlocks(RectTransform* root, const SnakesAndLaddersBoardLayout& layout, bool isArabic) {
+    const float c = layout.Coefficient;
+    for (const auto& block : layout.Blocks) {
+        const bool cell = block.Kind != Kind::Stub && block.Kind != Kind::Top;
+        const std::string name = cell ? "Cell" + std::to_string(block.Index + 1) : "Block" + std::to_string(block.Index);
+        GameObject* object = At(name, root, block.Position, block.Size, BlockColor(block));
+        if (block.Kind != Kind::Regular) {
+            continue;
+        }
+        std::string digits;
+        for (const std::uint8_t digit : CellDigits(block.Index + 1)) {
+            digits += static_cast<char>('0' + digit);
+        }
+        GameObject* number = Node("Number", object->transform(), {0, 0.55f}, {1, 1});
+        Label(number, 26 * c, Number, Engine::TextAlignmentOptions::Center, digits);
+        if (isArabic) {
+            const auto scale = number->transform()->localScale();
+            number->transform()->SetLocalScale({-scale.x, scale.y, scale.z});
+        }
+    }
+}
+
+void BuildMovers(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
+                 const SnakesAndLaddersEventBoardData& board, const std::vector<SnakesAndLaddersBoardView::PortalColors>& colors) {
+    const float c = layout.Coefficient;
+    std::size_t portals = 0;
+    for (const auto& mover : board.Movers) {
+        const Vector2 from = layout.GetBlockPosition(mover.From - 1u);
+        const Vector2 to = layout.GetBlockPosition(mover.To - 1u);
+        const std::string name = std::to_string(mover.From) + "-" + std::to_string(mover.To);
+        if (mover.MoverType == SnakesAndLaddersMoverType::Portal) {
+            const auto pair = colors.empty() ? SnakesAndLaddersBoardView::PortalColors{Color::white(), Color::white()}
+                                             : colors[portals % colors.size()];
+            ++portals;
+            GameObject* entrance =
+                StandingOn("PortalStart" + name, root, layout.FloorPoint(mover.From), {60 * c, 16 * c}, pair.Light);
+            Fill(Node("Arrow", entrance->transform(), {0.4f, 1}, {0.6f, 1}, {0, 20 * c}, {0, 10 * c}), pair.Arrow);
+            StandingOn("PortalFinish" + name, root, {to.x + layout.InlineBlockSize.x / 2, to.y + layout.InlineBlockSize.y},
+                       {60 * c, 16 * c}, pair.Light);
+        } else if (mover.MoverType == SnakesAndLaddersMoverType::Rope) {
+            const auto rope = SnakesAndLaddersRopeGeometry::Of(from, to, layout.InlineBlockSize, layout.Floor, c);
+            GameObject* middle = Node(("Rope" + name).c_str(), root, {0, 0}, {0, 0}, {6 * c, rope.Length});
+            middle->rectTransform()->SetAnchoredPosition(rope.Centre);
+            middle->transform()->SetLocalEulerAngles({0, 0, rope.Rotation});
+            Fill(middle, RopeColor);
+        }
+    }
+}
+
+void BuildDecor(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
+                const SnakesAndLaddersEventBoardData& board) {
+    const float c = layout.Coefficient;
+    for (const auto& [kind, cells] : board.Decors) {
+        for (const std::uint32_t cell : cells) {
+            if (cell < 1 || cell > layout.BlocksCount) {
+                continue;
+            }
+            const Vector2 floor = layout.FloorPoint(cell);
+            const Vector2 base{floor.x, floor.y - layout.Floor};
+            if (kind == 1) {
+                StandingOn("Column" + std::to_string(cell), root, {base.x - 42 * c, base.y}, {10 * c, 70 * c}, Column);
+            } else if (kind == 2) {
+                // Sized at scale 1: the torch scales itself by the board.
+                GameObject* torch =
+                    StandingOn("Torch" + std::to_string(cell), root, {base.x + 40 * c, base.y + 30 * c}, {6, 30}, RopeColor);
+                torch->rectTransform()->SetPivot({0.5f, 0});
+                torch->rectTransform()->SetAnchoredPosition({base.x + 40 * c, base.y + 30 * c});
+                GameObject* flame = Node("Flame", torch->transform(), {0.5f, 1}, {0.5f, 1}, {10, 16});
+                flame->rectTransform()->SetPivot({0.5f, 0});
+                Fill(flame, Flame);
+                auto* behaviour = torch->AddComponent<SnakesAndLaddersScreenDecorTorch>();
+                behaviour->Root = torch->rectTransform();
+                behaviour->_flame = flame->rectTransform();
+                behaviour->Initialize(c, layout.Blocks[cell - 1].IsEvenLine);
+            }
+        }
+    }
+}
+
+void BuildGifts(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
+                const SnakesAndLaddersEventBoardData& board) {
+    const float c = layout.Coefficient;
+    for (const auto& reward : board.AvailableRewards) {
+        if (reward.Cell < 2 || reward.Cell >= layout.BlocksCount) {
+            continue;
+        }
+        // A holder over the cell's line from its floor, the gift filling it and
+        // bobbing at its bottom.
+        const Vector2 block = layout.GetBlockPosition(reward.Cell - 1u);
+        GameObject* holder = Node(("holder-cell-" + std::to_string(reward.Cell - 1u)).c_str(), root, {0, 0}, {0, 0},
+                                  {layout.InlineBlockSize.x, layout.InlineBlockSize.y - layout.Floor});
+        holder->rectTransform()->SetPivot({0.5f, 0});
+        holder->rectTransform()->SetAnchoredPosition({block.x + layout.InlineBlockSize.x / 2, block.y + layout.Floor});
+        GameObject* gift = Node(("Gift" + std::to_string(reward.Cell)).c_str(), holder->transform(), {0, 0}, {1, 1});
+        gift->AddComponent<Engine::CanvasGroup>();
+        GameObject* box = Node("Box", gift->transform(), {0.5f, 0}, {0.5f, 0}, {30, 26});
+        box->rectTransform()->SetPivot({0.5f, 0});
+        box->rectTransform()->SetAnchoredPosition({0, 8 * c - layout.Floor});
+        Fill(box, Gift);
+        Fill(Node("Ribbon", box->transform(), {0.42f, 0}, {0.58f, 1}), Color::white());
+        auto* behaviour = gift->AddComponent<SnakesAndLaddersScreenBlockReward>();
+        behaviour->_rt = gift->rectTransform();
+        behaviour->_giftRt = box->rectTransform();
+        behaviour->_canvasGroup = gift->GetComponent<Engine::CanvasGroup>();
+        behaviour->Initialize(c);
+    }
+}
+
+} // namespace
+
+SnakesAndLaddersBoardView::Settings SnakesAndLaddersBoardView::DefaultSettings() {
+    Settings settings;
+    settings.Portals = {{Color::FromBytes(0x7B, 0x4D, 0xDB), Color::FromBytes(0xD9, 0xC8, 0xFF)},
+                        {Color::FromBytes(0x2E, 0x86, 0xED), Color::FromBytes(0xC4, 0xE0, 0xFF)}};
+    return settings;
+}
+
+SnakesAndLaddersBoardLayout SnakesAndLaddersBoardView::Build(RectTransform* root,
+                                                             const SnakesAndLaddersEventBoardData& board,
+                                                             const Settings& settings) {
+    if (!root || board.BoardSize == 0 || board.LineSize == 0) {
+        return {};
+    }
+    auto layout = SnakesAndLaddersBoardLayout::Build(board.BoardSize, board.LineSize, root->rect().width,
+                                                     settings.Blocks);
+    root->SetSizeDelta({root->sizeDelta().x, layout.TotalHeight});
+    // Blocks, then what stands on them, front to back in drawing order.
+    BuildBlocks(root, layout, settings.IsArabic);
+    BuildDecor(root, layout, board);
+    BuildMovers(root, layout, board, settings.Portals);
+    BuildGifts(root, layout, board);
+    return layout;
+}
+
+} // namespace Corvane::Tallyrun::Events::SnakesAndLadders

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "events/snakes_and_ladders/records/SnakesAndLaddersEventData.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardLayout.h"
+
+#include <vector>
+
+namespace Corvane::Engine {
+class RectTransform;
+}
+
+// The event screen's board drawn from a board record: the blocks with their
+// numbers, the portals (tinted by colour pair in turn, in mover order) and
+// ropes, the columns and torches, and a gift on every reward cell. Movers
+// of another type and decor of another kind draw nothing. Built once under
+// a root whose width fixes the board's scale; the root takes the board's
+// height. Main thread.
+namespace Corvane::Tallyrun::Events::SnakesAndLadders {
+
+struct SnakesAndLaddersBoardView {
+    struct PortalColors {
+        Engine::Color Light;
+        Engine::Color Arrow;
+    };
+    struct Settings {
+        SnakesAndLaddersBoardLayout::Settings Blocks;
+        // Empty: portals drawn untinted.
+        std::vector<PortalColors> Portals;
+        bool IsArabic = false;
+    };
+    // The board's own look, with two portal colour pairs.
+    static Settings DefaultSettings();
+
+    // Null root or an empty board: nothing is built and an empty layout is
+    // returned.
+    static SnakesAndLaddersBoardLayout Build(Engine::RectTransform* root, const SnakesAndLaddersEventBoardData& board,
+                                             const Settings& settings);
+};
+
+} // namespace Corvane::Tallyrun::Events::SnakesAndLadders

@@ -1,0 +1,131 @@
+// Pictures of the calendar window over the real module root with the
+// shipped texts, fonts and light theme, on a phone (390 x 844) and a
+// sideways tablet (1024 x 768), today 10 March 2024: days 1 to 3 complete,
+// day 4 half played, today selected, the days after it locked.
+#include "CalendarScene.h"
+#include "DailyChallengeTestSupport.h"
+#include "NetworkTestSupport.h"
+#include "OfflineAwards.h"
+#include "RecordingSender.h"
+#include "core/json/LibraryJsonProvider.h"
+#include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "core/engine/ScreenUtils.h"
+#include "daily_challenge/core/root/DailyChallengeController.h"
+#include "daily_challenge/ui/ThemeSettingsDaily.h"
+#include "daily_challenge/ui/calendar/DailyChallengeCalendarOpener.h"
+#include "daily_challenge/ui/calendar/DailyChallengeCalendarTemplate.h"
+#include "daily_challenge/ui/calendar/DailyChallengeCalendarWindow.h"
+#include "engine/DeviceProfile.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessHarness.h"
+#include "engine/ui/Button.h"
+#include "fakes/FixedDeviceType.h"
+#include "l10n/sound/SoundModels.h"
+#include "support/GoldenImage.h"
+#include "ui/gallery/TextsPage.h"
+#include "ui/gallery/ThemesPage.h"
+#include "ui/windows/UiSceneSettings.h"
+#include "ui/windows/WindowsManager.h"
+#include "ui/windows/utils/WindowsCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace Corvane::Tallyrun::DailyChallenge::Testing {
+namespace {
+
+struct PictureCase {
+    const char* Golden;
+    int Width, Height;
+    Utils::TypeOfMobileDevice Device;
+    const char* Language;
+    // Months shown before March 2024: 0 leaves one month, with no arrows.
+    int MonthsBefore = 3;
+    // Play pressed with the pack missing and the network reachable.
+    bool Loading = false;
+};
+
+class CalendarPictures : public testing::TestWithParam<PictureCase> {
+protected:
+    CalendarPictures()
+        : _harness(Engine::DeviceProfile::ForWindow(GetParam().Width, GetParam().Height, 160)),
+          _localization(Gallery::StartLocalization(TALLYRUN_ASSETS_DIR, GetParam().Language)) {
+        Utils::ScreenUtils::SetDeviceTypeDetector(std::make_shared<Fakes::FixedDeviceKind>(GetParam().Device));
+        auto themes = Gallery::StartThemes(TALLYRUN_ASSETS_DIR, 0);
+        if (themes) _themes.emplace(std::move(themes).Value());
+    }
+    ~CalendarPictures() override {
+        if (_windows) Engine::Object::DestroyImmediate(_windows->gameObject());
+        _root.reset();
+        Drain();
+    }
+
+    void Start() {
+        DailyChallengeInitializationData data = CalendarRootData(_fixture, _awards, _sender, [] { return true; });
+        data.Settings.MonthBeforeInstallDate = GetParam().MonthsBefore;
+        data.LocalizationController = _localization.Services.Controller;
+        data.FontsController = _localization.Services.Fonts;
+        data.DayColors = ThemeSettingsDaily::DayColors();
+        _root->Initialize(std::move(data), _root);
+        for (int day = 1; day <= 3; ++day) {
+            _sender->OnLevelCompleted(Date(2024, 3, day), 1.0f);
+        }
+        _sender->OnLevelProgressChanged(Date(2024, 3, 4), 0.5f);
+
+        _windows = CalendarWindows(_harness, GetParam().Device != Utils::TypeOfMobileDevice::Phone,
+                                   _localization.Services.Listener);
+    }
+    static void Drain() {
+        while (Core::GamehostMainThreadDispatcher::PendingCount() > 0) Core::GamehostMainThreadDispatcher::Drain();
+    }
+    void Seconds(float seconds) {
+        _harness.Step(static_cast<int>(seconds * 20 + 0.5f), 0.05f);
+        Drain();
+    }
+
+    Engine::HeadlessHarness _harness;
+    DailyChallengeFixture _fixture{Date(2024, 3, 10, 12)};
+    Gallery::GalleryLocalization _localization;
+    std::optional<Gallery::GalleryThemes> _themes;
+    OfflineAwards _awards{_fixture._folder.Dir / "awards"};
+    std::shared_ptr<RecordingSender> _sender = std::make_shared<RecordingSender>();
+    std::shared_ptr<DailyChallengeController> _root = std::make_shared<DailyChallengeController>();
+    VaneUI::WindowsManager* _windows = nullptr;
+};
+
+TEST_P(CalendarPictures, DrawsAsReviewed) {
+    Start();
+    DailyChallengeCalendarWindowSettings settings;
+    settings.TabBarButtons = {UiElements::TabBarButtonType::Main, UiElements::TabBarButtonType::DailyChallenge,
+                              UiElements::TabBarButtonType::Me};
+    ASSERT_TRUE(DailyChallengeCalendarOpener::OpenCalendar(*_windows, *_root, settings));
+    Seconds(1);
+    auto* window = dynamic_cast<DailyChallengeCalendarWindow*>(_windows->GetTop().get());
+    ASSERT_NE(window, nullptr);
+    if (GetParam().Loading) {
+        window->_playButton.Get()->onClick().Invoke();
+        // The popover comes after a second, then fades in.
+        Seconds(2);
+        ASSERT_TRUE(window->IsLoading());
+    }
+    Corvane::Testing::ExpectMatchesGolden(_harness.target(), GetParam().Golden, 8, 80);
+}
+
+using Kind = Utils::TypeOfMobileDevice;
+INSTANTIATE_TEST_SUITE_P(
+    Calendar, CalendarPictures,
+    testing::Values(PictureCase{"dc_calendar_phone_en.png", 390, 844, Kind::Phone, "en"},
+                    PictureCase{"dc_calendar_tablet_en.png", 1024, 768, Kind::Tablet, "en"},
+                    PictureCase{"dc_calendar_phone_ar.png", 390, 844, Kind::Phone, "ar"},
+                    PictureCase{"dc_calendar_tablet_ar.png", 1024, 768, Kind::Tablet, "ar"},
+                    PictureCase{"dc_calendar_one_month.png", 390, 844, Kind::Phone, "en", 0},
+                    PictureCase{"dc_calendar_loading.png", 390, 844, Kind::Phone, "en", 3, true}),
+    [](const testing::TestParamInfo<PictureCase>& param) {
+        const std::string name = param.param.Golden;
+        return name.substr(0, name.find('.'));
+    });
+
+} // namespace
+} // namespace Corvane::Tallyrun::DailyChallenge::Testing

@@ -1,0 +1,212 @@
+#include "events/snakes_and_ladders/ui/FragmentsSlicer.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardLayout.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardView.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersPopupLayout.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersRopeGeometry.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/image/Image.h"
+#include "events_snl/SnlRaceFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <string>
+#include <vector>
+
+namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tests {
+namespace {
+
+using Board = SnakesAndLaddersBoardLayout;
+using Kind = Board::BlockKind;
+
+// "F" first, "r" regular, "L" last, "s" stub, "t" top, each with its x and
+// y; one text per line of blocks, bottom first.
+std::vector<std::string> Lines(const Board& board) {
+    std::vector<std::string> lines(board.LinesCount + 1);
+    for (const auto& block : board.Blocks) {
+        const char* kind = block.Kind == Kind::First     ? "F"
+                           : block.Kind == Kind::Regular ? "r"
+                           : block.Kind == Kind::Last    ? "L"
+                           : block.Kind == Kind::Stub    ? "s"
+                                                         : "t";
+        std::string& line = lines.at(block.LineIndex);
+        line += std::string(line.empty() ? "" : " ") + kind + std::to_string(static_cast<int>(block.Position.x)) +
+                "," + std::to_string(static_cast<int>(block.Position.y));
+    }
+    return lines;
+}
+
+TEST(SnlBoardLayout, CellsRunInASerpentineFromTheBottomWithStubsAndATopRow) {
+    const Board board = Board::Build(10, 4, 400, {});
+    EXPECT_EQ(board.Blocks.size(), 16u);
+    EXPECT_EQ(board.LinesCount, 3u);
+    EXPECT_EQ(Lines(board), (std::vector<std::string>{
+                                "F0,0 r100,0 r200,0 r300,0",
+                                "r300,96 r200,96 r100,96 r0,96",
+                                "r0,192 L100,192 s200,192 s300,192",
+                                "t300,288 t200,288 t100,288 t0,288",
+                            }))
+        << "cell 5 above cell 4, the stubs go on in the last line's direction";
+    for (std::uint32_t cell = 1; cell <= 10; ++cell) {
+        SCOPED_TRACE(cell);
+        const auto& block = board.Blocks[cell - 1];
+        EXPECT_EQ(block.IsEvenLine, cell >= 5 && cell <= 8) << "the right-to-left line";
+        EXPECT_EQ(block.IsEven, cell % 2 == 0) << "odd indexes";
+        EXPECT_EQ(block.Size.y, 100);
+    }
+    EXPECT_EQ(board.Blocks.back().Size.y, 12) << "the top row's height";
+    EXPECT_FLOAT_EQ(board.TotalHeight, 96 * 3 + 12);
+    EXPECT_EQ(board.InlineBlockSize, (Engine::Vector2{100, 96}));
+    EXPECT_EQ(board.FloorPoint(5), (Engine::Vector2{350, 196}));
+    EXPECT_EQ(board.GetBlockPosition(99), (Engine::Vector2{0, 0})) << "outside the board";
+}
+
+TEST(SnlBoardLayout, TheScaleMakesOneLineSpanTheRoot) {
+    struct Case {
+        float Width;
+        float Coefficient;
+    };
+    for (const Case c : {Case{900, 1}, Case{450, 0.5f}}) {
+        SCOPED_TRACE(c.Width);
+        const Board board = Board::Build(40, 9, c.Width, {});
+        EXPECT_FLOAT_EQ(board.Coefficient, c.Coefficient);
+        EXPECT_FLOAT_EQ(board.TotalHeight, 96 * 5 * c.Coefficient + 12 * c.Coefficient);
+        EXPECT_FLOAT_EQ(board.Floor, 100 * c.Coefficient);
+        EXPECT_FLOAT_EQ(board.Blocks[8].Position.x + board.InlineBlockSize.x, c.Width);
+    }
+}
+
+TEST(SnlBoardLayout, ACellNumberTakesOneToThreeDigits) {
+    struct Case {
+        std::uint32_t Cell;
+        std::vector<std::uint8_t> Digits;
+    };
+    for (const Case& c : {Case{2, {2}}, Case{10, {1, 0}}, Case{100, {1, 0, 0}}, Case{999, {9, 9, 9}},
+                          Case{1234, {2, 3, 4}}}) {
+        SCOPED_TRACE(c.Cell);
+        EXPECT_EQ(CellDigits(c.Cell), c.Digits);
+    }
+}
+
+TEST(SnlPopupLayout, TheWidthKeepsItsIndentAndTheHeightGrowsWithTheTexts) {
+    namespace Layout = SnakesAndLaddersPopupLayout;
+    EXPECT_FLOAT_EQ(Layout::Width(343), 311);
+    EXPECT_FLOAT_EQ(Layout::Width(400), 327);
+    EXPECT_FLOAT_EQ(Layout::Width(std::nullopt), 327) << "no parent";
+
+    const auto noDice = Layout::NoDice(20, 50);
+    EXPECT_FLOAT_EQ(noDice.Title, 28) << "the title's minimum";
+    EXPECT_FLOAT_EQ(noDice.Popup, 28 + 384 + 50);
+    EXPECT_FLOAT_EQ(noDice.ContentY, -(28 + 50));
+    EXPECT_FLOAT_EQ(noDice.DescriptionY, -(28 + 226));
+
+    const auto restart = Layout::Restart(100, 40, 30);
+    EXPECT_FLOAT_EQ(restart.TitleY, -104);
+    EXPECT_FLOAT_EQ(restart.DescriptionY, -(100 + 4 + 40 + 16));
+    EXPECT_FLOAT_EQ(restart.Popup, 100 + 4 + 40 + 16 + 158 + 30);
+    EXPECT_EQ(Layout::RestartIcon(300, {150, 100}), (Engine::Vector2{300, 200})) << "the icon keeps its aspect";
+}
+
+TEST(SnlFragmentsSlicer, AnAmountSplitsIntoAtMostTheLimitTheLastTakingTheRest) {
+    struct Case {
+        std::uint32_t Total;
+        std::uint32_t Limit;
+        std::vector<std::uint32_t> Parts;
+    };
+    for (const Case& c : {Case{10, 3, {3, 3, 4}}, Case{2, 5, {1, 1}}, Case{0, 5, {}}, Case{5, 5, {1, 1, 1, 1, 1}},
+                          Case{5, 0, {}}}) {
+        SCOPED_TRACE(std::to_string(c.Total) + " over " + std::to_string(c.Limit));
+        EXPECT_EQ(FragmentsSlicer::GetFragments(c.Total, c.Limit), c.Parts);
+    }
+}
+
+TEST(SnlRopeGeometry, ARopeTiltsTowardsItsTopWithTheMarginsOfItsSide) {
+    // Blocks of 100 on lines of 96 at scale 1; the floor 100 above a block.
+    struct Case {
+        const char* Name;
+        float ToX;
+        float Width;
+        float Sign;
+    };
+    for (const Case& c : {Case{"leaning right", 300, 300 + 0.5f + 2, -1}, Case{"leaning left", -300, 300 + 0.25f + 1.75f, 1},
+                          Case{"straight up", 0, 2, 1}}) {
+        SCOPED_TRACE(c.Name);
+        const auto rope = SnakesAndLaddersRopeGeometry::Of({0, 0}, {c.ToX, 288}, {100, 96}, 100, 1);
+        const float b = 288 + 96 - 3 - (100 + 3.5f);
+        EXPECT_FLOAT_EQ(rope.Height, b);
+        EXPECT_FLOAT_EQ(rope.Width, c.Width);
+        EXPECT_FLOAT_EQ(rope.Length, std::sqrt(b * b + c.Width * c.Width));
+        EXPECT_NEAR(rope.Rotation, c.Sign * std::acos(b / rope.Length) * 57.29578f, 1e-4);
+        EXPECT_FLOAT_EQ(rope.Centre.y, 100 + 3.5f + b / 2);
+    }
+}
+
+// The board drawn under a 400-wide root at scale 1.
+class SnlBoardView : public RaceFixture {
+protected:
+    Engine::RectTransform* Root() {
+        Engine::GameObject* root = Engine::GameObject::Create("Board");
+        root->rectTransform()->SetSizeDelta({400, 0});
+        return root->rectTransform();
+    }
+    static Engine::Color LightOf(Engine::RectTransform* root, const char* part) {
+        return root->Find(part)->GetComponent<Engine::Image>()->color();
+    }
+};
+
+TEST_F(SnlBoardView, PortalsTakeTheColourPairsInTurnAndAnUnknownMoverDrawsNothing) {
+    SnakesAndLaddersEventBoardData board;
+    board.BoardSize = 10;
+    board.LineSize = 4;
+    using Type = SnakesAndLaddersMoverType;
+    board.Movers = {{Type::Portal, 9, 2}, {static_cast<Type>(2), 3, 7}, {Type::Rope, 2, 6}, {Type::Portal, 8, 3},
+                    {Type::Portal, 7, 4}};
+    auto settings = SnakesAndLaddersBoardView::DefaultSettings();
+    const auto pairs = settings.Portals;
+    for (int build = 0; build < 2; ++build) {
+        SCOPED_TRACE(build);
+        Engine::RectTransform* root = Root();
+        const auto layout = SnakesAndLaddersBoardView::Build(root, board, settings);
+        EXPECT_FLOAT_EQ(root->sizeDelta().y, layout.TotalHeight) << "the root takes the board's height";
+        EXPECT_EQ(LightOf(root, "PortalStart9-2"), pairs[0].Light) << "a rebuild starts at the first pair";
+        EXPECT_EQ(LightOf(root, "PortalStart8-3"), pairs[1].Light) << "the unknown mover and the rope take none";
+        EXPECT_EQ(LightOf(root, "PortalStart7-4"), pairs[0].Light);
+        EXPECT_EQ(root->Find("PortalStart3-7"), nullptr);
+        EXPECT_EQ(root->Find("Rope3-7"), nullptr);
+        EXPECT_NE(root->Find("Rope2-6"), nullptr);
+    }
+    settings.Portals.clear();
+    Engine::RectTransform* untinted = Root();
+    SnakesAndLaddersBoardView::Build(untinted, board, settings);
+    EXPECT_EQ(LightOf(untinted, "PortalStart9-2"), Engine::Color::white()) << "no colour pair: untinted";
+}
+
+TEST_F(SnlBoardView, ArabicMirrorsEveryNumberAndOnlyKnownDecorIsDrawn) {
+    SnakesAndLaddersEventBoardData board;
+    board.BoardSize = 10;
+    board.LineSize = 4;
+    board.Decors.TryAdd(1, {4});
+    board.Decors.TryAdd(2, {6, 99});
+    board.Decors.TryAdd(7, {5});
+    auto settings = SnakesAndLaddersBoardView::DefaultSettings();
+    settings.IsArabic = true;
+    Engine::RectTransform* root = Root();
+    SnakesAndLaddersBoardView::Build(root, board, settings);
+    for (int cell = 2; cell <= 9; ++cell) {
+        SCOPED_TRACE(cell);
+        const Engine::Transform* block = root->Find("Cell" + std::to_string(cell));
+        ASSERT_NE(block, nullptr);
+        const Engine::Transform* number = block->Find("Number");
+        ASSERT_NE(number, nullptr);
+        EXPECT_LT(number->localScale().x, 0);
+    }
+    EXPECT_NE(root->Find("Column4"), nullptr);
+    EXPECT_NE(root->Find("Torch6"), nullptr);
+    EXPECT_EQ(root->Find("Torch99"), nullptr) << "a cell off the board";
+    EXPECT_EQ(root->childCount(), 16 + 2) << "decor key 7 draws nothing";
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tests
