@@ -5,7 +5,6 @@
 #include "core/runtime/Runtime.h"
 #include "events/framework/common/SubControllerStartConditions.h"
 #include "events/framework/controller/SubControllerClient.h"
-#include "events/framework/controller/SubControllerPackages.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/postcard/PostcardConstants.h"
 #include "events/postcard/common/LegacyPostcardMapPackageMigration.h"
@@ -41,10 +40,7 @@ PostcardController::PostcardController(PostcardControllerInitializationData init
                   }
                   return all;
               },
-              [this](std::uint32_t type, std::uint32_t id, std::uint32_t hash) -> std::optional<Core::LevelPackBytes> {
-                  Core::SubControllerPackages* packages = CoreInitializationData().Packages;
-                  return packages ? packages->GetCvrResourceBytes(type, id, hash) : std::nullopt;
-              }),
+              [this](std::uint32_t type, std::uint32_t id, std::uint32_t hash) { return LevelPackBytes(type, id, hash); }),
       _animations(_initializationData.AnimationControllers),
       _sync({_commonData, _saved, [this] { return LiveSyncEvents(); },
              [this](IPostcardSyncEvent& event) {
@@ -254,26 +250,6 @@ std::vector<IPostcardSyncEvent*> PostcardController::LiveSyncEvents() const {
         events.push_back(event.get());
     }
     return events;
-}
-
-Core::ICommonEventPackages* PostcardController::Packages() {
-    if (_initializationData.Packages) {
-        return _initializationData.Packages;
-    }
-    if (!_packagesDoor && CoreInitializationData().Packages) {
-        _packagesDoor.emplace(*CoreInitializationData().Packages);
-    }
-    return _packagesDoor ? &*_packagesDoor : nullptr;
-}
-
-IPostcardPackageAssets* PostcardController::Assets() {
-    if (_initializationData.Assets) {
-        return _initializationData.Assets;
-    }
-    if (!_assets && CoreInitializationData().Packages) {
-        _assets = std::make_unique<PostcardPackageAssets>(CoreInitializationData().Packages->BundleReader());
-    }
-    return _assets.get();
 }
 
 } // namespace Corvane::Tallyrun::Events::Postcard

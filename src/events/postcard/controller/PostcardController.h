@@ -82,6 +82,8 @@ protected:
 private:
     Core::ICommonEventPackages* Packages();
     IPostcardPackageAssets* Assets();
+    // A file of a package by its name hash; none without the store or the file.
+    std::optional<Core::LevelPackBytes> LevelPackBytes(std::uint32_t type, std::uint32_t id, std::uint32_t hash) const;
     std::shared_ptr<PostcardEvent> MakeEvent(const Core::Records::MasterConfigEvent& config,
                                              std::shared_ptr<PostcardEventMetaData> meta);
     std::optional<PostcardLevelsTarget> FindTarget(std::uint32_t eventId);
