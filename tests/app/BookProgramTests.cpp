@@ -76,7 +76,7 @@ TEST_F(BookProgram, AnInstalledEventStartsWithTheGameAndClosesOncePastItsEnd) {
                               "Content/Buttons/Start/StartButton\nstep 60\n" + Tree("game.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const std::string said = outcome.Out + outcome.Err;
-    EXPECT_NE(said.find("events: 5 event types"), std::string::npos) << said;
+    EXPECT_NE(said.find("events: 6 event types"), std::string::npos) << said;
     EXPECT_EQ(said.find("the book story has no remote configuration"), std::string::npos) << said;
     EXPECT_NE(Read("game.json").dump().find("GameWindowView"), std::string::npos) << "Start opened a game";
     EXPECT_TRUE(Reported("active")) << "the installed event runs";

@@ -60,7 +60,7 @@ TEST_F(CrocoProgram, AnInstalledEventStartsAndFinishesWhenItsTimeRunsOut) {
     const auto outcome = Play("step 60\n");
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const std::string said = outcome.Out + outcome.Err;
-    EXPECT_NE(said.find("events: 5 event types"), std::string::npos) << said;
+    EXPECT_NE(said.find("events: 6 event types"), std::string::npos) << said;
     const auto states = Croco("lo_state", "state");
     ASSERT_GE(states.size(), 2u);
     EXPECT_EQ(states.front(), "new");

@@ -84,7 +84,7 @@ TEST_F(HolidayProgram, TheGameStartsWithTheModuleAndPlaysADefaultGame) {
                               Tree("game.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const std::string said = outcome.Out + outcome.Err;
-    EXPECT_NE(said.find("events: 5 event types"), std::string::npos) << said;
+    EXPECT_NE(said.find("events: 6 event types"), std::string::npos) << said;
     EXPECT_EQ(said.find("holiday: no packages or timers"), std::string::npos) << said;
     EXPECT_NE(Read("game.json").dump().find("GameWindowView"), std::string::npos) << "Start opened a game";
 }

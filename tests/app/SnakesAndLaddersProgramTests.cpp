@@ -75,7 +75,7 @@ TEST_F(SnakesAndLaddersProgram, TheGameStartsWithTheModuleWhichOpensItsFilesOnly
         const auto outcome = Play("step 60\n");
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
         const std::string said = outcome.Out + outcome.Err;
-        EXPECT_NE(said.find("events: 5 event types"), std::string::npos) << said;
+        EXPECT_NE(said.find("events: 6 event types"), std::string::npos) << said;
         EXPECT_EQ(std::filesystem::exists(ModuleFolder() / "common_data"), c.Files);
     }
 }
@@ -95,7 +95,7 @@ TEST_F(SnakesAndLaddersProgram, ASeededEventStartsAndEachWonGameCreditsItsDice) 
              Press("WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton", 60) + win);
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const std::string said = outcome.Out + outcome.Err;
-    EXPECT_NE(said.find("events: 5 event types"), std::string::npos) << said;
+    EXPECT_NE(said.find("events: 6 event types"), std::string::npos) << said;
     const auto states = Sent("lo_state");
     ASSERT_GE(states.size(), 3u) << said;
     EXPECT_NE(states.front().find("\"state\":\"new\""), std::string::npos) << states.front();

@@ -159,8 +159,8 @@ TEST_F(TestEventProgram, TheDownloadedEventShowsItsBannerAndItsPromoOnceAtTheSta
         Play(AtStart + Tree("start.json") + PromoLater + StartGame + BackToMenu + Tree("again.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const std::string said = outcome.Out + outcome.Err;
-    EXPECT_EQ(Count(said, "events: 6 event types"), 1u)
-        << said << "the game's holiday, book, croco quest, snakes and ladders and water sort, and the test type";
+    EXPECT_EQ(Count(said, "events: 7 event types"), 1u)
+        << said << "the game's postcard, holiday, book, croco quest, snakes and ladders and water sort, and the test type";
     EXPECT_EQ(liveOps.ConfigCount(), 2u) << "each start asks again";
     const auto start = Read("start.json");
     EXPECT_TRUE(Shown(start, Banner)) << "the banner in the menu strip";

@@ -76,7 +76,7 @@ TEST_F(WaterSortProgram, TheGameStartsWithTheModuleAndPlaysAWonGame) {
                               Tree("won.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const std::string said = outcome.Out + outcome.Err;
-    EXPECT_NE(said.find("events: 5 event types"), std::string::npos)
+    EXPECT_NE(said.find("events: 6 event types"), std::string::npos)
         << said << "the game's holiday, book, croco quest, snakes and ladders and water sort";
     EXPECT_NE(said.find("events: no live-ops link, offline"), std::string::npos) << said;
     EXPECT_GT(std::filesystem::file_size(ModuleFolder() / "common_data"), 0u) << "written at the first start";

@@ -6,6 +6,7 @@
 #include "events/framework/api/EventPlayRequest.h"
 #include "events/framework/contract/IEventTypeController.h"
 #include "events/holiday/install/HolidayInstall.h"
+#include "events/postcard/install/PostcardInstall.h"
 #include "events/snakes_and_ladders/install/SnakesAndLaddersInstall.h"
 #include "events/water_sort/install/WaterSortInstall.h"
 #include "session/api/GameType.h"
@@ -26,6 +27,7 @@ namespace {
 // this order: postcard, holiday, book, snakes and ladders, water sort, croco
 // quest.
 constexpr std::array EventModules = {
+    EventModuleInstaller{"postcard", &Events::Postcard::InstallPostcard},
     EventModuleInstaller{"holiday", &Events::Preparation::InstallHoliday},
     EventModuleInstaller{"book", &Events::BookStory::InstallBookStory},
     EventModuleInstaller{"crocoquest", &Events::CrocoQuest::InstallCrocoQuest},

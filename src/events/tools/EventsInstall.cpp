@@ -30,7 +30,10 @@ struct Module {
     const char* Prefix;
     const char* Name;
 };
-constexpr Module Modules[] = {{101, "holiday", "holiday"}, {103, "book", "book story"}, {106, "croco", "croco quest"}};
+constexpr Module Modules[] = {{101, "holiday", "holiday"},
+                             {103, "book", "book story"},
+                             {106, "croco", "croco quest"},
+                             {107, "postcard", "postcard"}};
 
 const Module* FindModule(std::uint32_t type) {
     for (const auto& module : Modules) {
@@ -68,7 +71,7 @@ Base::Result<Records::MasterConfigEvent, InstallFailure> ReadEvent(const Install
     }
     const auto* module = FindModule(Unsigned(json, "EventType").value_or(Modules[0].Type));
     if (!module) {
-        return Bad(path.string() + ": EventType must be 101 (holiday), 103 (book story) or 106 (croco quest)");
+        return Bad(path.string() + ": EventType must be 101 (holiday), 103 (book story), 106 (croco quest) or 107 (postcard)");
     }
     Records::MasterConfigEvent event;
     event.Meta = std::make_shared<Records::MasterConfigEventMeta>();

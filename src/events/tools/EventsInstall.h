@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-// A holiday, book story or croco quest event fixture put into a game's data folder, as if the live-ops
+// A holiday, book story, croco quest or postcard event fixture put into a game's data folder, as if the live-ops
 // service had sent it and its packages had been downloaded.
 namespace Corvane::Tallyrun::Events::Tools {
 

@@ -170,7 +170,7 @@ int main(int argc, char** argv) {
     std::optional<int> installDays;
     std::optional<std::string> start;
     auto& installing =
-        line.Subcommand("install", "Put a holiday, book story or croco quest event fixture into a game's data folder, as if it had been downloaded");
+        line.Subcommand("install", "Put a holiday, book story, croco quest or postcard event fixture into a game's data folder, as if it had been downloaded");
     installing.Add("SRC", installSource, "The fixture folder (event.json, banner/, resources/, levels/)")
         .Required()
         .With(Common::ExistingFolder());

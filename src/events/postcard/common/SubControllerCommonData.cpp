@@ -61,6 +61,13 @@ bool SubControllerCommonData::Initialize(PostcardSavedData& saved) {
     if (stored == Constants::Version) {
         return false;
     }
+    // A first start has no config of an older module to drop, and the
+    // cached config it finds (every module's events, an installed one among
+    // them) must survive it.
+    if (common.IsNew()) {
+        common.SetVersion(std::string(Constants::Version));
+        return false;
+    }
     // A text that is not a version compares as none and clears like an old one.
     const auto order = Shared::CompareVersions(stored, Constants::MinCompatibleVersion);
     const bool needClearConfig = !order || *order == std::strong_ordering::less;

@@ -21,7 +21,8 @@ class SubControllerCommonData {
 public:
     // Opens both records and applies the version rule; the answer is whether
     // the framework must drop its stored configuration (a stored version
-    // below the oldest compatible one, or not a version at all). `saved`
+    // below the oldest compatible one, or not a version at all; never at the
+    // module's first start, whose store has no common record). `saved`
     // outlives this object.
     bool Initialize(PostcardSavedData& saved);
 

@@ -2,6 +2,7 @@
 
 #include "events/framework/contract/EventTypeProviders.h"
 #include "events/postcard/IPostcardEventParts.h"
+#include "events/postcard/event/IPostcardWindows.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,9 +15,8 @@ namespace Corvane::Tallyrun::Events::Postcard {
 // The module's side of the main menu's banner area: its events' show and
 // hide requests and the banners that may be visible now. `events` lists the
 // processor's events in order, each valid for the call. Main thread.
-class SubControllerBanner final : public Core::IEventTypeProviderBanner {
+class SubControllerBanner final : public IPostcardBanners {
 public:
-    using Events = std::function<std::vector<const IPostcardEventParts*>()>;
     // The prototype banner of a registered view, which the area copies; null
     // when there is none.
     using PrototypeOf = std::function<Core::EventBannerBase*(const std::string& view)>;
@@ -30,8 +30,8 @@ public:
     std::vector<std::shared_ptr<const Core::BannerRequestMeta>> GetVisibleBanners() override;
 
     void UsePrototypes(PrototypeOf prototypeOf) { _prototypeOf = std::move(prototypeOf); }
-    void RequestShowBanner(std::uint32_t eventId, std::uint32_t startDate, const std::string& bannerView);
-    void RequestHideBanner(std::uint32_t eventId);
+    void RequestShowBanner(std::uint32_t eventId, std::uint32_t startDate, const std::string& bannerView) override;
+    void RequestHideBanner(std::uint32_t eventId) override;
 
 private:
     Events _events;

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "base/Event.h"
+#include "events/framework/common/ICommonEventPackages.h"
+#include "events/framework/contract/EventTypeControllerBase.h"
+#include "events/postcard/common/SubControllerCommonData.h"
+#include "events/postcard/controller/PostcardControllerInitializationData.h"
+#include "events/postcard/controller/PostcardEventsProcessor.h"
+#include "events/postcard/controller/PostcardQuietParts.h"
+#include "events/postcard/data/PostcardSavedData.h"
+#include "events/postcard/levels/SubControllerLevels.h"
+#include "events/postcard/services/SubControllerExternalAnimations.h"
+#include "events/postcard/sync/PostcardSyncOperations.h"
+#include "events/postcard/validation/IPostcardPackageAssets.h"
+#include "storage/legacy/LiveOpsController.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Corvane::Tallyrun::Events::Postcard {
+
+// The module's root as the events framework holds it (type 107, "postcard",
+// "1.4.2"): its saved data, its events, their levels and banners, and the
+// cloud-sync operations. A disabled module (remote switch other than 1)
+// opens no file, migrates nothing and registers nothing. The first
+// controller of the runtime is Instance() until it is destroyed. Main thread.
+class PostcardController final : public Core::EventTypeControllerBase {
+public:
+    explicit PostcardController(PostcardControllerInitializationData initializationData);
+    ~PostcardController() override;
+    PostcardController(const PostcardController&) = delete;
+    PostcardController& operator=(const PostcardController&) = delete;
+
+    // Null when the runtime has none.
+    static PostcardController* Instance();
+
+    std::string EventTypeName() const override;
+    std::uint32_t EventTypeId() const override;
+    std::string Version() const override;
+    std::string ModuleDirectory() const override;
+    Core::IEventTypeProviderBanner& ProviderBanner() override { return *_banners; }
+    Core::IEventTypeProviderUi& ProviderUi() override { return _quietUi; }
+    Core::IEventTypeProviderLevels& ProviderLevels() override { return _levels; }
+    Core::IEventTypeProviderEventsStates& ProviderEventsStates() override { return _processor; }
+    void SetEvents(const std::optional<Core::ConfiguredEvents>& events) override;
+    // Live events in the processor's order, then cached metas that came
+    // from sync and are not live.
+    std::vector<std::uint32_t> GetCachedEvents() override;
+    // Every state reaches the saved files; "started" also lets every
+    // event's banner report its next show again.
+    void OnSessionStateChanged(Platform::VaneSessionState state) override;
+
+    // The older progress taken over at the next OnInitialize of an enabled
+    // module, unless the common data records it done; `onApplied` runs once
+    // it was.
+    void SetMigrationData(LiveOps::PostcardMigrationData data, std::function<void()> onApplied);
+
+    // An unknown id: EventFinished.
+    NextLevels GetNextLevels(std::uint32_t eventId, std::size_t limit);
+    // The player's segment for a new event; 0 before Initialize.
+    std::uint8_t GetSegment() const;
+
+    const PostcardSettingsScriptable& Settings() const { return _initializationData.Settings; }
+    SubControllerCommonData& CommonData() { return _commonData; }
+    PostcardEventsProcessor& Processor() { return _processor; }
+    SubControllerLevels& Levels() { return _levels; }
+    PostcardSyncOperations& Sync() { return _sync; }
+    IPostcardWindows& Windows() { return _initializationData.Windows ? *_initializationData.Windows : _loggingWindows; }
+    // The event leaves the processor, its record is filed and its widget withdrawn.
+    void TerminateEvent(PostcardEvent& event);
+    // The record is filed for good and its packages, current and updates, removed.
+    void TerminateEvent(const std::shared_ptr<PostcardEventMetaData>& meta);
+
+protected:
+    bool CheckIsEnabled() override;
+    bool OnInitialize() override;
+
+private:
+    Core::ICommonEventPackages* Packages();
+    IPostcardPackageAssets* Assets();
+    // A file of a package by its name hash; none without the store or the file.
+    std::optional<Core::LevelPackBytes> LevelPackBytes(std::uint32_t type, std::uint32_t id, std::uint32_t hash) const;
+    std::shared_ptr<PostcardEvent> MakeEvent(const Core::Records::MasterConfigEvent& config,
+                                             std::shared_ptr<PostcardEventMetaData> meta);
+    std::optional<PostcardLevelsTarget> FindTarget(std::uint32_t eventId);
+    std::vector<const IPostcardEventParts*> LiveParts() const;
+    std::vector<IPostcardSyncEvent*> LiveSyncEvents() const;
+    void TerminateEvents();
+
+    PostcardControllerInitializationData _initializationData;
+    Base::Event<Platform::VaneSessionState> _sessions;
+    PostcardSavedData _saved;
+    SubControllerCommonData _commonData;
+    PostcardEventsProcessor _processor;
+    std::unique_ptr<IPostcardBanners> _banners;
+    PostcardQuietUi _quietUi;
+    SubControllerLevels _levels;
+    SubControllerExternalAnimations _animations;
+    PostcardQuietRegistrations _quietRegistrations;
+    PostcardLoggingWindows _loggingWindows;
+    PostcardSyncOperations _sync;
+    std::optional<LiveOps::PostcardMigrationData> _migrationData;
+    std::function<void()> _onMigrationApplied;
+    std::optional<Core::SubControllerPackagesDoor> _packagesDoor;
+    std::unique_ptr<IPostcardPackageAssets> _assets;
+};
+
+} // namespace Corvane::Tallyrun::Events::Postcard

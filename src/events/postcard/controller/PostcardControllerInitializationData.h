@@ -1,0 +1,51 @@
+#pragma once
+
+#include "events/framework/common/ICommonEventPackages.h"
+#include "events/postcard/controller/PostcardSettingsScriptable.h"
+#include "events/postcard/event/IPostcardWindows.h"
+#include "events/postcard/packages/IPostcardEventRegistrations.h"
+#include "events/postcard/services/SubControllerExternalAnimations.h"
+#include "events/postcard/validation/IPostcardPackageAssets.h"
+#include "platform/api/IConfigController.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Corvane::LocalDataStorage {
+class LocalStorage;
+}
+namespace Corvane::Platform {
+class IVaneUtils;
+}
+
+namespace Corvane::Tallyrun::Events::Postcard {
+
+// What the game hands the module once, at start-up. References and every
+// pointer outlive the controller; a null pointer takes the default named
+// beside it.
+struct PostcardControllerInitializationData {
+    PostcardSettingsScriptable Settings;
+    // Reads the remote switch "events_postcard_enabled".
+    Platform::IConfigController& ConfigController;
+    // The game's saved-file store: every file of the module.
+    LocalDataStorage::LocalStorage& Storage;
+    // Reads the free disk space before downloads; null: always enough.
+    Platform::IVaneUtils* VaneUtils = nullptr;
+    bool IsEnabledByDefault = true;
+    // Cloud sync also merges levels only in progress.
+    bool IsSyncLevelsInProgress = false;
+    SubControllerExternalAnimations::Controllers AnimationControllers{};
+    // Null: the framework's package store.
+    Core::ICommonEventPackages* Packages = nullptr;
+    // Null: the framework's saved packages read as asset bundles.
+    IPostcardPackageAssets* Assets = nullptr;
+    // Null: nothing is registered (events still launch).
+    IPostcardEventRegistrations* Registrations = nullptr;
+    // Null: a stand-in that logs each call and opens nothing.
+    IPostcardWindows* Windows = nullptr;
+    // Makes the banner side over the live events; empty: no banner shows.
+    std::function<std::unique_ptr<IPostcardBanners>(IPostcardBanners::Events)> MakeBanners{};
+};
+
+} // namespace Corvane::Tallyrun::Events::Postcard

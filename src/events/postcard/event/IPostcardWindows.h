@@ -1,0 +1,52 @@
+#pragma once
+
+#include "events/framework/contract/EventTypeProviders.h"
+#include "events/postcard/IPostcardEventParts.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Corvane::Tallyrun::Events::Postcard {
+
+// The module's windows as its events call them: the popups the framework is
+// asked for, what an end closes, the start screen and the withdrawal of an
+// event's widget. The module's UI sub-controller implements it. Main thread.
+class IPostcardWindows {
+public:
+    virtual ~IPostcardWindows() = default;
+    // The promo or finish popup the event waits to show, when one may.
+    virtual void RequestShowPopups(std::uint32_t eventId) = 0;
+    virtual void ClosePromoPopup(std::uint32_t eventId) = 0;
+    virtual void CloseFinishPopup(std::uint32_t eventId) = 0;
+    virtual void CloseEventScreen(std::uint32_t eventId) = 0;
+    virtual void OpenStartScreen() = 0;
+    virtual void RemoveWidget(std::uint32_t eventId) = 0;
+};
+
+// Until the module's screens exist: each call logs one line and nothing opens.
+class PostcardLoggingWindows final : public IPostcardWindows {
+public:
+    void RequestShowPopups(std::uint32_t eventId) override { Note("popups", eventId); }
+    void ClosePromoPopup(std::uint32_t eventId) override { Note("close promo popup", eventId); }
+    void CloseFinishPopup(std::uint32_t eventId) override { Note("close finish popup", eventId); }
+    void CloseEventScreen(std::uint32_t eventId) override { Note("close event screen", eventId); }
+    void OpenStartScreen() override { Note("start screen", 0); }
+    void RemoveWidget(std::uint32_t eventId) override { Note("remove widget", eventId); }
+
+private:
+    static void Note(const char* what, std::uint32_t eventId);
+};
+
+// The module's side of the menu's banner area: the framework's banner door
+// and the show and hide requests of its events.
+class IPostcardBanners : public Core::IEventTypeProviderBanner {
+public:
+    // Every live event of the processor, in order; each valid for the call.
+    using Events = std::function<std::vector<const IPostcardEventParts*>()>;
+    virtual void RequestShowBanner(std::uint32_t eventId, std::uint32_t startDate, const std::string& bannerView) = 0;
+    virtual void RequestHideBanner(std::uint32_t eventId) = 0;
+};
+
+} // namespace Corvane::Tallyrun::Events::Postcard
