@@ -90,6 +90,8 @@ TEST(MenuScene, ComingBackFromAnEventGameOpensItsEventScreenOrTheMainMenu) {
         auto module = std::make_shared<Module>(static_cast<std::uint32_t>(c.Type));
         module->Type.ScreenOpens = c.ScreenOpens;
         MenuSceneRun run(375, 667, {}, [module](TallyrunProjectContext::Setup& setup) {
+            // The fake alone answers for its type: no module of the game's.
+            setup.EventModules = {};
             setup.EventTypes = {std::shared_ptr<Events::Core::IEventTypeController>(module, &module->Type)};
         });
         ASSERT_TRUE(run.FramesUntil("Menu"));
