@@ -1,11 +1,15 @@
 #include "storage/store/IO.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <mutex>
+#include <thread>
 
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/tasks/TaskCompletionSource.h"
+#include "core/tasks/WorkerTasks.h"
 #include "storage/store/AnalyticEvents.h"
 #include "storage/store/Backups.h"
 #include "storage/store/ProcessingFiles.h"
@@ -192,45 +196,59 @@ Core::Tasks::Task<WriteResult> IO::WriteAsync(const std::string& fullPath, std::
 
 std::vector<WriteResult> IO::WriteEach(std::vector<PathBytes> writes) {
     std::vector<WriteResult> results(writes.size());
-    // Queued work never needs the main thread, so blocking here is safe.
+    // A few lanes, not a thread per file: writers creating files in one
+    // folder at once mostly spin on the folder's lock. A path keeps to one
+    // lane, so its writes land in the order given. A lane waits for the
+    // path's queued work on its worker, and one worker is always left for
+    // that work, so nothing waits on a lane.
+    const std::size_t lanes =
+        std::min<std::size_t>(std::max(2u, std::thread::hardware_concurrency()) - 1, 4);
+    std::vector<std::vector<std::size_t>> lane(lanes);
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        lane[std::hash<std::string>{}(writes[i].FullPath) % lanes].push_back(i);
+    }
     struct Pending {
         std::mutex Mutex;
         std::condition_variable Done;
         std::size_t Left = 0;
     };
     const auto pending = std::make_shared<Pending>();
-    const auto finish = [pending] {
-        const std::lock_guard lock(pending->Mutex);
-        if (--pending->Left == 0) {
-            pending->Done.notify_all();
-        }
-    };
-    for (std::size_t i = 0; i < writes.size(); ++i) {
+    const auto writeOne = [this, &writes, &results](std::size_t i) {
         const std::optional<PathData> pathData = PathProcessor::TryCreatePathData(writes[i].FullPath);
         if (!pathData) {
             results[i] = WriteResult::FromFailure(WriteFailureReason::IncorrectPath, writes[i].FullPath);
+            return;
+        }
+        try {
+            _processingFiles->RunInQueueSync(writes[i].FullPath,
+                                             [&] { results[i] = _dataWriter->Write(*pathData, writes[i].Bytes, {}); });
+        } catch (...) {
+            results[i] = WriteResult::FromFailure(WriteFailureReason::Undefined, writes[i].FullPath,
+                                                  std::current_exception());
+        }
+    };
+    for (std::vector<std::size_t>& indices : lane) {
+        if (indices.empty()) {
             continue;
         }
         {
             const std::lock_guard lock(pending->Mutex);
             ++pending->Left;
         }
+        const auto run = [pending, writeOne, indices = std::move(indices)] {
+            for (const std::size_t i : indices) {
+                writeOne(i);
+            }
+            const std::lock_guard lock(pending->Mutex);
+            if (--pending->Left == 0) {
+                pending->Done.notify_all();
+            }
+        };
         try {
-            _processingFiles->RunInQueueAsync(
-                writes[i].FullPath, [writer = _dataWriter, pathData = *pathData, &bytes = writes[i].Bytes,
-                                     &result = results[i], finish] {
-                    try {
-                        result = writer->Write(pathData, bytes, {});
-                    } catch (...) {
-                        result = WriteResult::FromFailure(WriteFailureReason::Undefined, pathData.FullPath,
-                                                          std::current_exception());
-                    }
-                    finish();
-                });
+            (void)Core::Tasks::RunOnWorker(run);
         } catch (...) {
-            results[i] = WriteResult::FromFailure(WriteFailureReason::Undefined, writes[i].FullPath,
-                                                  std::current_exception());
-            finish();
+            // No worker to take it: the lane runs here.
+            run();
         }
     }
     {
