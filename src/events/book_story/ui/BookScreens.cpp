@@ -4,6 +4,7 @@
 #include "events/book_story/event/BookStoryEvent.h"
 #include "events/book_story/module/EventsBookStoryController.h"
 #include "events/framework/ui/SubControllerUi.h"
+#include "events/framework/ui/texts/LocalizationUtils.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "l10n/LocalizationFiles.h"
 #include "l10n/TextAsset.h"
@@ -16,23 +17,6 @@ namespace {
 using PackageType = Core::Records::EventPackageType;
 
 std::string PartOf(PackageType source) { return source == PackageType::Banner ? "banner" : "resources"; }
-
-// The one language file of a flat {"key": "text"} object; none when it is not one.
-std::shared_ptr<Localization::LocalizationFiles> FilesOf(const nlohmann::json& texts, const std::string& name) {
-    if (!texts.is_object()) {
-        return nullptr;
-    }
-    nlohmann::json list = nlohmann::json::array();
-    for (const auto& [key, value] : texts.items()) {
-        if (value.is_string()) {
-            list.push_back({{"Key", key}, {"Value", value}});
-        }
-    }
-    auto files = std::make_shared<Localization::LocalizationFiles>();
-    files->Files.push_back(std::make_shared<Localization::LocalizationTextFile>(
-        "en", Localization::TextAsset::FromText(name, nlohmann::json{{"LocalizationList", list}}.dump()), false, true));
-    return files;
-}
 
 } // namespace
 
@@ -68,7 +52,7 @@ void BookScreens::RegisterSettings(std::uint32_t eventId, BookSettingsKind kind,
     const std::string part = PartOf(source);
     // A set registered again replaces the one before (a new run of the module, an updated package).
     texts->TryRemoveLocalizationEvent(Constants::EventTypeId, eventId, part);
-    if (const auto files = FilesOf(settings, "book_" + part)) {
+    if (const auto files = Core::LocalizationUtils::FlatTextFiles(settings, "book_" + part)) {
         texts->TryAddLocalizationEvent(texts->CreateAdditionalProvider(Constants::EventTypeId, eventId, files, part,
                                                                        source == PackageType::Banner ? 0 : 1, true));
     }

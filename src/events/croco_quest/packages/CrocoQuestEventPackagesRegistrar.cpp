@@ -1,8 +1,8 @@
 #include "events/croco_quest/packages/CrocoQuestEventPackagesRegistrar.h"
 
 #include "core/log/Logging.h"
-#include "events/croco_quest/packages/CrocoQuestTextFiles.h"
 #include "events/framework/ui/SubControllerUi.h"
+#include "events/framework/ui/texts/LocalizationUtils.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
 #include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
@@ -42,7 +42,7 @@ void CrocoQuestEventPackagesRegistrar::AddTexts(const Bytes& texts, bool isBanne
         return;
     }
     const std::string where = Where(_eventId, isBanner ? "banner texts" : "texts");
-    const auto files = CrocoQuestTextFiles::Read(texts, where);
+    const auto files = Core::LocalizationUtils::ReadFlatTextFiles(texts, where);
     if (!files) {
         Log::Write(Log::LogType::Warning, "croco quest: " + where + " are not a list of texts and are left out");
         return;

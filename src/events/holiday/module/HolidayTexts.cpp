@@ -1,10 +1,12 @@
 #include "events/holiday/module/HolidayTexts.h"
 
+#include "events/framework/ui/texts/LocalizationUtils.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/holiday/event/PreparationEvent.h"
 #include "l10n/LocalizationFiles.h"
 #include "l10n/TextAsset.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Events::Preparation::HolidayTexts {
@@ -16,21 +18,10 @@ using PackageType = Core::Records::EventPackageType;
 // The one language file of the set, the texts of every language; none when
 // it holds no text.
 std::shared_ptr<Localization::LocalizationFiles> TextSet(const nlohmann::json& json, const std::string& name) {
-    nlohmann::json list = nlohmann::json::array();
-    if (json.is_object()) {
-        for (const auto& [key, value] : json.items()) {
-            if (value.is_string()) {
-                list.push_back({{"Key", key}, {"Value", value}});
-            }
-        }
-    }
-    if (list.empty()) {
-        return nullptr;
-    }
-    auto files = std::make_shared<Localization::LocalizationFiles>();
-    files->Files.push_back(std::make_shared<Localization::LocalizationTextFile>(
-        "en", Localization::TextAsset::FromText(name, nlohmann::json{{"LocalizationList", list}}.dump()), false, true));
-    return files;
+    const bool anyText = json.is_object() && std::ranges::any_of(json, [](const nlohmann::json& value) {
+        return value.is_string();
+    });
+    return anyText ? Core::LocalizationUtils::FlatTextFiles(json, name) : nullptr;
 }
 
 std::string Part(PackageType part) { return part == PackageType::Banner ? "banner" : "resources"; }

@@ -1,6 +1,7 @@
 #include "events/water_sort/ui/WaterSortEventTexts.h"
 
 #include "core/log/Logging.h"
+#include "events/framework/ui/texts/LocalizationUtils.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/water_sort/WaterSortConstants.h"
 #include "events/water_sort/event/WaterSortEvent.h"
@@ -20,27 +21,6 @@ constexpr const char* BannerPart = "banner";
 constexpr const char* FullTexts = "WaterSortLocalizationFiles_Full.asset";
 constexpr int BannerPriority = 0;
 constexpr int FullPriority = 1;
-
-// The one language file of a flat {"key": "text"} object; none when the
-// bytes are not such an object.
-std::shared_ptr<Localization::LocalizationFiles> FilesOf(const std::vector<std::uint8_t>& bytes,
-                                                         const std::string& name) {
-    const auto texts = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (!texts.is_object()) {
-        return nullptr;
-    }
-    nlohmann::json list = nlohmann::json::array();
-    for (const auto& [key, value] : texts.items()) {
-        if (value.is_string()) {
-            list.push_back({{"Key", key}, {"Value", value}});
-        }
-    }
-    auto files = std::make_shared<Localization::LocalizationFiles>();
-    files->Files.push_back(std::make_shared<Localization::LocalizationTextFile>(
-        "en", Localization::TextAsset::FromText(name, nlohmann::json{{"LocalizationList", list}}.dump()), false,
-        true));
-    return files;
-}
 
 } // namespace
 
@@ -68,7 +48,7 @@ void WaterSortEventTexts::Add(std::uint32_t eventId, bool isBanner, const std::s
     using Type = Core::Records::EventPackageType;
     const auto* package = PackageInUse(*packages, isBanner ? Type::Banner : Type::Localization);
     const auto bytes = package ? bundles->LoadBytes(*package, eventId, path) : std::nullopt;
-    const auto files = bytes ? FilesOf(*bytes, path) : nullptr;
+    const auto files = bytes ? Core::LocalizationUtils::ReadFlatTextFiles(*bytes, path) : nullptr;
     if (!files) {
         Log::Write(Log::LogType::Warning,
                    "water sort: event " + std::to_string(eventId) + " has no readable texts in \"" + path + "\"");

@@ -3,8 +3,33 @@
 #include "base/Format.h"
 #include "core/log/Logging.h"
 #include "l10n/LocalizationControllerBase.h"
+#include "l10n/LocalizationFiles.h"
+#include "l10n/TextAsset.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Events::Core::LocalizationUtils {
+
+std::shared_ptr<Localization::LocalizationFiles> FlatTextFiles(const nlohmann::json& texts, const std::string& name) {
+    if (!texts.is_object()) {
+        return nullptr;
+    }
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& [key, value] : texts.items()) {
+        if (value.is_string()) {
+            list.push_back({{"Key", key}, {"Value", value}});
+        }
+    }
+    auto files = std::make_shared<Localization::LocalizationFiles>();
+    files->Files.push_back(std::make_shared<Localization::LocalizationTextFile>(
+        "en", Localization::TextAsset::FromText(name, nlohmann::json{{"LocalizationList", list}}.dump()), false, true));
+    return files;
+}
+
+std::shared_ptr<Localization::LocalizationFiles> ReadFlatTextFiles(std::span<const std::uint8_t> bytes,
+                                                                   const std::string& name) {
+    return FlatTextFiles(nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false), name);
+}
 
 std::string GetProviderName(uint32_t eventType, uint32_t eventId) { return Base::Format("{0}_{1}_{2}", "um_events", eventType, eventId); }
 

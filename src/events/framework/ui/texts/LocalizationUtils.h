@@ -1,14 +1,27 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace Corvane::Localization {
 class LocalizationControllerBase;
+struct LocalizationFiles;
 }
 
 namespace Corvane::Tallyrun::Events::Core::LocalizationUtils {
+
+// An event's texts as a bundle gives them, a flat {"key": "text"} object
+// holding every language's: one language file named `name` of its string
+// members (others are left out); none when the JSON is not an object.
+std::shared_ptr<Localization::LocalizationFiles> FlatTextFiles(const nlohmann::json& texts, const std::string& name);
+// The same read from the bytes; none when they are not a JSON object.
+std::shared_ptr<Localization::LocalizationFiles> ReadFlatTextFiles(std::span<const std::uint8_t> bytes,
+                                                                   const std::string& name);
 
 // "um_events_<type>_<id>": the name every text provider of one event is
 // registered under.
