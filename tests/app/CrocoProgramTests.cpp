@@ -151,6 +151,12 @@ TEST_F(CrocoProgram, TheEventScreensPlayStartsAGameThatRacesTheEvent) {
     EXPECT_NE(Find(Read("closed.json"), Banner), nullptr) << "on the menu";
     EXPECT_NE(Read("game.json").dump().find("GameWindowView"), std::string::npos) << "the event's game opened";
     EXPECT_EQ(Croco("lo_level_start", "level_id"), std::vector<std::string>{"a1"}) << "the sequence's first level";
+    // Prepared as every game is, with the level's score target: not won
+    // before a single match.
+    EXPECT_TRUE(Croco("lo_level_finish", "level_id").empty());
+    const auto started = Events(Log(), "g_game_start");
+    ASSERT_FALSE(started.empty());
+    EXPECT_NE(started.back().value("params", nlohmann::json::object()).value("target_score", 0), 0);
 }
 
 // A croco link the game is opened with opens the named event's screen.

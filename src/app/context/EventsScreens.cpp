@@ -4,6 +4,7 @@
 #include "app/context/StartGameHelper.h"
 #include "app/screens/ActionSheetWindowController.h"
 #include "core/di/ProjectContext.h"
+#include "core/di/ServiceBinding.h"
 #include "events/framework/binding/EventsAdapterUi.h"
 #include "events/framework/binding/EventsCoreWrapper.h"
 #include "platform/api/AdState.h"
@@ -81,7 +82,10 @@ void AddEventsScreens(Events::Binding::EventsBindingServices& services,
     services.LevelStart.StartGameWithInterstitial = [](Gameplay::GameType type, GameStartPlacement placement,
                                                        std::shared_ptr<Gameplay::IGameData> data, bool hasProgress,
                                                        bool restart) {
-        if (const auto start = Core::DI::ProjectContext::TryGetInstance<StartGameHelper>()) {
+        // Bound as a service (not a context object): asked for by its type
+        // directly it was never found, so an event's game went to the game
+        // scene unprepared, with no score target, and was won at once.
+        if (const auto start = Core::DI::FindService<StartGameHelper>()) {
             start->StartGameWithInterstitial(type, placement, std::move(data), hasProgress, restart);
         } else {
             SceneHelper::LoadScene(ProjectScenes::Game, placement);
