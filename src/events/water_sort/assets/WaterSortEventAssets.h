@@ -3,8 +3,10 @@
 #include "base/Result.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 // The data assets of the event's bundles, read from their JSON (members by
 // field name, all optional; a missing text is empty).
@@ -63,11 +65,52 @@ struct WaterSortEventBundleData {
     bool UseRewardedModule = false;
 };
 
+// A page of the tutorial or reward popup: a picture of the bundle (PNG;
+// none or unreadable: the page shows no picture) over the text of the
+// event's key.
+struct WaterSortPopupPageData {
+    std::string LocalizationKey;
+    std::string Picture;
+};
+
+// The tutorial pages asset (the bundle data's `TutorialsPath`).
+struct WaterSortTutorialPagesData {
+    std::vector<WaterSortPopupPageData> TutorialPages;
+};
+
+// The reward pages asset (`RewardsPath`): the page of the event's award.
+struct WaterSortRewardPagesData {
+    std::optional<WaterSortPopupPageData> AwardPageSolo;
+};
+
+// The time-over popup's content (`FinishContentLosePath`): a picture of the
+// bundle, `Height` tall.
+struct WaterSortFinishContentData {
+    std::string Picture;
+    float Height = 156;
+};
+
+// The popups' app icon (`AppIconScriptableDataPath`): a picture of the bundle.
+struct WaterSortAppIconData {
+    std::string AppIconForPopups;
+};
+
+// The get-more-moves popup's body (`MoreMovesPopupContentPath`): the name
+// of a registered view template; empty: the module's own.
+struct WaterSortMoreMovesContentData {
+    std::string View;
+};
+
 namespace WaterSortEventAssets {
 // The message says what is wrong, for a content author.
 Base::Result<WaterSortEventBannerData, WaterSortAssetFailure> ReadBannerData(std::span<const std::uint8_t> json);
 Base::Result<WaterSortEventBundleData, WaterSortAssetFailure> ReadBundleData(std::span<const std::uint8_t> json);
 Base::Result<WaterSortEventBannerSettings, WaterSortAssetFailure> ReadBannerSettings(std::span<const std::uint8_t> json);
+Base::Result<WaterSortTutorialPagesData, WaterSortAssetFailure> ReadTutorialPages(std::span<const std::uint8_t> json);
+Base::Result<WaterSortRewardPagesData, WaterSortAssetFailure> ReadRewardPages(std::span<const std::uint8_t> json);
+Base::Result<WaterSortFinishContentData, WaterSortAssetFailure> ReadFinishContent(std::span<const std::uint8_t> json);
+Base::Result<WaterSortAppIconData, WaterSortAssetFailure> ReadAppIcon(std::span<const std::uint8_t> json);
+Base::Result<WaterSortMoreMovesContentData, WaterSortAssetFailure> ReadMoreMovesContent(std::span<const std::uint8_t> json);
 } // namespace WaterSortEventAssets
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

@@ -164,6 +164,63 @@ void WaterSortEvent::Launch() {
     _canShowFullUi.Invoke();
 }
 
+void WaterSortEvent::RequestShowPopup() {
+    if (IWaterSortPopups* popups = _deps.Popups ? _deps.Popups() : nullptr) {
+        popups->RequestShowPopup();
+    }
+}
+
+bool WaterSortEvent::IsFinishPopupPending() const {
+    return GeneralState() == WaterSortGeneralState::Finished && _isCanShowFullUi &&
+           !_meta->HasFlag(WaterSortEventFlags::FinishPopupShown) && !IsTerminated();
+}
+
+bool WaterSortEvent::TryShowFinishPopupFromStartScreen(std::function<void()> onDone) {
+    IWaterSortPopups* popups = _deps.Popups ? _deps.Popups() : nullptr;
+    if (!popups || !IsFinishPopupPending()) {
+        return false;
+    }
+    auto onOpen = [this] { _states.OnFinishPopupOpenFromStartScreen(); };
+    auto onClosed = [this, done = std::move(onDone)] {
+        _states.OnFinishPopupClosedFromStartScreen();
+        if (done) {
+            done();
+        }
+    };
+    const bool completed = _meta->FinishReasonEnum() == WaterSortFinishReason::Complete;
+    return completed ? popups->OpenRewardPopup(*this, "g_startscreen", std::move(onOpen), std::move(onClosed), true)
+                     : popups->OpenFinishPopupLose(*this, "g_startscreen", std::move(onOpen), std::move(onClosed), true);
+}
+
+bool WaterSortEvent::TryShowFinishPopupFromWinScreen(std::function<void()> onDone) {
+    IWaterSortPopups* popups = _deps.Popups ? _deps.Popups() : nullptr;
+    if (!popups || !IsFinishPopupPending() || _meta->FinishReasonEnum() != WaterSortFinishReason::Complete) {
+        return false;
+    }
+    return popups->OpenRewardPopup(
+        *this, "g_event_winscreen", [this] { _states.OnFinishPopupOpenFromWinScreen(); },
+        [this, done = std::move(onDone)] {
+            _states.OnFinishPopupClosedFromWinScreen();
+            if (done) {
+                done();
+            }
+        },
+        true);
+}
+
+bool WaterSortEvent::ShowRewardsPopup(std::function<void()> onClosed) {
+    IWaterSortPopups* popups = _deps.Popups ? _deps.Popups() : nullptr;
+    return popups && popups->OpenRewardPopup(
+                         *this, "ge_screen", [this] { _states.OnFinishPopupOpenFromEventScreen(); },
+                         [this, closed = std::move(onClosed)] {
+                             _states.OnFinishPopupClosedFromEventScreen();
+                             if (closed) {
+                                 closed();
+                             }
+                         },
+                         true);
+}
+
 void WaterSortEvent::Terminate() {
     if (_deps.Finished) {
         _deps.Finished(EventId(), _meta->Segment);

@@ -15,6 +15,7 @@
 #include "events/water_sort/event/IWaterSortEventStateHost.h"
 #include "events/water_sort/event/WaterSortEventStateController.h"
 #include "events/water_sort/module/IWaterSortEvent.h"
+#include "events/water_sort/module/IWaterSortPopups.h"
 #include "events/water_sort/onboarding/WaterSortEventOnboardingController.h"
 #include "events/water_sort/packages/WaterSortEventPackagesController.h"
 #include "events/water_sort/packages/WaterSortEventPackagesRegistrar.h"
@@ -57,6 +58,8 @@ public:
         // event. It runs inside the event's own call stack: the drop must
         // not destroy the event before that stack unwinds.
         std::function<void(WaterSortEvent&)> Terminate;
+        // The module's popups; null (or none): no finish popup opens.
+        std::function<IWaterSortPopups*()> Popups;
     };
 
     WaterSortEvent(Deps deps, const Core::Records::MasterConfigEvent& config,
@@ -80,12 +83,21 @@ public:
     WaterSortEventProgressController* Progress() override { return &_progress; }
     WaterSortEventOnboardingController* Onboarding() override { return &_onboarding; }
     const WaterSortAnalyticsSource* Reports() const override { return this; }
+    std::uint32_t AwardId() const override { return _awards.GetAwardId(); }
 
     // WaterSortAnalyticsSource
     const Core::Analytics::AnalyticsEventMeta& AnalyticsMeta() const override { return _analyticsMeta; }
     const WaterSortEventMetaDataModel& MetaData() const override { return *_meta; }
     const WaterSortEventDataModel* EventData() const override { return &_data.Data; }
     WaterSortPackagesState Packages() const override;
+
+    // The finish popup of a finished, launched event not shown it yet: the
+    // reward popup after completion, else the time-over popup (the win
+    // screen only the reward popup). `onDone` runs after the popup closes.
+    bool TryShowFinishPopupFromStartScreen(std::function<void()> onDone) override;
+    bool TryShowFinishPopupFromWinScreen(std::function<void()> onDone) override;
+    // The reward popup after the last level, on the event screen.
+    bool ShowRewardsPopup(std::function<void()> onClosed);
 
     const Core::Records::MasterConfigEvent& Config() const { return _config; }
     const std::shared_ptr<WaterSortEventMetaDataModel>& MetaRecord() const { return _meta; }
@@ -113,11 +125,12 @@ private:
     bool IsProgressComplete() const override { return _progress.IsComplete(); }
     Base::Event<>& ProgressCompleted() override { return _progress.Complete(); }
     void Launch() override;
-    void RequestShowPopup() override {}
+    void RequestShowPopup() override;
     void HideBanner() override {}
     void Terminate() override;
 
     void SelectPackages();
+    bool IsFinishPopupPending() const;
     void SetBalance(const WaterSortSequenceDataModel& sequence, bool isSegmentChanged, std::uint8_t newSegment);
 
     Deps _deps;

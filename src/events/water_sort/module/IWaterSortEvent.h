@@ -36,6 +36,8 @@ public:
     virtual const WaterSortEventBundleData* BundleData() const { return nullptr; }
     // Its banner bundle's data once that package is valid; null: none.
     virtual const WaterSortEventBannerData* BannerBundleData() const { return nullptr; }
+    // The award its completion claims; 0: none.
+    virtual std::uint32_t AwardId() const { return 0; }
     // What its reports name; null: none.
     virtual const WaterSortAnalyticsSource* Reports() const { return nullptr; }
     // The popup turns: true when the event showed its finish popup (the

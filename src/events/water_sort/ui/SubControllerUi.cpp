@@ -132,6 +132,18 @@ void SubControllerUi::RequestShowPopup() {
     }
 }
 
+void SubControllerUi::OpenStartScreen() {
+    if (Core::SubControllerUi* ui = FrameworkUi()) {
+        ui->OpenStartScreen();
+    }
+}
+
+std::string SubControllerUi::Text(std::uint32_t eventId, std::string_view key) const {
+    return Translation(eventId, key, true).value_or("");
+}
+
+void SubControllerUi::PlayClick() { _controller->Sounds().SoundClick(); }
+
 void SubControllerUi::ReturnToWinScreen() {
     if (Core::SubControllerUi* ui = FrameworkUi()) {
         ui->ReturnToWinScreen();
