@@ -84,6 +84,7 @@ public:
     WaterSortEventOnboardingController* Onboarding() override { return &_onboarding; }
     const WaterSortAnalyticsSource* Reports() const override { return this; }
     std::uint32_t AwardId() const override { return _awards.GetAwardId(); }
+    Base::Event<>* Terminated() override { return &_eventTerminated; }
 
     // WaterSortAnalyticsSource
     const Core::Analytics::AnalyticsEventMeta& AnalyticsMeta() const override { return _analyticsMeta; }

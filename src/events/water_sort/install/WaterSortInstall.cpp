@@ -9,6 +9,7 @@
 #include "events/water_sort/ui/WaterSortEventTexts.h"
 #include "events/water_sort/ui/WaterSortFeatureWinScreenWidgets.h"
 #include "events/water_sort/ui/WaterSortGetMoreMovesPopupController.h"
+#include "events/water_sort/ui/WaterSortWinScreenWidgetContent.h"
 #include "events/water_sort/ui/WaterSortRewardedAdButton.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IRewardedWrapper.h"
@@ -63,6 +64,7 @@ EventModuleInstalled InstallWaterSort(::Corvane::Core::ContextBase& context, con
     controller->SetUi(ui);
     controller->SetPopups(ui);
     RegisterGetMoreMovesPopup();
+    RegisterWinScreenWidget();
     RegisterBanner(controller);
     RegisterWaterSortRewardedAdButton();
     Corvane::Core::DI::BindService<WaterSortController>(context, controller);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Event.h"
+
 #include "events/framework/analytics/CommonEventBannerAnalytics.h"
 #include "events/water_sort/records/WaterSortEventMetaDataModel.h"
 
@@ -36,6 +38,8 @@ public:
     virtual const WaterSortEventBundleData* BundleData() const { return nullptr; }
     // Its banner bundle's data once that package is valid; null: none.
     virtual const WaterSortEventBannerData* BannerBundleData() const { return nullptr; }
+    // Raised once when the event is terminated; null: never.
+    virtual Base::Event<>* Terminated() { return nullptr; }
     // The award its completion claims; 0: none.
     virtual std::uint32_t AwardId() const { return 0; }
     // What its reports name; null: none.
