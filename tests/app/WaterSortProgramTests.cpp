@@ -155,6 +155,55 @@ TEST_F(WaterSortProgram, TheSeededEventsBannerStandsInTheMenuStripAndItsPlayButt
         << "a first contact from the banner";
 }
 
+// A won game shows the event's stage card beside its wallet; the card's
+// button leads to the start screen while the event has no screen of its
+// own; once the event has timed out, the main menu's popup turn shows the
+// time-over popup, whose button closes it.
+TEST_F(WaterSortProgram, TheResultScreensStageCardLeadsToTheMenuWhereATimedOutEventShowsItsTimeOverPopup) {
+    Seed();
+    RemoteConfig(R"({"runtime_debug_menu": 1})");
+    const std::string card = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/Card(Clone)/Content";
+    const std::string popup = "WindowsCanvas/CommonFinishPopup(Clone)/Body";
+    const auto outcome = Play(
+        "step 30\n" + Press(MainMenu + "Content/Buttons/Start/StartButton", 60) +
+        Press(GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton", 600) +
+        Press("WindowsCanvas/WalletsCollect(Clone)/SafeArea/ButtonParent/Collect", 300) + Tree("win.json") +
+        Press(card + "/Header/Button", 200) + Tree("menu.json") + "clock +8d\nstep 120\n" + Tree("late.json") +
+        Press(popup + "/Button", 120) + Tree("closed.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json won = Read("win.json");
+    struct Shown {
+        std::string Path;
+        const char* Text;
+    };
+    for (const Shown& shown : {Shown{card + "/Body/WaterSortWinScreenWidget(Clone)/Progress", "Stage 1 of 5"},
+                               Shown{card + "/Header/Button/Label", "To the event"},
+                               Shown{card + "/Header/Timer/Text", "6d 23h"}}) {
+        const nlohmann::json* found = Find(won, shown.Path);
+        ASSERT_NE(found, nullptr) << shown.Path;
+        EXPECT_EQ(found->value("text", ""), shown.Text);
+    }
+    EXPECT_NE(Find(Read("menu.json"), MainMenu + "Content"), nullptr) << "the card's button led to the menu";
+    const auto actions = Sent("lo_widget_action");
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_NE(actions[0].find("\"type\":\"progress\""), std::string::npos) << actions[0];
+
+    const nlohmann::json late = Read("late.json");
+    for (const Shown& shown : {Shown{popup + "/Title", "Water sort"}, Shown{popup + "/Text", "The water sort event is over."},
+                               Shown{popup + "/TimeOver/TimeOverLine(Clone)/Text", "Time is up"},
+                               Shown{popup + "/Button/Label", "OK"}}) {
+        const nlohmann::json* found = Find(late, shown.Path);
+        ASSERT_NE(found, nullptr) << shown.Path;
+        EXPECT_EQ(found->value("text", ""), shown.Text);
+    }
+    EXPECT_NE(Find(late, popup + "/Content/TimeOverContent(Clone)/Picture"), nullptr) << "the bundle's content";
+    EXPECT_EQ(Find(Read("closed.json"), popup), nullptr) << "its button closed it";
+    const auto screens = Sent("lo_screen");
+    ASSERT_FALSE(screens.empty());
+    EXPECT_NE(screens.back().find("\"type\":\"g_event_time_over\""), std::string::npos) << screens.back();
+    EXPECT_NE(screens.back().find("\"placement\":\"g_startscreen\""), std::string::npos) << screens.back();
+}
+
 TEST_F(WaterSortProgram, TheRemoteSwitchKeepsTheModuleFromItsFiles) {
     RemoteConfig(R"({"events_watersort_enabled": 2})");
     const auto outcome = Play("step 60\n");
