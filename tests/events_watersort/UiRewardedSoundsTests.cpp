@@ -37,7 +37,7 @@ TEST_F(WaterSortUi, OnlyAKnownEventThatMayShowItsFullUiHasATitleOrAScreen) {
     EXPECT_EQ(controller->ProviderUi().GetEventTitle(7), "Water sort");
     // The controller's opener asks the door, which once asked it back for ever.
     events[0]->Meta.SetFlag(WaterSortEventFlags::ConditionsPassed);
-    EXPECT_FALSE(controller->OpenEventScreen(*events[0], "g_event_banner_active")) << "no screen in the game yet";
+    EXPECT_FALSE(controller->OpenEventScreen(*events[0], "g_event_banner_active")) << "no screen settings in its bundle";
     EXPECT_FALSE(controller->ProviderUi().OpenEventScreen(7, "g_deeplink"));
 }
 

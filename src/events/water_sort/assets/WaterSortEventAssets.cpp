@@ -211,4 +211,30 @@ Base::Result<WaterSortMoreMovesContentData, WaterSortAssetFailure> ReadMoreMoves
     return OneText(bytes, "the get-more-moves content", "View", &WaterSortMoreMovesContentData::View);
 }
 
+Base::Result<WaterSortEventScreenSettings, WaterSortAssetFailure> ReadEventScreenSettings(std::span<const std::uint8_t> bytes) {
+    const auto json = Parse(bytes);
+    if (!json) {
+        return Bad("the event screen settings are not a JSON object");
+    }
+    const auto colors = json->find("FlaskColors");
+    if (colors == json->end() || !colors->is_array() || colors->empty()) {
+        return Bad("the event screen settings have no FlaskColors");
+    }
+    WaterSortEventScreenSettings settings;
+    for (const Json& color : *colors) {
+        if (!color.is_number_unsigned() || color.get<std::uint64_t>() > 0xFFFFFF) {
+            return Bad("a colour of FlaskColors is not 0 to 16777215 (0xRRGGBB)");
+        }
+        settings.FlaskColors.Colors.push_back(color.get<std::uint32_t>());
+    }
+    return settings;
+}
+
+Base::Result<WaterSortEventScreenFlowerSettings, WaterSortAssetFailure> ReadEventScreenFlowerSettings(std::span<const std::uint8_t> bytes) {
+    if (!Parse(bytes)) {
+        return Bad("the event screen's garden settings are not a JSON object");
+    }
+    return WaterSortEventScreenFlowerSettings{};
+}
+
 } // namespace Corvane::Tallyrun::Events::WaterSort::WaterSortEventAssets

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Result.h"
+#include "events/water_sort/game/WaterSortFlaskColorsData.h"
 
 #include <cstdint>
 #include <optional>
@@ -101,6 +102,16 @@ struct WaterSortMoreMovesContentData {
     std::string View;
 };
 
+// The event screen's settings (`EventScreenScriptableDataPath`): the
+// palette the level's colour ids index, each colour 0xRRGGBB.
+struct WaterSortEventScreenSettings {
+    WaterSortFlaskColorsData FlaskColors;
+};
+
+// The screen's garden settings (`EventScreenFlowerScriptableDataPath`); the
+// screen needs the asset, its members come with the garden.
+struct WaterSortEventScreenFlowerSettings {};
+
 namespace WaterSortEventAssets {
 // The message says what is wrong, for a content author.
 Base::Result<WaterSortEventBannerData, WaterSortAssetFailure> ReadBannerData(std::span<const std::uint8_t> json);
@@ -111,6 +122,9 @@ Base::Result<WaterSortRewardPagesData, WaterSortAssetFailure> ReadRewardPages(st
 Base::Result<WaterSortFinishContentData, WaterSortAssetFailure> ReadFinishContent(std::span<const std::uint8_t> json);
 Base::Result<WaterSortAppIconData, WaterSortAssetFailure> ReadAppIcon(std::span<const std::uint8_t> json);
 Base::Result<WaterSortMoreMovesContentData, WaterSortAssetFailure> ReadMoreMovesContent(std::span<const std::uint8_t> json);
+// A missing or empty palette, or a colour that is not 0 to 0xFFFFFF, fails.
+Base::Result<WaterSortEventScreenSettings, WaterSortAssetFailure> ReadEventScreenSettings(std::span<const std::uint8_t> json);
+Base::Result<WaterSortEventScreenFlowerSettings, WaterSortAssetFailure> ReadEventScreenFlowerSettings(std::span<const std::uint8_t> json);
 } // namespace WaterSortEventAssets
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

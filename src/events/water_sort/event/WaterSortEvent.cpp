@@ -34,6 +34,7 @@ WaterSortEvent::WaterSortEvent(Deps deps, const Core::Records::MasterConfigEvent
       _onboarding(_analyticsMeta, _data.Data.Onboarding, [this](std::uint32_t value) { _data.SetOnboarding(value); }),
       _awards(_deps.Awards, config.Awards),
       _progress({_data, *_meta, *this, _awards, [this] { _deps.SaveCommonData(); }}),
+      _levels({_data, _progress, *_meta, _deps.Packages, _analyticsMeta, _random}),
       _registrar(_deps.Registrations, EventIdOf(config)),
       _startConditions(ConditionsOf(_deps, config), WaterSortConstants::EventTypeId, EventIdOf(config)),
       _terminator(TerminateAfterSeconds, _deps.Timers), _finishConditions(_deps.Timers),

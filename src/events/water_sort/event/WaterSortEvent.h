@@ -11,7 +11,9 @@
 #include "events/framework/common/CommonEventTerminator.h"
 #include "events/framework/common/ICommonEventInstance.h"
 #include "events/framework/common/ICommonEventPackages.h"
+#include "base/Random.h"
 #include "events/water_sort/data/WaterSortEventDataProvider.h"
+#include "events/water_sort/levels/WaterSortEventLevelsProvider.h"
 #include "events/water_sort/event/IWaterSortEventStateHost.h"
 #include "events/water_sort/event/WaterSortEventStateController.h"
 #include "events/water_sort/module/IWaterSortEvent.h"
@@ -85,6 +87,9 @@ public:
     const WaterSortAnalyticsSource* Reports() const override { return this; }
     std::uint32_t AwardId() const override { return _awards.GetAwardId(); }
     Base::Event<>* Terminated() override { return &_eventTerminated; }
+    std::shared_ptr<WaterSortEventLevelProgressDataModel> GetActualLevelSave(const WaterSortFlaskColorsData* palette) override {
+        return _levels.GetActualLevelSave(palette);
+    }
 
     // WaterSortAnalyticsSource
     const Core::Analytics::AnalyticsEventMeta& AnalyticsMeta() const override { return _analyticsMeta; }
@@ -142,6 +147,9 @@ private:
     WaterSortEventOnboardingController _onboarding;
     WaterSortAwardsController _awards;
     WaterSortEventProgressController _progress;
+    // Draws the earlier level to replay; seeded from entropy.
+    Base::Random _random;
+    WaterSortEventLevelsProvider _levels;
     WaterSortEventPackagesRegistrar _registrar;
     std::unique_ptr<WaterSortEventPackagesController> _packages;
     Core::CommonEventStartConditions _startConditions;

@@ -10,6 +10,7 @@
 #include "events/water_sort/ui/WaterSortFeatureWinScreenWidgets.h"
 #include "events/water_sort/ui/WaterSortGetMoreMovesPopupController.h"
 #include "events/water_sort/ui/WaterSortWinScreenWidgetContent.h"
+#include "events/water_sort/ui/screen/WaterSortEventScreenController.h"
 #include "events/water_sort/ui/WaterSortRewardedAdButton.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IRewardedWrapper.h"
@@ -65,6 +66,7 @@ EventModuleInstalled InstallWaterSort(::Corvane::Core::ContextBase& context, con
     controller->SetPopups(ui);
     RegisterGetMoreMovesPopup();
     RegisterWinScreenWidget();
+    RegisterEventScreen();
     RegisterBanner(controller);
     RegisterWaterSortRewardedAdButton();
     Corvane::Core::DI::BindService<WaterSortController>(context, controller);

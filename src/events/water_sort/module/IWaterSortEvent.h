@@ -7,9 +7,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 class WaterSortAnalyticsSource;
+struct WaterSortEventLevelProgressDataModel;
+struct WaterSortFlaskColorsData;
 struct WaterSortEventBundleData;
 struct WaterSortEventBannerData;
 class WaterSortEventOnboardingController;
@@ -40,6 +43,11 @@ public:
     virtual const WaterSortEventBannerData* BannerBundleData() const { return nullptr; }
     // Raised once when the event is terminated; null: never.
     virtual Base::Event<>* Terminated() { return nullptr; }
+    // The level its screen plays, prepared; null when none can be found.
+    // `palette` may be null.
+    virtual std::shared_ptr<WaterSortEventLevelProgressDataModel> GetActualLevelSave(const WaterSortFlaskColorsData* /*palette*/) {
+        return nullptr;
+    }
     // The award its completion claims; 0: none.
     virtual std::uint32_t AwardId() const { return 0; }
     // What its reports name; null: none.

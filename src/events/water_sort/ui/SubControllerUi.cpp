@@ -64,12 +64,6 @@ bool SubControllerUi::TryShowPopupOnWinScreen(std::function<void()> onPopupClose
     });
 }
 
-bool SubControllerUi::OpenEventScreen(std::uint32_t /*eventId*/, const std::string& /*placement*/) {
-    // The event screen comes with the module's screens: until then nothing
-    // opens. The controller's opener, which checks the event, asks here, so
-    // this must not ask it back.
-    return false;
-}
 
 std::optional<WaterSortEventBannerSettings> SubControllerUi::GetBannerSettings(IWaterSortEvent* ev,
                                                                              bool isTablet) const {

@@ -71,9 +71,22 @@ public:
     // the walk with true.
     bool TryShowPopup(std::function<void()> onPopupClosed) override;
     bool TryShowPopupOnWinScreen(std::function<void()> onPopupClosed) override;
-    // The screen comes with the module's screens: until then false. The
-    // controller's OpenEventScreen checks the event first.
+    // The event's screen, not from the win screen; false for an event id the
+    // processor does not hold. The controller's OpenEventScreen checks the
+    // event's state first and asks here.
     bool OpenEventScreen(std::uint32_t eventId, const std::string& placement) override;
+    // Opens the screen over the level in play: false without the screen's
+    // two settings assets; with no level the something-wrong alert shows and
+    // the answer is false; else the window manager's answer.
+    bool OpenEventScreenInternal(IWaterSortEvent& ev, const std::string& placement);
+    // Whether the screen being opened was asked for from the win screen.
+    bool IsOpenFromWinScreen() const { return _isOpenFromWinScreen; }
+    void SetIsOpenFromWinScreen(bool value) { _isOpenFromWinScreen = value; }
+    // The pair of screen settings assets, from the resources package in use.
+    std::optional<std::pair<WaterSortEventScreenSettings, WaterSortEventScreenFlowerSettings>>
+    GetEventScreenSettings(IWaterSortEvent& ev) const;
+    // The screen closes, opening what it covered.
+    void CloseEventScreen();
 
     // Alerts: button 1 plays the click and runs `onButton1` at once;
     // button 2 runs `onButton2` when the click sound has finished (at once
@@ -152,6 +165,7 @@ private:
     WaterSortController* _controller;
     WaterSortPopupTemplates _templates;
     std::shared_ptr<VaneUI::UiSceneSettings> _windows;
+    bool _isOpenFromWinScreen = false;
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

@@ -6,6 +6,7 @@
 #include "engine/Sprite.h"
 #include "engine/image/TextureLoader.h"
 #include "engine/TemplateReference.h"
+#include "engine/TemplateRegistry.h"
 #include "events/framework/ui/EventActionSheetData.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/popups/CommonFinishPopupSettings.h"
@@ -22,6 +23,7 @@
 #include "events/water_sort/module/WaterSortController.h"
 #include "events/water_sort/onboarding/WaterSortEventOnboardingController.h"
 #include "events/water_sort/ui/WaterSortGetMoreMovesPopupController.h"
+#include "events/water_sort/ui/screen/WaterSortEventScreenController.h"
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/UiSceneSettings.h"
 
@@ -254,9 +256,15 @@ void SubControllerUi::SetCurrent(const IWaterSortEvent& ev) {
     }
     if (!_windows) {
         _windows = std::make_shared<VaneUI::UiSceneSettings>();
-        const auto popup = Engine::TemplateReference::ByName(WaterSortGetMoreMovesPopupController::TemplateName);
-        _windows->Phone().AddViewController(popup);
-        _windows->Tablet().AddViewController(popup);
+        for (const char* name : {WaterSortGetMoreMovesPopupController::TemplateName,
+                                 WaterSortEventScreenController::TemplateName}) {
+            if (!Engine::TemplateRegistry::Find(name)) {
+                continue;
+            }
+            const auto window = Engine::TemplateReference::ByName(name);
+            _windows->Phone().AddViewController(window);
+            _windows->Tablet().AddViewController(window);
+        }
         ui->AddSceneSettingsSub(EventType, _windows);
     }
     ui->SetCurrent(EventType, ev.EventId());
@@ -309,6 +317,62 @@ std::shared_ptr<Engine::Sprite> SubControllerUi::GetPopupIcon(IWaterSortEvent& e
 std::optional<WaterSortMoreMovesContentData> SubControllerUi::GetMoreMovesPopupContent(IWaterSortEvent& ev) const {
     return Read(ResourceAsset(ev, &WaterSortEventBundleData::MoreMovesPopupContentPath),
                 &WaterSortEventAssets::ReadMoreMovesContent);
+}
+
+bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, const std::string& placement) {
+    IWaterSortEvent* ev = FindEvent(eventId);
+    if (!ev) {
+        return false;
+    }
+    SetCurrent(*ev);
+    _isOpenFromWinScreen = false;
+    return OpenEventScreenInternal(*ev, placement);
+}
+
+std::optional<std::pair<WaterSortEventScreenSettings, WaterSortEventScreenFlowerSettings>>
+SubControllerUi::GetEventScreenSettings(IWaterSortEvent& ev) const {
+    auto screen = Read(ResourceAsset(ev, &WaterSortEventBundleData::EventScreenScriptableDataPath),
+                       &WaterSortEventAssets::ReadEventScreenSettings);
+    auto flower = Read(ResourceAsset(ev, &WaterSortEventBundleData::EventScreenFlowerScriptableDataPath),
+                       &WaterSortEventAssets::ReadEventScreenFlowerSettings);
+    if (!screen || !flower) {
+        return std::nullopt;
+    }
+    return std::pair{std::move(*screen), std::move(*flower)};
+}
+
+bool SubControllerUi::OpenEventScreenInternal(IWaterSortEvent& ev, const std::string& placement) {
+    Core::SubControllerUi* ui = FrameworkUi();
+    VaneUI::IWindowsManager* manager = ui ? ui->GetWindowsManager() : nullptr;
+    auto settings = GetEventScreenSettings(ev);
+    if (!manager || !settings) {
+        return false;
+    }
+    auto level = ev.GetActualLevelSave(&settings->first.FlaskColors);
+    if (!level) {
+        const auto where = Base::ParseEnum<Core::Analytics::OpenPlacement>(placement);
+        ShowAlertPopupInternal(ev, Core::Analytics::EventsAlertPopupType::SomethingWrong, {}, {},
+                               where.value_or(Core::Analytics::OpenPlacement::ge_screen), true);
+        return false;
+    }
+    SetCurrent(ev);
+    WaterSortEventScreenData data;
+    data.Ui = this;
+    data.EventId = ev.EventId();
+    data.Placement = placement;
+    data.IsFromWinScreen = _isOpenFromWinScreen;
+    data.ScriptableData = std::move(settings->first);
+    data.FlowerScriptableData = settings->second;
+    data.Level = std::move(level);
+    data.UseRewardedModule = ev.BundleData() && ev.BundleData()->UseRewardedModule;
+    return manager->Open<WaterSortEventScreenController>(data, false) != nullptr;
+}
+
+void SubControllerUi::CloseEventScreen() {
+    Core::SubControllerUi* ui = FrameworkUi();
+    if (VaneUI::IWindowsManager* manager = ui ? ui->GetWindowsManager() : nullptr) {
+        manager->Close<WaterSortEventScreenController>(true);
+    }
 }
 
 void SubControllerUi::RequestLevelStart(IWaterSortEvent& ev, std::optional<ScreenRect> playButton) {
