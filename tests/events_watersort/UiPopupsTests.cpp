@@ -289,6 +289,30 @@ TEST_F(WaterSortPopups, AssetsComeFromThePackagesTheEventUsesNow) {
     EXPECT_FALSE(ui->OpenRewardPopup(Ev(), "g_startscreen", {}, {}, true)) << "no resources package in use";
 }
 
+TEST_F(WaterSortPopups, TheScreenNeedsItsSettingsAndShowsTheSomethingWrongAlertWithoutALevel) {
+    Ev().Bundle->EventScreenScriptableDataPath = "ws_event_screen";
+    Ev().Bundle->EventScreenFlowerScriptableDataPath = "ws_event_screen_flower";
+    packages.Resources["ws_event_screen_flower"] = Bytes("{}");
+    struct Case {
+        const char* Name;
+        const char* Screen;
+    };
+    for (const Case& c : {Case{"no screen settings", nullptr}, Case{"no palette", R"({"FlaskColors": []})"},
+                          Case{"a colour out of range", R"({"FlaskColors": [16777216]})"}}) {
+        SCOPED_TRACE(c.Name);
+        if (c.Screen) {
+            packages.Resources["ws_event_screen"] = Bytes(c.Screen);
+        }
+        EXPECT_FALSE(ui->OpenEventScreen(7, "g_event_banner_active"));
+        EXPECT_TRUE(windows.Log.empty()) << "no alert: the screen is not there";
+    }
+    packages.Resources["ws_event_screen"] = Bytes(R"({"FlaskColors": [16711680, 255]})");
+    EXPECT_FALSE(ui->OpenEventScreen(7, "g_event_banner_active")) << "the event has no level to show";
+    EXPECT_EQ(windows.Log, (Lines{"alert 2 g_event_banner_active ws_7 segment 3 sorting 1/40 back"}));
+    EXPECT_FALSE(ui->OpenEventScreen(9, "g_event_banner_active")) << "an event the processor does not hold";
+    EXPECT_EQ(windows.Log.size(), 1u);
+}
+
 TEST(WaterSortGetMoreMovesScaler, TheFrameFollowsTheParentTitleAndText) {
     Engine::Gamehost host{Engine::DeviceProfile::ForWindow(400, 800, 160)};
     auto* root = Engine::GameObject::Create("Popup");
