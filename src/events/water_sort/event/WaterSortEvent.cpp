@@ -223,6 +223,10 @@ bool WaterSortEvent::ShowRewardsPopup(std::function<void()> onClosed) {
 }
 
 void WaterSortEvent::Terminate() {
+    // The popup's closing actions reach this event, which goes soon.
+    if (IWaterSortPopups* popups = _deps.Popups ? _deps.Popups() : nullptr; popups && _states.IsOpenFinishPopup()) {
+        popups->CloseFinishPopup();
+    }
     if (_deps.Finished) {
         _deps.Finished(EventId(), _meta->Segment);
     }

@@ -23,6 +23,8 @@ public:
                                      std::function<void()> onClosed, bool animated) = 0;
     // The game gives the events a popup turn soon.
     virtual void RequestShowPopup() = 0;
+    // The time-over and reward popups close (their closing actions run).
+    virtual void CloseFinishPopup() = 0;
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

@@ -119,7 +119,7 @@ public:
     // Over the event screen, with the event's body template.
     bool OpenGetMoreMovesPopup(IWaterSortEvent& ev);
     // The time-over and reward popups close, each opening what they covered.
-    void CloseFinishPopup();
+    void CloseFinishPopup() override;
 
     // The event's bundle asks for its own popup icon.
     bool IsUseCustomPopupIconFromBundle(const IWaterSortEvent* ev) const;
