@@ -1,6 +1,7 @@
 #include "events/water_sort/ui/WaterSortGetMoreMovesPopupController.h"
 
 #include "engine/Canvas.h"
+#include "engine/CanvasSystem.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
@@ -14,8 +15,6 @@
 #include "events/water_sort/ui/SubControllerUi.h"
 #include "events/water_sort/ui/WaterSortGetMoreMovesPopupScaler.h"
 #include "ui/windows/IWindowsManager.h"
-
-#include <algorithm>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
@@ -32,15 +31,8 @@ constexpr Color IconColor = Color::FromBytes(0x3E, 0xA8, 0xE6);
 // The play button's rectangle in screen units, the game's start animation
 // starts from.
 ScreenRect RectOf(const RectTransform& rt) {
-    const auto corners = rt.GetWorldCorners();
-    float left = corners[0].x, right = corners[0].x, bottom = corners[0].y, top = corners[0].y;
-    for (const auto& corner : corners) {
-        left = std::min(left, corner.x);
-        right = std::max(right, corner.x);
-        bottom = std::min(bottom, corner.y);
-        top = std::max(top, corner.y);
-    }
-    return {left, bottom, right - left, top - bottom};
+    const Engine::Rect box = Engine::CanvasSystem::WorldBounds(&rt);
+    return {box.x, box.y, box.width, box.height};
 }
 
 GameObject* BuildBody(Engine::Transform* parent) {
