@@ -125,6 +125,17 @@ Base::Result<WaterSortMoreMovesContentData, WaterSortAssetFailure> ReadMoreMoves
 // A missing or empty palette, or a colour that is not 0 to 0xFFFFFF, fails.
 Base::Result<WaterSortEventScreenSettings, WaterSortAssetFailure> ReadEventScreenSettings(std::span<const std::uint8_t> json);
 Base::Result<WaterSortEventScreenFlowerSettings, WaterSortAssetFailure> ReadEventScreenFlowerSettings(std::span<const std::uint8_t> json);
+// The asset `read` makes of `bytes`; none without bytes or when they do
+// not read.
+template <typename T>
+std::optional<T> ReadOptional(const std::optional<std::vector<std::uint8_t>>& bytes,
+                              Base::Result<T, WaterSortAssetFailure> (*read)(std::span<const std::uint8_t>)) {
+    if (!bytes) {
+        return std::nullopt;
+    }
+    auto data = read(*bytes);
+    return data ? std::optional<T>(std::move(*data)) : std::nullopt;
+}
 } // namespace WaterSortEventAssets
 
 } // namespace Corvane::Tallyrun::Events::WaterSort
