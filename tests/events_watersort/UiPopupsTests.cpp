@@ -303,8 +303,11 @@ TEST_F(WaterSortPopups, TheScreenNeedsItsSettingsAndShowsTheSomethingWrongAlertW
         if (c.Screen) {
             packages.Resources["ws_event_screen"] = Bytes(c.Screen);
         }
+        const auto reports = Named("game_handled_exception").size();
         EXPECT_FALSE(ui->OpenEventScreen(7, "g_event_banner_active"));
         EXPECT_TRUE(windows.Log.empty()) << "no alert: the screen is not there";
+        EXPECT_EQ(Named("game_handled_exception").size(), reports + (c.Screen ? 1u : 0u))
+            << "an unreadable asset is reported once";
     }
     packages.Resources["ws_event_screen"] = Bytes(R"({"FlaskColors": [16711680, 255]})");
     EXPECT_FALSE(ui->OpenEventScreen(7, "g_event_banner_active")) << "the event has no level to show";

@@ -169,8 +169,16 @@ bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, const std::string& 
 
 std::optional<std::pair<WaterSortEventScreenSettings, WaterSortEventScreenFlowerSettings>>
 SubControllerUi::GetEventScreenSettings(IWaterSortEvent& ev) const {
-    auto screen = ReadOptional(ResourceAsset(ev, &WaterSortEventBundleData::EventScreenScriptableDataPath),
-                       &WaterSortEventAssets::ReadEventScreenSettings);
+    const auto bytes = ResourceAsset(ev, &WaterSortEventBundleData::EventScreenScriptableDataPath);
+    auto read = bytes ? WaterSortEventAssets::ReadEventScreenSettings(*bytes)
+                      : Base::Result<WaterSortEventScreenSettings, WaterSortAssetFailure>(
+                            Base::Fail(WaterSortAssetFailure::BadAsset, ""));
+    if (bytes && !read) {
+        // A screen settings asset that is there but unreadable is the content's fault.
+        WaterSortAnalytics::HandledException("GetEventScreenSettings", "ev_" + std::to_string(ev.EventId()),
+                                             read.Error().message, WaterSortAnalytics::ExceptionReason::parse_error);
+    }
+    auto screen = read ? std::optional(std::move(*read)) : std::nullopt;
     auto flower = ReadOptional(ResourceAsset(ev, &WaterSortEventBundleData::EventScreenFlowerScriptableDataPath),
                        &WaterSortEventAssets::ReadEventScreenFlowerSettings);
     if (!screen || !flower) {
