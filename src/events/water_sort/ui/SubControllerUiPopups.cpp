@@ -22,7 +22,6 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 
 namespace {
 
-constexpr std::uint32_t EventType = WaterSortConstants::EventTypeId;
 using PackageType = Core::Records::EventPackageType;
 
 } // namespace
