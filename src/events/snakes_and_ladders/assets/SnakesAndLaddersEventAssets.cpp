@@ -45,6 +45,11 @@ public:
             }
         }
     }
+    void Decimal(const char* name, float& target) {
+        if (const JsonValue* found = Find(name, &JsonValue::is_number, "a number")) {
+            target = found->get<float>();
+        }
+    }
     void Colour(const char* name, Engine::Color& target) {
         if (const JsonValue* found = Find(name, &JsonValue::is_string, "a colour \"#RRGGBBAA\"")) {
             if (auto colour = Engine::ColorUtility::TryParseHtmlHexString(found->get<std::string>())) {
@@ -249,6 +254,39 @@ SnakesAndLaddersEventAssets::ReadRewardPages(std::span<const std::uint8_t> json)
         });
     if (read && itemsError) {
         return *itemsError;
+    }
+    return read;
+}
+
+Base::Result<SnakesAndLaddersEventScreenSettingsScriptable, SnakesAndLaddersAssetFailure>
+SnakesAndLaddersEventAssets::ReadScreenSettings(std::span<const std::uint8_t> json) {
+    std::optional<Failure> nestedError;
+    auto read = ReadAsset<SnakesAndLaddersEventScreenSettingsScriptable>(
+        json, [&](Reader& r, SnakesAndLaddersEventScreenSettingsScriptable& a) {
+            // The first bad member of the nested records is the asset's error.
+            const auto nested = [&](const JsonValue* object, auto fill) {
+                if (object && !nestedError) {
+                    Reader inner(*object);
+                    fill(inner);
+                    nestedError = inner.Error();
+                }
+            };
+            nested(r.Object("ScrollSettings"), [&](Reader& scroll) {
+                auto& s = a.ScrollSettings;
+                scroll.Decimal("MinHeightIndents", s.MinHeightIndents);
+                scroll.Decimal("PhoneWidthIndents", s.PhoneWidthIndents);
+                scroll.Decimal("TabletWidth", s.TabletWidth);
+                nested(scroll.Object("BlocksSettings"), [&](Reader& blocks) {
+                    blocks.Decimal("DefaultBlockSize", s.BlocksSettings.DefaultBlockSize);
+                    blocks.Decimal("DefaultBlockTopSize", s.BlocksSettings.DefaultBlockTopSize);
+                    blocks.Decimal("DefaultBlockStepY", s.BlocksSettings.DefaultBlockStepY);
+                });
+            });
+            nested(r.Object("RollButtonSettings"),
+                   [&](Reader& roll) { roll.Decimal("AnimationRate", a.RollButtonSettings.AnimationRate); });
+        });
+    if (read && nestedError) {
+        return *nestedError;
     }
     return read;
 }
