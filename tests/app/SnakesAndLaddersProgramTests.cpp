@@ -21,6 +21,8 @@ const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
 const std::string Wallet = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/WalletCard(Clone)";
 const std::string Banner =
     MainMenu + "Content/Banners/BannerStrip/Viewport/Content/EventBannerHolder/SnakesAndLaddersBanner";
+const std::string Screen = "WindowsCanvas/SnakesAndLaddersEventScreen(Clone)/";
+const std::string RewardedPopup = "WindowsCanvas/RewardedPopup(Clone)/";
 const std::string CollectBadge =
     "WindowsCanvas/WalletsCollect(Clone)/SafeArea/Items/ItemsParent/RowTemplate(Clone)/RewardBadge(Clone)";
 
@@ -195,17 +197,102 @@ TEST_F(SnakesAndLaddersProgram, TheSeededEventsBannerStandsInTheMenuStripAndItsP
         ASSERT_NE(shown, nullptr) << part.Part;
         EXPECT_EQ(shown->value("text", ""), part.Text) << part.Why;
     }
-    // The event's screen is not in the game yet: the press is heard (the
-    // banner's click is reported) and the menu stays.
-    EXPECT_NE(Find(Read("pressed.json"), Banner), nullptr);
+    // The press is reported and opens the event's screen over the menu.
+    const nlohmann::json pressed = Read("pressed.json");
+    EXPECT_EQ(Find(pressed, Banner), nullptr);
+    EXPECT_NE(Find(pressed, Screen + "RollButton"), nullptr);
     EXPECT_EQ(Sent("lo_banner_click").size(), 1u);
+}
+
+// The event's screen as the player meets it: the board with the piece on its
+// cell, the roll button that spends a die and moves the piece, back to the
+// menu. Each press is checked by the next tree.
+TEST_F(SnakesAndLaddersProgram, TheEventScreenRollsADieMovesThePieceAndGoesBackToTheMenu) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    Seed();
+    const auto outcome = Play("step 60\n" + Press(Banner + "/Play", 30) + Tree("opened.json") +
+                              Press(Screen + "RollButton", 30) + Tree("rolled.json") + Press(Screen + "BackButton", 30) +
+                              Tree("back.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json opened = Read("opened.json");
+    struct Shown {
+        const char* Part;
+        const char* Text;
+    };
+    for (const Shown& part : {Shown{"Header", "Snakes and ladders"}, Shown{"RollButton/Label", "Roll"},
+                              Shown{"RollButton/Dices/Text", "5"}, Shown{"BoardArea/Board/Cell99/Number", "99"}}) {
+        const nlohmann::json* shown = Find(opened, Screen + part.Part);
+        ASSERT_NE(shown, nullptr) << part.Part;
+        EXPECT_EQ(shown->value("text", ""), part.Text) << part.Part;
+    }
+    const auto pieceX = [](const nlohmann::json& tree) {
+        const nlohmann::json* piece = Find(tree, Screen + "BoardArea/Board/UserPiece");
+        return piece ? (*piece)["rect"].value("x", -1.0) : -1.0;
+    };
+    const nlohmann::json rolled = Read("rolled.json");
+    const nlohmann::json* dices = Find(rolled, Screen + "RollButton/Dices/Text");
+    ASSERT_NE(dices, nullptr);
+    EXPECT_EQ(dices->value("text", ""), "4") << "one die spent";
+    EXPECT_NE(pieceX(rolled), pieceX(opened)) << "the piece left the first cell";
+    const auto shows = Sent("lo_screen");
+    ASSERT_EQ(shows.size(), 1u);
+    EXPECT_NE(shows[0].find(R"("placement":"g_event_banner_active")"), std::string::npos) << shows[0];
+    const auto rolls = Sent("lo_progress");
+    EXPECT_EQ(rolls.size(), 1u) << "the roll is saved and reported";
+    const nlohmann::json back = Read("back.json");
+    EXPECT_EQ(Find(back, Screen + "RollButton"), nullptr);
+    EXPECT_NE(Find(back, MainMenu + "Content/Buttons/Start/StartButton"), nullptr);
+}
+
+// A roll without dice asks the rewarded flow for "snl_rolls" with its offer
+// popup: a completed advert pays a die onto the counter and the popup goes;
+// a failed one pays nothing and the popup stays to offer another try; the
+// screen stays under it either way.
+TEST_F(SnakesAndLaddersProgram, ARollWithoutDiceAsksForRewardedDiceWhichOnlyACompletedAdvertPays) {
+    struct Case {
+        const char* Rewarded;
+        const char* Dices;
+        bool PopupStays;
+    };
+    for (const Case& c : {Case{"complete", "1", false}, Case{"fail", "0", true}}) {
+        SCOPED_TRACE(c.Rewarded);
+        std::filesystem::remove_all(data);
+        SaveProfileAfterTheTutorial(data / "persistent");
+        std::filesystem::create_directories(data / "native");
+        std::ofstream(data / "native" / "host.json") << R"({"rewarded": ")" << c.Rewarded << R"("})";
+        ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+        Seed();
+        std::string fiveRolls;
+        for (int i = 0; i < 5; ++i) {
+            fiveRolls += Press(Screen + "RollButton", 10);
+        }
+        const auto outcome = Play("step 60\n" + Press(Banner + "/Play", 30) + fiveRolls + Tree("empty.json") +
+                                  Press(Screen + "RollButton", 30) + Tree("offer.json") +
+                                  Press(RewardedPopup + "Panel/Inner/Advert/AdButton/Background", 450) +
+                                  Tree("after.json"));
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        const nlohmann::json spent = Read("empty.json");
+        const nlohmann::json* empty = Find(spent, Screen + "RollButton/Dices/Text");
+        ASSERT_NE(empty, nullptr);
+        EXPECT_EQ(empty->value("text", ""), "0") << "the seeded five dice spent";
+        const nlohmann::json offer = Read("offer.json");
+        EXPECT_NE(Find(offer, RewardedPopup + "Panel/Inner/Advert"), nullptr) << "the offer popup";
+        const nlohmann::json after = Read("after.json");
+        EXPECT_EQ(Find(after, RewardedPopup + "Panel") != nullptr, c.PopupStays);
+        const nlohmann::json* dices = Find(after, Screen + "RollButton/Dices/Text");
+        ASSERT_NE(dices, nullptr) << "the screen stays";
+        EXPECT_EQ(dices->value("text", ""), c.Dices);
+        const auto asked = Sent("rewarded_popup_open");
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_NE(asked[0].find("snl_rolls"), std::string::npos) << asked[0];
+    }
 }
 
 // After a won game the result screen shows the event's progress card: the
 // user and the package's four opponents on the line, all still on the first
 // cell, the finish marker with the board's last cell after them, and a
-// button to the event whose press is reported and, the event's screen not
-// being in the game yet, opens the start screen.
+// button to the event whose press is reported and opens the start screen
+// (the event's windows stand over the menu only).
 TEST_F(SnakesAndLaddersProgram, TheResultScreenShowsTheRaceCardAndItsButtonTakesAPress) {
     RemoteConfig(R"({"runtime_debug_menu": 1})");
     ASSERT_EQ(Play("step 30\n").ExitCode, 0);
@@ -249,11 +336,10 @@ TEST_F(SnakesAndLaddersProgram, TheResultScreenShowsTheRaceCardAndItsButtonTakes
     const nlohmann::json pressed = Read("pressed.json");
     EXPECT_EQ(Find(pressed, card + "Header/Button"), nullptr) << "the result screen is gone";
     EXPECT_NE(Find(pressed, MainMenu + "Content/Buttons/Start/StartButton"), nullptr)
-        << "with no event screen yet, the start screen opens";
+        << "the event's windows stand over the menu only: from the result screen the start screen opens";
 }
 
-// The race's dice meet an advert in the game on the win screen's wallet (its
-// own screen, which asks for "snl_rolls", is not in the game yet): the
+// The race's dice meet an advert in the game on the win screen's wallet: the
 // doubling badge pays the game's dice again only when the advert completes.
 TEST_F(SnakesAndLaddersProgram, TheWalletsDoublingPaysTheDiceAgainOnlyForACompletedAdvert) {
     struct Case {
@@ -286,3 +372,4 @@ TEST_F(SnakesAndLaddersProgram, TheWalletsDoublingPaysTheDiceAgainOnlyForAComple
 
 } // namespace
 } // namespace Corvane::Tallyrun::Testing
+
