@@ -263,26 +263,30 @@ SnakesAndLaddersEventAssets::ReadScreenSettings(std::span<const std::uint8_t> js
     std::optional<Failure> nestedError;
     auto read = ReadAsset<SnakesAndLaddersEventScreenSettingsScriptable>(
         json, [&](Reader& r, SnakesAndLaddersEventScreenSettingsScriptable& a) {
-            // The first bad member of the nested records is the asset's error.
-            const auto nested = [&](const JsonValue* object, auto fill) {
+            // A nested record's first bad member is the asset's error, named
+            // by its path.
+            const auto nested = [&](Reader& outer, const std::string& path, const char* name, auto fill) {
+                const JsonValue* object = outer.Object(name);
                 if (object && !nestedError) {
                     Reader inner(*object);
                     fill(inner);
-                    nestedError = inner.Error();
+                    if (auto error = inner.Error(); error && !nestedError) {
+                        nestedError = Bad(path + name + "." + error->message);
+                    }
                 }
             };
-            nested(r.Object("ScrollSettings"), [&](Reader& scroll) {
+            nested(r, "", "ScrollSettings", [&](Reader& scroll) {
                 auto& s = a.ScrollSettings;
                 scroll.Decimal("MinHeightIndents", s.MinHeightIndents);
                 scroll.Decimal("PhoneWidthIndents", s.PhoneWidthIndents);
                 scroll.Decimal("TabletWidth", s.TabletWidth);
-                nested(scroll.Object("BlocksSettings"), [&](Reader& blocks) {
+                nested(scroll, "ScrollSettings.", "BlocksSettings", [&](Reader& blocks) {
                     blocks.Decimal("DefaultBlockSize", s.BlocksSettings.DefaultBlockSize);
                     blocks.Decimal("DefaultBlockTopSize", s.BlocksSettings.DefaultBlockTopSize);
                     blocks.Decimal("DefaultBlockStepY", s.BlocksSettings.DefaultBlockStepY);
                 });
             });
-            nested(r.Object("RollButtonSettings"),
+            nested(r, "", "RollButtonSettings",
                    [&](Reader& roll) { roll.Decimal("AnimationRate", a.RollButtonSettings.AnimationRate); });
         });
     if (read && nestedError) {
