@@ -370,6 +370,28 @@ TEST_F(SnakesAndLaddersProgram, TheWalletsDoublingPaysTheDiceAgainOnlyForAComple
     }
 }
 
+// An event whose screen settings do not read keeps its screen shut: the
+// banner's press reports the asset once and the menu stays.
+TEST_F(SnakesAndLaddersProgram, ScreenSettingsThatDoNotReadKeepTheScreenShutWithOneReport) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    const std::filesystem::path bundles = dir.Path() / "snl";
+    std::filesystem::copy(std::string(TALLYRUN_TEST_DATA) + "/snl", bundles, std::filesystem::copy_options::recursive);
+    std::ofstream(bundles / "bundles" / "resources" / "snl_screen_settings.json", std::ios::trunc)
+        << R"({"ScrollSettings": {"TabletWidth": "wide"}})";
+    const auto seeded = Corvane::Tests::RunProgram(TALLYRUN_SNL_TOOL, {"seed", data.string(), "--from", bundles.string()});
+    ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
+    const auto outcome = Play("step 60\n" + Press(Banner + "/Play", 30) + Tree("pressed.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json pressed = Read("pressed.json");
+    EXPECT_EQ(Find(pressed, Screen + "RollButton"), nullptr);
+    EXPECT_NE(Find(pressed, Banner), nullptr) << "the menu stays";
+    const auto reports = Sent("game_handled_exception");
+    const auto screenSettings = std::ranges::count_if(reports, [](const std::string& line) {
+        return line.find("ScrollSettings.TabletWidth: expected a number") != std::string::npos;
+    });
+    EXPECT_EQ(screenSettings, 1) << reports.size();
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::Testing
 
