@@ -392,6 +392,52 @@ TEST_F(SnakesAndLaddersProgram, ScreenSettingsThatDoNotReadKeepTheScreenShutWith
     EXPECT_EQ(screenSettings, 1) << reports.size();
 }
 
+// Without rewarded dice in the event a roll without dice opens the no-dice
+// popup: its close button leaves the screen as it was, its Play starts an
+// ordinary game whose win earns dice.
+TEST_F(SnakesAndLaddersProgram, WithoutRewardedDiceARollWithoutDiceOpensTheNoDicePopupWhosePlayStartsAGame) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    const std::filesystem::path content = dir.Path() / "snl";
+    std::filesystem::copy(std::string(TALLYRUN_TEST_DATA) + "/snl", content, std::filesystem::copy_options::recursive);
+    std::string levels;
+    {
+        std::ifstream in(content / "small.json");
+        levels.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string on = R"("RewardedMode": 1)";
+    ASSERT_NE(levels.find(on), std::string::npos);
+    levels.replace(levels.find(on), on.size(), R"("RewardedMode": 0)");
+    std::ofstream(content / "small.json", std::ios::trunc) << levels;
+    const auto seeded = Corvane::Tests::RunProgram(TALLYRUN_SNL_TOOL, {"seed", data.string(), "--from", content.string()});
+    ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
+    const std::string popup = "WindowsCanvas/SnakesAndLaddersNoDicePopup(Clone)/Panel/";
+    std::string fiveRolls;
+    for (int i = 0; i < 5; ++i) {
+        fiveRolls += Press(Screen + "RollButton", 10);
+    }
+    const auto outcome = Play("step 60\n" + Press(Banner + "/Play", 30) + fiveRolls + Press(Screen + "RollButton", 30) +
+                              Tree("popup.json") + Press(popup + "CloseButton", 30) + Tree("closed.json") +
+                              Press(Screen + "RollButton", 30) + Press(popup + "GetButton", 120) + Tree("game.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json shown = Read("popup.json");
+    struct Text {
+        const char* Part;
+        const char* Shown;
+    };
+    for (const Text& text : {Text{"Title", "No dice"}, Text{"GetButton/Label", "Play"}}) {
+        const nlohmann::json* part = Find(shown, popup + text.Part);
+        ASSERT_NE(part, nullptr) << text.Part;
+        EXPECT_EQ(part->value("text", ""), text.Shown);
+    }
+    EXPECT_TRUE(Sent("rewarded_popup_open").empty()) << "no advert offered";
+    const nlohmann::json closed = Read("closed.json");
+    EXPECT_EQ(Find(closed, popup + "Title"), nullptr);
+    EXPECT_NE(Find(closed, Screen + "RollButton"), nullptr) << "the screen stays";
+    const nlohmann::json game = Read("game.json");
+    EXPECT_EQ(Find(game, popup + "Title"), nullptr);
+    EXPECT_NE(Find(game, GameWindow + "RuntimeDebugMenuContainer"), nullptr) << "an ordinary game";
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::Testing
 
