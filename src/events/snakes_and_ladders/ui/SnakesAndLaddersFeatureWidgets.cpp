@@ -129,6 +129,11 @@ SnakesAndLaddersFeatureWidgets::GetProgressWidgetData(const std::shared_ptr<ISna
         }),
         [this](const VaneAbstractWidgetControllerData& data) { OnClickProgressWidget(data); });
     auto content = std::make_shared<SnakesAndLaddersWinScreenWidgetContentData>(id, event);
+    // The items' backgrounds from the event's themes; a key without a colour
+    // keeps the card's own.
+    namespace Keys = Constants::Themes::KeysWidget;
+    content->Colors.Player = _controller.Themes().GetColor(eventId, Keys::PlayerItemBackground, false, false);
+    content->Colors.Opponent = _controller.Themes().GetColor(eventId, Keys::ItemBackground, false, false);
     auto analytics = std::make_shared<VaneWidgetAnalyticsData>();
     analytics->WidgetShow = [this](const VaneAbstractWidgetControllerData& data) { OnProgressWidgetShow(data); };
     return std::make_shared<VaneBaseWidgetData>(id, VaneWidgetContentDataPair{templates.Content, std::move(content)},

@@ -70,17 +70,18 @@ std::shared_ptr<const Core::EventActionSheetData> SubControllerUi::GetActionShee
         return nullptr;
     }
     auto data = std::make_shared<Core::EventActionSheetData>();
+    namespace Theme = Constants::Themes::KeysActionSheet;
     struct Key {
         Engine::Color Core::EventActionSheetData::*Field;
-        const char* Theme;
+        std::string_view Theme;
         const char* Name;
     };
     static constexpr Key Keys[] = {
-        {&Core::EventActionSheetData::TextDefault, "um_ev_snl_action_sheet_text", "text_default"},
-        {&Core::EventActionSheetData::TextDisabled, "um_ev_snl_action_sheet_text_disabled", "text_disabled"},
-        {&Core::EventActionSheetData::SheetBackground, "um_ev_snl_action_sheet_background", "sheet_bg"},
-        {&Core::EventActionSheetData::BackgroundPressed, "um_ev_snl_action_sheet_pressed", "bg_pressed"},
-        {&Core::EventActionSheetData::Separator, "um_ev_snl_action_sheet_separator", "separator"},
+        {&Core::EventActionSheetData::TextDefault, Theme::TextDefault, "text_default"},
+        {&Core::EventActionSheetData::TextDisabled, Theme::TextDisabled, "text_disabled"},
+        {&Core::EventActionSheetData::SheetBackground, Theme::SheetBackground, "sheet_bg"},
+        {&Core::EventActionSheetData::BackgroundPressed, Theme::BackgroundPressed, "bg_pressed"},
+        {&Core::EventActionSheetData::Separator, Theme::Separator, "separator"},
     };
     std::string missing;
     for (const Key& key : Keys) {
