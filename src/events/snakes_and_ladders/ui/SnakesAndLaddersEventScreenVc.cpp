@@ -177,16 +177,21 @@ void SnakesAndLaddersEventScreenVc::OnRollClick() {
 }
 
 void SnakesAndLaddersEventScreenVc::GetRewardedDices(SnakesAndLaddersEvent& ev) {
-    SnakesAndLaddersEventProgressController* progress = ev.Progress();
-    if (!progress) {
-        return;
-    }
-    // The advert may end after the screen or its event has gone.
-    _settings.Controller->Rewarded().GetReward(*progress, true, [this, alive = std::weak_ptr<bool>(_alive)](std::uint32_t) {
-        if (const auto shown = alive.lock(); shown && *shown) {
-            Refresh();
-        }
-    });
+    // The advert may end after the screen or its event has gone: both are
+    // looked up again then.
+    SnakesAndLaddersController* controller = _settings.Controller;
+    const std::uint32_t eventId = ev.EventId();
+    controller->Rewarded().GetReward(
+        [controller, eventId]() -> SnakesAndLaddersEventProgressController* {
+            const auto found = controller->Processor().GetEvent(eventId);
+            return found ? found->Progress() : nullptr;
+        },
+        true,
+        [this, alive = std::weak_ptr<bool>(_alive)](std::uint32_t) {
+            if (const auto shown = alive.lock(); shown && *shown) {
+                Refresh();
+            }
+        });
 }
 
 void SnakesAndLaddersEventScreenVc::OnBackClick() {
