@@ -267,8 +267,15 @@ bool SubControllerUi::OpenFinishPopup(FinishPopup kind, SnakesAndLaddersEvent& e
     s.Segment = ev.GetSegment();
     s.Additions = SnakesAndLaddersAnalytics::GetStandardAdditions(ev);
     s.OpenPlacement = placement;
-    (void)animated; // the framework's popup animates as its settings say
-    return windows->Open<Core::CommonFinishPopupVc, Core::CommonFinishPopupSettings>(s, true) != nullptr;
+    Core::SubControllerUi* ui = FrameworkUi();
+    if (ui && !animated) {
+        ui->SetOffIsAnimatedOnce();
+    }
+    const bool opened = windows->Open<Core::CommonFinishPopupVc, Core::CommonFinishPopupSettings>(s, true) != nullptr;
+    if (ui && !opened) {
+        ui->ResetIsAnimatedOnce();
+    }
+    return opened;
 }
 
 void SubControllerUi::ShowFinishPopupFromEventScreen(SnakesAndLaddersEvent& ev) {
