@@ -438,6 +438,54 @@ TEST_F(SnakesAndLaddersProgram, WithoutRewardedDiceARollWithoutDiceOpensTheNoDic
     EXPECT_NE(Find(game, GameWindow + "RuntimeDebugMenuContainer"), nullptr) << "an ordinary game";
 }
 
+// A board of 40 cells whose first rolls (3, 5, 6 from the package's
+// pattern, the first onto the rope 4 to 30) pass the last cell on the third:
+// the race is won at place 1, whose award opens the win popup over the
+// screen, and its OK leads to the start screen.
+TEST_F(SnakesAndLaddersProgram, TheLastCellOpensTheWinPopupWhoseOkLeadsToTheStartScreen) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    const std::filesystem::path content = dir.Path() / "snl";
+    std::filesystem::copy(std::string(TALLYRUN_TEST_DATA) + "/snl", content, std::filesystem::copy_options::recursive);
+    nlohmann::json levels;
+    {
+        std::ifstream in(content / "small.json");
+        levels = nlohmann::json::parse(in);
+    }
+    auto& balance = levels["balance"];
+    balance["Meta"]["BoardSize"] = 40;
+    balance["Meta"]["LineSize"] = 8;
+    balance["Movers"] = nlohmann::json::array({{{"MoverType", 1}, {"From", 4}, {"To", 30}}});
+    balance["Rewards"] = nlohmann::json::array({{{"Cell", 20}, {"RewardType", 2}, {"Amount", 50}}});
+    std::ofstream(content / "small.json", std::ios::trunc) << levels.dump();
+    const auto seeded = Corvane::Tests::RunProgram(TALLYRUN_SNL_TOOL, {"seed", data.string(), "--from", content.string()});
+    ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
+    const std::string popup = "WindowsCanvas/CommonFinishPopup(Clone)/Body/";
+    const auto outcome = Play("step 60\n" + Press(Banner + "/Play", 30) + Press(Screen + "RollButton", 10) +
+                              Press(Screen + "RollButton", 10) + Tree("before.json") + Press(Screen + "RollButton", 60) +
+                              Tree("finish.json") + Press(popup + "Button", 60) + Tree("closed.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json before = Read("before.json");
+    EXPECT_EQ(Find(before, popup + "Title"), nullptr) << "two rolls stay on the board";
+    const nlohmann::json finish = Read("finish.json");
+    for (const auto& [part, text] : {std::pair{"Title", "You won!"}, std::pair{"Button/Label", "OK"}}) {
+        const nlohmann::json* shown = Find(finish, popup + part);
+        ASSERT_NE(shown, nullptr) << part;
+        EXPECT_EQ(shown->value("text", ""), text);
+    }
+    EXPECT_NE(Find(finish, Screen + "RollButton"), nullptr) << "over the event's screen";
+    const auto finished = Sent("lo_finish");
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_NE(finished[0].find(R"("reason":"win")"), std::string::npos) << finished[0];
+    const auto screens = Sent("lo_screen");
+    EXPECT_TRUE(std::ranges::any_of(screens, [](const std::string& line) {
+        return line.find(R"("type":"snakes_and_ladders_finish_win")") != std::string::npos;
+    }));
+    const nlohmann::json closed = Read("closed.json");
+    EXPECT_EQ(Find(closed, popup + "Title"), nullptr);
+    EXPECT_EQ(Find(closed, Screen + "RollButton"), nullptr);
+    EXPECT_NE(Find(closed, MainMenu + "Content/Buttons/Start/StartButton"), nullptr) << "the start screen";
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::Testing
 
