@@ -14,6 +14,8 @@
 #include "storage/serialization/GeneratedContainer.h"
 #include "storage/store/LocalStorage.h"
 
+#include "PersistentFolder.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
@@ -28,25 +30,6 @@ using namespace Corvane::Tallyrun::Events::BookStory;
 using Corvane::Serialization::GeneratedContainer;
 using Corvane::Tallyrun::Events::Testing::FakePackagesDoor;
 using Config = Corvane::Tallyrun::Events::Core::Records::MasterConfigEvent;
-
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tallyrun-book-windows-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        _path = pattern;
-        Corvane::Utils::ApplicationUtils::SetPersistentDirectory(_path.string());
-    }
-    ~Folder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-
-private:
-    std::filesystem::path _path;
-};
 
 // Every package object the book asks for, as the smallest valid JSON.
 class Assets final : public IBookPackageAssets {
@@ -123,7 +106,7 @@ struct Books {
 
     // The module's timers and windows live on an engine host.
     Corvane::Engine::Gamehost engine{Corvane::Engine::DeviceProfile::ForWindow(100, 100, 160)};
-    Folder folder;
+    PersistentFolder folder{"tallyrun-book-windows"};
     Corvane::Fakes::FakeConfigController remote;
     Corvane::LocalDataStorage::LocalStorage storage{Corvane::LocalDataStorage::LocalStorageConfig::Create(2)};
     FakePackagesDoor door;

@@ -15,6 +15,8 @@ using Engine::RectTransform;
 namespace P = Core::CommonPopupTemplateParts;
 
 constexpr float Art = 96;
+// Between the popup's title and the picture.
+constexpr float Gap = 12;
 constexpr Color Cover = Color::FromBytes(0x6B, 0x3F, 0x8E);
 constexpr Color Gold = Color::FromBytes(0xFF, 0xB3, 0x2E);
 constexpr Color Sky = Color::FromBytes(0x4C, 0x9A, 0xE0);
@@ -25,15 +27,16 @@ template <typename Page> Page* MakePage(Engine::Transform* parent, const char* n
     auto* page = object->AddComponent<Page>();
     page->_rt = object->rectTransform();
     page->_localizationKey = key;
-    page->_additionalHeight = Art + 16;
+    page->_additionalHeight = Gap + Art + 16;
     RectTransform* picture = Engine::GameObject::Create("Art", object->transform())->rectTransform();
     picture->SetAnchorMin({0.5f, 1});
     picture->SetAnchorMax({0.5f, 1});
     picture->SetPivot({0.5f, 1});
     picture->SetSizeDelta({Art, Art});
+    picture->SetAnchoredPosition({0, -Gap});
     P::Rounded(picture, color);
     RectTransform* text = P::TopBlock("Description", object->transform(), 40);
-    text->SetAnchoredPosition({0, -(Art + 16)});
+    text->SetAnchoredPosition({0, -(Gap + Art + 16)});
     page->_description = P::Text(text, 16, P::TextColor(), Localization::ProjectFontStyle::BodyDefault);
     return page;
 }
