@@ -1,0 +1,198 @@
+#include "engine/SoftwareTriangle.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace Corvane::Engine::SoftwareTriangle {
+
+// SDL rasterises in integers: corners truncated to whole pixels and doubled
+// (so pixel centres are whole), edge functions tested at each pixel centre
+// of the bounding box with its top-left rule, and each pixel's texel the
+// barycentric mix of the corners' truncated texels, divided down. The same
+// integers give the same pixels; this walks each row's span between the
+// edges instead of testing every pixel, and steps the division instead of
+// dividing per pixel.
+
+namespace {
+
+// SDL's int products overflow past these; such triangles stay with SDL.
+constexpr float Far = 4096.0f;
+
+struct Point {
+    int x, y;
+};
+
+std::int64_t Cross(Point a, Point b, std::int64_t cx, std::int64_t cy) {
+    return std::int64_t{b.x - a.x} * (cy - a.y) - std::int64_t{b.y - a.y} * (cx - a.x);
+}
+
+bool TopLeft(Point a, Point b, bool clockwise) {
+    if (clockwise) {
+        return (a.y == b.y && a.x < b.x) || b.y < a.y;
+    }
+    return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+std::int64_t FloorDiv(std::int64_t n, std::int64_t d) { // d > 0
+    const std::int64_t q = n / d;
+    return (n % d != 0 && n < 0) ? q - 1 : q;
+}
+
+std::int64_t CeilDiv(std::int64_t n, std::int64_t d) { return -FloorDiv(-n, d); }
+
+bool FitsInt(std::int64_t v) { return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max(); }
+
+// A quotient n / d (n >= 0, d > 0) kept as it steps by a fixed amount.
+struct Stepped {
+    std::int64_t q = 0, r = 0, dq = 0, dr = 0, d = 1;
+    Stepped(std::int64_t n, std::int64_t step, std::int64_t divisor) : q(n / divisor), r(n % divisor), dq(FloorDiv(step, divisor)), d(divisor) {
+        dr = step - dq * divisor;
+    }
+    void Next() {
+        q += dq;
+        r += dr;
+        if (r >= d) {
+            r -= d;
+            ++q;
+        }
+    }
+};
+
+} // namespace
+
+bool Draw(const Texels& texture, const SDL_Vertex* triangle, SDL_Surface& target, const SDL_Rect& clip, bool blend) {
+    if (target.format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(&target) || texture.width <= 0 || texture.height <= 0) {
+        return false;
+    }
+    const SDL_Color color = triangle[0].color;
+    Point d[3]{}, s[3]{};
+    for (int k = 0; k < 3; ++k) {
+        const SDL_Vertex& v = triangle[k];
+        if (v.color.r != color.r || v.color.g != color.g || v.color.b != color.b || v.color.a != color.a) {
+            return false;
+        }
+        if (!(std::abs(v.position.x) < Far && std::abs(v.position.y) < Far)) {
+            return false;
+        }
+        if (!(v.tex_coord.x >= 0 && v.tex_coord.x <= 1 && v.tex_coord.y >= 0 && v.tex_coord.y <= 1)) {
+            return false;
+        }
+        d[k] = {static_cast<int>(v.position.x) * 2, static_cast<int>(v.position.y) * 2};
+        s[k] = {static_cast<int>(v.tex_coord.x * static_cast<float>(texture.width)),
+                static_cast<int>(v.tex_coord.y * static_cast<float>(texture.height))};
+    }
+    // SDL moves the corners at the far end of a span of texels one texel
+    // back along that axis.
+    for (int Point::*axis : {&Point::x, &Point::y}) {
+        const int low = std::min({s[0].*axis, s[1].*axis, s[2].*axis}), high = std::max({s[0].*axis, s[1].*axis, s[2].*axis});
+        if (high > low) {
+            for (Point& corner : s) {
+                corner.*axis -= corner.*axis == high ? 1 : 0;
+            }
+        }
+    }
+    for (const Point& corner : s) {
+        if (corner.x >= texture.width || corner.y >= texture.height) {
+            return false; // SDL would read past the texels
+        }
+    }
+    std::int64_t area = Cross(d[0], d[1], d[2].x, d[2].y);
+    if (area == 0) {
+        return true; // SDL draws nothing for a flat triangle
+    }
+    const bool clockwise = area > 0;
+    area = std::abs(area);
+    const std::int64_t s2AreaX = std::int64_t{s[2].x} * area, s2AreaY = std::int64_t{s[2].y} * area;
+    if (!FitsInt(area) || !FitsInt(s2AreaX) || !FitsInt(s2AreaY)) {
+        return false;
+    }
+
+    // The bounding box within the target and the clip.
+    const int x0 = std::min({d[0].x, d[1].x, d[2].x}) / 2, x1 = std::max({d[0].x, d[1].x, d[2].x}) / 2;
+    const int y0 = std::min({d[0].y, d[1].y, d[2].y}) / 2, y1 = std::max({d[0].y, d[1].y, d[2].y}) / 2;
+    const int left = std::max({x0, 0, clip.x}), right = std::min({x1, target.w, clip.x + clip.w});
+    const int top = std::max({y0, 0, clip.y}), bottom = std::min({y1, target.h, clip.y + clip.h});
+    if (left >= right || top >= bottom) {
+        return true;
+    }
+
+    const int sign = clockwise ? 1 : -1;
+    // Edge functions at the centre of the box's first pixel, and their steps
+    // per pixel along x and y.
+    const std::int64_t px = std::int64_t{left} * 2 + 1, py = std::int64_t{top} * 2 + 1;
+    std::int64_t row[3] = {sign * Cross(d[1], d[2], px, py), sign * Cross(d[2], d[0], px, py), sign * Cross(d[0], d[1], px, py)};
+    const std::int64_t stepX[3] = {sign * std::int64_t{d[1].y - d[2].y} * 2, sign * std::int64_t{d[2].y - d[0].y} * 2,
+                                   sign * std::int64_t{d[0].y - d[1].y} * 2};
+    const std::int64_t stepY[3] = {sign * std::int64_t{d[2].x - d[1].x} * 2, sign * std::int64_t{d[0].x - d[2].x} * 2,
+                                   sign * std::int64_t{d[1].x - d[0].x} * 2};
+    // A pixel is inside when each edge function reaches its threshold (1
+    // on an edge the top-left rule leaves out).
+    const std::int64_t least[3] = {TopLeft(d[1], d[2], clockwise) ? 0 : 1, TopLeft(d[2], d[0], clockwise) ? 0 : 1,
+                                   TopLeft(d[0], d[1], clockwise) ? 0 : 1};
+    const std::int64_t s20x = s[0].x - s[2].x, s21x = s[1].x - s[2].x, s20y = s[0].y - s[2].y, s21y = s[1].y - s[2].y;
+    const std::int64_t texStepX = stepX[0] * s20x + stepX[1] * s21x, texStepY = stepX[0] * s20y + stepX[1] * s21y;
+
+    const bool modulateColor = color.r != 255 || color.g != 255 || color.b != 255;
+    const bool modulateAlpha = color.a != 255;
+    const int width = right - left;
+    const auto* texels = texture.pixels.data();
+    for (int y = top; y < bottom; ++y) {
+        // The span of this row inside all three edges.
+        std::int64_t from = 0, to = width - 1;
+        for (int k = 0; k < 3 && from <= to; ++k) {
+            const std::int64_t w = row[k], step = stepX[k], need = least[k] - w; // x * step >= need
+            if (step > 0) {
+                from = std::max(from, CeilDiv(need, step));
+            } else if (step < 0) {
+                to = std::min(to, FloorDiv(-need, -step));
+            } else if (need > 0) {
+                to = -1;
+            }
+        }
+        if (from <= to) {
+            const std::int64_t w0 = row[0] + from * stepX[0], w1 = row[1] + from * stepX[1];
+            Stepped u(w0 * s20x + w1 * s21x + s2AreaX, texStepX, area);
+            Stepped v(w0 * s20y + w1 * s21y + s2AreaY, texStepY, area);
+            auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) + static_cast<std::ptrdiff_t>(y) * target.pitch) + left;
+            for (std::int64_t x = from; x <= to; ++x, u.Next(), v.Next()) {
+                const std::uint32_t texel = texels[static_cast<std::size_t>(v.q) * static_cast<std::size_t>(texture.width) + static_cast<std::size_t>(u.q)];
+                std::uint32_t sa = texel >> 24, sr = (texel >> 16) & 0xFF, sg = (texel >> 8) & 0xFF, sb = texel & 0xFF;
+                if (modulateColor) {
+                    sr = sr * color.r / 255;
+                    sg = sg * color.g / 255;
+                    sb = sb * color.b / 255;
+                }
+                if (modulateAlpha) {
+                    sa = sa * color.a / 255;
+                }
+                std::uint32_t& pixel = out[x];
+                if (blend) {
+                    if (sa == 0) {
+                        continue; // leaves the pixel as it was
+                    }
+                    if (sa < 255) {
+                        sr = sr * sa / 255;
+                        sg = sg * sa / 255;
+                        sb = sb * sa / 255;
+                        const std::uint32_t keep = 255 - sa, p = pixel;
+                        sr += keep * ((p >> 16) & 0xFF) / 255;
+                        sg += keep * ((p >> 8) & 0xFF) / 255;
+                        sb += keep * (p & 0xFF) / 255;
+                        sa += keep * (p >> 24) / 255;
+                    }
+                }
+                pixel = (sa << 24) | (sr << 16) | (sg << 8) | sb;
+            }
+        }
+        for (int k = 0; k < 3; ++k) {
+            row[k] += stepY[k];
+        }
+    }
+    return true;
+}
+
+} // namespace Corvane::Engine::SoftwareTriangle
