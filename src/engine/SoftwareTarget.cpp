@@ -344,9 +344,15 @@ void SoftwareTarget::Banded::RunBand(int index) const {
                 bottom = std::max(bottom, y);
             }
             if (!numbers || MayTouch(top, bottom, band.rows)) {
-                SDL_RenderGeometry(r, nullptr, v, static_cast<int>(c.vertexCount), indices.data() + c.firstIndex,
-                                   static_cast<int>(c.indexCount));
-                queued = true;
+                const std::span<const int> corners(indices.data() + c.firstIndex, c.indexCount);
+                if (queued) {
+                    SDL_RenderFlush(r); // SDL's earlier draws come first
+                    queued = false;
+                }
+                if (!SoftwareTriangle::Fill({v, c.vertexCount}, corners, *band.view, *BandClip(clip, band.rows))) {
+                    SDL_RenderGeometry(r, nullptr, v, static_cast<int>(c.vertexCount), corners.data(), static_cast<int>(corners.size()));
+                    queued = true;
+                }
             }
             break;
         }
@@ -707,6 +713,12 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
     _scratch.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         _scratch[i] = toSdl(vertices[i]);
+    }
+    if (const std::optional<SDL_Rect> area = BandClip(_clip, PixelRect{0, 0, width(), height()})) {
+        SDL_RenderFlush(_renderer); // SDL's earlier draws come first
+        if (SoftwareTriangle::Fill(_scratch, indices.first(count), *_surface, *area)) {
+            return;
+        }
     }
     SDL_RenderGeometry(_renderer, nullptr, _scratch.data(), static_cast<int>(_scratch.size()), indices.data(), static_cast<int>(count));
 }

@@ -3,6 +3,9 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -20,7 +23,7 @@ namespace Corvane::Engine::SoftwareTriangle {
 namespace {
 
 // SDL's int products overflow past these; such triangles stay with SDL.
-constexpr float Far = 4096.0f;
+constexpr float Far = 8000.0f;
 
 struct Point {
     int x, y;
@@ -64,24 +67,105 @@ struct Stepped {
 
 } // namespace
 
-bool Draw(const Texels& texture, const SDL_Vertex* triangle, SDL_Surface& target, const SDL_Rect& clip, bool blend) {
-    if (target.format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(&target) || texture.width <= 0 || texture.height <= 0) {
-        return false;
+namespace {
+
+// The corners of a triangle as SDL holds them, or null when its integers
+// could not hold them.
+std::optional<std::array<Point, 3>> Corners(const SDL_Vertex* triangle, SDL_Surface& target) {
+    if (target.format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(&target)) {
+        return std::nullopt;
     }
-    const SDL_Color color = triangle[0].color;
-    Point d[3]{}, s[3]{};
+    std::array<Point, 3> d{};
     for (int k = 0; k < 3; ++k) {
         const SDL_Vertex& v = triangle[k];
-        if (v.color.r != color.r || v.color.g != color.g || v.color.b != color.b || v.color.a != color.a) {
-            return false;
+        const SDL_Color c = triangle[0].color;
+        if (v.color.r != c.r || v.color.g != c.g || v.color.b != c.b || v.color.a != c.a) {
+            return std::nullopt;
         }
         if (!(std::abs(v.position.x) < Far && std::abs(v.position.y) < Far)) {
-            return false;
+            return std::nullopt;
         }
+        d[static_cast<std::size_t>(k)] = {static_cast<int>(v.position.x) * 2, static_cast<int>(v.position.y) * 2};
+    }
+    return d;
+}
+
+// Calls span(row, first, last, w0, w1) for each row of pixels of the
+// triangle within the target and `clip`: `row` the row's pixels from the
+// box's left edge, [first, last] the pixels inside, w0 and w1 the first
+// one's edge functions of corners 0 and 1, which step by e.stepX[0] and
+// e.stepX[1] per pixel; e.area is their sum with the third's.
+struct Edges {
+    std::int64_t area = 0;
+    std::int64_t stepX[3]{};
+};
+template <typename Span>
+void Walk(const std::array<Point, 3>& d, SDL_Surface& target, const SDL_Rect& clip, Edges& e, const Span& span) {
+    const std::int64_t area = Cross(d[0], d[1], d[2].x, d[2].y);
+    if (area == 0) {
+        return; // SDL draws nothing for a flat triangle
+    }
+    const bool clockwise = area > 0;
+    e.area = std::abs(area);
+    const int sign = clockwise ? 1 : -1;
+    // The bounding box within the target and the clip.
+    const int x0 = std::min({d[0].x, d[1].x, d[2].x}) / 2, x1 = std::max({d[0].x, d[1].x, d[2].x}) / 2;
+    const int y0 = std::min({d[0].y, d[1].y, d[2].y}) / 2, y1 = std::max({d[0].y, d[1].y, d[2].y}) / 2;
+    const int left = std::max({x0, 0, clip.x}), right = std::min({x1, target.w, clip.x + clip.w});
+    const int top = std::max({y0, 0, clip.y}), bottom = std::min({y1, target.h, clip.y + clip.h});
+    if (left >= right || top >= bottom) {
+        return;
+    }
+    // Edge functions at the centre of the box's first pixel, and their steps
+    // per pixel along x and y.
+    const std::int64_t px = std::int64_t{left} * 2 + 1, py = std::int64_t{top} * 2 + 1;
+    std::int64_t row[3] = {sign * Cross(d[1], d[2], px, py), sign * Cross(d[2], d[0], px, py), sign * Cross(d[0], d[1], px, py)};
+    e.stepX[0] = sign * std::int64_t{d[1].y - d[2].y} * 2;
+    e.stepX[1] = sign * std::int64_t{d[2].y - d[0].y} * 2;
+    e.stepX[2] = sign * std::int64_t{d[0].y - d[1].y} * 2;
+    const std::int64_t stepY[3] = {sign * std::int64_t{d[2].x - d[1].x} * 2, sign * std::int64_t{d[0].x - d[2].x} * 2,
+                                   sign * std::int64_t{d[1].x - d[0].x} * 2};
+    // A pixel is inside when each edge function reaches its threshold (1
+    // on an edge the top-left rule leaves out).
+    const std::int64_t least[3] = {TopLeft(d[1], d[2], clockwise) ? 0 : 1, TopLeft(d[2], d[0], clockwise) ? 0 : 1,
+                                   TopLeft(d[0], d[1], clockwise) ? 0 : 1};
+    const int width = right - left;
+    for (int y = top; y < bottom; ++y) {
+        // The span of this row inside all three edges.
+        std::int64_t from = 0, to = width - 1;
+        for (int k = 0; k < 3 && from <= to; ++k) {
+            const std::int64_t step = e.stepX[k], need = least[k] - row[k]; // x * step >= need
+            if (step > 0) {
+                from = std::max(from, CeilDiv(need, step));
+            } else if (step < 0) {
+                to = std::min(to, FloorDiv(-need, -step));
+            } else if (need > 0) {
+                to = -1;
+            }
+        }
+        if (from <= to) {
+            auto* pixels = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) + static_cast<std::ptrdiff_t>(y) * target.pitch) + left;
+            span(pixels, from, to, row[0] + from * e.stepX[0], row[1] + from * e.stepX[1]);
+        }
+        for (int k = 0; k < 3; ++k) {
+            row[k] += stepY[k];
+        }
+    }
+}
+
+} // namespace
+
+bool Draw(const Texels& texture, const SDL_Vertex* triangle, SDL_Surface& target, const SDL_Rect& clip, bool blend) {
+    const auto d = Corners(triangle, target);
+    if (!d || texture.width <= 0 || texture.height <= 0) {
+        return false;
+    }
+    std::array<Point, 3> s{};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const SDL_Vertex& v = triangle[k];
         if (!(v.tex_coord.x >= 0 && v.tex_coord.x <= 1 && v.tex_coord.y >= 0 && v.tex_coord.y <= 1)) {
             return false;
         }
-        d[k] = {static_cast<int>(v.position.x) * 2, static_cast<int>(v.position.y) * 2};
         s[k] = {static_cast<int>(v.tex_coord.x * static_cast<float>(texture.width)),
                 static_cast<int>(v.tex_coord.y * static_cast<float>(texture.height))};
     }
@@ -100,97 +184,77 @@ bool Draw(const Texels& texture, const SDL_Vertex* triangle, SDL_Surface& target
             return false; // SDL would read past the texels
         }
     }
-    std::int64_t area = Cross(d[0], d[1], d[2].x, d[2].y);
-    if (area == 0) {
-        return true; // SDL draws nothing for a flat triangle
-    }
-    const bool clockwise = area > 0;
-    area = std::abs(area);
+    const std::int64_t area = std::abs(Cross((*d)[0], (*d)[1], (*d)[2].x, (*d)[2].y));
     const std::int64_t s2AreaX = std::int64_t{s[2].x} * area, s2AreaY = std::int64_t{s[2].y} * area;
     if (!FitsInt(area) || !FitsInt(s2AreaX) || !FitsInt(s2AreaY)) {
         return false;
     }
-
-    // The bounding box within the target and the clip.
-    const int x0 = std::min({d[0].x, d[1].x, d[2].x}) / 2, x1 = std::max({d[0].x, d[1].x, d[2].x}) / 2;
-    const int y0 = std::min({d[0].y, d[1].y, d[2].y}) / 2, y1 = std::max({d[0].y, d[1].y, d[2].y}) / 2;
-    const int left = std::max({x0, 0, clip.x}), right = std::min({x1, target.w, clip.x + clip.w});
-    const int top = std::max({y0, 0, clip.y}), bottom = std::min({y1, target.h, clip.y + clip.h});
-    if (left >= right || top >= bottom) {
-        return true;
-    }
-
-    const int sign = clockwise ? 1 : -1;
-    // Edge functions at the centre of the box's first pixel, and their steps
-    // per pixel along x and y.
-    const std::int64_t px = std::int64_t{left} * 2 + 1, py = std::int64_t{top} * 2 + 1;
-    std::int64_t row[3] = {sign * Cross(d[1], d[2], px, py), sign * Cross(d[2], d[0], px, py), sign * Cross(d[0], d[1], px, py)};
-    const std::int64_t stepX[3] = {sign * std::int64_t{d[1].y - d[2].y} * 2, sign * std::int64_t{d[2].y - d[0].y} * 2,
-                                   sign * std::int64_t{d[0].y - d[1].y} * 2};
-    const std::int64_t stepY[3] = {sign * std::int64_t{d[2].x - d[1].x} * 2, sign * std::int64_t{d[0].x - d[2].x} * 2,
-                                   sign * std::int64_t{d[1].x - d[0].x} * 2};
-    // A pixel is inside when each edge function reaches its threshold (1
-    // on an edge the top-left rule leaves out).
-    const std::int64_t least[3] = {TopLeft(d[1], d[2], clockwise) ? 0 : 1, TopLeft(d[2], d[0], clockwise) ? 0 : 1,
-                                   TopLeft(d[0], d[1], clockwise) ? 0 : 1};
-    const std::int64_t s20x = s[0].x - s[2].x, s21x = s[1].x - s[2].x, s20y = s[0].y - s[2].y, s21y = s[1].y - s[2].y;
-    const std::int64_t texStepX = stepX[0] * s20x + stepX[1] * s21x, texStepY = stepX[0] * s20y + stepX[1] * s21y;
-
+    const SDL_Color color = triangle[0].color;
     const bool modulateColor = color.r != 255 || color.g != 255 || color.b != 255;
     const bool modulateAlpha = color.a != 255;
-    const int width = right - left;
+    const std::int64_t s20x = s[0].x - s[2].x, s21x = s[1].x - s[2].x, s20y = s[0].y - s[2].y, s21y = s[1].y - s[2].y;
     const auto* texels = texture.pixels.data();
-    for (int y = top; y < bottom; ++y) {
-        // The span of this row inside all three edges.
-        std::int64_t from = 0, to = width - 1;
-        for (int k = 0; k < 3 && from <= to; ++k) {
-            const std::int64_t w = row[k], step = stepX[k], need = least[k] - w; // x * step >= need
-            if (step > 0) {
-                from = std::max(from, CeilDiv(need, step));
-            } else if (step < 0) {
-                to = std::min(to, FloorDiv(-need, -step));
-            } else if (need > 0) {
-                to = -1;
+    const auto stride = static_cast<std::size_t>(texture.width);
+    Edges e;
+    Walk(*d, target, clip, e, [&](std::uint32_t* out, std::int64_t from, std::int64_t to, std::int64_t w0, std::int64_t w1) {
+        const std::int64_t texStepX = e.stepX[0] * s20x + e.stepX[1] * s21x, texStepY = e.stepX[0] * s20y + e.stepX[1] * s21y;
+        Stepped u(w0 * s20x + w1 * s21x + s2AreaX, texStepX, e.area);
+        Stepped v(w0 * s20y + w1 * s21y + s2AreaY, texStepY, e.area);
+        for (std::int64_t x = from; x <= to; ++x, u.Next(), v.Next()) {
+            const std::uint32_t texel = texels[static_cast<std::size_t>(v.q) * stride + static_cast<std::size_t>(u.q)];
+            std::uint32_t sa = texel >> 24, sr = (texel >> 16) & 0xFF, sg = (texel >> 8) & 0xFF, sb = texel & 0xFF;
+            if (modulateColor) {
+                sr = sr * color.r / 255;
+                sg = sg * color.g / 255;
+                sb = sb * color.b / 255;
             }
-        }
-        if (from <= to) {
-            const std::int64_t w0 = row[0] + from * stepX[0], w1 = row[1] + from * stepX[1];
-            Stepped u(w0 * s20x + w1 * s21x + s2AreaX, texStepX, area);
-            Stepped v(w0 * s20y + w1 * s21y + s2AreaY, texStepY, area);
-            auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) + static_cast<std::ptrdiff_t>(y) * target.pitch) + left;
-            for (std::int64_t x = from; x <= to; ++x, u.Next(), v.Next()) {
-                const std::uint32_t texel = texels[static_cast<std::size_t>(v.q) * static_cast<std::size_t>(texture.width) + static_cast<std::size_t>(u.q)];
-                std::uint32_t sa = texel >> 24, sr = (texel >> 16) & 0xFF, sg = (texel >> 8) & 0xFF, sb = texel & 0xFF;
-                if (modulateColor) {
-                    sr = sr * color.r / 255;
-                    sg = sg * color.g / 255;
-                    sb = sb * color.b / 255;
-                }
-                if (modulateAlpha) {
-                    sa = sa * color.a / 255;
-                }
-                std::uint32_t& pixel = out[x];
-                if (blend) {
-                    if (sa == 0) {
-                        continue; // leaves the pixel as it was
-                    }
-                    if (sa < 255) {
-                        sr = sr * sa / 255;
-                        sg = sg * sa / 255;
-                        sb = sb * sa / 255;
-                        const std::uint32_t keep = 255 - sa, p = pixel;
-                        sr += keep * ((p >> 16) & 0xFF) / 255;
-                        sg += keep * ((p >> 8) & 0xFF) / 255;
-                        sb += keep * (p & 0xFF) / 255;
-                        sa += keep * (p >> 24) / 255;
-                    }
-                }
-                pixel = (sa << 24) | (sr << 16) | (sg << 8) | sb;
+            if (modulateAlpha) {
+                sa = sa * color.a / 255;
             }
+            std::uint32_t& pixel = out[x];
+            if (blend) {
+                if (sa == 0) {
+                    continue; // leaves the pixel as it was
+                }
+                if (sa < 255) {
+                    sr = sr * sa / 255;
+                    sg = sg * sa / 255;
+                    sb = sb * sa / 255;
+                    const std::uint32_t keep = 255 - sa, p = pixel;
+                    sr += keep * ((p >> 16) & 0xFF) / 255;
+                    sg += keep * ((p >> 8) & 0xFF) / 255;
+                    sb += keep * (p & 0xFF) / 255;
+                    sa += keep * (p >> 24) / 255;
+                }
+            }
+            pixel = (sa << 24) | (sr << 16) | (sg << 8) | sb;
         }
-        for (int k = 0; k < 3; ++k) {
-            row[k] += stepY[k];
+    });
+    return true;
+}
+
+bool Fill(std::span<const SDL_Vertex> vertices, std::span<const int> indices, SDL_Surface& target, const SDL_Rect& clip) {
+    if (std::ranges::any_of(indices, [&](int i) { return i < 0 || static_cast<std::size_t>(i) >= vertices.size(); })) {
+        return false; // SDL refuses such a draw
+    }
+    const auto corner = [&](std::size_t i) { return &vertices[static_cast<std::size_t>(indices[i])]; };
+    std::vector<std::array<Point, 3>> triangles;
+    triangles.reserve(indices.size() / 3);
+    for (std::size_t i = 0; i + 3 <= indices.size(); i += 3) {
+        const SDL_Vertex triangle[3] = {*corner(i), *corner(i + 1), *corner(i + 2)};
+        const auto d = Corners(triangle, target);
+        if (!d || triangle[0].color.a != 255) {
+            return false;
         }
+        triangles.push_back(*d);
+    }
+    for (std::size_t t = 0; t < triangles.size(); ++t) {
+        const SDL_Color c = corner(t * 3)->color;
+        const std::uint32_t pixel = 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+        Edges e;
+        Walk(triangles[t], target, clip, e, [&](std::uint32_t* out, std::int64_t from, std::int64_t to, std::int64_t, std::int64_t) {
+            std::fill(out + from, out + to + 1, pixel);
+        });
     }
     return true;
 }

@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <span>
 
+#include <SDL2/SDL_render.h>
+
 struct SDL_Rect;
 struct SDL_Surface;
-struct SDL_Vertex;
 
 namespace Corvane::Engine::SoftwareTriangle {
 
@@ -24,5 +25,11 @@ struct Texels {
 // arithmetic, texture coordinates SDL refuses): the caller draws it through
 // SDL then. The target's pixels must hold every draw queued before it.
 bool Draw(const Texels& texture, const SDL_Vertex* triangle, SDL_Surface& target, const SDL_Rect& clip, bool blend);
+
+// The same for untextured triangles (`indices` into `vertices`, in
+// threes), blended, when each is of one colour of full alpha, which SDL
+// blends to that colour itself. Answers false, drawing nothing, when one is
+// not (several colours, some transparency, corners too far).
+bool Fill(std::span<const SDL_Vertex> vertices, std::span<const int> indices, SDL_Surface& target, const SDL_Rect& clip);
 
 } // namespace Corvane::Engine::SoftwareTriangle

@@ -2,6 +2,7 @@
 // software renderer draws for them: compared on random textures, corners,
 // tints, clips and pixels below, blended and copied.
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -111,6 +112,67 @@ TEST(SoftwareTriangle, DrawsTheSamePixelsAsSdlsSoftwareRenderer) {
     EXPECT_GT(drawn, 6 * 60 * 12 * 8 / 10);
 }
 
+TEST(SoftwareTriangle, FillsOpaqueTrianglesAsSdlBlendsThem) {
+    std::mt19937 rng(11);
+    const auto real = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+    const auto byte = [&] { return static_cast<std::uint8_t>(rng() & 0xFF); };
+    struct FillCase {
+        const char* name;
+        bool quads;  // rectangles of two triangles, as images are drawn
+        float reach; // how far corners may lie outside the target
+    };
+    const FillCase cases[] = {{"upright quads", true, 20}, {"quads reaching far past the target", true, 7000},
+                              {"turned triangles", false, 20}};
+    for (const FillCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int round = 0; round < 80; ++round) {
+            Surface sdl, ours;
+            for (int i = 0; i < W * H; ++i) {
+                sdl.pixels()[i] = ours.pixels()[i] = static_cast<std::uint32_t>(rng());
+            }
+            SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdl.surface);
+            ASSERT_NE(renderer, nullptr);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            const SDL_Rect clip{static_cast<int>(rng() % 30) - 5, static_cast<int>(rng() % 30) - 5, 20 + static_cast<int>(rng() % 90),
+                                20 + static_cast<int>(rng() % 70)};
+            SDL_RenderSetClipRect(renderer, &clip);
+            const SDL_Rect whole{0, 0, W, H};
+            SDL_Rect within{};
+            ASSERT_TRUE(SDL_IntersectRect(&clip, &whole, &within));
+            std::vector<SDL_Vertex> vertices;
+            std::vector<int> indices;
+            for (int shape = 0; shape < 4; ++shape) {
+                const SDL_Color color{byte(), byte(), byte(), 255};
+                const int base = static_cast<int>(vertices.size());
+                const auto at = [&] { return SDL_FPoint{real(-c.reach, W + c.reach), real(-c.reach, H + c.reach)}; };
+                if (c.quads) {
+                    const SDL_FPoint a = at(), b = at();
+                    const float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+                    for (const SDL_FPoint p : {SDL_FPoint{x0, y1}, SDL_FPoint{x0, y0}, SDL_FPoint{x1, y0}, SDL_FPoint{x1, y1}}) {
+                        vertices.push_back({p, color, {0, 0}});
+                    }
+                    indices.insert(indices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
+                } else {
+                    for (int k = 0; k < 3; ++k) {
+                        vertices.push_back({at(), color, {0, 0}});
+                        indices.push_back(base + k);
+                    }
+                }
+            }
+            ASSERT_TRUE(SoftwareTriangle::Fill(vertices, indices, *ours.surface, within));
+            SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                               static_cast<int>(indices.size()));
+            SDL_RenderFlush(renderer);
+            SDL_DestroyRenderer(renderer);
+            int differing = 0;
+            for (int i = 0; i < W * H; ++i) {
+                differing += sdl.pixels()[i] != ours.pixels()[i] ? 1 : 0;
+            }
+            ASSERT_EQ(differing, 0) << "round " << round;
+        }
+    }
+}
+
 TEST(SoftwareTriangle, LeavesToSdlWhatItsIntegersCannotHold) {
     const std::vector<std::uint32_t> texels(4, 0xFF808080u);
     const SoftwareTriangle::Texels texture{texels, 2, 2};
@@ -131,6 +193,16 @@ TEST(SoftwareTriangle, LeavesToSdlWhatItsIntegersCannotHold) {
     for (const Refused& r : refused) {
         EXPECT_FALSE(SoftwareTriangle::Draw(texture, r.corners, *target.surface, clip, true)) << r.name;
     }
+    // A fill takes every triangle or none.
+    const SDL_Vertex corners[6] = {{{0, 0}, white, {0, 0}},  {{10, 0}, white, {0, 0}},  {{0, 10}, white, {0, 0}},
+                                   {{0, 0}, SDL_Color{9, 9, 9, 128}, {0, 0}}, {{10, 0}, SDL_Color{9, 9, 9, 128}, {0, 0}},
+                                   {{0, 10}, SDL_Color{9, 9, 9, 128}, {0, 0}}};
+    const int indices[6] = {0, 1, 2, 3, 4, 5};
+    std::fill(target.pixels(), target.pixels() + W * H, 0u);
+    EXPECT_FALSE(SoftwareTriangle::Fill(corners, indices, *target.surface, clip)) << "some transparency";
+    const int outside[3] = {0, 1, 6};
+    EXPECT_FALSE(SoftwareTriangle::Fill(std::span(corners, 3), outside, *target.surface, clip)) << "an index past the vertices";
+    EXPECT_EQ(std::count(target.pixels(), target.pixels() + W * H, 0u), W * H);
 }
 
 } // namespace
