@@ -56,12 +56,10 @@ struct Stepped {
         dr = step - dq * divisor;
     }
     void Next() {
-        q += dq;
         r += dr;
-        if (r >= d) {
-            r -= d;
-            ++q;
-        }
+        const bool carry = r >= d;
+        q += dq + (carry ? 1 : 0);
+        r -= carry ? d : 0;
     }
 };
 
@@ -153,6 +151,54 @@ void Walk(const std::array<Point, 3>& d, SDL_Surface& target, const SDL_Rect& cl
     }
 }
 
+// SDL's per-pixel blend of a texel, tinted by the corners' colour, over a
+// pixel, in its integer steps; each case its own loop.
+struct Shade {
+    SDL_Color color;
+    const std::uint32_t* texels;
+    std::size_t stride;
+
+    template <bool Blend, bool ModulateColor, bool ModulateAlpha>
+    void Span(std::uint32_t* out, std::int64_t from, std::int64_t to, Stepped& u, Stepped& v) const {
+        // Upright sprites read one row of texels along a row of pixels.
+        const bool oneRow = v.dq == 0 && v.dr == 0;
+        const std::uint32_t* row = texels + static_cast<std::size_t>(v.q) * stride;
+        for (std::int64_t x = from; x <= to; ++x) {
+            const std::uint32_t texel = oneRow ? row[u.q] : texels[static_cast<std::size_t>(v.q) * stride + static_cast<std::size_t>(u.q)];
+            u.Next();
+            if (!oneRow) {
+                v.Next();
+            }
+            std::uint32_t sa = texel >> 24, sr = (texel >> 16) & 0xFF, sg = (texel >> 8) & 0xFF, sb = texel & 0xFF;
+            if constexpr (ModulateColor) {
+                sr = sr * color.r / 255;
+                sg = sg * color.g / 255;
+                sb = sb * color.b / 255;
+            }
+            if constexpr (ModulateAlpha) {
+                sa = sa * color.a / 255;
+            }
+            std::uint32_t& pixel = out[x];
+            if constexpr (Blend) {
+                if (sa == 0) {
+                    continue; // leaves the pixel as it was
+                }
+                if (sa < 255) {
+                    sr = sr * sa / 255;
+                    sg = sg * sa / 255;
+                    sb = sb * sa / 255;
+                    const std::uint32_t keep = 255 - sa, p = pixel;
+                    sr += keep * ((p >> 16) & 0xFF) / 255;
+                    sg += keep * ((p >> 8) & 0xFF) / 255;
+                    sb += keep * (p & 0xFF) / 255;
+                    sa += keep * (p >> 24) / 255;
+                }
+            }
+            pixel = (sa << 24) | (sr << 16) | (sg << 8) | sb;
+        }
+    }
+};
+
 } // namespace
 
 bool Draw(const Texels& texture, const SDL_Vertex* triangle, SDL_Surface& target, const SDL_Rect& clip, bool blend) {
@@ -193,41 +239,22 @@ bool Draw(const Texels& texture, const SDL_Vertex* triangle, SDL_Surface& target
     const bool modulateColor = color.r != 255 || color.g != 255 || color.b != 255;
     const bool modulateAlpha = color.a != 255;
     const std::int64_t s20x = s[0].x - s[2].x, s21x = s[1].x - s[2].x, s20y = s[0].y - s[2].y, s21y = s[1].y - s[2].y;
-    const auto* texels = texture.pixels.data();
-    const auto stride = static_cast<std::size_t>(texture.width);
+    const Shade shade{color, texture.pixels.data(), static_cast<std::size_t>(texture.width)};
     Edges e;
     Walk(*d, target, clip, e, [&](std::uint32_t* out, std::int64_t from, std::int64_t to, std::int64_t w0, std::int64_t w1) {
         const std::int64_t texStepX = e.stepX[0] * s20x + e.stepX[1] * s21x, texStepY = e.stepX[0] * s20y + e.stepX[1] * s21y;
         Stepped u(w0 * s20x + w1 * s21x + s2AreaX, texStepX, e.area);
         Stepped v(w0 * s20y + w1 * s21y + s2AreaY, texStepY, e.area);
-        for (std::int64_t x = from; x <= to; ++x, u.Next(), v.Next()) {
-            const std::uint32_t texel = texels[static_cast<std::size_t>(v.q) * stride + static_cast<std::size_t>(u.q)];
-            std::uint32_t sa = texel >> 24, sr = (texel >> 16) & 0xFF, sg = (texel >> 8) & 0xFF, sb = texel & 0xFF;
-            if (modulateColor) {
-                sr = sr * color.r / 255;
-                sg = sg * color.g / 255;
-                sb = sb * color.b / 255;
-            }
-            if (modulateAlpha) {
-                sa = sa * color.a / 255;
-            }
-            std::uint32_t& pixel = out[x];
-            if (blend) {
-                if (sa == 0) {
-                    continue; // leaves the pixel as it was
-                }
-                if (sa < 255) {
-                    sr = sr * sa / 255;
-                    sg = sg * sa / 255;
-                    sb = sb * sa / 255;
-                    const std::uint32_t keep = 255 - sa, p = pixel;
-                    sr += keep * ((p >> 16) & 0xFF) / 255;
-                    sg += keep * ((p >> 8) & 0xFF) / 255;
-                    sb += keep * (p & 0xFF) / 255;
-                    sa += keep * (p >> 24) / 255;
-                }
-            }
-            pixel = (sa << 24) | (sr << 16) | (sg << 8) | sb;
+        const int kind = (blend ? 4 : 0) | (modulateColor ? 2 : 0) | (modulateAlpha ? 1 : 0);
+        switch (kind) {
+        case 0: shade.Span<false, false, false>(out, from, to, u, v); break;
+        case 1: shade.Span<false, false, true>(out, from, to, u, v); break;
+        case 2: shade.Span<false, true, false>(out, from, to, u, v); break;
+        case 3: shade.Span<false, true, true>(out, from, to, u, v); break;
+        case 4: shade.Span<true, false, false>(out, from, to, u, v); break;
+        case 5: shade.Span<true, false, true>(out, from, to, u, v); break;
+        case 6: shade.Span<true, true, false>(out, from, to, u, v); break;
+        default: shade.Span<true, true, true>(out, from, to, u, v); break;
         }
     });
     return true;
