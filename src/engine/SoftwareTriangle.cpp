@@ -22,16 +22,12 @@ namespace Corvane::Engine::SoftwareTriangle {
 
 namespace {
 
-// SDL's int products overflow past these; such triangles stay with SDL.
-constexpr float Far = 8000.0f;
+// SDL holds corners in ints, doubled: farther ones stay with SDL.
+constexpr float Far = 1 << 28;
 
 struct Point {
     int x, y;
 };
-
-std::int64_t Cross(Point a, Point b, std::int64_t cx, std::int64_t cy) {
-    return std::int64_t{b.x - a.x} * (cy - a.y) - std::int64_t{b.y - a.y} * (cx - a.x);
-}
 
 bool TopLeft(Point a, Point b, bool clockwise) {
     if (clockwise) {
@@ -88,51 +84,91 @@ std::optional<std::array<Point, 3>> Corners(const SDL_Vertex* triangle, SDL_Surf
     return d;
 }
 
-// Calls span(row, first, last, w0, w1) for each row of pixels of the
-// triangle within the target and `clip`: `row` the row's pixels from the
-// box's left edge, [first, last] the pixels inside, w0 and w1 the first
-// one's edge functions of corners 0 and 1, which step by e.stepX[0] and
-// e.stepX[1] per pixel; e.area is their sum with the third's.
+// A triangle's edge functions over its box within the target and a clip,
+// as SDL sets them up; null when SDL's int arithmetic would overflow on
+// them (its pixels are then SDL's own business).
 struct Edges {
+    bool empty = true; // flat, or no pixel of its box within the clip
     std::int64_t area = 0;
-    std::int64_t stepX[3]{};
+    int left = 0, top = 0, right = 0, bottom = 0;
+    std::int64_t row[3]{}, stepX[3]{}, stepY[3]{}, least[3]{};
 };
-template <typename Span>
-void Walk(const std::array<Point, 3>& d, SDL_Surface& target, const SDL_Rect& clip, Edges& e, const Span& span) {
-    const std::int64_t area = Cross(d[0], d[1], d[2].x, d[2].y);
-    if (area == 0) {
-        return; // SDL draws nothing for a flat triangle
+std::optional<Edges> Prepare(const std::array<Point, 3>& d, const SDL_Surface& target, const SDL_Rect& clip) {
+    // Each product SDL forms, and what it sums them to, must fit its ints.
+    const auto cross = [](Point a, Point b, std::int64_t cx, std::int64_t cy) -> std::optional<std::int64_t> {
+        const std::int64_t p = std::int64_t{b.x - a.x} * (cy - a.y), q = std::int64_t{b.y - a.y} * (cx - a.x);
+        if (!FitsInt(p) || !FitsInt(q) || !FitsInt(p - q)) {
+            return std::nullopt;
+        }
+        return p - q;
+    };
+    Edges e;
+    const auto area = cross(d[0], d[1], d[2].x, d[2].y);
+    if (!area) {
+        return std::nullopt;
     }
-    const bool clockwise = area > 0;
-    e.area = std::abs(area);
+    if (*area == 0) {
+        return e; // SDL draws nothing for a flat triangle
+    }
+    const bool clockwise = *area > 0;
+    e.area = std::abs(*area);
     const int sign = clockwise ? 1 : -1;
     // The bounding box within the target and the clip.
     const int x0 = std::min({d[0].x, d[1].x, d[2].x}) / 2, x1 = std::max({d[0].x, d[1].x, d[2].x}) / 2;
     const int y0 = std::min({d[0].y, d[1].y, d[2].y}) / 2, y1 = std::max({d[0].y, d[1].y, d[2].y}) / 2;
-    const int left = std::max({x0, 0, clip.x}), right = std::min({x1, target.w, clip.x + clip.w});
-    const int top = std::max({y0, 0, clip.y}), bottom = std::min({y1, target.h, clip.y + clip.h});
-    if (left >= right || top >= bottom) {
-        return;
+    e.left = std::max({x0, 0, clip.x}), e.right = std::min({x1, target.w, clip.x + clip.w});
+    e.top = std::max({y0, 0, clip.y}), e.bottom = std::min({y1, target.h, clip.y + clip.h});
+    if (e.left >= e.right || e.top >= e.bottom) {
+        return e;
     }
-    // Edge functions at the centre of the box's first pixel, and their steps
-    // per pixel along x and y.
-    const std::int64_t px = std::int64_t{left} * 2 + 1, py = std::int64_t{top} * 2 + 1;
-    std::int64_t row[3] = {sign * Cross(d[1], d[2], px, py), sign * Cross(d[2], d[0], px, py), sign * Cross(d[0], d[1], px, py)};
+    // Edge functions at pixel centres: SDL starts at the box's first and
+    // steps them to one past its last along each axis.
+    const auto edges = [&](int x, int y) -> std::optional<std::array<std::int64_t, 3>> {
+        const std::int64_t px = std::int64_t{x} * 2 + 1, py = std::int64_t{y} * 2 + 1;
+        const auto a = cross(d[1], d[2], px, py), b = cross(d[2], d[0], px, py), c = cross(d[0], d[1], px, py);
+        if (!a || !b || !c) {
+            return std::nullopt;
+        }
+        return std::array<std::int64_t, 3>{sign * *a, sign * *b, sign * *c};
+    };
+    const auto start = edges(e.left, e.top);
+    if (!start || !edges(e.right, e.top) || !edges(e.left, e.bottom) || !edges(e.right, e.bottom)) {
+        return std::nullopt;
+    }
+    for (std::size_t k = 0; k < 3; ++k) {
+        e.row[k] = (*start)[k];
+    }
     e.stepX[0] = sign * std::int64_t{d[1].y - d[2].y} * 2;
     e.stepX[1] = sign * std::int64_t{d[2].y - d[0].y} * 2;
     e.stepX[2] = sign * std::int64_t{d[0].y - d[1].y} * 2;
-    const std::int64_t stepY[3] = {sign * std::int64_t{d[2].x - d[1].x} * 2, sign * std::int64_t{d[0].x - d[2].x} * 2,
-                                   sign * std::int64_t{d[1].x - d[0].x} * 2};
+    e.stepY[0] = sign * std::int64_t{d[2].x - d[1].x} * 2;
+    e.stepY[1] = sign * std::int64_t{d[0].x - d[2].x} * 2;
+    e.stepY[2] = sign * std::int64_t{d[1].x - d[0].x} * 2;
     // A pixel is inside when each edge function reaches its threshold (1
     // on an edge the top-left rule leaves out).
-    const std::int64_t least[3] = {TopLeft(d[1], d[2], clockwise) ? 0 : 1, TopLeft(d[2], d[0], clockwise) ? 0 : 1,
-                                   TopLeft(d[0], d[1], clockwise) ? 0 : 1};
-    const int width = right - left;
-    for (int y = top; y < bottom; ++y) {
+    e.least[0] = TopLeft(d[1], d[2], clockwise) ? 0 : 1;
+    e.least[1] = TopLeft(d[2], d[0], clockwise) ? 0 : 1;
+    e.least[2] = TopLeft(d[0], d[1], clockwise) ? 0 : 1;
+    e.empty = false;
+    return e;
+}
+
+// Calls span(row, first, last, w0, w1) for each row of pixels of the
+// triangle: `row` the row's pixels from the box's left edge, [first, last]
+// the pixels inside, w0 and w1 the first one's edge functions of corners 0
+// and 1, which step by e.stepX[0] and e.stepX[1] per pixel.
+template <typename Span>
+void Walk(const Edges& e, SDL_Surface& target, const Span& span) {
+    if (e.empty) {
+        return;
+    }
+    std::int64_t row[3] = {e.row[0], e.row[1], e.row[2]};
+    const int width = e.right - e.left;
+    for (int y = e.top; y < e.bottom; ++y) {
         // The span of this row inside all three edges.
         std::int64_t from = 0, to = width - 1;
         for (int k = 0; k < 3 && from <= to; ++k) {
-            const std::int64_t step = e.stepX[k], need = least[k] - row[k]; // x * step >= need
+            const std::int64_t step = e.stepX[k], need = e.least[k] - row[k]; // x * step >= need
             if (step > 0) {
                 from = std::max(from, CeilDiv(need, step));
             } else if (step < 0) {
@@ -142,11 +178,11 @@ void Walk(const std::array<Point, 3>& d, SDL_Surface& target, const SDL_Rect& cl
             }
         }
         if (from <= to) {
-            auto* pixels = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) + static_cast<std::ptrdiff_t>(y) * target.pitch) + left;
+            auto* pixels = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) + static_cast<std::ptrdiff_t>(y) * target.pitch) + e.left;
             span(pixels, from, to, row[0] + from * e.stepX[0], row[1] + from * e.stepX[1]);
         }
         for (int k = 0; k < 3; ++k) {
-            row[k] += stepY[k];
+            row[k] += e.stepY[k];
         }
     }
 }
@@ -230,9 +266,13 @@ bool Draw(const Texels& texture, const SDL_Vertex* triangle, SDL_Surface& target
             return false; // SDL would read past the texels
         }
     }
-    const std::int64_t area = std::abs(Cross((*d)[0], (*d)[1], (*d)[2].x, (*d)[2].y));
-    const std::int64_t s2AreaX = std::int64_t{s[2].x} * area, s2AreaY = std::int64_t{s[2].y} * area;
-    if (!FitsInt(area) || !FitsInt(s2AreaX) || !FitsInt(s2AreaY)) {
+    const std::optional<Edges> edges = Prepare(*d, target, clip);
+    if (!edges) {
+        return false;
+    }
+    const Edges& e = *edges;
+    const std::int64_t s2AreaX = std::int64_t{s[2].x} * e.area, s2AreaY = std::int64_t{s[2].y} * e.area;
+    if (!FitsInt(s2AreaX) || !FitsInt(s2AreaY)) {
         return false;
     }
     const SDL_Color color = triangle[0].color;
@@ -240,8 +280,7 @@ bool Draw(const Texels& texture, const SDL_Vertex* triangle, SDL_Surface& target
     const bool modulateAlpha = color.a != 255;
     const std::int64_t s20x = s[0].x - s[2].x, s21x = s[1].x - s[2].x, s20y = s[0].y - s[2].y, s21y = s[1].y - s[2].y;
     const Shade shade{color, texture.pixels.data(), static_cast<std::size_t>(texture.width)};
-    Edges e;
-    Walk(*d, target, clip, e, [&](std::uint32_t* out, std::int64_t from, std::int64_t to, std::int64_t w0, std::int64_t w1) {
+    Walk(e, target, [&](std::uint32_t* out, std::int64_t from, std::int64_t to, std::int64_t w0, std::int64_t w1) {
         const std::int64_t texStepX = e.stepX[0] * s20x + e.stepX[1] * s21x, texStepY = e.stepX[0] * s20y + e.stepX[1] * s21y;
         Stepped u(w0 * s20x + w1 * s21x + s2AreaX, texStepX, e.area);
         Stepped v(w0 * s20y + w1 * s21y + s2AreaY, texStepY, e.area);
@@ -265,21 +304,21 @@ bool Fill(std::span<const SDL_Vertex> vertices, std::span<const int> indices, SD
         return false; // SDL refuses such a draw
     }
     const auto corner = [&](std::size_t i) { return &vertices[static_cast<std::size_t>(indices[i])]; };
-    std::vector<std::array<Point, 3>> triangles;
+    std::vector<Edges> triangles;
     triangles.reserve(indices.size() / 3);
     for (std::size_t i = 0; i + 3 <= indices.size(); i += 3) {
         const SDL_Vertex triangle[3] = {*corner(i), *corner(i + 1), *corner(i + 2)};
         const auto d = Corners(triangle, target);
-        if (!d || triangle[0].color.a != 255) {
+        const auto edges = d ? Prepare(*d, target, clip) : std::nullopt;
+        if (!edges || triangle[0].color.a != 255) {
             return false;
         }
-        triangles.push_back(*d);
+        triangles.push_back(*edges);
     }
     for (std::size_t t = 0; t < triangles.size(); ++t) {
         const SDL_Color c = corner(t * 3)->color;
         const std::uint32_t pixel = 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
-        Edges e;
-        Walk(triangles[t], target, clip, e, [&](std::uint32_t* out, std::int64_t from, std::int64_t to, std::int64_t, std::int64_t) {
+        Walk(triangles[t], target, [&](std::uint32_t* out, std::int64_t from, std::int64_t to, std::int64_t, std::int64_t) {
             std::fill(out + from, out + to + 1, pixel);
         });
     }

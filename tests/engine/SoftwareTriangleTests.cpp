@@ -118,11 +118,13 @@ TEST(SoftwareTriangle, FillsOpaqueTrianglesAsSdlBlendsThem) {
     const auto byte = [&] { return static_cast<std::uint8_t>(rng() & 0xFF); };
     struct FillCase {
         const char* name;
-        bool quads;  // rectangles of two triangles, as images are drawn
-        float reach; // how far corners may lie outside the target
+        bool quads;          // rectangles of two triangles, as images are drawn
+        float reach, reachY; // how far corners may lie outside the target
     };
-    const FillCase cases[] = {{"upright quads", true, 20}, {"quads reaching far past the target", true, 7000},
-                              {"turned triangles", false, 20}};
+    const FillCase cases[] = {{"upright quads", true, 20, 20},
+                              {"quads reaching far past the target", true, 10000, 10000},
+                              {"a long board's quads, far above and below", true, 20, 30000},
+                              {"turned triangles", false, 20, 20}};
     for (const FillCase& c : cases) {
         SCOPED_TRACE(c.name);
         for (int round = 0; round < 80; ++round) {
@@ -144,7 +146,7 @@ TEST(SoftwareTriangle, FillsOpaqueTrianglesAsSdlBlendsThem) {
             for (int shape = 0; shape < 4; ++shape) {
                 const SDL_Color color{byte(), byte(), byte(), 255};
                 const int base = static_cast<int>(vertices.size());
-                const auto at = [&] { return SDL_FPoint{real(-c.reach, W + c.reach), real(-c.reach, H + c.reach)}; };
+                const auto at = [&] { return SDL_FPoint{real(-c.reach, W + c.reach), real(-c.reachY, H + c.reachY)}; };
                 if (c.quads) {
                     const SDL_FPoint a = at(), b = at();
                     const float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
@@ -184,7 +186,9 @@ TEST(SoftwareTriangle, LeavesToSdlWhatItsIntegersCannotHold) {
         SDL_Vertex corners[3];
     };
     const Refused refused[] = {
-        {"far corners", {{{-1e7f, 0}, white, {0, 0}}, {{10, 10}, white, {0.5f, 0}}, {{0, 10}, white, {0, 0.5f}}}},
+        {"far corners", {{{-1e9f, 0}, white, {0, 0}}, {{10, 10}, white, {0.5f, 0}}, {{0, 10}, white, {0, 0.5f}}}},
+        {"corners whose products overflow SDL's ints",
+         {{{-40000, -40000}, white, {0, 0}}, {{40000, -40000}, white, {0.5f, 0}}, {{-40000, 40000}, white, {0, 0.5f}}}},
         {"every corner on the texture's far edge", {{{0, 0}, white, {1, 0}}, {{10, 10}, white, {1, 0}}, {{0, 10}, white, {1, 0.5f}}}},
         {"a texture coordinate below 0", {{{0, 0}, white, {-0.1f, 0}}, {{10, 10}, white, {0.5f, 0}}, {{0, 10}, white, {0, 0.5f}}}},
         {"corners of several colours",
