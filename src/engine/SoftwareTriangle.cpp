@@ -310,16 +310,33 @@ bool Fill(std::span<const SDL_Vertex> vertices, std::span<const int> indices, SD
         const SDL_Vertex triangle[3] = {*corner(i), *corner(i + 1), *corner(i + 2)};
         const auto d = Corners(triangle, target);
         const auto edges = d ? Prepare(*d, target, clip) : std::nullopt;
-        if (!edges || triangle[0].color.a != 255) {
+        if (!edges) {
             return false;
         }
         triangles.push_back(*edges);
     }
     for (std::size_t t = 0; t < triangles.size(); ++t) {
         const SDL_Color c = corner(t * 3)->color;
-        const std::uint32_t pixel = 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+        const std::uint32_t a = c.a, keep = 255 - a;
+        if (a == 0) {
+            continue; // leaves every pixel as it was
+        }
+        const std::uint32_t pixel = (a << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+        // SDL draws the triangle into a scratch surface and blends that
+        // over the target with its MMX blitter's arithmetic: each channel
+        // (s * a >> 8) + (d * (255 - a) >> 8), alpha taken as 255 for
+        // the alpha channel itself.
+        const std::uint32_t r = c.r * a >> 8, g = c.g * a >> 8, b = c.b * a >> 8, alpha = a * 255 >> 8;
         Walk(triangles[t], target, [&](std::uint32_t* out, std::int64_t from, std::int64_t to, std::int64_t, std::int64_t) {
-            std::fill(out + from, out + to + 1, pixel);
+            if (a == 255) {
+                std::fill(out + from, out + to + 1, pixel);
+                return;
+            }
+            for (std::int64_t x = from; x <= to; ++x) {
+                const std::uint32_t p = out[x];
+                out[x] = ((alpha + ((p >> 24) * keep >> 8)) << 24) | ((r + (((p >> 16) & 0xFF) * keep >> 8)) << 16) |
+                         ((g + (((p >> 8) & 0xFF) * keep >> 8)) << 8) | (b + ((p & 0xFF) * keep >> 8));
+            }
         });
     }
     return true;

@@ -27,9 +27,8 @@ struct Texels {
 bool Draw(const Texels& texture, const SDL_Vertex* triangle, SDL_Surface& target, const SDL_Rect& clip, bool blend);
 
 // The same for untextured triangles (`indices` into `vertices`, in
-// threes), blended, when each is of one colour of full alpha, which SDL
-// blends to that colour itself. Answers false, drawing nothing, when one is
-// not (several colours, some transparency, corners too far).
+// threes), blended, when each is of one colour. Answers false, drawing
+// nothing, when one is not (several colours, corners too far).
 bool Fill(std::span<const SDL_Vertex> vertices, std::span<const int> indices, SDL_Surface& target, const SDL_Rect& clip);
 
 } // namespace Corvane::Engine::SoftwareTriangle

@@ -112,7 +112,7 @@ TEST(SoftwareTriangle, DrawsTheSamePixelsAsSdlsSoftwareRenderer) {
     EXPECT_GT(drawn, 6 * 60 * 12 * 8 / 10);
 }
 
-TEST(SoftwareTriangle, FillsOpaqueTrianglesAsSdlBlendsThem) {
+TEST(SoftwareTriangle, FillsTrianglesOfOneColourAsSdlBlendsThem) {
     std::mt19937 rng(11);
     const auto real = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
     const auto byte = [&] { return static_cast<std::uint8_t>(rng() & 0xFF); };
@@ -144,7 +144,8 @@ TEST(SoftwareTriangle, FillsOpaqueTrianglesAsSdlBlendsThem) {
             std::vector<SDL_Vertex> vertices;
             std::vector<int> indices;
             for (int shape = 0; shape < 4; ++shape) {
-                const SDL_Color color{byte(), byte(), byte(), 255};
+                const std::uint8_t alphas[] = {255, 0, 1, 254, byte()};
+                const SDL_Color color{byte(), byte(), byte(), alphas[rng() % 5]};
                 const int base = static_cast<int>(vertices.size());
                 const auto at = [&] { return SDL_FPoint{real(-c.reach, W + c.reach), real(-c.reachY, H + c.reachY)}; };
                 if (c.quads) {
@@ -199,11 +200,11 @@ TEST(SoftwareTriangle, LeavesToSdlWhatItsIntegersCannotHold) {
     }
     // A fill takes every triangle or none.
     const SDL_Vertex corners[6] = {{{0, 0}, white, {0, 0}},  {{10, 0}, white, {0, 0}},  {{0, 10}, white, {0, 0}},
-                                   {{0, 0}, SDL_Color{9, 9, 9, 128}, {0, 0}}, {{10, 0}, SDL_Color{9, 9, 9, 128}, {0, 0}},
+                                   {{0, 0}, SDL_Color{9, 9, 9, 128}, {0, 0}}, {{10, 0}, white, {0, 0}},
                                    {{0, 10}, SDL_Color{9, 9, 9, 128}, {0, 0}}};
     const int indices[6] = {0, 1, 2, 3, 4, 5};
     std::fill(target.pixels(), target.pixels() + W * H, 0u);
-    EXPECT_FALSE(SoftwareTriangle::Fill(corners, indices, *target.surface, clip)) << "some transparency";
+    EXPECT_FALSE(SoftwareTriangle::Fill(corners, indices, *target.surface, clip)) << "corners of several colours";
     const int outside[3] = {0, 1, 6};
     EXPECT_FALSE(SoftwareTriangle::Fill(std::span(corners, 3), outside, *target.surface, clip)) << "an index past the vertices";
     EXPECT_EQ(std::count(target.pixels(), target.pixels() + W * H, 0u), W * H);
