@@ -23,6 +23,14 @@ struct Surface {
     std::uint32_t* pixels() const { return static_cast<std::uint32_t*>(surface->pixels); }
 };
 
+int Differing(const Surface& a, const Surface& b) {
+    int differing = 0;
+    for (int i = 0; i < W * H; ++i) {
+        differing += a.pixels()[i] != b.pixels()[i] ? 1 : 0;
+    }
+    return differing;
+}
+
 struct Case {
     const char* name;
     bool upright;     // a sprite's half, corners on a grid of whole texels
@@ -101,11 +109,7 @@ TEST(SoftwareTriangle, DrawsTheSamePixelsAsSdlsSoftwareRenderer) {
             }
             SDL_DestroyTexture(texture);
             SDL_DestroyRenderer(renderer);
-            int differing = 0;
-            for (int i = 0; i < W * H; ++i) {
-                differing += sdl.pixels()[i] != ours.pixels()[i] ? 1 : 0;
-            }
-            ASSERT_EQ(differing, 0) << "round " << round;
+            ASSERT_EQ(Differing(sdl, ours), 0) << "round " << round;
         }
     }
     // Nearly every triangle is taken.
@@ -167,11 +171,7 @@ TEST(SoftwareTriangle, FillsTrianglesOfOneColourAsSdlBlendsThem) {
                                static_cast<int>(indices.size()));
             SDL_RenderFlush(renderer);
             SDL_DestroyRenderer(renderer);
-            int differing = 0;
-            for (int i = 0; i < W * H; ++i) {
-                differing += sdl.pixels()[i] != ours.pixels()[i] ? 1 : 0;
-            }
-            ASSERT_EQ(differing, 0) << "round " << round;
+            ASSERT_EQ(Differing(sdl, ours), 0) << "round " << round;
         }
     }
 }
