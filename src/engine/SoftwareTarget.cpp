@@ -125,6 +125,9 @@ struct SoftwareTarget::Banded {
     double balanceAfter = 0;
 
     void RunBand(int index) const;
+    // Draws an untextured draw command in a band (`queued`: SDL holds draws
+    // of the band not yet in its pixels).
+    void Plain(const Band& band, const Command& c, const std::optional<PixelRect>& clip, bool& queued) const;
     // Moves the bands' edges so that each gets about the same share of what
     // the last large run cost: the rows of a screen are not equally busy.
     // Any split draws the same pixels.
@@ -240,6 +243,30 @@ bool MayTouch(float top, float bottom, const PixelRect& rows) {
 }
 } // namespace
 
+void SoftwareTarget::Banded::Plain(const Band& band, const Command& c, const std::optional<PixelRect>& clip, bool& queued) const {
+    SDL_Renderer* r = band.renderer;
+    const SDL_Vertex* v = vertices.data() + c.firstVertex;
+    float top = v[0].position.y, bottom = top;
+    bool numbers = true;
+    for (std::uint32_t k = 0; k < c.vertexCount; ++k) {
+        const float y = v[k].position.y;
+        numbers = numbers && y == y;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    if (!numbers || MayTouch(top, bottom, band.rows)) {
+        const std::span<const int> corners(indices.data() + c.firstIndex, c.indexCount);
+        if (queued) {
+            SDL_RenderFlush(r); // SDL's earlier draws come first
+            queued = false;
+        }
+        if (!SoftwareTriangle::Fill({v, c.vertexCount}, corners, *band.view, *BandClip(clip, band.rows))) {
+            SDL_RenderGeometry(r, nullptr, v, static_cast<int>(c.vertexCount), corners.data(), static_cast<int>(corners.size()));
+            queued = true;
+        }
+    }
+}
+
 void SoftwareTarget::Banded::RunBand(int index) const {
     const double start = ThreadSeconds();
     const Band& band = bands[static_cast<std::size_t>(index)];
@@ -335,25 +362,7 @@ void SoftwareTarget::Banded::RunBand(int index) const {
                 }
                 break;
             }
-            float top = v[0].position.y, bottom = top;
-            bool numbers = true;
-            for (std::uint32_t k = 0; k < c.vertexCount; ++k) {
-                const float y = v[k].position.y;
-                numbers = numbers && y == y;
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-            if (!numbers || MayTouch(top, bottom, band.rows)) {
-                const std::span<const int> corners(indices.data() + c.firstIndex, c.indexCount);
-                if (queued) {
-                    SDL_RenderFlush(r); // SDL's earlier draws come first
-                    queued = false;
-                }
-                if (!SoftwareTriangle::Fill({v, c.vertexCount}, corners, *band.view, *BandClip(clip, band.rows))) {
-                    SDL_RenderGeometry(r, nullptr, v, static_cast<int>(c.vertexCount), corners.data(), static_cast<int>(corners.size()));
-                    queued = true;
-                }
-            }
+            Plain(band, c, clip, queued);
             break;
         }
         }

@@ -304,6 +304,30 @@ bool Fill(std::span<const SDL_Vertex> vertices, std::span<const int> indices, SD
         return false; // SDL refuses such a draw
     }
     const auto corner = [&](std::size_t i) { return &vertices[static_cast<std::size_t>(indices[i])]; };
+    // SDL draws two triangles in a row that share two corners and make a
+    // rectangle as a rectangle fill, which covers other pixels; only the
+    // rectangles of images drawn upright (corners bottom-left, top-left,
+    // top-right, bottom-right, in two triangles 0 1 2 and 2 3 0) come out
+    // as their triangles do.
+    for (std::size_t i = 3; i + 3 <= indices.size(); i += 3) {
+        int shared = 0;
+        for (std::size_t a = i - 3; a < i; ++a) {
+            shared += (indices[a] == indices[i] || indices[a] == indices[i + 1] || indices[a] == indices[i + 2]) ? 1 : 0;
+        }
+        if (shared != 2) {
+            continue;
+        }
+        const int k = indices[i - 3];
+        const bool upright = indices[i - 2] == k + 1 && indices[i - 1] == k + 2 && indices[i] == k + 2 && indices[i + 1] == k + 3 &&
+                             indices[i + 2] == k && static_cast<std::size_t>(k) + 3 < vertices.size();
+        if (!upright) {
+            return false;
+        }
+        const SDL_FPoint a = corner(i - 3)->position, b = corner(i - 2)->position, c = corner(i - 1)->position, d = corner(i + 1)->position;
+        if (!(a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y && a.y > b.y && c.x > b.x)) {
+            return false;
+        }
+    }
     std::vector<Edges> triangles;
     triangles.reserve(indices.size() / 3);
     for (std::size_t i = 0; i + 3 <= indices.size(); i += 3) {

@@ -124,11 +124,13 @@ TEST(SoftwareTriangle, FillsTrianglesOfOneColourAsSdlBlendsThem) {
         const char* name;
         bool quads;          // rectangles of two triangles, as images are drawn
         float reach, reachY; // how far corners may lie outside the target
+        bool mirrored;       // the quads' corners right to left, as a mirrored window gives them
     };
-    const FillCase cases[] = {{"upright quads", true, 20, 20},
-                              {"quads reaching far past the target", true, 10000, 10000},
-                              {"a long board's quads, far above and below", true, 20, 30000},
-                              {"turned triangles", false, 20, 20}};
+    const FillCase cases[] = {{"upright quads", true, 20, 20, false},
+                              {"quads reaching far past the target", true, 10000, 10000, false},
+                              {"a long board's quads, far above and below", true, 20, 30000, false},
+                              {"mirrored quads", true, 20, 20, true},
+                              {"turned triangles", false, 20, 20, false}};
     for (const FillCase& c : cases) {
         SCOPED_TRACE(c.name);
         for (int round = 0; round < 80; ++round) {
@@ -155,7 +157,8 @@ TEST(SoftwareTriangle, FillsTrianglesOfOneColourAsSdlBlendsThem) {
                 if (c.quads) {
                     const SDL_FPoint a = at(), b = at();
                     const float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
-                    for (const SDL_FPoint p : {SDL_FPoint{x0, y1}, SDL_FPoint{x0, y0}, SDL_FPoint{x1, y0}, SDL_FPoint{x1, y1}}) {
+                    const float left = c.mirrored ? x1 : x0, right = c.mirrored ? x0 : x1;
+                    for (const SDL_FPoint p : {SDL_FPoint{left, y1}, SDL_FPoint{left, y0}, SDL_FPoint{right, y0}, SDL_FPoint{right, y1}}) {
                         vertices.push_back({p, color, {0, 0}});
                     }
                     indices.insert(indices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
@@ -166,7 +169,13 @@ TEST(SoftwareTriangle, FillsTrianglesOfOneColourAsSdlBlendsThem) {
                     }
                 }
             }
-            ASSERT_TRUE(SoftwareTriangle::Fill(vertices, indices, *ours.surface, within));
+            // SDL turns a mirrored quad into a rectangle fill: such are left to it.
+            if (!SoftwareTriangle::Fill(vertices, indices, *ours.surface, within)) {
+                ASSERT_TRUE(c.mirrored);
+                SDL_DestroyRenderer(renderer);
+                continue;
+            }
+            ASSERT_FALSE(c.mirrored);
             SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                                static_cast<int>(indices.size()));
             SDL_RenderFlush(renderer);
