@@ -304,9 +304,9 @@ bool Fill(std::span<const SDL_Vertex> vertices, std::span<const int> indices, SD
         return false; // SDL refuses such a draw
     }
     const auto corner = [&](std::size_t i) { return &vertices[static_cast<std::size_t>(indices[i])]; };
-    // SDL draws two triangles in a row that share two corners and make a
-    // rectangle as a rectangle fill, which covers other pixels; only the
-    // rectangles of images drawn upright (corners bottom-left, top-left,
+    // SDL draws two triangles in a row that share two corners and make an
+    // upright rectangle as a rectangle fill, which covers other pixels; only
+    // the rectangles of images drawn upright (corners bottom-left, top-left,
     // top-right, bottom-right, in two triangles 0 1 2 and 2 3 0) come out
     // as their triangles do.
     for (std::size_t i = 3; i + 3 <= indices.size(); i += 3) {
@@ -315,6 +315,20 @@ bool Fill(std::span<const SDL_Vertex> vertices, std::span<const int> indices, SD
             shared += (indices[a] == indices[i] || indices[a] == indices[i + 1] || indices[a] == indices[i + 2]) ? 1 : 0;
         }
         if (shared != 2) {
+            continue;
+        }
+        // Only corners on two columns and two rows make a rectangle.
+        std::vector<float> xs, ys;
+        for (std::size_t a = i - 3; a < i + 3; ++a) {
+            const SDL_FPoint p = corner(a)->position;
+            if (std::ranges::find(xs, p.x) == xs.end()) {
+                xs.push_back(p.x);
+            }
+            if (std::ranges::find(ys, p.y) == ys.end()) {
+                ys.push_back(p.y);
+            }
+        }
+        if (xs.size() != 2 || ys.size() != 2) {
             continue;
         }
         const int k = indices[i - 3];

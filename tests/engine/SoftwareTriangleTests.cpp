@@ -3,6 +3,7 @@
 // tints, clips and pixels below, blended and copied.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -125,11 +126,13 @@ TEST(SoftwareTriangle, FillsTrianglesOfOneColourAsSdlBlendsThem) {
         bool quads;          // rectangles of two triangles, as images are drawn
         float reach, reachY; // how far corners may lie outside the target
         bool mirrored;       // the quads' corners right to left, as a mirrored window gives them
+        bool turned = false; // quads turned about their centre (the result window's rays)
     };
     const FillCase cases[] = {{"upright quads", true, 20, 20, false},
                               {"quads reaching far past the target", true, 10000, 10000, false},
                               {"a long board's quads, far above and below", true, 20, 30000, false},
                               {"mirrored quads", true, 20, 20, true},
+                              {"turned quads", true, 20, 20, false, true},
                               {"turned triangles", false, 20, 20, false}};
     for (const FillCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,8 +161,11 @@ TEST(SoftwareTriangle, FillsTrianglesOfOneColourAsSdlBlendsThem) {
                     const SDL_FPoint a = at(), b = at();
                     const float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
                     const float left = c.mirrored ? x1 : x0, right = c.mirrored ? x0 : x1;
+                    const float turn = c.turned ? real(0.1f, 3.0f) : 0, cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
                     for (const SDL_FPoint p : {SDL_FPoint{left, y1}, SDL_FPoint{left, y0}, SDL_FPoint{right, y0}, SDL_FPoint{right, y1}}) {
-                        vertices.push_back({p, color, {0, 0}});
+                        const float dx = p.x - cx, dy = p.y - cy;
+                        const SDL_FPoint turned{cx + dx * std::cos(turn) - dy * std::sin(turn), cy + dx * std::sin(turn) + dy * std::cos(turn)};
+                        vertices.push_back({c.turned ? turned : p, color, {0, 0}});
                     }
                     indices.insert(indices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
                 } else {
