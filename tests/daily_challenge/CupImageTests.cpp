@@ -194,7 +194,7 @@ TEST_F(CupImage, TheNetworkDroppingWhileLoadingAsksForTheOfflineToastOnce) {
     EXPECT_TRUE(Offline().activeSelf());
     EXPECT_TRUE(_toastLog.empty()) << "0.3 s of fade and 0.3 s of delay";
     Seconds(0.2f);
-    EXPECT_EQ(_toastLog, std::vector{DailyChallengeToastType::Offline});
+    EXPECT_EQ(_toastLog, std::vector{DailyChallengeToastType::offline});
     EXPECT_FALSE(Loader().activeSelf());
     EXPECT_FLOAT_EQ(_cup->_offlineIcon.Get()->color().a, 1);
     Seconds(10);
@@ -208,7 +208,7 @@ TEST_F(CupImage, FiveLoaderPassesWithoutThePictureAskForTheErrorToastAndShowTheO
     EXPECT_TRUE(Loader().activeSelf());
     Seconds(0.4f);
     ASSERT_FALSE(_toastLog.empty());
-    EXPECT_EQ(_toastLog.front(), DailyChallengeToastType::Error);
+    EXPECT_EQ(_toastLog.front(), DailyChallengeToastType::error);
     EXPECT_FLOAT_EQ(LoaderX(), 0);
     Seconds(0.7f);
     EXPECT_TRUE(Offline().activeSelf());
@@ -221,7 +221,7 @@ TEST_F(CupImage, TheNetworkComingBackRestartsTheLoaderForFivePasses) {
     _cup->LoadCupSprite(January);
     Seconds(1);
     EXPECT_TRUE(Offline().activeSelf());
-    EXPECT_EQ(_toastLog, std::vector{DailyChallengeToastType::Offline});
+    EXPECT_EQ(_toastLog, std::vector{DailyChallengeToastType::offline});
     _online = true;
     Seconds(0.7f);
     EXPECT_TRUE(Loader().activeSelf());
@@ -230,7 +230,7 @@ TEST_F(CupImage, TheNetworkComingBackRestartsTheLoaderForFivePasses) {
     Seconds(5.2f);
     EXPECT_EQ(_toastLog.size(), 1u) << "the five passes started again";
     Seconds(0.4f);
-    EXPECT_EQ(_toastLog.back(), DailyChallengeToastType::Error);
+    EXPECT_EQ(_toastLog.back(), DailyChallengeToastType::error);
 }
 
 TEST_F(CupImage, TheNetworkChangingAfterTheFadeChangesNothingAndDuringItEndsIt) {

@@ -216,7 +216,7 @@ void DailyChallengeCupImage::UpdateInternetReachabilityUi(bool online, bool anim
         if (loader) sequence.Append(Engine::Tweens::Alpha(loader, 0, t));
         if (offline) sequence.Join(Engine::Tweens::Alpha(offline, 1, t));
         sequence.AppendInterval(ToastRequestWithoutInternetShowDelay);
-        sequence.AppendCallback([this] { _toastRequest.Invoke(DailyChallengeToastType::Offline); });
+        sequence.AppendCallback([this] { _toastRequest.Invoke(DailyChallengeToastType::offline); });
         sequence.OnComplete([handle = _cupPlaceholderLoader] { SetActive(handle.Get(), false); });
     } else {
         SetActive(loader, true);
@@ -232,7 +232,7 @@ void DailyChallengeCupImage::UpdateInternetReachabilityUi(bool online, bool anim
                                      .OnComplete([this, bar] {
                                          _loaderMovingTween.reset();
                                          bar->SetAnchoredPosition({0, 0});
-                                         _toastRequest.Invoke(DailyChallengeToastType::Error);
+                                         _toastRequest.Invoke(DailyChallengeToastType::error);
                                          UpdateInternetReachabilityUi(false, true);
                                      });
         }

@@ -8,7 +8,7 @@
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "core/runtime/DateTime.h"
-#include "daily_challenge/ui/cup/DailyChallengeToastType.h"
+#include "daily_challenge/core/DailyChallengeAnalytics.h"
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/CopyDescription.h"

@@ -58,7 +58,7 @@ DailyChallengeCupImage* Build(Engine::Transform* parent, Engine::Vector2 size, A
     UI::TemplateParts::Label(Node("Cross", offline->transform(), {0, 0}, {1, 1}), size.x * 0.2f, iconColor,
                              Engine::TextAlignmentOptions::Center, "\u00D7");
     offline->SetActive(false);
-    placeholder->SetActive(false);
+    loader->SetActive(false);
     return cup;
 }
 

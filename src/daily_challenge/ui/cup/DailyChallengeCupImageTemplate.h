@@ -15,7 +15,8 @@ namespace DailyChallengeCupImageTemplate {
 
 // A cup picture of `size` centred in `parent`: the picture, and over it the
 // placeholder disc with its loader sweep and offline icon, in the current
-// theme's colours. The component still needs its `Init`.
+// theme's colours; the placeholder shows until a picture is asked for. The
+// component still needs its `Init`.
 DailyChallengeCupImage* Build(Engine::Transform* parent, Engine::Vector2 size, Awards::AwardResourceType type);
 
 } // namespace DailyChallengeCupImageTemplate
