@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
-#include "engine/render/RectMask2D.h"
+#include "engine/render/Mask.h"
 #include "engine/text/TextComponent.h"
 #include "l10n/themes/ThemeManager.h"
 #include "ui/helpers/TemplateParts.h"
@@ -41,11 +41,11 @@ DailyChallengeCupImage* Build(Engine::Transform* parent, Engine::Vector2 size, A
     cup->_image.Get()->SetPreserveAspect(true);
     cup->_image.Get()->SetEnabled(false);
 
-    // The sweep runs across the placeholder and is cut at its edges.
+    // The sweep runs across the placeholder and is cut to its disc.
     GameObject* placeholder = Node("Placeholder", root->transform(), {0, 0}, {1, 1});
     cup->_cupPlaceholder = Shape(placeholder, DailyChallengeShapes::Disc(128),
                                  Themed("dc_calendar_placeholder", Color(0.89f, 0.91f, 0.94f, 1)));
-    placeholder->AddComponent<Engine::RectMask2D>();
+    placeholder->AddComponent<Engine::Mask>();
     GameObject* loader = Node("Loader", placeholder->transform(), {0, 0}, {0, 1}, {size.x * 0.4f, 0});
     loader->rectTransform()->SetPivot({1, 0.5f});
     Color sheen = Themed("dc_calendar_placeholder_loading", Color::white());
