@@ -54,9 +54,11 @@ protected:
         Drain();
     }
 
-    void Start(bool customPacks = false) {
+    // `serviceLink` false: the game's default, with no daily service set.
+    void Start(bool customPacks = false, bool serviceLink = true) {
         DailyChallengeInitializationData data = CalendarRootData(_fixture, _awards, _sender, [this] { return _internet; });
         data.Settings.UseCustomCvr = customPacks;
+        if (!serviceLink) data.Endpoint.reset();
         _root->Initialize(std::move(data), _root);
         _windows = CalendarWindows(_harness, false, nullptr);
     }
@@ -294,6 +296,16 @@ TEST_F(CalendarWindowTest, AToastAskedWithoutInputShowsTwoFramesAfterTheNextSubs
     ASSERT_TRUE(Window().IsToastShown());
     EXPECT_EQ(Window().Toast()->_title.Get()->text(), "dc_toast_offline_title");
     EXPECT_EQ(ToastShows(), (std::vector<std::string>{"calendar offline"})) << "the kind the network says now";
+}
+
+TEST_F(CalendarWindowTest, WithoutTheDailyServiceLinkTheCupsPictureAsksForNoToast) {
+    Start(false, false);
+    Open();
+    Seconds(8);
+    EXPECT_TRUE(Window().GetCurrentMonth()->_cupImage.Get()->_offlineIcon.Get()->gameObject()->activeSelf())
+        << "the picture never came";
+    EXPECT_FALSE(Window().IsToastShown());
+    EXPECT_TRUE(ToastShows().empty());
 }
 
 TEST_F(CalendarWindowTest, AMovedToMonthAsksForItsCupPicture) {

@@ -53,6 +53,9 @@ UiElements::ToastController* DailyChallengeCalendarWindow::Toast() const {
 }
 
 void DailyChallengeCalendarWindow::OnToastRequest(const Core::DateTime& month, DailyChallengeToastType type) {
+    // Without the daily service's link the game runs on its shipped packs and
+    // says nothing about what it cannot fetch, the cups' pictures included.
+    if (!_root || !_root->InitializationData().Endpoint) return;
     if ((type == DailyChallengeToastType::offline && !_isToastOfflineAvailable) ||
         (type == DailyChallengeToastType::error && !_isToastErrorAvailable)) {
         return;
