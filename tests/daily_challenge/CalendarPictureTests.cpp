@@ -133,6 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PictureCase{"dc_calendar_one_month.png", 390, 844, Kind::Phone, "en", 0},
                     PictureCase{"dc_calendar_loading.png", 390, 844, Kind::Phone, "en", 3, true},
                     PictureCase{"dc_calendar_offline_toast.png", 390, 844, Kind::Phone, "en", 3, false, true},
+                    PictureCase{"dc_calendar_offline_toast_ar.png", 390, 844, Kind::Phone, "ar", 3, false, true},
                     PictureCase{"dc_calendar_cup_loader.png", 390, 844, Kind::Phone, "en", 3, false, false, 0.45f}),
     [](const testing::TestParamInfo<PictureCase>& param) {
         const std::string name = param.param.Golden;

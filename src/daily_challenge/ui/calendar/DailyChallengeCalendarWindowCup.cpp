@@ -14,6 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "l10n/api/ILocalizationController.h"
 #include "ui/elements/ToastController.h"
+#include "ui/helpers/StringExtensions.h"
 #include "ui/helpers/ToastCardTemplate.h"
 
 namespace Corvane::Tallyrun::DailyChallenge {
@@ -84,7 +85,11 @@ void DailyChallengeCalendarWindow::ShowToast(DailyChallengeToastType type) {
     toast->Rect()->SetAnchoredPosition({0, -10});
     const bool online = HasInternet();
     const auto localization = DailyChallengeContext::GetInstance<Localization::ILocalizationController>();
-    const auto text = [&](const char* key) { return localization ? localization->GetValueByKey(key) : key; };
+    // The card's texts are shown as given: Arabic ones are shaped here.
+    const auto text = [&](const char* key) -> std::string {
+        return localization ? UI::StringExtensions::FixArabic(*localization, localization->GetValueByKey(key), false)
+                            : key;
+    };
     toast->OnInit(UiElements::ToastControllerSettings(
         text(online ? "dc_toast_title" : "dc_toast_offline_title"),
         text(online ? "dc_toast_description" : "dc_toast_offline_description"),
