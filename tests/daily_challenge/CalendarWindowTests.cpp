@@ -276,6 +276,25 @@ TEST_F(CalendarWindowTest, ToastsShowOncePerKindForTheShownMonthAndCloseThemselv
     EXPECT_EQ(ToastShows().size(), 2u);
 }
 
+TEST_F(CalendarWindowTest, TheToastsCloseButtonOrTheWindowsHideClosesIt) {
+    Start();
+    Open();
+    Window().OnToastRequest(Date(2024, 3, 1), DailyChallengeToastType::error);
+    Seconds(0.5f);
+    ASSERT_TRUE(Window().IsToastShown());
+    Window().Toast()->_closeButton.Get()->onClick().Invoke();
+    Seconds(0.5f);
+    EXPECT_FALSE(Window().IsToastShown());
+
+    Window().OnToastRequest(Date(2024, 3, 1), DailyChallengeToastType::offline);
+    ASSERT_TRUE(Window().IsToastShown());
+    const auto window = std::dynamic_pointer_cast<DailyChallengeCalendarWindow>(_windows->GetTop());
+    _windows->Close(Core::TypeKey::OfObject(*window), false);
+    Seconds(0.5f);
+    EXPECT_FALSE(window->IsToastShown());
+    EXPECT_FALSE(window->Toast()->gameObject()->activeInHierarchy());
+}
+
 TEST_F(CalendarWindowTest, AToastAskedWithoutInputShowsTwoFramesAfterTheNextSubscriptionAndOnlyForTheShownMonth) {
     Start();
     Open();
