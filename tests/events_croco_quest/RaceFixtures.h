@@ -222,6 +222,8 @@ protected:
     std::optional<std::vector<std::int32_t>> countedModes = std::vector<std::int32_t>{106};
     // Handed to the module in Initialize when set (the framework's UI).
     Core::SubControllerUi* frameworkUi = nullptr;
+    // Handed to the module in Initialize when set (the framework's themes).
+    Core::SubControllerThemes* frameworkThemes = nullptr;
     std::unique_ptr<CrocoQuestController> controller;
 };
 

@@ -125,6 +125,8 @@ public:
     CrocoQuestEventStateController& States() { return _states; }
     Core::Analytics::CommonEventBannerAnalytics& BannerAnalytics() { return _bannerAnalytics; }
     const std::optional<std::string>& Banner() const { return _banner; }
+    // None until the Resources package is registered.
+    const std::optional<CrocoQuestEventBundleData>& Bundle() const { return _bundle; }
     Base::Event<>& EventStateChanged() { return _eventStateChanged; }
     Base::Event<>& EventTerminated() { return _eventTerminated; }
 

@@ -31,8 +31,12 @@ public:
     // The event's "um_croco_title"; none for an unknown event or one that
     // may not show its full interface.
     std::optional<std::string> GetEventTitle(std::uint32_t eventId) override;
-    std::optional<EventWinScreenData> GetWinScreenData(std::uint32_t) override { return std::nullopt; }
-    std::shared_ptr<const Core::EventActionSheetData> GetActionSheetData(std::uint32_t) override { return nullptr; }
+    // The event's own theme colours (no fallback) of the result screen, for
+    // a sequence event, and of the action sheet, when its bundle asks for a
+    // custom one. Any missing colour is reported once, naming them all, and
+    // gives none, so the game keeps its own look.
+    std::optional<EventWinScreenData> GetWinScreenData(std::uint32_t eventId) override;
+    std::shared_ptr<const Core::EventActionSheetData> GetActionSheetData(std::uint32_t eventId) override;
     bool TryShowPopup(std::function<void()>) override { return false; }
     bool OpenEventScreen(std::uint32_t eventId, const std::string& placement) override;
 
@@ -46,6 +50,8 @@ public:
 
 private:
     bool OpenEventScreenInternal(CrocoQuestEvent& ev, const std::string& placement);
+    // The event that may show its full interface and is not terminated.
+    std::shared_ptr<CrocoQuestEvent> ShownEvent(std::uint32_t eventId) const;
     // The event's text, empty when missing.
     std::string Text(std::uint32_t eventId, const char* key, bool withFix) const;
 
