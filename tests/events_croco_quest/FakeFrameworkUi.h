@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-// The framework's windows as the module reaches them: scene settings and the
-// current event are noted ("add scene 106 7001", "current 106 7001"); every
-// opening is refused. The game's side has no scene.
+// The framework's windows as the module reaches them: scene settings, the
+// current event and the one-shot animation flag are noted ("add scene 106
+// 7001", "current 106 7001", "animate off"); every opening is refused. The game's side has no scene.
 namespace Corvane::Tallyrun::Events::CrocoQuest::Testing {
 
 using Lines = std::vector<std::string>;
@@ -33,8 +33,8 @@ public:
         Log.push_back("remove scene " + std::to_string(type) + " " + std::to_string(id));
     }
     bool CloseLoadingScreen() override { return false; }
-    void SetOffIsAnimatedOnce() override {}
-    void ResetIsAnimatedOnce() override {}
+    void SetOffIsAnimatedOnce() override { Log.emplace_back("animate off"); }
+    void ResetIsAnimatedOnce() override { Log.emplace_back("animate on"); }
     bool IsAnimatedOpen() override { return false; }
     bool ShowAlertPopup(Core::Analytics::EventsAlertPopupType, std::function<void()>, std::function<void()>,
                         Core::Analytics::OpenPlacement, const Core::Analytics::AnalyticsEventMeta&, std::uint32_t,

@@ -119,6 +119,10 @@ public:
         Note("event screen", id);
         return false;
     }
+    bool OpenPausePopup(std::uint32_t id, const std::string& placement) override {
+        Note("pause popup " + placement, id);
+        return false;
+    }
     void OpenStartScreen() override { Log.emplace_back("start screen"); }
     void CloseFinishPopup(std::uint32_t id) override { Note("close finish popup", id); }
     void ClosePausePopup(std::uint32_t id) override { Note("close pause popup", id); }

@@ -276,7 +276,9 @@ TEST_F(CrocoQuestBannerView, ALossShowsThePauseViewUntilTheRetryEnds) {
     EXPECT_TRUE(TimerShown(banner->_pauseTimer)) << "the countdown to the retry's end";
     EXPECT_TRUE(banner->_button->IsInteractable());
     Press();
-    EXPECT_TRUE(windows.Log.empty()) << "during the retry a tap asks for the pause popup, not the screen";
+    EXPECT_EQ(windows.Log, Lines{"pause popup g_event_banner_active 7001"})
+        << "during the retry a tap asks for the pause popup, not the screen";
+    windows.Log.clear();
     EXPECT_EQ(Sent("lo_banner_click", "type"), Lines{"croco_banner"});
 
     Run(60);

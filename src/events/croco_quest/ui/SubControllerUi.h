@@ -7,6 +7,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+
+namespace Corvane::VaneUI {
+class IWindowsManager;
+}
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
@@ -37,7 +42,10 @@ public:
     // gives none, so the game keeps its own look.
     std::optional<EventWinScreenData> GetWinScreenData(std::uint32_t eventId) override;
     std::shared_ptr<const Core::EventActionSheetData> GetActionSheetData(std::uint32_t eventId) override;
-    bool TryShowPopup(std::function<void()>) override { return false; }
+    // The start screen's popup, at most one: over the events from the
+    // oldest start, each asked for its welcome popup, then its finish
+    // popup. `onPopupClosed` runs when the one shown closes.
+    bool TryShowPopup(std::function<void()> onPopupClosed) override;
     bool OpenEventScreen(std::uint32_t eventId, const std::string& placement) override;
 
     bool TryOpenEventScreen(CrocoQuestEvent& ev, bool fromWinScreen, const std::string& placement);
@@ -45,11 +53,36 @@ public:
         return TryOpenEventScreen(ev, false, "g_event_banner_active");
     }
     void CloseEventScreen();
+
+    // The popups of an event that may show its full interface, over every
+    // other window (the framework's sorting index plus 1). Not animated,
+    // the framework's one-shot flag is cleared for this opening only.
+    // Each answers whether the window opened.
+    bool OpenPausePopup(CrocoQuestEvent& ev, const std::string& placement, std::function<void()> onOpen,
+                        std::function<void()> onClosed, bool animated);
+    bool OpenWelcomePopup(CrocoQuestEvent& ev, const std::string& placement, std::function<void()> onOpen,
+                          std::function<void()> onToEvent, std::function<void()> onContinue,
+                          std::function<void()> onClosed, bool animated);
+    bool OpenFinishPopupLose(CrocoQuestEvent& ev, const std::string& placement, std::function<void()> onOpen,
+                             std::function<void()> onClosed, bool animated);
+    void ClosePausePopup();
+    void CloseWelcomePopup();
+    void CloseFinishPopup();
     // Whether this opening was asked for from the win screen.
     bool IsOpenFromWinScreen() const { return _isOpenFromWinScreen; }
 
 private:
     bool OpenEventScreenInternal(CrocoQuestEvent& ev, const std::string& placement);
+    // The welcome popup once per player, from the start screen.
+    bool TryShowWelcomePopup(CrocoQuestEvent& ev, const std::function<void()>& onPopupClosed);
+    bool TryShowFinishPopup(CrocoQuestEvent& ev, const std::function<void()>& onPopupClosed);
+    VaneUI::IWindowsManager* Windows() const;
+    // The framework's (override, index); (false, 0) without its UI.
+    std::pair<bool, int> Sorting() const;
+    // Opens with `open` while the framework's one-shot flag is off when
+    // not animated, and turns it back on whatever the answer.
+    bool WithAnimation(bool animated, const std::function<bool()>& open) const;
+    std::function<void()> SoundClick() const;
     // The event that may show its full interface and is not terminated.
     std::shared_ptr<CrocoQuestEvent> ShownEvent(std::uint32_t eventId) const;
     // The event's text, empty when missing.
