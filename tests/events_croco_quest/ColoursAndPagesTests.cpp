@@ -1,6 +1,8 @@
-// The event's own colours for the game's result screen and action sheet.
+// The event's own colours for the game's result screen and action sheet, and
+// the pages of its reward popup.
 #include "FakeFrameworkUi.h"
 #include "RaceFixtures.h"
+#include "events/croco_quest/ui/CrocoQuestRewardPages.h"
 #include "events/croco_quest/ui/SubControllerUi.h"
 #include "events/framework/api/EventActionSheetData.h"
 #include "events/framework/controller/EventsController.h"
@@ -153,6 +155,55 @@ TEST_F(CrocoQuestColours, AnUnknownOrEndedEventHasNoColours) {
     EXPECT_EQ(ui.GetActionSheetData(7001), nullptr);
     EXPECT_EQ(ui.GetWinScreenData(7001), std::nullopt);
     EXPECT_TRUE(Sent("game_handled_exception", "message").empty());
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::CrocoQuest
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+namespace {
+
+using Core::EventsRewardType;
+
+// Pages are told apart by their names.
+using Pages = CrocoQuestRewardPages<std::string>;
+
+TEST(CrocoQuestRewardPagesTest, TheAwardPageLeadsTheRewardsPagesOrStandsAlone) {
+    const std::string solo = "solo", withRewards = "award", coins = "coins", hints = "hints";
+    const Pages full{&solo, &withRewards, {{EventsRewardType::Coins, &coins}, {EventsRewardType::Hints, &hints}}};
+    const Pages noAwardPages{nullptr, nullptr, {{EventsRewardType::Coins, &coins}}};
+    const Pages shared{&solo, &coins, {{EventsRewardType::Coins, &coins}, {EventsRewardType::Hints, &coins}}};
+    struct Case {
+        const char* Name;
+        const Pages& Asset;
+        std::vector<Core::EventsReward> Rewards;
+        std::vector<std::string> Shown;
+    };
+    const Case cases[] = {
+        {"coins and hints", full, {{EventsRewardType::Coins, 100, ""}, {EventsRewardType::Hints, 3, ""}},
+         {"award 900", "coins 100", "hints 3"}},
+        {"in the rewards' order", full, {{EventsRewardType::Hints, 3, ""}, {EventsRewardType::Coins, 100, ""}},
+         {"award 900", "hints 3", "coins 100"}},
+        {"types without pages", full, {{EventsRewardType::Custom, 2, ""}}, {"solo 900"}},
+        {"no rewards", full, {}, {"solo 900"}},
+        {"no award pages", noAwardPages, {{EventsRewardType::Coins, 100, ""}}, {"coins 100"}},
+        {"no pages at all", noAwardPages, {{EventsRewardType::Custom, 2, ""}}, {}},
+        {"a page shows once, at its first place", shared,
+         {{EventsRewardType::Hints, 3, ""}, {EventsRewardType::Coins, 100, ""}}, {"coins 900"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto built = c.Asset.Build(c.Rewards, 900, [](std::uint32_t amount) { return std::to_string(amount); });
+        ASSERT_EQ(built.Pages.size(), built.Objects.size());
+        std::vector<std::string> shown;
+        for (std::size_t i = 0; i < built.Pages.size(); ++i) {
+            const std::any& object = built.Objects[i];
+            shown.push_back(*built.Pages[i] + " " +
+                            (object.type() == typeid(std::uint32_t) ? std::to_string(std::any_cast<std::uint32_t>(object))
+                                                                    : std::any_cast<std::string>(object)));
+        }
+        EXPECT_EQ(shown, c.Shown);
+    }
 }
 
 } // namespace
