@@ -14,6 +14,7 @@
 #include "events/croco_quest/ui/CrocoQuestPausePopupScaler.h"
 #include "events/croco_quest/ui/CrocoQuestPausePopupVc.h"
 #include "events/croco_quest/ui/CrocoQuestPopupTemplates.h"
+#include "events/croco_quest/ui/CrocoQuestRewardPagesTemplate.h"
 #include "events/croco_quest/ui/CrocoQuestWelcomePopupScaler.h"
 #include "events/croco_quest/ui/CrocoQuestWelcomePopupVc.h"
 #include "events/croco_quest/ui/SubControllerUi.h"
@@ -21,6 +22,8 @@
 #include "events/framework/settings/EventCoreSettingsUiScriptable.h"
 #include "events/framework/ui/popups/CommonFinishPopupTemplates.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
+#include "events/framework/ui/popups/CommonRewardPopupVc.h"
+#include "events/framework/ui/popups/CommonSliderPopupTemplates.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "fakes/FakeSupportDesk.h"
 #include "ui/windows/AbstractWindowViewController.h"
@@ -72,12 +75,14 @@ protected:
         });
         RegisterEventScreen([this] { return controller.get(); });
         RegisterPopups([this] { return controller.get(); });
+        RegisterRewardPages();
         auto scene = std::make_shared<VaneUI::UiSceneSettings>();
         for (const char* name : {"croco_test_start", EventScreenTemplateName, PausePopupTemplateName,
                                  WelcomePopupTemplateName}) {
             scene->Phone().AddViewController(Engine::TemplateReference::ByName(name));
         }
         Core::CommonFinishPopupTemplates::AddTo(*scene, &framework);
+        Core::CommonSliderPopupTemplates::AddTo(*scene, &framework);
         canvas = GameObject::Create("WindowsCanvas");
         canvas->rectTransform()->SetSizeDelta({375, 667});
         canvas->AddComponent<Engine::Canvas>();
@@ -250,6 +255,80 @@ TEST_F(CrocoQuestPopups, AnEventLostByTimeGetsTheLosePopupWhichFilesItAndHidesTh
     EXPECT_FALSE(IsOpen<Core::CommonFinishPopupVc>());
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(windows.Log, Lines{"hide banner 7001"});
+}
+
+// Race3 won: the banner was seen and three games won (Coins among the six
+// left).
+TEST_F(CrocoQuestPopups, AWonRaceOffersItsRewardPopupOnceFromTheStartOrTheResultScreen) {
+    struct Case {
+        const char* Name;
+        bool FromWinScreen;
+        bool Sequence;
+        bool Opens;
+    };
+    for (const Case& c : {Case{"the start screen", false, false, true}, Case{"the result screen", true, false, true},
+                          Case{"the result screen of a sequence event", true, true, false}}) {
+        SCOPED_TRACE(c.Name);
+        controller.reset();
+        std::filesystem::remove_all(dir / "data");
+        CrocoQuestEventBalanceData balance = Testing::Race3Balance();
+        balance.Meta->UseSequence = c.Sequence;
+        SetBalance(balance);
+        door.Resources["4:14"].erase("crocoquest_sequence");
+        if (c.Sequence) {
+            CrocoQuestEventSequenceData levels;
+            for (const char* id : {"a1", "a2", "a3"}) {
+                levels.Levels.push_back(
+                    std::make_shared<CrocoQuestEventSequenceLevel>(CrocoQuestEventSequenceLevel{id, 4}));
+            }
+            door.Resources["4:14"]["crocoquest_sequence"] = *CrocoQuestBalanceSerializer().TrySerialize(levels);
+        }
+        Begin();
+        Event()->OnBannerShown();
+        if (c.Sequence) {
+            Run(7 * 86'400 + 1);
+        } else {
+            for (int won = 0; won < 3; ++won) {
+                Win();
+            }
+            ASSERT_EQ(Event()->MetaData().FinishReasonEnum(), CrocoQuestFinishReason::Complete);
+        }
+        closed = 0;
+        const auto ask = [&] {
+            return c.FromWinScreen ? ui.TryShowPopupOnWinScreen([this] { ++closed; })
+                                   : ui.TryShowPopup([this] { ++closed; });
+        };
+        EXPECT_EQ(ask(), c.Opens);
+        Settle();
+        auto* reward = Top<Core::CommonRewardPopupVc>();
+        EXPECT_EQ(reward != nullptr, c.Opens);
+        if (!reward) {
+            continue;
+        }
+        EXPECT_EQ(reward->ScreenId(), "croco_quest_finish_win");
+        EXPECT_EQ(reward->PagesCount(), 2) << "the award with the rewards, then Coins";
+        EXPECT_EQ(reward->_canvas->sortingOrder(), 41);
+        EXPECT_TRUE(Event()->MetaData().HasFlag(CrocoQuestEventFlags::FinishPopupShown));
+        EXPECT_FALSE(ask()) << "once";
+        ui.CloseFinishPopup();
+        Settle();
+        EXPECT_EQ(closed, 1);
+    }
+}
+
+TEST_F(CrocoQuestPopups, ARewardPopupTheWindowsRefuseIsNoPopup) {
+    Begin();
+    Event()->OnBannerShown();
+    for (int won = 0; won < 3; ++won) {
+        Win();
+    }
+    manager->RemoveSceneSettings(scene_);
+    auto bare = std::make_shared<VaneUI::UiSceneSettings>();
+    bare->Phone().AddViewController(Engine::TemplateReference::ByName("croco_test_start"));
+    manager->AddUiSceneSettings(bare);
+    EXPECT_FALSE(ui.TryShowPopup({})) << "the start screen's queue would wait for a close that never comes";
+    EXPECT_FALSE(ui.TryShowPopupOnWinScreen({}));
+    EXPECT_FALSE(Event()->MetaData().HasFlag(CrocoQuestEventFlags::FinishPopupShown));
 }
 
 // The columns on bare blocks, top-anchored in a parent of the given width.

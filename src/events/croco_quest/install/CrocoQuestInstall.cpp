@@ -7,6 +7,7 @@
 #include "events/croco_quest/ui/CrocoQuestEventScreenTemplate.h"
 #include "events/croco_quest/ui/CrocoQuestFeatureDeeplink.h"
 #include "events/croco_quest/ui/CrocoQuestPopupTemplates.h"
+#include "events/croco_quest/ui/CrocoQuestRewardPagesTemplate.h"
 #include "events/croco_quest/ui/CrocoQuestSceneSettings.h"
 #include "events/croco_quest/ui/CrocoQuestScreens.h"
 #include "platform/api/IConfigController.h"
@@ -54,6 +55,7 @@ EventModuleInstalled InstallCrocoQuest(::Corvane::Core::ContextBase& context, co
     RegisterBanner(moduleOf);
     RegisterEventScreen(moduleOf);
     RegisterPopups(moduleOf);
+    RegisterRewardPages();
     Corvane::Core::DI::BindService<CrocoQuestController>(context, controller);
     return {controller, {}};
 }

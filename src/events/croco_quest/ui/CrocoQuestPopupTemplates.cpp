@@ -94,6 +94,7 @@ GameObject* BuildWelcome(const std::function<CrocoQuestController*()>& controlle
     frame.Body->SetSizeDelta({327, 562});
 
     RectTransform* title = P::TopBlock("Title", frame.Body, 40);
+    title->SetAnchoredPosition({0, -32});
     popup->_title = P::Text(title, 22, P::TitleColor(), ProjectFontStyle::Title3Bold).Text;
     RectTransform* waves = P::TopBlock("Waves", frame.Body, 140, 0);
     waves->gameObject()->AddComponent<Engine::Image>()->SetColor(Water);

@@ -8,10 +8,13 @@
 #include "events/croco_quest/event/CrocoQuestEvent.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenVc.h"
 #include "events/croco_quest/ui/CrocoQuestPausePopupVc.h"
+#include "events/croco_quest/ui/CrocoQuestRewardPagesTemplate.h"
 #include "events/croco_quest/ui/CrocoQuestWelcomePopupVc.h"
 #include "events/framework/common/CommonEventSoundsController.h"
 #include "events/framework/ui/popups/CommonFinishPopupSettings.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
+#include "events/framework/ui/popups/CommonRewardPopupVc.h"
+#include "events/framework/ui/popups/CommonTutorialPopupSettings.h"
 #include "events/framework/api/EventActionSheetData.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
@@ -274,12 +277,6 @@ bool SubControllerUi::TryShowFinishPopup(CrocoQuestEvent& ev, const std::functio
         ev.MetaData().HasFlag(CrocoQuestEventFlags::FinishPopupShown)) {
         return false;
     }
-    if (ev.MetaData().FinishReasonEnum() == CrocoQuestFinishReason::Complete) {
-        // The reward popup's pages are not in the game yet.
-        Log::Write(Log::LogType::Log,
-                   "croco quest: reward popup of event " + std::to_string(ev.EventId()) + " (no popup yet)");
-        return false;
-    }
     const std::uint32_t eventId = ev.EventId();
     CrocoQuestController* controller = _controller;
     const auto states = [controller, eventId](auto step) {
@@ -287,16 +284,109 @@ bool SubControllerUi::TryShowFinishPopup(CrocoQuestEvent& ev, const std::functio
             step(found->States());
         }
     };
-    return OpenFinishPopupLose(
-        ev, StartScreenPlacement,
-        [states] { states([](CrocoQuestEventStateController& s) { s.OnFinishPopupOpenFromStartScreen(); }); },
-        [states, onPopupClosed] {
-            states([](CrocoQuestEventStateController& s) { s.OnFinishPopupClosedFromStartScreen(); });
-            if (onPopupClosed) {
-                onPopupClosed();
+    auto onOpen = [states] {
+        states([](CrocoQuestEventStateController& s) { s.OnFinishPopupOpenFromStartScreen(); });
+    };
+    auto onClosed = [states, onPopupClosed] {
+        states([](CrocoQuestEventStateController& s) { s.OnFinishPopupClosedFromStartScreen(); });
+        if (onPopupClosed) {
+            onPopupClosed();
+        }
+    };
+    if (ev.MetaData().FinishReasonEnum() == CrocoQuestFinishReason::Complete) {
+        return OpenRewardPopup(ev, std::move(onOpen), std::move(onClosed), true);
+    }
+    return OpenFinishPopupLose(ev, StartScreenPlacement, std::move(onOpen), std::move(onClosed), true);
+}
+
+bool SubControllerUi::TryShowPopupOnWinScreen(std::function<void()> onPopupClosed) {
+    if (!_controller) {
+        return false;
+    }
+    for (const auto& ev : _controller->Processor().Events()) {
+        if (!ev || ev->GeneralState() != CrocoQuestGeneralState::Finished ||
+            ev->MetaData().FinishReasonEnum() != CrocoQuestFinishReason::Complete || !ev->IsCanShowFullUi() ||
+            ev->MetaData().HasFlag(CrocoQuestEventFlags::FinishPopupShown) || ev->IsTerminated() ||
+            ev->UsesSequence()) {
+            continue;
+        }
+        CrocoQuestController* controller = _controller;
+        const std::uint32_t eventId = ev->EventId();
+        const auto states = [controller, eventId](auto step) {
+            if (const auto found = controller->Processor().GetEvent(eventId)) {
+                step(found->States());
             }
-        },
-        true);
+        };
+        if (OpenRewardPopup(
+                *ev,
+                [states] { states([](CrocoQuestEventStateController& s) { s.OnFinishPopupOpenFromWinScreen(); }); },
+                [states, onPopupClosed] {
+                    states([](CrocoQuestEventStateController& s) { s.OnFinishPopupClosedFromWinScreen(); });
+                    if (onPopupClosed) {
+                        onPopupClosed();
+                    }
+                },
+                true)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SubControllerUi::OpenRewardPopup(CrocoQuestEvent& ev, std::function<void()> onOpen,
+                                      std::function<void()> onClosed, bool animated) {
+    std::vector<Core::EventsReward> rewards;
+    for (const CrocoQuestEventBalanceReward& reward : ev.Progress().GetRewards()) {
+        rewards.push_back({static_cast<Core::EventsRewardType>(reward.RewardType), reward.Amount, {}});
+    }
+    return OpenRewardPopup(ev, rewards, std::move(onOpen), std::move(onClosed), animated, 0);
+}
+
+bool SubControllerUi::OpenRewardPopup(CrocoQuestEvent& ev, const std::vector<Core::EventsReward>& rewards,
+                                      std::function<void()> onOpen, std::function<void()> onClosed, bool animated,
+                                      int startIndex) {
+    VaneUI::IWindowsManager* windows = Windows();
+    if (!windows || !ev.IsCanShowFullUi() || !ev.Bundle() || ev.Bundle()->RewardsPath.empty()) {
+        return false;
+    }
+    if (!_rewardPages.IsSet()) {
+        _rewardPages = Engine::TemplateReference::ByName(RewardPagesTemplateName);
+    }
+    const auto& awards = ev.Config().Awards;
+    const std::uint32_t awardId = awards.empty() ? 0 : awards.front().AwardId;
+    const auto pages = RewardPagesOf(_rewardPages.Prototype(Engine::TemplateTarget{}))
+                           .Build(rewards, awardId, [](std::uint32_t amount) { return "+" + std::to_string(amount); });
+    if (pages.Pages.empty()) {
+        return false;
+    }
+    const std::uint32_t eventId = ev.EventId();
+    const auto [overrideSorting, sortingIndex] = Sorting();
+    Core::SubControllerLocalization* texts = _controller->Services().Localization;
+    Core::CommonRewardPopupSettings settings;
+    settings.ScreenId = "croco_quest_finish_win";
+    settings.LocalizedTitle = Text(eventId, "um_croco_finish_win_title", true);
+    settings.LocalizedButtonNext = Text(eventId, "um_croco_continue", true);
+    settings.LocalizedButtonDone = Text(eventId, "um_croco_ok", true);
+    settings.PagesTemplates = pages.Pages;
+    settings.SpecificPagesObjects = pages.Objects;
+    settings.OnOpen = std::move(onOpen);
+    settings.OnClosed = std::move(onClosed);
+    settings.SoundClick = SoundClick();
+    settings.Translator = [texts, eventId](const std::string& key) {
+        const std::string text =
+            texts ? texts->GetTranslation(key, EventType, eventId, true, false).value_or("") : std::string();
+        return std::pair{text, texts && texts->IsArabic()};
+    };
+    settings.AnalyticsEventMeta = ev.AnalyticsMeta();
+    settings.Segment = ev.Segment();
+    settings.StartIndex = startIndex;
+    settings.IsOverrideSorting = overrideSorting;
+    settings.SortingIndex = sortingIndex + 1;
+    // The window manager's answer: a refused popup never closes, and a
+    // caller waiting for its close would wait for ever.
+    return WithAnimation(animated, [&] {
+        return windows->Open<Core::CommonRewardPopupVc, Core::CommonRewardPopupSettings>(settings, true) != nullptr;
+    });
 }
 
 bool SubControllerUi::OpenPausePopup(CrocoQuestEvent& ev, const std::string& placement, std::function<void()> onOpen,
@@ -406,6 +496,7 @@ void SubControllerUi::CloseWelcomePopup() {
 void SubControllerUi::CloseFinishPopup() {
     if (VaneUI::IWindowsManager* windows = Windows()) {
         windows->Close(Corvane::Core::TypeKey::Of<Core::CommonFinishPopupVc>(), true);
+        windows->Close(Corvane::Core::TypeKey::Of<Core::CommonRewardPopupVc>(), true);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/TemplateReference.h"
+#include "events/framework/contract/EventContractTypes.h"
 #include "events/framework/contract/EventTypeProviders.h"
 
 #include <cstdint>
@@ -8,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Corvane::VaneUI {
 class IWindowsManager;
@@ -46,6 +49,9 @@ public:
     // oldest start, each asked for its welcome popup, then its finish
     // popup. `onPopupClosed` runs when the one shown closes.
     bool TryShowPopup(std::function<void()> onPopupClosed) override;
+    // The win screen's popup: the reward popup of the first Complete event
+    // that races any games and has not shown its finish popup.
+    bool TryShowPopupOnWinScreen(std::function<void()> onPopupClosed) override;
     bool OpenEventScreen(std::uint32_t eventId, const std::string& placement) override;
 
     bool TryOpenEventScreen(CrocoQuestEvent& ev, bool fromWinScreen, const std::string& placement);
@@ -65,6 +71,14 @@ public:
                           std::function<void()> onClosed, bool animated);
     bool OpenFinishPopupLose(CrocoQuestEvent& ev, const std::string& placement, std::function<void()> onOpen,
                              std::function<void()> onClosed, bool animated);
+    // The player's rewards from the first page, or the given ones from
+    // `startIndex`: the award's page and the rewards' pages. False, with
+    // nothing open, without pages or when the window manager refuses.
+    bool OpenRewardPopup(CrocoQuestEvent& ev, std::function<void()> onOpen, std::function<void()> onClosed,
+                         bool animated);
+    bool OpenRewardPopup(CrocoQuestEvent& ev, const std::vector<Core::EventsReward>& rewards,
+                         std::function<void()> onOpen, std::function<void()> onClosed, bool animated,
+                         int startIndex);
     void ClosePausePopup();
     void CloseWelcomePopup();
     void CloseFinishPopup();
@@ -89,6 +103,8 @@ private:
     std::string Text(std::uint32_t eventId, const char* key, bool withFix) const;
 
     CrocoQuestController* _controller = nullptr;
+    // Holds the reward pages' prototypes while the module lives.
+    Engine::TemplateReference _rewardPages;
     bool _isOpenFromWinScreen = false;
 };
 
