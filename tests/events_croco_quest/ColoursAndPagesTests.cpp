@@ -1,8 +1,9 @@
-// The event's own colours for the game's result screen and action sheet, and
-// the pages of its reward popup.
+// The event on the game's result screen: its own colours there and in the
+// action sheet, the card it offers, and the pages of its reward popup.
 #include "FakeFrameworkUi.h"
 #include "RaceFixtures.h"
 #include "events/croco_quest/ui/CrocoQuestRewardPages.h"
+#include "events/croco_quest/ui/CrocoQuestWidgetChoice.h"
 #include "events/croco_quest/ui/SubControllerUi.h"
 #include "events/framework/api/EventActionSheetData.h"
 #include "events/framework/controller/EventsController.h"
@@ -11,6 +12,7 @@
 #include "fakes/FakeSupportDesk.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -55,12 +57,16 @@ protected:
     }
     // Starts race3 with the bundle's custom sheet as given and, for a
     // sequence event, a three-level sequence.
-    void StartWith(bool customSheet, bool sequence, std::set<std::string> missing) {
+    void StartWith(bool customSheet, bool sequence, std::set<std::string> missing,
+                   const std::function<void(nlohmann::json&)>& editBundle = {}) {
         // A new player: the balance is applied once per event.
         controller.reset();
         std::filesystem::remove_all(dir / "data");
         nlohmann::json bundle = nlohmann::json::parse(bundles.Assets["CrocoQuestEventBundleData.asset"]);
         bundle["UseCustomActionSheet"] = customSheet;
+        if (editBundle) {
+            editBundle(bundle);
+        }
         const std::string text = bundle.dump();
         bundles.Assets["CrocoQuestEventBundleData.asset"] = {text.begin(), text.end()};
         CrocoQuestEventBalanceData balance = Testing::Race3Balance();
@@ -155,6 +161,58 @@ TEST_F(CrocoQuestColours, AnUnknownOrEndedEventHasNoColours) {
     EXPECT_EQ(ui.GetActionSheetData(7001), nullptr);
     EXPECT_EQ(ui.GetWinScreenData(7001), std::nullopt);
     EXPECT_TRUE(Sent("game_handled_exception", "message").empty());
+}
+
+TEST_F(CrocoQuestColours, AnEventOffersTheCardOfItsRacesSetupModeAndProgress) {
+    using Type = CrocoQuestWidgetChoice::WidgetType;
+    using VaneUI::Widgets::WidgetProviderMode;
+    const VaneUI::Widgets::VaneWidgetSetup sequenceSetup{0, std::nullopt, std::nullopt,
+                                                         WidgetProviderMode::CheckEventProgress, false};
+    const VaneUI::Widgets::VaneWidgetSetup anyGameSetup{1, std::nullopt, std::nullopt,
+                                                        WidgetProviderMode::CheckEventProgress, false};
+    const Core::WidgetSetupList both{sequenceSetup, anyGameSetup};
+    struct Case {
+        const char* Name;
+        bool Sequence;
+        Core::WidgetSetupList Setups;
+        std::function<void()> Before;
+        bool PromoAsset;
+        Type Offered;
+    };
+    const Case cases[] = {
+        {"a new any-game race: its promo", false, both, {}, true, Type::Promo},
+        {"an any-game race without a setup of mode 1", false, {sequenceSetup}, {}, true, Type::None},
+        {"a sequence race takes mode 0", true, {sequenceSetup}, {}, true, Type::Promo},
+        {"a won level is progress", false, both, [this] { Win(); }, true, Type::Progress},
+        {"the retry counts as progress at 0 levels", false, both, [this] { Lose(); }, true,
+         Type::Progress},
+        {"no promo asset: no promo", false, both, {}, false, Type::None},
+        {"its completed card was shown", false, both,
+         [this] {
+             Win();
+             Event()->MetaData().SetFlag(CrocoQuestEventFlags::WidgetCompletedStateShown);
+         },
+         true, Type::None},
+        {"terminated", false, both,
+         [this] {
+             Event()->OnBannerShown();
+             Event()->OnBannerHide();
+         },
+         true, Type::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        StartWith(false, c.Sequence, {}, [&c](nlohmann::json& bundle) {
+            if (!c.PromoAsset) {
+                bundle["WinScreenPromoWidgetScriptablePath"] = "";
+            }
+        });
+        const auto ev = Event();
+        if (c.Before) {
+            c.Before();
+        }
+        EXPECT_EQ(CrocoQuestWidgetChoice::Choose(*ev, c.Setups, 106), c.Offered);
+    }
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // The module's popups on the game's windows: the start screen's welcome and
 // finish popups and their choice, the pause popup, their sorting and the
-// columns of the welcome and pause popups.
+// columns of the welcome and pause popups, and the result screen card's bar.
 #include "FakeFrameworkUi.h"
 #include "RaceFixtures.h"
 #include "engine/Canvas.h"
+#include "engine/DeviceProfile.h"
+#include "engine/Gamehost.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
@@ -17,6 +19,7 @@
 #include "events/croco_quest/ui/CrocoQuestRewardPagesTemplate.h"
 #include "events/croco_quest/ui/CrocoQuestWelcomePopupScaler.h"
 #include "events/croco_quest/ui/CrocoQuestWelcomePopupVc.h"
+#include "events/croco_quest/ui/CrocoQuestWinScreenWidgetProgress.h"
 #include "events/croco_quest/ui/SubControllerUi.h"
 #include "events/framework/controller/EventsController.h"
 #include "events/framework/settings/EventCoreSettingsUiScriptable.h"
@@ -406,6 +409,38 @@ TEST_F(CrocoQuestPopups, TheWelcomeAndPauseColumnsFollowTheirTexts) {
     auto* unbound = bare.parent->gameObject()->AddComponent<CrocoQuestPausePopupScaler>();
     unbound->ConfigureWidth();
     EXPECT_FLOAT_EQ(unbound->Width(), 327) << "without its area the popup takes its widest";
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::CrocoQuest
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+namespace {
+
+TEST(CrocoQuestWidgetBar, TheFillTakesTheWonShareOfTheBarUnderTheMasksText) {
+    Engine::Gamehost engine{Engine::DeviceProfile::ForWindow(100, 100, 160)};
+    auto* bar = Engine::GameObject::Create("Bar")->AddComponent<CrocoQuestWinScreenWidgetProgress>();
+    bar->_barRt = bar->gameObject()->rectTransform();
+    bar->_barRt->SetSizeDelta({210, 12});
+    auto* fill = Engine::GameObject::Create("Fill", bar->transform());
+    fill->rectTransform()->SetAnchorMin({0, 0});
+    fill->rectTransform()->SetAnchorMax({0, 1});
+    fill->rectTransform()->SetSizeDelta({0, 0});
+    bar->_fillRt = fill->rectTransform();
+    struct Case {
+        std::uint32_t Progress;
+        std::uint32_t Target;
+        float Width;
+    };
+    for (const Case& c : {Case{3, 7, 90}, Case{0, 7, 0}, Case{7, 7, 210}, Case{9, 7, 210}, Case{1, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.Progress) + " of " + std::to_string(c.Target));
+        bar->Configure(c.Progress, c.Target, CrocoQuestWinScreenWidgetProgress::ProgressText("{0}/{1}", c.Progress, c.Target));
+        EXPECT_FLOAT_EQ(bar->_fillRt->rect().width, c.Width);
+        EXPECT_FLOAT_EQ(bar->_fillRt->sizeDelta().y, 0) << "the height is kept";
+    }
+    EXPECT_EQ(CrocoQuestWinScreenWidgetProgress::ProgressText("{0}/{1}", 3, 7), "3/7");
+    EXPECT_EQ(CrocoQuestWinScreenWidgetProgress::ProgressText("levels {2}", 3, 7), "levels {2}")
+        << "a mask that does not format shows as it is";
 }
 
 } // namespace
