@@ -249,6 +249,7 @@ TEST_F(CrocoQuestPopups, AnEventLostByTimeGetsTheLosePopupWhichFilesItAndHidesTh
     auto* finish = Top<Core::CommonFinishPopupVc>();
     ASSERT_NE(finish, nullptr);
     EXPECT_EQ(finish->ScreenId(), "croco_quest_finish_lose");
+    EXPECT_FLOAT_EQ(finish->_scaler->_contentRt->rect().height, 156) << "the race's picture";
     EXPECT_TRUE(Event()->MetaData().HasFlag(CrocoQuestEventFlags::FinishPopupShown));
     EXPECT_EQ(finish->_canvas->sortingOrder(), 41);
     EXPECT_FALSE(ui.TryShowPopup({})) << "shown once";

@@ -8,6 +8,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/croco_quest/controller/CrocoQuestController.h"
+#include "events/croco_quest/ui/CrocoQuestFinishPopupContent.h"
 #include "events/croco_quest/ui/CrocoQuestPausePopupScaler.h"
 #include "events/croco_quest/ui/CrocoQuestPausePopupVc.h"
 #include "events/croco_quest/ui/CrocoQuestWelcomePopupScaler.h"
@@ -120,13 +121,27 @@ GameObject* BuildWelcome(const std::function<CrocoQuestController*()>& controlle
     return root;
 }
 
+GameObject* BuildFinishContent(Engine::Transform* parent) {
+    GameObject* root = GameObject::Create("CrocoQuestFinishContent", parent);
+    auto* content = root->AddComponent<CrocoQuestFinishPopupContent>();
+    content->_rt = root->rectTransform();
+    root->rectTransform()->SetSizeDelta({279, content->_height});
+    root->AddComponent<Engine::Image>()->SetColor(Water);
+    return root;
+}
+
 } // namespace
+
+void CrocoQuestFinishPopupContent::DescribeCopy(Engine::CopyDescription<CrocoQuestFinishPopupContent>& d) {
+    d.Base<Core::CommonFinishPopupContent>().Field(&CrocoQuestFinishPopupContent::_height);
+}
 
 void RegisterPopups(std::function<CrocoQuestController*()> controller) {
     Engine::TemplateRegistry::Register<CrocoQuestPausePopupVc>(
         PausePopupTemplateName, [controller](Engine::Transform* parent) { return BuildPause(controller, parent); });
     Engine::TemplateRegistry::Register<CrocoQuestWelcomePopupVc>(
         WelcomePopupTemplateName, [controller](Engine::Transform* parent) { return BuildWelcome(controller, parent); });
+    Engine::TemplateRegistry::Register<CrocoQuestFinishPopupContent>(FinishContentTemplateName, &BuildFinishContent);
 }
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

@@ -3,11 +3,14 @@
 #include "base/Format.h"
 #include "core/runtime/CTime.h"
 #include "core/log/Logging.h"
+#include "engine/GameObject.h"
 #include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
 #include "events/croco_quest/controller/CrocoQuestController.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenVc.h"
+#include "events/croco_quest/ui/CrocoQuestFinishPopupContent.h"
 #include "events/croco_quest/ui/CrocoQuestPausePopupVc.h"
+#include "events/croco_quest/ui/CrocoQuestPopupTemplates.h"
 #include "events/croco_quest/ui/CrocoQuestRewardPagesTemplate.h"
 #include "events/croco_quest/ui/CrocoQuestWelcomePopupVc.h"
 #include "events/framework/common/CommonEventSoundsController.h"
@@ -468,6 +471,11 @@ bool SubControllerUi::OpenFinishPopupLose(CrocoQuestEvent& ev, const std::string
     settings.LocalizedButton = Text(eventId, "um_croco_ok", true);
     settings.AddTimerElapsed = true;
     settings.LocalizedTimer = Text(eventId, "um_croco_finish_lose_timer", true);
+    if (!_finishContent.IsSet()) {
+        _finishContent = Engine::TemplateReference::ByName(FinishContentTemplateName);
+    }
+    const Engine::GameObject* content = _finishContent.Prototype(Engine::TemplateTarget{});
+    settings.PopupContentTemplate = content ? content->GetComponent<CrocoQuestFinishPopupContent>() : nullptr;
     settings.OnOpen = std::move(onOpen);
     settings.OnClosed = std::move(onClosed);
     settings.SoundClick = SoundClick();

@@ -103,8 +103,10 @@ private:
     std::string Text(std::uint32_t eventId, const char* key, bool withFix) const;
 
     CrocoQuestController* _controller = nullptr;
-    // Holds the reward pages' prototypes while the module lives.
+    // Hold the reward pages' and the lose content's prototypes while the
+    // module lives.
     Engine::TemplateReference _rewardPages;
+    Engine::TemplateReference _finishContent;
     bool _isOpenFromWinScreen = false;
 };
 
