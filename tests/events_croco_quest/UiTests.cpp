@@ -182,6 +182,18 @@ TEST_F(CrocoQuestModuleUi, ACrocoLinkTriesTheNamedOrFirstOpenableEventAndIsRepor
     }
 }
 
+TEST_F(CrocoQuestModuleUi, ALinkWithoutAnIdSkipsAnEventInItsRetryForTheNext) {
+    Start({Testing::Race3Config(7001), Testing::Race3Config(7002)});
+    ui.Bind(*controller);
+    Event(7001)->NextTryTimer().Start();
+    ASSERT_TRUE(Event(7001)->IsEventPaused());
+    ASSERT_FALSE(Event(7002)->IsEventPaused());
+    uiWindows.Log.clear();
+    analytics->Clear();
+    EXPECT_FALSE(Link("game://croco")) << "nothing opens without a scene";
+    EXPECT_EQ(uiWindows.Log, Lines{"current 106 7002"}) << "the second event is tried";
+}
+
 TEST_F(CrocoQuestModuleUi, TheBannerAreaSeesEachLaunchedEventUntilItsBannerDisappeared) {
     const auto visible = banner.GetVisibleBanners();
     ASSERT_EQ(visible.size(), 1U);
