@@ -148,14 +148,27 @@ public:
                                 bool, bool isOnNewSession, Core::EventPackageDownloadCallbackDelegate) override {
         if (isOnNewSession) {
             Calls.push_back("next session " + Events::Testing::FakePackagesDoor::TypeId(package));
+        } else if (Hold) {
+            Held.push_back(std::move(onDone));
         } else if (onDone) {
             onDone(Core::PackageCallbackReason::Success);
+        }
+    }
+    // While set, downloads wait in Held until the test ends them.
+    bool Hold = false;
+    std::vector<Core::EventPackageDownloadCallbackDelegate> Held;
+    void EndHeld(Core::PackageCallbackReason reason) {
+        auto held = std::move(Held);
+        for (auto& done : held) {
+            if (done) {
+                done(reason);
+            }
         }
     }
     void RequestForceLastAttempt(const Core::Records::MasterConfigEventPackage&,
                                  const Core::Analytics::AnalyticsEventMeta&) override {}
     void AbortDownloadPackage(const Core::Records::MasterConfigEventPackage&) override {}
-    bool IsPackageDownloaded(const Core::Records::MasterConfigEventPackage&, bool) override { return true; }
+    bool IsPackageDownloaded(const Core::Records::MasterConfigEventPackage&, bool) override { return !Hold; }
     bool IsPackageUpdateDownloaded(const Core::Records::MasterConfigEventPackage&) override { return false; }
     void RemovePackage(const Core::Records::MasterConfigEventPackage& package) override {
         Calls.push_back("remove " + Events::Testing::FakePackagesDoor::TypeId(package));

@@ -194,6 +194,46 @@ TEST_F(CrocoQuestModuleUi, ALinkWithoutAnIdSkipsAnEventInItsRetryForTheNext) {
     EXPECT_EQ(uiWindows.Log, Lines{"current 106 7002"}) << "the second event is tried";
 }
 
+// An event whose packages are still on their way: the loading screen while
+// they download, then the screen when they are in, or the alert of what
+// went wrong over the framework's sorting index.
+TEST_F(CrocoQuestModuleUi, AnEventStillDownloadingWaitsOnTheLoadingScreenForItsScreenOrAnAlert) {
+    struct Case {
+        const char* Name;
+        Core::PackageCallbackReason Outcome;
+        Lines After;
+    };
+    const Case cases[] = {
+        {"downloaded", Core::PackageCallbackReason::Success, {}},
+        {"offline", Core::PackageCallbackReason::NoInternet, {"alert g_event_reminder 0 at 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        controller.reset();
+        std::filesystem::remove_all(dir / "data");
+        door.Hold = true;
+        uiWindows.LoadingOpens = true;
+        Start();
+        ui.Bind(*controller);
+        ASSERT_NE(Event(), nullptr);
+        ASSERT_FALSE(Event()->IsCanShowFullUi());
+        uiWindows.Log.clear();
+        EXPECT_TRUE(Link("game://croco?eventid=7001")) << "the loading screen stands for the screen";
+        EXPECT_EQ(uiWindows.Log, (Lines{"current 106 7001", "loading"}));
+        uiWindows.Log.clear();
+        door.Hold = c.Outcome != Core::PackageCallbackReason::Success;
+        door.EndHeld(c.Outcome);
+        engine.StepFrames(3, 0.1f);
+        EXPECT_EQ(uiWindows.Log, c.After);
+        if (c.Outcome == Core::PackageCallbackReason::Success) {
+            EXPECT_TRUE(Event()->IsCanShowFullUi());
+            uiWindows.Log.clear();
+            Link("game://croco?eventid=7001");
+            EXPECT_EQ(uiWindows.Log, Lines{"current 106 7001"}) << "no more waiting";
+        }
+    }
+}
+
 TEST_F(CrocoQuestModuleUi, TheBannerAreaSeesEachLaunchedEventUntilItsBannerDisappeared) {
     const auto visible = banner.GetVisibleBanners();
     ASSERT_EQ(visible.size(), 1U);

@@ -118,6 +118,7 @@ public:
     void OnBannerShown() { _states.OnBannerShown(); }
     void OnBannerHide() { _states.OnBannerHide(); }
 
+    CrocoQuestEventPackagesController& PackagesController() { return *_packages; }
     CrocoQuestEventProgressController& Progress() { return _progress; }
     const CrocoQuestEventProgressController& Progress() const { return _progress; }
     CrocoQuestEventNextTryTimer& NextTryTimer() { return _timer; }

@@ -1,5 +1,6 @@
 #include "events/croco_quest/ui/SubControllerUi.h"
 
+#include "base/EnumNames.h"
 #include "base/Format.h"
 #include "core/runtime/CTime.h"
 #include "core/log/Logging.h"
@@ -7,6 +8,7 @@
 #include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
 #include "events/croco_quest/controller/CrocoQuestController.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
+#include "events/croco_quest/ui/CrocoQuestEventScreenOpener.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenVc.h"
 #include "events/croco_quest/ui/CrocoQuestFinishPopupContent.h"
 #include "events/croco_quest/ui/CrocoQuestPausePopupVc.h"
@@ -142,12 +144,56 @@ bool SubControllerUi::TryOpenEventScreen(CrocoQuestEvent& ev, bool fromWinScreen
         ui->SetCurrent(EventType, ev.EventId());
     }
     _isOpenFromWinScreen = fromWinScreen;
-    if (!ev.IsCanShowFullUi()) {
-        Log::Write(Log::LogType::Log, "croco quest: event " + std::to_string(ev.EventId()) +
-                                          " is not ready for its screen (its packages are still on their way)");
-        return false;
+    return Opener(ev).TryOpen(
+        [this](CrocoQuestEvent& shown, const std::string& where) { return OpenEventScreenInternal(shown, where); },
+        [this](CrocoQuestEvent& shown, std::function<void()> onClosedManually) {
+            Core::SubControllerUi* ui = _controller->Services().Ui;
+            return ui && ui->ShowLoadingScreen(
+                             [click = SoundClick(), onClosedManually = std::move(onClosedManually)] {
+                                 click();
+                                 if (onClosedManually) {
+                                     onClosedManually();
+                                 }
+                             },
+                             shown.AnalyticsMeta());
+        },
+        [this](CrocoQuestEvent& shown, Core::Analytics::EventsAlertPopupType type, std::function<void()> first,
+               std::function<void()> second, const std::string& where, bool useBack) {
+            Core::SubControllerUi* ui = _controller->Services().Ui;
+            const auto [overrideSorting, sortingIndex] = Sorting();
+            const auto clicked = [click = SoundClick()](std::function<void()> button) {
+                return [click, button = std::move(button)] {
+                    click();
+                    if (button) {
+                        button();
+                    }
+                };
+            };
+            return ui && ui->ShowAlertPopup(
+                             type, clicked(std::move(first)), clicked(std::move(second)),
+                             Base::ParseEnum<Core::Analytics::OpenPlacement>(where).value_or(
+                                 Core::Analytics::OpenPlacement::ge_screen),
+                             shown.AnalyticsMeta(), shown.Segment(), {}, overrideSorting, sortingIndex + 1, useBack);
+        },
+        [this] {
+            if (Core::SubControllerUi* ui = _controller->Services().Ui) {
+                ui->OpenStartScreen();
+            }
+        },
+        placement);
+}
+
+CrocoQuestEventScreenOpener& SubControllerUi::Opener(CrocoQuestEvent& ev) {
+    // Openers of events gone for good go, unless one still waits.
+    std::erase_if(_openers, [](const auto& entry) {
+        return entry.second->Opener.Ev().IsTerminated() && !entry.second->Opener.IsWaitOnLoadingScreen();
+    });
+    auto& held = _openers[ev.EventId()];
+    if (!held || &held->Opener.Ev() != &ev) {
+        held = std::make_unique<HeldOpener>(_controller->Processor().GetEvent(ev.EventId()));
+        held->Terminated = ev.EventTerminated().Subscribe([opener = &held->Opener] { opener->OnTerminated(); });
     }
-    return OpenEventScreenInternal(ev, placement);
+    return held->Opener;
 }
 
 bool SubControllerUi::OpenEventScreenInternal(CrocoQuestEvent& ev, const std::string& placement) {

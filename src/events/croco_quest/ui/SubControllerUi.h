@@ -1,11 +1,14 @@
 #pragma once
 
+#include "base/Subscription.h"
 #include "engine/TemplateReference.h"
+#include "events/croco_quest/ui/CrocoQuestEventScreenOpener.h"
 #include "events/framework/contract/EventContractTypes.h"
 #include "events/framework/contract/EventTypeProviders.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,13 +24,12 @@ namespace Corvane::Tallyrun::Events::CrocoQuest {
 class CrocoQuestController;
 class CrocoQuestEvent;
 
-// The module's answers to the framework's UI questions and the way into
-// its event screen, which opens only for an event that may show its full
-// interface, that the screen rules let in and that is not finished by
-// time. Before Bind every answer is empty and nothing opens. The loading
-// screen and alerts of an event still downloading, the popups and the
-// win-screen colours are not there yet. Main thread; the controller
-// outlives it.
+// The module's answers to the framework's UI questions, its popups and the
+// way into its event screen, which opens for an event that the screen rules
+// let in and that is not finished by time: at once when it may show its full
+// interface, else after the loading screen while its packages download, or
+// an alert. Before Bind every answer is empty and nothing opens. Main
+// thread; the controller outlives it.
 class SubControllerUi final : public Core::IEventTypeProviderUi {
 public:
     using Core::IEventTypeProviderUi::OpenEventScreen;
@@ -102,7 +104,16 @@ private:
     // The event's text, empty when missing.
     std::string Text(std::uint32_t eventId, const char* key, bool withFix) const;
 
+    // The event's screen opener, kept while it may wait for downloads.
+    CrocoQuestEventScreenOpener& Opener(CrocoQuestEvent& ev);
+
     CrocoQuestController* _controller = nullptr;
+    struct HeldOpener {
+        explicit HeldOpener(std::shared_ptr<CrocoQuestEvent> ev) : Opener(std::move(ev)) {}
+        CrocoQuestEventScreenOpener Opener;
+        Base::Subscription Terminated;
+    };
+    std::map<std::uint32_t, std::unique_ptr<HeldOpener>> _openers;
     // Hold the reward pages' and the lose content's prototypes while the
     // module lives.
     Engine::TemplateReference _rewardPages;
