@@ -1,10 +1,19 @@
-// The events' easing curves from cubic-bezier numbers, against the timing
-// function itself.
+// The animation helpers: the events' easing curves from cubic-bezier
+// numbers, against the timing function itself, and the croco quest's sprite
+// sequence on the frame clock.
+#include "engine/DeviceProfile.h"
+#include "engine/GameObject.h"
+#include "engine/Gamehost.h"
+#include "engine/Texture2D.h"
+#include "engine/image/Image.h"
+#include "events/croco_quest/ui/anim/CrocoQuestAnimationSpriteSequence.h"
 #include "events/shared/ui/EventAnimationCurves.h"
 #include "ui/elements/AnimationUtils.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::Shared {
 namespace {
@@ -69,3 +78,57 @@ TEST(EventAnimationCurves, AControlPointOnAnEndMakesThatEndFlat) {
 
 } // namespace
 } // namespace Corvane::Tallyrun::Events::Shared
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+namespace {
+
+TEST(CrocoQuestSpriteSequence, FramesShowAtTheirTimesAndTheEndComesAFrameAfterTheLast) {
+    Engine::Gamehost engine{Engine::DeviceProfile::ForWindow(100, 100, 160)};
+    auto* object = Engine::GameObject::Create("Croco");
+    auto* sequence = object->AddComponent<CrocoQuestAnimationSpriteSequence>();
+    sequence->_targetImage = object->AddComponent<Engine::Image>();
+    const auto texture = Engine::Texture2D::Create(4, 4, Engine::TextureFormat::RGBA32, 1, false);
+    for (int k = 0; k < 5; ++k) {
+        sequence->_spriteSequence.push_back(Engine::Sprite::Create(texture, {0, 0, 4, 4}));
+    }
+    std::vector<std::string> ran;
+    sequence->_callbacks = {{2, [&ran] { ran.emplace_back("frame 2"); }},
+                            {7, [&ran] { ran.emplace_back("frame 7"); }},
+                            {3, {}}};
+    sequence->_afterDone = [&ran] { ran.emplace_back("done"); };
+    const auto shown = [&] {
+        const Engine::Sprite* sprite = sequence->_targetImage->sprite();
+        for (std::size_t k = 0; k < sequence->_spriteSequence.size(); ++k) {
+            if (sequence->_spriteSequence[k].get() == sprite) {
+                return static_cast<int>(k);
+            }
+        }
+        return -1;
+    };
+    sequence->PlaySequence();
+    const float step = 1.0f / 300;
+    const auto runTo = [&](float seconds) {
+        engine.StepFrames(static_cast<int>(std::lround(seconds / step)), step);
+    };
+    runTo(0.5f / 30);
+    EXPECT_EQ(shown(), 0);
+    runTo(2.0f / 30);
+    EXPECT_EQ(shown(), 2);
+    EXPECT_EQ(ran, std::vector<std::string>{"frame 2"});
+    runTo(2.0f / 30);
+    EXPECT_EQ(shown(), 4) << "the last frame at 4/30 s";
+    EXPECT_EQ(ran, std::vector<std::string>{"frame 2"});
+    runTo(1.0f / 30);
+    EXPECT_EQ(ran, (std::vector<std::string>{"frame 2", "done"})) << "done at 5/30 s; frame 7 never comes";
+    EXPECT_EQ(shown(), 4) << "the last frame stays";
+
+    ran.clear();
+    sequence->PlaySequence();
+    runTo(2.5f / 30);
+    Engine::Object::DestroyImmediate(object);
+    runTo(5.0f / 30);
+    EXPECT_EQ(ran, std::vector<std::string>{"frame 2"}) << "a destroyed sequence runs no more";
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::CrocoQuest
