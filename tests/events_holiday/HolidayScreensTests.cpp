@@ -136,7 +136,7 @@ protected:
     HolidayScreensRun() {
         makeScreens = [this](EventPreparationController& made) -> std::unique_ptr<IHolidayScreens> {
             auto holidayScreens =
-                std::make_unique<HolidayScreens>(made, HolidayScreens::Options{[this] { return windows; }, {}});
+                std::make_unique<HolidayScreens>(made, HolidayScreens::Options{[this] { return windows; }, [this] { return tablet; }});
             screens = holidayScreens.get();
             return holidayScreens;
         };
@@ -147,9 +147,11 @@ protected:
     }
 
     // The fixture made showable (a banner view, the sets the popups add)
-    // with the Resources package's promo type and the config's awards given.
+    // with the Resources package's promo type and the config's awards given;
+    // `edit` then changes the copy further.
     void InstallWith(int promoType, const nlohmann::json& configAwards = nullptr,
-                     const nlohmann::json& configAvatars = nullptr) {
+                     const nlohmann::json& configAvatars = nullptr,
+                     const std::function<void(const std::filesystem::path&)>& edit = {}) {
         Install(EditedFixture([&](const std::filesystem::path& copy) {
             const std::filesystem::path banner = copy / "banner";
             const std::filesystem::path resources = copy / "resources";
@@ -174,6 +176,9 @@ protected:
             }
             if (!configAvatars.is_null()) {
                 Rewrite(copy / "event.json", [&](nlohmann::json& event) { event["Avatars"] = configAvatars; });
+            }
+            if (edit) {
+                edit(copy);
             }
         }));
         Engine::TemplateRegistry::Register(BannerView, [](Engine::Transform* parent) {
@@ -207,6 +212,7 @@ protected:
     Engine::GameObject* windowsObject = Engine::GameObject::Create("Windows");
     PopupWindows* windows = windowsObject->AddComponent<PopupWindows>();
     HolidayScreens* screens = nullptr;
+    bool tablet = false;
 };
 
 struct PromoCase {
@@ -547,6 +553,75 @@ TEST_F(HolidayViewsRun, ATapOpensTheScreenWithItsSetsAndTheUnloadKeepsOnlyTheTex
     EXPECT_FALSE(Event().HasSettings(Kind::Sound, PackageType::Resources));
     EXPECT_TRUE(Event().HasSettings(Kind::Localization, PackageType::Resources)) << "the texts stay";
 }
+
+// The screen's content checks: a broken part of the Resources package
+// removes it (it is fetched again); a balance that does not fit the field
+// drops the balance and the Levels package instead.
+enum class ScreenOutcome { Opens, ResourcesRemoved, LevelsRemoved };
+struct ScreenCase {
+    const char* Name;
+    bool Tablet;
+    // A file of the Resources package: written with `Json`, or removed
+    // when it is null; no file: the fixture as it is.
+    const char* File;
+    const char* Json;
+    ScreenOutcome Expected;
+};
+
+class HolidayScreenContent : public HolidayViewsRun, public testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(HolidayScreenContent, OpensOnlyOverContentThatFits) {
+    const ScreenCase& c = GetParam();
+    tablet = c.Tablet;
+    InstallWith(0, nullptr, nullptr, [&](const std::filesystem::path& copy) {
+        if (!c.File) {
+            return;
+        }
+        const std::filesystem::path file = copy / "resources" / c.File;
+        if (c.Json) {
+            std::ofstream(file) << c.Json;
+        } else {
+            std::filesystem::remove(file);
+        }
+    });
+    StartWithViews();
+    recording->Calls.clear();
+    const bool opened = screens->ProviderUi().OpenEventScreen(9001, "banner");
+    EXPECT_EQ(opened, c.Expected == ScreenOutcome::Opens);
+    EXPECT_EQ(windows->Screens.size(), opened ? 1U : 0U);
+    PackagesController& packages = Event().Packages();
+    EXPECT_EQ(packages.IsPackageDownloaded(PackageType::Resources), c.Expected != ScreenOutcome::ResourcesRemoved);
+    EXPECT_EQ(packages.IsPackageDownloaded(PackageType::Levels), c.Expected != ScreenOutcome::LevelsRemoved);
+    EXPECT_EQ(Event().Segment() != nullptr, c.Expected != ScreenOutcome::LevelsRemoved) << "the balance is reset";
+    if (!opened) {
+        EXPECT_TRUE(recording->Calls.empty()) << "nothing registered";
+        EXPECT_FALSE(Event().HasSettings(HolidaySettingsKind::Sound, PackageType::Resources));
+    }
+}
+
+constexpr const char* TabletSides = "EventPreparationFieldTabletSettings.json";
+constexpr const char* Groups = "EventPreparationItemsSpritesGroupsSettings.json";
+INSTANTIATE_TEST_SUITE_P(
+    Holiday, HolidayScreenContent,
+    testing::Values(
+        ScreenCase{"PhoneNeedsNoTabletSides", false, nullptr, nullptr, ScreenOutcome::Opens},
+        ScreenCase{"TabletWithoutItsSides", true, nullptr, nullptr, ScreenOutcome::ResourcesRemoved},
+        ScreenCase{"TabletWithItsSides", true, TabletSides, R"({"leftSide": "l", "rightSide": "r"})",
+                   ScreenOutcome::Opens},
+        ScreenCase{"BrokenTabletSides", true, TabletSides, "{}", ScreenOutcome::ResourcesRemoved},
+        // Item 3 of the balance is not on the field.
+        ScreenCase{"BalanceItemMissingFromTheField", false, "FieldSettingsPath.json",
+                   R"({"background": "bg", "items": {"items": [{"id": 1}, {"id": 2}, {"id": 4}, {"id": 5}]}})",
+                   ScreenOutcome::LevelsRemoved},
+        ScreenCase{"InvalidField", false, "FieldSettingsPath.json", R"({"items": {"items": []}})",
+                   ScreenOutcome::ResourcesRemoved},
+        ScreenCase{"FieldItemWithoutASpriteGroup", false, Groups,
+                   R"({"spritesGroups": [{"name": "EventPreparation_ItemsSprites", "spritesIds": [1, 2, 3, 4]}]})",
+                   ScreenOutcome::ResourcesRemoved},
+        ScreenCase{"NoSpriteGroups", false, Groups, nullptr, ScreenOutcome::ResourcesRemoved},
+        ScreenCase{"MissingSpriteGroup", false, "EventPreparation_ItemsSprites.json", nullptr,
+                   ScreenOutcome::ResourcesRemoved}),
+    [](const testing::TestParamInfo<ScreenCase>& param) { return std::string(param.param.Name); });
 
 TEST_F(HolidayViewsRun, TheScreenNeedsAKnownEventWithAPreparedBalanceAndABannerCallbackOfAGoneEventShowsNothing) {
     InstallWith(0);

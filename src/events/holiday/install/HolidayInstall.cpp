@@ -1,6 +1,7 @@
 #include "events/holiday/install/HolidayInstall.h"
 
 #include "core/di/ServiceBinding.h"
+#include "core/engine/ScreenUtils.h"
 #include "core/log/Logging.h"
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/ui/HolidayScreens.h"
@@ -50,7 +51,8 @@ EventModuleInstalled InstallHoliday(::Corvane::Core::ContextBase& context, const
     auto controller = std::make_shared<EventPreparationController>(EventPreparationControllerInitializationData{
         *app, *config, *storage, ReadSettings(deps.Assets), counted, counted, true, nullptr, nullptr, nullptr,
         [](EventPreparationController& made) -> std::unique_ptr<IHolidayScreens> {
-            return std::make_unique<HolidayScreens>(made, HolidayScreens::Options{});
+            return std::make_unique<HolidayScreens>(
+                made, HolidayScreens::Options{{}, [] { return Corvane::Utils::ScreenUtils::IsTablet(); }});
         }});
     HolidayTemplates::Register(std::weak_ptr(controller));
     Corvane::Core::DI::BindService<EventPreparationController>(context, controller);

@@ -8,7 +8,7 @@
 namespace Corvane::Tallyrun::Events::Preparation {
 
 HolidayScreens::HolidayScreens(EventPreparationController& controller, Options options)
-    : _controller(&controller), _ui(controller, std::move(options.Windows)),
+    : _controller(&controller), _ui(controller, std::move(options.Windows), options.IsTablet),
       _banner(controller, std::move(options.IsTablet)) {}
 
 void HolidayScreens::ShowBanner(std::uint32_t eventId) {

@@ -41,8 +41,8 @@ std::vector<PreparationEvent*> Snapshot(const SubControllerProcessor& processor)
 } // namespace
 
 SubControllerUi::SubControllerUi(EventPreparationController& controller,
-                                 std::function<VaneUI::IWindowsManager*()> windows)
-    : _controller(&controller), _windows(std::move(windows)) {}
+                                 std::function<VaneUI::IWindowsManager*()> windows, std::function<bool()> isTablet)
+    : _controller(&controller), _windows(std::move(windows)), _isTablet(std::move(isTablet)) {}
 
 VaneUI::IWindowsManager* SubControllerUi::Windows() const {
     if (_windows) {

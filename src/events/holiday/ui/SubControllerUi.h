@@ -8,6 +8,8 @@
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/packages/PackagesDownloader.h"
 #include "events/framework/contract/EventTypeProviders.h"
+#include "events/holiday/EventPreparationFieldSettings.h"
+#include "events/holiday/EventPreparationSpritesSettings.h"
 #include "ui/elements/gradients/VaneGradientPoint.h"
 
 #include <cstdint>
@@ -41,9 +43,10 @@ public:
     static constexpr const char* BannerPlacement = "banner";
 
     // `controller` outlives this. `windows` gives the manager to open on;
-    // empty: the framework's.
+    // empty: the framework's. `isTablet` empty: a phone.
     explicit SubControllerUi(EventPreparationController& controller,
-                             std::function<VaneUI::IWindowsManager*()> windows = {});
+                             std::function<VaneUI::IWindowsManager*()> windows = {},
+                             std::function<bool()> isTablet = {});
 
     std::optional<std::string> GetEventTitle(std::uint32_t eventId) override;
     std::optional<EventWinScreenData> GetWinScreenData(std::uint32_t) override { return std::nullopt; }
@@ -58,7 +61,7 @@ public:
     // The event's screen (for now the placeholder), with the Resources sets
     // registered and the event made the framework's current one; false,
     // with nothing added, for an unknown event or one whose balance is not
-    // prepared.
+    // prepared, and false when its content is broken (see LoadScreenContent).
     bool OpenEventScreen(std::uint32_t eventId, const std::string& placement, bool returnToWinScreen) override;
     // A banner's tap: the screen when every package is loaded (the
     // something-wrong alert when it does not open); offline the no-internet
@@ -88,6 +91,17 @@ public:
     // popup opens, whichever button is pressed; closing drops the Resources
     // sets.
     bool TryOpenRewardAvatarPopup(PreparationEvent& event, std::string_view placement);
+
+    // What the event's screen is drawn from, out of its Resources package.
+    struct ScreenContent {
+        EventPreparationFieldSettings Field;
+        std::optional<EventPreparationFieldTabletSettings> Tablet; // a phone: none
+        std::vector<EventPreparationSpritesSettings> SpriteGroups; // the groups of the items shown now
+    };
+    // None when a part is missing or broken: the Resources package is removed
+    // (fetched again), or, for a balance that does not fit the field, the
+    // balance is reset and the Levels package removed.
+    std::optional<ScreenContent> LoadScreenContent(PreparationEvent& event);
 
     // The award the finish-win popup shows: the config's lowest Value, the
     // first of equals; 0 for an event without awards.
@@ -127,6 +141,7 @@ private:
 
     EventPreparationController* _controller;
     std::function<VaneUI::IWindowsManager*()> _windows;
+    std::function<bool()> _isTablet;
     std::shared_ptr<Loading> _loading;
     std::uint32_t _firstAwardId = 0;
 };
