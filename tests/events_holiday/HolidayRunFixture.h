@@ -94,7 +94,7 @@ protected:
         EventPreparationSettings moduleSettings;
         holiday = std::make_shared<EventPreparationController>(EventPreparationControllerInitializationData{
             *app, *remote, *storage, std::move(moduleSettings), {0, 101, 103, 1, 107}, {0, 101, 103, 1, 107}, true,
-            std::make_shared<NoSounds>(), nullptr, nullptr, makeScreens});
+            std::make_shared<NoSounds>(), packagesDoor, nullptr, makeScreens});
         Core::EventsControllerInitializationManagers m;
         m.EventTypeControllers = {holiday};
         m.Settings = settings;
@@ -168,6 +168,8 @@ protected:
     std::shared_ptr<Avatars::IAvatarsController> avatarsController;
     // The framework's windows; null: none.
     std::shared_ptr<Core::IEventsUiWindows> uiWindows;
+    // The module's package store; null: the framework's.
+    Core::ICommonEventPackages* packagesDoor = nullptr;
     // Handed to the module at each start; empty: no screens.
     std::function<std::unique_ptr<IHolidayScreens>(EventPreparationController&)> makeScreens;
 };

@@ -735,6 +735,106 @@ TEST_F(HolidayViewsRun, WithAvatarsTheRewardPopupClaimsAsItOpensOnceAndThePromot
     EXPECT_EQ(windows->AvatarRewards.size(), 1U);
 }
 
+// The framework's packages, but a Resources download stays in flight until
+// the test answers it.
+class HeldResourcesDoor final : public Core::ICommonEventPackages {
+public:
+    using Package = Core::Records::MasterConfigEventPackage;
+    explicit HeldResourcesDoor(const std::shared_ptr<EventPreparationController>& holiday) : _holiday(&holiday) {}
+
+    void Answer(Core::PackageCallbackReason reason) {
+        auto held = std::move(_held);
+        _held = nullptr;
+        ASSERT_TRUE(held) << "no Resources download in flight";
+        held(reason);
+    }
+    void RequestDownloadPackage(const Package& package, Core::EventPackageDownloadCallbackDelegate onDone,
+                                const Core::Analytics::AnalyticsEventMeta& meta, bool cold, bool newSession,
+                                Core::EventPackageDownloadCallbackDelegate attempt) override {
+        if (package.PackageType == static_cast<std::uint32_t>(PackageType::Resources)) {
+            _held = std::move(onDone);
+            return;
+        }
+        Door().RequestDownloadPackage(package, std::move(onDone), meta, cold, newSession, std::move(attempt));
+    }
+    void RequestForceLastAttempt(const Package& package, const Core::Analytics::AnalyticsEventMeta& meta) override {
+        Door().RequestForceLastAttempt(package, meta);
+    }
+    void AbortDownloadPackage(const Package& package) override { Door().AbortDownloadPackage(package); }
+    bool IsPackageDownloaded(const Package& package, bool withVersionCheck) override {
+        return Door().IsPackageDownloaded(package, withVersionCheck);
+    }
+    bool IsPackageUpdateDownloaded(const Package& package) override { return Door().IsPackageUpdateDownloaded(package); }
+    void RemovePackage(const Package& package) override { Door().RemovePackage(package); }
+    void RemovePackageUpdate(const Package& package) override { Door().RemovePackageUpdate(package); }
+    std::optional<std::vector<std::uint8_t>> GetCvrResourceBytes(std::uint32_t type, std::uint32_t id,
+                                                                 std::string_view name) const override {
+        return Door().GetCvrResourceBytes(type, id, name);
+    }
+
+private:
+    // The framework of the running start.
+    Core::SubControllerPackagesDoor Door() const { return Core::SubControllerPackagesDoor(*(*_holiday)->Framework().Packages); }
+
+    const std::shared_ptr<EventPreparationController>* _holiday;
+    Core::EventPackageDownloadCallbackDelegate _held;
+};
+
+// A download that ends before the second is up opens its outcome when the
+// second is: 300 ms in, 700 ms later; one that ends after it, at once.
+// Offline, the tap shows the no-internet alert with no loading screen.
+TEST_F(HolidayViewsRun, TheLoadingScreenOfATapStaysUpASecondFromTheTap) {
+    HeldResourcesDoor door(holiday);
+    packagesDoor = &door;
+    const auto alerts = [&] {
+        return std::ranges::count_if(recording->Calls, [](const std::string& call) { return call.starts_with("alert"); });
+    };
+    const auto removeResources = [&] {
+        const auto& current = Event().PackagesData().PackagesCurrent();
+        const auto resources = std::ranges::find_if(current, [](const auto& p) {
+            return p.PackageType == static_cast<std::uint32_t>(PackageType::Resources);
+        });
+        ASSERT_NE(resources, current.end());
+        holiday->Framework().Packages->RemovePackage(&*resources);
+    };
+    InstallWith(0);
+    StartWithViews();
+    struct Case {
+        int DownloadMs;
+        int ThenMs; // from the download's end to the outcome
+    };
+    for (const Case c : {Case{300, 700}, Case{1500, 0}}) {
+        SCOPED_TRACE(c.DownloadMs);
+        removeResources();
+        recording->Calls.clear();
+        const Corvane::Core::DateTime tapped = Corvane::Core::CTime::UtcNow();
+        EXPECT_FALSE(screens->OpenEventScreenFromBanner(Event()));
+        ASSERT_EQ(recording->Calls, (std::vector<std::string>{"loading"}));
+        for (int ms = 100; ms <= c.DownloadMs; ms += 100) {
+            Corvane::Core::CTime::SetUtcNow(tapped.AddMilliseconds(ms));
+            host->StepFrames(1, 0.1f);
+        }
+        door.Answer(Core::PackageCallbackReason::NoSpace);
+        for (int ms = 100; ms <= c.ThenMs; ms += 100) {
+            EXPECT_EQ(alerts(), 0) << ms << " ms after the download";
+            host->StepFrames(1, 0.1f);
+        }
+        if (c.ThenMs > 0) {
+            host->StepFrames(1, 0.01f);
+        }
+        EXPECT_EQ(recording->Calls,
+                  (std::vector<std::string>{"loading", "close loading", "alert 1 g_event_banner_active 9001"}))
+            << "the no-space alert once the loading screen is closed";
+    }
+
+    recording->Calls.clear();
+    Corvane::Utils::ApplicationPlatform offline;
+    offline.Reachability = [] { return Corvane::Utils::NetworkReachability::NotReachable; };
+    Corvane::Utils::ApplicationUtils::SetPlatform(offline);
+    EXPECT_FALSE(screens->OpenEventScreenFromBanner(Event()));
+    EXPECT_EQ(recording->Calls, (std::vector<std::string>{"alert 0 g_event_banner_active 9001"}));
+}
+
 // A tap while the Resources package is not on the device: the loading
 // screen stays up at least a second from the tap, then closes before the
 // download's outcome shows (offline, the framework fails the download at
