@@ -72,9 +72,10 @@ protected:
 
     static constexpr const char* Fixture = TALLYRUN_TEST_DATA "/events/holiday/scorepoints";
 
-    void Install(const std::string& source = Fixture) const {
-        const auto installed = Corvane::Tests::RunProgram(
-            TALLYRUN_EVENTS_TOOL, {"install", source, "--data-dir", dir.Path().string(), "--start", "2026-12-24"});
+    void Install(const std::string& source = Fixture, const std::vector<std::string>& more = {}) const {
+        std::vector<std::string> args = {"install", source, "--data-dir", dir.Path().string(), "--start", "2026-12-24"};
+        args.insert(args.end(), more.begin(), more.end());
+        const auto installed = Corvane::Tests::RunProgram(TALLYRUN_EVENTS_TOOL, args);
         ASSERT_EQ(installed.ExitCode, 0) << installed.Err;
     }
     // A copy of the fixture with `edit` run over it, for a case that needs

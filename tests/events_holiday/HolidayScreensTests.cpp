@@ -14,6 +14,10 @@
 #include "engine/TemplateReference.h"
 #include "events/framework/api/IEventBannerHolder.h"
 #include "events/framework/links/EventDeeplink.h"
+#include "events/framework/paths/PackagesUtils.h"
+#include "events/framework/paths/PathFilesUtils.h"
+#include "events/framework/records/EventsCoreSerializer.h"
+#include "events/framework/records/MasterConfig.h"
 #include "events/holiday/ui/EventPreparationBanner.h"
 #include "events/holiday/ui/EventPreparationPlaceholderScreen.h"
 #include "events/holiday/ui/HolidayScreens.h"
@@ -151,7 +155,8 @@ protected:
     // `edit` then changes the copy further.
     void InstallWith(int promoType, const nlohmann::json& configAwards = nullptr,
                      const nlohmann::json& configAvatars = nullptr,
-                     const std::function<void(const std::filesystem::path&)>& edit = {}) {
+                     const std::function<void(const std::filesystem::path&)>& edit = {},
+                     const std::string& source = Fixture, const std::vector<std::string>& more = {}) {
         Install(EditedFixture([&](const std::filesystem::path& copy) {
             const std::filesystem::path banner = copy / "banner";
             const std::filesystem::path resources = copy / "resources";
@@ -180,10 +185,32 @@ protected:
             if (edit) {
                 edit(copy);
             }
-        }));
+        }, source), more);
         Engine::TemplateRegistry::Register(BannerView, [](Engine::Transform* parent) {
             return Engine::GameObject::Create("Banner", parent);
         });
+    }
+    // A second event beside the installed one, showable as InstallWith
+    // makes it: the install's cached config holds one event, so the first's
+    // is put back before it.
+    void InstallSecond(std::uint32_t id, int promoType, const std::string& source) {
+        const auto config = [] {
+            const auto bytes = Core::PathFilesUtils::TryGetFileBytesDownloadable(Core::PackagesUtils::MasterConfigFile);
+            if (!bytes) {
+                throw std::runtime_error("no cached master config");
+            }
+            auto read = Core::Records::EventsCoreSerializer().TryDeserialize<Core::Records::MasterConfig>(*bytes);
+            if (!read) {
+                throw std::runtime_error("the cached master config does not read");
+            }
+            return *read;
+        };
+        const Core::Records::MasterConfig first = config();
+        InstallWith(promoType, nullptr, nullptr, {}, source, {"--id", std::to_string(id)});
+        Core::Records::MasterConfig both = config();
+        both.Content.insert(both.Content.begin(), first.Content.begin(), first.Content.end());
+        const auto bytes = Core::Records::EventsCoreSerializer().TrySerialize(both);
+        ASSERT_TRUE(bytes && Core::PathFilesUtils::TrySaveFileDownloadable(Core::PackagesUtils::MasterConfigFile, *bytes));
     }
     static void Rewrite(const std::filesystem::path& path, const std::function<void(nlohmann::json&)>& edit) {
         std::ifstream in(path);
@@ -192,10 +219,10 @@ protected:
         edit(json);
         std::ofstream(path) << json.dump();
     }
-    PreparationEvent& Event() {
-        PreparationEvent* event = holiday->Processor() ? holiday->Processor()->GetEvent(9001) : nullptr;
+    PreparationEvent& Event(std::uint32_t id = 9001) {
+        PreparationEvent* event = holiday->Processor() ? holiday->Processor()->GetEvent(id) : nullptr;
         if (!event) {
-            throw std::runtime_error("event 9001 is not running");
+            throw std::runtime_error("event " + std::to_string(id) + " is not running");
         }
         return *event;
     }
@@ -266,6 +293,32 @@ INSTANTIATE_TEST_SUITE_P(Holiday, HolidayPromoTypes,
                          [](const testing::TestParamInfo<PromoCase>& param) {
                              return "Type" + std::to_string(param.param.type);
                          });
+
+// Two events: one popup per pass, promos before finishes, each kind in
+// list order. 9001 counts matches; 9002 plays its own levels, so the
+// matches that win 9001 leave it Active with its promo pending.
+TEST_F(HolidayScreensRun, APassOpensTheFirstPromoAndAPromoComesBeforeAnotherEventsFinish) {
+    InstallWith(1);
+    InstallSecond(9002, 1, TALLYRUN_TEST_DATA "/events/holiday/levels");
+    Start();
+    ASSERT_EQ(Event(9002).SavedState(), State::Active);
+    const auto promoOf = [&](std::size_t index) { return windows->Promos.at(index).AnalyticsEventMeta.EventId; };
+    ASSERT_TRUE(Pass());
+    ASSERT_EQ(windows->Promos.size(), 1U) << "only the first of two qualifying events";
+    EXPECT_EQ(promoOf(0), 9001U);
+
+    Win();
+    ASSERT_EQ(Event().SavedState(), State::Completed);
+    ASSERT_EQ(Event(9002).SavedState(), State::Active);
+    ASSERT_TRUE(Pass());
+    ASSERT_EQ(windows->Promos.size(), 2U) << "the other event's promo before the first's finish";
+    EXPECT_EQ(promoOf(1), 9002U);
+    EXPECT_TRUE(windows->Finishes.empty());
+    ASSERT_TRUE(Pass());
+    ASSERT_EQ(windows->Finishes.size(), 1U);
+    EXPECT_EQ(windows->Finishes[0].AnalyticsEventMeta.EventId, 9001U);
+    EXPECT_EQ(windows->Promos.size(), 2U);
+}
 
 TEST_F(HolidayScreensRun, AGradientPromoWithoutItsThemeColoursOpensClearAfterOneReport) {
     InstallWith(4);
