@@ -22,6 +22,11 @@
 #include "events/holiday/ui/EventPreparationPlaceholderScreen.h"
 #include "events/holiday/ui/HolidayScreens.h"
 #include "events/holiday/ui/HolidayTemplates.h"
+#include "events/holiday/ui/widget/EventPreparationWidgetContentData.h"
+#include "events/holiday/ui/widget/PreparationEventFeatureWinScreenWidgets.h"
+#include "session/api/GameType.h"
+#include "ui/windows/widgets/VaneAbstractWidgetContent.h"
+#include "ui/windows/widgets/VaneBaseWidgetController.h"
 #include "fakes/FakeWindowsManager.h"
 
 #include <algorithm>
@@ -734,6 +739,110 @@ TEST_F(HolidayViewsRun, ADeepLinkOpensTheNamedOrFirstOpenableEventBeforeItsFinis
     ASSERT_EQ(refused.size(), 1U);
     EXPECT_EQ(refused[0].Param("uid"), "9001");
     EXPECT_EQ(refused[0].Param("result"), "0");
+}
+
+// A card body that takes any data.
+class PlainCardBody final : public VaneUI::Widgets::VaneAbstractWidgetContent {
+public:
+    bool IsInitialized() const override { return true; }
+    UiElements::WidgetAnimationType AnimationType() const override { return {}; }
+    bool HasAnimation() const override { return false; }
+    bool IsNeedFocusForAnimation() const override { return false; }
+    float GetContentHeight() const override { return 10; }
+    bool OnInit(std::shared_ptr<VaneUI::Widgets::VaneAbstractWidgetContentData>) override { return true; }
+    void OnSubscribe() override {}
+    void OnUnsubscribe() override {}
+    void ShowLogic() override {}
+    void HideLogic() override {}
+    void OnUnload() override {}
+    void OnOrientationChanged() override {}
+};
+
+// The win screen's holiday cards under the game's setups, each kind of
+// event from its own install: a card needs progress and a counted game type;
+// event levels never get one.
+TEST_F(HolidayViewsRun, WinScreenCardsFollowTheGamesSetupsAndAClickOpensTheScreenOverTheWinScreen) {
+    // The templates the fixture's Resources data names.
+    Engine::TemplateRegistry::Register("WinScreenWidgetBasePath", [](Engine::Transform* parent) {
+        Engine::GameObject* card = Engine::GameObject::Create("Card", parent);
+        card->AddComponent<VaneUI::Widgets::VaneBaseWidgetController>();
+        return card;
+    });
+    Engine::TemplateRegistry::Register("WinScreenWidgetContentPath", [](Engine::Transform* parent) {
+        Engine::GameObject* body = Engine::GameObject::Create("Body", parent);
+        body->AddComponent<PlainCardBody>();
+        return body;
+    });
+    using Gameplay::GameType;
+    const std::vector<std::int32_t> counted = {0, 101, 103, 1, 107};
+    const std::string levels = TALLYRUN_TEST_DATA "/events/holiday/levels";
+    enum class Kind { ScorePoints, AnyLevel, EventLevels };
+    const auto cardsOn = [&](GameType screen) {
+        const auto cards = holiday->GetFeature<Core::IEventTypeFeatureWinScreenWidgets>()->GetWidgetsList(
+            static_cast<std::int32_t>(screen));
+        return cards ? cards->size() : std::size_t{99};
+    };
+    for (const Kind kind : {Kind::ScorePoints, Kind::AnyLevel, Kind::EventLevels}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        std::filesystem::remove_all(dir / "persistent");
+        std::filesystem::remove_all(dir / "CorvaneData");
+        const auto balance = [&](const std::filesystem::path& copy) {
+            if (kind == Kind::AnyLevel) {
+                std::ofstream(copy / "levels" / "balance.json") << R"({"levelsMode": 1, "finishEventMode": 0})";
+            }
+        };
+        InstallWith(0, nullptr, nullptr, balance, kind == Kind::ScorePoints ? std::string(Fixture) : levels);
+        StartWithViews();
+        const auto feature = holiday->GetFeature<Core::IEventTypeFeatureWinScreenWidgets>();
+        ASSERT_NE(feature, nullptr);
+        feature->SetupWidgetLogic(PreparationEventFeatureWinScreenWidgets::GameSetups(counted));
+        EXPECT_EQ(cardsOn(GameType::Daily), 0U) << "no progress yet";
+        if (kind == Kind::ScorePoints) {
+            holiday->GetFeature<Core::IEventTypeFeatureScorePoints>()->LevelScorePointsAchieved("default", 0, 0, 1, {});
+        } else {
+            holiday->GetFeature<Core::IEventTypeFeatureAnyLevels>()->AnyLevelCompleted("default", 0, 0, {});
+        }
+        const std::size_t expected = kind == Kind::EventLevels ? 0U : 1U;
+        if (kind != Kind::EventLevels) {
+            ASSERT_GT(Event().Progress(), 0.0f);
+        }
+        EXPECT_EQ(cardsOn(GameType::Daily), expected);
+        EXPECT_EQ(cardsOn(GameType::Postcard), expected);
+        EXPECT_EQ(cardsOn(GameType::TodaysGoals), 0U) << "not a counted game type";
+    }
+
+    // A click on the score-points event's card.
+    std::filesystem::remove_all(dir / "persistent");
+    std::filesystem::remove_all(dir / "CorvaneData");
+    InstallWith(0);
+    StartWithViews();
+    const auto feature = holiday->GetFeature<Core::IEventTypeFeatureWinScreenWidgets>();
+    feature->SetupWidgetLogic(PreparationEventFeatureWinScreenWidgets::GameSetups(counted));
+    holiday->GetFeature<Core::IEventTypeFeatureScorePoints>()->LevelScorePointsAchieved("default", 0, 0, 1, {});
+    const auto shown = feature->GetWidgetsList(static_cast<std::int32_t>(GameType::Daily));
+    ASSERT_TRUE(shown && shown->size() == 1U);
+    const auto* data = dynamic_cast<const VaneUI::Widgets::VaneBaseWidgetData*>((*shown)[0]->Data.get());
+    ASSERT_NE(data, nullptr);
+    ASSERT_NE(data->ButtonData, nullptr);
+    ASSERT_NE(dynamic_cast<const EventPreparationWidgetContentData*>(data->ContentData.Data.get()), nullptr);
+    EXPECT_EQ(data->Id->ItemId(), 9001U);
+    analytics->Clear();
+    data->ButtonData->Click(*data);
+    const auto actions = analytics->EventsNamed("lo_widget_action");
+    ASSERT_EQ(actions.size(), 1U);
+    EXPECT_EQ(actions[0].Param("action"), "open");
+    EXPECT_EQ(Sent("lo_onboarding", "step"), (std::vector<std::string>{"1.2"}));
+    ASSERT_EQ(windows->Screens.size(), 1U) << "the click opened the event's screen";
+    windows->Screens[0].OnBack();
+    EXPECT_EQ(adapters->WinScreenReturns, 1) << "back from it returns to the win screen";
+    EXPECT_EQ(adapters->StartScreens, 0);
+
+    // A screen that does not open leaves the start screen.
+    PopupWindows* kept = windows;
+    windows = nullptr;
+    data->ButtonData->Click(*data);
+    windows = kept;
+    EXPECT_EQ(adapters->StartScreens, 1);
 }
 
 // The game's avatars with special ones on: claims and choices as lines.

@@ -6,6 +6,7 @@
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/ui/HolidayScreens.h"
 #include "events/holiday/ui/HolidayTemplates.h"
+#include "events/holiday/ui/widget/PreparationEventFeatureWinScreenWidgets.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IVaneAppController.h"
@@ -56,20 +57,7 @@ EventModuleInstalled InstallHoliday(::Corvane::Core::ContextBase& context, const
         }});
     HolidayTemplates::Register(std::weak_ptr(controller));
     Corvane::Core::DI::BindService<EventPreparationController>(context, controller);
-    // The win screen's card rules: none for event levels; a progress card,
-    // once the event has progress, after the counted game types for the
-    // any-level and score-points kinds; never a promo card.
-    std::vector<VaneUI::Widgets::VaneWidgetSetup> cards;
-    for (const auto& [mode, progress] : {std::pair{0, std::vector<std::int32_t>{}}, std::pair{1, counted},
-                                         std::pair{3, counted}}) {
-        VaneUI::Widgets::VaneWidgetSetup card;
-        card.SetupMode = mode;
-        card.GameModeForProgressWidget = progress;
-        card.GameModeForPromoWidget = std::vector<std::int32_t>{};
-        card.ProviderMode = VaneUI::Widgets::WidgetProviderMode::CheckEventProgress;
-        cards.push_back(std::move(card));
-    }
-    return {controller, std::move(cards)};
+    return {controller, PreparationEventFeatureWinScreenWidgets::GameSetups(counted)};
 }
 
 } // namespace Corvane::Tallyrun::Events::Preparation

@@ -157,6 +157,9 @@ bool EventPreparationController::OnInitialize() {
     AddFeature<Core::IEventTypeFeatureScorePoints>(
         std::make_shared<PreparationEventFeatureScorePoints>(*parts.Processor, _initializationData.GameModesScorePoints));
     AddFeature<Core::IEventTypeFeatureDeeplink>(std::make_shared<SubControllerDeepLink>(*parts.Processor, ProviderUi()));
+    if (auto cards = parts.Screens ? parts.Screens->WinScreenWidgets() : nullptr) {
+        AddFeature<Core::IEventTypeFeatureWinScreenWidgets>(std::move(cards));
+    }
     AddFeature<Core::IEventTypeFeatureNotifications>(std::make_shared<PreparationEventFeatureNotifications>(
         *parts.Processor, [this] { return CoreInitializationData().Localization; }));
     parts.Subscriptions.push_back(_initializationData.AppController.SessionStateChanged().Subscribe(

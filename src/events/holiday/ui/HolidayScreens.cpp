@@ -9,7 +9,8 @@ namespace Corvane::Tallyrun::Events::Preparation {
 
 HolidayScreens::HolidayScreens(EventPreparationController& controller, Options options)
     : _controller(&controller), _ui(controller, std::move(options.Windows), options.IsTablet),
-      _banner(controller, std::move(options.IsTablet)) {}
+      _banner(controller, std::move(options.IsTablet)),
+      _cards(std::make_shared<PreparationEventFeatureWinScreenWidgets>(controller, _ui)) {}
 
 void HolidayScreens::ShowBanner(std::uint32_t eventId) {
     SubControllerProcessor* processor = _controller->Processor();

@@ -1,6 +1,8 @@
 #include "events/holiday/ui/SubControllerUi.h"
 
 #include "core/log/Logging.h"
+#include "engine/GameObject.h"
+#include "engine/TemplateReference.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/popups/CommonFinishPopupSettings.h"
@@ -18,6 +20,8 @@
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/processor/SubControllerProcessor.h"
 #include "ui/windows/IWindowsManager.h"
+#include "ui/windows/widgets/AbstractWidgetController.h"
+#include "ui/windows/widgets/VaneAbstractWidgetContent.h"
 
 #include <algorithm>
 #include <vector>
@@ -75,6 +79,24 @@ std::optional<std::string> SubControllerUi::GetEventTitle(std::uint32_t eventId)
     }
     event->Packages().TryAddLocalizationSettings(PackageType::Resources);
     return Text(*event, "um_holiday_title");
+}
+
+SubControllerUi::WidgetTemplates SubControllerUi::GetWidgetTemplates(PreparationEvent& event) {
+    const auto& packages = event.Config().Packages;
+    const bool hasResources = std::ranges::any_of(packages, [](const auto& package) {
+        return package.PackageType == static_cast<std::uint32_t>(PackageType::Resources);
+    });
+    const auto data = hasResources ? event.Packages().GetResourcesData() : std::nullopt;
+    if (!data) {
+        return {};
+    }
+    const auto prototype = [](const std::string& name) {
+        return Engine::TemplateReference::ByName(name).Prototype(Engine::TemplateTarget{});
+    };
+    Engine::GameObject* card = prototype(data->WinScreenWidgetBasePath);
+    Engine::GameObject* content = prototype(data->WinScreenWidgetContentPath);
+    return {card ? card->GetComponent<VaneUI::Widgets::AbstractWidgetController>() : nullptr,
+            content ? content->GetComponent<VaneUI::Widgets::VaneAbstractWidgetContent>() : nullptr};
 }
 
 bool SubControllerUi::TryShowPopup(std::function<void()> onPopupClosed) {

@@ -22,6 +22,10 @@
 namespace Corvane::VaneUI {
 class IWindowsManager;
 }
+namespace Corvane::VaneUI::Widgets {
+class AbstractWidgetController;
+class VaneAbstractWidgetContent;
+} // namespace Corvane::VaneUI::Widgets
 namespace Corvane::Tallyrun::Events::Core {
 class CommonAvatarBadge;
 }
@@ -102,6 +106,15 @@ public:
     // (fetched again), or, for a balance that does not fit the field, the
     // balance is reset and the Levels package removed.
     std::optional<ScreenContent> LoadScreenContent(PreparationEvent& event);
+
+    // The win-screen card and body templates the Resources data names, as
+    // registered views; null for a name nobody registered, both null without
+    // a Resources package in the config or its data.
+    struct WidgetTemplates {
+        VaneUI::Widgets::AbstractWidgetController* Card = nullptr;
+        VaneUI::Widgets::VaneAbstractWidgetContent* Content = nullptr;
+    };
+    WidgetTemplates GetWidgetTemplates(PreparationEvent& event);
 
     // The award the finish-win popup shows: the config's lowest Value, the
     // first of equals; 0 for an event without awards.
