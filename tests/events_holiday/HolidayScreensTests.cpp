@@ -343,6 +343,31 @@ TEST_F(HolidayScreensRun, AGradientPromoWithoutItsThemeColoursOpensClearAfterOne
     EXPECT_EQ(reports[0].Param("source"), "package_Resources");
 }
 
+// The Resources package's themes reach the framework as the event's part 2:
+// with all three keys the gradient promo takes them, with no report.
+TEST_F(HolidayScreensRun, AGradientPromoTakesItsColoursFromTheResourcesThemes) {
+    InstallWith(4, nullptr, nullptr, [](const std::filesystem::path& copy) {
+        std::ofstream(copy / "resources" / "EventPreparation_ThemesProvider.json") << R"({"Themes": [
+            {"Key": "Light", "IsDefault": true, "Setting": {"Setting": "um_holiday", "Colors": {
+                "um_event_preparation_promopopup_gradient_top": "#FF0000",
+                "um_event_preparation_promopopup_gradient_bottom": "#00FF00",
+                "um_event_preparation_promopopup_button_shadow": "#0000FF"}}}]})";
+    });
+    Start();
+    analytics->Clear();
+    ASSERT_TRUE(Pass());
+    ASSERT_EQ(windows->GradientPromos.size(), 1U);
+    const auto& s = windows->GradientPromos[0];
+    EXPECT_EQ(s.GradientColorTop, Engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(s.GradientColorBottom, Engine::Color(0, 1, 0, 1));
+    EXPECT_EQ(s.ButtonShadowColor, Engine::Color(0, 0, 1, 1));
+    EXPECT_TRUE(analytics->EventsNamed("game_handled_exception").empty());
+    // Closing the promo drops the set: the colours are gone with it.
+    s.OnClosePressed();
+    EXPECT_FALSE(holiday->Framework().Themes->GetColor(PreparationEvent::EventTypeId, 9001, 2,
+                                                       "um_event_preparation_promopopup_gradient_top", false, false));
+}
+
 TEST_F(HolidayScreensRun, AFinishOrTutorialPopupOnTopHoldsThePass) {
     InstallWith(1);
     Start();
