@@ -4,6 +4,7 @@
 // common popups as real windows and keeps what each was handed.
 #include "HolidayRunFixture.h"
 #include "engine/GameObject.h"
+#include "engine/image/Image.h"
 #include "engine/TemplateRegistry.h"
 #include "events/framework/ui/popups/CommonAvatarPromotionPopupVc.h"
 #include "events/framework/ui/popups/CommonAvatarRewardPopupVc.h"
@@ -594,6 +595,43 @@ TEST_F(HolidayViewsRun, ABannerIsRequestedOnceWithItsPrototypeAndPlaysItsFirstSh
     FakeHolder* later = nullptr;
     Banner(later).Show({});
     EXPECT_EQ(later->Log, (std::vector<std::string>{"show"}));
+}
+
+// The banner and the screen take their colours from the event's themes,
+// each from its own package's; a key the themes lack keeps the template's.
+TEST_F(HolidayViewsRun, TheBannerAndTheScreenTakeTheirColoursFromTheEventsThemes) {
+    const auto themes = [](const char* colors) {
+        return std::string(R"({"Themes": [{"Key": "Light", "IsDefault": true, "Setting": {"Setting": "um_holiday", "Colors": {)") +
+               colors + "}}}]}";
+    };
+    InstallWith(0, nullptr, nullptr, [&](const std::filesystem::path& copy) {
+        std::ofstream(copy / "banner" / "EventPreparation_ThemesProvider.json")
+            << themes(R"("um_event_preparation_banner_background": "#FF0000")");
+        std::ofstream(copy / "resources" / "EventPreparation_ThemesProvider.json")
+            << themes(R"("um_event_preparation_screen_background": "#00FF00")");
+    });
+    StartWithViews();
+    FakeHolder* holder = nullptr;
+    EventPreparationBanner& banner = Banner(holder);
+    const auto colorOf = [](Engine::GameObject* object) {
+        const auto* graphic = object ? object->GetComponent<Engine::Image>() : nullptr;
+        return graphic ? graphic->color() : Engine::Color::clear();
+    };
+    EXPECT_EQ(colorOf(banner.gameObject()), Engine::Color(1, 0, 0, 1)) << "the Banner package's background";
+    const Engine::Transform* play = banner.transform()->Find("Play");
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(colorOf(play->gameObject()), Engine::Color::FromBytes(0xFF, 0xC8, 0x2E)) << "no key: the template's";
+
+    ASSERT_TRUE(Event().Packages().TryAddThemesSettings(PackageType::Resources));
+    Engine::GameObject* made = Engine::Instantiate(EventPreparationPlaceholderScreen::TemplateName, nullptr, {});
+    ASSERT_NE(made, nullptr);
+    views.push_back(made);
+    EventPreparationPlaceholderSettings opened;
+    opened.EventId = 9001;
+    made->GetComponent<EventPreparationPlaceholderScreen>()->Open(opened);
+    const Engine::Transform* background = made->transform()->Find("Background");
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(colorOf(background->gameObject()), Engine::Color(0, 1, 0, 1)) << "the Resources package's background";
 }
 
 TEST_F(HolidayViewsRun, TheCountdownRunsWhileTheEventIsActiveOrCompletedOnly) {

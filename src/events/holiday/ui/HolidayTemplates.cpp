@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
+#include "events/framework/ui/widgets/CommonEventsThemedLists.h"
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/module/IHolidayScreens.h"
 #include "events/holiday/processor/SubControllerProcessor.h"
@@ -50,6 +51,12 @@ Engine::Handle<Core::CommonEventsLocalizedTextText> EventText(GameObject* object
     return text;
 }
 
+// A graphic coloured by the event's theme key; the template's colour stays
+// while the key is missing.
+std::shared_ptr<Localization::ThemedColorData> Themed(Engine::Graphic* graphic, const char* key) {
+    return std::make_shared<Localization::ThemedColorData>(Localization::ThemedColorData{graphic, true, key});
+}
+
 Engine::Handle<Core::CommonUiTimer> Countdown(GameObject* object, float size, Color color,
                                               TextAlignmentOptions alignment) {
     Engine::TextComponent* text = Label(Node("Text", object->transform(), {0, 0}, {1, 1}), size, color, alignment);
@@ -68,7 +75,9 @@ GameObject* BuildBanner(const EventPreparationBanner::Module& module, Transform*
     auto* banner = root->AddComponent<EventPreparationBanner>();
     banner->_bannerType = "holiday_banner";
     banner->_module = module;
-    Fill(root, Night, true);
+    auto* looks = root->AddComponent<Core::CommonEventsThemedColorList>();
+    banner->_themedColors = looks;
+    looks->Add(Themed(Fill(root, Night, true), "um_event_preparation_banner_background"));
     auto* button = root->AddComponent<Engine::Button>();
     button->SetTransition(Engine::Selectable::Transition::ColorTint);
     banner->_button = button;
@@ -80,7 +89,7 @@ GameObject* BuildBanner(const EventPreparationBanner::Module& module, Transform*
     timer->rectTransform()->SetAnchoredPosition({8, 8});
     banner->_timer = Countdown(timer, s.Timer, Lights, TextAlignmentOptions::Left);
     GameObject* play = Node("Play", root->transform(), {0.64f, 0.25f}, {0.96f, 0.75f});
-    Fill(play, Lights);
+    looks->Add(Themed(Fill(play, Lights), "um_event_preparation_banner_button"));
     banner->_play = EventText(Node("Label", play->transform(), {0, 0}, {1, 1}), "um_holiday_play_now", s.Play, Night,
                               TextAlignmentOptions::Center);
     return root;
@@ -94,7 +103,10 @@ GameObject* BuildScreen(Transform* parent) {
     root->AddComponent<Engine::Canvas>();
     root->AddComponent<Engine::GraphicRaycaster>();
     auto* screen = root->AddComponent<EventPreparationPlaceholderScreen>();
-    Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Night, true);
+    auto* looks = root->AddComponent<Core::CommonEventsThemedColorList>();
+    screen->_themedColors = looks;
+    looks->Add(Themed(Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Night, true),
+                      "um_event_preparation_screen_background"));
 
     GameObject* title = Node("Title", root->transform(), {0, 1}, {1, 1}, {-120, 48}, {0, -90});
     screen->_title = ShrinksToFit(Label(title, 28, Snow, TextAlignmentOptions::Center), 28);
@@ -102,7 +114,7 @@ GameObject* BuildScreen(Transform* parent) {
     screen->_timer = Countdown(timer, 18, Lights, TextAlignmentOptions::Center);
 
     GameObject* play = Node("PlayButton", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {220, 64});
-    Fill(play, Lights, true);
+    looks->Add(Themed(Fill(play, Lights, true), "um_event_preparation_screen_button"));
     auto* playButton = play->AddComponent<Engine::Button>();
     playButton->SetTransition(Engine::Selectable::Transition::ColorTint);
     screen->_playButton = playButton;
