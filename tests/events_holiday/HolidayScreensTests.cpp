@@ -23,7 +23,10 @@
 #include "events/holiday/ui/EventPreparationPlaceholderScreen.h"
 #include "events/holiday/ui/HolidayScreens.h"
 #include "events/holiday/ui/HolidayTemplates.h"
+#include "events/holiday/ui/popups/EventPreparationAwardsPopupContent.h"
+#include "events/holiday/ui/popups/EventPreparationPromoContent.h"
 #include "events/holiday/ui/widget/EventPreparationWidgetContentData.h"
+#include "ui/elements/UIGradient.h"
 #include "events/holiday/ui/widget/PreparationEventFeatureWinScreenWidgets.h"
 #include "session/api/GameType.h"
 #include "ui/windows/widgets/VaneAbstractWidgetContent.h"
@@ -632,6 +635,72 @@ TEST_F(HolidayViewsRun, TheBannerAndTheScreenTakeTheirColoursFromTheEventsThemes
     const Engine::Transform* background = made->transform()->Find("Background");
     ASSERT_NE(background, nullptr);
     EXPECT_EQ(colorOf(background->gameObject()), Engine::Color(0, 1, 0, 1)) << "the Resources package's background";
+}
+
+// The default promo's middle takes its three colours from the Resources
+// themes only when all three are there.
+TEST_F(HolidayViewsRun, ThePromoContentTakesItsColoursOnlyWhenAllThreeAreFound) {
+    for (const bool all : {true, false}) {
+        SCOPED_TRACE(all ? "all three" : "no frame colour");
+        std::filesystem::remove_all(dir / "persistent");
+        std::filesystem::remove_all(dir / "CorvaneData");
+        InstallWith(1, nullptr, nullptr, [all](const std::filesystem::path& copy) {
+            std::ofstream(copy / "resources" / "EventPreparation_ThemesProvider.json")
+                << std::string(R"({"Themes": [{"Key": "Light", "IsDefault": true, "Setting": {"Setting": "um_holiday", "Colors": {
+                       "um_event_preparation_promopopup_top": "#FF0000", "um_event_preparation_promopopup_bottom": "#00FF00")") +
+                       (all ? R"(, "um_event_preparation_promopopup_frame": "#0000FF")" : "") + "}}}]}";
+        });
+        StartWithViews();
+        ASSERT_TRUE(Event().Packages().TryAddThemesSettings(PackageType::Resources));
+        Engine::GameObject* made = Engine::Instantiate(HolidayTemplates::PromoContent, nullptr, {});
+        ASSERT_NE(made, nullptr);
+        views.push_back(made);
+        auto* content = made->GetComponent<EventPreparationPromoContent>();
+        ASSERT_NE(content, nullptr);
+        const Engine::Color frameBefore = content->_frame.Get()->color();
+        content->SetEventId(9001);
+        EXPECT_EQ(content->ShowAndGetHeight(), 156.0f);
+        ASSERT_NE(content->_gradient.Get(), nullptr);
+        const UiElements::UIGradient& gradient = *content->_gradient.Get();
+        if (all) {
+            EXPECT_EQ(content->_frame.Get()->color(), Engine::Color(0, 0, 1, 1));
+            EXPECT_EQ(gradient.m_color1, Engine::Color(1, 0, 0, 1));
+            EXPECT_EQ(gradient.m_color2, Engine::Color(0, 1, 0, 1));
+        } else {
+            EXPECT_EQ(content->_frame.Get()->color(), frameBefore) << "the template's colours stay";
+            EXPECT_NE(gradient.m_color1, Engine::Color(1, 0, 0, 1));
+        }
+    }
+}
+
+// The finish-win popup's award picture: loading, then (the awards offline)
+// the no-internet look; disabled and enabled again it loads again.
+TEST_F(HolidayViewsRun, TheAwardContentShowsNoInternetOnFailureAndLoadsAgainWhenEnabledAgain) {
+    InstallWith(0);
+    StartWithViews();
+    Engine::GameObject* made = Engine::Instantiate(HolidayTemplates::FinishContentWin, nullptr, {});
+    ASSERT_NE(made, nullptr);
+    views.push_back(made);
+    Engine::Transform* award = made->transform()->Find("Award");
+    ASSERT_NE(award, nullptr);
+    const auto shown = [&] {
+        std::string looks;
+        for (const char* part : {"Loading", "NoInternet", "Image"}) {
+            const Engine::Transform* child = award->Find(part);
+            if (child && child->gameObject()->activeSelf()) {
+                looks += std::string(looks.empty() ? "" : " ") + part;
+            }
+        }
+        return looks;
+    };
+    EXPECT_EQ(shown(), "Loading");
+    host->StepFrames(2, 0.02f);
+    EXPECT_EQ(shown(), "NoInternet") << "the picture could not be fetched";
+    award->gameObject()->SetActive(false);
+    award->gameObject()->SetActive(true);
+    EXPECT_EQ(shown(), "Loading");
+    host->StepFrames(2, 0.02f);
+    EXPECT_EQ(shown(), "NoInternet") << "asked again";
 }
 
 TEST_F(HolidayViewsRun, TheCountdownRunsWhileTheEventIsActiveOrCompletedOnly) {

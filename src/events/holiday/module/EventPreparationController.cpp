@@ -275,8 +275,8 @@ void EventPreparationController::Parts::RegisterSettings(const Core::EventInitia
             core.Themes->AddThemesProvider(
                 TypeId, eventId, static_cast<std::uint32_t>(part),
                 Core::EventThemesJson::ReadSimple({}, settings.dump(),
-                                                  "holiday event " + std::to_string(eventId) + " themes of package " +
-                                                      std::to_string(static_cast<std::uint32_t>(part))));
+                                                  "holiday event " + std::to_string(eventId) + " (package " +
+                                                      std::to_string(static_cast<std::uint32_t>(part)) + ")"));
         }
         return;
     }

@@ -19,6 +19,7 @@
 #include "events/holiday/event/PreparationEvent.h"
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/processor/SubControllerProcessor.h"
+#include "events/holiday/ui/HolidayTemplates.h"
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/widgets/AbstractWidgetController.h"
 #include "ui/windows/widgets/VaneAbstractWidgetContent.h"
@@ -159,6 +160,7 @@ bool SubControllerUi::OpenPromoPopup(PreparationEvent& event, std::string_view p
     bool opened = false;
     if (!gradient) {
         Core::CommonPromoPopupSettings s;
+        s.PopupContentTemplate = HolidayTemplates::ContentPrototype<Core::CommonPromoPopupContent>(HolidayTemplates::PromoContent);
         s.ScreenId = PromoScreenId;
         s.EventType = PreparationEvent::EventTypeId;
         s.LocalizedTitle = Text(event, "um_holiday_title");
@@ -284,6 +286,10 @@ bool SubControllerUi::OpenFinish(PreparationEvent& event, bool isWin, std::funct
         _firstAwardId = lowest == awards.end() ? 0 : lowest->AwardId;
     }
     Core::CommonFinishPopupSettings s;
+    if (isWin && _firstAwardId != 0) {
+        s.PopupContentTemplate =
+            HolidayTemplates::ContentPrototype<Core::CommonFinishPopupContent>(HolidayTemplates::FinishContentWin);
+    }
     s.LocalizedTitle = Text(event, isWin ? "um_holiday_finish_title" : "um_holiday_title");
     s.LocalizedText = Text(event, isWin ? "um_holiday_finish_text" : "um_holiday_completed_time_is_up");
     s.LocalizedButton = Text(event, "um_holiday_ok");
