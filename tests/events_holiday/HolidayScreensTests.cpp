@@ -383,6 +383,24 @@ TEST_F(HolidayScreensRun, AFinishOrTutorialPopupOnTopHoldsThePass) {
     EXPECT_FALSE(Event().Data().IsPromoPopupShown());
 }
 
+// Two days past its end the event is auto-finished: a pass under the
+// event's screen leaves it, the next pass with nothing on top ends it first.
+TEST_F(HolidayScreensRun, ThePassUnderTheEventScreenKeepsAnAutoFinishedEventAndAFreePassEndsIt) {
+    InstallWith(0);
+    Start();
+    Corvane::Core::CTime::SetUtcNow(
+        Core::Records::DateTimeExt::FromUnixTimestamp(Event().Data().FinishTime()).AddSeconds(2880 * 60 + 1));
+    ASSERT_TRUE(Event().FinishStrategy().IsAutoFinishedByTime());
+    windows->Put<EventPreparationPlaceholderScreen>();
+    EXPECT_FALSE(Pass());
+    EXPECT_NE(Event().SavedState(), State::FullyFinished) << "the event stays while its screen is on top";
+    windows->Close(Corvane::Core::TypeKey::Of<EventPreparationPlaceholderScreen>(), false);
+    analytics->Clear();
+    EXPECT_FALSE(Pass());
+    EXPECT_EQ(holiday->Processor()->GetEvent(9001), nullptr) << "ended and gone";
+    EXPECT_EQ(Sent("lo_finish", "reason"), (std::vector<std::string>{"time"}));
+}
+
 TEST_F(HolidayScreensRun, TheWinPopupShowsTheLowestAwardFirstOfEqualsAndItsCloseEndsTheEvent) {
     InstallWith(0, nlohmann::json::array({{{"AwardId", 601}, {"Value", 3}},
                                           {{"AwardId", 602}, {"Value", 1}},

@@ -19,6 +19,7 @@
 #include "events/holiday/event/PreparationEvent.h"
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/processor/SubControllerProcessor.h"
+#include "events/holiday/ui/EventPreparationPlaceholderScreen.h"
 #include "events/holiday/ui/HolidayTemplates.h"
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/widgets/AbstractWidgetController.h"
@@ -57,11 +58,12 @@ VaneUI::IWindowsManager* SubControllerUi::Windows() const {
     return ui ? ui->GetWindowsManager() : nullptr;
 }
 
-bool SubControllerUi::IsFinishOrTutorialOnTop() const {
+bool SubControllerUi::IsFinishOrTutorialOnTop(bool orEventScreen) const {
     VaneUI::IWindowsManager* windows = Windows();
     const VaneUI::WindowControllerPtr top = windows ? windows->GetTop() : nullptr;
     return top && (std::dynamic_pointer_cast<Core::CommonFinishPopupVc>(top) ||
-                   std::dynamic_pointer_cast<Core::CommonTutorialPopupVc>(top));
+                   std::dynamic_pointer_cast<Core::CommonTutorialPopupVc>(top) ||
+                   (orEventScreen && std::dynamic_pointer_cast<EventPreparationPlaceholderScreen>(top)));
 }
 
 std::string SubControllerUi::Text(const PreparationEvent& event, const std::string& key) const {
@@ -102,7 +104,7 @@ SubControllerUi::WidgetTemplates SubControllerUi::GetWidgetTemplates(Preparation
 
 bool SubControllerUi::TryShowPopup(std::function<void()> onPopupClosed) {
     SubControllerProcessor* processor = _controller->Processor();
-    if (!processor || IsFinishOrTutorialOnTop()) {
+    if (!processor || IsFinishOrTutorialOnTop(true)) {
         return false;
     }
     for (PreparationEvent* event : Snapshot(*processor)) {
@@ -272,7 +274,8 @@ bool SubControllerUi::OpenFinishLosePopup(PreparationEvent& event, std::function
 
 bool SubControllerUi::OpenFinish(PreparationEvent& event, bool isWin, std::function<void()> onClosed) {
     VaneUI::IWindowsManager* windows = Windows();
-    if (!windows || !event.Packages().GetResourcesData() || IsFinishOrTutorialOnTop()) {
+    // Over the event's screen only the win popup opens.
+    if (!windows || !event.Packages().GetResourcesData() || IsFinishOrTutorialOnTop(!isWin)) {
         return false;
     }
     PackagesController& packages = event.Packages();

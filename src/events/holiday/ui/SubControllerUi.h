@@ -56,8 +56,9 @@ public:
     std::optional<EventWinScreenData> GetWinScreenData(std::uint32_t) override { return std::nullopt; }
     std::shared_ptr<const Core::EventActionSheetData> GetActionSheetData(std::uint32_t) override { return nullptr; }
     // At most one popup per call: promo first, then finish-win, then
-    // finish-lose, each over the events in list order. False while a
-    // finish or tutorial popup is on top (auto-finished events stay).
+    // finish-lose, each over the events in list order. False while the
+    // event screen, a finish or a tutorial popup is on top (auto-finished
+    // events stay); otherwise the auto-finished events end first.
     bool TryShowPopup(std::function<void()> onPopupClosed) override;
     bool OpenEventScreen(std::uint32_t eventId, const std::string& placement) override {
         return OpenEventScreen(eventId, placement, false);
@@ -132,7 +133,9 @@ public:
 
 private:
     VaneUI::IWindowsManager* Windows() const;
-    bool IsFinishOrTutorialOnTop() const;
+    // A common finish or tutorial popup on top, or with `orEventScreen` the
+    // holiday's event screen.
+    bool IsFinishOrTutorialOnTop(bool orEventScreen) const;
     std::string Text(const PreparationEvent& event, const std::string& key) const;
     void RemoveSets(PreparationEvent& event) const;
     void OpenAlert(PreparationEvent& event, Core::Analytics::EventsAlertPopupType type);
