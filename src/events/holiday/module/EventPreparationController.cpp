@@ -10,11 +10,10 @@
 #include "events/holiday/event/IHolidayWindows.h"
 #include "events/holiday/event/PreparationEvent.h"
 #include "events/holiday/levels/SubControllerLevels.h"
-#include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
-#include "events/framework/ui/themes/SubControllerThemes.h"
 #include "events/holiday/module/IHolidayScreens.h"
 #include "events/holiday/module/PreparationProviders.h"
 #include "events/holiday/module/HolidayTexts.h"
+#include "events/holiday/module/HolidayThemes.h"
 #include "events/holiday/module/PreparationEventFeatureNotifications.h"
 #include "events/holiday/module/SubControllerDeepLink.h"
 #include "events/holiday/packages/IHolidayShowRequests.h"
@@ -272,11 +271,7 @@ void EventPreparationController::Parts::RegisterSettings(const Core::EventInitia
     if (kind == HolidaySettingsKind::Themes) {
         // Each package's themes are a part of the event's, looked up by part.
         if (core.Themes) {
-            core.Themes->AddThemesProvider(
-                TypeId, eventId, static_cast<std::uint32_t>(part),
-                Core::EventThemesJson::ReadSimple({}, settings.dump(),
-                                                  "holiday event " + std::to_string(eventId) + " (package " +
-                                                      std::to_string(static_cast<std::uint32_t>(part)) + ")"));
+            HolidayThemes::Register(*core.Themes, eventId, part, settings);
         }
         return;
     }
@@ -300,7 +295,7 @@ void EventPreparationController::Parts::UnregisterSettings(const Core::EventInit
     }
     if (kind == HolidaySettingsKind::Themes) {
         if (core.Themes) {
-            core.Themes->RemoveThemesProvider(TypeId, eventId, static_cast<std::uint32_t>(part));
+            HolidayThemes::Unregister(*core.Themes, eventId, part);
         }
         return;
     }
