@@ -6,7 +6,7 @@
 
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
-#include "events/framework/ui/EventActionSheetData.h"
+#include "events/framework/api/EventActionSheetData.h"
 #include "events/framework/ui/popups/CommonFinishPopupSettings.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
 #include "events/framework/ui/SubControllerUi.h"
@@ -37,7 +37,8 @@ std::shared_ptr<const Core::EventActionSheetData> SubControllerUi::GetActionShee
         return nullptr;
     }
     auto data = std::make_shared<Core::EventActionSheetData>();
-    const std::array<std::tuple<const char*, const char*, Engine::Color*>, 5> colours{{
+    using Rgba = EventWinScreenData::Rgba;
+    const std::array<std::tuple<const char*, const char*, Rgba*>, 5> colours{{
         {"um_sort_action_sheet_text", "text_default", &data->TextDefault},
         {"um_sort_action_sheet_text_disabled", "text_disabled", &data->TextDisabled},
         {"um_sort_action_sheet_background", "sheet_bg", &data->SheetBackground},
@@ -47,7 +48,7 @@ std::shared_ptr<const Core::EventActionSheetData> SubControllerUi::GetActionShee
     std::string missing;
     for (const auto& [key, name, into] : colours) {
         if (const auto colour = themes->GetColor(EventType, eventId, key, false, false)) {
-            *into = *colour;
+            *into = Rgba{colour->r, colour->g, colour->b, colour->a};
         } else {
             missing += std::string(missing.empty() ? "" : ",") + name;
         }
