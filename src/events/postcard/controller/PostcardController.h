@@ -69,6 +69,8 @@ public:
     PostcardEventsProcessor& Processor() { return _processor; }
     SubControllerLevels& Levels() { return _levels; }
     PostcardSyncOperations& Sync() { return _sync; }
+    // The framework's texts, which the module's views read; null before Initialize.
+    Core::SubControllerLocalization* FrameworkTexts() const { return CoreInitializationData().Localization; }
     IPostcardWindows& Windows() { return _initializationData.Windows ? *_initializationData.Windows : _loggingWindows; }
     // The event leaves the processor, its record is filed and its widget withdrawn.
     void TerminateEvent(PostcardEvent& event);
