@@ -136,6 +136,9 @@ TEST_F(PostcardProgram, TheEventsBannerStandsInTheMenuAndItsPlayButtonTakesAPres
     const nlohmann::json* play = Find(menu, Banner + "/Play");
     ASSERT_NE(play, nullptr);
     EXPECT_TRUE(play->value("interactable", false)) << "the event runs";
+    const nlohmann::json* title = Find(menu, Banner + "/Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->value("text", ""), "Postcards") << "the banner package's texts";
     const nlohmann::json* timer = Find(menu, Banner + "/Timer/Text");
     ASSERT_NE(timer, nullptr);
     EXPECT_FALSE(timer->value("text", "").empty()) << "the countdown to the event's finish";

@@ -4,6 +4,7 @@
 #include "core/log/Logging.h"
 #include "events/postcard/controller/PostcardController.h"
 #include "events/postcard/ui/PostcardBannerTemplate.h"
+#include "events/postcard/ui/PostcardGameRegistrations.h"
 #include "events/postcard/ui/SubControllerBanner.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IVaneUtils.h"
@@ -67,6 +68,7 @@ EventModuleInstalled InstallPostcard(::Corvane::Core::ContextBase& context, cons
     // The banner's copies find the module when they are used: the runtime's
     // controller, gone with it.
     RegisterBanner([] { return PostcardController::Instance(); });
+    data.MakeRegistrations = &PostcardGameRegistrations::Make;
     auto controller = std::make_shared<PostcardController>(std::move(data));
     OfferMigration(context, *controller);
     Corvane::Core::DI::BindService<PostcardController>(context, controller);
