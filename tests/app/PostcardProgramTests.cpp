@@ -136,12 +136,21 @@ TEST_F(PostcardProgram, TheEventsBannerStandsInTheMenuAndItsPlayButtonTakesAPres
     const nlohmann::json* play = Find(menu, Banner + "/Play");
     ASSERT_NE(play, nullptr);
     EXPECT_TRUE(play->value("interactable", false)) << "the event runs";
-    const nlohmann::json* title = Find(menu, Banner + "/Title");
-    ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->value("text", ""), "Postcards") << "the banner package's texts";
-    const nlohmann::json* timer = Find(menu, Banner + "/Timer/Text");
-    ASSERT_NE(timer, nullptr);
-    EXPECT_FALSE(timer->value("text", "").empty()) << "the countdown to the event's finish";
+    struct Shown {
+        const char* Part;
+        const char* Text;
+        const char* Why;
+    };
+    const Shown parts[] = {
+        {"/Title", "Postcards", "the banner package's texts"},
+        {"/Timer/Text", "6d 23h", "the countdown to the event's finish"},
+        {"/Play/Label", "Play", "the banner package's texts"},
+    };
+    for (const Shown& part : parts) {
+        const nlohmann::json* shown = Find(menu, Banner + part.Part);
+        ASSERT_NE(shown, nullptr) << part.Part;
+        EXPECT_EQ(shown->value("text", ""), part.Text) << part.Why;
+    }
     EXPECT_EQ(Postcard("lo_banner_click", "state"), std::vector<std::string>{"ready"});
     EXPECT_EQ(Postcard("lo_onboarding", "step"), std::vector<std::string>{"1.1"}) << "the first touch";
     EXPECT_NE(Find(Read("pressed.json"), Banner), nullptr) << "no screen yet: the menu stays";
