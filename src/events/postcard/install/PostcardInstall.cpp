@@ -65,12 +65,12 @@ EventModuleInstalled InstallPostcard(::Corvane::Core::ContextBase& context, cons
         banners->UsePrototypes(&BannerPrototype);
         return banners;
     };
-    // The banner's copies find the module when they are used: the runtime's
-    // controller, gone with it.
-    RegisterBanner([] { return PostcardController::Instance(); });
     data.MakeRegistrations = &PostcardGameRegistrations::Make;
     auto controller = std::make_shared<PostcardController>(std::move(data));
     OfferMigration(context, *controller);
+    // The banner's copies find the module when they are used; none once the
+    // game let it go.
+    RegisterBanner([held = std::weak_ptr(controller)] { return held.lock().get(); });
     Corvane::Core::DI::BindService<PostcardController>(context, controller);
     return {controller, {}};
 }
