@@ -41,7 +41,6 @@
 #include "session/api/IBoardDigitCounter.h"
 #include "session/bonus/install/ChooseBonusInstall.h"
 #include "session/seeds/install/SeedsInstall.h"
-#include "storage/legacy/LiveOpsController.h"
 #include "tournaments/ui/ThemeSettingTournaments.h"
 #include "ui/elements/ThemeSettingsUiElements.h"
 #include "ui/windows/widgets/ThemeSettingsWidgets.h"
@@ -171,16 +170,6 @@ void CoinBet(ProjectStartup& s) {
                      : std::string();
     };
     ExtraChallenge::Install(s.Context, bet);
-}
-
-// The reader of the progress an earlier version's live-ops module left in
-// the game's key-value store: the postcard module takes it over once, and
-// the events' segment rule reads its finished events.
-void LiveOps(ProjectStartup& s) {
-    auto collection = std::make_shared<Corvane::LiveOps::LiveOpsProgressCollection>(s.Data.Text);
-    auto controller = std::make_shared<Corvane::LiveOps::LiveOpsController>();
-    controller->Initialize(Corvane::LiveOps::LiveOpsInitializationData(s.Data.Text, std::move(collection)));
-    BindService<Corvane::LiveOps::LiveOpsController>(s.Context, controller);
 }
 
 void Scores(ProjectStartup& s) {
