@@ -10,6 +10,8 @@
 #include "storage/serialization/GeneratedContainer.h"
 #include "storage/store/LocalStorage.h"
 
+#include "PersistentFolder.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
@@ -25,25 +27,6 @@ using namespace Corvane::Tallyrun::Events::BookStory;
 using Corvane::Serialization::GeneratedContainer;
 using Corvane::Tallyrun::Events::Testing::FakePackagesDoor;
 using Config = Corvane::Tallyrun::Events::Core::Records::MasterConfigEvent;
-
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tallyrun-book-run-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        _path = pattern;
-        Corvane::Utils::ApplicationUtils::SetPersistentDirectory(_path.string());
-    }
-    ~Folder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-
-private:
-    std::filesystem::path _path;
-};
 
 // Counts the records written into one folder: the store writes a record's
 // copy to a temporary file and renames it into place, so each write is one
@@ -144,7 +127,7 @@ struct Run {
         return *processor;
     }
 
-    Folder folder;
+    PersistentFolder folder{"tallyrun-book-run"};
     Corvane::LocalDataStorage::LocalStorage storage{Corvane::LocalDataStorage::LocalStorageConfig::Create(2)};
     Corvane::Base::Event<Corvane::Platform::VaneSessionState> sessions;
     FakePackagesDoor door;

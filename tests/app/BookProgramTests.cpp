@@ -25,9 +25,17 @@ const std::string GameWindow = "WindowsCanvas/GameWindowView(Clone)/";
 const std::string Banner = MainMenu + "Content/Banners/BannerStrip/Viewport/Content/EventBannerHolder/BookStoryBanner";
 const std::string Screen = "WindowsCanvas/BookPlaceholderScreen(Clone)";
 const std::string Promo = "WindowsCanvas/CommonPromoPopup(Clone)/Body/";
+const std::string Rewards = "WindowsCanvas/CommonRewardPopup(Clone)/Body/";
 const std::string Win = GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
 // After an event's won game its one button goes back to the menu.
 const std::string WinScreenMain = "WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton";
+
+// Whether an object under `prefix` shows `text`.
+bool Shows(const nlohmann::json& tree, const std::string& prefix, const std::string& text) {
+    return std::ranges::any_of(tree, [&](const nlohmann::json& entry) {
+        return entry.value("path", "").starts_with(prefix) && entry.value("text", "") == text;
+    });
+}
 
 std::string Press(const std::string& path, int frames) {
     return "press " + path + "\nstep " + std::to_string(frames) + "\n";
@@ -108,7 +116,8 @@ TEST_F(BookProgram, AnActiveEventTheConfigDropsDisappearsAtTheNextStart) {
 // whose banner stands in the strip; the promo's play opens the book's
 // screen, whose play starts the book's level, and six wins from the
 // developer menu, each followed by the win screen's way back to the book's
-// screen, complete it; back in the menu the banner opens the completed book.
+// screen, complete it; back in the menu the rewards popup shows the award
+// and coins pages, and then the banner opens the completed book.
 TEST_F(BookProgram, ThePromoAndTheBannerOpenTheBookScreenWhosePlayRunsTheBooksLevelsToTheEnd) {
     Install();
     std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
@@ -116,7 +125,8 @@ TEST_F(BookProgram, ThePromoAndTheBannerOpenTheBookScreenWhosePlayRunsTheBooksLe
     for (int level = 1; level <= 6; ++level) {
         script += Press(Screen + "/PlayButton", 400) + Press(Win, 600) + Press(WinScreenMain, 120);
     }
-    script += Tree("done.json") + Press(Screen + "/BackButton", 60) + Tree("back.json") + Press(Banner + "/Play", 60) +
+    script += Tree("done.json") + Press(Screen + "/BackButton", 60) + Tree("back.json") + Press(Rewards + "Next", 60) +
+              Tree("coins.json") + Press(Rewards + "Next", 60) + Tree("closed.json") + Press(Banner + "/Play", 60) +
               Tree("again.json");
     const auto outcome = Play(script);
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
@@ -144,6 +154,14 @@ TEST_F(BookProgram, ThePromoAndTheBannerOpenTheBookScreenWhosePlayRunsTheBooksLe
     EXPECT_NE(Find(Read("done.json"), Screen), nullptr) << "each won game returned to the book's screen";
     EXPECT_EQ(Reports("lo_finish", "reason"), (std::vector<std::string>{"win"})) << "six wins complete the book";
     const nlohmann::json back = Read("back.json");
+    const nlohmann::json* rewards = Find(back, "WindowsCanvas/CommonRewardPopup(Clone)");
+    ASSERT_NE(rewards, nullptr) << "the completed book's rewards popup at the start screen\n" << back.dump(1);
+    EXPECT_NE(Find(back, Rewards + "Title"), nullptr) << rewards->dump(1);
+    EXPECT_EQ(Find(back, Rewards + "Title")->value("text", ""), "The book is told");
+    EXPECT_TRUE(Shows(back, Rewards, "Your award, and more")) << "the award page before the coins'";
+    EXPECT_TRUE(Shows(Read("coins.json"), Rewards, "+100")) << "the coins page's amount";
+    EXPECT_EQ(Find(Read("closed.json"), "WindowsCanvas/CommonRewardPopup(Clone)"), nullptr)
+        << "its two pages passed, the popup closed";
     const nlohmann::json* open = Find(back, Banner + "/Play/Label");
     ASSERT_NE(open, nullptr) << "back from the book's screen to the menu";
     EXPECT_EQ(open->value("text", ""), "Open") << "a completed book";

@@ -21,6 +21,8 @@ const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
 const std::string Wallet = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/WalletCard(Clone)";
 const std::string Banner =
     MainMenu + "Content/Banners/BannerStrip/Viewport/Content/EventBannerHolder/SnakesAndLaddersBanner";
+const std::string Screen = "WindowsCanvas/SnakesAndLaddersEventScreen(Clone)/";
+const std::string RewardedPopup = "WindowsCanvas/RewardedPopup(Clone)/";
 const std::string CollectBadge =
     "WindowsCanvas/WalletsCollect(Clone)/SafeArea/Items/ItemsParent/RowTemplate(Clone)/RewardBadge(Clone)";
 
@@ -195,17 +197,102 @@ TEST_F(SnakesAndLaddersProgram, TheSeededEventsBannerStandsInTheMenuStripAndItsP
         ASSERT_NE(shown, nullptr) << part.Part;
         EXPECT_EQ(shown->value("text", ""), part.Text) << part.Why;
     }
-    // The event's screen is not in the game yet: the press is heard (the
-    // banner's click is reported) and the menu stays.
-    EXPECT_NE(Find(Read("pressed.json"), Banner), nullptr);
+    // The press is reported and opens the event's screen over the menu.
+    const nlohmann::json pressed = Read("pressed.json");
+    EXPECT_EQ(Find(pressed, Banner), nullptr);
+    EXPECT_NE(Find(pressed, Screen + "RollButton"), nullptr);
     EXPECT_EQ(Sent("lo_banner_click").size(), 1u);
+}
+
+// The event's screen as the player meets it: the board with the piece on its
+// cell, the roll button that spends a die and moves the piece, back to the
+// menu. Each press is checked by the next tree.
+TEST_F(SnakesAndLaddersProgram, TheEventScreenRollsADieMovesThePieceAndGoesBackToTheMenu) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    Seed();
+    const auto outcome = Play("step 60\n" + Press(Banner + "/Play", 30) + Tree("opened.json") +
+                              Press(Screen + "RollButton", 30) + Tree("rolled.json") + Press(Screen + "BackButton", 30) +
+                              Tree("back.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json opened = Read("opened.json");
+    struct Shown {
+        const char* Part;
+        const char* Text;
+    };
+    for (const Shown& part : {Shown{"Header", "Snakes and ladders"}, Shown{"RollButton/Label", "Roll"},
+                              Shown{"RollButton/Dices/Text", "5"}, Shown{"BoardArea/Board/Cell99/Number", "99"}}) {
+        const nlohmann::json* shown = Find(opened, Screen + part.Part);
+        ASSERT_NE(shown, nullptr) << part.Part;
+        EXPECT_EQ(shown->value("text", ""), part.Text) << part.Part;
+    }
+    const auto pieceX = [](const nlohmann::json& tree) {
+        const nlohmann::json* piece = Find(tree, Screen + "BoardArea/Board/UserPiece");
+        return piece ? (*piece)["rect"].value("x", -1.0) : -1.0;
+    };
+    const nlohmann::json rolled = Read("rolled.json");
+    const nlohmann::json* dices = Find(rolled, Screen + "RollButton/Dices/Text");
+    ASSERT_NE(dices, nullptr);
+    EXPECT_EQ(dices->value("text", ""), "4") << "one die spent";
+    EXPECT_NE(pieceX(rolled), pieceX(opened)) << "the piece left the first cell";
+    const auto shows = Sent("lo_screen");
+    ASSERT_EQ(shows.size(), 1u);
+    EXPECT_NE(shows[0].find(R"("placement":"g_event_banner_active")"), std::string::npos) << shows[0];
+    const auto rolls = Sent("lo_progress");
+    EXPECT_EQ(rolls.size(), 1u) << "the roll is saved and reported";
+    const nlohmann::json back = Read("back.json");
+    EXPECT_EQ(Find(back, Screen + "RollButton"), nullptr);
+    EXPECT_NE(Find(back, MainMenu + "Content/Buttons/Start/StartButton"), nullptr);
+}
+
+// A roll without dice asks the rewarded flow for "snl_rolls" with its offer
+// popup: a completed advert pays a die onto the counter and the popup goes;
+// a failed one pays nothing and the popup stays to offer another try; the
+// screen stays under it either way.
+TEST_F(SnakesAndLaddersProgram, ARollWithoutDiceAsksForRewardedDiceWhichOnlyACompletedAdvertPays) {
+    struct Case {
+        const char* Rewarded;
+        const char* Dices;
+        bool PopupStays;
+    };
+    for (const Case& c : {Case{"complete", "1", false}, Case{"fail", "0", true}}) {
+        SCOPED_TRACE(c.Rewarded);
+        std::filesystem::remove_all(data);
+        SaveProfileAfterTheTutorial(data / "persistent");
+        std::filesystem::create_directories(data / "native");
+        std::ofstream(data / "native" / "host.json") << R"({"rewarded": ")" << c.Rewarded << R"("})";
+        ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+        Seed();
+        std::string fiveRolls;
+        for (int i = 0; i < 5; ++i) {
+            fiveRolls += Press(Screen + "RollButton", 10);
+        }
+        const auto outcome = Play("step 60\n" + Press(Banner + "/Play", 30) + fiveRolls + Tree("empty.json") +
+                                  Press(Screen + "RollButton", 30) + Tree("offer.json") +
+                                  Press(RewardedPopup + "Panel/Inner/Advert/AdButton/Background", 450) +
+                                  Tree("after.json"));
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        const nlohmann::json spent = Read("empty.json");
+        const nlohmann::json* empty = Find(spent, Screen + "RollButton/Dices/Text");
+        ASSERT_NE(empty, nullptr);
+        EXPECT_EQ(empty->value("text", ""), "0") << "the seeded five dice spent";
+        const nlohmann::json offer = Read("offer.json");
+        EXPECT_NE(Find(offer, RewardedPopup + "Panel/Inner/Advert"), nullptr) << "the offer popup";
+        const nlohmann::json after = Read("after.json");
+        EXPECT_EQ(Find(after, RewardedPopup + "Panel") != nullptr, c.PopupStays);
+        const nlohmann::json* dices = Find(after, Screen + "RollButton/Dices/Text");
+        ASSERT_NE(dices, nullptr) << "the screen stays";
+        EXPECT_EQ(dices->value("text", ""), c.Dices);
+        const auto asked = Sent("rewarded_popup_open");
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_NE(asked[0].find("snl_rolls"), std::string::npos) << asked[0];
+    }
 }
 
 // After a won game the result screen shows the event's progress card: the
 // user and the package's four opponents on the line, all still on the first
 // cell, the finish marker with the board's last cell after them, and a
-// button to the event whose press is reported and, the event's screen not
-// being in the game yet, opens the start screen.
+// button to the event whose press is reported and opens the start screen
+// (the event's windows stand over the menu only).
 TEST_F(SnakesAndLaddersProgram, TheResultScreenShowsTheRaceCardAndItsButtonTakesAPress) {
     RemoteConfig(R"({"runtime_debug_menu": 1})");
     ASSERT_EQ(Play("step 30\n").ExitCode, 0);
@@ -249,11 +336,10 @@ TEST_F(SnakesAndLaddersProgram, TheResultScreenShowsTheRaceCardAndItsButtonTakes
     const nlohmann::json pressed = Read("pressed.json");
     EXPECT_EQ(Find(pressed, card + "Header/Button"), nullptr) << "the result screen is gone";
     EXPECT_NE(Find(pressed, MainMenu + "Content/Buttons/Start/StartButton"), nullptr)
-        << "with no event screen yet, the start screen opens";
+        << "the event's windows stand over the menu only: from the result screen the start screen opens";
 }
 
-// The race's dice meet an advert in the game on the win screen's wallet (its
-// own screen, which asks for "snl_rolls", is not in the game yet): the
+// The race's dice meet an advert in the game on the win screen's wallet: the
 // doubling badge pays the game's dice again only when the advert completes.
 TEST_F(SnakesAndLaddersProgram, TheWalletsDoublingPaysTheDiceAgainOnlyForACompletedAdvert) {
     struct Case {
@@ -284,5 +370,122 @@ TEST_F(SnakesAndLaddersProgram, TheWalletsDoublingPaysTheDiceAgainOnlyForAComple
     }
 }
 
+// An event whose screen settings do not read keeps its screen shut: the
+// banner's press reports the asset once and the menu stays.
+TEST_F(SnakesAndLaddersProgram, ScreenSettingsThatDoNotReadKeepTheScreenShutWithOneReport) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    const std::filesystem::path bundles = dir.Path() / "snl";
+    std::filesystem::copy(std::string(TALLYRUN_TEST_DATA) + "/snl", bundles, std::filesystem::copy_options::recursive);
+    std::ofstream(bundles / "bundles" / "resources" / "snl_screen_settings.json", std::ios::trunc)
+        << R"({"ScrollSettings": {"TabletWidth": "wide"}})";
+    const auto seeded = Corvane::Tests::RunProgram(TALLYRUN_SNL_TOOL, {"seed", data.string(), "--from", bundles.string()});
+    ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
+    const auto outcome = Play("step 60\n" + Press(Banner + "/Play", 30) + Tree("pressed.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json pressed = Read("pressed.json");
+    EXPECT_EQ(Find(pressed, Screen + "RollButton"), nullptr);
+    EXPECT_NE(Find(pressed, Banner), nullptr) << "the menu stays";
+    const auto reports = Sent("game_handled_exception");
+    const auto screenSettings = std::ranges::count_if(reports, [](const std::string& line) {
+        return line.find("ScrollSettings.TabletWidth: expected a number") != std::string::npos;
+    });
+    EXPECT_EQ(screenSettings, 1) << reports.size();
+}
+
+// Without rewarded dice in the event a roll without dice opens the no-dice
+// popup: its close button leaves the screen as it was, its Play starts an
+// ordinary game whose win earns dice.
+TEST_F(SnakesAndLaddersProgram, WithoutRewardedDiceARollWithoutDiceOpensTheNoDicePopupWhosePlayStartsAGame) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    const std::filesystem::path content = dir.Path() / "snl";
+    std::filesystem::copy(std::string(TALLYRUN_TEST_DATA) + "/snl", content, std::filesystem::copy_options::recursive);
+    std::string levels;
+    {
+        std::ifstream in(content / "small.json");
+        levels.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string on = R"("RewardedMode": 1)";
+    ASSERT_NE(levels.find(on), std::string::npos);
+    levels.replace(levels.find(on), on.size(), R"("RewardedMode": 0)");
+    std::ofstream(content / "small.json", std::ios::trunc) << levels;
+    const auto seeded = Corvane::Tests::RunProgram(TALLYRUN_SNL_TOOL, {"seed", data.string(), "--from", content.string()});
+    ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
+    const std::string popup = "WindowsCanvas/SnakesAndLaddersNoDicePopup(Clone)/Panel/";
+    std::string fiveRolls;
+    for (int i = 0; i < 5; ++i) {
+        fiveRolls += Press(Screen + "RollButton", 10);
+    }
+    const auto outcome = Play("step 60\n" + Press(Banner + "/Play", 30) + fiveRolls + Press(Screen + "RollButton", 30) +
+                              Tree("popup.json") + Press(popup + "CloseButton", 30) + Tree("closed.json") +
+                              Press(Screen + "RollButton", 30) + Press(popup + "GetButton", 120) + Tree("game.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json shown = Read("popup.json");
+    struct Text {
+        const char* Part;
+        const char* Shown;
+    };
+    for (const Text& text : {Text{"Title", "No dice"}, Text{"GetButton/Label", "Play"}}) {
+        const nlohmann::json* part = Find(shown, popup + text.Part);
+        ASSERT_NE(part, nullptr) << text.Part;
+        EXPECT_EQ(part->value("text", ""), text.Shown);
+    }
+    EXPECT_TRUE(Sent("rewarded_popup_open").empty()) << "no advert offered";
+    const nlohmann::json closed = Read("closed.json");
+    EXPECT_EQ(Find(closed, popup + "Title"), nullptr);
+    EXPECT_NE(Find(closed, Screen + "RollButton"), nullptr) << "the screen stays";
+    const nlohmann::json game = Read("game.json");
+    EXPECT_EQ(Find(game, popup + "Title"), nullptr);
+    EXPECT_NE(Find(game, GameWindow + "RuntimeDebugMenuContainer"), nullptr) << "an ordinary game";
+}
+
+// A board of 40 cells whose first rolls (3, 5, 6 from the package's
+// pattern, the first onto the rope 4 to 30) pass the last cell on the third:
+// the race is won at place 1, whose award opens the win popup over the
+// screen, and its OK leads to the start screen.
+TEST_F(SnakesAndLaddersProgram, TheLastCellOpensTheWinPopupWhoseOkLeadsToTheStartScreen) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    const std::filesystem::path content = dir.Path() / "snl";
+    std::filesystem::copy(std::string(TALLYRUN_TEST_DATA) + "/snl", content, std::filesystem::copy_options::recursive);
+    nlohmann::json levels;
+    {
+        std::ifstream in(content / "small.json");
+        levels = nlohmann::json::parse(in);
+    }
+    auto& balance = levels["balance"];
+    balance["Meta"]["BoardSize"] = 40;
+    balance["Meta"]["LineSize"] = 8;
+    balance["Movers"] = nlohmann::json::array({{{"MoverType", 1}, {"From", 4}, {"To", 30}}});
+    balance["Rewards"] = nlohmann::json::array({{{"Cell", 20}, {"RewardType", 2}, {"Amount", 50}}});
+    std::ofstream(content / "small.json", std::ios::trunc) << levels.dump();
+    const auto seeded = Corvane::Tests::RunProgram(TALLYRUN_SNL_TOOL, {"seed", data.string(), "--from", content.string()});
+    ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
+    const std::string popup = "WindowsCanvas/CommonFinishPopup(Clone)/Body/";
+    const auto outcome = Play("step 60\n" + Press(Banner + "/Play", 30) + Press(Screen + "RollButton", 10) +
+                              Press(Screen + "RollButton", 10) + Tree("before.json") + Press(Screen + "RollButton", 60) +
+                              Tree("finish.json") + Press(popup + "Button", 60) + Tree("closed.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json before = Read("before.json");
+    EXPECT_EQ(Find(before, popup + "Title"), nullptr) << "two rolls stay on the board";
+    const nlohmann::json finish = Read("finish.json");
+    for (const auto& [part, text] : {std::pair{"Title", "You won!"}, std::pair{"Button/Label", "OK"}}) {
+        const nlohmann::json* shown = Find(finish, popup + part);
+        ASSERT_NE(shown, nullptr) << part;
+        EXPECT_EQ(shown->value("text", ""), text);
+    }
+    EXPECT_NE(Find(finish, Screen + "RollButton"), nullptr) << "over the event's screen";
+    const auto finished = Sent("lo_finish");
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_NE(finished[0].find(R"("reason":"win")"), std::string::npos) << finished[0];
+    const auto screens = Sent("lo_screen");
+    EXPECT_TRUE(std::ranges::any_of(screens, [](const std::string& line) {
+        return line.find(R"("type":"snakes_and_ladders_finish_win")") != std::string::npos;
+    }));
+    const nlohmann::json closed = Read("closed.json");
+    EXPECT_EQ(Find(closed, popup + "Title"), nullptr);
+    EXPECT_EQ(Find(closed, Screen + "RollButton"), nullptr);
+    EXPECT_NE(Find(closed, MainMenu + "Content/Buttons/Start/StartButton"), nullptr) << "the start screen";
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::Testing
+

@@ -1,24 +1,8 @@
 // The book's windows over the module controller: the book screen's checks
-// of its objects and texts, the banners the menu's strip is offered, and
-// the "storybook" launch link; windows open on a manager that keeps what
-// each was handed.
-#include "BookRunFixture.h"
-#include "engine/GameObject.h"
-#include "events/book_story/module/EventsBookStoryController.h"
-#include "events/book_story/ui/BookPlaceholderScreenVc.h"
-#include "events/book_story/ui/BookScreens.h"
-#include "events/book_story/ui/BookStoryTemplates.h"
-#include "events/framework/contract/EventInitializationData.h"
-#include "events/framework/contract/EventTypeFeatures.h"
-#include "events/framework/links/EventDeeplink.h"
-#include "events/framework/ui/banners/BannerRequestMeta.h"
-#include "events/framework/ui/popups/CommonFinishPopupVc.h"
-#include "events/framework/ui/popups/CommonPromoPopupVc.h"
-#include "events/framework/ui/texts/SubControllerLocalization.h"
-#include "fakes/FakeConfigController.h"
-#include "fakes/FakeWindowsManager.h"
-#include "l10n/L10nTestSupport.h"
-#include "l10n/LocalizationTextFileProvider.h"
+// of its objects and texts, the banner tap's screen or alert, the banners
+// the menu's strip is offered, the "storybook" launch link, the themes and
+// the win screen's colours.
+#include "BookScreensFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -28,152 +12,6 @@ namespace {
 using namespace Testing;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-// Keeps what the book screen and the promo are opened with, on a stack of
-// bare windows of their classes.
-class ScreenWindows final : public Fakes::FakeWindowsManager {
-public:
-    std::vector<BookPlaceholderScreenData> Screens;
-    std::vector<Core::CommonPromoPopupSettings> Promos;
-
-    // A window of T on top, as another part of the game would open it.
-    template <typename T>
-    void Put() {
-        _open.push_back(Component<T>());
-    }
-    VaneUI::WindowControllerPtr OpenWithArgument(const Corvane::Core::TypeKey& type,
-                                                 const std::function<void(VaneUI::IWindowController&)>& handOver,
-                                                 std::shared_ptr<VaneUI::IWindowTransition>, bool) override {
-        VaneUI::WindowControllerPtr made;
-        if (type == Corvane::Core::TypeKey::Of<BookPlaceholderScreenVc>()) {
-            made = Component<BookPlaceholderScreenVc>();
-        } else if (type == Corvane::Core::TypeKey::Of<Core::CommonPromoPopupVc>()) {
-            made = Component<Core::CommonPromoPopupVc>();
-        } else {
-            return nullptr;
-        }
-        Capture capture(*this);
-        handOver(capture);
-        _open.push_back(made);
-        return made;
-    }
-    VaneUI::WindowControllerPtr GetTop() const override { return _open.empty() ? nullptr : _open.back(); }
-    bool Close(const Corvane::Core::TypeKey& type, bool) override {
-        Calls.push_back("Close " + type.ShortName());
-        return std::erase_if(_open, [&](const auto& c) { return type.IsInstanceOfType(c.get()); }) > 0;
-    }
-    std::vector<VaneUI::WindowControllerPtr> _open;
-
-private:
-    template <typename T>
-    static VaneUI::WindowControllerPtr Component() {
-        // The scene owns the window; the pointer only names it.
-        return std::shared_ptr<T>(Engine::GameObject::Create("Window")->AddComponent<T>(), [](T*) {});
-    }
-    class Capture final : public Fakes::FakeWindowController,
-                          public VaneUI::IOpen<BookPlaceholderScreenData>,
-                          public VaneUI::IOpen<Core::CommonPromoPopupSettings> {
-    public:
-        explicit Capture(ScreenWindows& windows) : FakeWindowController("capture"), _windows(&windows) {}
-        void Open(const BookPlaceholderScreenData& data) override { _windows->Screens.push_back(data); }
-        void Open(const Core::CommonPromoPopupSettings& s) override { _windows->Promos.push_back(s); }
-
-    private:
-        ScreenWindows* _windows;
-    };
-};
-
-class BookScreensTest : public BookRunTest {
-protected:
-    BookScreensTest() {
-        auto provider = std::make_shared<Localization::LocalizationTextFileProvider>(
-            Localization::Testing::FilesOf({Localization::Testing::JsonFile(
-                "en", {{"um_book_title", "Story book"}}, true, false, {Localization::Testing::Lang("en")})}),
-            nullptr, nullptr, nullptr);
-        provider->Initialize();
-        _app = std::make_shared<Localization::LocalizationControllerBase>(provider);
-        _app->Initialize();
-        texts.Initialize(_app);
-        windows = windowsObject->AddComponent<ScreenWindows>();
-        BookStoryTemplates::Register([] { return std::shared_ptr<BookScreens>(); });
-        assets.Files["EventsBookStoryBanner"] = nlohmann::json{{"BannerPhonePath", BookStoryTemplates::Banner},
-                                                               {"LocalizationTextFilesPath", "texts"},
-                                                               {"ThemesProviderPath", "themes"}}
-                                                    .dump();
-        Pictures(1);
-        SetStoryTexts({{"um_book_title", "The lighthouse"}, {"um_book_story_text_1", "A light came on."}});
-        for (const char* path : {"path_UiSceneSettingsPath", "path_TutorialsPath", "path_TutorialsAnyLevelsPath",
-                                 "path_ThemesProviderPath", "EventsBookStoryThemesProvider"}) {
-            assets.Files[path] = "{}";
-        }
-        nlohmann::json data = nlohmann::json::parse(assets.Files["EventsBookStoryData"]);
-        data["PromoPopupType"] = 1;
-        assets.Files["EventsBookStoryData"] = data.dump();
-        assets.Files["path_RewardsPagesPath"] = R"({"AwardPageSolo": "solo", "AwardPageAdditional": "additional"})";
-    }
-    ~BookScreensTest() override {
-        controller.reset();
-        Engine::Object::DestroyImmediate(windowsObject);
-    }
-
-    void Pictures(int count) {
-        nlohmann::json sprites = nlohmann::json::array();
-        for (int i = 1; i <= count; ++i) {
-            sprites.push_back("chapter_" + std::to_string(i));
-        }
-        assets.Files["path_StoryPicturesPath"] = nlohmann::json{{"Sprites", sprites}}.dump();
-    }
-    // The Resources package's texts, under the data's path and the name the
-    // package's text set is read by.
-    void SetStoryTexts(const nlohmann::json& storyTexts) {
-        assets.Files["path_LocalizationTextFilesPath"] = storyTexts.dump();
-        assets.Files["EventsBookStoryLocalizationFiles"] = storyTexts.dump();
-    }
-
-    // The module with its screens, running the configured books, each
-    // installed with the one-chapter balance.
-    EventsBookStoryController& Start(const std::vector<Config>& entries) {
-        for (const Config& entry : entries) {
-            Install(entry);
-        }
-        return StartInstalled(entries);
-    }
-    EventsBookStoryController& StartInstalled(const std::vector<Config>& entries) {
-        EventsBookStoryController::InitializationData data{config, storage, {}, {}, true};
-        data.SessionStateChanged = &sessions;
-        data.Packages = &door;
-        data.Assets = &assets;
-        data.Screens = &screens;
-        data.Sounds = nullptr;
-        controller = std::make_unique<EventsBookStoryController>(std::move(data));
-        screens.Bind(*controller);
-        Core::EventInitializationData core;
-        core.StartConditions = &startConditions;
-        core.Awards = &awards;
-        core.Rewards = &rewards;
-        core.Localization = &texts;
-        core.Timers = &Core::EventsTimerBehaviour::Instance();
-        controller->Initialize(core);
-        Core::ConfiguredEvents events;
-        for (const Config& entry : entries) {
-            events.push_back(std::make_shared<Config>(entry));
-        }
-        controller->SetEvents(events);
-        return *controller;
-    }
-    bool Link(const std::string& link) {
-        const auto feature = controller->GetFeature<Core::IEventTypeFeatureDeeplink>();
-        return feature && feature->TryOpenByDeeplink(Core::EventDeeplink(link));
-    }
-
-    Fakes::FakeConfigController config;
-    std::shared_ptr<Localization::LocalizationControllerBase> _app;
-    Core::SubControllerLocalization texts;
-    Engine::GameObject* windowsObject = Engine::GameObject::Create("Windows");
-    ScreenWindows* windows = nullptr;
-    BookScreens screens{BookScreens::Options{[this] { return windows; }, {}}};
-    std::unique_ptr<EventsBookStoryController> controller;
-};
 
 TEST_F(BookScreensTest, TheBookScreenOpensOnlyWithItsBalanceMatchingThePicturesAndEveryStoryText) {
     struct Case {
@@ -330,9 +168,99 @@ TEST_F(BookScreensTest, AnOpenPromoClosesItselfWhenItsBookEnds) {
     ASSERT_TRUE(controller->ProviderUi().TryShowPopup({}));
     controller->Processor().GetEvent(9101)->SetState(State::Completed, false);
     EXPECT_THAT(windows->Calls, IsEmpty()) << "a completed book keeps it";
+    uiWindows.Lines.clear();
     controller->Processor().GetEvent(9101)->SetState(State::Finished, false);
     EXPECT_THAT(windows->Calls, ElementsAre("Close CommonPromoPopupVc"));
+    EXPECT_THAT(uiWindows.Lines, ElementsAre("not animated"));
     EXPECT_EQ(windows->GetTop(), nullptr);
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::BookStory
+
+namespace Corvane::Tallyrun::Events::BookStory {
+namespace {
+
+using namespace Testing;
+using Reason = Core::PackageCallbackReason;
+
+TEST_F(BookScreensTest, ABannerTapOpensTheScreenOrGoesToTheStartScreenWithTheAlertOfItsDownload) {
+    struct Case {
+        Reason Download;
+        bool Opens;
+        // The framework's lines after the tap; an alert's two buttons each add "start screen".
+        std::vector<std::string> Lines;
+    };
+    for (const Case& c : std::vector<Case>{
+             {Reason::Success, true, {"close loading"}},
+             {Reason::BadFile, false, {"close loading", "start screen"}},
+             {Reason::NoSpace, false,
+              {"close loading", "start screen", "alert NoDiskSpace g_event_banner_active 9101"}},
+             {Reason::NoInternet, false,
+              {"close loading", "start screen", "alert NoInternet g_event_banner_active 9101"}},
+             {Reason::Error, false,
+              {"close loading", "start screen", "alert SomethingWrong g_event_banner_active 9101"}},
+         }) {
+        SCOPED_TRACE(static_cast<int>(c.Download));
+        Start({Entry(9101)});
+        uiWindows.Lines.clear();
+        uiWindows.AlertButtons.clear();
+        windows->Screens.clear();
+        screens.Ui().TryOpenEventScreenFromBanner(c.Download, 9101);
+        EXPECT_EQ(windows->Screens.size(), c.Opens ? 1U : 0U);
+        EXPECT_EQ(uiWindows.Lines, c.Lines);
+        for (auto& [one, two] : uiWindows.AlertButtons) {
+            uiWindows.Lines.clear();
+            one();
+            two();
+            EXPECT_EQ(uiWindows.Lines, (std::vector<std::string>{"start screen", "start screen"}));
+        }
+        controller.reset();
+    }
+}
+
+TEST_F(BookScreensTest, NoAlertOpensForABookThatLeftTheListOrOverAnEventPopup) {
+    Start({Entry(9101)});
+    uiWindows.Lines.clear();
+    EXPECT_FALSE(screens.Ui().OpenAlertPopup(SubControllerUi::Alert::NoInternet, "g_event_banner_active", 4242));
+    windows->Put<Core::CommonFinishPopupVc>();
+    EXPECT_FALSE(screens.Ui().OpenAlertPopup(SubControllerUi::Alert::NoInternet, "g_event_banner_active", 9101));
+    EXPECT_TRUE(uiWindows.Lines.empty());
+    windows->_open.clear();
+    screens.Ui().TryOpenEventScreenFromBanner(Reason::NoInternet, 4242);
+    EXPECT_EQ(uiWindows.Lines, (std::vector<std::string>{"close loading", "start screen"}))
+        << "the start screen opens, without the alert";
+}
+
+TEST_F(BookScreensTest, ThePackagesThemesBecomeTheEventsPartsAndGiveTheWinScreensColours) {
+    SetThemes({{"um_event_bookstory_win_screen_gradient_top", "#FF0000FF"},
+               {"um_event_bookstory_win_screen_button", "#00FF0080"}});
+    Start({Entry(9101)});
+    const Core::SubControllerThemes& themes = events.Themes();
+    constexpr std::uint32_t Resources = 2;
+    EXPECT_EQ(themes.GetColor(103, 9101, Resources, "um_event_bookstory_win_screen_gradient_top", false, true),
+              std::nullopt)
+        << "not before the set is added";
+
+    analytics->Clear();
+    const auto data = controller->ProviderUi().GetWinScreenData(9101);
+    ASSERT_TRUE(data.has_value());
+    EXPECT_FLOAT_EQ(data->GradientTop.r, 1);
+    EXPECT_FLOAT_EQ(data->GradientTop.g, 0);
+    EXPECT_FLOAT_EQ(data->ButtonFill.g, 1);
+    EXPECT_NEAR(data->ButtonFill.a, 0.5, 0.01);
+    const EventWinScreenData defaults;
+    EXPECT_FLOAT_EQ(data->Shadow.a, defaults.Shadow.a) << "a missing key keeps its default";
+    EXPECT_FLOAT_EQ(data->GradientCenter.r, defaults.GradientCenter.r);
+    EXPECT_TRUE(ReportTexts().empty()) << "and is not reported";
+    EXPECT_TRUE(themes.GetColor(103, 9101, Resources, "um_event_bookstory_win_screen_gradient_top", false, true));
+    EXPECT_TRUE(themes.GetColor(103, 9101, "um_event_bookstory_win_screen_button", false, true))
+        << "the event-wide lookup finds its parts";
+
+    Event(9101).RemoveSettings(BookSettingsKind::Themes, Core::Records::EventPackageType::Resources);
+    EXPECT_EQ(themes.GetColor(103, 9101, Resources, "um_event_bookstory_win_screen_gradient_top", false, true),
+              std::nullopt);
+    EXPECT_FALSE(controller->ProviderUi().GetWinScreenData(4242).has_value()) << "an unknown book";
 }
 
 } // namespace

@@ -307,5 +307,46 @@ TEST(SnlEventAssets, ReadFromTheirJsonWithTheirLookups) {
     EXPECT_EQ(icon->AppIconForPopups, "icon.png");
 }
 
+// The event screen's settings: absent members keep the board's designed
+// values, present ones are read at any depth, and the first member of the
+// wrong kind refuses the asset by its path.
+TEST(SnlEventAssets, ScreenSettingsKeepTheirDefaultsAndNameTheirFirstBadMember) {
+    const auto defaults = SnakesAndLaddersEventAssets::ReadScreenSettings(BytesOf(ordered_json::object()));
+    ASSERT_TRUE(defaults) << defaults.Error().message;
+    EXPECT_EQ(*defaults, SnakesAndLaddersEventScreenSettingsScriptable{});
+    EXPECT_FLOAT_EQ(defaults->ScrollSettings.TabletWidth, 400);
+    EXPECT_FLOAT_EQ(defaults->ScrollSettings.BlocksSettings.DefaultBlockStepY, 96);
+    EXPECT_FLOAT_EQ(defaults->RollButtonSettings.AnimationRate, 60);
+
+    const auto read = SnakesAndLaddersEventAssets::ReadScreenSettings(
+        BytesOf({{"ScrollSettings", {{"PhoneWidthIndents", 20.5}, {"BlocksSettings", {{"DefaultBlockSize", 50}}}}},
+                 {"RollButtonSettings", {{"AnimationRate", 24}}}}));
+    ASSERT_TRUE(read) << read.Error().message;
+    EXPECT_FLOAT_EQ(read->ScrollSettings.PhoneWidthIndents, 20.5f);
+    EXPECT_FLOAT_EQ(read->ScrollSettings.MinHeightIndents, 30) << "a member left out";
+    EXPECT_FLOAT_EQ(read->ScrollSettings.BlocksSettings.DefaultBlockSize, 50);
+    EXPECT_FLOAT_EQ(read->RollButtonSettings.AnimationRate, 24);
+
+    struct Bad {
+        const char* Json;
+        const char* Message;
+    };
+    for (const Bad& bad : {
+             Bad{"[1, 2]", "not a JSON object"},
+             Bad{"{\"ScrollSettings\": {\"TabletWidth\": \"wide\"}}", "ScrollSettings.TabletWidth: expected a number"},
+             Bad{"{\"ScrollSettings\": {\"BlocksSettings\": {\"DefaultBlockSize\": true}}}",
+                 "ScrollSettings.BlocksSettings.DefaultBlockSize: expected a number"},
+             Bad{"{\"ScrollSettings\": {\"BlocksSettings\": 4}}", "ScrollSettings.BlocksSettings: expected an object"},
+             Bad{"{\"RollButtonSettings\": []}", "RollButtonSettings: expected an object"},
+         }) {
+        SCOPED_TRACE(bad.Json);
+        const std::string text = bad.Json;
+        const auto refused = SnakesAndLaddersEventAssets::ReadScreenSettings(
+            std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        ASSERT_FALSE(refused);
+        EXPECT_EQ(refused.Error().message, bad.Message);
+    }
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tests

@@ -86,6 +86,24 @@ TEST_F(SnlRewarded, AnUnfinishedAdvertGrantsNothing) {
     EXPECT_EQ(_ads.Callbacks.size(), cases.size());
 }
 
+// An advert can outlast its event (ended or restarted meanwhile): a request
+// whose progress is gone at the completion grants nothing and touches
+// nothing; one that has no progress at the start asks for no advert.
+TEST_F(SnlRewarded, ARequestWhoseEventHasGoneGrantsNothing) {
+    SnakesAndLaddersEventProgressController* progress = &_controller;
+    _rewarded.GetReward([&progress] { return progress; }, true, Granted());
+    ASSERT_EQ(_ads.Callbacks.size(), 1u);
+    const std::uint32_t before = _controller.Dices();
+    progress = nullptr;
+    _ads.Answer(0, {RewardedState::CompletedAd, RewardedState::FinallyDone});
+    EXPECT_EQ(_controller.Dices(), before);
+    EXPECT_TRUE(_granted.empty());
+    EXPECT_TRUE(_recorder->EventsNamed("lo_get_dice").empty());
+
+    _rewarded.GetReward([] { return nullptr; }, true, Granted());
+    EXPECT_EQ(_ads.Callbacks.size(), 1u);
+}
+
 class RecordingSounds final : public Core::IEventSounds {
 public:
     void AddSettings(std::shared_ptr<const Sound::ISoundEngineSettings>) override {}

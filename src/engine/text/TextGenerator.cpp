@@ -1,4 +1,5 @@
 #include "engine/text/TextGenerator.h"
+#include "engine/text/GlyphAdvances.h"
 
 #include <algorithm>
 #include <atomic>
@@ -245,23 +246,10 @@ bool IsBreakingSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000
 bool IsLineBreak(char32_t c) { return c == U'\n'; }
 bool IsControl(char32_t c) { return c < 0x20 || c == 0x7F || c == 0xFEFF || c == 0x200B; }
 
-struct FontChoice {
-    std::shared_ptr<FontAsset> font;
-    bool syntheticBold = false, syntheticItalic = false;
-};
+using FontChoice = StyledFont;
 
 FontChoice Styled(const std::shared_ptr<FontAsset>& font, bool bold, bool italic) {
-    if (bold || italic) {
-        if (auto v = font->StyleVariant(bold, italic)) {
-            return {v, false, false};
-        }
-        if (bold && italic) {
-            if (auto b = font->StyleVariant(true, false)) {
-                return {b, false, true};
-            }
-        }
-    }
-    return {font, bold, italic};
+    return StyledFont::Of(font, bold, italic);
 }
 
 // The first font of the chain (the styled font, then its fallbacks, depth

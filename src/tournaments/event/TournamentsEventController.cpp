@@ -35,8 +35,11 @@ void TournamentsEventController::OnUserLogIn(const std::string& token) {
     if (token.empty()) {
         return;
     }
-    _userSubscriptions.push_back(_services.Backend->OnResponseUpdated.Subscribe(
-        [this](const TournamentsResponseData& reply) { OnResponseUpdated(reply); }));
+    _userSubscriptions.push_back(_services.Backend->OnResponseUpdated.Subscribe([this](const TournamentsResponseData& reply) {
+        if (_takesReplies) {
+            OnResponseUpdated(reply);
+        }
+    }));
     _userSubscriptions.push_back(_services.Clock->OnTimestamp().Subscribe([this] {
         if (_currentTournament) {
             _currentTournament->TryCalculateState();

@@ -10,6 +10,7 @@
 #include "tournaments/data/TournamentsResponseData.h"
 #include "tournaments/event/EventStateController.h"
 #include "tournaments/event/TournamentEvent.h"
+#include "tournaments/screens/TournamentsPopUpHandlers.h"
 
 namespace Corvane::Tallyrun::Tournaments {
 class ITournamentsAppStateSender;
@@ -23,7 +24,7 @@ namespace Corvane::Tallyrun::Tournaments::Events {
 // user is logged in, creates the tournament once its content arrived, feeds
 // it later replies once its bundle is loaded, finishes it on a result and
 // drops it when the server sends none. Main thread only.
-class TournamentsEventController {
+class TournamentsEventController final : public ITournamentsFinishFlow {
 public:
     // Everything outlives this. The hooks of screens not built yet may be
     // empty: without a finish flow a finished tournament is finished at once.
@@ -49,12 +50,16 @@ public:
 
     void Initialize(std::function<void()> tournamentUpdateCallback, std::function<void()> userChangeCallback);
 
-    void OnEventEndedPopUpShown();
+    void OnEventEndedPopUpShown() override;
     void OnAwardPopUpClosed(TournamentEvent* tournament) { OnFinishPopUpClosed(tournament); }
     void OnNextTimePopUpClosed(TournamentEvent* tournament) { OnFinishPopUpClosed(tournament); }
-    void OnFinishPopUpClosed(TournamentEvent* tournament);
+    void OnFinishPopUpClosed(TournamentEvent* tournament) override;
     void FinishEvent();
-    void FinishEventAndClearFinishData();
+    void FinishEventAndClearFinishData() override;
+    // While a loading screen waits for the session's reply it takes the
+    // replies and hands them over (OnResponseUpdated) instead.
+    void SubscribeBackend(bool subscribe) override { _takesReplies = subscribe; }
+    void OnResponseUpdated(const TournamentsResponseData& reply) override;
     void UnloadResources();
     void ClearCurrentTournament();
 
@@ -72,7 +77,6 @@ public:
 private:
     void OnUserLogIn(const std::string& token);
     void OnUserLogOut();
-    void OnResponseUpdated(const TournamentsResponseData& reply);
     // True when the reply's result was handled (finished or applied).
     bool TryFinishOrForceKill(const TournamentsResponseData& reply);
     void CreateTournament(const std::string& resourceName);
@@ -97,6 +101,7 @@ private:
     std::vector<Base::Subscription> _userSubscriptions;
     // Shared with pending callbacks: false once this is gone.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    bool _takesReplies = true;
 };
 
 } // namespace Corvane::Tallyrun::Tournaments::Events

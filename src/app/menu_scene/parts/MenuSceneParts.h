@@ -30,6 +30,7 @@ extern const MenuScenePart MeScreenPart;
 extern const MenuScenePart StorePart;
 extern const MenuScenePart AvatarsPart;
 extern const MenuScenePart AwardsPart;
+extern const MenuScenePart RewardedPart;
 extern const MenuScenePart SceneWindowsPart;
 
 // The menu scene's parts, in order.
@@ -41,6 +42,7 @@ inline constexpr std::array MenuSceneParts{
     &StorePart,
     &AvatarsPart,
     &AwardsPart,
+    &RewardedPart,
     &SceneWindowsPart,
 };
 

@@ -1,12 +1,18 @@
 #pragma once
 
 #include "events/framework/contract/EventTypeFeatures.h"
+#include "events/shared/ReminderPlanner.h"
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace Corvane::Tallyrun::Events::Core {
+class SubControllerLocalization;
+}
 
 namespace Corvane::Tallyrun::Events::BookStory {
 
@@ -55,9 +61,32 @@ private:
     IBookScreens* _screens;
 };
 
-// Until the book has its reminders and cards there is nothing to remind of
-// or show on the win screen: these answer as a type without the feature would.
-class BookFeatureNotifications final : public Core::IEventTypeFeatureNotifications {};
+// The book's reminders for the game's local notifications: up to five per
+// running book (its start day, its second day, five and three days before
+// its end and its last day, at 18:28), one a day over all books. A
+// completed, removed or skipped book, one finished by time and one whose
+// Resources texts cannot be registered get none. A tap on a reminder is
+// the framework's. Main thread; the processor outlives it.
+class BookFeatureNotifications final : public Core::IEventTypeFeatureNotifications {
+public:
+    // `texts` answers the framework's texts; null: the reminders' texts are empty.
+    BookFeatureNotifications(SubControllerProcessor& processor,
+                             std::function<Core::SubControllerLocalization*()> texts)
+        : _processor(processor), _texts(std::move(texts)) {}
+
+    // None when the module has no event.
+    std::optional<std::vector<EventNotificationData>> GetNotifications() override;
+
+    // The book's five reminders, their texts and times.
+    static const Shared::ReminderPlanner::Parameters& Plan();
+
+private:
+    SubControllerProcessor& _processor;
+    std::function<Core::SubControllerLocalization*()> _texts;
+};
+
+// Until the book has its cards there is nothing to show on the win screen:
+// this answers as a type without the feature would.
 class BookFeatureWinScreenWidgets final : public Core::IEventTypeFeatureWinScreenWidgets {
 public:
     std::optional<Core::WinScreenWidgetPairs> GetWidgets(std::int32_t /*gameMode*/) override { return std::nullopt; }

@@ -76,7 +76,8 @@ bool EventsBookStoryController::CheckIsEnabled() {
 }
 
 bool EventsBookStoryController::OnInitialize() {
-    AddFeature<Core::IEventTypeFeatureNotifications>(std::make_shared<BookFeatureNotifications>());
+    AddFeature<Core::IEventTypeFeatureNotifications>(std::make_shared<BookFeatureNotifications>(
+        _processor, [this] { return Framework().Localization; }));
     AddFeature<Core::IEventTypeFeatureDeeplink>(std::make_shared<BookFeatureDeepLink>(_processor, _data.Screens));
     AddFeature<Core::IEventTypeFeatureAnyLevels>(std::make_shared<BookFeatureAnyLevels>(_processor, _data.GameModes));
     AddFeature<Core::IEventTypeFeatureWinScreenWidgets>(std::make_shared<BookFeatureWinScreenWidgets>());

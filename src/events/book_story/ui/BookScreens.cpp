@@ -5,6 +5,8 @@
 #include "events/book_story/module/EventsBookStoryController.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/texts/LocalizationUtils.h"
+#include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
+#include "events/framework/ui/themes/SubControllerThemes.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "l10n/LocalizationFiles.h"
 #include "l10n/TextAsset.h"
@@ -43,13 +45,28 @@ void BookScreens::RequestShowPopup(BookStoryEvent&) {
     }
 }
 
+Core::SubControllerThemes* BookScreens::Themes() const {
+    return _controller ? _controller->Framework().Themes : nullptr;
+}
+
 void BookScreens::RegisterSettings(std::uint32_t eventId, BookSettingsKind kind, PackageType source,
                                    const nlohmann::json& settings) {
+    const std::string part = PartOf(source);
+    if (kind == BookSettingsKind::Themes) {
+        if (Core::SubControllerThemes* themes = Themes()) {
+            // Each package's looks are a part of the event's, so the banner and
+            // the screens find a colour in either; a package's themes name no
+            // file of the shipped assets.
+            themes->AddThemesProvider(Constants::EventTypeId, eventId, static_cast<std::uint32_t>(source),
+                                      Core::EventThemesJson::ReadSimple({}, settings.dump(),
+                                                                        "book " + std::to_string(eventId) + " " + part));
+        }
+        return;
+    }
     Core::SubControllerLocalization* texts = Texts();
     if (kind != BookSettingsKind::Localization || !texts) {
         return;
     }
-    const std::string part = PartOf(source);
     // A set registered again replaces the one before (a new run of the module, an updated package).
     texts->TryRemoveLocalizationEvent(Constants::EventTypeId, eventId, part);
     if (const auto files = Core::LocalizationUtils::FlatTextFiles(settings, "book_" + part)) {
@@ -59,6 +76,12 @@ void BookScreens::RegisterSettings(std::uint32_t eventId, BookSettingsKind kind,
 }
 
 void BookScreens::UnregisterSettings(std::uint32_t eventId, BookSettingsKind kind, PackageType source) {
+    if (kind == BookSettingsKind::Themes) {
+        if (Core::SubControllerThemes* themes = Themes()) {
+            themes->RemoveThemesProvider(Constants::EventTypeId, eventId, static_cast<std::uint32_t>(source));
+        }
+        return;
+    }
     if (Core::SubControllerLocalization* texts = Texts(); texts && kind == BookSettingsKind::Localization) {
         texts->TryRemoveLocalizationEvent(Constants::EventTypeId, eventId, PartOf(source));
     }

@@ -14,7 +14,8 @@ class IWindowsManager;
 }
 namespace Corvane::Tallyrun::Events::Core {
 class SubControllerLocalization;
-}
+class SubControllerThemes;
+} // namespace Corvane::Tallyrun::Events::Core
 
 namespace Corvane::Tallyrun::Events::BookStory {
 
@@ -52,7 +53,8 @@ public:
         return _ui.OpenEventScreenInternal(eventId, placement, isOpenedFromBanner, isOpenedFromWidget);
     }
     // Text sets join the framework's texts, one part per package (the
-    // Resources texts before the Banner's); theme sets are not read yet.
+    // Resources texts before the Banner's); theme sets join its themes as
+    // the event's parts, numbered by package type.
     void RegisterSettings(std::uint32_t eventId, BookSettingsKind kind, Core::Records::EventPackageType source,
                           const nlohmann::json& settings) override;
     void UnregisterSettings(std::uint32_t eventId, BookSettingsKind kind, Core::Records::EventPackageType source) override;
@@ -68,6 +70,8 @@ public:
     std::optional<std::uint32_t> OpenedEventId() const override { return _ui.OpenedEventId(); }
 
 private:
+    Core::SubControllerThemes* Themes() const;
+
     EventsBookStoryController* _controller = nullptr;
     SubControllerUi _ui;
     SubControllerBanner _banner;

@@ -9,6 +9,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/book_story/ui/BookPlaceholderScreenVc.h"
+#include "events/book_story/ui/BookRewardPages.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/framework/ui/widgets/CommonEventsThemedLists.h"
@@ -125,6 +126,7 @@ void Register(EventsBookStoryBanner::ScreensSource screens) {
         {DeviceKind::Tablet, std::nullopt});
     Engine::TemplateRegistry::Register<BookPlaceholderScreenVc>(BookPlaceholderScreenVc::TemplateName,
                                                                 BuildPlaceholderScreen);
+    BookRewardPages::Register();
 }
 
 } // namespace Corvane::Tallyrun::Events::BookStory::BookStoryTemplates

@@ -10,6 +10,7 @@
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
+#include "events/framework/ui/themes/SubControllerThemes.h"
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "engine/TemplateReference.h"
@@ -84,6 +85,34 @@ std::optional<std::string> SubControllerUi::GetEventTitle(std::uint32_t eventId)
         event->Packages().TryAddLocalizationSettings(PackageType::Resources);
     }
     return Text(eventId, "um_book_title");
+}
+
+std::optional<Engine::Color> SubControllerUi::ThemeColor(std::uint32_t eventId, std::string_view key) const {
+    Core::SubControllerThemes* themes = _controller ? _controller->Framework().Themes : nullptr;
+    return themes ? themes->GetColor(EventType, eventId, static_cast<std::uint32_t>(PackageType::Resources), key,
+                                     false, true)
+                  : std::nullopt;
+}
+
+std::optional<EventWinScreenData> SubControllerUi::GetWinScreenData(std::uint32_t eventId) {
+    BookStoryEvent* event = Event(eventId);
+    if (!event || !event->Packages().TryAddThemesSettings(PackageType::Resources)) {
+        return std::nullopt;
+    }
+    EventWinScreenData data;
+    const auto read = [&](EventWinScreenData::Rgba& field, std::string_view key) {
+        if (const auto color = ThemeColor(eventId, key)) {
+            field = {color->r, color->g, color->b, color->a};
+        }
+    };
+    read(data.GradientTop, "um_event_bookstory_win_screen_gradient_top");
+    read(data.GradientCenter, "um_event_bookstory_win_screen_gradient_center");
+    read(data.GradientBottom, "um_event_bookstory_win_screen_gradient_bottom");
+    read(data.OverlayTop, "um_event_bookstory_win_screen_overlay_top");
+    read(data.OverlayBottom, "um_event_bookstory_win_screen_overlay_bottom");
+    read(data.ButtonFill, "um_event_bookstory_win_screen_button");
+    read(data.Shadow, "um_event_bookstory_win_screen_shadow");
+    return data;
 }
 
 bool SubControllerUi::TryShowPopup(std::function<void()> onPopupClosed) {
@@ -233,7 +262,7 @@ void SubControllerUi::TryOpenEventScreenFromBanner(Reason reason, std::uint32_t 
         OpenAlertPopup(Alert::NoInternet, BannerPlacement, eventId);
         break;
     default:
-        OpenStartScreen();
+        // A bad file has nothing the player can do about it.
         break;
     }
 }
@@ -245,7 +274,12 @@ bool SubControllerUi::OpenAlertPopup(Alert type, const std::string&, std::uint32
     if (!ui || !event) {
         return false;
     }
-    const auto [overrideSorting, sortingIndex] = ui->GetOverrideSettings();
+    VaneUI::IWindowsManager* windows = Windows();
+    if (const VaneUI::WindowControllerPtr top = windows ? windows->GetTop() : nullptr;
+        top && SubControllerUiPopups::IsEventPopup(top.get())) {
+        return false;
+    }
+    const auto [overrideSorting, sortingIndex] = _popups.GetPopupsOverrideSettings();
     const auto onClick = [this] {
         PlayClickSound();
         OpenStartScreen();

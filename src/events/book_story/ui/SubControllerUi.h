@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Color.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/contract/EventTypeProviders.h"
 #include "events/book_story/ui/SubControllerUiPopups.h"
@@ -10,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Corvane::VaneUI {
@@ -46,7 +48,9 @@ public:
 
     // The title text "um_book_title", also for an id the module does not hold.
     std::optional<std::string> GetEventTitle(std::uint32_t eventId) override;
-    std::optional<EventWinScreenData> GetWinScreenData(std::uint32_t) override { return std::nullopt; }
+    // The win screen's colours from the book's Resources theme; a missing
+    // key keeps its default. None without the event or its theme set.
+    std::optional<EventWinScreenData> GetWinScreenData(std::uint32_t eventId) override;
     std::shared_ptr<const Core::EventActionSheetData> GetActionSheetData(std::uint32_t) override { return nullptr; }
     bool TryShowPopup(std::function<void()> onPopupClosed) override;
     bool OpenEventScreen(std::uint32_t eventId, const std::string& placement) override {
@@ -70,7 +74,7 @@ public:
     bool IsValidLocalization(BookStoryEvent& event, int storyPicturesCount);
 
     // Both buttons play the click sound and open the start screen. False
-    // when the event is unknown or nothing opens.
+    // when the event is unknown, an event popup is on top or nothing opens.
     bool OpenAlertPopup(Alert type, const std::string& placement, std::uint32_t eventId);
     bool OpenLoadingScreen(BookStoryEvent& event, std::function<void()> onClosed);
     void CloseLoadingScreen();
@@ -82,10 +86,14 @@ public:
     std::optional<std::uint32_t> OpenedEventId() const { return _openedEventId; }
     void SetOpenedEventId(std::optional<std::uint32_t> eventId) { _openedEventId = eventId; }
     std::string Text(std::uint32_t eventId, const std::string& key) const;
+    // A colour of the event's Resources theme (then its own root theme).
+    std::optional<Engine::Color> ThemeColor(std::uint32_t eventId, std::string_view key) const;
     Core::SubControllerLocalization* Texts() const;
     VaneUI::IWindowsManager* Windows() const;
     // Null before Bind and without the framework's windows.
     Core::SubControllerUi* FrameworkUi() const;
+    // Null before Bind.
+    EventsBookStoryController* Controller() const { return _controller; }
     // Null for an id the module does not hold.
     BookStoryEvent* Event(std::uint32_t eventId) const;
     // The module's events in list order.

@@ -1,7 +1,9 @@
 #include "events/book_story/ui/SubControllerUiPopups.h"
 
 #include "events/book_story/BookStoryConstants.h"
+#include "events/book_story/analytics/EventsBookStoryAnalytics.h"
 #include "events/book_story/event/BookStoryEvent.h"
+#include "events/book_story/module/EventsBookStoryController.h"
 #include "events/book_story/packages/PackagesController.h"
 #include "events/book_story/ui/BookPlaceholderScreenVc.h"
 #include "events/book_story/ui/SubControllerUi.h"
@@ -17,13 +19,14 @@
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "ui/windows/IWindowsManager.h"
 
-#include <vector>
 
 namespace Corvane::Tallyrun::Events::BookStory {
 namespace {
 
 using PackageType = Core::Records::EventPackageType;
 using PromoType = EventsBookStoryPromoPopupType;
+constexpr std::uint32_t EventType = Constants::EventTypeId;
+constexpr const char* StartScreen = "g_startscreen";
 
 bool IsEnded(BookStoryEventState state) {
     return state == BookStoryEventState::Finished || state == BookStoryEventState::Disappeared ||
@@ -42,22 +45,56 @@ bool SubControllerUiPopups::IsEventPopup(const VaneUI::IWindowController* window
            dynamic_cast<const Core::CommonPromoPopupWithGradientVc*>(window);
 }
 
+bool SubControllerUiPopups::IsEventPopupOnTop() const {
+    VaneUI::IWindowsManager* windows = _ui.Windows();
+    const VaneUI::WindowControllerPtr top = windows ? windows->GetTop() : nullptr;
+    return top && IsEventPopup(top.get());
+}
+
 bool SubControllerUiPopups::IsEventPopupOrScreenOnTop() const {
     VaneUI::IWindowsManager* windows = _ui.Windows();
     const VaneUI::WindowControllerPtr top = windows ? windows->GetTop() : nullptr;
     return top && (IsEventPopup(top.get()) || dynamic_cast<const BookPlaceholderScreenVc*>(top.get()));
 }
 
+std::pair<bool, int> SubControllerUiPopups::GetPopupsOverrideSettings() const {
+    Core::SubControllerUi* framework = _ui.FrameworkUi();
+    auto pair = framework ? framework->GetOverrideSettings() : std::pair{false, 0};
+    if (pair.first && _ui.Controller()) {
+        pair.second += _ui.Controller()->Settings().AdditionalValueForPopupsSortingIndex;
+    }
+    return pair;
+}
+
+bool SubControllerUiPopups::AddSets(BookStoryEvent& event) const {
+    PackagesController& packages = event.Packages();
+    return packages.TryAddThemesSettings(PackageType::Resources) &&
+           packages.TryAddLocalizationSettings(PackageType::Resources);
+}
+
+void SubControllerUiPopups::RemoveSets(std::uint32_t eventId) const {
+    if (BookStoryEvent* found = _ui.Event(eventId)) {
+        found->RemoveSettings(BookSettingsKind::Themes, PackageType::Resources);
+        found->RemoveSettings(BookSettingsKind::Localization, PackageType::Resources);
+    }
+}
+
 bool SubControllerUiPopups::TryShowPopup(std::function<void()> onPopupClosed) {
     if (IsEventPopupOrScreenOnTop()) {
         return false;
     }
-    return TryShowPromo(std::move(onPopupClosed));
+    if (EventsBookStoryController* controller = _ui.Controller()) {
+        controller->Processor().HideAutoFinishedByTimeEvents();
+    }
+    // A copy: opening a popup may change the list.
+    const std::vector<BookStoryEvent*> events = _ui.Events();
+    return TryShowPromo(events, onPopupClosed) || TryShowWin(events, onPopupClosed) ||
+           TryShowLose(events, onPopupClosed);
 }
 
-bool SubControllerUiPopups::TryShowPromo(std::function<void()> onPopupClosed) {
-    // A copy: opening a popup may change the list.
-    for (BookStoryEvent* event : _ui.Events()) {
+bool SubControllerUiPopups::TryShowPromo(const std::vector<BookStoryEvent*>& events,
+                                         const std::function<void()>& onPopupClosed) {
+    for (BookStoryEvent* event : events) {
         PackagesController& packages = event->Packages();
         EventProgressDataController& data = event->Progress().Data();
         if (event->Progress().State() != BookStoryEventState::Active ||
@@ -65,8 +102,93 @@ bool SubControllerUiPopups::TryShowPromo(std::function<void()> onPopupClosed) {
             data.IsPromoPopupShown() || data.IsEventScreenShown() || event->IsRemoved() || event->IsSkipped()) {
             continue;
         }
-        if (OpenPromoPopup(*event, "g_startscreen", {}, onPopupClosed, true)) {
+        if (OpenPromoPopup(*event, StartScreen, {}, onPopupClosed, true)) {
             return true;
+        }
+    }
+    return false;
+}
+
+bool SubControllerUiPopups::TryShowWin(const std::vector<BookStoryEvent*>& events,
+                                       const std::function<void()>& onPopupClosed) {
+    for (BookStoryEvent* event : events) {
+        if (!event->Progress().IsCompletedState()) {
+            continue;
+        }
+        const std::uint32_t id = event->EventId();
+        if (!event->Progress().Data().IsWinPopupShown()) {
+            PackagesController& packages = event->Packages();
+            const auto data = packages.GetResourcesData();
+            if (!data) {
+                continue;
+            }
+            const auto pages = packages.GetObjectWithValidation<EventsBookStoryRewardsSliderPages>(
+                PackageType::Resources, data->RewardsPagesPath);
+            const auto texts = packages.GetObject<JsonAsset>(PackageType::Resources, data->LocalizationTextFilesPath);
+            const auto themes = packages.GetObject<JsonAsset>(PackageType::Resources, data->ThemesProviderPath);
+            if (!pages.Object || !texts.Object || !themes.Object || !AddSets(*event)) {
+                continue;
+            }
+            const SegmentBalance* segment = event->Balance().Segment();
+            const Rewards rewards = segment ? Rewards(segment->Rewards.begin(), segment->Rewards.end()) : Rewards{};
+            const auto onOpen = [this, id] {
+                if (BookStoryEvent* found = _ui.Event(id)) {
+                    found->Progress().Data().SetIsWinPopupShown(true);
+                }
+            };
+            const auto onClosed = [this, onPopupClosed] {
+                _ui.SetOpenedEventId(std::nullopt);
+                if (onPopupClosed) {
+                    onPopupClosed();
+                }
+            };
+            if (OpenRewardsPopup(*event, *pages.Object, rewards, onOpen, onClosed, true, 0)) {
+                _ui.SetOpenedEventId(id);
+                return true;
+            }
+            RemoveSets(id);
+        }
+        if (TryOpenRewardAvatarPopup(*event, StartScreen, true)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SubControllerUiPopups::TryShowLose(const std::vector<BookStoryEvent*>& events,
+                                        const std::function<void()>& onPopupClosed) {
+    for (BookStoryEvent* event : events) {
+        if (!event->CanShowFinishPopUpByTime()) {
+            continue;
+        }
+        const std::uint32_t id = event->EventId();
+        PackagesController& packages = event->Packages();
+        const auto data = packages.GetResourcesData();
+        bool opened = false;
+        if (data && packages.GetObject<JsonAsset>(PackageType::Resources, data->FinishContentLosePath).Object &&
+            packages.GetObject<JsonAsset>(PackageType::Resources, data->LocalizationTextFilesPath).Object &&
+            packages.GetObject<JsonAsset>(PackageType::Resources, data->ThemesProviderPath).Object && AddSets(*event)) {
+            const auto onClosed = [this, id, onPopupClosed] {
+                _ui.SetOpenedEventId(std::nullopt);
+                RemoveSets(id);
+                if (BookStoryEvent* found = _ui.Event(id); found && _ui.Controller()) {
+                    _ui.Controller()->Processor().FinishEvent(*found, false);
+                }
+                if (onPopupClosed) {
+                    onPopupClosed();
+                }
+            };
+            opened = OpenFinishPopup(*event, StartScreen, event->Progress().Data().IsWinPopupShown(), {}, onClosed);
+            if (opened) {
+                _ui.SetOpenedEventId(id);
+                event->Progress().Data().SetIsFinishPopupShown(true);
+                return true;
+            }
+            RemoveSets(id);
+        }
+        // A popup that cannot come is not waited for.
+        if (event->Progress().State() == BookStoryEventState::Finished && _ui.Controller()) {
+            _ui.Controller()->Processor().FinishEvent(*event, false);
         }
     }
     return false;
@@ -77,74 +199,96 @@ bool SubControllerUiPopups::OpenPromoPopup(BookStoryEvent& event, const std::str
                                            bool animated) {
     VaneUI::IWindowsManager* windows = _ui.Windows();
     const auto data = event.Packages().GetResourcesData();
-    if (!windows || !data || IsEventPopupOrScreenOnTop()) {
+    if (!windows || !data || IsEventPopupOrScreenOnTop() || data->PromoPopupType == PromoType::None) {
         return false;
     }
-    // The gradient form comes with its content.
-    if (data->PromoPopupType != PromoType::Default && data->PromoPopupType != PromoType::DefaultWithCloseButton) {
-        return false;
-    }
-    PackagesController& packages = event.Packages();
-    if (!packages.TryAddThemesSettings(PackageType::Resources) ||
-        !packages.TryAddLocalizationSettings(PackageType::Resources)) {
+    if (!AddSets(event)) {
         return false;
     }
     const std::uint32_t id = event.EventId();
-    const auto removeSets = [this, id] {
-        if (BookStoryEvent* found = _ui.Event(id)) {
-            found->RemoveSettings(BookSettingsKind::Themes, PackageType::Resources);
-            found->RemoveSettings(BookSettingsKind::Localization, PackageType::Resources);
-        }
-    };
-    const auto close = [this, removeSets] {
+    const auto close = [this, id] {
         _ui.PlayClickSound();
-        removeSets();
+        RemoveSets(id);
     };
-    Core::CommonPromoPopupSettings s;
-    s.ScreenId = SubControllerUi::PromoPlacement;
-    s.EventType = Constants::EventTypeId;
-    s.LocalizedTitle = _ui.Text(id, "um_book_title");
-    s.LocalizedText = _ui.Text(id, "um_book_promo_popup_text");
-    s.LocalizedPlayButton = _ui.Text(id, "um_book_play_now");
-    s.LocalizedOkButton = _ui.Text(id, "um_book_ok");
-    s.OnOpen = std::move(onOpen);
-    s.OnClosed = [this, onClosed = std::move(onClosed)] {
-        _promoEventState.Reset();
-        if (onClosed) {
-            onClosed();
-        }
-    };
-    s.OnPlayPressed = [this, id] {
+    const auto play = [this, id] {
         _ui.PlayClickSound();
         if (BookStoryEvent* found = _ui.Event(id)) {
             found->Onboarding().PromoPopupClick();
             _ui.TryOpenEventScreenFromPromoPopup(*found);
         }
     };
-    s.OnOkPressed = close;
-    s.OnClosePressed = close;
-    s.AnalyticsEventMeta = event.AnalyticsMeta();
-    s.Segment = event.Progress().ContentSegment();
-    s.OpenPlacement = placement;
-    s.FinishDateTime = Core::Records::DateTimeExt::FromUnixTimestamp(event.Progress().FinishTime());
-    s.LocDKey = "um_book_timer_d";
-    s.LocHKey = "um_book_timer_h";
-    s.LocMKey = "um_book_timer_m";
-    s.LocSKey = "um_book_timer_s";
-    s.NeedCloseButton = data->PromoPopupType == PromoType::DefaultWithCloseButton;
-    if (Core::SubControllerUi* framework = _ui.FrameworkUi()) {
-        std::tie(s.IsOverrideSorting, s.SortingIndex) = framework->GetOverrideSettings();
-        if (!animated) {
+    auto closed = [this, onClosed = std::move(onClosed)] {
+        _promoEventState.Reset();
+        if (onClosed) {
+            onClosed();
+        }
+    };
+    const auto [overrideSorting, sortingIndex] = GetPopupsOverrideSettings();
+    if (!animated) {
+        if (Core::SubControllerUi* framework = _ui.FrameworkUi()) {
             framework->SetOffIsAnimatedOnce();
         }
     }
-    if (!windows->Open<Core::CommonPromoPopupVc, Core::CommonPromoPopupSettings>(s, true)) {
-        removeSets();
+    bool opened = false;
+    if (data->PromoPopupType == PromoType::WithGradient) {
+        const PromoColors colors = GetPromoPopupColors(event);
+        Core::CommonPromoPopupWithGradientSettings s;
+        s.ScreenId = SubControllerUi::PromoPlacement;
+        s.LocalizedTitle = _ui.Text(id, "um_book_title");
+        s.LocalizedText = _ui.Text(id, "um_book_promo_popup_text");
+        s.LocalizedPlayButton = _ui.Text(id, "um_book_play_now");
+        s.GradientColorTop = colors.Top;
+        s.GradientColorBottom = colors.Bottom;
+        s.ButtonShadowColor = colors.ButtonShadow;
+        s.OnOpen = std::move(onOpen);
+        s.OnClosed = std::move(closed);
+        s.OnPlayPressed = play;
+        s.OnClosePressed = close;
+        s.AnalyticsEventMeta = event.AnalyticsMeta();
+        s.Segment = event.Progress().ContentSegment();
+        s.OpenPlacement = placement;
+        s.IsOverrideSorting = overrideSorting;
+        s.SortingIndex = sortingIndex;
+        opened = windows->Open<Core::CommonPromoPopupWithGradientVc, Core::CommonPromoPopupWithGradientSettings>(
+                     s, true) != nullptr;
+    } else {
+        Core::CommonPromoPopupSettings s;
+        s.ScreenId = SubControllerUi::PromoPlacement;
+        s.EventType = EventType;
+        s.LocalizedTitle = _ui.Text(id, "um_book_title");
+        s.LocalizedText = _ui.Text(id, "um_book_promo_popup_text");
+        s.LocalizedPlayButton = _ui.Text(id, "um_book_play_now");
+        s.LocalizedOkButton = _ui.Text(id, "um_book_ok");
+        s.OnOpen = std::move(onOpen);
+        s.OnClosed = std::move(closed);
+        s.OnPlayPressed = play;
+        s.OnOkPressed = close;
+        s.OnClosePressed = close;
+        s.AnalyticsEventMeta = event.AnalyticsMeta();
+        s.Segment = event.Progress().ContentSegment();
+        s.OpenPlacement = placement;
+        s.FinishDateTime = Core::Records::DateTimeExt::FromUnixTimestamp(event.Progress().FinishTime());
+        s.LocDKey = "um_book_timer_d";
+        s.LocHKey = "um_book_timer_h";
+        s.LocMKey = "um_book_timer_m";
+        s.LocSKey = "um_book_timer_s";
+        s.NeedCloseButton = data->PromoPopupType == PromoType::DefaultWithCloseButton;
+        s.IsOverrideSorting = overrideSorting;
+        s.SortingIndex = sortingIndex;
+        opened = windows->Open<Core::CommonPromoPopupVc, Core::CommonPromoPopupSettings>(s, true) != nullptr;
+    }
+    if (!opened) {
+        RemoveSets(id);
         return false;
     }
     event.Progress().Data().SetIsPromoPopupShown(true);
+    FollowPromoEvent(event, data->PromoPopupType == PromoType::WithGradient);
+    return true;
+}
+
+void SubControllerUiPopups::FollowPromoEvent(BookStoryEvent& event, bool gradient) {
     // An event that ends under its promo takes the popup with it, at once.
-    _promoEventState = event.StateChanged().Subscribe([this](BookStoryEventState state) {
+    _promoEventState = event.StateChanged().Subscribe([this, gradient](BookStoryEventState state) {
         if (!IsEnded(state)) {
             return;
         }
@@ -153,10 +297,44 @@ bool SubControllerUiPopups::OpenPromoPopup(BookStoryEvent& event, const std::str
             if (Core::SubControllerUi* framework = _ui.FrameworkUi()) {
                 framework->SetOffIsAnimatedOnce();
             }
-            manager->Close<Core::CommonPromoPopupVc>(true);
+            if (gradient) {
+                manager->Close<Core::CommonPromoPopupWithGradientVc>(true);
+            } else {
+                manager->Close<Core::CommonPromoPopupVc>(true);
+            }
         }
     });
-    return true;
+}
+
+SubControllerUiPopups::PromoColors SubControllerUiPopups::GetPromoPopupColors(BookStoryEvent& event) {
+    PromoColors found;
+    std::string missing;
+    if (!event.Packages().TryAddThemesSettings(PackageType::Resources)) {
+        missing = "themes_provider_null";
+    } else {
+        const std::uint32_t id = event.EventId();
+        const auto color = [&](std::string_view key, std::string_view token) {
+            const auto value = _ui.ThemeColor(id, key);
+            if (!value) {
+                missing.append(token).append(",");
+            }
+            return value.value_or(Engine::Color::clear());
+        };
+        found.Top = color("um_event_bookstory_promopopup_gradient_top", "gradient_top");
+        found.Bottom = color("um_event_bookstory_promopopup_gradient_bottom", "gradient_bottom");
+        found.ButtonShadow = color("um_event_bookstory_promopopup_button_shadow", "button_shadow");
+        if (!missing.empty()) {
+            missing.pop_back();
+            missing = "promo popup. has no values for: " + missing;
+        }
+    }
+    if (missing.empty()) {
+        return found;
+    }
+    EventsBookStoryAnalytics::GameHandledException(PackageType::Resources, Core::Analytics::ExceptionReason::invalid_value,
+                                                   "CommonEventThemesProviderSimpleScriptableStrings",
+                                                   "event_id:" + std::to_string(event.EventId()) + ". error: " + missing);
+    return {};
 }
 
 void SubControllerUiPopups::ClosePopups() {

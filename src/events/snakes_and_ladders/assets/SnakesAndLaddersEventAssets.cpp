@@ -45,6 +45,11 @@ public:
             }
         }
     }
+    void Decimal(const char* name, float& target) {
+        if (const JsonValue* found = Find(name, &JsonValue::is_number, "a number")) {
+            target = found->get<float>();
+        }
+    }
     void Colour(const char* name, Engine::Color& target) {
         if (const JsonValue* found = Find(name, &JsonValue::is_string, "a colour \"#RRGGBBAA\"")) {
             if (auto colour = Engine::ColorUtility::TryParseHtmlHexString(found->get<std::string>())) {
@@ -249,6 +254,43 @@ SnakesAndLaddersEventAssets::ReadRewardPages(std::span<const std::uint8_t> json)
         });
     if (read && itemsError) {
         return *itemsError;
+    }
+    return read;
+}
+
+Base::Result<SnakesAndLaddersEventScreenSettingsScriptable, SnakesAndLaddersAssetFailure>
+SnakesAndLaddersEventAssets::ReadScreenSettings(std::span<const std::uint8_t> json) {
+    std::optional<Failure> nestedError;
+    auto read = ReadAsset<SnakesAndLaddersEventScreenSettingsScriptable>(
+        json, [&](Reader& r, SnakesAndLaddersEventScreenSettingsScriptable& a) {
+            // A nested record's first bad member is the asset's error, named
+            // by its path.
+            const auto nested = [&](Reader& outer, const std::string& path, const char* name, auto fill) {
+                const JsonValue* object = outer.Object(name);
+                if (object && !nestedError) {
+                    Reader inner(*object);
+                    fill(inner);
+                    if (auto error = inner.Error(); error && !nestedError) {
+                        nestedError = Bad(path + name + "." + error->message);
+                    }
+                }
+            };
+            nested(r, "", "ScrollSettings", [&](Reader& scroll) {
+                auto& s = a.ScrollSettings;
+                scroll.Decimal("MinHeightIndents", s.MinHeightIndents);
+                scroll.Decimal("PhoneWidthIndents", s.PhoneWidthIndents);
+                scroll.Decimal("TabletWidth", s.TabletWidth);
+                nested(scroll, "ScrollSettings.", "BlocksSettings", [&](Reader& blocks) {
+                    blocks.Decimal("DefaultBlockSize", s.BlocksSettings.DefaultBlockSize);
+                    blocks.Decimal("DefaultBlockTopSize", s.BlocksSettings.DefaultBlockTopSize);
+                    blocks.Decimal("DefaultBlockStepY", s.BlocksSettings.DefaultBlockStepY);
+                });
+            });
+            nested(r, "", "RollButtonSettings",
+                   [&](Reader& roll) { roll.Decimal("AnimationRate", a.RollButtonSettings.AnimationRate); });
+        });
+    if (read && nestedError) {
+        return *nestedError;
     }
     return read;
 }

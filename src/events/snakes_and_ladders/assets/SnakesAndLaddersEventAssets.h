@@ -104,6 +104,31 @@ struct SnakesAndLaddersEventRewardsSliderPagesScriptable {
     std::optional<std::string> GetRewardPage(std::uint32_t rewardType) const;
 };
 
+// Loaded from ScreenSettingsPath: the event screen's measures, with the
+// values the board is designed with as defaults.
+struct SnakesAndLaddersEventScreenBlocksSettings {
+    float DefaultBlockSize = 40;
+    float DefaultBlockTopSize = 12;
+    float DefaultBlockStepY = 96;
+    bool operator==(const SnakesAndLaddersEventScreenBlocksSettings&) const = default;
+};
+struct SnakesAndLaddersEventScreenScrollSettings {
+    float MinHeightIndents = 30;
+    float PhoneWidthIndents = 28;
+    float TabletWidth = 400;
+    SnakesAndLaddersEventScreenBlocksSettings BlocksSettings;
+    bool operator==(const SnakesAndLaddersEventScreenScrollSettings&) const = default;
+};
+struct SnakesAndLaddersEventScreenRollButtonSettings {
+    float AnimationRate = 60;
+    bool operator==(const SnakesAndLaddersEventScreenRollButtonSettings&) const = default;
+};
+struct SnakesAndLaddersEventScreenSettingsScriptable {
+    SnakesAndLaddersEventScreenScrollSettings ScrollSettings;
+    SnakesAndLaddersEventScreenRollButtonSettings RollButtonSettings;
+    bool operator==(const SnakesAndLaddersEventScreenSettingsScriptable&) const = default;
+};
+
 // Each asset from the bytes of its JSON; the message says what is wrong.
 namespace SnakesAndLaddersEventAssets {
 Base::Result<SnakesAndLaddersEventBannerData, SnakesAndLaddersAssetFailure>
@@ -116,6 +141,8 @@ Base::Result<SnakesAndLaddersEventWalletWidgetScriptable, SnakesAndLaddersAssetF
 ReadWalletWidget(std::span<const std::uint8_t> json);
 Base::Result<SnakesAndLaddersEventRewardsSliderPagesScriptable, SnakesAndLaddersAssetFailure>
 ReadRewardPages(std::span<const std::uint8_t> json);
+Base::Result<SnakesAndLaddersEventScreenSettingsScriptable, SnakesAndLaddersAssetFailure>
+ReadScreenSettings(std::span<const std::uint8_t> json);
 } // namespace SnakesAndLaddersEventAssets
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

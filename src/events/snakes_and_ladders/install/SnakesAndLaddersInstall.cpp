@@ -6,10 +6,12 @@
 #include "events/framework/api/EventPlayRequest.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersFactory.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBannerTemplate.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenTemplate.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventTexts.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersFeatureWidgets.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRewardedPlayButton.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersWinScreenWidgetTemplate.h"
+#include "events/snakes_and_ladders/ui/SubControllerUi.h"
 #include "session/api/GameType.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IRewardedWrapper.h"
@@ -50,6 +52,10 @@ EventModuleInstalled InstallSnakesAndLadders(::Corvane::Core::ContextBase& conte
     module->Texts.Bind(*module->Controller);
     std::shared_ptr<SnakesAndLaddersController> controller(module, module->Controller.get());
     controller->UseWinScreenWidgets(std::make_shared<SnakesAndLaddersFeatureWidgets>(*controller));
+    // The screens keep a plain reference to the controller, which holds them.
+    auto screens = std::make_shared<SubControllerUi>(*controller, &controller->Themes());
+    RegisterEventScreen();
+    controller->UseScreens(screens);
     RegisterBanner(controller);
     RegisterRewardedPlayButton();
     RegisterWinScreenWidget();

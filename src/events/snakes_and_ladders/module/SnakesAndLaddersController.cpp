@@ -119,6 +119,9 @@ bool SnakesAndLaddersController::CheckIsEnabled() {
 bool SnakesAndLaddersController::OnInitialize() {
     const bool needClearConfig = _commonData.Initialize(FilesProvider());
     _sounds.Initialize(_initializationData.Settings.ClickSoundId);
+    if (Core::SubControllerThemes* themes = CoreInitializationData().Themes) {
+        _themes.Initialize(*themes);
+    }
     AddFeature<Core::IEventTypeFeatureAnyLevels>(std::make_shared<SnakesAndLaddersFeatureAnyLevels>(*this));
     AddFeature<Core::IEventTypeFeatureDeeplink>(std::make_shared<SnakesAndLaddersFeatureDeeplink>(*this));
     AddFeature<Core::IEventTypeFeatureNotifications>(std::make_shared<SnakesAndLaddersFeatureNotifications>(*this));

@@ -2,6 +2,7 @@
 
 #include "events/framework/contract/EventTypeControllerBase.h"
 #include "events/framework/contract/EventTypeFeatures.h"
+#include "events/framework/ui/themes/CommonEventThemesController.h"
 #include "events/snakes_and_ladders/data/SubControllerCommonData.h"
 #include "events/snakes_and_ladders/features/SnakesAndLaddersReminders.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersControllerInitializationData.h"
@@ -32,7 +33,10 @@ public:
     std::string ModuleDirectory() const override;
     Core::IEventTypeProviderBanner& ProviderBanner() override { return Banners(); }
     Core::IEventTypeProviderUi& ProviderUi() override {
-        return _initializationData.Screens ? *_initializationData.Screens : _screens;
+        if (_initializationData.Screens) {
+            return *_initializationData.Screens;
+        }
+        return _screensUi ? *_screensUi : static_cast<Core::IEventTypeProviderUi&>(_screens);
     }
     Core::IEventTypeProviderLevels& ProviderLevels() override { return _levels; }
     Core::IEventTypeProviderEventsStates& ProviderEventsStates() override { return _processor; }
@@ -49,6 +53,13 @@ public:
     // framework initialises, else no banner is listed.
     void UseBanners(std::shared_ptr<ISnakesAndLaddersBanners> banners) { _banners = std::move(banners); }
     ISnakesAndLaddersBanners& Banners() { return _banners ? *_banners : _screens; }
+    // The event screens and popups, made on the presentation floor; until
+    // set every open is refused.
+    void UseScreens(std::shared_ptr<Core::IEventTypeProviderUi> screens) { _screensUi = std::move(screens); }
+    const SnakesAndLaddersSettings& Settings() const { return _initializationData.Settings; }
+    // The events' themes; they find nothing before Initialize.
+    Core::CommonEventThemesController& Themes() { return _themes; }
+    const Core::CommonEventThemesController& Themes() const { return _themes; }
     SubControllerLevels& Levels() { return _levels; }
     SubControllerSounds& Sounds() { return _sounds; }
     SubControllerRewarded& Rewarded() { return _rewarded; }
@@ -113,6 +124,8 @@ private:
     std::optional<SubControllerPackagesBundles> _bundles;
     std::shared_ptr<Core::IEventTypeFeatureWinScreenWidgets> _winScreenWidgets;
     std::shared_ptr<ISnakesAndLaddersBanners> _banners;
+    std::shared_ptr<Core::IEventTypeProviderUi> _screensUi;
+    Core::CommonEventThemesController _themes{Constants::Common::EventTypeId};
 };
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

@@ -4,27 +4,33 @@
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
-void SubControllerRewarded::GetReward(SnakesAndLaddersEventProgressController& progress, bool showPopup,
+void SubControllerRewarded::GetReward(ProgressLookup progress, bool showPopup,
                                       std::function<void(std::uint32_t)> onGotReward) {
-    if (!_rewarded) {
+    SnakesAndLaddersEventProgressController* started = progress ? progress() : nullptr;
+    if (!_rewarded || !started) {
         return;
     }
     struct Request {
-        SnakesAndLaddersEventProgressController* Progress;
+        ProgressLookup Progress;
         std::function<void(std::uint32_t)> OnGotReward;
         SnakesAndLaddersEventProgressController::NextReward Reward;
         bool GotReward = false;
     };
-    auto request = std::make_shared<Request>(Request{&progress, std::move(onGotReward), progress.GetNextRewardForRewarded()});
+    auto request = std::make_shared<Request>(
+        Request{std::move(progress), std::move(onGotReward), started->GetNextRewardForRewarded()});
     _rewarded->GetReward(
         showPopup ? RewardKey : RewardKeyNoPopup,
         [request](Platform::RewardedState state, std::int32_t, const std::string&, const std::string&) {
             OnCallback(
                 state,
                 [&] {
-                    request->Progress->ApplyReward(request->Reward.Dices, request->Reward.NeedUpdateDataForAlgorithm,
-                                                   "rewarded", std::nullopt);
-                    request->GotReward = true;
+                    // An advert outlasts its screen: the event may have
+                    // ended or restarted meanwhile.
+                    if (SnakesAndLaddersEventProgressController* now = request->Progress()) {
+                        now->ApplyReward(request->Reward.Dices, request->Reward.NeedUpdateDataForAlgorithm,
+                                         "rewarded", std::nullopt);
+                        request->GotReward = true;
+                    }
                 },
                 [&] {
                     if (request->GotReward && request->OnGotReward) {

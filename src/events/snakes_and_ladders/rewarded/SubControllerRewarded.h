@@ -24,9 +24,16 @@ public:
 
     bool IsEnabled() const { return _rewarded != nullptr; }
 
+    // The progress of the request's event, looked up when the request starts
+    // and again when the advert completes; null: the event has gone, and
+    // nothing is granted.
+    using ProgressLookup = std::function<SnakesAndLaddersEventProgressController*()>;
+    void GetReward(ProgressLookup progress, bool showPopup, std::function<void(std::uint32_t)> onGotReward);
     // `progress` must outlive the request.
     void GetReward(SnakesAndLaddersEventProgressController& progress, bool showPopup,
-                   std::function<void(std::uint32_t)> onGotReward);
+                   std::function<void(std::uint32_t)> onGotReward) {
+        GetReward([&progress] { return &progress; }, showPopup, std::move(onGotReward));
+    }
 
     // FinallyDone runs `onFinallyDone`, CompletedAd `onCompleted`; every
     // other state nothing.

@@ -2,6 +2,8 @@
 
 #include "engine/TemplateReference.h"
 #include "events/framework/ui/SubControllerUi.h"
+#include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
+#include "events/snakes_and_ladders/ui/SubControllerUi.h"
 #include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
 #include "core/extensions/CoreDateTimeUnixExt.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
@@ -127,6 +129,11 @@ SnakesAndLaddersFeatureWidgets::GetProgressWidgetData(const std::shared_ptr<ISna
         }),
         [this](const VaneAbstractWidgetControllerData& data) { OnClickProgressWidget(data); });
     auto content = std::make_shared<SnakesAndLaddersWinScreenWidgetContentData>(id, event);
+    // The items' backgrounds from the event's themes; a key without a colour
+    // keeps the card's own.
+    namespace Keys = Constants::Themes::KeysWidget;
+    content->Colors.Player = _controller.Themes().GetColor(eventId, Keys::PlayerItemBackground, false, false);
+    content->Colors.Opponent = _controller.Themes().GetColor(eventId, Keys::ItemBackground, false, false);
     auto analytics = std::make_shared<VaneWidgetAnalyticsData>();
     analytics->WidgetShow = [this](const VaneAbstractWidgetControllerData& data) { OnProgressWidgetShow(data); };
     return std::make_shared<VaneBaseWidgetData>(id, VaneWidgetContentDataPair{templates.Content, std::move(content)},
@@ -161,7 +168,13 @@ void SnakesAndLaddersFeatureWidgets::OnClickProgressWidget(
                             Analytics::WidgetActionType::open, position, -1, std::nullopt);
     event->OnWidgetClick();
     _controller.Sounds().SoundClick();
-    if (!_controller.ProviderUi().OpenEventScreen(event->EventId(), std::string(WinScreenPlacement))) {
+    // Opened from the win screen, the event's screen returns there.
+    auto* screens = dynamic_cast<SubControllerUi*>(&_controller.ProviderUi());
+    auto* ev = dynamic_cast<SnakesAndLaddersEvent*>(event);
+    const bool opened = screens && ev ? screens->TryOpenEventScreen(*ev, true, false, std::string(WinScreenPlacement))
+                                      : _controller.ProviderUi().OpenEventScreen(event->EventId(),
+                                                                                 std::string(WinScreenPlacement));
+    if (!opened) {
         if (Core::SubControllerUi* ui = _controller.Ui()) {
             ui->OpenStartScreen();
         }

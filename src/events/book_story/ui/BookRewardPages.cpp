@@ -1,0 +1,84 @@
+#include "events/book_story/ui/BookRewardPages.h"
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/text/TextComponent.h"
+#include "events/framework/ui/popups/CommonPopupTemplateParts.h"
+#include "events/framework/ui/popups/CommonRewardSliderPages.h"
+
+namespace Corvane::Tallyrun::Events::BookStory::BookRewardPages {
+namespace {
+
+using Engine::Color;
+using Engine::RectTransform;
+namespace P = Core::CommonPopupTemplateParts;
+
+constexpr float Art = 96;
+// Between the popup's title and the picture.
+constexpr float Gap = 12;
+constexpr Color Cover = Color::FromBytes(0x6B, 0x3F, 0x8E);
+constexpr Color Gold = Color::FromBytes(0xFF, 0xB3, 0x2E);
+constexpr Color Sky = Color::FromBytes(0x4C, 0x9A, 0xE0);
+
+// A page of class Page: a picture block in `color` over the text of `key`.
+template <typename Page> Page* MakePage(Engine::Transform* parent, const char* name, const char* key, Color color) {
+    auto* object = Engine::GameObject::Create(name, parent);
+    auto* page = object->AddComponent<Page>();
+    page->_rt = object->rectTransform();
+    page->_localizationKey = key;
+    page->_additionalHeight = Gap + Art + 16;
+    RectTransform* picture = Engine::GameObject::Create("Art", object->transform())->rectTransform();
+    picture->SetAnchorMin({0.5f, 1});
+    picture->SetAnchorMax({0.5f, 1});
+    picture->SetPivot({0.5f, 1});
+    picture->SetSizeDelta({Art, Art});
+    picture->SetAnchoredPosition({0, -Gap});
+    P::Rounded(picture, color);
+    RectTransform* text = P::TopBlock("Description", object->transform(), 40);
+    text->SetAnchoredPosition({0, -(Gap + Art + 16)});
+    page->_description = P::Text(text, 16, P::TextColor(), Localization::ProjectFontStyle::BodyDefault);
+    return page;
+}
+
+Engine::GameObject* AwardPage(Engine::Transform* parent, const char* key) {
+    return MakePage<Core::CommonRewardSliderPageAward>(parent, "AwardPage", key, Cover)->gameObject();
+}
+
+// The amount on a chip at the picture's lower right corner.
+Engine::GameObject* CountedPage(Engine::Transform* parent, const char* key, Color color) {
+    auto* page = MakePage<Core::CommonRewardSliderPageCounted>(parent, "CountedPage", key, color);
+    auto* art = static_cast<RectTransform*>(page->transform()->Find("Art"));
+    RectTransform* chip = Engine::GameObject::Create("Counter", art)->rectTransform();
+    chip->SetAnchorMin({1, 0});
+    chip->SetAnchorMax({1, 0});
+    chip->SetSizeDelta({38, 26});
+    chip->SetAnchoredPosition({0, 8});
+    P::Rounded(chip, P::Themed("um_ev_core_popup_counter_bg", Color::FromBytes(0xD9, 0xE2, 0xF2)));
+    RectTransform* label = Engine::GameObject::Create("Text", chip)->rectTransform();
+    label->Stretch();
+    const Core::CommonTextTextFontPair text =
+        P::Text(label, 15, P::Themed("um_ev_core_popup_counter_text", Color::FromBytes(0x4A, 0x50, 0x60)),
+                Localization::ProjectFontStyle::FootnoteBold);
+    text.Text->SetEnableWordWrapping(false);
+    page->_counterRoot = chip;
+    page->_counterText = text.Text;
+    page->_localizedTextFont = text.Font;
+    return page->gameObject();
+}
+
+} // namespace
+
+void Register() {
+    using Engine::TemplateRegistry::Register;
+    Register<Core::CommonRewardSliderPageAward>(
+        AwardSolo, [](Engine::Transform* parent) { return AwardPage(parent, "um_book_reward_award_text"); });
+    Register<Core::CommonRewardSliderPageAward>(
+        AwardAdditional, [](Engine::Transform* parent) { return AwardPage(parent, "um_book_reward_award_more_text"); });
+    Register<Core::CommonRewardSliderPageCounted>(
+        Coins, [](Engine::Transform* parent) { return CountedPage(parent, "um_book_reward_coins_text", Gold); });
+    Register<Core::CommonRewardSliderPageCounted>(
+        Hints, [](Engine::Transform* parent) { return CountedPage(parent, "um_book_reward_hints_text", Sky); });
+}
+
+} // namespace Corvane::Tallyrun::Events::BookStory::BookRewardPages

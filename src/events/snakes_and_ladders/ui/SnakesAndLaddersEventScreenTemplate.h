@@ -1,0 +1,10 @@
+#pragma once
+
+// The event screen, "events_snl.event_screen", and the no-dice popup,
+// "events_snl.no_dice_popup" (phone and tablet each); what they show comes
+// with each opening's settings.
+namespace Corvane::Tallyrun::Events::SnakesAndLadders {
+
+void RegisterEventScreen();
+
+} // namespace Corvane::Tallyrun::Events::SnakesAndLadders

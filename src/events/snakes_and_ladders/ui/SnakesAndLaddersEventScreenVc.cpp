@@ -1,0 +1,212 @@
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenVc.h"
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
+#include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
+#include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardView.h"
+#include "events/snakes_and_ladders/ui/SubControllerUi.h"
+#include "ui/helpers/TemplateParts.h"
+#include "ui/windows/IWindowsManager.h"
+
+#include <string>
+#include <utility>
+
+namespace Corvane::Tallyrun::Events::SnakesAndLadders {
+
+namespace {
+constexpr Engine::Color UserColor = Engine::Color::FromBytes(0x2E, 0x86, 0xED);
+} // namespace
+
+void SnakesAndLaddersEventScreenVc::DescribeCopy(Engine::CopyDescription<SnakesAndLaddersEventScreenVc>& d) {
+    d.Base<VaneUI::AbstractWindowViewController>()
+        .Reference(&SnakesAndLaddersEventScreenVc::_title)
+        .Reference(&SnakesAndLaddersEventScreenVc::_board)
+        .Reference(&SnakesAndLaddersEventScreenVc::_userPiece)
+        .Reference(&SnakesAndLaddersEventScreenVc::_rollButton)
+        .Reference(&SnakesAndLaddersEventScreenVc::_rollText)
+        .Reference(&SnakesAndLaddersEventScreenVc::_dices)
+        .Reference(&SnakesAndLaddersEventScreenVc::_backButton);
+}
+
+SnakesAndLaddersEvent* SnakesAndLaddersEventScreenVc::Event() const {
+    if (!_settings.Controller || !_settings.Ui) {
+        return nullptr;
+    }
+    return dynamic_cast<SnakesAndLaddersEvent*>(_settings.Controller->Processor().GetEvent(_settings.EventId).get());
+}
+
+void SnakesAndLaddersEventScreenVc::Open(const SnakesAndLaddersEventScreenSettings& settings) {
+    _settings = settings;
+    SnakesAndLaddersEvent* ev = Event();
+    if (!ev) {
+        return;
+    }
+    if (SnakesAndLaddersEventProgressController* progress = ev->Progress()) {
+        progress->TryLaunchEnemies();
+    }
+}
+
+void SnakesAndLaddersEventScreenVc::ShowLogic(std::function<void()> onComplete) {
+    if (SnakesAndLaddersEvent* ev = Event()) {
+        ev->Onboarding().OpenEventScreen();
+        SnakesAndLaddersAnalytics::OnScreenShow(*ev, SnakesAndLaddersAnalytics::ScreenType::ge_screen, _settings.Placement);
+        if (Engine::TextComponent* title = _title.Get()) {
+            title->SetText(_settings.Ui->Text(ev->EventId(), "um_snl_title"));
+        }
+        if (Engine::TextComponent* roll = _rollText.Get()) {
+            roll->SetText(_settings.Ui->Text(ev->EventId(), "um_snl_roll"));
+        }
+        BuildBoard(*ev);
+        _dicesChanged.Reset();
+        if (SnakesAndLaddersEventProgressController* progress = ev->Progress()) {
+            _dicesChanged = progress->DicesCountChanged.Subscribe([this](std::uint32_t) { Refresh(); });
+        }
+    }
+    Refresh();
+    AbstractWindowViewController::ShowLogic(std::move(onComplete));
+}
+
+void SnakesAndLaddersEventScreenVc::HideLogic(std::function<void()> onComplete) {
+    _dicesChanged.Reset();
+    AbstractWindowViewController::HideLogic(std::move(onComplete));
+}
+
+void SnakesAndLaddersEventScreenVc::BuildBoard(SnakesAndLaddersEvent& ev) {
+    Engine::RectTransform* board = _board.Get();
+    const SnakesAndLaddersEventData* data = ev.EventData();
+    if (!board || !data || !data->Board || _builtFor == ev.EventId()) {
+        return;
+    }
+    _builtFor = ev.EventId();
+    for (int i = board->childCount() - 1; i >= 0; --i) {
+        Engine::Object::Destroy(board->GetChild(i)->gameObject());
+    }
+    const SnakesAndLaddersBoardView::Settings look = SnakesAndLaddersBoardView::DefaultSettings();
+    _layout = SnakesAndLaddersBoardView::Build(board, *data->Board, look);
+    // The player's piece stands on its cell, over the blocks.
+    const float c = _layout.Coefficient;
+    Engine::GameObject* piece = UI::TemplateParts::Node("UserPiece", board, {0, 0}, {0, 0}, {44 * c, 64 * c});
+    piece->rectTransform()->SetPivot({0.5f, 0});
+    UI::TemplateParts::Fill(piece, UserColor);
+    _userPiece = piece->rectTransform();
+}
+
+void SnakesAndLaddersEventScreenVc::Refresh() {
+    SnakesAndLaddersEvent* ev = Event();
+    if (!ev) {
+        return;
+    }
+    if (Engine::RectTransform* piece = _userPiece.Get(); piece && _layout.BlocksCount > 0) {
+        piece->SetAnchoredPosition(_layout.FloorPoint(ev->CellPosition()));
+    }
+    if (Engine::TextComponent* dices = _dices.Get()) {
+        dices->SetText(std::to_string(ev->Dices()));
+    }
+}
+
+void SnakesAndLaddersEventScreenVc::OnSubscribe() {
+    if (Engine::Button* roll = _rollButton.Get()) {
+        _rollClick = roll->onClick().Subscribe([this] { OnRollClick(); });
+    }
+    if (Engine::Button* back = _backButton.Get()) {
+        _backClick = back->onClick().Subscribe([this] { OnBackClick(); });
+    }
+    if (VaneUI::IWindowsManager* manager = Manager()) {
+        manager->SetOnEscape([this] { OnBackClick(); });
+    }
+}
+
+void SnakesAndLaddersEventScreenVc::OnUnsubscribe() {
+    _rollClick.Reset();
+    _backClick.Reset();
+    if (VaneUI::IWindowsManager* manager = Manager()) {
+        manager->SetOnEscape({});
+    }
+}
+
+void SnakesAndLaddersEventScreenVc::OnUnload() {
+    _dicesChanged.Reset();
+    *_alive = false;
+    _alive = std::make_shared<bool>(true);
+    _builtFor = 0;
+    AbstractWindowViewController::OnUnload();
+}
+
+bool SnakesAndLaddersEventScreenVc::UseRewardedModule(SnakesAndLaddersEvent& ev) const {
+    const SnakesAndLaddersEventData* data = ev.EventData();
+    return _settings.Controller->Rewarded().IsEnabled() && data && data->Progress &&
+           data->Progress->RewardedMode == SnakesAndLaddersRewardedMode::Enabled;
+}
+
+void SnakesAndLaddersEventScreenVc::OnRollClick() {
+    SnakesAndLaddersEvent* ev = Event();
+    if (!ev) {
+        return;
+    }
+    ev->Onboarding().Roll();
+    SnakesAndLaddersAnalytics::OnScreenAction(*ev, SnakesAndLaddersAnalytics::ScreenType::ge_screen, "play");
+    _settings.Controller->Sounds().SoundClick();
+    if (ev->GeneralState() == SnakesAndLaddersGeneralState::Finished) {
+        _settings.Ui->OpenStartScreen();
+        return;
+    }
+    SnakesAndLaddersEventProgressController* progress = ev->Progress();
+    if (!progress) {
+        return;
+    }
+    if (!progress->TryRoll()) {
+        if (UseRewardedModule(*ev)) {
+            GetRewardedDices(*ev);
+        } else {
+            _settings.Ui->OpenNoDicePopup(*ev);
+        }
+        return;
+    }
+    _settings.Controller->Sounds().SoundDice(ev->EventId());
+    Refresh();
+    if (progress->IsComplete()) {
+        _settings.Controller->Sounds().SoundFinish(ev->EventId());
+        _settings.Ui->ShowFinishPopupFromEventScreen(*ev);
+    } else if (progress->HasVisibleRewardsOnLastMove()) {
+        _settings.Controller->Sounds().SoundReward(ev->EventId());
+    }
+}
+
+void SnakesAndLaddersEventScreenVc::GetRewardedDices(SnakesAndLaddersEvent& ev) {
+    // The advert may end after the screen or its event has gone: both are
+    // looked up again then.
+    SnakesAndLaddersController* controller = _settings.Controller;
+    const std::uint32_t eventId = ev.EventId();
+    controller->Rewarded().GetReward(
+        [controller, eventId]() -> SnakesAndLaddersEventProgressController* {
+            const auto found = controller->Processor().GetEvent(eventId);
+            return found ? found->Progress() : nullptr;
+        },
+        true,
+        [this, alive = std::weak_ptr<bool>(_alive)](std::uint32_t) {
+            if (const auto shown = alive.lock(); shown && *shown) {
+                Refresh();
+            }
+        });
+}
+
+void SnakesAndLaddersEventScreenVc::OnBackClick() {
+    if (SnakesAndLaddersEvent* ev = Event()) {
+        SnakesAndLaddersAnalytics::OnScreenAction(*ev, SnakesAndLaddersAnalytics::ScreenType::ge_screen, "back");
+        _settings.Controller->Sounds().SoundClick();
+    }
+    if (!_settings.Ui) {
+        return;
+    }
+    if (_settings.IsFromWinScreen) {
+        _settings.Ui->ReturnToWinScreen();
+    } else {
+        _settings.Ui->OpenStartScreen();
+    }
+}
+
+} // namespace Corvane::Tallyrun::Events::SnakesAndLadders

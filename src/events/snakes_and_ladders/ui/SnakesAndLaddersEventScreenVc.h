@@ -1,0 +1,82 @@
+#pragma once
+
+#include "base/Subscription.h"
+#include "engine/Object.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardLayout.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenSettings.h"
+#include "ui/windows/AbstractWindowViewController.h"
+#include "ui/windows/IWindowController.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Corvane::Engine {
+class Button;
+class RectTransform;
+class TextComponent;
+} // namespace Corvane::Engine
+
+namespace Corvane::Tallyrun::Events::SnakesAndLadders {
+
+class SnakesAndLaddersController;
+class SnakesAndLaddersEvent;
+class SubControllerUi;
+
+// The event's screen: its title, the board with the player's piece, the
+// roll button with the dice count, and back (also the back key). A roll the
+// player has no die for asks for rewarded dice when the event offers them,
+// else opens the no-dice popup. The event is looked up by id at each use;
+// one let go while the screen shows leaves every button doing nothing.
+// Main thread.
+class SnakesAndLaddersEventScreenVc final : public VaneUI::AbstractWindowViewController,
+                                            public VaneUI::IOpen<SnakesAndLaddersEventScreenSettings> {
+public:
+    static constexpr const char* TemplateName = "events_snl.event_screen";
+    static constexpr const char* ScreenID = "snakes_and_ladders";
+
+    static void DescribeCopy(Engine::CopyDescription<SnakesAndLaddersEventScreenVc>& d);
+
+    Engine::Handle<Engine::TextComponent> _title;
+    Engine::Handle<Engine::RectTransform> _board;
+    Engine::Handle<Engine::RectTransform> _userPiece;
+    Engine::Handle<Engine::Button> _rollButton;
+    Engine::Handle<Engine::TextComponent> _rollText;
+    Engine::Handle<Engine::TextComponent> _dices;
+    Engine::Handle<Engine::Button> _backButton;
+
+    std::string ScreenId() const override { return ScreenID; }
+    void Open(const SnakesAndLaddersEventScreenSettings& settings) override;
+    const SnakesAndLaddersEventScreenSettings& Settings() const { return _settings; }
+
+    // The roll button's tap.
+    void OnRollClick();
+    void OnBackClick();
+
+protected:
+    void ShowLogic(std::function<void()> onComplete) override;
+    void HideLogic(std::function<void()> onComplete) override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+    void OnUnload() override;
+
+private:
+    SnakesAndLaddersEvent* Event() const;
+    void BuildBoard(SnakesAndLaddersEvent& ev);
+    // The piece on the player's cell and the counter on the dice left.
+    void Refresh();
+    void GetRewardedDices(SnakesAndLaddersEvent& ev);
+    bool UseRewardedModule(SnakesAndLaddersEvent& ev) const;
+
+    SnakesAndLaddersEventScreenSettings _settings;
+    SnakesAndLaddersBoardLayout _layout;
+    std::uint32_t _builtFor = 0;
+    Base::Subscription _rollClick;
+    Base::Subscription _backClick;
+    Base::Subscription _dicesChanged;
+    // Outlives neither the window nor its unload: a granted advert after
+    // that finds it reset.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+} // namespace Corvane::Tallyrun::Events::SnakesAndLadders

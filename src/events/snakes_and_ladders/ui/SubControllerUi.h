@@ -1,0 +1,108 @@
+#pragma once
+
+#include "events/framework/contract/EventTypeProviders.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenSettings.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Corvane::VaneUI {
+class IWindowsManager;
+class UiSceneSettings;
+} // namespace Corvane::VaneUI
+namespace Corvane::Tallyrun::Events::Core {
+class CommonEventThemesController;
+class SubControllerUi;
+} // namespace Corvane::Tallyrun::Events::Core
+
+namespace Corvane::Tallyrun::Events::SnakesAndLadders {
+
+class SnakesAndLaddersController;
+class SnakesAndLaddersEvent;
+
+// The board race's door to windows: the framework's UI questions for type
+// 104 (title, action sheet, start-screen popups, opening by event id), the
+// event screen and the finish popups. Windows open on the manager the
+// framework hands out; without one nothing opens and every opener answers
+// false. The controller and the themes outlive this. Main thread only.
+class SubControllerUi final : public Core::IEventTypeProviderUi {
+public:
+    using Core::IEventTypeProviderUi::OpenEventScreen;
+    enum class FinishPopup { Win, Complete, Lose };
+
+    // `themes` may be null (no action sheet). `windows` gives the manager to
+    // open on; empty: the framework's.
+    SubControllerUi(SnakesAndLaddersController& controller, const Core::CommonEventThemesController* themes,
+                    std::function<VaneUI::IWindowsManager*()> windows = {});
+    ~SubControllerUi() override;
+
+    // "um_snl_title" of the event's texts; none for an unknown event.
+    std::optional<std::string> GetEventTitle(std::uint32_t eventId) override;
+    std::optional<EventWinScreenData> GetWinScreenData(std::uint32_t) override { return std::nullopt; }
+    // The five sheet colours of the event's themes when its bundle asks for
+    // the sheet; a missing colour is reported once (naming every missing
+    // one) and gives none.
+    std::shared_ptr<const Core::EventActionSheetData> GetActionSheetData(std::uint32_t eventId) override;
+    // The finish popup of the first event that has one pending, else the
+    // restart popup of the first that has one; finish popups of every event
+    // come first.
+    bool TryShowPopup(std::function<void()> onPopupClosed) override;
+    bool OpenEventScreen(std::uint32_t eventId, const std::string& placement) override;
+
+    // False, the open flags untouched, when a screen asked from the win
+    // screen may not open; else the screen when the event can show its full
+    // UI. The flags go into the screen's settings.
+    bool TryOpenEventScreen(SnakesAndLaddersEvent& ev, bool fromWinScreen, bool isRoll, const std::string& placement);
+    bool IsOpenFromWinScreen() const { return _isOpenFromWinScreen; }
+    bool IsOpenWithRoll() const { return _isOpenWithRoll; }
+
+    // The event's screen settings from its current resources package; none
+    // without the package or the asset, and none with one report when the
+    // asset does not read.
+    std::optional<SnakesAndLaddersEventScreenSettingsScriptable> GetScreenSettings(SnakesAndLaddersEvent& ev) const;
+
+    // Which finish popup the event's end calls for: Lose on a time-out,
+    // else Win when its finishing place carries an award.
+    static FinishPopup SelectFinishPopup(const SnakesAndLaddersEvent& ev);
+    // The framework's answer; false without the popup's content asset.
+    bool OpenFinishPopup(FinishPopup kind, SnakesAndLaddersEvent& ev, const std::string& placement,
+                         std::function<void()> onOpen, std::function<void()> onClose, bool animated);
+    // The event screen's finish: the chosen popup, the start screen when it
+    // closes or cannot open.
+    void ShowFinishPopupFromEventScreen(SnakesAndLaddersEvent& ev);
+    // The no-dice popup; its "get" is RequestStartLevel.
+    bool OpenNoDicePopup(SnakesAndLaddersEvent& ev);
+    // The no-dice popup's "get": the start screen for a finished event, else
+    // an ordinary game asked for the event.
+    void RequestStartLevel(SnakesAndLaddersEvent& ev);
+
+    void OpenStartScreen();
+    void ReturnToWinScreen();
+    void CloseEventScreen();
+    // The event's text of `key`; the key itself when it has none.
+    std::string Text(std::uint32_t eventId, std::string_view key) const;
+    // The framework's windows manager; null without one.
+    VaneUI::IWindowsManager* GetWindowsManager() const;
+
+private:
+    SnakesAndLaddersEvent* FindEvent(std::uint32_t eventId) const;
+    Core::SubControllerUi* FrameworkUi() const;
+    // The bytes of `path` in the event's current resources package.
+    std::optional<std::vector<std::uint8_t>> ResourceBytes(const SnakesAndLaddersEvent& ev,
+                                                           const std::string& path) const;
+    bool OpenEventScreenInternal(SnakesAndLaddersEvent& ev, const std::string& placement);
+    bool TryShowFinishPopupFromStartScreen(SnakesAndLaddersEvent& ev, const std::function<void()>& onClosed);
+
+    SnakesAndLaddersController* _controller;
+    const Core::CommonEventThemesController* _themes;
+    std::function<VaneUI::IWindowsManager*()> _windows;
+    std::shared_ptr<VaneUI::UiSceneSettings> _screens;
+    bool _isOpenFromWinScreen = false;
+    bool _isOpenWithRoll = false;
+};
+
+} // namespace Corvane::Tallyrun::Events::SnakesAndLadders
