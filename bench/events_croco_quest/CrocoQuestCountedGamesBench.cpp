@@ -1,7 +1,8 @@
 // One won ordinary game counted by 1, 10 and 100 Active events that race any
 // games: each event applies the race's rules to its progress and writes its
 // progress record synchronously through the crash-safe writer, so the cost
-// grows linearly with the events. Target: under 50 ms at 10 events.
+// grows linearly with the events. Target: under 50 ms at 10 events. Also
+// the reminders of 1, 10 and 50 Active events.
 
 #include "core/runtime/CTime.h"
 #include "core/utils/ApplicationUtils.h"
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <utility>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <unistd.h>
@@ -115,38 +117,70 @@ std::shared_ptr<const Core::Records::MasterConfigEvent> ConfigOf(std::uint32_t e
     return config;
 }
 
-void BM_WonGameCountedByActiveEvents(benchmark::State& state) {
-    const fs::path folder = fs::temp_directory_path() / ("croco_games_bench_" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    Corvane::Utils::ApplicationUtils::SetPersistentDirectory(folder.string());
-    {
-        Corvane::Engine::Gamehost engine{Corvane::Engine::DeviceProfile::ForWindow(100, 100, 160)};
-        Packages packages;
-        Bundles bundles;
-        Corvane::Platform::NoRemoteConfig config;
-        Croco::CrocoQuestControllerInitializationData data{Croco::CrocoQuestSettings::Load(folder / "none.json"), config,
-                                                           false, true, std::vector<std::int32_t>{106}};
-        data.Packages = &packages;
-        data.Bundles = &bundles;
-        Croco::CrocoLoggingWindows quiet;
-        data.Windows = &quiet;
-        Croco::CrocoQuestController controller(std::move(data));
+// The module over N Active events in a fresh data folder, removed at its end.
+class RacingEvents {
+public:
+    explicit RacingEvents(std::int64_t count)
+        : _folder(fs::temp_directory_path() / ("croco_games_bench_" + std::to_string(::getpid()))) {
+        fs::remove_all(_folder);
+        Corvane::Utils::ApplicationUtils::SetPersistentDirectory(_folder.string());
+        Croco::CrocoQuestControllerInitializationData data{Croco::CrocoQuestSettings::Load(_folder / "none.json"),
+                                                           _config, false, true, std::vector<std::int32_t>{106}};
+        data.Packages = &_packages;
+        data.Bundles = &_bundles;
+        data.Windows = &_quiet;
+        _controller = std::make_unique<Croco::CrocoQuestController>(std::move(data));
         Core::EventInitializationData core;
         core.Timers = &Core::EventsTimerBehaviour::Instance();
-        controller.Initialize(core);
+        _controller->Initialize(core);
         Core::ConfiguredEvents events;
-        for (std::int64_t i = 0; i < state.range(0); ++i) {
+        for (std::int64_t i = 0; i < count; ++i) {
             events.push_back(ConfigOf(static_cast<std::uint32_t>(8000 + i)));
         }
-        controller.SetEvents(events);
-        const auto anyLevels = controller.GetFeature<Core::IEventTypeFeatureAnyLevels>();
-        for (auto _ : state) {
-            anyLevels->AnyLevelCompleted("", 106, 0);
-        }
-        state.SetComplexityN(state.range(0));
+        _controller->SetEvents(events);
     }
-    fs::remove_all(folder);
+    ~RacingEvents() {
+        _controller.reset();
+        fs::remove_all(_folder);
+    }
+    RacingEvents(const RacingEvents&) = delete;
+    RacingEvents& operator=(const RacingEvents&) = delete;
+    template <class Feature>
+    std::shared_ptr<Feature> Get() const {
+        return _controller->GetFeature<Feature>();
+    }
+
+private:
+    fs::path _folder;
+    Corvane::Engine::Gamehost _engine{Corvane::Engine::DeviceProfile::ForWindow(100, 100, 160)};
+    Packages _packages;
+    Bundles _bundles;
+    Corvane::Platform::NoRemoteConfig _config;
+    Croco::CrocoLoggingWindows _quiet;
+    std::unique_ptr<Croco::CrocoQuestController> _controller;
+};
+
+void BM_WonGameCountedByActiveEvents(benchmark::State& state) {
+    const RacingEvents events(state.range(0));
+    const auto anyLevels = events.Get<Core::IEventTypeFeatureAnyLevels>();
+    for (auto _ : state) {
+        anyLevels->AnyLevelCompleted("", 106, 0);
+    }
+    state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_WonGameCountedByActiveEvents)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The reminders of N events started today: each asks for its start, last
+// day and retry reminders against the day slots taken so far, so the plan
+// grows linearly with the events.
+void BM_RemindersOfActiveEvents(benchmark::State& state) {
+    const RacingEvents events(state.range(0));
+    const auto reminders = events.Get<Core::IEventTypeFeatureNotifications>();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(reminders->GetNotifications());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RemindersOfActiveEvents)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond)->Complexity();
 
 } // namespace

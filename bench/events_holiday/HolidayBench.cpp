@@ -3,20 +3,26 @@
 // and their lightings, levels against each other), the download chain
 // passing through with every package on disk (a new controller reads and
 // checks the balance each start, per event), the resources index's check
-// of its names in a package of N assets and the reminders of N events.
+// of its names in a package of N assets, the reminders of N events and the
+// start screen's popup pass over N events.
 #include "core/utils/ApplicationUtils.h"
 #include "events/holiday/EventPreparationItemsSettings.h"
 #include "events/holiday/HolidayBalance.h"
 #include "events/holiday/HolidaySavedData.h"
 #include "engine/Gamehost.h"
+#include "events/framework/common/CommonEventSoundsController.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
 #include "events/holiday/event/IHolidayEventTrackers.h"
 #include "events/holiday/event/IHolidayWindows.h"
 #include "events/holiday/event/PreparationEvent.h"
+#include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/module/PreparationEventFeatureNotifications.h"
 #include "events/holiday/packages/PackagesController.h"
 #include "events/holiday/processor/SubControllerProcessor.h"
 #include "events/holiday/records/HolidaySerializers.h"
+#include "events/holiday/ui/HolidayScreens.h"
+#include "fakes/FakeConfigController.h"
+#include "fakes/FakeVaneAppController.h"
 #include "fakes/events/FakeHolidayEvent.h"
 #include "fakes/events/FakePackagesDoor.h"
 #include "storage/store/LocalStorage.h"
@@ -331,15 +337,9 @@ void BM_AddProgress(benchmark::State& state) {
 }
 BENCHMARK(BM_AddProgress)->Unit(benchmark::kMillisecond);
 
-// The reminders of N running events, planned as the game goes to the
-// background: every event's five reminders against one map of days.
-void BM_GetNotifications(benchmark::State& state) {
-    const Folder folder;
-    Corvane::Utils::ApplicationUtils::SetPersistentDirectory(folder.Path().string());
-    Corvane::Engine::Gamehost engine{Corvane::Engine::DeviceProfile::ForWindow(100, 100, 160)};
-    Events::Testing::FakePackagesDoor door;
-    DownloadedScorePoints(door);
-    MemoryAssets assets;
+// The index objects of a Resources and a Banner package that pass their
+// checks, every object they name an empty one.
+void ShowableResources(MemoryAssets& assets) {
     nlohmann::json resources;
     for (const char* key : {"UiSceneSettingsPath", "TutorialsPath", "TutorialsAnyLevelPath", "TutorialsScorePointsPath",
                             "FinishContentWinPath", "FinishContentLosePath", "FieldSettingsPath",
@@ -356,6 +356,18 @@ void BM_GetNotifications(benchmark::State& state) {
     for (const char* name : {"Banner", "EventPreparation_LocalizationFiles", "Themes", "Sounds"}) {
         assets.Files[name] = "{}";
     }
+}
+
+// The reminders of N running events, planned as the game goes to the
+// background: every event's five reminders against one map of days.
+void BM_GetNotifications(benchmark::State& state) {
+    const Folder folder;
+    Corvane::Utils::ApplicationUtils::SetPersistentDirectory(folder.Path().string());
+    Corvane::Engine::Gamehost engine{Corvane::Engine::DeviceProfile::ForWindow(100, 100, 160)};
+    Events::Testing::FakePackagesDoor door;
+    DownloadedScorePoints(door);
+    MemoryAssets assets;
+    ShowableResources(assets);
     NoShows shows;
     LoggingHolidayWindows windows;
     std::vector<Events::Core::Records::MasterConfigEvent> configs;
@@ -387,5 +399,66 @@ void BM_GetNotifications(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_GetNotifications)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond)->Complexity();
+
+// The sound sets of events go nowhere.
+class NoSounds final : public Events::Core::IEventSounds {
+public:
+    void AddSettings(std::shared_ptr<const Corvane::Tallyrun::Sound::ISoundEngineSettings>) override {}
+    void RemoveSettings(const std::shared_ptr<const Corvane::Tallyrun::Sound::ISoundEngineSettings>&) override {}
+    void PlaySound(const std::string&) override {}
+};
+
+// The start screen asks the module for a popup with N events running, each
+// Active with its promo seen: nothing to show, so the pass walks all three
+// lists (auto-finish, win, lose) and the promo list.
+void BM_TryShowPopup(benchmark::State& state) {
+    const Folder folder;
+    Corvane::Utils::ApplicationUtils::SetPersistentDirectory(folder.Path().string());
+    Corvane::Engine::Gamehost engine{Corvane::Engine::DeviceProfile::ForWindow(100, 100, 160)};
+    Events::Testing::FakePackagesDoor door;
+    DownloadedScorePoints(door);
+    MemoryAssets assets;
+    ShowableResources(assets);
+    Corvane::Fakes::FakeVaneAppController app;
+    Corvane::Fakes::FakeConfigController config;
+    config.Load();
+    Corvane::LocalDataStorage::LocalStorage storage(Corvane::LocalDataStorage::LocalStorageConfig::Create(2));
+    EventPreparationSettings moduleSettings;
+    EventPreparationController controller(EventPreparationControllerInitializationData{
+        app, config, storage, std::move(moduleSettings), {}, {}, true, std::make_shared<NoSounds>(), &door, &assets,
+        [](EventPreparationController& made) -> std::unique_ptr<IHolidayScreens> {
+            return std::make_unique<HolidayScreens>(made, HolidayScreens::Options{});
+        }});
+    Events::Core::EventInitializationData core;
+    core.Timers = &Events::Core::EventsTimerBehaviour::Instance();
+    controller.Initialize(core);
+    Events::Core::ConfiguredEvents configs;
+    for (std::uint32_t id = 1; id <= static_cast<std::uint32_t>(state.range(0)); ++id) {
+        configs.push_back(std::make_shared<const Events::Core::Records::MasterConfigEvent>(Entry(id)));
+    }
+    controller.SetEvents(configs);
+    SubControllerProcessor* processor = controller.Processor();
+    if (!processor || processor->Events().size() != configs.size()) {
+        state.SkipWithError("the events did not start");
+        return;
+    }
+    for (const auto& event : processor->Events()) {
+        if (event->SavedState() != PreparationEventState::Active) {
+            state.SkipWithError("an event is not Active");
+            return;
+        }
+        event->Data().SetIsPromoPopupShown(true);
+    }
+    Events::Core::IEventTypeProviderUi& ui = controller.ProviderUi();
+    if (ui.TryShowPopup(nullptr)) {
+        state.SkipWithError("a popup qualified");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ui.TryShowPopup(nullptr));
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_TryShowPopup)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond)->Complexity();
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "core/log/EngineConsole.h"
 #include "core/runtime/Runtime.h"
 #include "engine/BandWorkers.h"
+#include "engine/SoftwareTriangle.h"
 #include "engine/TextureImage.h"
 
 namespace Corvane::Engine {
@@ -124,6 +125,9 @@ struct SoftwareTarget::Banded {
     double balanceAfter = 0;
 
     void RunBand(int index) const;
+    // Draws an untextured draw command in a band (`queued`: SDL holds draws
+    // of the band not yet in its pixels).
+    void Plain(const Band& band, const Command& c, const std::optional<PixelRect>& clip, bool& queued) const;
     // Moves the bands' edges so that each gets about the same share of what
     // the last large run cost: the rows of a screen are not equally busy.
     // Any split draws the same pixels.
@@ -239,6 +243,30 @@ bool MayTouch(float top, float bottom, const PixelRect& rows) {
 }
 } // namespace
 
+void SoftwareTarget::Banded::Plain(const Band& band, const Command& c, const std::optional<PixelRect>& clip, bool& queued) const {
+    SDL_Renderer* r = band.renderer;
+    const SDL_Vertex* v = vertices.data() + c.firstVertex;
+    float top = v[0].position.y, bottom = top;
+    bool numbers = true;
+    for (std::uint32_t k = 0; k < c.vertexCount; ++k) {
+        const float y = v[k].position.y;
+        numbers = numbers && y == y;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    if (!numbers || MayTouch(top, bottom, band.rows)) {
+        const std::span<const int> corners(indices.data() + c.firstIndex, c.indexCount);
+        if (queued) {
+            SDL_RenderFlush(r); // SDL's earlier draws come first
+            queued = false;
+        }
+        if (!SoftwareTriangle::Fill({v, c.vertexCount}, corners, *band.view, *BandClip(clip, band.rows))) {
+            SDL_RenderGeometry(r, nullptr, v, static_cast<int>(c.vertexCount), corners.data(), static_cast<int>(corners.size()));
+            queued = true;
+        }
+    }
+}
+
 void SoftwareTarget::Banded::RunBand(int index) const {
     const double start = ThreadSeconds();
     const Band& band = bands[static_cast<std::size_t>(index)];
@@ -252,6 +280,7 @@ void SoftwareTarget::Banded::RunBand(int index) const {
         return c.has_value();
     };
     bool drawing = apply();
+    bool queued = false; // SDL holds draws not yet in the pixels
     for (const Command& c : commands) {
         switch (c.kind) {
         case Kind::Clip:
@@ -266,12 +295,14 @@ void SoftwareTarget::Banded::RunBand(int index) const {
             SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
             SDL_RenderFillRect(r, &rows);
             SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            queued = true;
             drawing = apply();
             break;
         }
         case Kind::Copy:
             if (drawing) {
                 SDL_RenderFlush(r); // the band's earlier draws come first
+                queued = false;
                 const auto c0 = BandClip(clip, band.rows);
                 CopyPixels(*c.source, *band.view, c.rect, c0);
             }
@@ -283,6 +314,7 @@ void SoftwareTarget::Banded::RunBand(int index) const {
                 SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
                 SDL_RenderFillRect(r, &rect);
                 SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+                queued = true;
             }
             break;
         case Kind::Draw: {
@@ -292,6 +324,8 @@ void SoftwareTarget::Banded::RunBand(int index) const {
             const SDL_Vertex* v = vertices.data() + c.firstVertex;
             if (c.texture) {
                 SDL_Texture* t = c.texture->textures[static_cast<std::size_t>(index)];
+                const SoftwareTriangle::Texels texels = c.texture->Texels();
+                const std::optional<SDL_Rect> bandClip = BandClip(clip, band.rows);
                 bool narrowed = false; // the renderer's clip is a triangle's reach
                 for (std::uint32_t k = 0; k + 3 <= c.vertexCount; k += 3) {
                     const float y0 = v[k].position.y, y1 = v[k + 1].position.y, y2 = v[k + 2].position.y;
@@ -300,37 +334,35 @@ void SoftwareTarget::Banded::RunBand(int index) const {
                         continue;
                     }
                     const PixelRect& reaches = reach[c.firstVertex + k];
+                    const std::optional<SDL_Rect> area = reaches.w >= 0 ? Within(bandClip, reaches) : bandClip;
+                    if (!area) {
+                        continue;
+                    }
+                    const bool opaque = solid[c.firstVertex + k] != 0;
+                    if (queued) {
+                        SDL_RenderFlush(r); // SDL's earlier draws come first
+                        queued = false;
+                    }
+                    if (SoftwareTriangle::Draw(texels, v + k, *band.view, *area, !opaque)) {
+                        continue;
+                    }
                     if (reaches.w >= 0) {
-                        const auto within = Within(BandClip(clip, band.rows), reaches);
-                        if (!within) {
-                            continue;
-                        }
-                        SDL_RenderSetClipRect(r, &*within);
+                        SDL_RenderSetClipRect(r, &*area);
                         narrowed = true;
                     } else if (narrowed) {
                         apply();
                         narrowed = false;
                     }
-                    SDL_SetTextureBlendMode(t, solid[c.firstVertex + k] ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                     SDL_RenderGeometry(r, t, v + k, 3, nullptr, 0);
+                    queued = true;
                 }
                 if (narrowed) {
                     apply();
                 }
                 break;
             }
-            float top = v[0].position.y, bottom = top;
-            bool numbers = true;
-            for (std::uint32_t k = 0; k < c.vertexCount; ++k) {
-                const float y = v[k].position.y;
-                numbers = numbers && y == y;
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-            if (!numbers || MayTouch(top, bottom, band.rows)) {
-                SDL_RenderGeometry(r, nullptr, v, static_cast<int>(c.vertexCount), indices.data() + c.firstIndex,
-                                   static_cast<int>(c.indexCount));
-            }
+            Plain(band, c, clip, queued);
             break;
         }
         }
@@ -661,6 +693,7 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
     if (uploaded) {
         SDL_Texture* sdlTexture = uploaded->textures.front();
         const std::optional<SDL_Rect> whole = BandClip(_clip, PixelRect{0, 0, width(), height()});
+        const SoftwareTriangle::Texels texels = uploaded->Texels();
         eachTriangle([&](const std::array<SDL_Vertex, 3>& triangle, bool solid, const PixelRect& reach) {
             std::optional<SDL_Rect> narrowed;
             if (reach.w >= 0) {
@@ -668,6 +701,14 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
                 if (!narrowed) {
                     return;
                 }
+            }
+            if (const std::optional<SDL_Rect> area = narrowed ? narrowed : whole) {
+                SDL_RenderFlush(_renderer); // SDL's earlier draws come first
+                if (SoftwareTriangle::Draw(texels, triangle.data(), *_surface, *area, !solid)) {
+                    return;
+                }
+            }
+            if (narrowed) {
                 SDL_RenderSetClipRect(_renderer, &*narrowed);
             }
             SDL_SetTextureBlendMode(sdlTexture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -681,6 +722,12 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
     _scratch.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         _scratch[i] = toSdl(vertices[i]);
+    }
+    if (const std::optional<SDL_Rect> area = BandClip(_clip, PixelRect{0, 0, width(), height()})) {
+        SDL_RenderFlush(_renderer); // SDL's earlier draws come first
+        if (SoftwareTriangle::Fill(_scratch, indices.first(count), *_surface, *area)) {
+            return;
+        }
     }
     SDL_RenderGeometry(_renderer, nullptr, _scratch.data(), static_cast<int>(_scratch.size()), indices.data(), static_cast<int>(count));
 }
@@ -893,6 +940,7 @@ SoftwareTarget::Uploaded* SoftwareTarget::Upload(const TextureImage& image) {
         for (SDL_Texture* t : uploaded.textures) {
             SDL_UpdateTexture(t, nullptr, _padded.data(), static_cast<int>((w + 1) * 4));
         }
+        uploaded.texels = _padded;
         uploaded.version = image.version();
     }
     if (_banded) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/RenderTarget.h"
+#include "engine/SoftwareTriangle.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -71,6 +72,10 @@ private:
         // The same for texels not wholly transparent.
         std::vector<std::uint32_t> shows;
         std::uint64_t showsOf = 0;
+        // The copy's texels, which triangles are drawn from without SDL
+        // where they can be (see SoftwareTriangle.h).
+        std::vector<std::uint32_t> texels;
+        SoftwareTriangle::Texels Texels() const { return {texels, width, height}; }
     };
     // Whether a triangle (as given to SDL) is white and opaque and reads only
     // opaque texels: blending it then writes the texels themselves, which

@@ -1,8 +1,8 @@
 // The croco quest module built into the game: the program starts with it in
 // its event-module table, runs an event that tallyrun-events installed as if
 // downloaded, shows its banner in the menu, and finishes and closes it when
-// the script's clock passes its end. The popups and the event screen are
-// not there yet.
+// the script's clock passes its end; its welcome popup greets the first
+// start and leads to the event screen.
 #include "PlayerProgramFixture.h"
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
@@ -22,6 +22,7 @@ namespace {
 const std::string Banner = "WindowsCanvas/MainMenuView(Clone)/Content/Banners/BannerStrip/Viewport/Content/"
                            "EventBannerHolder/CrocoQuestBanner";
 const std::string Screen = "WindowsCanvas/CrocoQuestEventScreen(Clone)";
+const std::string Welcome = "WindowsCanvas/CrocoQuestWelcomePopup(Clone)";
 
 std::string Press(const std::string& path, int frames) {
     return "press " + path + "\nstep " + std::to_string(frames) + "\n";
@@ -101,11 +102,12 @@ TEST_F(CrocoProgram, AnInstalledEventPassesItsChecksAndStaysActive) {
 }
 
 // The installed event's banner stands in the menu's banner strip with its
-// title and countdown; its play button reports the click.
+// title and countdown, under the welcome popup until its "continue"; its
+// play button reports the click.
 TEST_F(CrocoProgram, TheEventsBannerStandsInTheMenuAndItsPlayButtonTakesAPress) {
     Install();
-    const auto outcome = Play("step 60\n" + Tree("menu.json") + "press " + Banner + "/Play\nstep 30\n" +
-                              Tree("pressed.json"));
+    const auto outcome = Play("step 60\n" + Tree("menu.json") + Press(Welcome + "/Body/Continue", 60) + "press " +
+                              Banner + "/Play\nstep 30\n" + Tree("pressed.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json menu = Read("menu.json");
     const nlohmann::json* banner = Find(menu, Banner);
@@ -134,7 +136,8 @@ TEST_F(CrocoProgram, TheEventsBannerStandsInTheMenuAndItsPlayButtonTakesAPress) 
 // starts a game that races the event, and its back returns to the menu.
 TEST_F(CrocoProgram, TheEventScreensPlayStartsAGameThatRacesTheEvent) {
     Install();
-    Run("step 60\n" + Press(Banner + "/Play", 30) + Tree("screen.json") + Press(Screen + "/Body/Close", 30) +
+    Run("step 60\n" + Press(Welcome + "/Body/Continue", 60) + Press(Banner + "/Play", 30) + Tree("screen.json") +
+        Press(Screen + "/Body/Close", 30) +
         Tree("closed.json") + Press(Banner + "/Play", 30) + Press(Screen + "/Body/Play", 400) + Tree("game.json"));
     const nlohmann::json screen = Read("screen.json");
     struct Shown {
@@ -157,6 +160,36 @@ TEST_F(CrocoProgram, TheEventScreensPlayStartsAGameThatRacesTheEvent) {
     const auto started = Events(Log(), "g_game_start");
     ASSERT_FALSE(started.empty());
     EXPECT_NE(started.back().value("params", nlohmann::json::object()).value("target_score", 0), 0);
+}
+
+// The first start greets the player with the event's welcome popup, once:
+// its "to event" opens the event screen, and the next start shows none.
+TEST_F(CrocoProgram, TheWelcomePopupGreetsTheFirstStartOnceAndLeadsToTheScreen) {
+    Install();
+    const auto outcome = Play("step 60\n" + Tree("menu.json") + Press(Welcome + "/Body/ToEvent", 60) +
+                              Tree("screen.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json menu = Read("menu.json");
+    struct Shown {
+        const char* Part;
+        const char* Text;
+    };
+    for (const Shown& part : {Shown{"/Body/Title", "Croco quest"}, Shown{"/Body/ToEvent/Label", "To the race"},
+                              Shown{"/Body/Continue/Label", "Continue"}}) {
+        const nlohmann::json* shown = Find(menu, Welcome + part.Part);
+        ASSERT_NE(shown, nullptr) << part.Part << "\n" << outcome.Out;
+        EXPECT_EQ(shown->value("text", ""), part.Text) << part.Part;
+    }
+    const nlohmann::json* timer = Find(menu, Welcome + "/Body/Timer/Text");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->value("text", ""), "6d 23h") << "the countdown to the event's end";
+    const nlohmann::json screen = Read("screen.json");
+    EXPECT_NE(Find(screen, Screen), nullptr) << "to event opened the event screen";
+    EXPECT_EQ(Find(screen, Welcome), nullptr);
+    EXPECT_EQ(Croco("lo_screen_action", "action"), std::vector<std::string>{"to_event"});
+
+    Run("step 60\n" + Tree("again.json"));
+    EXPECT_EQ(Find(Read("again.json"), Welcome), nullptr) << "once per player";
 }
 
 // A croco link the game is opened with opens the named event's screen.

@@ -27,6 +27,10 @@ const std::string Banner =
 const std::string Screen = "WindowsCanvas/EventPreparationPlaceholderScreen(Clone)";
 const std::string Promo = "WindowsCanvas/CommonPromoPopup(Clone)/Body";
 const std::string Finish = "WindowsCanvas/CommonFinishPopup(Clone)/Body";
+const std::string GameWindow = "WindowsCanvas/GameWindowView(Clone)/";
+const std::string Win = GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
+// After an event's won game its one button goes back to the menu.
+const std::string WinScreenMain = "WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton";
 
 std::string Press(const std::string& path, int frames = 30) {
     return "press " + path + "\nstep " + std::to_string(frames) + "\n";
@@ -46,8 +50,8 @@ protected:
         ASSERT_EQ(installed.ExitCode, 0) << installed.Err;
     }
     // The install, then a start whose promo popup the player closes.
-    void InstallPastThePromo() {
-        Install();
+    void InstallPastThePromo(const char* fixture = TALLYRUN_TEST_DATA "/events/holiday/scorepoints") {
+        Install(fixture);
         Run("step 60\npress " + Promo + "/Buttons/Ok\nstep 30\n");
     }
     // A run opened with `link`, as a tap on a notification or a web link does.
@@ -173,6 +177,19 @@ TEST_F(HolidayProgram, TheBannerOpensTheEventScreenWhosePlayAndBackButtonsWork) 
     const auto played = Play("step 60\n" + Press(Banner) + Press(Screen + "/PlayButton", 60) + Tree("game.json"));
     ASSERT_EQ(played.ExitCode, 0) << played.Err;
     EXPECT_NE(Read("game.json").dump().find("GameWindowView"), std::string::npos) << "play started a game";
+}
+
+// An event level played from the event's screen comes back to it: after the
+// win screen's button the menu scene reopens the placeholder, not the menu.
+TEST_F(HolidayProgram, AWonLevelFromTheEventScreenReturnsToIt) {
+    InstallPastThePromo(TALLYRUN_TEST_DATA "/events/holiday/levels");
+    RemoteConfig(R"({"runtime_debug_menu": 1})");
+    const auto outcome = Play("step 60\n" + Press(Banner) + Press(Screen + "/PlayButton", 400) + Press(Win, 600) +
+                              Tree("result.json") + Press(WinScreenMain, 120) + Tree("returned.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    ASSERT_NE(Find(Read("result.json"), "WindowsCanvas/WinScreen(Clone)"), nullptr) << outcome.Out;
+    EXPECT_NE(Find(Read("returned.json"), Screen), nullptr) << outcome.Out;
+    EXPECT_EQ(Find(Read("returned.json"), "WindowsCanvas/GameWindowView(Clone)"), nullptr);
 }
 
 // A link naming the event opens its screen at the start.

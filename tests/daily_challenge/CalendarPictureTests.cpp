@@ -1,7 +1,8 @@
 // Pictures of the calendar window over the real module root with the
 // shipped texts, fonts and light theme, on a phone (390 x 844) and a
 // sideways tablet (1024 x 768), today 10 March 2024: days 1 to 3 complete,
-// day 4 half played, today selected, the days after it locked.
+// day 4 half played, today selected, the days after it locked; offline with
+// its toast, and the cup placeholder with its loader mid-sweep.
 #include "CalendarScene.h"
 #include "DailyChallengeTestSupport.h"
 #include "NetworkTestSupport.h"
@@ -45,6 +46,10 @@ struct PictureCase {
     int MonthsBefore = 3;
     // Play pressed with the pack missing and the network reachable.
     bool Loading = false;
+    // No network: the cup shows its offline icon and asks for the toast.
+    bool Offline = false;
+    // Waited after the opening second: the cup's loader sweep mid-way.
+    float ExtraSeconds = 0;
 };
 
 class CalendarPictures : public testing::TestWithParam<PictureCase> {
@@ -63,7 +68,7 @@ protected:
     }
 
     void Start() {
-        DailyChallengeInitializationData data = CalendarRootData(_fixture, _awards, _sender, [] { return true; });
+        DailyChallengeInitializationData data = CalendarRootData(_fixture, _awards, _sender, [offline = GetParam().Offline] { return !offline; });
         data.Settings.MonthBeforeInstallDate = GetParam().MonthsBefore;
         data.LocalizationController = _localization.Services.Controller;
         data.FontsController = _localization.Services.Fonts;
@@ -110,6 +115,11 @@ TEST_P(CalendarPictures, DrawsAsReviewed) {
         Seconds(2);
         ASSERT_TRUE(window->IsLoading());
     }
+    if (GetParam().Offline) {
+        ASSERT_TRUE(window->IsToastShown());
+        Seconds(0.5f);
+    }
+    Seconds(GetParam().ExtraSeconds);
     Corvane::Testing::ExpectMatchesGolden(_harness.target(), GetParam().Golden, 8, 80);
 }
 
@@ -121,7 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PictureCase{"dc_calendar_phone_ar.png", 390, 844, Kind::Phone, "ar"},
                     PictureCase{"dc_calendar_tablet_ar.png", 1024, 768, Kind::Tablet, "ar"},
                     PictureCase{"dc_calendar_one_month.png", 390, 844, Kind::Phone, "en", 0},
-                    PictureCase{"dc_calendar_loading.png", 390, 844, Kind::Phone, "en", 3, true}),
+                    PictureCase{"dc_calendar_loading.png", 390, 844, Kind::Phone, "en", 3, true},
+                    PictureCase{"dc_calendar_offline_toast.png", 390, 844, Kind::Phone, "en", 3, false, true},
+                    PictureCase{"dc_calendar_offline_toast_ar.png", 390, 844, Kind::Phone, "ar", 3, false, true},
+                    PictureCase{"dc_calendar_cup_loader.png", 390, 844, Kind::Phone, "en", 3, false, false, 0.45f}),
     [](const testing::TestParamInfo<PictureCase>& param) {
         const std::string name = param.param.Golden;
         return name.substr(0, name.find('.'));

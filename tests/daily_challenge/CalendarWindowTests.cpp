@@ -16,6 +16,7 @@
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarOpener.h"
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarTemplate.h"
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarWindow.h"
+#include "daily_challenge/ui/cup/DailyChallengeCupImage.h"
 #include "daily_challenge/ui/day/DailyChallengeCalendarDayBehaviour.h"
 #include "daily_challenge/ui/month/DailyChallengeCalendarMonthBehaviour.h"
 #include "daily_challenge/ui/scroll/DailyChallengeScrollList.h"
@@ -28,6 +29,7 @@
 #include "fakes/FixedDeviceType.h"
 #include "l10n/api/NoLocalization.h"
 #include "l10n/sound/SoundModels.h"
+#include "ui/elements/ToastController.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
 #include "ui/windows/utils/WindowsCanvas.h"
@@ -52,9 +54,11 @@ protected:
         Drain();
     }
 
-    void Start(bool customPacks = false) {
+    // `serviceLink` false: the game's default, with no daily service set.
+    void Start(bool customPacks = false, bool serviceLink = true) {
         DailyChallengeInitializationData data = CalendarRootData(_fixture, _awards, _sender, [this] { return _internet; });
         data.Settings.UseCustomCvr = customPacks;
+        if (!serviceLink) data.Endpoint.reset();
         _root->Initialize(std::move(data), _root);
         _windows = CalendarWindows(_harness, false, nullptr);
     }
@@ -91,6 +95,13 @@ protected:
         std::vector<std::string> shows;
         for (const auto& e : _fixture._analytics->EventsNamed("dc_calendar_month_show")) {
             shows.push_back(e.Param("month").value_or("") + " " + e.Param("by").value_or(""));
+        }
+        return shows;
+    }
+    std::vector<std::string> ToastShows() const {
+        std::vector<std::string> shows;
+        for (const auto& e : _fixture._analytics->EventsNamed("dc_toast_show")) {
+            shows.push_back(e.Param("screen").value_or("") + " " + e.Param("type").value_or(""));
         }
         return shows;
     }
@@ -238,6 +249,92 @@ TEST_F(CalendarWindowTest, AnOpeningReportsWhereFromAndTheNamedMonthWinsOverTheR
     ASSERT_EQ(shows.size(), 1u);
     EXPECT_EQ(shows[0].Param("from"), "awards");
     EXPECT_EQ(shows[0].Param("state"), "error") << "the opening month's content is not known yet";
+}
+
+// The shown month's cup picture never comes (the awards module is offline):
+// its loader's five passes ask for the late-picture toast, then its offline
+// look for the offline one.
+TEST_F(CalendarWindowTest, ToastsShowOncePerKindForTheShownMonthAndCloseThemselves) {
+    Start();
+    Open();
+    const DailyChallengeCupImage& cup = *Window().GetCurrentMonth()->_cupImage.Get();
+    EXPECT_EQ(cup.Month(), Date(2024, 3, 1));
+    EXPECT_FALSE(Window().IsToastShown());
+    Seconds(6);
+    ASSERT_TRUE(Window().IsToastShown());
+    EXPECT_EQ(Window().Toast()->_title.Get()->text(), "dc_toast_title") << "texts as keys without a language";
+    EXPECT_EQ(ToastShows(), (std::vector<std::string>{"calendar error"}));
+    Seconds(1);
+    EXPECT_EQ(ToastShows(), (std::vector<std::string>{"calendar error", "calendar offline"}));
+    Seconds(5.5f);
+    EXPECT_FALSE(Window().IsToastShown()) << "closed after 5 s";
+
+    for (const auto type : {DailyChallengeToastType::error, DailyChallengeToastType::offline}) {
+        Window().OnToastRequest(Date(2024, 3, 1), type);
+    }
+    EXPECT_FALSE(Window().IsToastShown()) << "both kinds used up in this show";
+    EXPECT_EQ(ToastShows().size(), 2u);
+}
+
+TEST_F(CalendarWindowTest, TheToastsCloseButtonOrTheWindowsHideClosesIt) {
+    Start();
+    Open();
+    Window().OnToastRequest(Date(2024, 3, 1), DailyChallengeToastType::error);
+    Seconds(0.5f);
+    ASSERT_TRUE(Window().IsToastShown());
+    Window().Toast()->_closeButton.Get()->onClick().Invoke();
+    Seconds(0.5f);
+    EXPECT_FALSE(Window().IsToastShown());
+
+    Window().OnToastRequest(Date(2024, 3, 1), DailyChallengeToastType::offline);
+    ASSERT_TRUE(Window().IsToastShown());
+    const auto window = std::dynamic_pointer_cast<DailyChallengeCalendarWindow>(_windows->GetTop());
+    _windows->Close(Core::TypeKey::OfObject(*window), false);
+    Seconds(0.5f);
+    EXPECT_FALSE(window->IsToastShown());
+    EXPECT_FALSE(window->Toast()->gameObject()->activeInHierarchy());
+}
+
+TEST_F(CalendarWindowTest, AToastAskedWithoutInputShowsTwoFramesAfterTheNextSubscriptionAndOnlyForTheShownMonth) {
+    Start();
+    Open();
+    const auto window = std::dynamic_pointer_cast<DailyChallengeCalendarWindow>(_windows->GetTop());
+    _windows->Close(Core::TypeKey::OfObject(*window), false);
+    Seconds(0.5f);
+    ASSERT_FALSE(window->IsSubscribed());
+    window->OnToastRequest(Date(2024, 3, 1), DailyChallengeToastType::error);
+    window->OnToastRequest(Date(2024, 2, 1), DailyChallengeToastType::error);
+    _internet = false;
+    DailyChallengeCalendarWindowSettings settings;
+    ASSERT_TRUE(DailyChallengeCalendarOpener::OpenCalendar(*_windows, *_root, settings));
+    ASSERT_EQ(&Window(), window.get());
+    ASSERT_TRUE(Window().IsSubscribed());
+    _harness.Step(1, 0.01f);
+    EXPECT_FALSE(Window().IsToastShown());
+    _harness.Step(1, 0.01f);
+    ASSERT_TRUE(Window().IsToastShown());
+    EXPECT_EQ(Window().Toast()->_title.Get()->text(), "dc_toast_offline_title");
+    EXPECT_EQ(ToastShows(), (std::vector<std::string>{"calendar offline"})) << "the kind the network says now";
+}
+
+TEST_F(CalendarWindowTest, WithoutTheDailyServiceLinkTheCupsPictureAsksForNoToast) {
+    Start(false, false);
+    Open();
+    Seconds(8);
+    EXPECT_TRUE(Window().GetCurrentMonth()->_cupImage.Get()->_offlineIcon.Get()->gameObject()->activeSelf())
+        << "the picture never came";
+    EXPECT_FALSE(Window().IsToastShown());
+    EXPECT_TRUE(ToastShows().empty());
+}
+
+TEST_F(CalendarWindowTest, AMovedToMonthAsksForItsCupPicture) {
+    Start();
+    Open();
+    Press(Window()._previousButton);
+    Seconds(0.5f);
+    const DailyChallengeCupImage& cup = *Window().GetCurrentMonth()->_cupImage.Get();
+    EXPECT_EQ(cup.Month(), Date(2024, 2, 1));
+    EXPECT_TRUE(cup._cupPlaceholder.Get()->gameObject()->activeSelf()) << "loading";
 }
 
 } // namespace

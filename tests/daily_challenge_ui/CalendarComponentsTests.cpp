@@ -1,6 +1,12 @@
-// The calendar's small components: corners carried between screens and the
-// gradient ellipse.
+// The calendar's small components: corners carried between screens, the
+// gradient ellipse and the popover that fits its text.
+#include "daily_challenge/ui/components/DailyChallengePopoverLayoutController.h"
 #include "daily_challenge/ui/components/DailyChallengeUiUtils.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessHarness.h"
+#include "engine/RectTransform.h"
+#include "engine/text/DefaultFonts.h"
+#include "engine/text/TextComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +75,40 @@ TEST(CalendarComponents, AFlatRectangleGetsTheBottomColourNotNaN) {
         EXPECT_FALSE(std::isnan(v.Color.r) || std::isnan(v.Color.g) || std::isnan(v.Position.y));
         EXPECT_EQ(v.Color, bottom);
     }
+}
+
+TEST(CalendarComponents, ThePopoverGrowsToItsWrappedTextPlusItsPaddings) {
+    Engine::HeadlessHarness harness;
+    // Stretched across a 232-wide parent, as over the play button.
+    Engine::GameObject* parent = Engine::GameObject::Create("Parent");
+    parent->rectTransform()->SetSizeDelta({232, 100});
+    Engine::GameObject* root = Engine::GameObject::Create("Popover", parent->transform());
+    root->rectTransform()->SetAnchorMin({0, 1});
+    root->rectTransform()->SetAnchorMax({1, 1});
+    root->rectTransform()->SetSizeDelta({0, 40});
+    Engine::GameObject* label = Engine::GameObject::Create("Text", root->transform());
+    label->rectTransform()->SetAnchorMin({0.5f, 0.5f});
+    label->rectTransform()->SetAnchorMax({0.5f, 0.5f});
+    auto* text = label->AddComponent<Engine::TextComponent>();
+    text->SetFont(Engine::DefaultFonts::Sans());
+    text->SetFontSize(15);
+    text->SetEnableWordWrapping(true);
+    auto* popover = root->AddComponent<DailyChallengePopoverLayoutController>();
+    popover->Content = root->rectTransform();
+    popover->Text = text;
+    harness.Step();
+
+    std::vector<float> heights;
+    for (const char* line : {"Downloading", "Downloading the level of the day, one moment please"}) {
+        text->SetText(line);
+        popover->UpdateLayout();
+        EXPECT_FLOAT_EQ(label->rectTransform()->sizeDelta().x, 200) << line;
+        const float textHeight = label->rectTransform()->sizeDelta().y;
+        EXPECT_FLOAT_EQ(root->rectTransform()->sizeDelta().y, textHeight + 16) << line;
+        heights.push_back(textHeight);
+    }
+    EXPECT_GT(heights[1], heights[0] * 1.5f) << "the long text wraps to a second line";
+    Engine::Object::DestroyImmediate(parent);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/EnumNames.h"
 #include "base/Exceptions.h"
 #include "events/framework/controller/EventsAdapters.h"
 #include "events/framework/ui/IEventsUiWindows.h"
@@ -9,9 +10,11 @@
 #include <string>
 #include <vector>
 
-// The framework's windows as the module reaches them: scene settings and the
-// current event are noted ("add scene 106 7001", "current 106 7001"); every
-// opening is refused. The game's side has no scene.
+// The framework's windows as the module reaches them: scene settings, the
+// current event, the one-shot animation flag, the loading screen and alerts
+// are noted ("add scene 106 7001", "current 106 7001", "animate off",
+// "loading", "alert <placement> <type> at <index>"); every opening is
+// refused. The game's side has no scene.
 namespace Corvane::Tallyrun::Events::CrocoQuest::Testing {
 
 using Lines = std::vector<std::string>;
@@ -33,15 +36,22 @@ public:
         Log.push_back("remove scene " + std::to_string(type) + " " + std::to_string(id));
     }
     bool CloseLoadingScreen() override { return false; }
-    void SetOffIsAnimatedOnce() override {}
-    void ResetIsAnimatedOnce() override {}
+    void SetOffIsAnimatedOnce() override { Log.emplace_back("animate off"); }
+    void ResetIsAnimatedOnce() override { Log.emplace_back("animate on"); }
     bool IsAnimatedOpen() override { return false; }
-    bool ShowAlertPopup(Core::Analytics::EventsAlertPopupType, std::function<void()>, std::function<void()>,
-                        Core::Analytics::OpenPlacement, const Core::Analytics::AnalyticsEventMeta&, std::uint32_t,
-                        const Core::Analytics::AnalyticsParameters&, bool, int, bool) override {
+    bool ShowAlertPopup(Core::Analytics::EventsAlertPopupType type, std::function<void()>, std::function<void()>,
+                        Core::Analytics::OpenPlacement placement, const Core::Analytics::AnalyticsEventMeta&,
+                        std::uint32_t, const Core::Analytics::AnalyticsParameters&, bool, int sortingIndex,
+                        bool) override {
+        Log.push_back("alert " + std::string(Base::NameOf(placement)) + " " + std::to_string(static_cast<int>(type)) +
+                      " at " + std::to_string(sortingIndex));
         return false;
     }
-    bool ShowLoadingScreen(std::function<void()>, const Core::Analytics::AnalyticsEventMeta&) override { return false; }
+    bool ShowLoadingScreen(std::function<void()>, const Core::Analytics::AnalyticsEventMeta&) override {
+        Log.emplace_back("loading");
+        return LoadingOpens;
+    }
+    bool LoadingOpens = false;
     Lines Log;
 };
 

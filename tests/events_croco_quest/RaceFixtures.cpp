@@ -94,6 +94,7 @@ CrocoQuestController& CrocoRace::Start(std::vector<std::shared_ptr<const Core::R
     core.Awards = &awards;
     core.Timers = &Core::EventsTimerBehaviour::Instance();
     core.Ui = frameworkUi;
+    core.Themes = frameworkThemes;
     controller->Initialize(core);
     controller->SetEvents(Core::ConfiguredEvents(events.begin(), events.end()));
     return *controller;

@@ -119,6 +119,10 @@ public:
         Note("event screen", id);
         return false;
     }
+    bool OpenPausePopup(std::uint32_t id, const std::string& placement) override {
+        Note("pause popup " + placement, id);
+        return false;
+    }
     void OpenStartScreen() override { Log.emplace_back("start screen"); }
     void CloseFinishPopup(std::uint32_t id) override { Note("close finish popup", id); }
     void ClosePausePopup(std::uint32_t id) override { Note("close pause popup", id); }
@@ -144,14 +148,27 @@ public:
                                 bool, bool isOnNewSession, Core::EventPackageDownloadCallbackDelegate) override {
         if (isOnNewSession) {
             Calls.push_back("next session " + Events::Testing::FakePackagesDoor::TypeId(package));
+        } else if (Hold) {
+            Held.push_back(std::move(onDone));
         } else if (onDone) {
             onDone(Core::PackageCallbackReason::Success);
+        }
+    }
+    // While set, downloads wait in Held until the test ends them.
+    bool Hold = false;
+    std::vector<Core::EventPackageDownloadCallbackDelegate> Held;
+    void EndHeld(Core::PackageCallbackReason reason) {
+        auto held = std::move(Held);
+        for (auto& done : held) {
+            if (done) {
+                done(reason);
+            }
         }
     }
     void RequestForceLastAttempt(const Core::Records::MasterConfigEventPackage&,
                                  const Core::Analytics::AnalyticsEventMeta&) override {}
     void AbortDownloadPackage(const Core::Records::MasterConfigEventPackage&) override {}
-    bool IsPackageDownloaded(const Core::Records::MasterConfigEventPackage&, bool) override { return true; }
+    bool IsPackageDownloaded(const Core::Records::MasterConfigEventPackage&, bool) override { return !Hold; }
     bool IsPackageUpdateDownloaded(const Core::Records::MasterConfigEventPackage&) override { return false; }
     void RemovePackage(const Core::Records::MasterConfigEventPackage& package) override {
         Calls.push_back("remove " + Events::Testing::FakePackagesDoor::TypeId(package));
@@ -222,6 +239,8 @@ protected:
     std::optional<std::vector<std::int32_t>> countedModes = std::vector<std::int32_t>{106};
     // Handed to the module in Initialize when set (the framework's UI).
     Core::SubControllerUi* frameworkUi = nullptr;
+    // Handed to the module in Initialize when set (the framework's themes).
+    Core::SubControllerThemes* frameworkThemes = nullptr;
     std::unique_ptr<CrocoQuestController> controller;
 };
 

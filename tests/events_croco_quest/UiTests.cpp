@@ -182,6 +182,58 @@ TEST_F(CrocoQuestModuleUi, ACrocoLinkTriesTheNamedOrFirstOpenableEventAndIsRepor
     }
 }
 
+TEST_F(CrocoQuestModuleUi, ALinkWithoutAnIdSkipsAnEventInItsRetryForTheNext) {
+    Start({Testing::Race3Config(7001), Testing::Race3Config(7002)});
+    ui.Bind(*controller);
+    Event(7001)->NextTryTimer().Start();
+    ASSERT_TRUE(Event(7001)->IsEventPaused());
+    ASSERT_FALSE(Event(7002)->IsEventPaused());
+    uiWindows.Log.clear();
+    analytics->Clear();
+    EXPECT_FALSE(Link("game://croco")) << "nothing opens without a scene";
+    EXPECT_EQ(uiWindows.Log, Lines{"current 106 7002"}) << "the second event is tried";
+}
+
+// An event whose packages are still on their way: the loading screen while
+// they download, then the screen when they are in, or the alert of what
+// went wrong over the framework's sorting index.
+TEST_F(CrocoQuestModuleUi, AnEventStillDownloadingWaitsOnTheLoadingScreenForItsScreenOrAnAlert) {
+    struct Case {
+        const char* Name;
+        Core::PackageCallbackReason Outcome;
+        Lines After;
+    };
+    const Case cases[] = {
+        {"downloaded", Core::PackageCallbackReason::Success, {}},
+        {"offline", Core::PackageCallbackReason::NoInternet, {"alert g_event_reminder 0 at 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        controller.reset();
+        std::filesystem::remove_all(dir / "data");
+        door.Hold = true;
+        uiWindows.LoadingOpens = true;
+        Start();
+        ui.Bind(*controller);
+        ASSERT_NE(Event(), nullptr);
+        ASSERT_FALSE(Event()->IsCanShowFullUi());
+        uiWindows.Log.clear();
+        EXPECT_TRUE(Link("game://croco?eventid=7001")) << "the loading screen stands for the screen";
+        EXPECT_EQ(uiWindows.Log, (Lines{"current 106 7001", "loading"}));
+        uiWindows.Log.clear();
+        door.Hold = c.Outcome != Core::PackageCallbackReason::Success;
+        door.EndHeld(c.Outcome);
+        engine.StepFrames(3, 0.1f);
+        EXPECT_EQ(uiWindows.Log, c.After);
+        if (c.Outcome == Core::PackageCallbackReason::Success) {
+            EXPECT_TRUE(Event()->IsCanShowFullUi());
+            uiWindows.Log.clear();
+            Link("game://croco?eventid=7001");
+            EXPECT_EQ(uiWindows.Log, Lines{"current 106 7001"}) << "no more waiting";
+        }
+    }
+}
+
 TEST_F(CrocoQuestModuleUi, TheBannerAreaSeesEachLaunchedEventUntilItsBannerDisappeared) {
     const auto visible = banner.GetVisibleBanners();
     ASSERT_EQ(visible.size(), 1U);
@@ -276,7 +328,9 @@ TEST_F(CrocoQuestBannerView, ALossShowsThePauseViewUntilTheRetryEnds) {
     EXPECT_TRUE(TimerShown(banner->_pauseTimer)) << "the countdown to the retry's end";
     EXPECT_TRUE(banner->_button->IsInteractable());
     Press();
-    EXPECT_TRUE(windows.Log.empty()) << "during the retry a tap asks for the pause popup, not the screen";
+    EXPECT_EQ(windows.Log, Lines{"pause popup g_event_banner_active 7001"})
+        << "during the retry a tap asks for the pause popup, not the screen";
+    windows.Log.clear();
     EXPECT_EQ(Sent("lo_banner_click", "type"), Lines{"croco_banner"});
 
     Run(60);

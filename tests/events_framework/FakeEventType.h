@@ -149,8 +149,11 @@ public:
     std::vector<EventPlayRequest> LevelStarts;
 
     VaneUI::IWindowsManager& GetWindowsManager() override { throw std::logic_error("no windows in these tests"); }
-    void OpenStartScreen() override {}
-    void ReturnToWinScreen() override {}
+    // How often the framework asked for the start screen and the win screen.
+    int StartScreens = 0;
+    int WinScreenReturns = 0;
+    void OpenStartScreen() override { ++StartScreens; }
+    void ReturnToWinScreen() override { ++WinScreenReturns; }
 
     std::uint32_t CompletedLevelsCount() const override { return 0; }
     Base::Event<std::uint32_t>& CompletedLevelsCountChanged() override { return _completed; }

@@ -72,9 +72,10 @@ protected:
 
     static constexpr const char* Fixture = TALLYRUN_TEST_DATA "/events/holiday/scorepoints";
 
-    void Install(const std::string& source = Fixture) const {
-        const auto installed = Corvane::Tests::RunProgram(
-            TALLYRUN_EVENTS_TOOL, {"install", source, "--data-dir", dir.Path().string(), "--start", "2026-12-24"});
+    void Install(const std::string& source = Fixture, const std::vector<std::string>& more = {}) const {
+        std::vector<std::string> args = {"install", source, "--data-dir", dir.Path().string(), "--start", "2026-12-24"};
+        args.insert(args.end(), more.begin(), more.end());
+        const auto installed = Corvane::Tests::RunProgram(TALLYRUN_EVENTS_TOOL, args);
         ASSERT_EQ(installed.ExitCode, 0) << installed.Err;
     }
     // A copy of the fixture with `edit` run over it, for a case that needs
@@ -94,7 +95,7 @@ protected:
         EventPreparationSettings moduleSettings;
         holiday = std::make_shared<EventPreparationController>(EventPreparationControllerInitializationData{
             *app, *remote, *storage, std::move(moduleSettings), {0, 101, 103, 1, 107}, {0, 101, 103, 1, 107}, true,
-            std::make_shared<NoSounds>(), nullptr, nullptr, makeScreens});
+            std::make_shared<NoSounds>(), packagesDoor, nullptr, makeScreens});
         Core::EventsControllerInitializationManagers m;
         m.EventTypeControllers = {holiday};
         m.Settings = settings;
@@ -168,6 +169,8 @@ protected:
     std::shared_ptr<Avatars::IAvatarsController> avatarsController;
     // The framework's windows; null: none.
     std::shared_ptr<Core::IEventsUiWindows> uiWindows;
+    // The module's package store; null: the framework's.
+    Core::ICommonEventPackages* packagesDoor = nullptr;
     // Handed to the module at each start; empty: no screens.
     std::function<std::unique_ptr<IHolidayScreens>(EventPreparationController&)> makeScreens;
 };

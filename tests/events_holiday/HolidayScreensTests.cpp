@@ -4,6 +4,7 @@
 // common popups as real windows and keeps what each was handed.
 #include "HolidayRunFixture.h"
 #include "engine/GameObject.h"
+#include "engine/image/Image.h"
 #include "engine/TemplateRegistry.h"
 #include "events/framework/ui/popups/CommonAvatarPromotionPopupVc.h"
 #include "events/framework/ui/popups/CommonAvatarRewardPopupVc.h"
@@ -14,10 +15,22 @@
 #include "engine/TemplateReference.h"
 #include "events/framework/api/IEventBannerHolder.h"
 #include "events/framework/links/EventDeeplink.h"
+#include "events/framework/paths/PackagesUtils.h"
+#include "events/framework/paths/PathFilesUtils.h"
+#include "events/framework/records/EventsCoreSerializer.h"
+#include "events/framework/records/MasterConfig.h"
 #include "events/holiday/ui/EventPreparationBanner.h"
 #include "events/holiday/ui/EventPreparationPlaceholderScreen.h"
 #include "events/holiday/ui/HolidayScreens.h"
 #include "events/holiday/ui/HolidayTemplates.h"
+#include "events/holiday/ui/popups/EventPreparationAwardsPopupContent.h"
+#include "events/holiday/ui/popups/EventPreparationPromoContent.h"
+#include "events/holiday/ui/widget/EventPreparationWidgetContentData.h"
+#include "ui/elements/UIGradient.h"
+#include "events/holiday/ui/widget/PreparationEventFeatureWinScreenWidgets.h"
+#include "session/api/GameType.h"
+#include "ui/windows/widgets/VaneAbstractWidgetContent.h"
+#include "ui/windows/widgets/VaneBaseWidgetController.h"
 #include "fakes/FakeWindowsManager.h"
 
 #include <algorithm>
@@ -136,7 +149,7 @@ protected:
     HolidayScreensRun() {
         makeScreens = [this](EventPreparationController& made) -> std::unique_ptr<IHolidayScreens> {
             auto holidayScreens =
-                std::make_unique<HolidayScreens>(made, HolidayScreens::Options{[this] { return windows; }, {}});
+                std::make_unique<HolidayScreens>(made, HolidayScreens::Options{[this] { return windows; }, [this] { return tablet; }});
             screens = holidayScreens.get();
             return holidayScreens;
         };
@@ -147,9 +160,12 @@ protected:
     }
 
     // The fixture made showable (a banner view, the sets the popups add)
-    // with the Resources package's promo type and the config's awards given.
+    // with the Resources package's promo type and the config's awards given;
+    // `edit` then changes the copy further.
     void InstallWith(int promoType, const nlohmann::json& configAwards = nullptr,
-                     const nlohmann::json& configAvatars = nullptr) {
+                     const nlohmann::json& configAvatars = nullptr,
+                     const std::function<void(const std::filesystem::path&)>& edit = {},
+                     const std::string& source = Fixture, const std::vector<std::string>& more = {}) {
         Install(EditedFixture([&](const std::filesystem::path& copy) {
             const std::filesystem::path banner = copy / "banner";
             const std::filesystem::path resources = copy / "resources";
@@ -175,10 +191,35 @@ protected:
             if (!configAvatars.is_null()) {
                 Rewrite(copy / "event.json", [&](nlohmann::json& event) { event["Avatars"] = configAvatars; });
             }
-        }));
+            if (edit) {
+                edit(copy);
+            }
+        }, source), more);
         Engine::TemplateRegistry::Register(BannerView, [](Engine::Transform* parent) {
             return Engine::GameObject::Create("Banner", parent);
         });
+    }
+    // A second event beside the installed one, showable as InstallWith
+    // makes it: the install's cached config holds one event, so the first's
+    // is put back before it.
+    void InstallSecond(std::uint32_t id, int promoType, const std::string& source) {
+        const auto config = [] {
+            const auto bytes = Core::PathFilesUtils::TryGetFileBytesDownloadable(Core::PackagesUtils::MasterConfigFile);
+            if (!bytes) {
+                throw std::runtime_error("no cached master config");
+            }
+            auto read = Core::Records::EventsCoreSerializer().TryDeserialize<Core::Records::MasterConfig>(*bytes);
+            if (!read) {
+                throw std::runtime_error("the cached master config does not read");
+            }
+            return *read;
+        };
+        const Core::Records::MasterConfig first = config();
+        InstallWith(promoType, nullptr, nullptr, {}, source, {"--id", std::to_string(id)});
+        Core::Records::MasterConfig both = config();
+        both.Content.insert(both.Content.begin(), first.Content.begin(), first.Content.end());
+        const auto bytes = Core::Records::EventsCoreSerializer().TrySerialize(both);
+        ASSERT_TRUE(bytes && Core::PathFilesUtils::TrySaveFileDownloadable(Core::PackagesUtils::MasterConfigFile, *bytes));
     }
     static void Rewrite(const std::filesystem::path& path, const std::function<void(nlohmann::json&)>& edit) {
         std::ifstream in(path);
@@ -187,10 +228,10 @@ protected:
         edit(json);
         std::ofstream(path) << json.dump();
     }
-    PreparationEvent& Event() {
-        PreparationEvent* event = holiday->Processor() ? holiday->Processor()->GetEvent(9001) : nullptr;
+    PreparationEvent& Event(std::uint32_t id = 9001) {
+        PreparationEvent* event = holiday->Processor() ? holiday->Processor()->GetEvent(id) : nullptr;
         if (!event) {
-            throw std::runtime_error("event 9001 is not running");
+            throw std::runtime_error("event " + std::to_string(id) + " is not running");
         }
         return *event;
     }
@@ -207,6 +248,7 @@ protected:
     Engine::GameObject* windowsObject = Engine::GameObject::Create("Windows");
     PopupWindows* windows = windowsObject->AddComponent<PopupWindows>();
     HolidayScreens* screens = nullptr;
+    bool tablet = false;
 };
 
 struct PromoCase {
@@ -261,6 +303,32 @@ INSTANTIATE_TEST_SUITE_P(Holiday, HolidayPromoTypes,
                              return "Type" + std::to_string(param.param.type);
                          });
 
+// Two events: one popup per pass, promos before finishes, each kind in
+// list order. 9001 counts matches; 9002 plays its own levels, so the
+// matches that win 9001 leave it Active with its promo pending.
+TEST_F(HolidayScreensRun, APassOpensTheFirstPromoAndAPromoComesBeforeAnotherEventsFinish) {
+    InstallWith(1);
+    InstallSecond(9002, 1, TALLYRUN_TEST_DATA "/events/holiday/levels");
+    Start();
+    ASSERT_EQ(Event(9002).SavedState(), State::Active);
+    const auto promoOf = [&](std::size_t index) { return windows->Promos.at(index).AnalyticsEventMeta.EventId; };
+    ASSERT_TRUE(Pass());
+    ASSERT_EQ(windows->Promos.size(), 1U) << "only the first of two qualifying events";
+    EXPECT_EQ(promoOf(0), 9001U);
+
+    Win();
+    ASSERT_EQ(Event().SavedState(), State::Completed);
+    ASSERT_EQ(Event(9002).SavedState(), State::Active);
+    ASSERT_TRUE(Pass());
+    ASSERT_EQ(windows->Promos.size(), 2U) << "the other event's promo before the first's finish";
+    EXPECT_EQ(promoOf(1), 9002U);
+    EXPECT_TRUE(windows->Finishes.empty());
+    ASSERT_TRUE(Pass());
+    ASSERT_EQ(windows->Finishes.size(), 1U);
+    EXPECT_EQ(windows->Finishes[0].AnalyticsEventMeta.EventId, 9001U);
+    EXPECT_EQ(windows->Promos.size(), 2U);
+}
+
 TEST_F(HolidayScreensRun, AGradientPromoWithoutItsThemeColoursOpensClearAfterOneReport) {
     InstallWith(4);
     Start();
@@ -279,6 +347,31 @@ TEST_F(HolidayScreensRun, AGradientPromoWithoutItsThemeColoursOpensClearAfterOne
     EXPECT_EQ(reports[0].Param("source"), "package_Resources");
 }
 
+// The Resources package's themes reach the framework as the event's part 2:
+// with all three keys the gradient promo takes them, with no report.
+TEST_F(HolidayScreensRun, AGradientPromoTakesItsColoursFromTheResourcesThemes) {
+    InstallWith(4, nullptr, nullptr, [](const std::filesystem::path& copy) {
+        std::ofstream(copy / "resources" / "EventPreparation_ThemesProvider.json") << R"({"Themes": [
+            {"Key": "Light", "IsDefault": true, "Setting": {"Setting": "um_holiday", "Colors": {
+                "um_event_preparation_promopopup_gradient_top": "#FF0000",
+                "um_event_preparation_promopopup_gradient_bottom": "#00FF00",
+                "um_event_preparation_promopopup_button_shadow": "#0000FF"}}}]})";
+    });
+    Start();
+    analytics->Clear();
+    ASSERT_TRUE(Pass());
+    ASSERT_EQ(windows->GradientPromos.size(), 1U);
+    const auto& s = windows->GradientPromos[0];
+    EXPECT_EQ(s.GradientColorTop, Engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(s.GradientColorBottom, Engine::Color(0, 1, 0, 1));
+    EXPECT_EQ(s.ButtonShadowColor, Engine::Color(0, 0, 1, 1));
+    EXPECT_TRUE(analytics->EventsNamed("game_handled_exception").empty());
+    // Closing the promo drops the set: the colours are gone with it.
+    s.OnClosePressed();
+    EXPECT_FALSE(holiday->Framework().Themes->GetColor(PreparationEvent::EventTypeId, 9001, 2,
+                                                       "um_event_preparation_promopopup_gradient_top", false, false));
+}
+
 TEST_F(HolidayScreensRun, AFinishOrTutorialPopupOnTopHoldsThePass) {
     InstallWith(1);
     Start();
@@ -288,6 +381,24 @@ TEST_F(HolidayScreensRun, AFinishOrTutorialPopupOnTopHoldsThePass) {
     EXPECT_FALSE(Pass());
     EXPECT_TRUE(windows->Promos.empty());
     EXPECT_FALSE(Event().Data().IsPromoPopupShown());
+}
+
+// Two days past its end the event is auto-finished: a pass under the
+// event's screen leaves it, the next pass with nothing on top ends it first.
+TEST_F(HolidayScreensRun, ThePassUnderTheEventScreenKeepsAnAutoFinishedEventAndAFreePassEndsIt) {
+    InstallWith(0);
+    Start();
+    Corvane::Core::CTime::SetUtcNow(
+        Core::Records::DateTimeExt::FromUnixTimestamp(Event().Data().FinishTime()).AddSeconds(2880 * 60 + 1));
+    ASSERT_TRUE(Event().FinishStrategy().IsAutoFinishedByTime());
+    windows->Put<EventPreparationPlaceholderScreen>();
+    EXPECT_FALSE(Pass());
+    EXPECT_NE(Event().SavedState(), State::FullyFinished) << "the event stays while its screen is on top";
+    windows->Close(Corvane::Core::TypeKey::Of<EventPreparationPlaceholderScreen>(), false);
+    analytics->Clear();
+    EXPECT_FALSE(Pass());
+    EXPECT_EQ(holiday->Processor()->GetEvent(9001), nullptr) << "ended and gone";
+    EXPECT_EQ(Sent("lo_finish", "reason"), (std::vector<std::string>{"time"}));
 }
 
 TEST_F(HolidayScreensRun, TheWinPopupShowsTheLowestAwardFirstOfEqualsAndItsCloseEndsTheEvent) {
@@ -507,6 +618,109 @@ TEST_F(HolidayViewsRun, ABannerIsRequestedOnceWithItsPrototypeAndPlaysItsFirstSh
     EXPECT_EQ(later->Log, (std::vector<std::string>{"show"}));
 }
 
+// The banner and the screen take their colours from the event's themes,
+// each from its own package's; a key the themes lack keeps the template's.
+TEST_F(HolidayViewsRun, TheBannerAndTheScreenTakeTheirColoursFromTheEventsThemes) {
+    const auto themes = [](const char* colors) {
+        return std::string(R"({"Themes": [{"Key": "Light", "IsDefault": true, "Setting": {"Setting": "um_holiday", "Colors": {)") +
+               colors + "}}}]}";
+    };
+    InstallWith(0, nullptr, nullptr, [&](const std::filesystem::path& copy) {
+        std::ofstream(copy / "banner" / "EventPreparation_ThemesProvider.json")
+            << themes(R"("um_event_preparation_banner_background": "#FF0000")");
+        std::ofstream(copy / "resources" / "EventPreparation_ThemesProvider.json")
+            << themes(R"("um_event_preparation_screen_background": "#00FF00")");
+    });
+    StartWithViews();
+    FakeHolder* holder = nullptr;
+    EventPreparationBanner& banner = Banner(holder);
+    const auto colorOf = [](Engine::GameObject* object) {
+        const auto* graphic = object ? object->GetComponent<Engine::Image>() : nullptr;
+        return graphic ? graphic->color() : Engine::Color::clear();
+    };
+    EXPECT_EQ(colorOf(banner.gameObject()), Engine::Color(1, 0, 0, 1)) << "the Banner package's background";
+    const Engine::Transform* play = banner.transform()->Find("Play");
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(colorOf(play->gameObject()), Engine::Color::FromBytes(0xFF, 0xC8, 0x2E)) << "no key: the template's";
+
+    ASSERT_TRUE(Event().Packages().TryAddThemesSettings(PackageType::Resources));
+    Engine::GameObject* made = Engine::Instantiate(EventPreparationPlaceholderScreen::TemplateName, nullptr, {});
+    ASSERT_NE(made, nullptr);
+    views.push_back(made);
+    EventPreparationPlaceholderSettings opened;
+    opened.EventId = 9001;
+    made->GetComponent<EventPreparationPlaceholderScreen>()->Open(opened);
+    const Engine::Transform* background = made->transform()->Find("Background");
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(colorOf(background->gameObject()), Engine::Color(0, 1, 0, 1)) << "the Resources package's background";
+}
+
+// The default promo's middle takes its three colours from the Resources
+// themes only when all three are there.
+TEST_F(HolidayViewsRun, ThePromoContentTakesItsColoursOnlyWhenAllThreeAreFound) {
+    for (const bool all : {true, false}) {
+        SCOPED_TRACE(all ? "all three" : "no frame colour");
+        std::filesystem::remove_all(dir / "persistent");
+        std::filesystem::remove_all(dir / "CorvaneData");
+        InstallWith(1, nullptr, nullptr, [all](const std::filesystem::path& copy) {
+            std::ofstream(copy / "resources" / "EventPreparation_ThemesProvider.json")
+                << std::string(R"({"Themes": [{"Key": "Light", "IsDefault": true, "Setting": {"Setting": "um_holiday", "Colors": {
+                       "um_event_preparation_promopopup_top": "#FF0000", "um_event_preparation_promopopup_bottom": "#00FF00")") +
+                       (all ? R"(, "um_event_preparation_promopopup_frame": "#0000FF")" : "") + "}}}]}";
+        });
+        StartWithViews();
+        ASSERT_TRUE(Event().Packages().TryAddThemesSettings(PackageType::Resources));
+        Engine::GameObject* made = Engine::Instantiate(HolidayTemplates::PromoContent, nullptr, {});
+        ASSERT_NE(made, nullptr);
+        views.push_back(made);
+        auto* content = made->GetComponent<EventPreparationPromoContent>();
+        ASSERT_NE(content, nullptr);
+        const Engine::Color frameBefore = content->_frame.Get()->color();
+        content->SetEventId(9001);
+        EXPECT_EQ(content->ShowAndGetHeight(), 156.0f);
+        ASSERT_NE(content->_gradient.Get(), nullptr);
+        const UiElements::UIGradient& gradient = *content->_gradient.Get();
+        if (all) {
+            EXPECT_EQ(content->_frame.Get()->color(), Engine::Color(0, 0, 1, 1));
+            EXPECT_EQ(gradient.m_color1, Engine::Color(1, 0, 0, 1));
+            EXPECT_EQ(gradient.m_color2, Engine::Color(0, 1, 0, 1));
+        } else {
+            EXPECT_EQ(content->_frame.Get()->color(), frameBefore) << "the template's colours stay";
+            EXPECT_NE(gradient.m_color1, Engine::Color(1, 0, 0, 1));
+        }
+    }
+}
+
+// The finish-win popup's award picture: loading, then (the awards offline)
+// the no-internet look; disabled and enabled again it loads again.
+TEST_F(HolidayViewsRun, TheAwardContentShowsNoInternetOnFailureAndLoadsAgainWhenEnabledAgain) {
+    InstallWith(0);
+    StartWithViews();
+    Engine::GameObject* made = Engine::Instantiate(HolidayTemplates::FinishContentWin, nullptr, {});
+    ASSERT_NE(made, nullptr);
+    views.push_back(made);
+    Engine::Transform* award = made->transform()->Find("Award");
+    ASSERT_NE(award, nullptr);
+    const auto shown = [&] {
+        std::string looks;
+        for (const char* part : {"Loading", "NoInternet", "Image"}) {
+            const Engine::Transform* child = award->Find(part);
+            if (child && child->gameObject()->activeSelf()) {
+                looks += std::string(looks.empty() ? "" : " ") + part;
+            }
+        }
+        return looks;
+    };
+    EXPECT_EQ(shown(), "Loading");
+    host->StepFrames(2, 0.02f);
+    EXPECT_EQ(shown(), "NoInternet") << "the picture could not be fetched";
+    award->gameObject()->SetActive(false);
+    award->gameObject()->SetActive(true);
+    EXPECT_EQ(shown(), "Loading");
+    host->StepFrames(2, 0.02f);
+    EXPECT_EQ(shown(), "NoInternet") << "asked again";
+}
+
 TEST_F(HolidayViewsRun, TheCountdownRunsWhileTheEventIsActiveOrCompletedOnly) {
     InstallWith(0);
     StartWithViews();
@@ -547,6 +761,75 @@ TEST_F(HolidayViewsRun, ATapOpensTheScreenWithItsSetsAndTheUnloadKeepsOnlyTheTex
     EXPECT_FALSE(Event().HasSettings(Kind::Sound, PackageType::Resources));
     EXPECT_TRUE(Event().HasSettings(Kind::Localization, PackageType::Resources)) << "the texts stay";
 }
+
+// The screen's content checks: a broken part of the Resources package
+// removes it (it is fetched again); a balance that does not fit the field
+// drops the balance and the Levels package instead.
+enum class ScreenOutcome { Opens, ResourcesRemoved, LevelsRemoved };
+struct ScreenCase {
+    const char* Name;
+    bool Tablet;
+    // A file of the Resources package: written with `Json`, or removed
+    // when it is null; no file: the fixture as it is.
+    const char* File;
+    const char* Json;
+    ScreenOutcome Expected;
+};
+
+class HolidayScreenContent : public HolidayViewsRun, public testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(HolidayScreenContent, OpensOnlyOverContentThatFits) {
+    const ScreenCase& c = GetParam();
+    tablet = c.Tablet;
+    InstallWith(0, nullptr, nullptr, [&](const std::filesystem::path& copy) {
+        if (!c.File) {
+            return;
+        }
+        const std::filesystem::path file = copy / "resources" / c.File;
+        if (c.Json) {
+            std::ofstream(file) << c.Json;
+        } else {
+            std::filesystem::remove(file);
+        }
+    });
+    StartWithViews();
+    recording->Calls.clear();
+    const bool opened = screens->ProviderUi().OpenEventScreen(9001, "banner");
+    EXPECT_EQ(opened, c.Expected == ScreenOutcome::Opens);
+    EXPECT_EQ(windows->Screens.size(), opened ? 1U : 0U);
+    PackagesController& packages = Event().Packages();
+    EXPECT_EQ(packages.IsPackageDownloaded(PackageType::Resources), c.Expected != ScreenOutcome::ResourcesRemoved);
+    EXPECT_EQ(packages.IsPackageDownloaded(PackageType::Levels), c.Expected != ScreenOutcome::LevelsRemoved);
+    EXPECT_EQ(Event().Segment() != nullptr, c.Expected != ScreenOutcome::LevelsRemoved) << "the balance is reset";
+    if (!opened) {
+        EXPECT_TRUE(recording->Calls.empty()) << "nothing registered";
+        EXPECT_FALSE(Event().HasSettings(HolidaySettingsKind::Sound, PackageType::Resources));
+    }
+}
+
+constexpr const char* TabletSides = "EventPreparationFieldTabletSettings.json";
+constexpr const char* Groups = "EventPreparationItemsSpritesGroupsSettings.json";
+INSTANTIATE_TEST_SUITE_P(
+    Holiday, HolidayScreenContent,
+    testing::Values(
+        ScreenCase{"PhoneNeedsNoTabletSides", false, nullptr, nullptr, ScreenOutcome::Opens},
+        ScreenCase{"TabletWithoutItsSides", true, nullptr, nullptr, ScreenOutcome::ResourcesRemoved},
+        ScreenCase{"TabletWithItsSides", true, TabletSides, R"({"leftSide": "l", "rightSide": "r"})",
+                   ScreenOutcome::Opens},
+        ScreenCase{"BrokenTabletSides", true, TabletSides, "{}", ScreenOutcome::ResourcesRemoved},
+        // Item 3 of the balance is not on the field.
+        ScreenCase{"BalanceItemMissingFromTheField", false, "FieldSettingsPath.json",
+                   R"({"background": "bg", "items": {"items": [{"id": 1}, {"id": 2}, {"id": 4}, {"id": 5}]}})",
+                   ScreenOutcome::LevelsRemoved},
+        ScreenCase{"InvalidField", false, "FieldSettingsPath.json", R"({"items": {"items": []}})",
+                   ScreenOutcome::ResourcesRemoved},
+        ScreenCase{"FieldItemWithoutASpriteGroup", false, Groups,
+                   R"({"spritesGroups": [{"name": "EventPreparation_ItemsSprites", "spritesIds": [1, 2, 3, 4]}]})",
+                   ScreenOutcome::ResourcesRemoved},
+        ScreenCase{"NoSpriteGroups", false, Groups, nullptr, ScreenOutcome::ResourcesRemoved},
+        ScreenCase{"MissingSpriteGroup", false, "EventPreparation_ItemsSprites.json", nullptr,
+                   ScreenOutcome::ResourcesRemoved}),
+    [](const testing::TestParamInfo<ScreenCase>& param) { return std::string(param.param.Name); });
 
 TEST_F(HolidayViewsRun, TheScreenNeedsAKnownEventWithAPreparedBalanceAndABannerCallbackOfAGoneEventShowsNothing) {
     InstallWith(0);
@@ -608,6 +891,110 @@ TEST_F(HolidayViewsRun, ADeepLinkOpensTheNamedOrFirstOpenableEventBeforeItsFinis
     EXPECT_EQ(refused[0].Param("result"), "0");
 }
 
+// A card body that takes any data.
+class PlainCardBody final : public VaneUI::Widgets::VaneAbstractWidgetContent {
+public:
+    bool IsInitialized() const override { return true; }
+    UiElements::WidgetAnimationType AnimationType() const override { return {}; }
+    bool HasAnimation() const override { return false; }
+    bool IsNeedFocusForAnimation() const override { return false; }
+    float GetContentHeight() const override { return 10; }
+    bool OnInit(std::shared_ptr<VaneUI::Widgets::VaneAbstractWidgetContentData>) override { return true; }
+    void OnSubscribe() override {}
+    void OnUnsubscribe() override {}
+    void ShowLogic() override {}
+    void HideLogic() override {}
+    void OnUnload() override {}
+    void OnOrientationChanged() override {}
+};
+
+// The win screen's holiday cards under the game's setups, each kind of
+// event from its own install: a card needs progress and a counted game type;
+// event levels never get one.
+TEST_F(HolidayViewsRun, WinScreenCardsFollowTheGamesSetupsAndAClickOpensTheScreenOverTheWinScreen) {
+    // The templates the fixture's Resources data names.
+    Engine::TemplateRegistry::Register("WinScreenWidgetBasePath", [](Engine::Transform* parent) {
+        Engine::GameObject* card = Engine::GameObject::Create("Card", parent);
+        card->AddComponent<VaneUI::Widgets::VaneBaseWidgetController>();
+        return card;
+    });
+    Engine::TemplateRegistry::Register("WinScreenWidgetContentPath", [](Engine::Transform* parent) {
+        Engine::GameObject* body = Engine::GameObject::Create("Body", parent);
+        body->AddComponent<PlainCardBody>();
+        return body;
+    });
+    using Gameplay::GameType;
+    const std::vector<std::int32_t> counted = {0, 101, 103, 1, 107};
+    const std::string levels = TALLYRUN_TEST_DATA "/events/holiday/levels";
+    enum class Kind { ScorePoints, AnyLevel, EventLevels };
+    const auto cardsOn = [&](GameType screen) {
+        const auto cards = holiday->GetFeature<Core::IEventTypeFeatureWinScreenWidgets>()->GetWidgetsList(
+            static_cast<std::int32_t>(screen));
+        return cards ? cards->size() : std::size_t{99};
+    };
+    for (const Kind kind : {Kind::ScorePoints, Kind::AnyLevel, Kind::EventLevels}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        std::filesystem::remove_all(dir / "persistent");
+        std::filesystem::remove_all(dir / "CorvaneData");
+        const auto balance = [&](const std::filesystem::path& copy) {
+            if (kind == Kind::AnyLevel) {
+                std::ofstream(copy / "levels" / "balance.json") << R"({"levelsMode": 1, "finishEventMode": 0})";
+            }
+        };
+        InstallWith(0, nullptr, nullptr, balance, kind == Kind::ScorePoints ? std::string(Fixture) : levels);
+        StartWithViews();
+        const auto feature = holiday->GetFeature<Core::IEventTypeFeatureWinScreenWidgets>();
+        ASSERT_NE(feature, nullptr);
+        feature->SetupWidgetLogic(PreparationEventFeatureWinScreenWidgets::GameSetups(counted));
+        EXPECT_EQ(cardsOn(GameType::Daily), 0U) << "no progress yet";
+        if (kind == Kind::ScorePoints) {
+            holiday->GetFeature<Core::IEventTypeFeatureScorePoints>()->LevelScorePointsAchieved("default", 0, 0, 1, {});
+        } else {
+            holiday->GetFeature<Core::IEventTypeFeatureAnyLevels>()->AnyLevelCompleted("default", 0, 0, {});
+        }
+        const std::size_t expected = kind == Kind::EventLevels ? 0U : 1U;
+        if (kind != Kind::EventLevels) {
+            ASSERT_GT(Event().Progress(), 0.0f);
+        }
+        EXPECT_EQ(cardsOn(GameType::Daily), expected);
+        EXPECT_EQ(cardsOn(GameType::Postcard), expected);
+        EXPECT_EQ(cardsOn(GameType::TodaysGoals), 0U) << "not a counted game type";
+    }
+
+    // A click on the score-points event's card.
+    std::filesystem::remove_all(dir / "persistent");
+    std::filesystem::remove_all(dir / "CorvaneData");
+    InstallWith(0);
+    StartWithViews();
+    const auto feature = holiday->GetFeature<Core::IEventTypeFeatureWinScreenWidgets>();
+    feature->SetupWidgetLogic(PreparationEventFeatureWinScreenWidgets::GameSetups(counted));
+    holiday->GetFeature<Core::IEventTypeFeatureScorePoints>()->LevelScorePointsAchieved("default", 0, 0, 1, {});
+    const auto shown = feature->GetWidgetsList(static_cast<std::int32_t>(GameType::Daily));
+    ASSERT_TRUE(shown && shown->size() == 1U);
+    const auto* data = dynamic_cast<const VaneUI::Widgets::VaneBaseWidgetData*>((*shown)[0]->Data.get());
+    ASSERT_NE(data, nullptr);
+    ASSERT_NE(data->ButtonData, nullptr);
+    ASSERT_NE(dynamic_cast<const EventPreparationWidgetContentData*>(data->ContentData.Data.get()), nullptr);
+    EXPECT_EQ(data->Id->ItemId(), 9001U);
+    analytics->Clear();
+    data->ButtonData->Click(*data);
+    const auto actions = analytics->EventsNamed("lo_widget_action");
+    ASSERT_EQ(actions.size(), 1U);
+    EXPECT_EQ(actions[0].Param("action"), "open");
+    EXPECT_EQ(Sent("lo_onboarding", "step"), (std::vector<std::string>{"1.2"}));
+    ASSERT_EQ(windows->Screens.size(), 1U) << "the click opened the event's screen";
+    windows->Screens[0].OnBack();
+    EXPECT_EQ(adapters->WinScreenReturns, 1) << "back from it returns to the win screen";
+    EXPECT_EQ(adapters->StartScreens, 0);
+
+    // A screen that does not open leaves the start screen.
+    PopupWindows* kept = windows;
+    windows = nullptr;
+    data->ButtonData->Click(*data);
+    windows = kept;
+    EXPECT_EQ(adapters->StartScreens, 1);
+}
+
 // The game's avatars with special ones on: claims and choices as lines.
 class SpecialAvatars final : public Avatars::IAvatarsController {
 public:
@@ -658,6 +1045,106 @@ TEST_F(HolidayViewsRun, WithAvatarsTheRewardPopupClaimsAsItOpensOnceAndThePromot
     EXPECT_FALSE(Event().HasSettings(HolidaySettingsKind::Themes, PackageType::Resources));
     EXPECT_FALSE(screens->TryOpenRewardAvatarPopup(Event(), "g_startscreen")) << "once per event";
     EXPECT_EQ(windows->AvatarRewards.size(), 1U);
+}
+
+// The framework's packages, but a Resources download stays in flight until
+// the test answers it.
+class HeldResourcesDoor final : public Core::ICommonEventPackages {
+public:
+    using Package = Core::Records::MasterConfigEventPackage;
+    explicit HeldResourcesDoor(const std::shared_ptr<EventPreparationController>& holiday) : _holiday(&holiday) {}
+
+    void Answer(Core::PackageCallbackReason reason) {
+        auto held = std::move(_held);
+        _held = nullptr;
+        ASSERT_TRUE(held) << "no Resources download in flight";
+        held(reason);
+    }
+    void RequestDownloadPackage(const Package& package, Core::EventPackageDownloadCallbackDelegate onDone,
+                                const Core::Analytics::AnalyticsEventMeta& meta, bool cold, bool newSession,
+                                Core::EventPackageDownloadCallbackDelegate attempt) override {
+        if (package.PackageType == static_cast<std::uint32_t>(PackageType::Resources)) {
+            _held = std::move(onDone);
+            return;
+        }
+        Door().RequestDownloadPackage(package, std::move(onDone), meta, cold, newSession, std::move(attempt));
+    }
+    void RequestForceLastAttempt(const Package& package, const Core::Analytics::AnalyticsEventMeta& meta) override {
+        Door().RequestForceLastAttempt(package, meta);
+    }
+    void AbortDownloadPackage(const Package& package) override { Door().AbortDownloadPackage(package); }
+    bool IsPackageDownloaded(const Package& package, bool withVersionCheck) override {
+        return Door().IsPackageDownloaded(package, withVersionCheck);
+    }
+    bool IsPackageUpdateDownloaded(const Package& package) override { return Door().IsPackageUpdateDownloaded(package); }
+    void RemovePackage(const Package& package) override { Door().RemovePackage(package); }
+    void RemovePackageUpdate(const Package& package) override { Door().RemovePackageUpdate(package); }
+    std::optional<std::vector<std::uint8_t>> GetCvrResourceBytes(std::uint32_t type, std::uint32_t id,
+                                                                 std::string_view name) const override {
+        return Door().GetCvrResourceBytes(type, id, name);
+    }
+
+private:
+    // The framework of the running start.
+    Core::SubControllerPackagesDoor Door() const { return Core::SubControllerPackagesDoor(*(*_holiday)->Framework().Packages); }
+
+    const std::shared_ptr<EventPreparationController>* _holiday;
+    Core::EventPackageDownloadCallbackDelegate _held;
+};
+
+// A download that ends before the second is up opens its outcome when the
+// second is: 300 ms in, 700 ms later; one that ends after it, at once.
+// Offline, the tap shows the no-internet alert with no loading screen.
+TEST_F(HolidayViewsRun, TheLoadingScreenOfATapStaysUpASecondFromTheTap) {
+    HeldResourcesDoor door(holiday);
+    packagesDoor = &door;
+    const auto alerts = [&] {
+        return std::ranges::count_if(recording->Calls, [](const std::string& call) { return call.starts_with("alert"); });
+    };
+    const auto removeResources = [&] {
+        const auto& current = Event().PackagesData().PackagesCurrent();
+        const auto resources = std::ranges::find_if(current, [](const auto& p) {
+            return p.PackageType == static_cast<std::uint32_t>(PackageType::Resources);
+        });
+        ASSERT_NE(resources, current.end());
+        holiday->Framework().Packages->RemovePackage(&*resources);
+    };
+    InstallWith(0);
+    StartWithViews();
+    struct Case {
+        int DownloadMs;
+        int ThenMs; // from the download's end to the outcome
+    };
+    for (const Case c : {Case{300, 700}, Case{1500, 0}}) {
+        SCOPED_TRACE(c.DownloadMs);
+        removeResources();
+        recording->Calls.clear();
+        const Corvane::Core::DateTime tapped = Corvane::Core::CTime::UtcNow();
+        EXPECT_FALSE(screens->OpenEventScreenFromBanner(Event()));
+        ASSERT_EQ(recording->Calls, (std::vector<std::string>{"loading"}));
+        for (int ms = 100; ms <= c.DownloadMs; ms += 100) {
+            Corvane::Core::CTime::SetUtcNow(tapped.AddMilliseconds(ms));
+            host->StepFrames(1, 0.1f);
+        }
+        door.Answer(Core::PackageCallbackReason::NoSpace);
+        for (int ms = 100; ms <= c.ThenMs; ms += 100) {
+            EXPECT_EQ(alerts(), 0) << ms << " ms after the download";
+            host->StepFrames(1, 0.1f);
+        }
+        if (c.ThenMs > 0) {
+            host->StepFrames(1, 0.01f);
+        }
+        EXPECT_EQ(recording->Calls,
+                  (std::vector<std::string>{"loading", "close loading", "alert 1 g_event_banner_active 9001"}))
+            << "the no-space alert once the loading screen is closed";
+    }
+
+    recording->Calls.clear();
+    Corvane::Utils::ApplicationPlatform offline;
+    offline.Reachability = [] { return Corvane::Utils::NetworkReachability::NotReachable; };
+    Corvane::Utils::ApplicationUtils::SetPlatform(offline);
+    EXPECT_FALSE(screens->OpenEventScreenFromBanner(Event()));
+    EXPECT_EQ(recording->Calls, (std::vector<std::string>{"alert 0 g_event_banner_active 9001"}));
 }
 
 // A tap while the Resources package is not on the device: the loading

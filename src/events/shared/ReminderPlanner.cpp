@@ -17,18 +17,22 @@ bool Before(const DateTime& time, int hour, int minute) {
 void ReminderPlanner::Add(const Event& event) {
     for (const Kind& kind : _parameters.Kinds) {
         const auto time = kind.When == Day::Start ? StartTime(event) : DayTime(event, kind);
-        if (!time) {
-            continue;
+        if (time) {
+            AddAt(event, kind, *time, time->Date());
         }
-        const auto held = _days.find(time->Date().Ticks());
-        if (held != _days.end()) {
-            if (kind.Priority >= held->second.Priority) {
-                continue;
-            }
-            _planned[held->second.Slot].reset();
-        }
-        Place(event, kind, *time);
     }
+}
+
+void ReminderPlanner::AddAt(const Event& event, const Kind& kind, DateTime time, DateTime day) {
+    const auto held = _days.find(day.Date().Ticks());
+    if (held != _days.end()) {
+        const bool takes = kind.Priority < held->second.Priority || (kind.TakesSame && kind.Priority == held->second.Priority);
+        if (!takes) {
+            return;
+        }
+        _planned[held->second.Slot].reset();
+    }
+    Place(event, kind, time, day);
 }
 
 std::optional<DateTime> ReminderPlanner::StartTime(const Event& event) const {
@@ -63,7 +67,7 @@ std::optional<DateTime> ReminderPlanner::DayTime(const Event& event, const Kind&
     return time;
 }
 
-void ReminderPlanner::Place(const Event& event, const Kind& kind, DateTime time) {
+void ReminderPlanner::Place(const Event& event, const Kind& kind, DateTime time, DateTime day) {
     EventNotificationData reminder;
     reminder.NotificationId = kind.NotificationId;
     reminder.TimeUnixSec = Core::Records::DateTimeExt::ToUnixTimestamp(time);
@@ -73,7 +77,7 @@ void ReminderPlanner::Place(const Event& event, const Kind& kind, DateTime time)
     }
     reminder.EventType = _parameters.EventType;
     reminder.EventId = event.EventId;
-    _days[time.Date().Ticks()] = Held{_planned.size(), kind.Priority};
+    _days[day.Date().Ticks()] = Held{_planned.size(), kind.Priority};
     _planned.emplace_back(std::move(reminder));
 }
 

@@ -38,6 +38,9 @@ public:
         std::uint8_t Priority = 0; // the lower wins a day
         Day When = Day::AfterStart;
         int Days = 0;
+        // Also takes a day from a reminder of its own priority, so the
+        // last one placed wins.
+        bool TakesSame = false;
     };
     struct Parameters {
         std::uint32_t EventType = 0;
@@ -68,13 +71,16 @@ public:
 
     // Plans the event's reminders against those of the events added before.
     void Add(const Event& event);
+    // Plans one reminder the module timed itself into the slot of `day`
+    // (which may differ from the time's own date), by the same rule.
+    void AddAt(const Event& event, const Kind& kind, Corvane::Core::DateTime time, Corvane::Core::DateTime day);
     // The plan, in the order the reminders were made.
     std::vector<EventNotificationData> Take();
 
 private:
     std::optional<Corvane::Core::DateTime> StartTime(const Event& event) const;
     std::optional<Corvane::Core::DateTime> DayTime(const Event& event, const Kind& kind) const;
-    void Place(const Event& event, const Kind& kind, Corvane::Core::DateTime time);
+    void Place(const Event& event, const Kind& kind, Corvane::Core::DateTime time, Corvane::Core::DateTime day);
 
     const Parameters& _parameters;
     Translate _translate;

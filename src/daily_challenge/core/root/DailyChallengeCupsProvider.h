@@ -8,6 +8,7 @@
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "core/runtime/DateTime.h"
+#include "daily_challenge/core/root/IDailyChallengeCupsProvider.h"
 
 namespace Corvane::Awards {
 class AwardsManager;
@@ -25,12 +26,8 @@ class DailyChallengeResourceManager;
 // and caches them, this finds the month's cup id in the cached content.
 // The current month's pictures are pre-loaded as soon as the awards module
 // and the content allow. The collaborators must outlive it; main thread.
-class DailyChallengeCupsProvider {
+class DailyChallengeCupsProvider final : public IDailyChallengeCupsProvider {
 public:
-    using OnSprite = std::function<void(const std::shared_ptr<Engine::Sprite>&, const Core::DateTime&)>;
-    // True: the cup was known and the awards module failed; false: the month
-    // has no content or no cup.
-    using OnFailed = std::function<void(bool)>;
 
     DailyChallengeCupsProvider(DailyChallengeDataController& data, DailyChallengeResourceManager& resources,
                                Awards::AwardsManager& awards);
@@ -40,11 +37,11 @@ public:
     void TryCacheCupsForCurrentMonth();
     // The full-screen picture of the month starting at `date`.
     void CacheHResCupForMonth(const Core::DateTime& date);
-    void LoadCupSprite(const Core::DateTime& date, OnSprite onSuccess, OnFailed onFailed, Awards::AwardResourceType type);
-    void UnloadSprite(const std::shared_ptr<Engine::Sprite>& sprite);
-    void UpdateAwardsCatalog();
-    // The awards module's result of every catalogue request.
-    Base::Event<bool>& CatalogUpdated() { return _catalogUpdated; }
+    void LoadCupSprite(const Core::DateTime& date, OnSprite onSuccess, OnFailed onFailed,
+                       Awards::AwardResourceType type) override;
+    void UnloadSprite(const std::shared_ptr<Engine::Sprite>& sprite) override;
+    void UpdateAwardsCatalog() override;
+    Base::Event<bool>& CatalogUpdated() override { return _catalogUpdated; }
 
     // What the pre-load waits for (tests read it).
     bool IsWaitingForAwards() const { return !_awardsWait.empty(); }

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarWindow.h"
+#include "daily_challenge/ui/components/DailyChallengePopoverLayoutController.h"
 #include "daily_challenge/ui/components/DailyChallengeShapes.h"
+#include "daily_challenge/ui/cup/DailyChallengeCupImage.h"
+#include "daily_challenge/ui/cup/DailyChallengeCupImageTemplate.h"
 #include "daily_challenge/ui/day/DailyChallengeCalendarDayBehaviour.h"
 #include "daily_challenge/ui/month/DailyChallengeCalendarMonthBehaviour.h"
 #include "daily_challenge/ui/scroll/DailyChallengeScrollList.h"
@@ -150,9 +153,19 @@ GameObject* BuildWindow(Transform* parent) {
 
     GameObject* popover = Node("Popover", playParent->transform(), {0, 1}, {1, 1}, {0, 40}, {0, 48});
     popover->rectTransform()->SetPivot({0.5f, 0});
-    Fill(popover, Themed("toast_background", Palette::Ink));
-    UI::TemplateParts::KeyedLabel(Node("Text", popover->transform(), {0, 0}, {1, 1}), "dc_calendar_loading", 15,
-                                  Themed("toast_title_text", Color::white()));
+    // The card takes the page's own colour on the light theme: its shadow
+    // sets it off.
+    Fill(Node("Shadow", popover->transform(), {0, 0}, {1, 1}, {4, 4}, {0, -2}),
+         Themed("calendar_popover_shadow", Color(0, 0, 0, 0.15f)));
+    Fill(Node("Card", popover->transform(), {0, 0}, {1, 1}), Themed("calendar_popover_background", Palette::Paper));
+    Engine::TextComponent* popoverText =
+        UI::TemplateParts::KeyedLabel(Node("Text", popover->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}),
+                                      "dc_calendar_loading", 15, Themed("calendar_popover_text", Palette::Ink));
+    popoverText->SetEnableAutoSizing(false);
+    popoverText->SetEnableWordWrapping(true);
+    auto* popoverLayout = popover->AddComponent<DailyChallengePopoverLayoutController>();
+    popoverLayout->Content = popover->rectTransform();
+    popoverLayout->Text = popoverText;
     window->_popover = popover->AddComponent<Engine::CanvasGroup>();
     popover->SetActive(false);
 
@@ -160,6 +173,10 @@ GameObject* BuildWindow(Transform* parent) {
                                               {{UiElements::TabBarButtonType::Main, {}, "tab_bar_main"},
                                                {UiElements::TabBarButtonType::DailyChallenge, {}, "tab_bar_daily"},
                                                {UiElements::TabBarButtonType::Me, {}, "tab_bar_me"}});
+
+    // The toast card is made here on its first show, above the pages.
+    GameObject* toasts = Node("Toasts", root->transform(), {0, 0}, {1, 1});
+    window->_contentRoot = toasts->rectTransform();
 
     GameObject* fade = Node("Fade", root->transform(), {0, 0}, {1, 1});
     window->_fadeImage = Fill(fade, Themed("back_calendar_month", Palette::Paper));
@@ -177,9 +194,8 @@ GameObject* BuildMonthPage(Transform* parent) {
     GameObject* cupArea = Node("CupArea", root->transform(), {0.5f, 1}, {0.5f, 1}, {335, 200});
     cupArea->rectTransform()->SetPivot({0.5f, 1});
     page->_cupArea = cupArea->rectTransform();
-    GameObject* cup = Node("Cup", cupArea->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {120, 120});
-    page->_cupImage = Picture(cup, shapes.Disc, Themed("cup_locked", Palette::Muted));
-    Label(Node("Star", cup->transform(), {0, 0}, {1, 1}), 64, Color::white(), TextAlignmentOptions::Center, "\u2605");
+    page->_cupImage =
+        DailyChallengeCupImageTemplate::Build(cupArea->transform(), {120, 120}, Awards::AwardResourceType::Thumbnail);
 
     GameObject* calendar = Node("CalendarArea", root->transform(), {0.5f, 0}, {0.5f, 0}, {335, 400});
     calendar->rectTransform()->SetPivot({0.5f, 0});

@@ -4,6 +4,8 @@
 #include "daily_challenge/core/DailyChallengeTimeManager.h"
 #include "daily_challenge/core/root/DailyChallengeContext.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
+#include "daily_challenge/core/root/DailyChallengeCupsProvider.h"
+#include "daily_challenge/backend/DailyChallengeResourceManager.h"
 #include "daily_challenge/core/root/DailyChallengeSoundController.h"
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarMoves.h"
 #include "daily_challenge/ui/day/DailyChallengeCalendarDayBehaviour.h"
@@ -40,6 +42,7 @@ void DailyChallengeCalendarWindow::DescribeCopy(Engine::CopyDescription<DailyCha
         .Reference(&W::_popover)
         .Reference(&W::_fadeImage)
         .Reference(&W::_tabBar)
+        .Reference(&W::_contentRoot)
         .Field(&W::_pageBuilder);
 }
 
@@ -109,6 +112,8 @@ Engine::RectTransform* DailyChallengeCalendarWindow::GetPlayButtonRect() const {
 
 void DailyChallengeCalendarWindow::ShowLogic(std::function<void()> onComplete) {
     gameObject()->SetActive(true);
+    _isToastOfflineAvailable = true;
+    _isToastErrorAvailable = true;
     if (Engine::Image* fade = _fadeImage.Get()) {
         Engine::Tweens::KillTarget(fade);
         if (_settings.StarCorners) {
@@ -182,6 +187,8 @@ void DailyChallengeCalendarWindow::SetDataToScroll(bool clearScroll) {
     const int index = Moves::OpeningIndex(_root->Calendar()->OpeningMonthIndex(), count);
     _scrollPositionOnDragStarted = PageWidth() * static_cast<float>(index);
     UpdateArrows(index, false);
+    _cupImageRequired.assign(_scrollData.size(), false);
+    _cupImageRequired[static_cast<std::size_t>(index)] = true;
     scroll->ReloadData(count, PageWidth(), Moves::NormalisedPosition(index, count), clearScroll);
     DailyChallengeAnalytics::CalendarMonthShow(_scrollData[static_cast<std::size_t>(index)].MonthDate,
                                                CalendarMoving::show_calendar);
@@ -211,6 +218,19 @@ void DailyChallengeCalendarWindow::BindPage(Engine::GameObject* page, int index)
         if (root && root->SoundController()) root->SoundController()->PlayClick();
     };
     context.FirstDayOfWeek = _root ? static_cast<int>(_root->Calendar()->GetFirstDayOfWeek()) : 0;
+    if (_root && _root->CupsProvider() && _root->ResourceManager()) {
+        context.Cups = _root->CupsProvider();
+        context.ContentUpdated = &_root->ResourceManager()->ContentUpdated();
+        context.HasInternet = [handle = Engine::Handle<DailyChallengeCalendarWindow>(this)] {
+            const DailyChallengeCalendarWindow* window = handle.Get();
+            return !window || window->HasInternet();
+        };
+    }
+    context.CupImageRequired = index < static_cast<int>(_cupImageRequired.size()) &&
+                               _cupImageRequired[static_cast<std::size_t>(index)];
+    context.ToastRequest = [this](const Core::DateTime& date, DailyChallengeToastType type) {
+        OnToastRequest(date, type);
+    };
     month->SetData(_scrollData[static_cast<std::size_t>(index)], std::move(context));
 }
 
@@ -269,6 +289,7 @@ void DailyChallengeCalendarWindow::MoveBy(int step, CalendarMoving by) {
         DailyChallengeAnalytics::CalendarMonthShow(_scrollData[static_cast<std::size_t>(target)].MonthDate, by);
     }
     UpdateArrows(target, true);
+    SetCupImageRequired(target, false);
     scroll->JumpToDataIndex(target, MoveSeconds, [this, target] { JumpCompleted(target); });
 }
 
@@ -277,9 +298,12 @@ void DailyChallengeCalendarWindow::JumpCompleted(int index) {
         _scrollPositionOnDragStarted = scroll->ScrollPosition();
     }
     if (index >= 0 && index < static_cast<int>(_scrollData.size())) {
-        _root->Calendar()->SetCalendarSelectedMonth(_scrollData[static_cast<std::size_t>(index)].MonthDate);
+        const Core::DateTime& month = _scrollData[static_cast<std::size_t>(index)].MonthDate;
+        _root->Calendar()->SetCalendarSelectedMonth(month);
+        if (_root->CupsProvider()) _root->CupsProvider()->CacheHResCupForMonth(month);
     }
     _isJumpActive = false;
+    SetCupImageRequired(index, true);
     if (DailyChallengeCalendarMonthBehaviour* month = GetCurrentMonth()) {
         month->UpdateLayout();
     }
@@ -354,6 +378,8 @@ Engine::Routine DailyChallengeCalendarWindow::AfterSubscribe() {
     if (_settings.AutoClickPlay && IsSubscribed()) {
         _settings.AutoClickPlay = false;
         OnPlayButtonClick();
+    } else {
+        ShowPendingToast();
     }
 }
 
@@ -372,8 +398,10 @@ void DailyChallengeCalendarWindow::OnUnsubscribe() {
 }
 
 void DailyChallengeCalendarWindow::HideLogic(std::function<void()> onComplete) {
+    HideToastAtOnce();
     StopCoroutine(_afterSubscribe);
     _calendarChanged.Reset();
+    UnloadCupSprites();
     HideLoadingAnimation();
     AbstractWindowViewController::HideLogic(std::move(onComplete));
 }

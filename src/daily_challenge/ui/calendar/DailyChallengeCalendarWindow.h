@@ -27,7 +27,8 @@ class RectTransform;
 
 namespace Corvane::UiElements {
 class TabBarController;
-}
+class ToastController;
+} // namespace Corvane::UiElements
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -66,6 +67,8 @@ public:
     Engine::Handle<Engine::CanvasGroup> _popover;
     Engine::Handle<Engine::Image> _fadeImage;
     Engine::Handle<UiElements::TabBarController> _tabBar;
+    // The parent of the toast, made on its first show.
+    Engine::Handle<Engine::RectTransform> _contentRoot;
     // Makes a month page under the list's content.
     std::function<Engine::GameObject*(Engine::Transform*)> _pageBuilder;
 
@@ -76,10 +79,16 @@ public:
     const std::vector<DailyChallengeCalendarMonthData>& ScrollData() const { return _scrollData; }
     DailyChallengeCalendarMonthBehaviour* GetCurrentMonth() const;
     Engine::RectTransform* GetPlayButtonRect() const;
+    // The toast on screen, if any (made on first need).
+    UiElements::ToastController* Toast() const;
+    bool IsToastShown() const { return _isToastShown; }
+    static constexpr float ToastAutoCloseSeconds = 5;
 
     void MoveToNextSlide(CalendarMoving by);
     void MoveToPreviousSlide(CalendarMoving by);
     void OnPlayButtonClick();
+    // A page's cup picture asks for a toast about its month.
+    void OnToastRequest(const Core::DateTime& month, DailyChallengeToastType type);
 
 protected:
     void OnInit() override;
@@ -112,6 +121,14 @@ private:
     std::optional<Core::DateTime> SelectedDate() const;
     float PageWidth() const;
     bool HasInternet() const;
+    // The shown month (the move's target while moving) keeps its cup picture.
+    void SetCupImageRequired(int index, bool exclusive);
+    void UnloadCupSprites();
+    std::optional<Core::DateTime> ShownMonthDate() const;
+    void ShowToast(DailyChallengeToastType type);
+    void CloseToast();
+    void HideToastAtOnce();
+    void ShowPendingToast();
 
     DailyChallengeCalendarWindowSettings _settings;
     std::shared_ptr<DailyChallengeController> _root;
@@ -127,6 +144,16 @@ private:
     bool _isLoadingActive = false;
     Core::DateTime _completedLevelDate = Core::DateTime::MinValue();
     float _buttonPositionY = 0;
+    // Months that keep their cup picture: the shown one and a move's target.
+    std::vector<bool> _cupImageRequired;
+    bool _isToastOfflineAvailable = true;
+    bool _isToastErrorAvailable = true;
+    bool _isToastShown = false;
+    bool _toastHideAnimationInProgress = false;
+    bool _needToShowToastAfterSubscribe = false;
+    Core::DateTime _toastRequestActualMonth;
+    std::optional<Engine::Tween> _hideToastTween;
+    Base::Subscription _toastClose;
     Engine::Coroutine _afterSubscribe;
     Engine::Coroutine _rectRetry;
     Engine::Tween _previousFade;

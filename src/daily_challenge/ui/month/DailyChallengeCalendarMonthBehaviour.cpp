@@ -2,6 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "daily_challenge/ui/cup/DailyChallengeCupImage.h"
 #include "daily_challenge/ui/day/DailyChallengeCalendarDayBehaviour.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
 #include "l10n/api/ILocalizationController.h"
+#include "l10n/themes/ThemeManager.h"
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -41,16 +43,61 @@ void DailyChallengeCalendarMonthBehaviour::SetData(const DailyChallengeCalendarM
                                                    DailyChallengeCalendarPageContext context) {
     _data = month;
     _context = std::move(context);
+    DailyChallengeCupImage* cup = _cupImage.Get();
+    if (cup && _context.Cups && _context.ContentUpdated && !_cupToast.Active()) {
+        cup->Init(*_context.Cups, *_context.ContentUpdated, _context.HasInternet);
+        _cupToast = cup->ToastRequest().Subscribe([this](DailyChallengeToastType type) {
+            if (_data && _context.ToastRequest) _context.ToastRequest(_data->MonthDate, type);
+        });
+        _cupState = cup->CupImageStateChanged().Subscribe([this](bool shown, bool immediate) {
+            _cupImageState = shown;
+            if (_data && _context.CupImageStateChanged) _context.CupImageStateChanged(_data->MonthDate, shown, immediate);
+        });
+    }
     const int completed = UpdateDays();
     UpdateMonthInfo(completed);
     UpdateWeekdays();
     _laidOutHeight = 0;
     UpdateLayout();
+    ApplyCupImageRequired();
 }
 
 void DailyChallengeCalendarMonthBehaviour::WillRecycle() {
-    // The month's cup picture is not asked for yet: the placeholder stays.
+    if (DailyChallengeCupImage* cup = _cupImage.Get()) cup->ClearCupSprite();
+    _cupImageState = false;
     _selectedDay = nullptr;
+}
+
+void DailyChallengeCalendarMonthBehaviour::SetCupImageRequired(bool required) {
+    if (required == _context.CupImageRequired) return;
+    _context.CupImageRequired = required;
+    ApplyCupImageRequired();
+}
+
+void DailyChallengeCalendarMonthBehaviour::ApplyCupImageRequired() {
+    DailyChallengeCupImage* cup = _cupImage.Get();
+    if (!cup || !_data || !_context.Cups) return;
+    _cupImageState = false;
+    if (!_context.CupImageRequired) {
+        cup->ClearCupSprite();
+        return;
+    }
+    cup->LoadCupSprite(_data->MonthDate);
+    cup->SetCupObjectActive(true);
+    UpdateCupColor();
+}
+
+void DailyChallengeCalendarMonthBehaviour::UnloadCupSprite() {
+    if (DailyChallengeCupImage* cup = _cupImage.Get()) cup->Purge();
+    _cupImageState = false;
+}
+
+void DailyChallengeCalendarMonthBehaviour::UpdateCupColor() {
+    DailyChallengeCupImage* cup = _cupImage.Get();
+    if (!cup || !_data) return;
+    const bool received = _data->IsCompletedMonth && _data->IsAwardReceived;
+    const char* key = received ? "cup_unlocked" : "cup_locked";
+    cup->SetColor(Localization::ThemeManager::GetColorStatic(key).value_or(Engine::Color::white()));
 }
 
 int DailyChallengeCalendarMonthBehaviour::UpdateDays() {

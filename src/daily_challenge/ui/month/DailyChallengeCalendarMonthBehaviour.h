@@ -4,8 +4,11 @@
 #include <optional>
 #include <vector>
 
+#include "base/Event.h"
+#include "base/Subscription.h"
 #include "core/runtime/DateTime.h"
 #include "daily_challenge/core/DailyChallengeCalendarMonthData.h"
+#include "daily_challenge/core/DailyChallengeAnalytics.h"
 #include "daily_challenge/ui/month/DailyChallengeMonthLayout.h"
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
@@ -26,6 +29,8 @@ class ILocalizationController;
 namespace Corvane::Tallyrun::DailyChallenge {
 
 class DailyChallengeCalendarDayBehaviour;
+class DailyChallengeCupImage;
+class IDailyChallengeCupsProvider;
 
 // What a page needs from its window for one binding.
 struct DailyChallengeCalendarPageContext {
@@ -43,6 +48,16 @@ struct DailyChallengeCalendarPageContext {
     std::function<void()> PlayClick;
     // 0 Sunday .. 6 Saturday.
     int FirstDayOfWeek = 0;
+    // The cup picture's sources (null: the cup area keeps its placeholder);
+    // they outlive the page.
+    IDailyChallengeCupsProvider* Cups = nullptr;
+    Base::Event<>* ContentUpdated = nullptr;
+    std::function<bool()> HasInternet;
+    // The page shows its month's cup picture.
+    bool CupImageRequired = false;
+    std::function<void(const Core::DateTime& month, DailyChallengeToastType)> ToastRequest;
+    // (month, picture on screen, immediate).
+    std::function<void(const Core::DateTime& month, bool, bool)> CupImageStateChanged;
 };
 
 // One month of the calendar's list: the title and counter, the weekday
@@ -54,7 +69,7 @@ public:
     static void DescribeCopy(Engine::CopyDescription<DailyChallengeCalendarMonthBehaviour>& d);
 
     Engine::Handle<Engine::RectTransform> _cupArea;
-    Engine::Handle<Engine::Image> _cupImage;
+    Engine::Handle<DailyChallengeCupImage> _cupImage;
     Engine::Handle<Engine::RectTransform> _calendarArea;
     Engine::Handle<Engine::RectTransform> _monthInfo;
     Engine::Handle<Engine::TextComponent> _textMonth;
@@ -68,6 +83,11 @@ public:
 
     void SetData(const DailyChallengeCalendarMonthData& month, DailyChallengeCalendarPageContext context);
     void WillRecycle();
+    // Only the shown month keeps its cup picture: a page told false drops it.
+    void SetCupImageRequired(bool required);
+    // Drops the picture and every wait for one.
+    void UnloadCupSprite();
+    bool CupImageState() const { return _cupImageState; }
     // Runs the layout for the page's current height.
     void UpdateLayout();
 
@@ -86,12 +106,17 @@ private:
     void OnDayClick(DailyChallengeCalendarDayBehaviour& day, bool withSound);
     void SelectDay(DailyChallengeCalendarDayBehaviour& day, bool animated);
     std::string Text(const std::string& key) const;
+    void ApplyCupImageRequired();
+    void UpdateCupColor();
 
     std::optional<DailyChallengeCalendarMonthData> _data;
     DailyChallengeCalendarPageContext _context;
     Engine::Handle<DailyChallengeCalendarDayBehaviour> _selectedDay;
     std::optional<DailyChallengeMonthLayout> _layout;
     float _laidOutHeight = 0;
+    bool _cupImageState = false;
+    Base::Subscription _cupToast;
+    Base::Subscription _cupState;
 };
 
 } // namespace Corvane::Tallyrun::DailyChallenge

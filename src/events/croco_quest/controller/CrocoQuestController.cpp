@@ -4,6 +4,7 @@
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/runtime/Runtime.h"
 #include "events/croco_quest/levels/CrocoQuestFeatureAnyLevels.h"
+#include "events/croco_quest/notifications/CrocoQuestFeatureNotifications.h"
 #include "events/framework/common/SubControllerStartConditions.h"
 #include "events/framework/controller/SubControllerClient.h"
 #include "events/framework/controller/SubControllerPackages.h"
@@ -68,6 +69,7 @@ bool CrocoQuestController::OnInitialize() {
     }
     AddFeature<Core::IEventTypeFeatureAnyLevels>(std::make_shared<CrocoQuestFeatureAnyLevels>(
         _processor, [this] { _commonData.SaveCommon(); }, _initializationData.CountedGameModes));
+    AddFeature<Core::IEventTypeFeatureNotifications>(std::make_shared<CrocoQuestFeatureNotifications>(*this));
     if (_initializationData.Deeplink) {
         AddFeature<Core::IEventTypeFeatureDeeplink>(_initializationData.Deeplink);
     }

@@ -118,6 +118,7 @@ public:
     void OnBannerShown() { _states.OnBannerShown(); }
     void OnBannerHide() { _states.OnBannerHide(); }
 
+    CrocoQuestEventPackagesController& PackagesController() { return *_packages; }
     CrocoQuestEventProgressController& Progress() { return _progress; }
     const CrocoQuestEventProgressController& Progress() const { return _progress; }
     CrocoQuestEventNextTryTimer& NextTryTimer() { return _timer; }
@@ -125,6 +126,8 @@ public:
     CrocoQuestEventStateController& States() { return _states; }
     Core::Analytics::CommonEventBannerAnalytics& BannerAnalytics() { return _bannerAnalytics; }
     const std::optional<std::string>& Banner() const { return _banner; }
+    // None until the Resources package is registered.
+    const std::optional<CrocoQuestEventBundleData>& Bundle() const { return _bundle; }
     Base::Event<>& EventStateChanged() { return _eventStateChanged; }
     Base::Event<>& EventTerminated() { return _eventTerminated; }
 

@@ -17,6 +17,8 @@ public:
     // A popup the event waits to show (welcome, reward, loss), when one may.
     virtual bool RequestShowPopup(std::uint32_t eventId) = 0;
     virtual bool OpenEventScreen(std::uint32_t eventId, const std::string& placement) = 0;
+    // The retry's popup.
+    virtual bool OpenPausePopup(std::uint32_t eventId, const std::string& placement) = 0;
     virtual void OpenStartScreen() = 0;
     virtual void CloseFinishPopup(std::uint32_t eventId) = 0;
     virtual void ClosePausePopup(std::uint32_t eventId) = 0;
@@ -35,6 +37,10 @@ public:
     }
     bool OpenEventScreen(std::uint32_t eventId, const std::string&) override {
         Note("event screen", eventId);
+        return false;
+    }
+    bool OpenPausePopup(std::uint32_t eventId, const std::string&) override {
+        Note("pause popup", eventId);
         return false;
     }
     void OpenStartScreen() override { Note("start screen", 0); }

@@ -6,6 +6,8 @@
 #include "events/croco_quest/ui/CrocoQuestBannerTemplate.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenTemplate.h"
 #include "events/croco_quest/ui/CrocoQuestFeatureDeeplink.h"
+#include "events/croco_quest/ui/CrocoQuestPopupTemplates.h"
+#include "events/croco_quest/ui/CrocoQuestRewardPagesTemplate.h"
 #include "events/croco_quest/ui/CrocoQuestSceneSettings.h"
 #include "events/croco_quest/ui/CrocoQuestScreens.h"
 #include "platform/api/IConfigController.h"
@@ -52,6 +54,8 @@ EventModuleInstalled InstallCrocoQuest(::Corvane::Core::ContextBase& context, co
     const auto moduleOf = [weak = std::weak_ptr<CrocoQuestController>(controller)] { return weak.lock().get(); };
     RegisterBanner(moduleOf);
     RegisterEventScreen(moduleOf);
+    RegisterPopups(moduleOf);
+    RegisterRewardPages();
     Corvane::Core::DI::BindService<CrocoQuestController>(context, controller);
     return {controller, {}};
 }

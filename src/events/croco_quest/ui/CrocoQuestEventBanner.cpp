@@ -175,9 +175,7 @@ void CrocoQuestEventBanner::OnClick() {
     }
     ev->Onboarding().BannerClick();
     if (ev->IsEventPaused()) {
-        // The pause popup is not in the game yet.
-        Log::Write(Log::LogType::Log, "croco quest: pause popup of event " + std::to_string(ev->EventId()) +
-                                          " (no popup yet)");
+        controller->Windows().OpenPausePopup(ev->EventId(), "g_event_banner_active");
     } else {
         controller->Windows().OpenEventScreen(ev->EventId(), "g_event_banner_active");
     }

@@ -3,6 +3,7 @@
 #include "engine/Canvas.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "events/framework/ui/popups/CommonPopupSteps.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/timer/TimerFormatter.h"
 #include "ui/windows/IWindowsManager.h"
@@ -23,6 +24,7 @@ void CrocoQuestEventScreenVc::DescribeCopy(Engine::CopyDescription<CrocoQuestEve
 
 void CrocoQuestEventScreenVc::Open(const CrocoQuestEventScreenSettings& settings) {
     _settings = settings;
+    Core::CommonPopupSteps::ApplySorting(_canvas.Get(), settings.IsOverrideSorting, settings.SortingIndex);
     if (Core::CommonUiTimer* timer = _timer.Get()) {
         timer->Initialize(106, settings.EventId, "um_croco_timer_d", "um_croco_timer_h", "um_croco_timer_m",
                           "um_croco_timer_s", std::make_shared<Core::TimerFormatter>(settings.Texts));

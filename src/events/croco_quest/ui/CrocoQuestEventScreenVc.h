@@ -35,6 +35,8 @@ struct CrocoQuestEventScreenSettings {
     std::optional<Corvane::Core::DateTime> Finish;
     Core::SubControllerLocalization* Texts = nullptr;
     std::function<void()> OnPlay;
+    bool IsOverrideSorting = false;
+    int SortingIndex = 0;
 };
 
 // The event's screen until its race picture comes: the title, the countdown

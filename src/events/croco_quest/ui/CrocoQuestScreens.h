@@ -9,9 +9,10 @@ namespace Corvane::Tallyrun::Events::CrocoQuest {
 class CrocoQuestController;
 
 // The module's windows in the game: its events' banners go to the menu's
-// banner area and the event screen opens through the module's UI; the
-// popups are still the logging stand-in's (nothing opens). Bind before the first event launches; the
-// controller outlives it. Main thread.
+// banner area, and the event screen and popups open through the module's
+// UI. A popup an event waits to show is asked of the framework's popup
+// queue. Bind before the first event launches; the controller outlives it.
+// Main thread.
 class CrocoQuestScreens final : public ICrocoWindows {
 public:
     void Bind(CrocoQuestController& controller);
@@ -22,13 +23,14 @@ public:
         _banner.RequestShowBanner(eventId, startDate, bannerView);
     }
     void HideBanner(std::uint32_t eventId) override { _banner.RequestHideBanner(eventId); }
-    bool RequestShowPopup(std::uint32_t eventId) override { return _notYet.RequestShowPopup(eventId); }
+    bool RequestShowPopup(std::uint32_t eventId) override;
     bool OpenEventScreen(std::uint32_t eventId, const std::string& placement) override {
         return _ui.OpenEventScreen(eventId, placement);
     }
-    void OpenStartScreen() override { _notYet.OpenStartScreen(); }
-    void CloseFinishPopup(std::uint32_t eventId) override { _notYet.CloseFinishPopup(eventId); }
-    void ClosePausePopup(std::uint32_t eventId) override { _notYet.ClosePausePopup(eventId); }
+    bool OpenPausePopup(std::uint32_t eventId, const std::string& placement) override;
+    void OpenStartScreen() override;
+    void CloseFinishPopup(std::uint32_t) override { _ui.CloseFinishPopup(); }
+    void ClosePausePopup(std::uint32_t) override { _ui.ClosePausePopup(); }
     void CloseEventScreen(std::uint32_t) override { _ui.CloseEventScreen(); }
     void RemoveWidget(std::uint32_t eventId) override { _notYet.RemoveWidget(eventId); }
 

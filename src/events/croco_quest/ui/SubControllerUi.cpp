@@ -1,15 +1,24 @@
 #include "events/croco_quest/ui/SubControllerUi.h"
 
+#include "base/EnumNames.h"
 #include "base/Format.h"
 #include "core/runtime/CTime.h"
 #include "core/log/Logging.h"
+#include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
 #include "events/croco_quest/controller/CrocoQuestController.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
+#include "events/croco_quest/ui/CrocoQuestEventScreenOpener.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenVc.h"
+#include "events/framework/common/CommonEventSoundsController.h"
+#include "events/framework/api/EventActionSheetData.h"
 #include "events/framework/records/DateTimeExt.h"
+#include "events/framework/ui/themes/CommonEventThemesController.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "ui/windows/IWindowsManager.h"
+
+#include <algorithm>
+#include <tuple>
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
@@ -17,7 +26,82 @@ namespace {
 
 constexpr std::uint32_t EventType = 106;
 
+using Rgba = EventWinScreenData::Rgba;
+
+template <class Data>
+struct ThemeColour {
+    const char* Key;
+    // Names it in the report of missing colours.
+    const char* ShortName;
+    Rgba Data::*Field;
+};
+
+const ThemeColour<EventWinScreenData> WinScreenColours[] = {
+    {"um_ev_croco_winscreen_gradient_top", "gradient_top", &EventWinScreenData::GradientTop},
+    {"um_ev_croco_winscreen_gradient_center", "gradient_center", &EventWinScreenData::GradientCenter},
+    {"um_ev_croco_winscreen_gradient_bottom", "gradient_bottom", &EventWinScreenData::GradientBottom},
+    {"um_ev_croco_winscreen_overlay_top", "overlay_top", &EventWinScreenData::OverlayTop},
+    {"um_ev_croco_winscreen_overlay_bottom", "overlay_bottom", &EventWinScreenData::OverlayBottom},
+    {"um_ev_croco_winscreen_shadow", "shadow", &EventWinScreenData::Shadow},
+    {"um_ev_croco_winscreen_button", "button_fill", &EventWinScreenData::ButtonFill},
+};
+
+const ThemeColour<Core::EventActionSheetData> ActionSheetColours[] = {
+    {"um_ev_croco_action_sheet_text", "text_default", &Core::EventActionSheetData::TextDefault},
+    {"um_ev_croco_action_sheet_text_disabled", "text_disabled", &Core::EventActionSheetData::TextDisabled},
+    {"um_ev_croco_action_sheet_background", "sheet_bg", &Core::EventActionSheetData::SheetBackground},
+    {"um_ev_croco_action_sheet_pressed", "bg_pressed", &Core::EventActionSheetData::BackgroundPressed},
+    {"um_ev_croco_action_sheet_separator", "separator", &Core::EventActionSheetData::Separator},
+};
+
+// Every colour of the table from the event's own theme; the missing ones
+// are reported together ("<what>. has no values for: a,b") and give none.
+template <class Data, std::size_t N>
+std::optional<Data> ReadColours(const CrocoQuestController& controller, const CrocoQuestEvent& ev,
+                                const ThemeColour<Data> (&colours)[N], const char* what,
+                                void (*report)(const ICrocoEventParts&, std::string_view)) {
+    const Core::CommonEventThemesController* themes = controller.Services().Themes;
+    Data data;
+    std::string missing;
+    for (const ThemeColour<Data>& colour : colours) {
+        const auto found = themes ? themes->GetColor(ev.EventId(), colour.Key, false, false) : std::nullopt;
+        if (found) {
+            data.*colour.Field = Rgba{found->r, found->g, found->b, found->a};
+        } else {
+            missing += (missing.empty() ? "" : ",") + std::string(colour.ShortName);
+        }
+    }
+    if (!missing.empty()) {
+        report(ev, std::string(what) + ". has no values for: " + missing);
+        return std::nullopt;
+    }
+    return data;
+}
+
 } // namespace
+
+std::shared_ptr<CrocoQuestEvent> SubControllerUi::ShownEvent(std::uint32_t eventId) const {
+    auto ev = _controller ? _controller->Processor().GetEvent(eventId) : nullptr;
+    return ev && !ev->IsTerminated() && ev->IsCanShowFullUi() ? ev : nullptr;
+}
+
+std::optional<EventWinScreenData> SubControllerUi::GetWinScreenData(std::uint32_t eventId) {
+    const auto ev = ShownEvent(eventId);
+    if (!ev || !ev->UsesSequence()) {
+        return std::nullopt;
+    }
+    return ReadColours(*_controller, *ev, WinScreenColours, "win screen", &CrocoQuestAnalytics::WinScreenDataError);
+}
+
+std::shared_ptr<const Core::EventActionSheetData> SubControllerUi::GetActionSheetData(std::uint32_t eventId) {
+    const auto ev = ShownEvent(eventId);
+    if (!ev || !ev->Bundle() || !ev->Bundle()->UseCustomActionSheet) {
+        return nullptr;
+    }
+    auto data = ReadColours(*_controller, *ev, ActionSheetColours, "action sheet",
+                            &CrocoQuestAnalytics::ActionSheetDataError);
+    return data ? std::make_shared<const Core::EventActionSheetData>(*data) : nullptr;
+}
 
 std::string SubControllerUi::Text(std::uint32_t eventId, const char* key, bool withFix) const {
     Core::SubControllerLocalization* texts = _controller ? _controller->Services().Localization : nullptr;
@@ -50,12 +134,56 @@ bool SubControllerUi::TryOpenEventScreen(CrocoQuestEvent& ev, bool fromWinScreen
         ui->SetCurrent(EventType, ev.EventId());
     }
     _isOpenFromWinScreen = fromWinScreen;
-    if (!ev.IsCanShowFullUi()) {
-        Log::Write(Log::LogType::Log, "croco quest: event " + std::to_string(ev.EventId()) +
-                                          " is not ready for its screen (its packages are still on their way)");
-        return false;
+    return Opener(ev).TryOpen(
+        [this](CrocoQuestEvent& shown, const std::string& where) { return OpenEventScreenInternal(shown, where); },
+        [this](CrocoQuestEvent& shown, std::function<void()> onClosedManually) {
+            Core::SubControllerUi* ui = _controller->Services().Ui;
+            return ui && ui->ShowLoadingScreen(
+                             [click = SoundClick(), onClosedManually = std::move(onClosedManually)] {
+                                 click();
+                                 if (onClosedManually) {
+                                     onClosedManually();
+                                 }
+                             },
+                             shown.AnalyticsMeta());
+        },
+        [this](CrocoQuestEvent& shown, Core::Analytics::EventsAlertPopupType type, std::function<void()> first,
+               std::function<void()> second, const std::string& where, bool useBack) {
+            Core::SubControllerUi* ui = _controller->Services().Ui;
+            const auto [overrideSorting, sortingIndex] = Sorting();
+            const auto clicked = [click = SoundClick()](std::function<void()> button) {
+                return [click, button = std::move(button)] {
+                    click();
+                    if (button) {
+                        button();
+                    }
+                };
+            };
+            return ui && ui->ShowAlertPopup(
+                             type, clicked(std::move(first)), clicked(std::move(second)),
+                             Base::ParseEnum<Core::Analytics::OpenPlacement>(where).value_or(
+                                 Core::Analytics::OpenPlacement::ge_screen),
+                             shown.AnalyticsMeta(), shown.Segment(), {}, overrideSorting, sortingIndex + 1, useBack);
+        },
+        [this] {
+            if (Core::SubControllerUi* ui = _controller->Services().Ui) {
+                ui->OpenStartScreen();
+            }
+        },
+        placement);
+}
+
+CrocoQuestEventScreenOpener& SubControllerUi::Opener(CrocoQuestEvent& ev) {
+    // Openers of events gone for good go, unless one still waits.
+    std::erase_if(_openers, [](const auto& entry) {
+        return entry.second->Opener.Ev().IsTerminated() && !entry.second->Opener.IsWaitOnLoadingScreen();
+    });
+    auto& held = _openers[ev.EventId()];
+    if (!held || &held->Opener.Ev() != &ev) {
+        held = std::make_unique<HeldOpener>(_controller->Processor().GetEvent(ev.EventId()));
+        held->Terminated = ev.EventTerminated().Subscribe([opener = &held->Opener] { opener->OnTerminated(); });
     }
-    return OpenEventScreenInternal(ev, placement);
+    return held->Opener;
 }
 
 bool SubControllerUi::OpenEventScreenInternal(CrocoQuestEvent& ev, const std::string& placement) {
@@ -81,6 +209,7 @@ bool SubControllerUi::OpenEventScreenInternal(CrocoQuestEvent& ev, const std::st
         settings.Finish = finish;
     }
     settings.Texts = _controller->Services().Localization;
+    std::tie(settings.IsOverrideSorting, settings.SortingIndex) = Sorting();
     CrocoQuestController* controller = _controller;
     settings.OnPlay = [controller, eventId] {
         if (const auto found = controller->Processor().GetEvent(eventId)) {

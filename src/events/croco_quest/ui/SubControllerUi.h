@@ -1,25 +1,35 @@
 #pragma once
 
+#include "base/Subscription.h"
+#include "engine/TemplateReference.h"
+#include "events/croco_quest/ui/CrocoQuestEventScreenOpener.h"
+#include "events/framework/contract/EventContractTypes.h"
 #include "events/framework/contract/EventTypeProviders.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
+
+namespace Corvane::VaneUI {
+class IWindowsManager;
+}
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
 class CrocoQuestController;
 class CrocoQuestEvent;
 
-// The module's answers to the framework's UI questions and the way into
-// its event screen, which opens only for an event that may show its full
-// interface, that the screen rules let in and that is not finished by
-// time. Before Bind every answer is empty and nothing opens. The loading
-// screen and alerts of an event still downloading, the popups and the
-// win-screen colours are not there yet. Main thread; the controller
-// outlives it.
+// The module's answers to the framework's UI questions, its popups and the
+// way into its event screen, which opens for an event that the screen rules
+// let in and that is not finished by time: at once when it may show its full
+// interface, else after the loading screen while its packages download, or
+// an alert. Before Bind every answer is empty and nothing opens. Main
+// thread; the controller outlives it.
 class SubControllerUi final : public Core::IEventTypeProviderUi {
 public:
     using Core::IEventTypeProviderUi::OpenEventScreen;
@@ -31,9 +41,19 @@ public:
     // The event's "um_croco_title"; none for an unknown event or one that
     // may not show its full interface.
     std::optional<std::string> GetEventTitle(std::uint32_t eventId) override;
-    std::optional<EventWinScreenData> GetWinScreenData(std::uint32_t) override { return std::nullopt; }
-    std::shared_ptr<const Core::EventActionSheetData> GetActionSheetData(std::uint32_t) override { return nullptr; }
-    bool TryShowPopup(std::function<void()>) override { return false; }
+    // The event's own theme colours (no fallback) of the result screen, for
+    // a sequence event, and of the action sheet, when its bundle asks for a
+    // custom one. Any missing colour is reported once, naming them all, and
+    // gives none, so the game keeps its own look.
+    std::optional<EventWinScreenData> GetWinScreenData(std::uint32_t eventId) override;
+    std::shared_ptr<const Core::EventActionSheetData> GetActionSheetData(std::uint32_t eventId) override;
+    // The start screen's popup, at most one: over the events from the
+    // oldest start, each asked for its welcome popup, then its finish
+    // popup. `onPopupClosed` runs when the one shown closes.
+    bool TryShowPopup(std::function<void()> onPopupClosed) override;
+    // The win screen's popup: the reward popup of the first Complete event
+    // that races any games and has not shown its finish popup.
+    bool TryShowPopupOnWinScreen(std::function<void()> onPopupClosed) override;
     bool OpenEventScreen(std::uint32_t eventId, const std::string& placement) override;
 
     bool TryOpenEventScreen(CrocoQuestEvent& ev, bool fromWinScreen, const std::string& placement);
@@ -41,15 +61,63 @@ public:
         return TryOpenEventScreen(ev, false, "g_event_banner_active");
     }
     void CloseEventScreen();
+
+    // The popups of an event that may show its full interface, over every
+    // other window (the framework's sorting index plus 1). Not animated,
+    // the framework's one-shot flag is cleared for this opening only.
+    // Each answers whether the window opened.
+    bool OpenPausePopup(CrocoQuestEvent& ev, const std::string& placement, std::function<void()> onOpen,
+                        std::function<void()> onClosed, bool animated);
+    bool OpenWelcomePopup(CrocoQuestEvent& ev, const std::string& placement, std::function<void()> onOpen,
+                          std::function<void()> onToEvent, std::function<void()> onContinue,
+                          std::function<void()> onClosed, bool animated);
+    bool OpenFinishPopupLose(CrocoQuestEvent& ev, const std::string& placement, std::function<void()> onOpen,
+                             std::function<void()> onClosed, bool animated);
+    // The player's rewards from the first page, or the given ones from
+    // `startIndex`: the award's page and the rewards' pages. False, with
+    // nothing open, without pages or when the window manager refuses.
+    bool OpenRewardPopup(CrocoQuestEvent& ev, std::function<void()> onOpen, std::function<void()> onClosed,
+                         bool animated);
+    bool OpenRewardPopup(CrocoQuestEvent& ev, const std::vector<Core::EventsReward>& rewards,
+                         std::function<void()> onOpen, std::function<void()> onClosed, bool animated,
+                         int startIndex);
+    void ClosePausePopup();
+    void CloseWelcomePopup();
+    void CloseFinishPopup();
     // Whether this opening was asked for from the win screen.
     bool IsOpenFromWinScreen() const { return _isOpenFromWinScreen; }
 
 private:
     bool OpenEventScreenInternal(CrocoQuestEvent& ev, const std::string& placement);
+    // The welcome popup once per player, from the start screen.
+    bool TryShowWelcomePopup(CrocoQuestEvent& ev, const std::function<void()>& onPopupClosed);
+    bool TryShowFinishPopup(CrocoQuestEvent& ev, const std::function<void()>& onPopupClosed);
+    VaneUI::IWindowsManager* Windows() const;
+    // The framework's (override, index); (false, 0) without its UI.
+    std::pair<bool, int> Sorting() const;
+    // Opens with `open` while the framework's one-shot flag is off when
+    // not animated, and turns it back on whatever the answer.
+    bool WithAnimation(bool animated, const std::function<bool()>& open) const;
+    std::function<void()> SoundClick() const;
+    // The event that may show its full interface and is not terminated.
+    std::shared_ptr<CrocoQuestEvent> ShownEvent(std::uint32_t eventId) const;
     // The event's text, empty when missing.
     std::string Text(std::uint32_t eventId, const char* key, bool withFix) const;
 
+    // The event's screen opener, kept while it may wait for downloads.
+    CrocoQuestEventScreenOpener& Opener(CrocoQuestEvent& ev);
+
     CrocoQuestController* _controller = nullptr;
+    struct HeldOpener {
+        explicit HeldOpener(std::shared_ptr<CrocoQuestEvent> ev) : Opener(std::move(ev)) {}
+        CrocoQuestEventScreenOpener Opener;
+        Base::Subscription Terminated;
+    };
+    std::map<std::uint32_t, std::unique_ptr<HeldOpener>> _openers;
+    // Hold the reward pages' and the lose content's prototypes while the
+    // module lives.
+    Engine::TemplateReference _rewardPages;
+    Engine::TemplateReference _finishContent;
     bool _isOpenFromWinScreen = false;
 };
 

@@ -8,6 +8,7 @@
 #include "events/framework/gallery/EventsPopupSamples.h"
 #include "events/framework/ui/popups/CommonPopupTemplateParts.h"
 #include "events/framework/ui/popups/CommonRewardPopupVc.h"
+#include "events/framework/ui/popups/CommonSliderPageTemplates.h"
 #include "events/framework/ui/popups/CommonSliderPopupTemplates.h"
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "events/framework/ui/widgets/CommonEventsSpinner.h"
@@ -30,21 +31,7 @@ namespace P = CommonPopupTemplateParts;
 // over the description found by `key`.
 template <typename Page>
 Page* MakePage(const EventsPopupsContext& c, const char* key, float art, Color color) {
-    auto* object = Engine::GameObject::Create("SamplePage", c.Templates);
-    auto* page = object->AddComponent<Page>();
-    page->_rt = object->rectTransform();
-    page->_localizationKey = key;
-    page->_additionalHeight = art + 16;
-    RectTransform* picture = Engine::GameObject::Create("Art", object->transform())->rectTransform();
-    picture->SetAnchorMin({0.5f, 1});
-    picture->SetAnchorMax({0.5f, 1});
-    picture->SetPivot({0.5f, 1});
-    picture->SetSizeDelta({art, art});
-    P::Rounded(picture, color);
-    RectTransform* text = P::TopBlock("Description", object->transform(), 40);
-    text->SetAnchoredPosition({0, -(art + 16)});
-    page->_description = P::Text(text, 16, P::TextColor(), Localization::ProjectFontStyle::BodyDefault);
-    return page;
+    return CommonSliderPageTemplates::TextPage<Page>("SamplePage", c.Templates, key, art, color);
 }
 
 // The page texts in the page's language; Arabic lines are reflowed.
@@ -110,16 +97,8 @@ std::shared_ptr<Engine::Sprite> Arc(int size) {
 // An award page: the award's picture (or its spinner, or the no-connection
 // look) above the description.
 CommonRewardSliderPageAward* MakeAwardPage(const EventsPopupsContext& c, const char* key) {
-    auto* page = MakePage<CommonRewardSliderPageAward>(c, key, 120, Color::clear());
+    auto* page = CommonSliderPageTemplates::AwardPage("SamplePage", c.Templates, key, 120);
     page->SetAwards(c.Framework.AwardsHandle());
-    RectTransform* art = static_cast<RectTransform*>(page->transform()->Find("Art"));
-    RectTransform* award = Engine::GameObject::Create("Award", art)->rectTransform();
-    award->SetAnchorMin({0.5f, 0.5f});
-    award->SetAnchorMax({0.5f, 0.5f});
-    page->_awardImage = award->gameObject()->AddComponent<Engine::Image>();
-    auto* spinner = award->gameObject()->AddComponent<CommonEventsSpinner>();
-    spinner->SetEnabled(false);
-    page->_spinner = spinner;
     page->_spinnerSprite = Arc(48);
     page->_noWifiSprite = Disc(64, Color::white());
     return page;
@@ -127,24 +106,7 @@ CommonRewardSliderPageAward* MakeAwardPage(const EventsPopupsContext& c, const c
 
 // A counted page: the reward's picture with its amount on a chip.
 CommonRewardSliderPageCounted* MakeCountedPage(const EventsPopupsContext& c, const char* key) {
-    auto* page = MakePage<CommonRewardSliderPageCounted>(c, key, 120, SampleGreen);
-    RectTransform* art = static_cast<RectTransform*>(page->transform()->Find("Art"));
-    RectTransform* chip = Engine::GameObject::Create("Counter", art)->rectTransform();
-    chip->SetAnchorMin({1, 0});
-    chip->SetAnchorMax({1, 0});
-    chip->SetSizeDelta({38, 26});
-    chip->SetAnchoredPosition({0, 8});
-    P::Rounded(chip, P::Themed("um_ev_core_popup_counter_bg", Color::FromBytes(0xD9, 0xE2, 0xF2)));
-    RectTransform* label = Engine::GameObject::Create("Text", chip)->rectTransform();
-    label->Stretch();
-    CommonTextTextFontPair text =
-        P::Text(label, 15, P::Themed("um_ev_core_popup_counter_text", Color::FromBytes(0x4A, 0x50, 0x60)),
-                Localization::ProjectFontStyle::FootnoteBold);
-    text.Text->SetEnableWordWrapping(false);
-    page->_counterRoot = chip;
-    page->_counterText = text.Text;
-    page->_localizedTextFont = text.Font;
-    return page;
+    return CommonSliderPageTemplates::CountedPage("SamplePage", c.Templates, key, 120, SampleGreen);
 }
 
 void OpenReward(EventsPopupsContext& c) {

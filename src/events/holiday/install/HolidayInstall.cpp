@@ -1,10 +1,12 @@
 #include "events/holiday/install/HolidayInstall.h"
 
 #include "core/di/ServiceBinding.h"
+#include "core/engine/ScreenUtils.h"
 #include "core/log/Logging.h"
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/ui/HolidayScreens.h"
 #include "events/holiday/ui/HolidayTemplates.h"
+#include "events/holiday/ui/widget/PreparationEventFeatureWinScreenWidgets.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IVaneAppController.h"
@@ -50,24 +52,12 @@ EventModuleInstalled InstallHoliday(::Corvane::Core::ContextBase& context, const
     auto controller = std::make_shared<EventPreparationController>(EventPreparationControllerInitializationData{
         *app, *config, *storage, ReadSettings(deps.Assets), counted, counted, true, nullptr, nullptr, nullptr,
         [](EventPreparationController& made) -> std::unique_ptr<IHolidayScreens> {
-            return std::make_unique<HolidayScreens>(made, HolidayScreens::Options{});
+            return std::make_unique<HolidayScreens>(
+                made, HolidayScreens::Options{{}, [] { return Corvane::Utils::ScreenUtils::IsTablet(); }});
         }});
     HolidayTemplates::Register(std::weak_ptr(controller));
     Corvane::Core::DI::BindService<EventPreparationController>(context, controller);
-    // The win screen's card rules: none for event levels; a progress card,
-    // once the event has progress, after the counted game types for the
-    // any-level and score-points kinds; never a promo card.
-    std::vector<VaneUI::Widgets::VaneWidgetSetup> cards;
-    for (const auto& [mode, progress] : {std::pair{0, std::vector<std::int32_t>{}}, std::pair{1, counted},
-                                         std::pair{3, counted}}) {
-        VaneUI::Widgets::VaneWidgetSetup card;
-        card.SetupMode = mode;
-        card.GameModeForProgressWidget = progress;
-        card.GameModeForPromoWidget = std::vector<std::int32_t>{};
-        card.ProviderMode = VaneUI::Widgets::WidgetProviderMode::CheckEventProgress;
-        cards.push_back(std::move(card));
-    }
-    return {controller, std::move(cards)};
+    return {controller, PreparationEventFeatureWinScreenWidgets::GameSetups(counted)};
 }
 
 } // namespace Corvane::Tallyrun::Events::Preparation

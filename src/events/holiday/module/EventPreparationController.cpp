@@ -13,6 +13,7 @@
 #include "events/holiday/module/IHolidayScreens.h"
 #include "events/holiday/module/PreparationProviders.h"
 #include "events/holiday/module/HolidayTexts.h"
+#include "events/holiday/module/HolidayThemes.h"
 #include "events/holiday/module/PreparationEventFeatureNotifications.h"
 #include "events/holiday/module/SubControllerDeepLink.h"
 #include "events/holiday/packages/IHolidayShowRequests.h"
@@ -66,9 +67,9 @@ struct EventPreparationController::Parts {
           Playback(std::move(playback)) {}
 
     PreparationEvent::Deps EventDeps(EventPreparationController& controller, IHolidayEventTrackers& trackers);
-    void RegisterSettings(Core::SubControllerLocalization* texts, std::uint32_t eventId, HolidaySettingsKind kind,
+    void RegisterSettings(const Core::EventInitializationData& core, std::uint32_t eventId, HolidaySettingsKind kind,
                           PackageType part, const nlohmann::json& settings);
-    void UnregisterSettings(Core::SubControllerLocalization* texts, std::uint32_t eventId, HolidaySettingsKind kind,
+    void UnregisterSettings(const Core::EventInitializationData& core, std::uint32_t eventId, HolidaySettingsKind kind,
                             PackageType part);
 
     HolidaySavedData Saved;
@@ -157,6 +158,9 @@ bool EventPreparationController::OnInitialize() {
     AddFeature<Core::IEventTypeFeatureScorePoints>(
         std::make_shared<PreparationEventFeatureScorePoints>(*parts.Processor, _initializationData.GameModesScorePoints));
     AddFeature<Core::IEventTypeFeatureDeeplink>(std::make_shared<SubControllerDeepLink>(*parts.Processor, ProviderUi()));
+    if (auto cards = parts.Screens ? parts.Screens->WinScreenWidgets() : nullptr) {
+        AddFeature<Core::IEventTypeFeatureWinScreenWidgets>(std::move(cards));
+    }
     AddFeature<Core::IEventTypeFeatureNotifications>(std::make_shared<PreparationEventFeatureNotifications>(
         *parts.Processor, [this] { return CoreInitializationData().Localization; }));
     parts.Subscriptions.push_back(_initializationData.AppController.SessionStateChanged().Subscribe(
@@ -186,12 +190,11 @@ PreparationEvent::Deps EventPreparationController::Parts::EventDeps(EventPrepara
         [client] { return client ? static_cast<std::uint32_t>(client->GetSegmentationParameter(TypeId)) : 0U; },
         [client] { return client ? client->GetActiveVariant(TypeId) : 0U; },
         core.Avatars,
-        [this, texts = core.Localization](std::uint32_t id, HolidaySettingsKind kind, PackageType part,
-                                          const nlohmann::json& settings) {
-            RegisterSettings(texts, id, kind, part, settings);
+        [this, &core](std::uint32_t id, HolidaySettingsKind kind, PackageType part, const nlohmann::json& settings) {
+            RegisterSettings(core, id, kind, part, settings);
         },
-        [this, texts = core.Localization](std::uint32_t id, HolidaySettingsKind kind, PackageType part) {
-            UnregisterSettings(texts, id, kind, part);
+        [this, &core](std::uint32_t id, HolidaySettingsKind kind, PackageType part) {
+            UnregisterSettings(core, id, kind, part);
         }};
 }
 
@@ -256,17 +259,20 @@ bool EventPreparationController::RequestLevel(std::uint32_t eventId, std::option
     return true;
 }
 
-void EventPreparationController::Parts::RegisterSettings(Core::SubControllerLocalization* texts, std::uint32_t eventId,
+void EventPreparationController::Parts::RegisterSettings(const Core::EventInitializationData& core, std::uint32_t eventId,
                                                          HolidaySettingsKind kind, PackageType part,
                                                          const nlohmann::json& settings) {
     if (kind == HolidaySettingsKind::Localization) {
-        if (texts) {
-            HolidayTexts::Register(*texts, eventId, part, settings);
+        if (core.Localization) {
+            HolidayTexts::Register(*core.Localization, eventId, part, settings);
         }
         return;
     }
-    if (kind != HolidaySettingsKind::Sound) {
-        // The game has no registry of an event's themes yet.
+    if (kind == HolidaySettingsKind::Themes) {
+        // Each package's themes are a part of the event's, looked up by part.
+        if (core.Themes) {
+            HolidayThemes::Register(*core.Themes, eventId, part, settings);
+        }
         return;
     }
     const SoundKey key{eventId, static_cast<std::uint32_t>(part)};
@@ -279,15 +285,18 @@ void EventPreparationController::Parts::RegisterSettings(Core::SubControllerLoca
     SoundIds[key] = std::move(ids);
 }
 
-void EventPreparationController::Parts::UnregisterSettings(Core::SubControllerLocalization* texts, std::uint32_t eventId,
+void EventPreparationController::Parts::UnregisterSettings(const Core::EventInitializationData& core, std::uint32_t eventId,
                                                            HolidaySettingsKind kind, PackageType part) {
     if (kind == HolidaySettingsKind::Localization) {
-        if (texts) {
-            HolidayTexts::Unregister(*texts, eventId, part);
+        if (core.Localization) {
+            HolidayTexts::Unregister(*core.Localization, eventId, part);
         }
         return;
     }
-    if (kind != HolidaySettingsKind::Sound) {
+    if (kind == HolidaySettingsKind::Themes) {
+        if (core.Themes) {
+            HolidayThemes::Unregister(*core.Themes, eventId, part);
+        }
         return;
     }
     const SoundKey key{eventId, static_cast<std::uint32_t>(part)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/framework/contract/EventTypeFeatures.h"
 #include "events/framework/contract/EventTypeProviders.h"
 #include "events/holiday/event/IHolidayWindows.h"
 #include "events/holiday/packages/IHolidayShowRequests.h"
@@ -19,6 +20,8 @@ public:
     virtual std::vector<std::shared_ptr<const Core::BannerRequestMeta>> GetVisibleBanners() = 0;
     // A banner's tap on `event`: its screen, or the alert that says why not.
     virtual bool OpenEventScreenFromBanner(PreparationEvent& event) = 0;
+    // The events' win-screen cards; null: none.
+    virtual std::shared_ptr<Core::IEventTypeFeatureWinScreenWidgets> WinScreenWidgets() { return nullptr; }
 };
 
 } // namespace Corvane::Tallyrun::Events::Preparation

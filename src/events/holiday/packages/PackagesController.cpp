@@ -3,6 +3,7 @@
 #include "events/holiday/EventDataController.h"
 #include "events/holiday/EventPackagesDataController.h"
 #include "events/holiday/EventPreparationAnalytics.h"
+#include "events/holiday/FieldSettingsJson.h"
 #include "events/holiday/packages/PackageObjectsJson.h"
 #include "events/holiday/packages/PackagesValidator.h"
 
@@ -354,6 +355,27 @@ std::optional<EventPreparationData> PackagesController::GetResourcesData() {
     record.SetNeedCustomActionSheet(data->NeedCustomActionSheet);
     record.Save();
     return data;
+}
+
+std::optional<EventPreparationFieldSettings> PackagesController::GetFieldSettings(const std::string& name) {
+    return GetObjectWithValidation<EventPreparationFieldSettings>(PackageType::Resources, name,
+                                                                  FieldSettingsJson::ReadFieldSettings);
+}
+
+std::optional<EventPreparationFieldTabletSettings> PackagesController::GetFieldTabletSettings() {
+    return GetObjectWithValidation<EventPreparationFieldTabletSettings>(
+        PackageType::Resources, "EventPreparationFieldTabletSettings", FieldSettingsJson::ReadTabletSettings);
+}
+
+std::optional<EventPreparationSpritesGroupsSettings> PackagesController::GetSpritesGroupsSettings() {
+    return GetObjectWithValidation<EventPreparationSpritesGroupsSettings>(
+        PackageType::Resources, "EventPreparationItemsSpritesGroupsSettings",
+        FieldSettingsJson::ReadSpritesGroupsSettings);
+}
+
+std::optional<EventPreparationSpritesSettings> PackagesController::GetSpritesSettings(const std::string& group) {
+    return GetObjectWithValidation<EventPreparationSpritesSettings>(PackageType::Resources, group,
+                                                                    FieldSettingsJson::ReadSpritesSettings);
 }
 
 bool PackagesController::TryAddSettings(HolidaySettingsKind kind, PackageType source, const char* name) {

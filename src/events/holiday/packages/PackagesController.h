@@ -2,6 +2,8 @@
 
 #include "base/Event.h"
 #include "events/framework/packages/PackagesDownloader.h"
+#include "events/holiday/EventPreparationFieldSettings.h"
+#include "events/holiday/EventPreparationSpritesSettings.h"
 #include "events/holiday/balance/BalanceController.h"
 #include "events/holiday/packages/EventPreparationBannerData.h"
 #include "events/holiday/packages/EventPreparationData.h"
@@ -60,6 +62,13 @@ public:
     // are then added to the event with the Banner as their source. None
     // otherwise (each missing part reported, the package removed).
     std::optional<std::string> GetBanner(bool isTablet);
+
+    // The event screen's objects of the Resources package, checked: none
+    // when missing or invalid (reported, the package removed).
+    std::optional<EventPreparationFieldSettings> GetFieldSettings(const std::string& name);
+    std::optional<EventPreparationFieldTabletSettings> GetFieldTabletSettings();
+    std::optional<EventPreparationSpritesGroupsSettings> GetSpritesGroupsSettings();
+    std::optional<EventPreparationSpritesSettings> GetSpritesSettings(const std::string& group);
 
     bool TryAddLocalizationSettings(PackageType source);
     bool TryAddThemesSettings(PackageType source);

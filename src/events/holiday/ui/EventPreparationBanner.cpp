@@ -20,6 +20,7 @@ void EventPreparationBanner::DescribeCopy(Engine::CopyDescription<EventPreparati
         .Reference(&EventPreparationBanner::_button)
         .Reference(&EventPreparationBanner::_title)
         .Reference(&EventPreparationBanner::_play)
+        .Reference(&EventPreparationBanner::_themedColors)
         .Field(&EventPreparationBanner::_module);
 }
 
@@ -43,6 +44,9 @@ void EventPreparationBanner::Configure(IEventBannerHolder& holder, std::uint32_t
         if (Core::CommonEventsLocalizedTextText* field = text.Get()) {
             field->Initialize(texts, PreparationEvent::EventTypeId, eventId);
         }
+    }
+    if (Core::CommonEventsThemedColorList* looks = _themedColors.Get()) {
+        looks->Initialize(PreparationEvent::EventTypeId, eventId);
     }
 }
 

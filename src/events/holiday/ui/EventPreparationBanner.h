@@ -2,6 +2,7 @@
 
 #include "base/Subscription.h"
 #include "engine/CopyDescription.h"
+#include "events/framework/ui/widgets/CommonEventsThemedLists.h"
 #include "events/framework/ui/banners/EventBannerBase.h"
 
 #include <cstdint>
@@ -45,6 +46,8 @@ public:
     Engine::Handle<Engine::Button> _button;
     Engine::Handle<Core::CommonEventsLocalizedTextText> _title;
     Engine::Handle<Core::CommonEventsLocalizedTextText> _play;
+    // The card's colours from the event's themes (its Banner package's).
+    Engine::Handle<Core::CommonEventsThemedColorList> _themedColors;
     Module _module;
 
     std::string BannerType() const override { return _bannerType; }

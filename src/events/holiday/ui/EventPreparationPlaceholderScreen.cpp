@@ -15,7 +15,8 @@ void EventPreparationPlaceholderScreen::DescribeCopy(Engine::CopyDescription<Eve
         .Reference(&EventPreparationPlaceholderScreen::_playText)
         .Reference(&EventPreparationPlaceholderScreen::_timer)
         .Reference(&EventPreparationPlaceholderScreen::_playButton)
-        .Reference(&EventPreparationPlaceholderScreen::_backButton);
+        .Reference(&EventPreparationPlaceholderScreen::_backButton)
+        .Reference(&EventPreparationPlaceholderScreen::_themedColors);
 }
 
 void EventPreparationPlaceholderScreen::Open(const EventPreparationPlaceholderSettings& settings) {
@@ -24,6 +25,9 @@ void EventPreparationPlaceholderScreen::Open(const EventPreparationPlaceholderSe
         timer->Initialize(PreparationEvent::EventTypeId, settings.EventId, "um_holiday_timer_d", "um_holiday_timer_h",
                           "um_holiday_timer_m", "um_holiday_timer_s",
                           std::make_shared<Core::TimerFormatter>(settings.Texts));
+    }
+    if (Core::CommonEventsThemedColorList* looks = _themedColors.Get()) {
+        looks->Initialize(PreparationEvent::EventTypeId, settings.EventId);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "base/Subscription.h"
 #include "core/runtime/DateTime.h"
 #include "engine/CopyDescription.h"
+#include "events/framework/ui/widgets/CommonEventsThemedLists.h"
 #include "ui/windows/AbstractWindowViewController.h"
 #include "ui/windows/IWindowController.h"
 
@@ -54,6 +55,8 @@ public:
     Engine::Handle<Core::CommonUiTimer> _timer;
     Engine::Handle<Engine::Button> _playButton;
     Engine::Handle<Engine::Button> _backButton;
+    // The screen's colours from the event's themes (its Resources package's).
+    Engine::Handle<Core::CommonEventsThemedColorList> _themedColors;
 
     std::string ScreenId() const override { return "g_event_screen"; }
     void Open(const EventPreparationPlaceholderSettings& settings) override;

@@ -8,8 +8,9 @@
 namespace Corvane::Tallyrun::Events::Preparation {
 
 HolidayScreens::HolidayScreens(EventPreparationController& controller, Options options)
-    : _controller(&controller), _ui(controller, std::move(options.Windows)),
-      _banner(controller, std::move(options.IsTablet)) {}
+    : _controller(&controller), _ui(controller, std::move(options.Windows), options.IsTablet),
+      _banner(controller, std::move(options.IsTablet)),
+      _cards(std::make_shared<PreparationEventFeatureWinScreenWidgets>(controller, _ui)) {}
 
 void HolidayScreens::ShowBanner(std::uint32_t eventId) {
     SubControllerProcessor* processor = _controller->Processor();

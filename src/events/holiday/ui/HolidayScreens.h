@@ -3,6 +3,7 @@
 #include "events/holiday/module/IHolidayScreens.h"
 #include "events/holiday/ui/SubControllerBanner.h"
 #include "events/holiday/ui/SubControllerUi.h"
+#include "events/holiday/ui/widget/PreparationEventFeatureWinScreenWidgets.h"
 
 #include <functional>
 
@@ -35,6 +36,7 @@ public:
     }
 
     bool OpenEventScreenFromBanner(PreparationEvent& event) override { return _ui.OpenEventScreenFromBanner(event); }
+    std::shared_ptr<Core::IEventTypeFeatureWinScreenWidgets> WinScreenWidgets() override { return _cards; }
 
     // IHolidayShowRequests
     void ShowBanner(std::uint32_t eventId) override;
@@ -65,6 +67,7 @@ private:
     EventPreparationController* _controller;
     SubControllerUi _ui;
     SubControllerBanner _banner;
+    std::shared_ptr<PreparationEventFeatureWinScreenWidgets> _cards;
 };
 
 } // namespace Corvane::Tallyrun::Events::Preparation

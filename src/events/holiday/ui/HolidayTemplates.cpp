@@ -11,10 +11,17 @@
 #include "engine/ui/Button.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
+#include "events/framework/ui/widgets/CommonEventsThemedLists.h"
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/module/IHolidayScreens.h"
 #include "events/holiday/processor/SubControllerProcessor.h"
+#include "events/framework/ui/popups/CommonPopupContentBase.h"
 #include "events/holiday/ui/EventPreparationPlaceholderScreen.h"
+#include "events/holiday/ui/HolidayScreens.h"
+#include "events/holiday/ui/popups/EventPreparationAwardsPopupContent.h"
+#include "events/holiday/ui/popups/EventPreparationFinishPopupContent.h"
+#include "events/holiday/ui/popups/EventPreparationPromoContent.h"
+#include "ui/elements/UIGradient.h"
 #include "ui/helpers/TemplateParts.h"
 #include "ui/windows/UiSceneSettings.h"
 
@@ -50,6 +57,12 @@ Engine::Handle<Core::CommonEventsLocalizedTextText> EventText(GameObject* object
     return text;
 }
 
+// A graphic coloured by the event's theme key; the template's colour stays
+// while the key is missing.
+std::shared_ptr<Localization::ThemedColorData> Themed(Engine::Graphic* graphic, const char* key) {
+    return std::make_shared<Localization::ThemedColorData>(Localization::ThemedColorData{graphic, true, key});
+}
+
 Engine::Handle<Core::CommonUiTimer> Countdown(GameObject* object, float size, Color color,
                                               TextAlignmentOptions alignment) {
     Engine::TextComponent* text = Label(Node("Text", object->transform(), {0, 0}, {1, 1}), size, color, alignment);
@@ -68,7 +81,9 @@ GameObject* BuildBanner(const EventPreparationBanner::Module& module, Transform*
     auto* banner = root->AddComponent<EventPreparationBanner>();
     banner->_bannerType = "holiday_banner";
     banner->_module = module;
-    Fill(root, Night, true);
+    auto* looks = root->AddComponent<Core::CommonEventsThemedColorList>();
+    banner->_themedColors = looks;
+    looks->Add(Themed(Fill(root, Night, true), "um_event_preparation_banner_background"));
     auto* button = root->AddComponent<Engine::Button>();
     button->SetTransition(Engine::Selectable::Transition::ColorTint);
     banner->_button = button;
@@ -80,7 +95,7 @@ GameObject* BuildBanner(const EventPreparationBanner::Module& module, Transform*
     timer->rectTransform()->SetAnchoredPosition({8, 8});
     banner->_timer = Countdown(timer, s.Timer, Lights, TextAlignmentOptions::Left);
     GameObject* play = Node("Play", root->transform(), {0.64f, 0.25f}, {0.96f, 0.75f});
-    Fill(play, Lights);
+    looks->Add(Themed(Fill(play, Lights), "um_event_preparation_banner_button"));
     banner->_play = EventText(Node("Label", play->transform(), {0, 0}, {1, 1}), "um_holiday_play_now", s.Play, Night,
                               TextAlignmentOptions::Center);
     return root;
@@ -94,7 +109,10 @@ GameObject* BuildScreen(Transform* parent) {
     root->AddComponent<Engine::Canvas>();
     root->AddComponent<Engine::GraphicRaycaster>();
     auto* screen = root->AddComponent<EventPreparationPlaceholderScreen>();
-    Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Night, true);
+    auto* looks = root->AddComponent<Core::CommonEventsThemedColorList>();
+    screen->_themedColors = looks;
+    looks->Add(Themed(Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Night, true),
+                      "um_event_preparation_screen_background"));
 
     GameObject* title = Node("Title", root->transform(), {0, 1}, {1, 1}, {-120, 48}, {0, -90});
     screen->_title = ShrinksToFit(Label(title, 28, Snow, TextAlignmentOptions::Center), 28);
@@ -102,7 +120,7 @@ GameObject* BuildScreen(Transform* parent) {
     screen->_timer = Countdown(timer, 18, Lights, TextAlignmentOptions::Center);
 
     GameObject* play = Node("PlayButton", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {220, 64});
-    Fill(play, Lights, true);
+    looks->Add(Themed(Fill(play, Lights, true), "um_event_preparation_screen_button"));
     auto* playButton = play->AddComponent<Engine::Button>();
     playButton->SetTransition(Engine::Selectable::Transition::ColorTint);
     screen->_playButton = playButton;
@@ -117,7 +135,63 @@ GameObject* BuildScreen(Transform* parent) {
     return root;
 }
 
+// The default promo's middle: a framed picture under a gradient, both
+// coloured from the event's themes.
+GameObject* BuildPromoContent(std::function<Core::SubControllerThemes*()> themes, Transform* parent) {
+    GameObject* root = GameObject::Create("EventPreparationPromoContent", parent);
+    root->rectTransform()->Stretch();
+    auto* content = root->AddComponent<EventPreparationPromoContent>();
+    content->_rt = root->rectTransform();
+    content->_themes = std::move(themes);
+    content->_colorKeyTop = "um_event_preparation_promopopup_top";
+    content->_colorKeyBottom = "um_event_preparation_promopopup_bottom";
+    content->_colorKeyFrame = "um_event_preparation_promopopup_frame";
+    GameObject* frame = Node("Frame", root->transform(), {0.1f, 0.05f}, {0.9f, 0.95f});
+    content->_frame = Fill(frame, Lights);
+    GameObject* picture = Node("Picture", frame->transform(), {0, 0}, {1, 1}, {-8, -8});
+    Fill(picture, Color::white());
+    auto* gradient = picture->AddComponent<UiElements::UIGradient>();
+    gradient->SetColors(Night, Night);
+    content->_gradient = gradient;
+    return root;
+}
+
+// The finish-win popup's middle: the award's picture, its loading look and
+// its no-internet look.
+GameObject* BuildFinishContentWin(std::function<const Core::SubControllerAwards*()> awards,
+                                  std::function<std::uint32_t()> awardId, Transform* parent) {
+    GameObject* root = GameObject::Create("EventPreparationFinishContent", parent);
+    root->rectTransform()->Stretch();
+    auto* content = root->AddComponent<EventPreparationFinishPopupContent>();
+    content->_rt = root->rectTransform();
+    GameObject* award = Node("Award", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {140, 140});
+    award->SetActive(false);
+    auto* picture = award->AddComponent<EventPreparationAwardsPopupContent>();
+    picture->_awards = std::move(awards);
+    picture->_awardId = std::move(awardId);
+    GameObject* loading = Node("Loading", award->transform(), {0, 0}, {1, 1});
+    Label(loading, 18, Snow, TextAlignmentOptions::Center, "\u2026");
+    picture->_loading = loading;
+    GameObject* offline = Node("NoInternet", award->transform(), {0, 0}, {1, 1});
+    Label(offline, 28, Snow, TextAlignmentOptions::Center, "!");
+    picture->_noInternet = offline;
+    picture->_image = Fill(Node("Image", award->transform(), {0, 0}, {1, 1}), Color::white());
+    award->SetActive(true);
+    return root;
+}
+
 } // namespace
+
+template <typename T>
+const T* ContentPrototype(const char* view) {
+    if (!Engine::TemplateRegistry::Find(view)) {
+        return nullptr;
+    }
+    GameObject* prototype = Engine::TemplateReference::ByName(view).Prototype(Engine::TemplateTarget{});
+    return prototype ? prototype->GetComponent<T>() : nullptr;
+}
+template const Core::CommonPromoPopupContent* ContentPrototype<Core::CommonPromoPopupContent>(const char*);
+template const Core::CommonFinishPopupContent* ContentPrototype<Core::CommonFinishPopupContent>(const char*);
 
 void Register(const EventPreparationBanner::Module& module) {
     using Engine::DeviceKind;
@@ -152,6 +226,24 @@ void Register(std::weak_ptr<EventPreparationController> controller) {
         }
     };
     Register(module);
+    const auto themes = [controller]() -> Core::SubControllerThemes* {
+        const auto held = controller.lock();
+        return held ? held->Framework().Themes : nullptr;
+    };
+    Engine::TemplateRegistry::Register<EventPreparationPromoContent>(
+        PromoContent, [themes](Transform* parent) { return BuildPromoContent(themes, parent); });
+    const auto awards = [controller]() -> const Core::SubControllerAwards* {
+        const auto held = controller.lock();
+        return held ? held->Framework().Awards : nullptr;
+    };
+    // The finish-win popup names its award just before it opens.
+    const auto awardId = [controller]() -> std::uint32_t {
+        const auto held = controller.lock();
+        auto* screens = held ? dynamic_cast<HolidayScreens*>(held->Screens()) : nullptr;
+        return screens ? screens->Ui().FirstAwardId() : 0;
+    };
+    Engine::TemplateRegistry::Register<EventPreparationFinishPopupContent>(
+        FinishContentWin, [awards, awardId](Transform* parent) { return BuildFinishContentWin(awards, awardId, parent); });
 }
 
 Core::EventBannerBase* BannerPrototype(const std::string& view) {

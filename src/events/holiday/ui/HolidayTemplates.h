@@ -19,6 +19,9 @@ namespace Corvane::Tallyrun::Events::Preparation::HolidayTemplates {
 
 inline constexpr const char* BannerPhone = "EventPreparation/BannerPhone";
 inline constexpr const char* BannerTablet = "EventPreparation/BannerTablet";
+// The popups' middles: the default promo's and the finish-win popup's.
+inline constexpr const char* PromoContent = "EventPreparation/PromoContent";
+inline constexpr const char* FinishContentWin = "EventPreparation/FinishContentWin";
 
 // Registers every view (again replaces them); the banners reach their
 // events through `module`.
@@ -29,6 +32,10 @@ void Register(std::weak_ptr<EventPreparationController> controller);
 // The banner a registered template's prototype carries; null when the
 // template is unknown or makes no banner.
 Core::EventBannerBase* BannerPrototype(const std::string& view);
+// The content component a registered template's prototype carries; null
+// when the template is unknown or has none.
+template <typename T>
+const T* ContentPrototype(const char* view);
 // The windows the holiday opens over the game's managers: its screen; null
 // before Register.
 std::shared_ptr<VaneUI::UiSceneSettings> ScreenSceneSettings();

@@ -1,6 +1,8 @@
 #include "events/holiday/ui/SubControllerUi.h"
 
 #include "core/log/Logging.h"
+#include "engine/GameObject.h"
+#include "engine/TemplateReference.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/popups/CommonFinishPopupSettings.h"
@@ -17,7 +19,11 @@
 #include "events/holiday/event/PreparationEvent.h"
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/processor/SubControllerProcessor.h"
+#include "events/holiday/ui/EventPreparationPlaceholderScreen.h"
+#include "events/holiday/ui/HolidayTemplates.h"
 #include "ui/windows/IWindowsManager.h"
+#include "ui/windows/widgets/AbstractWidgetController.h"
+#include "ui/windows/widgets/VaneAbstractWidgetContent.h"
 
 #include <algorithm>
 #include <vector>
@@ -41,8 +47,8 @@ std::vector<PreparationEvent*> Snapshot(const SubControllerProcessor& processor)
 } // namespace
 
 SubControllerUi::SubControllerUi(EventPreparationController& controller,
-                                 std::function<VaneUI::IWindowsManager*()> windows)
-    : _controller(&controller), _windows(std::move(windows)) {}
+                                 std::function<VaneUI::IWindowsManager*()> windows, std::function<bool()> isTablet)
+    : _controller(&controller), _windows(std::move(windows)), _isTablet(std::move(isTablet)) {}
 
 VaneUI::IWindowsManager* SubControllerUi::Windows() const {
     if (_windows) {
@@ -52,11 +58,12 @@ VaneUI::IWindowsManager* SubControllerUi::Windows() const {
     return ui ? ui->GetWindowsManager() : nullptr;
 }
 
-bool SubControllerUi::IsFinishOrTutorialOnTop() const {
+bool SubControllerUi::IsFinishOrTutorialOnTop(bool orEventScreen) const {
     VaneUI::IWindowsManager* windows = Windows();
     const VaneUI::WindowControllerPtr top = windows ? windows->GetTop() : nullptr;
     return top && (std::dynamic_pointer_cast<Core::CommonFinishPopupVc>(top) ||
-                   std::dynamic_pointer_cast<Core::CommonTutorialPopupVc>(top));
+                   std::dynamic_pointer_cast<Core::CommonTutorialPopupVc>(top) ||
+                   (orEventScreen && std::dynamic_pointer_cast<EventPreparationPlaceholderScreen>(top)));
 }
 
 std::string SubControllerUi::Text(const PreparationEvent& event, const std::string& key) const {
@@ -77,9 +84,27 @@ std::optional<std::string> SubControllerUi::GetEventTitle(std::uint32_t eventId)
     return Text(*event, "um_holiday_title");
 }
 
+SubControllerUi::WidgetTemplates SubControllerUi::GetWidgetTemplates(PreparationEvent& event) {
+    const auto& packages = event.Config().Packages;
+    const bool hasResources = std::ranges::any_of(packages, [](const auto& package) {
+        return package.PackageType == static_cast<std::uint32_t>(PackageType::Resources);
+    });
+    const auto data = hasResources ? event.Packages().GetResourcesData() : std::nullopt;
+    if (!data) {
+        return {};
+    }
+    const auto prototype = [](const std::string& name) {
+        return Engine::TemplateReference::ByName(name).Prototype(Engine::TemplateTarget{});
+    };
+    Engine::GameObject* card = prototype(data->WinScreenWidgetBasePath);
+    Engine::GameObject* content = prototype(data->WinScreenWidgetContentPath);
+    return {card ? card->GetComponent<VaneUI::Widgets::AbstractWidgetController>() : nullptr,
+            content ? content->GetComponent<VaneUI::Widgets::VaneAbstractWidgetContent>() : nullptr};
+}
+
 bool SubControllerUi::TryShowPopup(std::function<void()> onPopupClosed) {
     SubControllerProcessor* processor = _controller->Processor();
-    if (!processor || IsFinishOrTutorialOnTop()) {
+    if (!processor || IsFinishOrTutorialOnTop(true)) {
         return false;
     }
     for (PreparationEvent* event : Snapshot(*processor)) {
@@ -137,6 +162,7 @@ bool SubControllerUi::OpenPromoPopup(PreparationEvent& event, std::string_view p
     bool opened = false;
     if (!gradient) {
         Core::CommonPromoPopupSettings s;
+        s.PopupContentTemplate = HolidayTemplates::ContentPrototype<Core::CommonPromoPopupContent>(HolidayTemplates::PromoContent);
         s.ScreenId = PromoScreenId;
         s.EventType = PreparationEvent::EventTypeId;
         s.LocalizedTitle = Text(event, "um_holiday_title");
@@ -248,7 +274,8 @@ bool SubControllerUi::OpenFinishLosePopup(PreparationEvent& event, std::function
 
 bool SubControllerUi::OpenFinish(PreparationEvent& event, bool isWin, std::function<void()> onClosed) {
     VaneUI::IWindowsManager* windows = Windows();
-    if (!windows || !event.Packages().GetResourcesData() || IsFinishOrTutorialOnTop()) {
+    // Over the event's screen only the win popup opens.
+    if (!windows || !event.Packages().GetResourcesData() || IsFinishOrTutorialOnTop(!isWin)) {
         return false;
     }
     PackagesController& packages = event.Packages();
@@ -262,6 +289,10 @@ bool SubControllerUi::OpenFinish(PreparationEvent& event, bool isWin, std::funct
         _firstAwardId = lowest == awards.end() ? 0 : lowest->AwardId;
     }
     Core::CommonFinishPopupSettings s;
+    if (isWin && _firstAwardId != 0) {
+        s.PopupContentTemplate =
+            HolidayTemplates::ContentPrototype<Core::CommonFinishPopupContent>(HolidayTemplates::FinishContentWin);
+    }
     s.LocalizedTitle = Text(event, isWin ? "um_holiday_finish_title" : "um_holiday_title");
     s.LocalizedText = Text(event, isWin ? "um_holiday_finish_text" : "um_holiday_completed_time_is_up");
     s.LocalizedButton = Text(event, "um_holiday_ok");

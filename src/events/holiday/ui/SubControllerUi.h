@@ -8,6 +8,8 @@
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/packages/PackagesDownloader.h"
 #include "events/framework/contract/EventTypeProviders.h"
+#include "events/holiday/EventPreparationFieldSettings.h"
+#include "events/holiday/EventPreparationSpritesSettings.h"
 #include "ui/elements/gradients/VaneGradientPoint.h"
 
 #include <cstdint>
@@ -20,6 +22,10 @@
 namespace Corvane::VaneUI {
 class IWindowsManager;
 }
+namespace Corvane::VaneUI::Widgets {
+class AbstractWidgetController;
+class VaneAbstractWidgetContent;
+} // namespace Corvane::VaneUI::Widgets
 namespace Corvane::Tallyrun::Events::Core {
 class CommonAvatarBadge;
 }
@@ -41,16 +47,18 @@ public:
     static constexpr const char* BannerPlacement = "banner";
 
     // `controller` outlives this. `windows` gives the manager to open on;
-    // empty: the framework's.
+    // empty: the framework's. `isTablet` empty: a phone.
     explicit SubControllerUi(EventPreparationController& controller,
-                             std::function<VaneUI::IWindowsManager*()> windows = {});
+                             std::function<VaneUI::IWindowsManager*()> windows = {},
+                             std::function<bool()> isTablet = {});
 
     std::optional<std::string> GetEventTitle(std::uint32_t eventId) override;
     std::optional<EventWinScreenData> GetWinScreenData(std::uint32_t) override { return std::nullopt; }
     std::shared_ptr<const Core::EventActionSheetData> GetActionSheetData(std::uint32_t) override { return nullptr; }
     // At most one popup per call: promo first, then finish-win, then
-    // finish-lose, each over the events in list order. False while a
-    // finish or tutorial popup is on top (auto-finished events stay).
+    // finish-lose, each over the events in list order. False while the
+    // event screen, a finish or a tutorial popup is on top (auto-finished
+    // events stay); otherwise the auto-finished events end first.
     bool TryShowPopup(std::function<void()> onPopupClosed) override;
     bool OpenEventScreen(std::uint32_t eventId, const std::string& placement) override {
         return OpenEventScreen(eventId, placement, false);
@@ -58,7 +66,7 @@ public:
     // The event's screen (for now the placeholder), with the Resources sets
     // registered and the event made the framework's current one; false,
     // with nothing added, for an unknown event or one whose balance is not
-    // prepared.
+    // prepared, and false when its content is broken (see LoadScreenContent).
     bool OpenEventScreen(std::uint32_t eventId, const std::string& placement, bool returnToWinScreen) override;
     // A banner's tap: the screen when every package is loaded (the
     // something-wrong alert when it does not open); offline the no-internet
@@ -89,6 +97,26 @@ public:
     // sets.
     bool TryOpenRewardAvatarPopup(PreparationEvent& event, std::string_view placement);
 
+    // What the event's screen is drawn from, out of its Resources package.
+    struct ScreenContent {
+        EventPreparationFieldSettings Field;
+        std::optional<EventPreparationFieldTabletSettings> Tablet; // a phone: none
+        std::vector<EventPreparationSpritesSettings> SpriteGroups; // the groups of the items shown now
+    };
+    // None when a part is missing or broken: the Resources package is removed
+    // (fetched again), or, for a balance that does not fit the field, the
+    // balance is reset and the Levels package removed.
+    std::optional<ScreenContent> LoadScreenContent(PreparationEvent& event);
+
+    // The win-screen card and body templates the Resources data names, as
+    // registered views; null for a name nobody registered, both null without
+    // a Resources package in the config or its data.
+    struct WidgetTemplates {
+        VaneUI::Widgets::AbstractWidgetController* Card = nullptr;
+        VaneUI::Widgets::VaneAbstractWidgetContent* Content = nullptr;
+    };
+    WidgetTemplates GetWidgetTemplates(PreparationEvent& event);
+
     // The award the finish-win popup shows: the config's lowest Value, the
     // first of equals; 0 for an event without awards.
     std::uint32_t FirstAwardId() const { return _firstAwardId; }
@@ -105,7 +133,9 @@ public:
 
 private:
     VaneUI::IWindowsManager* Windows() const;
-    bool IsFinishOrTutorialOnTop() const;
+    // A common finish or tutorial popup on top, or with `orEventScreen` the
+    // holiday's event screen.
+    bool IsFinishOrTutorialOnTop(bool orEventScreen) const;
     std::string Text(const PreparationEvent& event, const std::string& key) const;
     void RemoveSets(PreparationEvent& event) const;
     void OpenAlert(PreparationEvent& event, Core::Analytics::EventsAlertPopupType type);
@@ -127,6 +157,7 @@ private:
 
     EventPreparationController* _controller;
     std::function<VaneUI::IWindowsManager*()> _windows;
+    std::function<bool()> _isTablet;
     std::shared_ptr<Loading> _loading;
     std::uint32_t _firstAwardId = 0;
 };

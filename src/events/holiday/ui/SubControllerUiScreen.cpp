@@ -14,7 +14,9 @@
 #include "events/holiday/event/PreparationEvent.h"
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/packages/PackagesController.h"
+#include "events/holiday/packages/PackagesValidator.h"
 #include "events/holiday/processor/SubControllerProcessor.h"
+#include "events/holiday/screen/EventPreparationScreenHelper.h"
 #include "events/holiday/strategies/FinishEventStrategy.h"
 #include "events/holiday/ui/EventPreparationPlaceholderScreen.h"
 #include "events/holiday/ui/HolidayTemplates.h"
@@ -34,10 +36,10 @@ bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, const std::string& 
     const SegmentBalance* segment = event ? event->Segment() : nullptr;
     VaneUI::IWindowsManager* windows = Windows();
     Core::SubControllerUi* framework = _controller->Framework().Ui;
-    const auto screens = HolidayTemplates::ScreenSceneSettings();
-    if (!segment || !segment->IsPrepared || !windows || !screens) {
+    if (!segment || !segment->IsPrepared || !windows || !LoadScreenContent(*event)) {
         return false;
     }
+    const auto screens = HolidayTemplates::ScreenSceneSettings();
     PackagesController& packages = event->Packages();
     if (!packages.TryAddThemesSettings(PackageType::Resources) ||
         !packages.TryAddLocalizationSettings(PackageType::Resources) ||
@@ -81,6 +83,75 @@ bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, const std::string& 
         return false;
     }
     return true;
+}
+
+std::optional<SubControllerUi::ScreenContent> SubControllerUi::LoadScreenContent(PreparationEvent& event) {
+    PackagesController& packages = event.Packages();
+    const std::uint32_t id = event.EventId();
+    const auto resources = packages.GetDownloadedPackage(PackageType::Resources);
+    // A part missing or broken: the Resources are fetched again.
+    const auto broken = [&]() -> std::optional<ScreenContent> {
+        if (resources) {
+            packages.RemovePackage(*resources);
+        }
+        return std::nullopt;
+    };
+    const auto data = packages.GetResourcesData();
+    if (!resources || !data) {
+        return broken();
+    }
+    const LevelsMode mode = event.LevelsMode();
+    const std::string& tutorials = mode == LevelsMode::AnyLevel      ? data->TutorialsAnyLevelPath
+                                   : mode == LevelsMode::ScorePoints ? data->TutorialsScorePointsPath
+                                                                     : data->TutorialsPath;
+    for (const std::string* name : {&data->UiSceneSettingsPath, &tutorials, &data->FinishContentWinPath,
+                                    &data->LocalizationTextFilesPath, &data->ThemesProviderPath,
+                                    &data->SoundEngineSettingsPath}) {
+        if (!packages.GetObject(PackageType::Resources, *name)) {
+            return broken();
+        }
+    }
+    auto field = packages.GetFieldSettings(data->FieldSettingsPath);
+    if (!field || !field->items || !field->items->items ||
+        !PackagesValidator::IsScreenViewValid(HolidayTemplates::ScreenSceneSettings() != nullptr, id, *resources)) {
+        return broken();
+    }
+    ScreenContent content;
+    if (_isTablet && _isTablet()) {
+        content.Tablet = packages.GetFieldTabletSettings();
+        if (!content.Tablet) {
+            return broken();
+        }
+    }
+    const EventPreparationItemsSettings& items = *field->items;
+    const auto levels = packages.GetDownloadedPackage(PackageType::Levels);
+    const LightingList* lighting = items.lighting ? &*items.lighting : nullptr;
+    if (!levels || !PackagesValidator::IsDataValid(*event.Segment(), *items.items, lighting, id, *levels)) {
+        // The balance does not fit the field: both come again.
+        packages.Balance().ResetState();
+        if (levels) {
+            packages.RemovePackage(*levels);
+        }
+        return std::nullopt;
+    }
+    const auto groups = packages.GetSpritesGroupsSettings();
+    if (!PackagesValidator::IsDataValid(items, groups ? &*groups : nullptr, id, *resources)) {
+        return broken();
+    }
+    const auto wanted = EventPreparationScreenHelper::GetCurrentItemsWithSpritesIds(event, items);
+    const auto names = PackagesValidator::IsDataValidAndGetGroupsNames(wanted, &*groups, id, *resources);
+    if (!names) {
+        return broken();
+    }
+    for (const std::string& name : *names) {
+        auto sprites = packages.GetSpritesSettings(name);
+        if (!sprites) {
+            return broken();
+        }
+        content.SpriteGroups.push_back(std::move(*sprites));
+    }
+    content.Field = std::move(*field);
+    return content;
 }
 
 bool SubControllerUi::OpenEventScreenFromBanner(PreparationEvent& event) {

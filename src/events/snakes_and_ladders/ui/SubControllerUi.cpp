@@ -3,7 +3,7 @@
 #include "engine/TemplateReference.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/records/MasterConfig.h"
-#include "events/framework/ui/EventActionSheetData.h"
+#include "events/framework/api/EventActionSheetData.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/popups/CommonFinishPopupSettings.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
@@ -72,7 +72,7 @@ std::shared_ptr<const Core::EventActionSheetData> SubControllerUi::GetActionShee
     auto data = std::make_shared<Core::EventActionSheetData>();
     namespace Theme = Constants::Themes::KeysActionSheet;
     struct Key {
-        Engine::Color Core::EventActionSheetData::*Field;
+        EventWinScreenData::Rgba Core::EventActionSheetData::*Field;
         std::string_view Theme;
         const char* Name;
     };
@@ -87,7 +87,7 @@ std::shared_ptr<const Core::EventActionSheetData> SubControllerUi::GetActionShee
     for (const Key& key : Keys) {
         const auto colour = _themes ? _themes->GetColor(eventId, key.Theme, false, false) : std::nullopt;
         if (colour) {
-            (*data).*key.Field = *colour;
+            (*data).*key.Field = {colour->r, colour->g, colour->b, colour->a};
         } else {
             missing += (missing.empty() ? "" : ",") + std::string(key.Name);
         }

@@ -1,0 +1,147 @@
+#include "events/croco_quest/ui/CrocoQuestPopupTemplates.h"
+
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/image/Image.h"
+#include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
+#include "events/croco_quest/controller/CrocoQuestController.h"
+#include "events/croco_quest/ui/CrocoQuestFinishPopupContent.h"
+#include "events/croco_quest/ui/CrocoQuestPausePopupScaler.h"
+#include "events/croco_quest/ui/CrocoQuestPausePopupVc.h"
+#include "events/croco_quest/ui/CrocoQuestWelcomePopupScaler.h"
+#include "events/croco_quest/ui/CrocoQuestWelcomePopupVc.h"
+#include "events/framework/ui/popups/CommonPopupTemplateParts.h"
+#include "events/framework/ui/timer/CommonUiTimer.h"
+#include "ui/helpers/TemplateParts.h"
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::RectTransform;
+using Localization::ProjectFontStyle;
+namespace P = Core::CommonPopupTemplateParts;
+
+constexpr Color Water = Color::FromBytes(0x4F, 0xC3, 0xF7);
+constexpr Color Croco = Color::FromBytes(0x2E, 0x7D, 0x32);
+
+Core::CommonUiTimer* Countdown(RectTransform* block) {
+    GameObject* text = UI::TemplateParts::Node("Text", block, {0, 0}, {1, 1});
+    auto* timer = block->gameObject()->AddComponent<Core::CommonUiTimer>();
+    timer->_root = block;
+    timer->_text.Text = UI::TemplateParts::Label(text, 16, P::TextColor(), Engine::TextAlignmentOptions::Center);
+    timer->_textRt = text->rectTransform();
+    return timer;
+}
+
+// A picture block: the water's waves under a croco, drawn as plain fills.
+RectTransform* Picture(const char* name, RectTransform* body, float height) {
+    RectTransform* block = P::TopBlock(name, body, height);
+    block->gameObject()->AddComponent<Engine::Image>()->SetColor(Croco);
+    return block;
+}
+
+template <class Popup>
+void BindUi(const std::function<CrocoQuestController*()>& controller, Popup& popup) {
+    if (CrocoQuestController* module = controller ? controller() : nullptr) {
+        popup.SetUi(module->Services().Ui);
+    }
+}
+
+GameObject* BuildPause(const std::function<CrocoQuestController*()>& controller, Engine::Transform* parent) {
+    GameObject* root = P::Root("CrocoQuestPausePopup", parent);
+    auto* popup = root->AddComponent<CrocoQuestPausePopupVc>();
+    BindUi(controller, *popup);
+    const P::Frame frame = P::MakeFrame(root, *popup);
+    popup->_canvas = frame.Canvas;
+    frame.Body->SetSizeDelta({327, 472});
+
+    RectTransform* title = P::TopBlock("Title", frame.Body, 28);
+    title->SetAnchoredPosition({0, -24});
+    popup->_textTitle = P::Text(title, 22, P::TitleColor(), ProjectFontStyle::Title3Bold).Text;
+    RectTransform* timer = P::TopBlock("Timer", frame.Body, 24);
+    popup->_timer = Countdown(timer);
+    RectTransform* content = P::TopBlock("Content", frame.Body, 160);
+    popup->_content = content->gameObject()->AddComponent<Engine::Image>();
+    popup->_content->SetColor(Water);
+    RectTransform* description = P::TopBlock("Description", frame.Body, 60);
+    popup->_textDescription = P::Text(description, 16, P::TextColor(), ProjectFontStyle::BodyDefault).Text;
+    const auto ok = P::Button("Ok", frame.Body, {279, 50}, {0, 24}, P::ButtonFill(), P::ButtonText());
+    popup->_buttonOk = ok.Button;
+    popup->_textButtonOk = ok.Label;
+
+    auto* scaler = root->AddComponent<CrocoQuestPausePopupScaler>();
+    scaler->_root = root->rectTransform();
+    scaler->_popupRt = frame.Body;
+    scaler->_titleRt = title;
+    scaler->_timerRt = timer;
+    scaler->_contentRt = content;
+    scaler->_descriptionRt = description;
+    popup->_scaler = scaler;
+    return root;
+}
+
+GameObject* BuildWelcome(const std::function<CrocoQuestController*()>& controller, Engine::Transform* parent) {
+    GameObject* root = P::Root("CrocoQuestWelcomePopup", parent);
+    auto* popup = root->AddComponent<CrocoQuestWelcomePopupVc>();
+    BindUi(controller, *popup);
+    const P::Frame frame = P::MakeFrame(root, *popup);
+    popup->_canvas = frame.Canvas;
+    frame.Body->SetSizeDelta({327, 562});
+
+    RectTransform* title = P::TopBlock("Title", frame.Body, 40);
+    title->SetAnchoredPosition({0, -32});
+    popup->_title = P::Text(title, 22, P::TitleColor(), ProjectFontStyle::Title3Bold).Text;
+    RectTransform* waves = P::TopBlock("Waves", frame.Body, 140, 0);
+    waves->gameObject()->AddComponent<Engine::Image>()->SetColor(Water);
+    popup->_wavesRootRt = waves;
+    popup->_crocoSpriteRt = Picture("Croco", frame.Body, 100);
+    RectTransform* timer = P::TopBlock("Timer", frame.Body, 28);
+    popup->_timer = Countdown(timer);
+    RectTransform* text = P::TopBlock("Text", frame.Body, 100);
+    popup->_text = P::Text(text, 16, P::TextColor(), ProjectFontStyle::BodyDefault).Text;
+    const auto toEvent = P::Button("ToEvent", frame.Body, {279, 50}, {0, 84}, P::ButtonFill(), P::ButtonText());
+    popup->_toEvent = toEvent.Button;
+    popup->_toEventLabel = toEvent.Label;
+    const auto next = P::Button("Continue", frame.Body, {279, 50}, {0, 24}, P::EmptyButtonFill(), P::ButtonFill());
+    popup->_continue = next.Button;
+    popup->_continueLabel = next.Label;
+
+    auto* scaler = root->AddComponent<CrocoQuestWelcomePopupScaler>();
+    scaler->_popupRt = frame.Body;
+    scaler->_titleRt = title;
+    scaler->_timerRt = timer;
+    scaler->_textRt = text;
+    popup->_scaler = scaler;
+    return root;
+}
+
+GameObject* BuildFinishContent(Engine::Transform* parent) {
+    GameObject* root = GameObject::Create("CrocoQuestFinishContent", parent);
+    auto* content = root->AddComponent<CrocoQuestFinishPopupContent>();
+    content->_rt = root->rectTransform();
+    root->rectTransform()->SetSizeDelta({279, content->_height});
+    root->AddComponent<Engine::Image>()->SetColor(Water);
+    return root;
+}
+
+} // namespace
+
+void CrocoQuestFinishPopupContent::DescribeCopy(Engine::CopyDescription<CrocoQuestFinishPopupContent>& d) {
+    d.Base<Core::CommonFinishPopupContent>().Field(&CrocoQuestFinishPopupContent::_height);
+}
+
+void RegisterPopups(std::function<CrocoQuestController*()> controller) {
+    Engine::TemplateRegistry::Register<CrocoQuestPausePopupVc>(
+        PausePopupTemplateName, [controller](Engine::Transform* parent) { return BuildPause(controller, parent); });
+    Engine::TemplateRegistry::Register<CrocoQuestWelcomePopupVc>(
+        WelcomePopupTemplateName, [controller](Engine::Transform* parent) { return BuildWelcome(controller, parent); });
+    Engine::TemplateRegistry::Register<CrocoQuestFinishPopupContent>(FinishContentTemplateName, &BuildFinishContent);
+}
+
+} // namespace Corvane::Tallyrun::Events::CrocoQuest

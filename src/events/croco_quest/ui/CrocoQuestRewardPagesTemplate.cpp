@@ -1,0 +1,49 @@
+#include "events/croco_quest/ui/CrocoQuestRewardPagesTemplate.h"
+
+#include "engine/GameObject.h"
+#include "engine/TemplateRegistry.h"
+#include "events/framework/ui/popups/CommonRewardSliderPages.h"
+#include "events/framework/ui/popups/CommonSliderPageTemplates.h"
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+
+constexpr float Art = 120;
+constexpr Color Croco = Color::FromBytes(0x2E, 0x7D, 0x32);
+
+GameObject* BuildPages(Engine::Transform* parent) {
+    GameObject* root = GameObject::Create("CrocoQuestRewardPages", parent);
+    namespace Pages = Core::CommonSliderPageTemplates;
+    Pages::AwardPage("AwardSolo", root->transform(), "um_croco_reward_award", Art);
+    Pages::AwardPage("AwardWithRewards", root->transform(), "um_croco_reward_award", Art);
+    Pages::CountedPage("Coins", root->transform(), "um_croco_reward_coins", Art, Croco);
+    Pages::CountedPage("Hints", root->transform(), "um_croco_reward_hints", Art, Croco);
+    return root;
+}
+
+const Core::CommonRewardSliderPage* Page(const GameObject* pages, const char* name) {
+    Engine::Transform* found = pages->transform()->Find(name);
+    return found ? found->gameObject()->GetComponent<Core::CommonRewardSliderPage>() : nullptr;
+}
+
+} // namespace
+
+void RegisterRewardPages() { Engine::TemplateRegistry::Register(RewardPagesTemplateName, &BuildPages); }
+
+CrocoQuestRewardPages<Core::CommonRewardSliderPage> RewardPagesOf(const GameObject* pages) {
+    CrocoQuestRewardPages<Core::CommonRewardSliderPage> found;
+    if (!pages) {
+        return found;
+    }
+    found.AwardPageSolo = Page(pages, "AwardSolo");
+    found.AwardPageAdditional = Page(pages, "AwardWithRewards");
+    found.Items = {{Core::EventsRewardType::Coins, Page(pages, "Coins")},
+                   {Core::EventsRewardType::Hints, Page(pages, "Hints")}};
+    return found;
+}
+
+} // namespace Corvane::Tallyrun::Events::CrocoQuest

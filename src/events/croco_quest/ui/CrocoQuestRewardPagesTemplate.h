@@ -1,0 +1,26 @@
+#pragma once
+
+#include "events/croco_quest/ui/CrocoQuestRewardPages.h"
+
+namespace Corvane::Engine {
+class GameObject;
+}
+namespace Corvane::Tallyrun::Events::Core {
+class CommonRewardSliderPage;
+}
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+
+// The reward popup's page templates, registered as "CrocoQuest/RewardPages":
+// the award's page (alone and with rewards) and the pages of Coins and
+// Hints, each over its text key ("um_croco_reward_award", ..._coins,
+// ..._hints).
+inline constexpr const char* RewardPagesTemplateName = "CrocoQuest/RewardPages";
+
+void RegisterRewardPages();
+
+// The pages of a built copy of the template (its prototype, say); all null
+// for another object.
+CrocoQuestRewardPages<Core::CommonRewardSliderPage> RewardPagesOf(const Engine::GameObject* pages);
+
+} // namespace Corvane::Tallyrun::Events::CrocoQuest

@@ -1,0 +1,53 @@
+#include "events/framework/ui/popups/CommonSliderPageTemplates.h"
+
+#include "engine/image/Image.h"
+#include "engine/text/TextComponent.h"
+#include "events/framework/ui/popups/CommonRewardSliderPages.h"
+#include "events/framework/ui/widgets/CommonEventsSpinner.h"
+
+namespace Corvane::Tallyrun::Events::Core::CommonSliderPageTemplates {
+
+namespace {
+
+namespace P = CommonPopupTemplateParts;
+using Engine::Color;
+using Engine::RectTransform;
+
+RectTransform* Art(const Engine::Component& page) { return static_cast<RectTransform*>(page.transform()->Find("Art")); }
+
+} // namespace
+
+CommonRewardSliderPageAward* AwardPage(const char* name, Engine::Transform* parent, const char* key, float art) {
+    auto* page = TextPage<CommonRewardSliderPageAward>(name, parent, key, art, Color::clear());
+    RectTransform* award = Engine::GameObject::Create("Award", Art(*page))->rectTransform();
+    award->SetAnchorMin({0.5f, 0.5f});
+    award->SetAnchorMax({0.5f, 0.5f});
+    page->_awardImage = award->gameObject()->AddComponent<Engine::Image>();
+    auto* spinner = award->gameObject()->AddComponent<CommonEventsSpinner>();
+    spinner->SetEnabled(false);
+    page->_spinner = spinner;
+    return page;
+}
+
+CommonRewardSliderPageCounted* CountedPage(const char* name, Engine::Transform* parent, const char* key, float art,
+                                           Color color) {
+    auto* page = TextPage<CommonRewardSliderPageCounted>(name, parent, key, art, color);
+    RectTransform* chip = Engine::GameObject::Create("Counter", Art(*page))->rectTransform();
+    chip->SetAnchorMin({1, 0});
+    chip->SetAnchorMax({1, 0});
+    chip->SetSizeDelta({38, 26});
+    chip->SetAnchoredPosition({0, 8});
+    P::Rounded(chip, P::Themed("um_ev_core_popup_counter_bg", Color::FromBytes(0xD9, 0xE2, 0xF2)));
+    RectTransform* label = Engine::GameObject::Create("Text", chip)->rectTransform();
+    label->Stretch();
+    CommonTextTextFontPair text =
+        P::Text(label, 15, P::Themed("um_ev_core_popup_counter_text", Color::FromBytes(0x4A, 0x50, 0x60)),
+                Localization::ProjectFontStyle::FootnoteBold);
+    text.Text->SetEnableWordWrapping(false);
+    page->_counterRoot = chip;
+    page->_counterText = text.Text;
+    page->_localizedTextFont = text.Font;
+    return page;
+}
+
+} // namespace Corvane::Tallyrun::Events::Core::CommonSliderPageTemplates

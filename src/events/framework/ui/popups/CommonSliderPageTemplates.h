@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "events/framework/ui/popups/CommonPopupTemplateParts.h"
+
+namespace Corvane::Tallyrun::Events::Core {
+
+class CommonRewardSliderPageAward;
+class CommonRewardSliderPageCounted;
+
+// The pages a module gives the tutorial and reward popups, built in code.
+namespace CommonSliderPageTemplates {
+
+// A page named `name` under `parent`: a square art block `art` wide in
+// `color` (the theme's rounded shape) over the description of `key`.
+template <typename Page>
+Page* TextPage(const char* name, Engine::Transform* parent, const char* key, float art, Engine::Color color) {
+    namespace P = CommonPopupTemplateParts;
+    auto* object = Engine::GameObject::Create(name, parent);
+    auto* page = object->AddComponent<Page>();
+    page->_rt = object->rectTransform();
+    page->_localizationKey = key;
+    page->_additionalHeight = art + 16;
+    Engine::RectTransform* picture = Engine::GameObject::Create("Art", object->transform())->rectTransform();
+    picture->SetAnchorMin({0.5f, 1});
+    picture->SetAnchorMax({0.5f, 1});
+    picture->SetPivot({0.5f, 1});
+    picture->SetSizeDelta({art, art});
+    P::Rounded(picture, color);
+    Engine::RectTransform* text = P::TopBlock("Description", object->transform(), 40);
+    text->SetAnchoredPosition({0, -(art + 16)});
+    page->_description = P::Text(text, 16, P::TextColor(), Localization::ProjectFontStyle::BodyDefault);
+    return page;
+}
+
+// An award page: the award's picture and its spinner (off) in the art block;
+// its sprites and awards door are the caller's to set.
+CommonRewardSliderPageAward* AwardPage(const char* name, Engine::Transform* parent, const char* key, float art);
+// A counted page: the art block of `color` with the amount's chip.
+CommonRewardSliderPageCounted* CountedPage(const char* name, Engine::Transform* parent, const char* key, float art,
+                                           Engine::Color color);
+
+} // namespace CommonSliderPageTemplates
+
+} // namespace Corvane::Tallyrun::Events::Core

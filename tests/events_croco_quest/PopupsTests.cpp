@@ -1,0 +1,448 @@
+// The module's popups on the game's windows: the start screen's welcome and
+// finish popups and their choice, the pause popup, their sorting and the
+// columns of the welcome and pause popups, and the result screen card's bar.
+#include "FakeFrameworkUi.h"
+#include "RaceFixtures.h"
+#include "engine/Canvas.h"
+#include "engine/DeviceProfile.h"
+#include "engine/Gamehost.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateReference.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/ui/Button.h"
+#include "events/croco_quest/ui/CrocoQuestEventScreenTemplate.h"
+#include "events/croco_quest/ui/CrocoQuestEventScreenVc.h"
+#include "events/croco_quest/ui/CrocoQuestPausePopupScaler.h"
+#include "events/croco_quest/ui/CrocoQuestPausePopupVc.h"
+#include "events/croco_quest/ui/CrocoQuestPopupTemplates.h"
+#include "events/croco_quest/ui/CrocoQuestRewardPagesTemplate.h"
+#include "events/croco_quest/ui/CrocoQuestWelcomePopupScaler.h"
+#include "events/croco_quest/ui/CrocoQuestWelcomePopupVc.h"
+#include "events/croco_quest/ui/CrocoQuestWinScreenWidgetProgress.h"
+#include "events/croco_quest/ui/SubControllerUi.h"
+#include "events/framework/controller/EventsController.h"
+#include "events/framework/settings/EventCoreSettingsUiScriptable.h"
+#include "events/framework/ui/popups/CommonFinishPopupTemplates.h"
+#include "events/framework/ui/popups/CommonFinishPopupVc.h"
+#include "events/framework/ui/popups/CommonRewardPopupVc.h"
+#include "events/framework/ui/popups/CommonSliderPopupTemplates.h"
+#include "events/framework/ui/timer/CommonUiTimer.h"
+#include "fakes/FakeSupportDesk.h"
+#include "ui/windows/AbstractWindowViewController.h"
+#include "ui/windows/UiSceneSettings.h"
+#include "ui/windows/WindowsManager.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+namespace {
+
+using Engine::GameObject;
+using Engine::RectTransform;
+using Testing::Lines;
+
+// The start screen under the popups.
+class StartScreen final : public VaneUI::AbstractWindowViewController {
+public:
+    static void DescribeCopy(Engine::CopyDescription<StartScreen>& d) {
+        d.Base<VaneUI::AbstractWindowViewController>();
+    }
+    std::string ScreenId() const override { return "croco_test_start"; }
+};
+
+// The game's side: its scene's windows.
+class SceneWindows final : public Core::IEventsAdapterUi {
+public:
+    VaneUI::IWindowsManager& GetWindowsManager() override { return *Manager; }
+    void OpenStartScreen() override {}
+    void ReturnToWinScreen() override {}
+    VaneUI::IWindowsManager* Manager = nullptr;
+};
+
+// Race3 (7001, and 7002 when asked) with the module's popups on a windows
+// manager over a start screen; the framework's sorting index is 40.
+class CrocoQuestPopups : public Testing::CrocoRace {
+protected:
+    CrocoQuestPopups() {
+        settingsUi->_isOverrideSorting = true;
+        settingsUi->_sortingIndex = 40;
+        Engine::TemplateRegistry::Register<StartScreen>("croco_test_start", [](Engine::Transform* parent) {
+            GameObject* object = GameObject::Create("Start", parent);
+            object->rectTransform()->Stretch();
+            object->AddComponent<StartScreen>();
+            return object;
+        });
+        RegisterEventScreen([this] { return controller.get(); });
+        RegisterPopups([this] { return controller.get(); });
+        RegisterRewardPages();
+        auto scene = std::make_shared<VaneUI::UiSceneSettings>();
+        for (const char* name : {"croco_test_start", EventScreenTemplateName, PausePopupTemplateName,
+                                 WelcomePopupTemplateName}) {
+            scene->Phone().AddViewController(Engine::TemplateReference::ByName(name));
+        }
+        Core::CommonFinishPopupTemplates::AddTo(*scene, &framework);
+        Core::CommonSliderPopupTemplates::AddTo(*scene, &framework);
+        canvas = GameObject::Create("WindowsCanvas");
+        canvas->rectTransform()->SetSizeDelta({375, 667});
+        canvas->AddComponent<Engine::Canvas>();
+        manager = canvas->AddComponent<VaneUI::WindowsManager>();
+        manager->Initialize(scene, nullptr);
+        manager->Open<StartScreen>();
+        scene_ = scene;
+        adapter.Manager = manager;
+        framework.Ui().Initialize(nullptr, settingsUi, adapter, desk, &uiWindows);
+        frameworkUi = &framework.Ui();
+    }
+    ~CrocoQuestPopups() override {
+        controller.reset();
+        Engine::Object::DestroyImmediate(canvas);
+    }
+    void Begin(std::vector<std::shared_ptr<const Core::Records::MasterConfigEvent>> events = {Testing::Race3Config()}) {
+        Start(std::move(events));
+        ui.Bind(*controller);
+        Settle();
+        uiWindows.Log.clear();
+        analytics->Clear();
+    }
+    void Settle() { engine.StepFrames(40, 0.05f); }
+    template <class T>
+    T* Top() const {
+        return dynamic_cast<T*>(manager->GetTop().get());
+    }
+    template <class T>
+    bool IsOpen() const {
+        return manager->IsOpened(Corvane::Core::TypeKey::Of<T>());
+    }
+    static void Press(const Engine::Handle<Engine::Button>& button) { button->onClick().Invoke(); }
+    bool WelcomeShown() const { return controller->CommonData().HasFlag(CrocoQuestCommonFlags::WelcomePopupShown); }
+
+    Core::EventsController framework;
+    std::shared_ptr<Core::Settings::EventCoreSettingsUiScriptable> settingsUi =
+        std::make_shared<Core::Settings::EventCoreSettingsUiScriptable>();
+    Testing::RecordingUiWindows uiWindows;
+    SceneWindows adapter;
+    Fakes::FakeSupportDesk desk;
+    std::shared_ptr<VaneUI::UiSceneSettings> scene_;
+    GameObject* canvas = nullptr;
+    VaneUI::WindowsManager* manager = nullptr;
+    SubControllerUi ui;
+    int closed = 0;
+};
+
+TEST_F(CrocoQuestPopups, TheOlderEventsWelcomeOpensOnceAndContinueClosesIt) {
+    Begin({Testing::Race3Config(7001), Testing::Race3Config(7002)});
+    Event(7002)->MetaData().StartDate -= 60;
+    ASSERT_TRUE(ui.TryShowPopup([this] { ++closed; }));
+    Settle();
+    auto* welcome = Top<CrocoQuestWelcomePopupVc>();
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_EQ(welcome->Settings()->Ev.lock()->EventId(), 7002U) << "the older start wins";
+    EXPECT_EQ(uiWindows.Log, Lines{"current 106 7002"}) << "the other event is not asked";
+    EXPECT_TRUE(WelcomeShown()) << "opening stores the flag";
+    EXPECT_EQ(Sent("lo_screen", "placement"), Lines{"g_startscreen"});
+    EXPECT_TRUE(welcome->_canvas->overrideSorting());
+    EXPECT_EQ(welcome->_canvas->sortingOrder(), 41) << "a popup goes over the framework's index";
+
+    Press(welcome->_continue);
+    Settle();
+    EXPECT_EQ(Sent("lo_screen_action", "action"), Lines{"continue"});
+    EXPECT_FALSE(IsOpen<CrocoQuestWelcomePopupVc>());
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(ui.TryShowPopup({})) << "once per player";
+}
+
+TEST_F(CrocoQuestPopups, AnEventWhoseScreenWasShownOnlyStoresTheWelcomesFlag) {
+    Begin();
+    Event()->MetaData().SetFlag(CrocoQuestEventFlags::ScreenShown);
+    EXPECT_FALSE(ui.TryShowPopup({}));
+    EXPECT_TRUE(WelcomeShown());
+    EXPECT_FALSE(IsOpen<CrocoQuestWelcomePopupVc>());
+}
+
+TEST_F(CrocoQuestPopups, ToEventOpensTheScreenAtTheFrameworksOwnIndex) {
+    Begin();
+    ASSERT_TRUE(ui.TryShowPopup({}));
+    Settle();
+    Press(Top<CrocoQuestWelcomePopupVc>()->_toEvent);
+    Settle();
+    EXPECT_EQ(Sent("lo_screen_action", "action"), Lines{"to_event"});
+    auto* screen = Top<CrocoQuestEventScreenVc>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->Settings()->Placement, "g_event_welcome");
+    EXPECT_EQ(screen->_canvas->sortingOrder(), 40) << "the screen keeps the framework's index";
+}
+
+TEST_F(CrocoQuestPopups, BackIsContinueAndTwoDaysPastTheFinishTheWelcomeClosesItself) {
+    Begin();
+    ASSERT_TRUE(ui.TryShowPopup([this] { ++closed; }));
+    Settle();
+    ASSERT_TRUE(manager->OnEscape());
+    manager->OnEscape()();
+    Settle();
+    EXPECT_EQ(Sent("lo_screen_action", "action"), Lines{"continue"});
+    EXPECT_FALSE(IsOpen<CrocoQuestWelcomePopupVc>());
+    EXPECT_EQ(closed, 1);
+
+    Event()->OnBannerShown();
+    ASSERT_TRUE(ui.OpenWelcomePopup(*Event(), "g_startscreen", {}, {}, {}, {}, true));
+    Settle();
+    Corvane::Core::CTime::Advance(Corvane::Core::TimeSpan::FromDays(7) - Corvane::Core::TimeSpan::FromSeconds(10));
+    engine.SetFocus(false);
+    Settle();
+    EXPECT_TRUE(IsOpen<CrocoQuestWelcomePopupVc>()) << "not yet two days past the finish";
+    Corvane::Core::CTime::Advance(Corvane::Core::TimeSpan::FromDays(2) + Corvane::Core::TimeSpan::FromSeconds(10));
+    engine.SetFocus(true);
+    Settle();
+    EXPECT_FALSE(IsOpen<CrocoQuestWelcomePopupVc>());
+}
+
+TEST_F(CrocoQuestPopups, APausePopupOkAndBackBothSendOkAndCloseAndItsCountdownEndsWithTheRetry) {
+    Begin();
+    Lose();
+    for (const bool back : {false, true}) {
+        SCOPED_TRACE(back ? "back" : "OK");
+        analytics->Clear();
+        uiWindows.Log.clear();
+        int opened = 0;
+        closed = 0;
+        ASSERT_TRUE(ui.OpenPausePopup(*Event(), "g_event_banner_active", [&opened] { ++opened; },
+                                      [this] { ++closed; }, false));
+        EXPECT_EQ(uiWindows.Log, (Lines{"current 106 7001", "animate off", "animate on"}))
+            << "the one-shot flag is back on afterwards";
+        Settle();
+        auto* pause = Top<CrocoQuestPausePopupVc>();
+        ASSERT_NE(pause, nullptr);
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(pause->_canvas->sortingOrder(), 41);
+        EXPECT_TRUE(pause->_timer->gameObject()->activeSelf());
+        EXPECT_EQ(Sent("lo_screen", "type"), Lines{"g_event_pause"});
+        EXPECT_EQ(Sent("lo_screen", "placement"), Lines{"g_event_banner_active"});
+        if (back) {
+            manager->OnEscape()();
+        } else {
+            Press(pause->_buttonOk);
+        }
+        Settle();
+        EXPECT_EQ(Sent("lo_screen_action", "action"), Lines{"ok"});
+        EXPECT_FALSE(IsOpen<CrocoQuestPausePopupVc>());
+        EXPECT_EQ(closed, 1);
+    }
+    ASSERT_TRUE(ui.OpenPausePopup(*Event(), "g_event_banner_active", {}, {}, true));
+    Settle();
+    auto* pause = Top<CrocoQuestPausePopupVc>();
+    Run(61);
+    EXPECT_FALSE(pause->_timer->gameObject()->activeSelf()) << "the retry's end hides the countdown";
+}
+
+TEST_F(CrocoQuestPopups, AnEventLostByTimeGetsTheLosePopupWhichFilesItAndHidesTheBannerOnClose) {
+    Begin();
+    Event()->OnBannerShown();
+    Run(7 * 86'400 + 1);
+    ASSERT_EQ(Event()->MetaData().FinishReasonEnum(), CrocoQuestFinishReason::Timeout);
+    windows.Log.clear();
+    ASSERT_TRUE(ui.TryShowPopup([this] { ++closed; }));
+    Settle();
+    auto* finish = Top<Core::CommonFinishPopupVc>();
+    ASSERT_NE(finish, nullptr);
+    EXPECT_EQ(finish->ScreenId(), "croco_quest_finish_lose");
+    EXPECT_FLOAT_EQ(finish->_scaler->_contentRt->rect().height, 156) << "the race's picture";
+    EXPECT_TRUE(Event()->MetaData().HasFlag(CrocoQuestEventFlags::FinishPopupShown));
+    EXPECT_EQ(finish->_canvas->sortingOrder(), 41);
+    EXPECT_FALSE(ui.TryShowPopup({})) << "shown once";
+
+    manager->OnEscape()();
+    Settle();
+    EXPECT_FALSE(IsOpen<Core::CommonFinishPopupVc>());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(windows.Log, Lines{"hide banner 7001"});
+}
+
+// Race3 won: the banner was seen and three games won (Coins among the six
+// left).
+TEST_F(CrocoQuestPopups, AWonRaceOffersItsRewardPopupOnceFromTheStartOrTheResultScreen) {
+    struct Case {
+        const char* Name;
+        bool FromWinScreen;
+        bool Sequence;
+        bool Opens;
+    };
+    for (const Case& c : {Case{"the start screen", false, false, true}, Case{"the result screen", true, false, true},
+                          Case{"the result screen of a sequence event", true, true, false}}) {
+        SCOPED_TRACE(c.Name);
+        controller.reset();
+        std::filesystem::remove_all(dir / "data");
+        CrocoQuestEventBalanceData balance = Testing::Race3Balance();
+        balance.Meta->UseSequence = c.Sequence;
+        SetBalance(balance);
+        door.Resources["4:14"].erase("crocoquest_sequence");
+        if (c.Sequence) {
+            CrocoQuestEventSequenceData levels;
+            for (const char* id : {"a1", "a2", "a3"}) {
+                levels.Levels.push_back(
+                    std::make_shared<CrocoQuestEventSequenceLevel>(CrocoQuestEventSequenceLevel{id, 4}));
+            }
+            door.Resources["4:14"]["crocoquest_sequence"] = *CrocoQuestBalanceSerializer().TrySerialize(levels);
+        }
+        Begin();
+        Event()->OnBannerShown();
+        if (c.Sequence) {
+            Run(7 * 86'400 + 1);
+        } else {
+            for (int won = 0; won < 3; ++won) {
+                Win();
+            }
+            ASSERT_EQ(Event()->MetaData().FinishReasonEnum(), CrocoQuestFinishReason::Complete);
+        }
+        closed = 0;
+        const auto ask = [&] {
+            return c.FromWinScreen ? ui.TryShowPopupOnWinScreen([this] { ++closed; })
+                                   : ui.TryShowPopup([this] { ++closed; });
+        };
+        EXPECT_EQ(ask(), c.Opens);
+        Settle();
+        auto* reward = Top<Core::CommonRewardPopupVc>();
+        EXPECT_EQ(reward != nullptr, c.Opens);
+        if (!reward) {
+            continue;
+        }
+        EXPECT_EQ(reward->ScreenId(), "croco_quest_finish_win");
+        EXPECT_EQ(reward->PagesCount(), 2) << "the award with the rewards, then Coins";
+        EXPECT_EQ(reward->_canvas->sortingOrder(), 41);
+        EXPECT_TRUE(Event()->MetaData().HasFlag(CrocoQuestEventFlags::FinishPopupShown));
+        EXPECT_FALSE(ask()) << "once";
+        ui.CloseFinishPopup();
+        Settle();
+        EXPECT_EQ(closed, 1);
+    }
+}
+
+TEST_F(CrocoQuestPopups, ARewardPopupTheWindowsRefuseIsNoPopup) {
+    Begin();
+    Event()->OnBannerShown();
+    for (int won = 0; won < 3; ++won) {
+        Win();
+    }
+    manager->RemoveSceneSettings(scene_);
+    auto bare = std::make_shared<VaneUI::UiSceneSettings>();
+    bare->Phone().AddViewController(Engine::TemplateReference::ByName("croco_test_start"));
+    manager->AddUiSceneSettings(bare);
+    EXPECT_FALSE(ui.TryShowPopup({})) << "the start screen's queue would wait for a close that never comes";
+    EXPECT_FALSE(ui.TryShowPopupOnWinScreen({}));
+    EXPECT_FALSE(Event()->MetaData().HasFlag(CrocoQuestEventFlags::FinishPopupShown));
+}
+
+// The columns on bare blocks, top-anchored in a parent of the given width.
+struct Column {
+    explicit Column(float parentWidth) {
+        parent = GameObject::Create("Parent")->rectTransform();
+        parent->SetSizeDelta({parentWidth, 800});
+    }
+    ~Column() { Engine::Object::DestroyImmediate(parent->gameObject()); }
+    RectTransform* Block(const char* name) const {
+        RectTransform* rt = GameObject::Create(name, parent)->rectTransform();
+        rt->SetAnchorMin({0, 1});
+        rt->SetAnchorMax({1, 1});
+        rt->SetPivot({0.5f, 1});
+        return rt;
+    }
+    static float Y(RectTransform* rt) { return rt->anchoredPosition().y; }
+    static float Height(RectTransform* rt) { return rt->rect().height; }
+    RectTransform* parent;
+};
+
+TEST_F(CrocoQuestPopups, TheWelcomeAndPauseColumnsFollowTheirTexts) {
+    struct Case {
+        const char* Name;
+        float ParentWidth;
+        float Title;
+        float Text;
+        float Width;
+        // Pause: picture, countdown, description, height; welcome: image,
+        // waves, timer, text, height.
+        std::vector<float> Pause;
+        std::vector<float> Welcome;
+    };
+    const Case cases[] = {
+        {"one-line title", 300, 28, 60, 268, {-78, -48, -254, 472}, {-92, -91, -248, -292, 510}},
+        {"two-line title", 400, 56, 60, 327, {-106, -76, -282, 500}, {-120, -119, -276, -320, 538}},
+        {"a title under the least", 400, 20, 60, 327, {-78, -48, -254, 472}, {-84, -83, -240, -284, 502}},
+        {"welcome's sample", 300, 40, 100, 268, {-90, -60, -266, 524}, {-104, -103, -260, -304, 562}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Column column(c.ParentWidth);
+        auto* pause = column.parent->gameObject()->AddComponent<CrocoQuestPausePopupScaler>();
+        pause->_root = column.parent;
+        pause->_popupRt = column.Block("PauseBody");
+        pause->_contentRt = column.Block("Content");
+        pause->_timerRt = column.Block("Timer");
+        pause->_descriptionRt = column.Block("Description");
+        pause->_titleRt = column.Block("Title");
+        pause->ConfigureWidth();
+        pause->ConfigureHeight(c.Title, c.Text);
+        EXPECT_FLOAT_EQ(pause->Width(), c.Width);
+        EXPECT_EQ((std::vector<float>{Column::Y(pause->_contentRt.Get()), Column::Y(pause->_timerRt.Get()),
+                                      Column::Y(pause->_descriptionRt.Get()), Column::Height(pause->_popupRt.Get())}),
+                  c.Pause);
+        EXPECT_FLOAT_EQ(Column::Height(pause->_titleRt.Get()), std::max(c.Title, 28.0f));
+
+        auto* welcome = column.parent->gameObject()->AddComponent<CrocoQuestWelcomePopupScaler>();
+        welcome->_popupRt = column.Block("WelcomeBody");
+        welcome->_titleRt = column.Block("Title");
+        welcome->_timerRt = column.Block("Timer");
+        welcome->_textRt = column.Block("Text");
+        RectTransform* image = column.Block("Image");
+        RectTransform* waves = column.Block("Waves");
+        welcome->ConfigureWidth(column.parent);
+        welcome->ConfigureHeight(image, waves, c.Title, c.Text);
+        EXPECT_FLOAT_EQ(welcome->Width(), c.Width);
+        EXPECT_FLOAT_EQ(Column::Height(welcome->_popupRt.Get()), c.Welcome[4]);
+        EXPECT_EQ((std::vector<float>{Column::Y(image), Column::Y(waves), Column::Y(welcome->_timerRt.Get()),
+                                      Column::Y(welcome->_textRt.Get()), Column::Height(welcome->_popupRt.Get())}),
+                  c.Welcome);
+        EXPECT_FLOAT_EQ(Column::Height(welcome->_textRt.Get()), c.Text);
+    }
+    Column bare(300);
+    auto* unbound = bare.parent->gameObject()->AddComponent<CrocoQuestPausePopupScaler>();
+    unbound->ConfigureWidth();
+    EXPECT_FLOAT_EQ(unbound->Width(), 327) << "without its area the popup takes its widest";
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::CrocoQuest
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+namespace {
+
+TEST(CrocoQuestWidgetBar, TheFillTakesTheWonShareOfTheBarUnderTheMasksText) {
+    Engine::Gamehost engine{Engine::DeviceProfile::ForWindow(100, 100, 160)};
+    auto* bar = Engine::GameObject::Create("Bar")->AddComponent<CrocoQuestWinScreenWidgetProgress>();
+    bar->_barRt = bar->gameObject()->rectTransform();
+    bar->_barRt->SetSizeDelta({210, 12});
+    auto* fill = Engine::GameObject::Create("Fill", bar->transform());
+    fill->rectTransform()->SetAnchorMin({0, 0});
+    fill->rectTransform()->SetAnchorMax({0, 1});
+    fill->rectTransform()->SetSizeDelta({0, 0});
+    bar->_fillRt = fill->rectTransform();
+    struct Case {
+        std::uint32_t Progress;
+        std::uint32_t Target;
+        float Width;
+    };
+    for (const Case& c : {Case{3, 7, 90}, Case{0, 7, 0}, Case{7, 7, 210}, Case{9, 7, 210}, Case{1, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.Progress) + " of " + std::to_string(c.Target));
+        bar->Configure(c.Progress, c.Target, CrocoQuestWinScreenWidgetProgress::ProgressText("{0}/{1}", c.Progress, c.Target));
+        EXPECT_FLOAT_EQ(bar->_fillRt->rect().width, c.Width);
+        EXPECT_FLOAT_EQ(bar->_fillRt->sizeDelta().y, 0) << "the height is kept";
+    }
+    EXPECT_EQ(CrocoQuestWinScreenWidgetProgress::ProgressText("{0}/{1}", 3, 7), "3/7");
+    EXPECT_EQ(CrocoQuestWinScreenWidgetProgress::ProgressText("levels {2}", 3, 7), "levels {2}")
+        << "a mask that does not format shows as it is";
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::CrocoQuest
