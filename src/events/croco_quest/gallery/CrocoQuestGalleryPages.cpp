@@ -229,7 +229,7 @@ protected:
             {view->ActiveBanner, "active banner: play"}, {view->PauseBanner, "pause banner: play"}};
         for (const auto& [banner, line] : banners) {
             if (Button* play = banner ? banner->_button.Get() : nullptr) {
-                _presses.push_back(play->onClick().Subscribe([line] { Report(line); }));
+                _presses.push_back(play->onClick().Subscribe([said = line] { Report(said); }));
             }
         }
         if (Button* welcome = view->Welcome.Get()) {
