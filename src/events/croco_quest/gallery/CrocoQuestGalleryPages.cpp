@@ -1,0 +1,284 @@
+#include "events/croco_quest/gallery/CrocoQuestGalleryPages.h"
+
+#include "base/Subscription.h"
+#include "core/engine/ScreenUtils.h"
+#include "core/runtime/CTime.h"
+#include "core/runtime/Runtime.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateReference.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
+#include "events/croco_quest/ui/CrocoQuestBannerTemplate.h"
+#include "events/croco_quest/ui/CrocoQuestEventBanner.h"
+#include "events/croco_quest/ui/CrocoQuestPausePopupScaler.h"
+#include "events/croco_quest/ui/CrocoQuestPausePopupVc.h"
+#include "events/croco_quest/ui/CrocoQuestPopupTemplates.h"
+#include "events/croco_quest/ui/CrocoQuestWelcomePopupScaler.h"
+#include "events/croco_quest/ui/CrocoQuestWelcomePopupVc.h"
+#include "events/framework/ui/banners/SimpleBannerHolder.h"
+#include "events/framework/ui/timer/CommonUiTimer.h"
+#include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
+#include "ui/gallery/PageParts.h"
+#include "ui/gallery/PopupsPage.h"
+#include "ui/gallery/registry/GalleryPageRegistry.h"
+#include "ui/windows/AbstractWindowView.h"
+#include "ui/windows/UiSceneSettings.h"
+#include "ui/windows/WindowControllerBase.h"
+#include "ui/windows/WindowsManager.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Corvane::Tallyrun::Events::CrocoQuest::Gallery {
+
+namespace {
+
+using namespace Corvane::Engine;
+using namespace Corvane::Gallery;
+
+constexpr const char* PageTemplateName = "gallery.croco.Page";
+
+// What the page's window opens and where it reports, alive while it shows.
+struct CrocoPageServices {
+    VaneUI::WindowsManager* Manager = nullptr;
+    std::function<void(const std::string&)> Print;
+};
+struct CrocoPageSlot {
+    std::weak_ptr<CrocoPageServices> Services;
+};
+std::weak_ptr<CrocoPageServices>& Services() {
+    return Corvane::Core::Runtime::Current().GetOrCreate<CrocoPageSlot>().Services;
+}
+
+void Report(const std::string& line) {
+    if (const auto services = Services().lock()) {
+        services->Print(line);
+    }
+}
+
+Corvane::Core::DateTime InTwoDays() {
+    return Corvane::Core::CTime::Now().AddSeconds((2 * 24 + 5) * 3600 + 600);
+}
+
+// The retry of a lost game, 14 minutes from now.
+Corvane::Core::DateTime RetryEnd() {
+    return Corvane::Core::CTime::Now().AddSeconds(14 * 60);
+}
+
+void Write(TextComponent* text, const char* value) {
+    if (text) {
+        text->SetText(value);
+    }
+}
+
+void Write(const Handle<Core::CommonEventsLocalizedTextText>& field, const char* value) {
+    if (Core::CommonEventsLocalizedTextText* localized = field.Get()) {
+        Write(localized->_textField.Get(), value);
+    }
+}
+
+// The popups have no event behind them here, so their texts are empty until
+// the page writes samples once they are laid out, then sizes them again.
+void FillWelcome(CrocoQuestWelcomePopupVc& popup) {
+    Write(popup._title.Get(), "The croco race");
+    Write(popup._text.Get(), "Win levels in a row before the croco does and share the prize.");
+    Write(popup._toEventLabel.Get(), "To event");
+    Write(popup._continueLabel.Get(), "Continue");
+    if (CrocoQuestWelcomePopupScaler* scaler = popup._scaler.Get()) {
+        scaler->ConfigureHeight(popup._crocoSpriteRt.Get(), popup._wavesRootRt.Get(),
+                                popup._title ? popup._title->preferredHeight() : 0,
+                                popup._text ? popup._text->preferredHeight() : 0);
+    }
+}
+
+void FillPause(CrocoQuestPausePopupVc& popup) {
+    Write(popup._textTitle.Get(), "The croco rests");
+    Write(popup._textDescription.Get(), "The race goes on when the countdown ends.");
+    Write(popup._textButtonOk.Get(), "OK");
+    if (CrocoQuestPausePopupScaler* scaler = popup._scaler.Get()) {
+        scaler->ConfigureHeight(popup._textTitle ? popup._textTitle->preferredHeight() : 0,
+                                popup._textDescription ? popup._textDescription->preferredHeight() : 0);
+    }
+}
+
+template <class Popup>
+void AfterShown(Popup* popup, void (*fill)(Popup&)) {
+    if (!popup) {
+        return;
+    }
+    popup->gameObject()->template AddComponent<AfterLayout>()->Run = [popup, fill] { fill(*popup); };
+}
+
+// The welcome popup's buttons leave closing to their handlers, as the
+// module's do.
+void CloseWelcome(const char* line) {
+    Report(line);
+    if (const auto services = Services().lock()) {
+        services->Manager->Close(Corvane::Core::TypeKey::Of<CrocoQuestWelcomePopupVc>(), true);
+    }
+}
+
+void OpenWelcome() {
+    const auto services = Services().lock();
+    if (!services) {
+        return;
+    }
+    CrocoQuestWelcomePopupSettings settings;
+    settings.FinishDateTime = InTwoDays();
+    settings.OnToEventButtonClick = [] { CloseWelcome("welcome: to event"); };
+    settings.OnContinueButtonClick = [] { CloseWelcome("welcome: continue"); };
+    settings.OnClosed = [] { Report("welcome: closed"); };
+    const auto popup = services->Manager->Open<CrocoQuestWelcomePopupVc>(settings, true);
+    AfterShown<CrocoQuestWelcomePopupVc>(popup.get(), &FillWelcome);
+}
+
+void OpenPause() {
+    const auto services = Services().lock();
+    if (!services) {
+        return;
+    }
+    CrocoQuestPausePopupSettings settings;
+    settings.OnClosed = [] { Report("pause: ok"); };
+    const auto popup = services->Manager->Open<CrocoQuestPausePopupVc>(settings, true);
+    if (popup) {
+        if (Core::CommonUiTimer* timer = popup->_timer.Get()) {
+            timer->StartTimer(RetryEnd(), false);
+        }
+    }
+    AfterShown<CrocoQuestPausePopupVc>(popup.get(), &FillPause);
+}
+
+class CrocoPageView final : public VaneUI::AbstractWindowView {
+public:
+    static void DescribeCopy(CopyDescription<CrocoPageView>& d) {
+        d.Base<VaneUI::AbstractWindowView>()
+            .Reference(&CrocoPageView::ActiveStrip)
+            .Reference(&CrocoPageView::PauseStrip)
+            .Reference(&CrocoPageView::Welcome)
+            .Reference(&CrocoPageView::Pause);
+    }
+    // Where the banners go: their holders keep no parts in a copy, so the
+    // window's own copy makes them.
+    Handle<RectTransform> ActiveStrip;
+    Handle<RectTransform> PauseStrip;
+    Handle<CrocoQuestEventBanner> ActiveBanner;
+    Handle<CrocoQuestEventBanner> PauseBanner;
+    Handle<Button> Welcome;
+    Handle<Button> Pause;
+
+protected:
+    void OnUnsubscribe() override {}
+};
+
+CrocoQuestEventBanner* PlaceBanner(RectTransform* strip) {
+    Core::SimpleBannerHolder* holder = Core::SimpleBannerHolder::Make(strip);
+    holder->rectTransform()->Stretch();
+    holder->PreConfigure(335);
+    const TemplateTarget target{Utils::ScreenUtils::IsTablet() ? DeviceKind::Tablet : DeviceKind::Phone, {}};
+    GameObject* made = Instantiate(BannerTemplateName, holder->ContentParent(), target);
+    return made->GetComponent<CrocoQuestEventBanner>();
+}
+
+// A banner with no event behind it, shown in the view asked for, with
+// sample texts and a running countdown.
+void ShowBanner(CrocoQuestEventBanner* banner, bool pause) {
+    auto* holder = banner ? banner->GetComponentInParent<Core::SimpleBannerHolder>() : nullptr;
+    if (!holder) {
+        return;
+    }
+    banner->Configure(*holder, 7001);
+    Write(banner->_localizedTitle, "Croco race");
+    Write(banner->_localizedPauseTitle, "The croco rests");
+    Write(banner->_localizedButton, "Play");
+    if (GameObject* active = banner->_stateActive.Get()) {
+        active->SetActive(!pause);
+    }
+    if (GameObject* paused = banner->_statePause.Get()) {
+        paused->SetActive(pause);
+    }
+    const auto& timer = pause ? banner->_pauseTimer : banner->_timer;
+    if (Core::CommonUiTimer* countdown = timer.Get()) {
+        countdown->StartTimer(pause ? RetryEnd() : InTwoDays(), false);
+    }
+    // With no event the banner leaves its holder hidden: the page shows it.
+    banner->Show({});
+    holder->DoAnimationShow(false, {});
+}
+
+// The menu's strip of banners and the buttons that open the popups; the
+// banners' play buttons report their presses.
+class CrocoPageWindow final : public VaneUI::AbstractWindowController<CrocoPageView> {
+public:
+    std::string ScreenId() const override { return "CrocoGallery"; }
+
+protected:
+    void OnSubscribe() override {
+        CrocoPageView* view = View();
+        if (!view->ActiveBanner) {
+            view->ActiveBanner = PlaceBanner(view->ActiveStrip.Get());
+            view->PauseBanner = PlaceBanner(view->PauseStrip.Get());
+        }
+        ShowBanner(view->ActiveBanner.Get(), false);
+        ShowBanner(view->PauseBanner.Get(), true);
+        const std::pair<Handle<CrocoQuestEventBanner>, const char*> banners[] = {
+            {view->ActiveBanner, "active banner: play"}, {view->PauseBanner, "pause banner: play"}};
+        for (const auto& [banner, line] : banners) {
+            if (Button* play = banner ? banner->_button.Get() : nullptr) {
+                _presses.push_back(play->onClick().Subscribe([said = line] { Report(said); }));
+            }
+        }
+        if (Button* welcome = view->Welcome.Get()) {
+            _presses.push_back(welcome->onClick().Subscribe([] { OpenWelcome(); }));
+        }
+        if (Button* pause = view->Pause.Get()) {
+            _presses.push_back(pause->onClick().Subscribe([] { OpenPause(); }));
+        }
+    }
+    void OnUnsubscribe() override { _presses.clear(); }
+
+private:
+    std::vector<Base::Subscription> _presses;
+};
+
+GameObject* BuildWindow(Transform* parent) {
+    auto* view = ViewRootObject("CrocoPage", parent)->AddComponent<CrocoPageView>();
+    Fill(Stretched("Background", view->transform()), Color::FromBytes(0xF4, 0xF6, 0xFA));
+    view->ActiveStrip = Placed("Active", view->transform(), {0.5f, 1}, {0.5f, 1}, {0, -60}, {335, 110});
+    view->PauseStrip = Placed("Pause", view->transform(), {0.5f, 1}, {0.5f, 1}, {0, -190}, {335, 110});
+    view->Welcome = PlainButton(view->transform(), "Welcome popup", {0, -330}, {260, 52}, Color::FromBytes(0x27, 0xAE, 0x60));
+    view->Pause = PlainButton(view->transform(), "Pause popup", {0, -400}, {260, 52}, Color::FromBytes(0x27, 0xAE, 0x60));
+    return view->gameObject();
+}
+
+std::shared_ptr<CrocoPageServices> BuildPage(const GalleryPageRun& run) {
+    RegisterBanner();
+    RegisterPopups([]() -> CrocoQuestController* { return nullptr; });
+    TemplateRegistry::Register<CrocoPageView>(PageTemplateName, &BuildWindow);
+    auto services = std::make_shared<CrocoPageServices>();
+    services->Print = run.Printer();
+    services->Manager =
+        StartWindowsManager("CrocoQuestPage", {PageTemplateName});
+    auto popups = std::make_shared<VaneUI::UiSceneSettings>();
+    for (const char* name : {WelcomePopupTemplateName, PausePopupTemplateName}) {
+        popups->Phone().AddViewController(TemplateReference::ByName(name));
+    }
+    services->Manager->AddUiSceneSettings(popups);
+    Services() = services;
+    services->Manager->Open<CrocoPageWindow>();
+    return services;
+}
+
+} // namespace
+
+void RegisterCrocoQuestGalleryPages(Corvane::Gallery::GalleryPageRegistry& pages) {
+    pages.Register(MakeGalleryPage(
+        "croco", [](const GalleryPageRun& run) -> GalleryPageState { return BuildPage(run); },
+        "--headless --script tests/data/croco_gallery.script"));
+}
+
+} // namespace Corvane::Tallyrun::Events::CrocoQuest::Gallery
