@@ -531,8 +531,9 @@ void CanvasSystem::Cull() {
             // whose grown copy does not show is ruled out that way; the
             // tests above only pass more easily for a larger box.
             const Rect& old = t->_worldBox;
-            const Rect moved{static_cast<float>(old.x + t->_driftX), static_cast<float>(old.y + t->_driftY), old.width, old.height};
-            const float slack = DriftSlack(old, moved, t->_driftX, t->_driftY);
+            const Transform::Vector2d drift = t->Drifted();
+            const Rect moved{static_cast<float>(old.x + drift.x), static_cast<float>(old.y + drift.y), old.width, old.height};
+            const float slack = DriftSlack(old, moved, drift.x, drift.y);
             if (!shows(item, {moved.x - slack, moved.y - slack, moved.width + 2 * slack, moved.height + 2 * slack})) {
                 item.worldBounds = moved;
                 item.boundsSlack = slack;
