@@ -519,6 +519,9 @@ void CanvasSystem::Cull() {
         }
         return on;
     };
+    // Exact matrices made below keep the sums (see Transform::Shift).
+    const Transform* shiftOf = nullptr;
+    Transform::Vector2d shiftAbove{0, 0};
     for (DrawItem& item : _drawList) {
         if (item.clip >= 0) {
             item.clipRect = _clips[static_cast<std::size_t>(item.clip)].world;
@@ -531,8 +534,17 @@ void CanvasSystem::Cull() {
             // whose grown copy does not show is ruled out that way; the
             // tests above only pass more easily for a larger box.
             const Rect& old = t->_worldBox;
-            const Rect moved{static_cast<float>(old.x + t->_driftX), static_cast<float>(old.y + t->_driftY), old.width, old.height};
-            const float slack = DriftSlack(old, moved, t->_driftX, t->_driftY);
+            // Siblings come one after another: their parent's sum once.
+            if (t->_parent != shiftOf) {
+                shiftOf = t->_parent;
+                shiftAbove = shiftOf ? shiftOf->Shift() : Transform::Vector2d{0, 0};
+            }
+            const Transform::Vector2d drift =
+                shiftOf ? Transform::Vector2d{t->_shiftX + shiftAbove.x - t->_seenX - t->_baseX,
+                                              t->_shiftY + shiftAbove.y - t->_seenY - t->_baseY}
+                        : t->Drifted();
+            const Rect moved{static_cast<float>(old.x + drift.x), static_cast<float>(old.y + drift.y), old.width, old.height};
+            const float slack = DriftSlack(old, moved, drift.x, drift.y);
             if (!shows(item, {moved.x - slack, moved.y - slack, moved.width + 2 * slack, moved.height + 2 * slack})) {
                 item.worldBounds = moved;
                 item.boundsSlack = slack;

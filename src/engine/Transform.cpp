@@ -114,17 +114,45 @@ void Transform::Drift(double dx, double dy) const {
     if (_worldValid) {
         _worldValid = false;
         _drifting = true;
-        _driftX = dx;
-        _driftY = dy;
+        _baseX = _shiftX;
+        _baseY = _shiftY;
+        _shiftX += dx;
+        _shiftY += dy;
+        for (const auto& c : _children) {
+            c->transform()->ParentDrifted();
+        }
     } else if (_drifting) {
-        _driftX += dx;
-        _driftY += dy;
-    } else {
+        // Those below already read this sum through their parents.
+        _shiftX += dx;
+        _shiftY += dy;
+    }
+}
+
+void Transform::ParentDrifted() const {
+    // A drifting or invalid cache has none valid below it.
+    if (!_worldValid) {
         return;
     }
+    _worldValid = false;
+    _drifting = true;
+    _baseX = _shiftX;
+    _baseY = _shiftY;
     for (const auto& c : _children) {
-        c->transform()->Drift(dx, dy);
+        c->transform()->ParentDrifted();
     }
+}
+
+Transform::Vector2d Transform::Shift() const {
+    if (_worldValid || !_parent) {
+        return {_shiftX, _shiftY};
+    }
+    const Vector2d above = _parent->Shift();
+    return {_shiftX + above.x - _seenX, _shiftY + above.y - _seenY};
+}
+
+Transform::Vector2d Transform::Drifted() const {
+    const Vector2d now = Shift();
+    return {now.x - _baseX, now.y - _baseY};
 }
 
 void Transform::InvalidateRects() const {
@@ -287,6 +315,16 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     if (!_worldValid) {
         const Matrix4x4 local = Matrix4x4::TRS(localPosition(), _localRotation, _localScale);
         _world = _parent ? _parent->localToWorldMatrix() * local : local;
+        // The parent is exact now, so its sum is its own: catch up with it
+        // (a drifting cache's sum stays what it was, for those below).
+        const double aboveX = _parent ? _parent->_shiftX : 0;
+        const double aboveY = _parent ? _parent->_shiftY : 0;
+        if (_drifting) {
+            _shiftX += aboveX - _seenX;
+            _shiftY += aboveY - _seenY;
+        }
+        _seenX = aboveX;
+        _seenY = aboveY;
         _worldValid = true;
         _drifting = false;
         _worldBoxValid = false;

@@ -105,8 +105,20 @@ private:
     // valid while those above it are, so an invalid one ends the walk).
     void InvalidateRects() const;
     void InvalidateWorld() const;
-    // Adds a world move to this subtree's cached matrices (see _drifting).
+    // Adds a world move to this subtree's cached matrices (see _drifting):
+    // the valid ones below start drifting, the drifting ones read the move
+    // through their parents (see Shift), so a scroll pays for what was
+    // exact, not for the whole subtree.
     void Drift(double dx, double dy) const;
+    void ParentDrifted() const;
+    struct Vector2d {
+        double x, y;
+    };
+    // Every world move this cache has been through, summed (only its
+    // differences mean anything).
+    Vector2d Shift() const;
+    // How far a drifting cache is off: its moves since it was exact.
+    Vector2d Drifted() const;
     Transform* _parent = nullptr;
     std::vector<std::shared_ptr<GameObject>> _children;
     mutable Matrix4x4 _world;
@@ -114,12 +126,19 @@ private:
     mutable bool _worldValid = false;
     mutable bool _rectValid = false;
     // A move above left `_world` stale in its translation only, which is now
-    // about (_driftX, _driftY) further: culling can rule out a far box
-    // without computing the matrix again (which the next read of the matrix
-    // does, exactly). Valid, drifting and invalid caches keep the rule that
-    // an invalid one has only invalid ones below it.
+    // about Drifted() further: culling can rule out a far box without
+    // computing the matrix again (which the next read of the matrix does,
+    // exactly). Valid, drifting and invalid caches keep the rules that an
+    // invalid one has only invalid ones below it and a valid one only valid
+    // ones above it.
     mutable bool _drifting = false;
-    mutable double _driftX = 0, _driftY = 0;
+    // The sum of moves: this cache's own as of when it last caught up with
+    // its parent's (`_seen`), and as of when it was last exact (`_base`). A
+    // valid cache's sum is `_shift`; a drifting one's adds what its parent's
+    // grew by since `_seen`.
+    mutable double _shiftX = 0, _shiftY = 0;
+    mutable double _seenX = 0, _seenY = 0;
+    mutable double _baseX = 0, _baseY = 0;
     // The screen-aligned world box of the rect under `_world`, for culling.
     mutable Rect _worldBox;
     mutable bool _worldBoxValid = false;
