@@ -22,6 +22,8 @@ inline constexpr const char* BannerTablet = "EventPreparation/BannerTablet";
 // The popups' middles: the default promo's and the finish-win popup's.
 inline constexpr const char* PromoContent = "EventPreparation/PromoContent";
 inline constexpr const char* FinishContentWin = "EventPreparation/FinishContentWin";
+// A tutorial page with the app icon of the event's popups.
+inline constexpr const char* TutorialPageWithAppIcon = "EventPreparation/TutorialPageWithAppIcon";
 
 // Registers every view (again replaces them); the banners reach their
 // events through `module`.
