@@ -21,8 +21,6 @@
 #include "events/holiday/ui/popups/EventPreparationAwardsPopupContent.h"
 #include "events/holiday/ui/popups/EventPreparationFinishPopupContent.h"
 #include "events/holiday/ui/popups/EventPreparationPromoContent.h"
-#include "events/holiday/ui/popups/EventPreparationTutorialSliderPageWithAppIcon.h"
-#include "events/framework/ui/popups/CommonSliderPageTemplates.h"
 #include "ui/elements/UIGradient.h"
 #include "ui/helpers/TemplateParts.h"
 #include "ui/windows/UiSceneSettings.h"
@@ -182,21 +180,6 @@ GameObject* BuildFinishContentWin(std::function<const Core::SubControllerAwards*
     return root;
 }
 
-// A tutorial page: the app icon on the art block over its description.
-GameObject* BuildTutorialPageWithAppIcon(EventPreparationTutorialSliderPageWithAppIcon::AppIconOf appIconOf,
-                                         Transform* parent) {
-    auto* page = Core::CommonSliderPageTemplates::TextPage<EventPreparationTutorialSliderPageWithAppIcon>(
-        "EventPreparationTutorialPageWithAppIcon", parent, "um_holiday_tutorial_text", 120, Night);
-    GameObject* root = page->gameObject();
-    auto* looks = root->AddComponent<Core::CommonEventsThemedColorList>();
-    page->_commonEventsThemedColorList = looks;
-    Transform* art = root->transform()->Find("Art");
-    GameObject* icon = Node("AppIcon", art ? art : root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {72, 72});
-    page->_appIcon = Fill(icon, Color::white());
-    page->_appIconOf = std::move(appIconOf);
-    return root;
-}
-
 } // namespace
 
 template <typename T>
@@ -261,19 +244,7 @@ void Register(std::weak_ptr<EventPreparationController> controller) {
     };
     Engine::TemplateRegistry::Register<EventPreparationFinishPopupContent>(
         FinishContentWin, [awards, awardId](Transform* parent) { return BuildFinishContentWin(awards, awardId, parent); });
-    const auto appIconOf = [controller](std::uint32_t eventId) -> std::optional<std::shared_ptr<Engine::Sprite>> {
-        const auto held = controller.lock();
-        SubControllerProcessor* processor = held ? held->Processor() : nullptr;
-        PreparationEvent* event = processor ? processor->GetEvent(eventId) : nullptr;
-        auto* screens = event ? dynamic_cast<HolidayScreens*>(held->Screens()) : nullptr;
-        if (!screens) {
-            return std::nullopt;
-        }
-        return screens->Ui().GetAppIcon(*event);
-    };
-    Engine::TemplateRegistry::Register<EventPreparationTutorialSliderPageWithAppIcon>(
-        TutorialPageWithAppIcon,
-        [appIconOf](Transform* parent) { return BuildTutorialPageWithAppIcon(appIconOf, parent); });
+    RegisterTutorialPages(controller);
 }
 
 Core::EventBannerBase* BannerPrototype(const std::string& view) {

@@ -31,6 +31,8 @@ void Register(const EventPreparationBanner::Module& module);
 // The same over the module's controller: a banner made after the controller
 // has gone shows nothing of an event and opens nothing.
 void Register(std::weak_ptr<EventPreparationController> controller);
+// The tutorial pages over the module's controller (Register calls it).
+void RegisterTutorialPages(std::weak_ptr<EventPreparationController> controller);
 // The banner a registered template's prototype carries; null when the
 // template is unknown or makes no banner.
 Core::EventBannerBase* BannerPrototype(const std::string& view);
