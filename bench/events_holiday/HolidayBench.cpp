@@ -140,6 +140,9 @@ public:
         }
         return std::vector<std::uint8_t>(found->second.begin(), found->second.end());
     }
+    std::shared_ptr<Engine::Sprite> GetSprite(const Package&, std::uint32_t, const std::string&) override {
+        return nullptr;
+    }
     std::optional<std::map<std::string, bool>> CheckResourcesExist(const Package&, std::uint32_t,
                                                                   const std::vector<std::string>& names) override {
         std::map<std::string, bool> exist;

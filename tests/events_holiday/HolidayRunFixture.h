@@ -48,11 +48,13 @@ namespace Corvane::Tallyrun::Events::Preparation::Testing {
 
 using State = PreparationEventState;
 
-class NoSounds final : public Core::IEventSounds {
+// Notes each sound id played.
+class RecordingSounds final : public Core::IEventSounds {
 public:
+    std::vector<std::string> Played;
     void AddSettings(std::shared_ptr<const Sound::ISoundEngineSettings>) override {}
     void RemoveSettings(const std::shared_ptr<const Sound::ISoundEngineSettings>&) override {}
-    void PlaySound(const std::string&) override {}
+    void PlaySound(const std::string& id) override { Played.push_back(id); }
 };
 
 class HolidayRun : public testing::Test {
@@ -95,7 +97,7 @@ protected:
         EventPreparationSettings moduleSettings;
         holiday = std::make_shared<EventPreparationController>(EventPreparationControllerInitializationData{
             *app, *remote, *storage, std::move(moduleSettings), {0, 101, 103, 1, 107}, {0, 101, 103, 1, 107}, true,
-            std::make_shared<NoSounds>(), packagesDoor, nullptr, makeScreens});
+            sounds, packagesDoor, nullptr, makeScreens});
         Core::EventsControllerInitializationManagers m;
         m.EventTypeControllers = {holiday};
         m.Settings = settings;
@@ -154,6 +156,7 @@ protected:
         std::make_shared<Core::Settings::EventCoreSettingsScriptable>();
     std::shared_ptr<Core::Testing::FakeEventsAdapters> adapters = std::make_shared<Core::Testing::FakeEventsAdapters>();
     std::shared_ptr<Fakes::FakeVaneAppController> app = std::make_shared<Fakes::FakeVaneAppController>();
+    std::shared_ptr<RecordingSounds> sounds = std::make_shared<RecordingSounds>();
     std::shared_ptr<Fakes::FakeConfigController> remote = std::make_shared<Fakes::FakeConfigController>();
     std::shared_ptr<Net::CNetwork> network = std::make_shared<Net::CNetwork>(7, Net::CNetworkOptions{});
     Fakes::FakeFolderDataProvider awardsPrefs{dir / "prefs"};

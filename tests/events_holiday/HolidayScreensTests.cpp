@@ -25,6 +25,9 @@
 #include "events/holiday/ui/HolidayTemplates.h"
 #include "events/holiday/ui/popups/EventPreparationAwardsPopupContent.h"
 #include "events/holiday/ui/popups/EventPreparationPromoContent.h"
+#include "events/holiday/ui/popups/EventPreparationTutorialSliderPageWithAppIcon.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 #include "events/holiday/ui/widget/EventPreparationWidgetContentData.h"
 #include "ui/elements/UIGradient.h"
 #include "events/holiday/ui/widget/PreparationEventFeatureWinScreenWidgets.h"
@@ -721,6 +724,61 @@ TEST_F(HolidayViewsRun, TheAwardContentShowsNoInternetOnFailureAndLoadsAgainWhen
     EXPECT_EQ(shown(), "NoInternet") << "asked again";
 }
 
+// A tutorial page's app icon: the Resources package's own only when its data
+// asks for it and the sprite object and its picture are there; otherwise the
+// module's icon.
+TEST_F(HolidayViewsRun, TheTutorialPageTakesTheCustomAppIconOnlyWhenItsSpriteExists) {
+    struct Case {
+        const char* name;
+        bool custom;       // the data asks for the package's icon
+        const char* object; // the sprite object's text; null: no object
+        bool packageIcon;
+    };
+    const Case cases[] = {
+        {"asked for, with its picture", true, R"({"Sprite": "AppIcon"})", true},
+        {"asked for, no sprite object", true, nullptr, false},
+        {"asked for, the object names no picture there", true, R"({"Sprite": "Gone"})", false},
+        {"not asked for", false, R"({"Sprite": "AppIcon"})", false},
+    };
+    const std::filesystem::path picture = std::filesystem::path(TALLYRUN_TEST_DATA) / ".." / ".." / "assets" / "board" / "num_6.png";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir / "persistent");
+        std::filesystem::remove_all(dir / "CorvaneData");
+        InstallWith(0, nullptr, nullptr, [&](const std::filesystem::path& copy) {
+            Rewrite(copy / "resources" / "EventPreparationData.json", [&](nlohmann::json& data) {
+                data["useCustomPopupIconFromBundle"] = c.custom;
+                data["AppIconScriptablePath"] = "AppIconSprite";
+            });
+            if (c.object) {
+                std::ofstream(copy / "resources" / "AppIconSprite.json") << c.object;
+            }
+            std::filesystem::copy_file(picture, copy / "resources" / "AppIcon.png");
+        });
+        StartWithViews();
+        const auto moduleIcon = Engine::Sprite::Create(
+            Engine::Texture2D::Create(2, 2, Engine::TextureFormat::RGBA32, 1, false), {0, 0, 2, 2});
+        screens->Ui().SetAppIconForPopups(moduleIcon);
+        Engine::GameObject* made = Engine::Instantiate(HolidayTemplates::TutorialPageWithAppIcon, nullptr, {});
+        ASSERT_NE(made, nullptr);
+        views.push_back(made);
+        auto* page = made->GetComponent<EventPreparationTutorialSliderPageWithAppIcon>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->_appIcon.Get(), nullptr);
+        page->SetEventId(9001);
+        const Engine::Sprite* shown = page->_appIcon.Get()->sprite();
+        ASSERT_NE(shown, nullptr);
+        if (c.packageIcon) {
+            EXPECT_NE(shown, moduleIcon.get());
+            ASSERT_NE(shown->texture(), nullptr);
+            EXPECT_EQ(shown->texture()->width(), 64) << "the package's picture";
+        } else {
+            EXPECT_EQ(shown, moduleIcon.get());
+        }
+        EXPECT_EQ(page->EventId, 9001u);
+    }
+}
+
 TEST_F(HolidayViewsRun, TheCountdownRunsWhileTheEventIsActiveOrCompletedOnly) {
     InstallWith(0);
     StartWithViews();
@@ -910,7 +968,7 @@ public:
 
 // The win screen's holiday cards under the game's setups, each kind of
 // event from its own install: a card needs progress and a counted game type;
-// event levels never get one.
+// event levels never get one, with progress or without.
 TEST_F(HolidayViewsRun, WinScreenCardsFollowTheGamesSetupsAndAClickOpensTheScreenOverTheWinScreen) {
     // The templates the fixture's Resources data names.
     Engine::TemplateRegistry::Register("WinScreenWidgetBasePath", [](Engine::Transform* parent) {
@@ -949,13 +1007,13 @@ TEST_F(HolidayViewsRun, WinScreenCardsFollowTheGamesSetupsAndAClickOpensTheScree
         EXPECT_EQ(cardsOn(GameType::Daily), 0U) << "no progress yet";
         if (kind == Kind::ScorePoints) {
             holiday->GetFeature<Core::IEventTypeFeatureScorePoints>()->LevelScorePointsAchieved("default", 0, 0, 1, {});
-        } else {
+        } else if (kind == Kind::AnyLevel) {
             holiday->GetFeature<Core::IEventTypeFeatureAnyLevels>()->AnyLevelCompleted("default", 0, 0, {});
+        } else {
+            Event().AddProgress(1); // a won event level
         }
         const std::size_t expected = kind == Kind::EventLevels ? 0U : 1U;
-        if (kind != Kind::EventLevels) {
-            ASSERT_GT(Event().Progress(), 0.0f);
-        }
+        ASSERT_GT(Event().Progress(), 0.0f);
         EXPECT_EQ(cardsOn(GameType::Daily), expected);
         EXPECT_EQ(cardsOn(GameType::Postcard), expected);
         EXPECT_EQ(cardsOn(GameType::TodaysGoals), 0U) << "not a counted game type";
@@ -977,7 +1035,9 @@ TEST_F(HolidayViewsRun, WinScreenCardsFollowTheGamesSetupsAndAClickOpensTheScree
     ASSERT_NE(dynamic_cast<const EventPreparationWidgetContentData*>(data->ContentData.Data.get()), nullptr);
     EXPECT_EQ(data->Id->ItemId(), 9001U);
     analytics->Clear();
+    sounds->Played.clear();
     data->ButtonData->Click(*data);
+    EXPECT_EQ(sounds->Played, (std::vector<std::string>{"um_ev_preparation_click_9001_1"})) << "the Banner's click";
     const auto actions = analytics->EventsNamed("lo_widget_action");
     ASSERT_EQ(actions.size(), 1U);
     EXPECT_EQ(actions[0].Param("action"), "open");

@@ -18,6 +18,9 @@ public:
     std::optional<std::vector<std::uint8_t>> GetAssetBytes(const Package&, std::uint32_t, const std::string&) override {
         return std::nullopt;
     }
+    std::shared_ptr<Engine::Sprite> GetSprite(const Package&, std::uint32_t, const std::string&) override {
+        return nullptr;
+    }
     std::optional<std::map<std::string, bool>> CheckResourcesExist(const Package&, std::uint32_t,
                                                                     const std::vector<std::string>&) override {
         return std::nullopt;

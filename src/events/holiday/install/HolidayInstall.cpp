@@ -3,6 +3,7 @@
 #include "core/di/ServiceBinding.h"
 #include "core/engine/ScreenUtils.h"
 #include "core/log/Logging.h"
+#include "engine/image/TextureLoader.h"
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/ui/HolidayScreens.h"
 #include "events/holiday/ui/HolidayTemplates.h"
@@ -51,9 +52,15 @@ EventModuleInstalled InstallHoliday(::Corvane::Core::ContextBase& context, const
     // The context keeps the services as long as the controller.
     auto controller = std::make_shared<EventPreparationController>(EventPreparationControllerInitializationData{
         *app, *config, *storage, ReadSettings(deps.Assets), counted, counted, true, nullptr, nullptr, nullptr,
-        [](EventPreparationController& made) -> std::unique_ptr<IHolidayScreens> {
-            return std::make_unique<HolidayScreens>(
+        [assets = deps.Assets](EventPreparationController& made) -> std::unique_ptr<IHolidayScreens> {
+            auto screens = std::make_unique<HolidayScreens>(
                 made, HolidayScreens::Options{{}, [] { return Corvane::Utils::ScreenUtils::IsTablet(); }});
+            // The popups' app icon is the game's own (none in an asset tree without it).
+            const auto icon = Engine::TextureLoader::FromPngFile((assets / "sprites" / "app_icon.png").string());
+            if (icon) {
+                screens->Ui().SetAppIconForPopups(Engine::TextureLoader::SpriteOrPlaceholder(icon, "app_icon"));
+            }
+            return screens;
         }});
     HolidayTemplates::Register(std::weak_ptr(controller));
     Corvane::Core::DI::BindService<EventPreparationController>(context, controller);

@@ -4,9 +4,14 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace Corvane::Engine {
+class Sprite;
+}
 
 namespace Corvane::Tallyrun::Events::Preparation {
 
@@ -20,6 +25,9 @@ public:
     // The bytes of a file asset (JSON, PNG), or none.
     virtual std::optional<std::vector<std::uint8_t>>
     GetAssetBytes(const Package& package, std::uint32_t eventId, const std::string& name) = 0;
+    // A picture of the package as a sprite, or null.
+    virtual std::shared_ptr<Engine::Sprite> GetSprite(const Package& package, std::uint32_t eventId,
+                                                      const std::string& name) = 0;
     // For each name whether the package holds it; none when the package
     // cannot be read.
     virtual std::optional<std::map<std::string, bool>>

@@ -252,6 +252,19 @@ std::optional<nlohmann::json> PackagesController::GetObject(PackageType type, co
     return json;
 }
 
+std::shared_ptr<Engine::Sprite> PackagesController::GetSpriteObject(PackageType type, const std::string& name) {
+    const auto json = GetObject(type, name);
+    const auto package = GetDownloadedPackage(type);
+    if (!json || !package || !json->is_object()) {
+        return nullptr;
+    }
+    const auto sprite = json->find("Sprite");
+    if (sprite == json->end() || !sprite->is_string()) {
+        return nullptr;
+    }
+    return _assets.GetSprite(*package, _event.EventId(), sprite->get<std::string>());
+}
+
 template <class T, class Read>
 std::optional<T> PackagesController::GetObjectWithValidation(PackageType type, const std::string& name,
                                                              Read read) {

@@ -53,6 +53,10 @@ public:
     // A JSON object of a downloaded package; a missing one (or one that is
     // not JSON) is reported and its package removed.
     std::optional<nlohmann::json> GetObject(PackageType type, const std::string& name);
+    // The picture a sprite object of the package names ({"Sprite": name});
+    // null when the object or its picture is missing (a missing object is
+    // reported and its package removed, as GetObject).
+    std::shared_ptr<Engine::Sprite> GetSpriteObject(PackageType type, const std::string& name);
     // None until the segment balance is prepared, or when the index object
     // or a name it needs is missing or invalid.
     std::optional<EventPreparationBannerData> GetBannerData();

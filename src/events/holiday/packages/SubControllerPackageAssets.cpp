@@ -16,6 +16,11 @@ std::optional<std::vector<std::uint8_t>> SubControllerPackageAssets::GetAssetByt
     return *bytes;
 }
 
+std::shared_ptr<Engine::Sprite> SubControllerPackageAssets::GetSprite(const Package& package, std::uint32_t eventId,
+                                                                      const std::string& name) {
+    return _reader.GetResource<Engine::Sprite>(package.PackageType, package.PackageId, eventId, name);
+}
+
 std::optional<std::map<std::string, bool>>
 SubControllerPackageAssets::CheckResourcesExist(const Package& package, std::uint32_t eventId,
                                                 const std::vector<std::string>& names) {

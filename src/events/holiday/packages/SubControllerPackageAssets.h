@@ -16,6 +16,8 @@ public:
     explicit SubControllerPackageAssets(Core::AssetBundleReader& reader) : _reader(reader) {}
     std::optional<std::vector<std::uint8_t>> GetAssetBytes(const Package& package, std::uint32_t eventId,
                                                            const std::string& name) override;
+    std::shared_ptr<Engine::Sprite> GetSprite(const Package& package, std::uint32_t eventId,
+                                              const std::string& name) override;
     std::optional<std::map<std::string, bool>>
     CheckResourcesExist(const Package& package, std::uint32_t eventId,
                         const std::vector<std::string>& names) override;

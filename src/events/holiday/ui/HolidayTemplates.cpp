@@ -244,6 +244,7 @@ void Register(std::weak_ptr<EventPreparationController> controller) {
     };
     Engine::TemplateRegistry::Register<EventPreparationFinishPopupContent>(
         FinishContentWin, [awards, awardId](Transform* parent) { return BuildFinishContentWin(awards, awardId, parent); });
+    RegisterTutorialPages(controller);
 }
 
 Core::EventBannerBase* BannerPrototype(const std::string& view) {

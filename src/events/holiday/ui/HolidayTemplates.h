@@ -22,6 +22,8 @@ inline constexpr const char* BannerTablet = "EventPreparation/BannerTablet";
 // The popups' middles: the default promo's and the finish-win popup's.
 inline constexpr const char* PromoContent = "EventPreparation/PromoContent";
 inline constexpr const char* FinishContentWin = "EventPreparation/FinishContentWin";
+// A tutorial page with the app icon of the event's popups.
+inline constexpr const char* TutorialPageWithAppIcon = "EventPreparation/TutorialPageWithAppIcon";
 
 // Registers every view (again replaces them); the banners reach their
 // events through `module`.
@@ -29,6 +31,8 @@ void Register(const EventPreparationBanner::Module& module);
 // The same over the module's controller: a banner made after the controller
 // has gone shows nothing of an event and opens nothing.
 void Register(std::weak_ptr<EventPreparationController> controller);
+// The tutorial pages over the module's controller (Register calls it).
+void RegisterTutorialPages(std::weak_ptr<EventPreparationController> controller);
 // The banner a registered template's prototype carries; null when the
 // template is unknown or makes no banner.
 Core::EventBannerBase* BannerPrototype(const std::string& view);

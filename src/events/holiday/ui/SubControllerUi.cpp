@@ -84,12 +84,29 @@ std::optional<std::string> SubControllerUi::GetEventTitle(std::uint32_t eventId)
     return Text(*event, "um_holiday_title");
 }
 
-SubControllerUi::WidgetTemplates SubControllerUi::GetWidgetTemplates(PreparationEvent& event) {
-    const auto& packages = event.Config().Packages;
-    const bool hasResources = std::ranges::any_of(packages, [](const auto& package) {
+namespace {
+bool ConfigListsResources(const PreparationEvent& event) {
+    return std::ranges::any_of(event.Config().Packages, [](const auto& package) {
         return package.PackageType == static_cast<std::uint32_t>(PackageType::Resources);
     });
-    const auto data = hasResources ? event.Packages().GetResourcesData() : std::nullopt;
+}
+} // namespace
+
+std::shared_ptr<Engine::Sprite> SubControllerUi::GetAppIcon(PreparationEvent& event) {
+    if (!ConfigListsResources(event)) {
+        return nullptr;
+    }
+    const auto data = event.Packages().GetResourcesData();
+    if (data && data->UseCustomPopupIconFromBundle) {
+        if (auto own = event.Packages().GetSpriteObject(PackageType::Resources, data->AppIconScriptablePath)) {
+            return own;
+        }
+    }
+    return _appIconForPopups;
+}
+
+SubControllerUi::WidgetTemplates SubControllerUi::GetWidgetTemplates(PreparationEvent& event) {
+    const auto data = ConfigListsResources(event) ? event.Packages().GetResourcesData() : std::nullopt;
     if (!data) {
         return {};
     }

@@ -14,11 +14,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+namespace Corvane::Engine {
+class Sprite;
+}
 namespace Corvane::VaneUI {
 class IWindowsManager;
 }
@@ -117,6 +121,13 @@ public:
     };
     WidgetTemplates GetWidgetTemplates(PreparationEvent& event);
 
+    // The app icon of the event's popups: the Resources package's own when
+    // its data asks for it and its sprite object is there, else the
+    // module's; null without a Resources package in the event's config.
+    std::shared_ptr<Engine::Sprite> GetAppIcon(PreparationEvent& event);
+    // The module's app icon for popups (the game's, given at installation).
+    void SetAppIconForPopups(std::shared_ptr<Engine::Sprite> icon) { _appIconForPopups = std::move(icon); }
+
     // The award the finish-win popup shows: the config's lowest Value, the
     // first of equals; 0 for an event without awards.
     std::uint32_t FirstAwardId() const { return _firstAwardId; }
@@ -160,6 +171,7 @@ private:
     std::function<bool()> _isTablet;
     std::shared_ptr<Loading> _loading;
     std::uint32_t _firstAwardId = 0;
+    std::shared_ptr<Engine::Sprite> _appIconForPopups;
 };
 
 } // namespace Corvane::Tallyrun::Events::Preparation
