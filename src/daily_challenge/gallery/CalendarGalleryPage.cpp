@@ -1,15 +1,12 @@
 #include "daily_challenge/gallery/CalendarGalleryPage.h"
 
-#include "awards/images/IAwardsContentProvider.h"
-#include "awards/manager/AwardsManager.h"
-#include "awards/manager/AwardsManagerSettings.h"
-#include "core/engine/RoutineManager.h"
 #include "core/json/LibraryJsonProvider.h"
 #include "core/runtime/CTime.h"
 #include "core/runtime/LocalTimeZone.h"
 #include "daily_challenge/api/DailyChallengeNotificationAdapter.h"
 #include "daily_challenge/api/ITallyrunDailyChallengeAppStateSender.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
+#include "daily_challenge/gallery/CalendarGalleryServices.h"
 #include "daily_challenge/ui/ThemeSettingsDaily.h"
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarOpener.h"
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarTemplate.h"
@@ -20,11 +17,8 @@
 #include "l10n/TextFontsController.h"
 #include "l10n/sound/SoundModels.h"
 #include "net/CNetwork.h"
-#include "net/IWebRequest.h"
-#include "net/cgas/IRequestsHeadersProvider.h"
 #include "platform/api/NoAbTests.h"
 #include "platform/api/NoVaneApp.h"
-#include "ui/gallery/MemoryDataProvider.h"
 #include "ui/gallery/registry/GalleryPageRegistry.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
@@ -64,48 +58,6 @@ private:
     std::function<void(const std::string&)> _print;
 };
 
-// The content service never answers: a pack download stays under way, and
-// nothing leaves the machine.
-class UnansweredRequest final : public Net::IWebRequest {
-public:
-    explicit UnansweredRequest(std::string url) : _url(std::move(url)) {}
-    bool isDone() const override { return false; }
-    bool isHttpError() const override { return false; }
-    bool isNetworkError() const override { return false; }
-    std::int64_t responseCode() const override { return 0; }
-    void SetDisposeDownloadHandlerOnDispose(bool) override {}
-    void SetTimeout(int) override {}
-    const std::optional<std::vector<std::uint8_t>>& uploadHandler() const override { return _upload; }
-    void SetUploadHandler(std::optional<std::vector<std::uint8_t>> bytes) override { _upload = std::move(bytes); }
-    std::shared_ptr<Engine::DownloadHandler> downloadHandler() const override { return _download; }
-    void SetDownloadHandler(std::shared_ptr<Engine::DownloadHandler> handler) override { _download = std::move(handler); }
-    void SetRequestHeader(const std::string&, const std::string&) override {}
-    std::string GetRequestHeader(const std::string&) const override { return ""; }
-    void SendWebRequest() override {}
-    Net::ResponseHeaders GetResponseHeaders() const override { return {}; }
-    void Abort() override {}
-    void Dispose() override {}
-    std::string error() const override { return ""; }
-    std::uint64_t downloadedBytes() const override { return 0; }
-    std::string url() const override { return _url; }
-
-private:
-    std::string _url;
-    std::optional<std::vector<std::uint8_t>> _upload;
-    std::shared_ptr<Engine::DownloadHandler> _download;
-};
-
-struct GalleryDevice final : CGAS::IRequestsHeadersProvider {
-    std::string CAID() const override { return ""; }
-    std::string CUID() const override { return ""; }
-    std::int32_t RAM() const override { return 4096; }
-    std::string Platform() const override { return "gallery"; }
-    std::string AppVersion() const override { return "0"; }
-    std::string ScreenResolution() const override { return ""; }
-    std::string Locale() const override { return "en"; }
-    std::string Status() const override { return ""; }
-};
-
 // A folder of the run's own for the module's files and packs, removed with the page.
 struct RunFolder {
     RunFolder() {
@@ -122,27 +74,14 @@ struct RunFolder {
     fs::path Path;
 };
 
-std::unique_ptr<Net::CNetwork> Requests(bool internet) {
-    Net::CNetworkOptions options;
-    options.HasInternet = [internet] { return internet; };
-    options.TransportFactory = [](Net::CNetworkRequestType, const std::string& url) {
-        return std::make_unique<UnansweredRequest>(url);
-    };
-    return std::make_unique<Net::CNetwork>(7, options);
-}
-
 // Everything the calendar stands on: the awards offline, the module's root
 // over the run's folder, the scene's windows. Members go in reverse: the
 // windows before the root, the root before the services it points into.
 class CalendarPage {
 public:
     CalendarPage(const GalleryPageRun& run, bool offline)
-        : _texts(run.Texts), _network(Requests(!offline)), _awardsNetwork(Requests(!offline)),
-          _sender(std::make_shared<PrintingSender>(run.Printer())) {
-        _awards->Init({_awardsData, _json, _app, *_awardsNetwork, *_texts, {}, _ab, Awards::AwardsServiceLinks{},
-                       _awardsContent, *Corvane::Utils::RoutineManager::Instance()},
-                      Awards::AwardsManagerSettings::Read(run.Assets / "settings" / "AwardsManagerSettings.json"));
-    }
+        : _texts(run.Texts), _network(UnansweredRequests(!offline)), _awards(run.Assets, *_texts, !offline),
+          _sender(std::make_shared<PrintingSender>(run.Printer())) {}
     ~CalendarPage() {
         if (_windows) {
             Engine::Object::DestroyImmediate(_windows->gameObject());
@@ -165,10 +104,10 @@ public:
         data.NotificationAdapter = std::make_shared<DailyChallengeNotificationAdapter>();
         data.VaneAppController = std::make_shared<Platform::NoVaneApp>();
         data.VaneAbController = std::make_shared<Platform::NoAbTests>();
-        data.AwardsManager = _awards;
+        data.AwardsManager = _awards.Manager;
         data.Network = _network;
         data.Endpoint = "http://127.0.0.1:9/";
-        data.Device = std::make_shared<GalleryDevice>();
+        data.Device = MakeGalleryDevice();
         data.AppVersion = "0";
         data.ModuleFolder = _folder.Path / "module";
         data.PacksFolder = _folder.Path / "packs";
@@ -205,14 +144,8 @@ public:
 private:
     RunFolder _folder;
     std::shared_ptr<Localization::LocalizationControllerBase> _texts;
-    Corvane::Gallery::MemoryDataProvider _awardsData;
-    Json::LibraryJsonProvider _json;
-    Platform::NoVaneApp _app;
-    Platform::NoAbTests _ab;
-    Awards::NoAwardsContent _awardsContent;
     std::shared_ptr<Net::CNetwork> _network;
-    std::unique_ptr<Net::CNetwork> _awardsNetwork;
-    std::shared_ptr<Awards::AwardsManager> _awards = std::make_shared<Awards::AwardsManager>();
+    OfflineGalleryAwards _awards;
     std::shared_ptr<PrintingSender> _sender;
     std::shared_ptr<DailyChallengeController> _root = std::make_shared<DailyChallengeController>();
     VaneUI::WindowsManager* _windows = nullptr;
