@@ -14,7 +14,6 @@
 #include "events/framework/install/EventsSceneTemplates.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "l10n/LocalizationListener.h"
-#include "l10n/TextFontsController.h"
 #include "l10n/sound/SoundModels.h"
 #include "net/CNetwork.h"
 #include "platform/api/NoAbTests.h"
@@ -99,7 +98,6 @@ public:
             std::vector<Sound::SoundModel>{}, std::vector<Sound::MusicPlaylist>{}, 127);
         data.AppStateSender = _sender;
         data.LocalizationController = _texts;
-        data.FontsController = Localization::TextFontsController::Instance();
         data.JsonProvider = std::make_shared<Json::LibraryJsonProvider>();
         data.NotificationAdapter = std::make_shared<DailyChallengeNotificationAdapter>();
         data.VaneAppController = std::make_shared<Platform::NoVaneApp>();

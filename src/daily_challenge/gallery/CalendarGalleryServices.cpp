@@ -3,6 +3,7 @@
 #include "awards/manager/AwardsManager.h"
 #include "awards/manager/AwardsManagerSettings.h"
 #include "core/engine/RoutineManager.h"
+#include "engine/GameObject.h"
 #include "net/CNetwork.h"
 #include "net/IWebRequest.h"
 #include "net/cgas/IRequestsHeadersProvider.h"
@@ -71,12 +72,19 @@ std::shared_ptr<CGAS::IRequestsHeadersProvider> MakeGalleryDevice() { return std
 
 OfflineGalleryAwards::OfflineGalleryAwards(const std::filesystem::path& assets,
                                            Localization::ILocalizationController& texts, bool internet)
-    : _network(UnansweredRequests(internet)), Manager(std::make_shared<Awards::AwardsManager>()) {
-    Manager->Init({_data, _json, _app, *_network, texts, {}, _ab, Awards::AwardsServiceLinks{}, _content,
-                   *Corvane::Utils::RoutineManager::Instance()},
+    : _network(UnansweredRequests(internet)),
+      _routines(Engine::GameObject::Create("GalleryAwardsRoutines")->AddComponent<Corvane::Utils::RoutineManager>()),
+      Manager(std::make_shared<Awards::AwardsManager>()) {
+    Manager->Init({_data, _json, _app, *_network, texts, {}, _ab, Awards::AwardsServiceLinks{}, _content, *_routines},
                   Awards::AwardsManagerSettings::Read(assets / "settings" / "AwardsManagerSettings.json"));
 }
 
-OfflineGalleryAwards::~OfflineGalleryAwards() = default;
+OfflineGalleryAwards::~OfflineGalleryAwards() {
+    // The manager runs its waits on the routines: it goes first.
+    Manager.reset();
+    if (_routines) {
+        Engine::Object::DestroyImmediate(_routines->gameObject());
+    }
+}
 
 } // namespace Corvane::Tallyrun::DailyChallenge::Gallery

@@ -21,6 +21,9 @@ class ILocalizationController;
 namespace Corvane::Net {
 class CNetwork;
 }
+namespace Corvane::Utils {
+class RoutineManager;
+}
 
 // What the calendar's gallery page stands on besides the module: requests
 // that are never answered (a pack download stays under way and nothing
@@ -49,6 +52,8 @@ private:
     Platform::NoAbTests _ab;
     Awards::NoAwardsContent _content;
     std::unique_ptr<Net::CNetwork> _network;
+    // The manager's own routines, on an object of the scene it removes.
+    Corvane::Utils::RoutineManager* _routines;
 
 public:
     std::shared_ptr<Awards::AwardsManager> Manager;
