@@ -104,7 +104,10 @@ void Completion(benchmark::State& state, bool waitForWrite) {
 
 void BM_LevelCompleted(benchmark::State& state) { Completion(state, false); }
 void BM_LevelCompletedWritten(benchmark::State& state) { Completion(state, true); }
-BENCHMARK(BM_LevelCompleted)->Arg(9)->Arg(225)->Arg(3375)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LevelCompletedWritten)->Arg(9)->Arg(225)->Arg(3375)->Unit(benchmark::kMicrosecond);
+// The untimed wait for each round's writes costs far more than the timed
+// completion, and the iteration count follows the timed part only: a short
+// minimum time keeps a run to seconds.
+BENCHMARK(BM_LevelCompleted)->Arg(9)->Arg(225)->Arg(3375)->MinTime(0.02)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelCompletedWritten)->Arg(9)->Arg(225)->Arg(3375)->MinTime(0.02)->Unit(benchmark::kMicrosecond);
 
 } // namespace

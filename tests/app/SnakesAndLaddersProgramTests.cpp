@@ -5,6 +5,7 @@
 #include "PlayerProgramFixture.h"
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
+#include "support/GoldenImage.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -242,6 +243,30 @@ TEST_F(SnakesAndLaddersProgram, TheEventScreenRollsADieMovesThePieceAndGoesBackT
     const nlohmann::json back = Read("back.json");
     EXPECT_EQ(Find(back, Screen + "RollButton"), nullptr);
     EXPECT_NE(Find(back, MainMenu + "Content/Buttons/Start/StartButton"), nullptr);
+}
+
+// The event's screen as drawn on a phone and a tablet: the header, the
+// board with the piece on its first cell and the roll button with its dice.
+// The race draws its torches' cells when it starts, so each seeding moves
+// them: the pixels of ten torches, in both places, may differ.
+TEST_F(SnakesAndLaddersProgram, TheEventScreenIsDrawnOnAPhoneAndATablet) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    Seed();
+    struct Case {
+        int Width;
+        int Height;
+        const char* Golden;
+        int TorchPixels;
+    };
+    for (const Case& c : {Case{375, 667, "tallyrun_snl_screen_phone.png", 700},
+                          Case{1024, 768, "tallyrun_snl_screen_tablet.png", 1100}}) {
+        SCOPED_TRACE(c.Golden);
+        const auto outcome = Play("step 60\n" + Press(Banner + "/Play", 30) + Tree("opened.json") + Shot("screen.png"),
+                                  c.Width, c.Height);
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        ASSERT_NE(Find(Read("opened.json"), Screen + "RollButton"), nullptr) << "the banner's play opened the screen";
+        Corvane::Testing::ExpectPngMatchesGolden(Picture("screen.png"), c.Golden, 8, c.TorchPixels);
+    }
 }
 
 // A roll without dice asks the rewarded flow for "snl_rolls" with its offer

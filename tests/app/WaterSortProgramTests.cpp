@@ -9,6 +9,7 @@
 #include "fakes/FakeWebServices.h"
 #include "fakes/events/FakeLiveOpsService.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -144,15 +145,65 @@ TEST_F(WaterSortProgram, TheSeededEventsBannerStandsInTheMenuStripAndItsPlayButt
         EXPECT_EQ(shown->value("text", ""), part.Text) << part.Why;
     }
     EXPECT_EQ(Find(menu, Banner + "/Completed"), nullptr) << "the running event's completed content is hidden";
-    // The event's screen is not in the game yet: the press is heard (the
-    // banner's click is reported) and the menu stays.
-    EXPECT_NE(Find(Read("pressed.json"), Banner), nullptr);
+    // The press is heard (the banner's click is reported) and the event's
+    // screen opens over the menu.
+    EXPECT_NE(Find(Read("pressed.json"), "WindowsCanvas/WaterSortEventScreen(Clone)/Field"), nullptr);
     const auto clicks = Sent("lo_banner_click");
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_NE(clicks[0].find("ws_banner"), std::string::npos) << clicks[0];
     const auto onboarding = Sent("lo_onboarding");
-    EXPECT_FALSE(onboarding.empty() || onboarding.back().find("\"1a\"") == std::string::npos)
-        << "a first contact from the banner";
+    EXPECT_TRUE(std::ranges::any_of(onboarding, [](const std::string& line) {
+        return line.find("\"1a\"") != std::string::npos;
+    })) << "a first contact from the banner";
+}
+
+// A won game shows the event's stage card beside its wallet; the card's
+// button leads to the start screen while the event has no screen of its
+// own; once the event has timed out, the main menu's popup turn shows the
+// time-over popup, whose button closes it.
+TEST_F(WaterSortProgram, TheResultScreensStageCardLeadsToTheMenuWhereATimedOutEventShowsItsTimeOverPopup) {
+    Seed();
+    RemoteConfig(R"({"runtime_debug_menu": 1})");
+    const std::string card = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/Card(Clone)/Content";
+    const std::string popup = "WindowsCanvas/CommonFinishPopup(Clone)/Body";
+    const auto outcome = Play(
+        "step 30\n" + Press(MainMenu + "Content/Buttons/Start/StartButton", 60) +
+        Press(GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton", 600) +
+        Press("WindowsCanvas/WalletsCollect(Clone)/SafeArea/ButtonParent/Collect", 300) + Tree("win.json") +
+        Press(card + "/Header/Button", 200) + Tree("menu.json") + "clock +8d\nstep 120\n" + Tree("late.json") +
+        Press(popup + "/Button", 120) + Tree("closed.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json won = Read("win.json");
+    struct Shown {
+        std::string Path;
+        const char* Text;
+    };
+    for (const Shown& shown : {Shown{card + "/Body/WaterSortWinScreenWidget(Clone)/Progress", "Stage 1 of 5"},
+                               Shown{card + "/Header/Button/Label", "To the event"},
+                               Shown{card + "/Header/Timer/Text", "6d 23h"}}) {
+        const nlohmann::json* found = Find(won, shown.Path);
+        ASSERT_NE(found, nullptr) << shown.Path;
+        EXPECT_EQ(found->value("text", ""), shown.Text);
+    }
+    EXPECT_NE(Find(Read("menu.json"), MainMenu + "Content"), nullptr) << "the card's button led to the menu";
+    const auto actions = Sent("lo_widget_action");
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_NE(actions[0].find("\"type\":\"progress\""), std::string::npos) << actions[0];
+
+    const nlohmann::json late = Read("late.json");
+    for (const Shown& shown : {Shown{popup + "/Title", "Water sort"}, Shown{popup + "/Text", "The water sort event is over."},
+                               Shown{popup + "/TimeOver/TimeOverLine(Clone)/Text", "Time is up"},
+                               Shown{popup + "/Button/Label", "OK"}}) {
+        const nlohmann::json* found = Find(late, shown.Path);
+        ASSERT_NE(found, nullptr) << shown.Path;
+        EXPECT_EQ(found->value("text", ""), shown.Text);
+    }
+    EXPECT_NE(Find(late, popup + "/Content/TimeOverContent(Clone)/Picture"), nullptr) << "the bundle's content";
+    EXPECT_EQ(Find(Read("closed.json"), popup), nullptr) << "its button closed it";
+    const auto screens = Sent("lo_screen");
+    ASSERT_FALSE(screens.empty());
+    EXPECT_NE(screens.back().find("\"type\":\"g_event_time_over\""), std::string::npos) << screens.back();
+    EXPECT_NE(screens.back().find("\"placement\":\"g_startscreen\""), std::string::npos) << screens.back();
 }
 
 TEST_F(WaterSortProgram, TheRemoteSwitchKeepsTheModuleFromItsFiles) {
@@ -180,6 +231,44 @@ TEST_F(WaterSortProgram, ALaunchLinkOfTheModuleReachesItAndIsReported) {
     ASSERT_EQ(links.size(), 1u) << outcome.Err;
     EXPECT_NE(links[0].find("watersort://open"), std::string::npos) << links[0];
     EXPECT_NE(links[0].find("\"result\":0"), std::string::npos) << links[0];
+}
+
+// A link into the seeded event opens its screen over the level in play,
+// whose back button returns to the menu.
+TEST_F(WaterSortProgram, ALinkIntoTheSeededEventOpensItsScreenAndBackReturnsToTheMenu) {
+    Seed();
+    const std::string screen = "WindowsCanvas/WaterSortEventScreen(Clone)";
+    const std::filesystem::path script = dir.Path() / "link.txt";
+    std::ofstream(script) << "step 90\n" << Tree("screen.json") << Press(screen + "/Header/BackButton", 60)
+                          << Tree("back.json");
+    const auto outcome = Corvane::Tests::RunProgram(
+        program, {"--headless", "--frames", "1", "--data-dir", data.string(), "--script", script.string(),
+                  "--deeplink", "watersort://open"});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto links = Sent("lo_deeplink");
+    ASSERT_EQ(links.size(), 1u) << outcome.Err;
+    EXPECT_NE(links[0].find("\"result\":1"), std::string::npos) << links[0];
+    const nlohmann::json shown = Read("screen.json");
+    const nlohmann::json* title = Find(shown, screen + "/Header/Title");
+    ASSERT_NE(title, nullptr) << outcome.Out;
+    EXPECT_EQ(title->value("text", ""), "Water sort");
+    const nlohmann::json* moves = Find(shown, screen + "/Moves");
+    ASSERT_NE(moves, nullptr);
+    EXPECT_EQ(moves->value("text", ""), "20") << "the sequence's first moves";
+    int flasks = 0;
+    const std::string field = screen + "/Field/";
+    for (const auto& entry : shown) {
+        const std::string path = entry.value("path", "");
+        flasks += path.starts_with(field + "Flask") && path.find('/', field.size()) == std::string::npos;
+    }
+    EXPECT_EQ(flasks, 3) << "the first level's three flasks";
+    const auto onboarding = Sent("lo_onboarding");
+    EXPECT_TRUE(std::ranges::any_of(onboarding, [](const std::string& line) {
+        return line.find("\"1d\"") != std::string::npos;
+    })) << "a first contact from a link";
+    const nlohmann::json back = Read("back.json");
+    EXPECT_EQ(Find(back, screen), nullptr);
+    EXPECT_NE(Find(back, Banner), nullptr) << "the menu again";
 }
 
 // The game on the live-ops service over loopback: its master config names

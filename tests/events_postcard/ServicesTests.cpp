@@ -272,6 +272,17 @@ TEST_F(PostcardRegistrations, TextsThemesAndSoundsComeAndGoWithTheirEvent) {
     EXPECT_TRUE(sounds->Registered.empty());
 }
 
+// The events' packages are built from flat {"key": "text"} objects; the
+// texts' own list form reads alike.
+TEST_F(PostcardRegistrations, BannerTextsReadInEitherForm) {
+    assets.Put(BannerPackage, "flat_texts.asset", Text(R"({"um_postcard_title": "Postcards", "count": 3})"));
+    registrations.AddEventLocalizationBanner(5, "flat_texts.asset");
+    EXPECT_EQ(texts.GetTitle(5), "Postcards");
+    registrations.RemoveEventLocalization(5);
+    registrations.AddEventLocalizationBanner(5, "banner_texts.asset");
+    EXPECT_EQ(texts.GetTitle(5), "Soon");
+}
+
 TEST_F(PostcardRegistrations, AnAssetThatCannotBeReadRegistersNothing) {
     registrations.AddThemeProvider(5, std::nullopt, "missing.asset");
     registrations.AddSoundSettings(5, "missing.asset");

@@ -3,6 +3,7 @@
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersEventMetaDataExt.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersSerializers.h"
+#include "events/snakes_and_ladders/ui/SubControllerUi.h"
 #include "events_snl/SnlModuleFixture.h"
 #include "events_snl/SnlRecordFixtures.h"
 #include "fakes/events/FakePackagesDoor.h"
@@ -180,6 +181,45 @@ TEST_F(SnlEventInstance, TheControllerMakesItsOwnEventsAndFilesOneThatEnds) {
     EXPECT_EQ(std::ranges::count_if(_door.Calls, [](const std::string& call) { return call.starts_with("remove "); }),
               4);
     EXPECT_GE(Corvane::Core::GamehostMainThreadDispatcher::Drain(), 1u) << "the instance is let go after its stack";
+}
+
+// Opening the race's screen: asked from the win screen, an event whose
+// screen may not open answers false and leaves the open flags as they
+// were; asked from anywhere else, the flags are the asker's even when the
+// screen cannot open yet (its packages are not in).
+TEST_F(SnlEventInstance, TheWinScreenAsksForTheScreenOnlyWhileItMayOpen) {
+    struct Case {
+        const char* Name;
+        void (*Apply)(SnakesAndLaddersEventMetaData&);
+        bool FromWinScreen;
+        bool FlagsWritten;
+    };
+    const Case cases[] = {
+        {"finished", [](auto& m) { m.GeneralState = SnakesAndLaddersGeneralState::Finished; }, true, false},
+        {"before its start conditions", [](auto& m) { m.Flags &= ~Bit(Flag::ConditionsPassed); }, true, false},
+        {"its banner shown after the finish", [](auto& m) { m.Flags |= Bit(Flag::BannerShownAfterFinish); }, true, false},
+        {"finished, asked from the menu", [](auto& m) { m.GeneralState = SnakesAndLaddersGeneralState::Finished; },
+         false, true},
+        {"running, from the win screen, packages not in", [](auto&) {}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // A running race each time: the previous case's end would end
+        // this instance as it starts.
+        if (_controller->CommonData().FindRunningMetaData(7)) {
+            Meta().GeneralState = SnakesAndLaddersGeneralState::Active;
+        }
+        const auto event = Make(Configured(7 * 86400));
+        Meta().GeneralState = SnakesAndLaddersGeneralState::Active;
+        Meta().Flags = Bit(Flag::ConditionsPassed);
+        ASSERT_FALSE(event->IsTerminated());
+        ASSERT_EQ(SnakesAndLaddersEventMetaDataExt::ScreenRefusal(Meta(), false), std::nullopt);
+        c.Apply(Meta());
+        SubControllerUi ui(*_controller, &_controller->Themes(), [] { return nullptr; });
+        EXPECT_FALSE(ui.TryOpenEventScreen(*event, c.FromWinScreen, true, "g_event_winscreen"));
+        EXPECT_EQ(ui.IsOpenFromWinScreen(), c.FlagsWritten && c.FromWinScreen);
+        EXPECT_EQ(ui.IsOpenWithRoll(), c.FlagsWritten);
+    }
 }
 
 } // namespace

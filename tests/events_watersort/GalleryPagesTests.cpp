@@ -56,4 +56,52 @@ TEST(WsBannerGallery, TheScriptPressesTheRunningEventsPlayButtonWhileTheComplete
     }
 }
 
+// The ws-popups page played by tests/data/ws_popups.script: each popup opened
+// by its button, each of its buttons pressed and checked by the next tree.
+TEST(WsPopupsGallery, EveryPopupOpensFromItsButtonAndItsButtonsAnswer) {
+    Corvane::Tests::TempDirectory temp;
+    const auto run = Corvane::Tests::RunProgram(
+        TALLYRUN_UIGALLERY, {"--page", "ws-popups", "--headless", "--script", TALLYRUN_WS_POPUPS_SCRIPT}, temp.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, "tutorial: closed\nreward: open\nreward: closed\ntime over: open\ntime over: closed\n"
+                       "more moves: a game for event 42\n");
+    const auto tree = [&](const char* name) { return nlohmann::json::parse(std::ifstream(temp / name)); };
+    const std::string page = "WsPopupsPage/";
+    struct Step {
+        const char* Tree;
+        std::string Shown;    // an object the tree holds; empty: none
+        std::string Gone;     // a popup the tree no longer holds; empty: none
+        const char* Text = nullptr; // the text of Shown
+    };
+    const std::string tutorial = page + "CommonTutorialPopup(Clone)";
+    const std::string moreMoves = page + "WaterSortGetMoreMovesPopup(Clone)";
+    const Step steps[] = {
+        {"ws_popups_tutorial.json", tutorial + "/Body/Title", "", "How to play"},
+        {"ws_popups_tutorial_page2.json", tutorial + "/Body/Next", ""},
+        {"ws_popups_tutorial_closed.json", "", tutorial},
+        {"ws_popups_reward.json", page + "CommonRewardPopup(Clone)/Body/Title", "", "Well done!"},
+        {"ws_popups_reward_closed.json", "", page + "CommonRewardPopup(Clone)"},
+        {"ws_popups_time_over.json", page + "CommonFinishPopup(Clone)/Body/TimeOver/TimeOverLine(Clone)/Text", "",
+         "Time is up"},
+        {"ws_popups_time_over_closed.json", "", page + "CommonFinishPopup(Clone)"},
+        {"ws_popups_more_moves.json", moreMoves + "/Body/Title", "", "Out of moves"},
+        {"ws_popups_more_moves_played.json", moreMoves + "/Body/PlayButton/Label", "", "Play"},
+        {"ws_popups_more_moves_closed.json", "", moreMoves},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Tree);
+        const nlohmann::json shown = tree(step.Tree);
+        if (!step.Shown.empty()) {
+            const nlohmann::json* found = Find(shown, step.Shown);
+            ASSERT_NE(found, nullptr);
+            if (step.Text) {
+                EXPECT_EQ(found->value("text", ""), step.Text);
+            }
+        }
+        if (!step.Gone.empty()) {
+            EXPECT_EQ(Find(shown, step.Gone), nullptr);
+        }
+    }
+}
+
 } // namespace

@@ -42,11 +42,13 @@ ConfigOf(std::uint32_t eventId, std::vector<Core::Records::MasterConfigEventPack
 }
 
 // Writes each removal as "remove <type>/<id>" or "remove update <type>/<id>";
-// answers resource reads from Resources, by name, for any package.
+// answers resource reads from Resources, by name, for any package (only
+// for package `OnlyPackageId` when it is set).
 class RecordingPackages final : public Core::ICommonEventPackages {
 public:
     std::vector<std::string> Log;
     std::map<std::string, std::vector<std::uint8_t>, std::less<>> Resources;
+    std::optional<std::uint32_t> OnlyPackageId;
 
     void RequestDownloadPackage(const Core::Records::MasterConfigEventPackage&, Core::EventPackageDownloadCallbackDelegate,
                                 const Core::Analytics::AnalyticsEventMeta&, bool, bool,
@@ -62,8 +64,11 @@ public:
     void RemovePackageUpdate(const Core::Records::MasterConfigEventPackage& package) override {
         Log.push_back("remove update " + Name(package));
     }
-    std::optional<std::vector<std::uint8_t>> GetCvrResourceBytes(std::uint32_t, std::uint32_t,
+    std::optional<std::vector<std::uint8_t>> GetCvrResourceBytes(std::uint32_t, std::uint32_t packageId,
                                                                  std::string_view name) const override {
+        if (OnlyPackageId && packageId != *OnlyPackageId) {
+            return std::nullopt;
+        }
         const auto found = Resources.find(name);
         return found == Resources.end() ? std::nullopt : std::optional(found->second);
     }

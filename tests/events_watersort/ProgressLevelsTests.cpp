@@ -7,7 +7,15 @@
 #include "events/water_sort/records/WaterSortSerializer.h"
 #include "events/water_sort/assets/WaterSortEventAssets.h"
 #include "events/water_sort/ui/WaterSortFeatureWinScreenWidgets.h"
+#include "events/water_sort/ui/WaterSortWinScreenWidgetContent.h"
+#include "engine/GameObject.h"
+#include "engine/Gamehost.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateReference.h"
+#include "engine/text/TextComponent.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
+#include "ui/windows/widgets/VaneBaseWidgetController.h"
+#include "ui/windows/widgets/VaneWidgetData.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -375,7 +383,7 @@ public:
     std::uint32_t EventId() const override { return Meta.EventId; }
     WaterSortGeneralState GeneralState() const override { return Meta.GeneralStateEnum(); }
     Core::Analytics::CommonEventBannerAnalytics& BannerAnalytics() override { return _banner; }
-    bool IsTerminated() const override { return Terminated; }
+    bool IsTerminated() const override { return IsTerminatedFlag; }
     bool IsCanShowFullUi() const override { return FullUi; }
     WaterSortEventMetaDataModel* MetaData() override { return &Meta; }
     WaterSortEventProgressController* Progress() override { return &_progress; }
@@ -383,7 +391,9 @@ public:
 
     WaterSortEventMetaDataModel Meta;
     WaterSortEventDataProvider Data;
-    bool Terminated = false;
+    Base::Event<> TerminatedNotice;
+    Base::Event<>* Terminated() override { return &TerminatedNotice; }
+    bool IsTerminatedFlag = false;
     bool FullUi = true;
     std::optional<WaterSortEventBundleData> Bundle = WalletBundle();
 
@@ -461,7 +471,7 @@ TEST_F(WonGames, EachRunningEventCreditsByItsOwnSequence) {
     RunningEvent& completed = Add(11, WaterSortGeneralState::Finished);
     completed.Meta.FinishReason = static_cast<std::uint8_t>(WaterSortFinishReason::Complete);
     RunningEvent& terminated = Add(12, WaterSortGeneralState::Active);
-    terminated.Terminated = true;
+    terminated.IsTerminatedFlag = true;
     Win();
     feature->AnyLevelLose("default", 0, 0, std::any(WaterSortEventLevelData{}));
     EXPECT_EQ(first.Data.Data.Currency, 2u);
@@ -503,6 +513,7 @@ protected:
         rule.ProviderMode = VaneUI::Widgets::WidgetProviderMode::ForceProgress;
         rule.EnableRewardedForWalletWidget = true;
         widgets.SetupWidgetLogic({rule});
+        cards.SetupWidgetLogic({rule});
     }
     // "<event> <start>+<amount>" per wallet.
     Lines Wallets() {
@@ -515,8 +526,36 @@ protected:
         }
         return shown;
     }
+    static WaterSortFeatureWinScreenWidgets::CardParts Parts(WinScreenWallets& self) {
+        WaterSortFeatureWinScreenWidgets::CardParts parts;
+        parts.Templates = [&self] {
+            return std::optional(WaterSortFeatureWinScreenWidgets::CardTemplates{self.cardTemplate, self.content});
+        };
+        parts.Text = [](std::uint32_t eventId, std::string_view key) -> std::string {
+            if (key == "um_sort_widget_to_event") {
+                return "To the event " + std::to_string(eventId);
+            }
+            return key == "um_sort_widget_progress_mask" ? "Stage {0} of {1}" : "";
+        };
+        parts.Open = [&self](IWaterSortEvent& ev) { self.opened.push_back(std::to_string(ev.EventId())); };
+        return parts;
+    }
+
+    Engine::Gamehost host{Engine::DeviceProfile::ForWindow(400, 800, 160)};
     WaterSortFeatureWinScreenWidgets widgets{
         processor, [] { return 5u; }, [] { return std::optional(WaterSortFeatureWinScreenWidgets::WalletTemplates{}); }};
+    VaneUI::Widgets::AbstractWidgetController* cardTemplate =
+        Engine::GameObject::Create("Card")->AddComponent<VaneUI::Widgets::VaneBaseWidgetController>();
+    WaterSortWinScreenWidgetContent* content = [] {
+        RegisterWinScreenWidget();
+        return Engine::TemplateReference::ByName(WaterSortWinScreenWidgetContent::TemplateName)
+            .Prototype(Engine::TemplateTarget{})
+            ->GetComponent<WaterSortWinScreenWidgetContent>();
+    }();
+    Lines opened;
+    WaterSortFeatureWinScreenWidgets cards{
+        processor, [] { return 5u; }, [] { return std::optional(WaterSortFeatureWinScreenWidgets::WalletTemplates{}); },
+        Parts(*this)};
 };
 
 TEST_F(WinScreenWallets, AWalletShowsTheMovesOfTheLastWonGameOnce) {
@@ -534,7 +573,7 @@ TEST_F(WinScreenWallets, AWalletShowsTheMovesOfTheLastWonGameOnce) {
     EXPECT_EQ(wallet.Amount, 3);
     EXPECT_TRUE(wallet.RewardedEnable);
     EXPECT_EQ(Wallets(), Lines{"7 10+0"}) << "the next result screen without a new income";
-    EXPECT_EQ(widgets.GetWidgetsList(0)->size(), 0u) << "no progress card before the card's content template";
+    EXPECT_EQ(widgets.GetWidgetsList(0)->size(), 0u) << "no progress card without the card's templates";
 
     event.Bundle->EnableRewardedForWalletWidget = false;
     EXPECT_FALSE(widgets.GetWalletsList(0)->front()->Data->RewardedEnable) << "the bundle may refuse the doubling";
@@ -562,7 +601,7 @@ TEST_F(WinScreenWallets, OnlyEventsThatMayShowTheirScreensGetAWallet) {
              e.Meta.FinishReason = static_cast<std::uint8_t>(WaterSortFinishReason::Complete);
          },
          true},
-        {"terminated", [](RunningEvent& e) { e.Terminated = true; }, false},
+        {"terminated", [](RunningEvent& e) { e.IsTerminatedFlag = true; }, false},
         {"not launched", [](RunningEvent& e) { e.FullUi = false; }, false},
         {"no resources bundle yet", [](RunningEvent& e) { e.Bundle.reset(); }, false},
         {"a bundle without wallet data", [](RunningEvent& e) { e.Bundle->WalletWidgetDataPath.clear(); }, false},
@@ -572,6 +611,9 @@ TEST_F(WinScreenWallets, OnlyEventsThatMayShowTheirScreensGetAWallet) {
         processor.RemoveEvent(7);
         c.change(Add(7, WaterSortGeneralState::Active));
         EXPECT_EQ(Wallets().size(), c.wallet ? 1u : 0u);
+        const bool bundleCase = std::string_view(c.name).find("bundle") != std::string_view::npos;
+        EXPECT_EQ(cards.GetWidgetsList(0)->size(), c.wallet || bundleCase ? 1u : 0u)
+            << "the card needs no bundle data";
     }
     processor.RemoveEvent(7);
     Add(7, WaterSortGeneralState::Active);
@@ -580,6 +622,68 @@ TEST_F(WinScreenWallets, OnlyEventsThatMayShowTheirScreensGetAWallet) {
     }).GetWalletsList(0);
     ASSERT_TRUE(wallets);
     EXPECT_TRUE(wallets->empty()) << "no wallet templates in the game";
+}
+
+TEST_F(WinScreenWallets, TheCardShowsTheStageAndItsButtonOpensTheEventOrTheStartScreen) {
+    RunningEvent& event = Add(7, WaterSortGeneralState::Active);
+    const auto list = cards.GetWidgetsList(0);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 1u);
+    const auto& card = *list->front();
+    EXPECT_EQ(card.WidgetTemplate, cardTemplate);
+    const auto* data = dynamic_cast<const VaneUI::Widgets::VaneBaseWidgetData*>(card.Data.get());
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(*data->Id, VaneUI::Widgets::VaneWidgetId(5, 111, 7));
+    EXPECT_EQ(data->ContentData.ContentTemplate, content);
+    ASSERT_NE(data->ButtonData, nullptr);
+    EXPECT_EQ(data->ButtonData->GetText(), "To the event 7");
+    data->ButtonData->Click(*data);
+    EXPECT_EQ(opened, Lines{"7"});
+    const auto* body = dynamic_cast<const WaterSortWinScreenWidgetContentData*>(data->ContentData.Data.get());
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->ProgressText(2, 5), "Stage 2 of 5");
+    EXPECT_EQ(body->Ev.lock().get(), &event);
+}
+
+// The card's body on a 200-wide bar over a 5-stage sequence.
+TEST_F(WinScreenWallets, TheCardsBarIsRedrawnAFrameAfterShowingAndATerminationTakesItAway) {
+    RunningEvent& event = Add(7, WaterSortGeneralState::Active);
+    std::shared_ptr<IWaterSortEvent> held = processor.Events().front();
+    auto* made = Engine::TemplateReference::ByName(WaterSortWinScreenWidgetContent::TemplateName)
+                     .Instantiate(nullptr, {})
+                     ->GetComponent<WaterSortWinScreenWidgetContent>();
+    made->_progressBarRect->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, 200);
+    int hidden = 0;
+    const auto hide = made->Hide().Subscribe([&] { ++hidden; });
+    auto data = std::make_shared<WaterSortWinScreenWidgetContentData>(nullptr, held);
+    const auto fill = [&] {
+        Engine::RectTransform* bar = made->_progressBar.Get();
+        return bar->gameObject()->activeSelf() ? bar->rect().width : 0.0f;
+    };
+    const auto stage = [&](std::uint32_t n) { event.Data.Data.CurrentStage = n; };
+    stage(3);
+    ASSERT_TRUE(made->OnInit(data));
+    EXPECT_FLOAT_EQ(fill(), 80);
+    EXPECT_EQ(made->_text->text(), "3/5");
+    made->ShowLogic();
+    stage(5);
+    host.Step(0.02f);
+    EXPECT_FLOAT_EQ(fill(), 160) << "redrawn one frame after showing";
+    stage(1);
+    made->UpdateState();
+    EXPECT_FLOAT_EQ(fill(), 0) << "stage 1 hides the fill";
+
+    event.IsTerminatedFlag = true;
+    event.TerminatedNotice.Invoke();
+    event.TerminatedNotice.Invoke();
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(made->gameObject()->activeSelf());
+    made->ShowLogic();
+    EXPECT_EQ(hidden, 2) << "a later show hides it again";
+    EXPECT_FALSE(made->OnInit(data)) << "gone for good";
+    held.reset();
+    processor.RemoveEvent(7);
+    EXPECT_FALSE(made->OnInit(data)) << "the event has gone";
 }
 
 TEST_F(WinScreenWallets, TheDoublingCreditsTheEventUntilItIsFiled) {

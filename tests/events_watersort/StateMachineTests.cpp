@@ -294,7 +294,8 @@ protected:
                                  {},
                                  [this](std::uint32_t id, std::uint32_t) { finished.push_back(id); },
                                  {},
-                                 [this](WaterSortEvent& event) { terminated.push_back(event.EventId()); }},
+                                 [this](WaterSortEvent& event) { terminated.push_back(event.EventId()); },
+                                 {}},
             eventConfig, std::move(eventMeta));
     }
 

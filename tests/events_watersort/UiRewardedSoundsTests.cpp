@@ -1,13 +1,5 @@
-#include "ModuleFixtures.h"
-#include "events/framework/bridges/SubControllerAwards.h"
-#include "events/framework/controller/EventsController.h"
-#include "events/framework/ui/IEventsUiWindows.h"
-#include "events/framework/ui/SubControllerUi.h"
-#include "events/water_sort/module/WaterSortController.h"
-#include "events/water_sort/progress/WaterSortEventProgressController.h"
+#include "UiFixtures.h"
 #include "events/water_sort/rewarded/SubControllerRewarded.h"
-#include "events/water_sort/sounds/SubControllerSounds.h"
-#include "events/water_sort/ui/SubControllerUi.h"
 #include "events/water_sort/ui/WaterSortCounterLayout.h"
 #include "events/water_sort/ui/WaterSortRewardedAdButton.h"
 #include "events/water_sort/ui/WaterSortStageFill.h"
@@ -16,11 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/audio/AudioClip.h"
 #include "l10n/sound/PlaybackController.h"
-#include "fakes/FakeConfigController.h"
-#include "fakes/FakeSupportDesk.h"
-#include "l10n/L10nTestSupport.h"
-#include "l10n/LocalizationControllerBase.h"
-#include "l10n/LocalizationTextFileProvider.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -30,204 +17,7 @@
 namespace Corvane::Tallyrun::Events::WaterSort::Testing {
 namespace {
 
-using Core::Analytics::EventsAlertPopupType;
-using Core::Analytics::OpenPlacement;
 using Platform::RewardedState;
-using Lines = std::vector<std::string>;
-
-// A running event with records, moves and reports of its own; its finish
-// popup shows when the test says one is pending.
-class UiEvent final : public IWaterSortEvent, public WaterSortAnalyticsSource {
-public:
-    UiEvent(std::uint32_t id, Core::CommonEventBinaryFilesProvider& files, const Core::SubControllerAwards& bridge)
-        : Meta(MetaOf(id)), Data(id, files), _analyticsMeta("ws_" + std::to_string(id), id, "watersort", "1.5.0"),
-          _awards(&bridge, {}), _progress({Data, Meta, *this, _awards, {}}), _banner(_analyticsMeta, [] { return 1u; }) {}
-
-    std::uint32_t EventId() const override { return Meta.EventId; }
-    WaterSortGeneralState GeneralState() const override { return Meta.GeneralStateEnum(); }
-    Core::Analytics::CommonEventBannerAnalytics& BannerAnalytics() override { return _banner; }
-    bool IsCanShowFullUi() const override { return FullUi; }
-    WaterSortEventMetaDataModel* MetaData() override { return &Meta; }
-    WaterSortEventProgressController* Progress() override { return &_progress; }
-    const WaterSortAnalyticsSource* Reports() const override { return this; }
-    bool TryShowFinishPopupFromStartScreen(std::function<void()>) override {
-        Asked->push_back("start " + std::to_string(EventId()));
-        return PendingFinish;
-    }
-    bool TryShowFinishPopupFromWinScreen(std::function<void()>) override {
-        Asked->push_back("win " + std::to_string(EventId()));
-        return PendingFinish;
-    }
-
-    const Core::Analytics::AnalyticsEventMeta& AnalyticsMeta() const override { return _analyticsMeta; }
-    const WaterSortEventMetaDataModel& MetaData() const override { return Meta; }
-    const WaterSortEventDataModel* EventData() const override { return &Data.Data; }
-    WaterSortPackagesState Packages() const override { return {}; }
-
-    void UseSequence(std::uint32_t movesForRewarded) {
-        WaterSortSequenceDataModel sequence;
-        sequence.Sequence.push_back({1, 1});
-        sequence.LastStage = 1;
-        sequence.MovesForRewarded = movesForRewarded;
-        _progress.ApplyBalances(sequence);
-    }
-
-    WaterSortEventMetaDataModel Meta;
-    WaterSortEventDataProvider Data;
-    bool FullUi = true;
-    bool PendingFinish = false;
-    Lines* Asked = &_asked;
-
-private:
-    static WaterSortEventMetaDataModel MetaOf(std::uint32_t id) {
-        WaterSortEventMetaDataModel meta;
-        meta.EventId = id;
-        meta.Segment = 3;
-        meta.GeneralState = static_cast<std::uint8_t>(WaterSortGeneralState::Active);
-        meta.SetFlag(WaterSortEventFlags::BalanceApplied);
-        return meta;
-    }
-
-    Core::Analytics::AnalyticsEventMeta _analyticsMeta;
-    WaterSortAwardsController _awards;
-    WaterSortEventProgressController _progress;
-    Core::Analytics::CommonEventBannerAnalytics _banner;
-    Lines _asked;
-};
-
-// The sound engine: every play and stop is written down; the ends of plays
-// that wait for one are run by the test.
-class RecordingSounds final : public IWaterSortSounds {
-public:
-    void AddSettings(std::shared_ptr<const Sound::ISoundEngineSettings>) override {}
-    void RemoveSettings(const std::shared_ptr<const Sound::ISoundEngineSettings>&) override {}
-    void PlaySound(const std::string& id) override { Log.push_back("play " + id); }
-    void PlaySound(const std::string& id, std::function<void()> onFinished) override {
-        Log.push_back("play " + id);
-        Playing.push_back(std::move(onFinished));
-    }
-    void StopAllSounds(const std::string& id) override { Log.push_back("stop " + id); }
-    void FinishAll() {
-        for (auto& finished : std::exchange(Playing, {})) {
-            if (finished) {
-                finished();
-            }
-        }
-    }
-    Lines Log;
-    std::vector<std::function<void()>> Playing;
-};
-
-// The framework's windows: an alert keeps its two buttons for the test to
-// press; every open answers `Accept`.
-class RecordingWindows final : public Core::IEventsUiWindows {
-public:
-    void Initialize(std::shared_ptr<Core::Settings::EventCoreSettingsSceneScriptable>,
-                    std::shared_ptr<const Core::Settings::EventCoreSettingsUiScriptable>, Core::IEventsAdapterUi*,
-                    Platform::IVaneZendesk*) override {}
-    void SetCurrent(std::uint32_t, std::uint32_t) override {}
-    void AddSceneSettingsSub(std::uint32_t, std::shared_ptr<VaneUI::UiSceneSettingsBase>) override {}
-    void AddSceneSettingsEvent(std::uint32_t, std::uint32_t, std::shared_ptr<VaneUI::UiSceneSettingsBase>) override {}
-    void RemoveSceneSettingsEvent(std::uint32_t, std::uint32_t) override {}
-    bool CloseLoadingScreen() override { return Accept; }
-    void SetOffIsAnimatedOnce() override {}
-    void ResetIsAnimatedOnce() override {}
-    bool IsAnimatedOpen() override { return true; }
-    bool ShowAlertPopup(EventsAlertPopupType type, std::function<void()> button1, std::function<void()> button2,
-                        OpenPlacement placement, const Core::Analytics::AnalyticsEventMeta& meta, std::uint32_t segment,
-                        const Core::Analytics::AnalyticsParameters&, bool overrideSorting, int sortingIndex,
-                        bool useBack) override {
-        Log.push_back("alert " + std::to_string(static_cast<int>(type)) + " " +
-                      std::string(Base::NameOf(placement)) + " " + meta.AnalyticsId + " segment " +
-                      std::to_string(segment) + " sorting " + std::to_string(overrideSorting) + "/" +
-                      std::to_string(sortingIndex) + (useBack ? " back" : ""));
-        Button1 = std::move(button1);
-        Button2 = std::move(button2);
-        return Accept;
-    }
-    bool ShowLoadingScreen(std::function<void()> onClosed, const Core::Analytics::AnalyticsEventMeta& meta) override {
-        Log.push_back("loading " + meta.AnalyticsId);
-        Closed = std::move(onClosed);
-        return Accept;
-    }
-    bool Accept = true;
-    Lines Log;
-    std::function<void()> Button1;
-    std::function<void()> Button2;
-    std::function<void()> Closed;
-};
-
-class NoScreens final : public Core::IEventsAdapterUi {
-public:
-    VaneUI::IWindowsManager& GetWindowsManager() override { throw Base::InvalidOperationException("no scene"); }
-    void OpenStartScreen() override {}
-    void ReturnToWinScreen() override { ++Returns; }
-    int Returns = 0;
-};
-
-const Localization::Testing::Items EventTexts = {
-    {"um_sort_title", "Water sort"},
-    {"um_sort_counter_mask", "{0}{1}{2}"},
-    {"um_sort_counter_k", "K"},
-    {"um_sort_counter_m", "M"},
-};
-
-// The module initialized by a framework whose windows record what opens,
-// with event 7's texts registered and events 7 and 8 running.
-class WaterSortUi : public ModuleFiles {
-protected:
-    WaterSortUi() {
-        auto provider = std::make_shared<Localization::LocalizationTextFileProvider>(
-            Localization::Testing::FilesOf({Localization::Testing::JsonFile("en", {{"general", "app"}}, true, false,
-                                                                            {Localization::Testing::Lang("en")})}),
-            nullptr, nullptr, nullptr);
-        provider->Initialize();
-        app = std::make_shared<Localization::LocalizationControllerBase>(provider);
-        app->Initialize();
-        auto& texts = framework.Localization();
-        texts.Initialize(app);
-        texts.TryAddLocalizationEvent(texts.CreateAdditionalProvider(
-            111, 7,
-            Localization::Testing::FilesOf({Localization::Testing::JsonFile("en", EventTexts, true, false,
-                                                                            {Localization::Testing::Lang("en")})}),
-            {}, 1, true));
-        auto settingsUi = std::make_shared<Core::Settings::EventCoreSettingsUiScriptable>();
-        settingsUi->_isOverrideSorting = true;
-        settingsUi->_sortingIndex = 40;
-        framework.Ui().Initialize(nullptr, settingsUi, screens, desk, &windows);
-
-        WaterSortControllerInitializationData data{config, std::nullopt, true, &packages};
-        data.Sounds = sounds;
-        data.ClickSoundId = "click";
-        controller = std::make_unique<WaterSortController>(std::move(data));
-        Core::EventInitializationData init;
-        init.Ui = &framework.Ui();
-        init.Localization = &texts;
-        controller->Initialize(init);
-        files.Initialize("com.corvane.events.watersort");
-        for (std::uint32_t id : {7u, 8u}) {
-            events.push_back(std::make_shared<UiEvent>(id, files, bridge));
-            events.back()->Asked = &asked;
-            controller->Processor().AddEvent(events.back());
-        }
-        ui = std::make_unique<SubControllerUi>(*controller);
-    }
-
-    std::shared_ptr<Localization::LocalizationControllerBase> app;
-    Core::EventsController framework;
-    RecordingWindows windows;
-    NoScreens screens;
-    Fakes::FakeSupportDesk desk;
-    Fakes::FakeConfigController config;
-    RecordingPackages packages;
-    std::shared_ptr<RecordingSounds> sounds = std::make_shared<RecordingSounds>();
-    std::unique_ptr<WaterSortController> controller;
-    Core::CommonEventBinaryFilesProvider files;
-    Core::SubControllerAwards bridge;
-    std::vector<std::shared_ptr<UiEvent>> events;
-    Lines asked;
-    std::unique_ptr<SubControllerUi> ui;
-};
 
 TEST_F(WaterSortUi, OnlyAKnownEventThatMayShowItsFullUiHasATitleOrAScreen) {
     EXPECT_EQ(ui->GetEventTitle(7), "Water sort");
@@ -247,7 +37,7 @@ TEST_F(WaterSortUi, OnlyAKnownEventThatMayShowItsFullUiHasATitleOrAScreen) {
     EXPECT_EQ(controller->ProviderUi().GetEventTitle(7), "Water sort");
     // The controller's opener asks the door, which once asked it back for ever.
     events[0]->Meta.SetFlag(WaterSortEventFlags::ConditionsPassed);
-    EXPECT_FALSE(controller->OpenEventScreen(*events[0], "g_event_banner_active")) << "no screen in the game yet";
+    EXPECT_FALSE(controller->OpenEventScreen(*events[0], "g_event_banner_active")) << "no screen settings in its bundle";
     EXPECT_FALSE(controller->ProviderUi().OpenEventScreen(7, "g_deeplink"));
 }
 

@@ -174,6 +174,7 @@ void DailyChallenge(ProjectStartup& s);
 void Awards(ProjectStartup& s);
 void Store(ProjectStartup& s);
 void CoinBet(ProjectStartup& s);
+void LiveOps(ProjectStartup& s);
 void Scores(ProjectStartup& s);
 void LevelStats(ProjectStartup& s);
 void Seeds(ProjectStartup& s);

@@ -19,6 +19,7 @@
 #include "records/game/GameTimeManager.h"
 #include "records/save/DataProvider.h"
 #include "records/user/UserProfileManager.h"
+#include "storage/legacy/LiveOpsController.h"
 #include "session/events/GameEvents.h"
 #include "session/modes/GameModeServices.h"
 #include "session/preparation/GameManager.h"
@@ -55,6 +56,12 @@ Events::Binding::EventsBindingServices EventsBinding(const ProjectStartup& s) {
     services.MainMenuMayShowPopup = IsMainMenuOnTop;
     services.Errors = StartupSteps::Errors();
     services.Crashlytics = FindService<Platform::IVaneCrashlytics>();
+    if (const auto legacy = FindService<Corvane::LiveOps::LiveOpsController>()) {
+        services.LegacyFinishedEvents = [legacy] {
+            const auto& common = legacy->CommonProgress();
+            return common ? common->GetFinishedEventsForMigration() : nullptr;
+        };
+    }
     AddEventsScreens(services, s.Ads);
     Events::AddLevelStart(services.LevelStart, {std::shared_ptr<Gameplay::IGamePreparation>(FindService<Gameplay::GameManager>()),
                                                 FindService<IGlobalParametersController>(), s.Analytics.Sender,

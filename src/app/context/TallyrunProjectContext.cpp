@@ -119,7 +119,7 @@ constexpr StepLine Step4[] = {
     {"daily challenge", Steps::DailyChallenge},
     {"store", Steps::Store},
     {"coin bet", Steps::CoinBet},
-    {"live-ops", nullptr},
+    {"live-ops", Steps::LiveOps},
     {"scores", Steps::Scores},
     {"level stats", Steps::LevelStats},
     {"seeds", Steps::Seeds},

@@ -36,7 +36,14 @@ EventModuleInstalled InstallBookStory(::Corvane::Core::ContextBase& context, con
     module->Screens.Bind(*module->Controller);
     const std::weak_ptr<BookScreens> screens(std::shared_ptr<BookScreens>(module, &module->Screens));
     BookStoryTemplates::Register([screens] { return screens.lock(); });
-    return {std::shared_ptr<EventsBookStoryController>(module, module->Controller.get()), {}};
+    // The win screen's card rules: one for the any-level books, naming no
+    // game type, so the game offers no book card.
+    VaneUI::Widgets::VaneWidgetSetup cards;
+    cards.SetupMode = 1;
+    cards.GameModeForProgressWidget = std::vector<std::int32_t>{};
+    cards.GameModeForPromoWidget = std::vector<std::int32_t>{};
+    cards.ProviderMode = VaneUI::Widgets::WidgetProviderMode::CheckEventProgress;
+    return {std::shared_ptr<EventsBookStoryController>(module, module->Controller.get()), {cards}};
 }
 
 } // namespace Corvane::Tallyrun::Events::BookStory

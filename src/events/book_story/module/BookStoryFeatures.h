@@ -85,7 +85,7 @@ private:
     std::function<Core::SubControllerLocalization*()> _texts;
 };
 
-// Until the book has its cards there is nothing to show on the win screen:
+// Without the book's screens there is nothing to show on the win screen:
 // this answers as a type without the feature would.
 class BookFeatureWinScreenWidgets final : public Core::IEventTypeFeatureWinScreenWidgets {
 public:

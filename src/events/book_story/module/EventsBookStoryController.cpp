@@ -80,7 +80,9 @@ bool EventsBookStoryController::OnInitialize() {
         _processor, [this] { return Framework().Localization; }));
     AddFeature<Core::IEventTypeFeatureDeeplink>(std::make_shared<BookFeatureDeepLink>(_processor, _data.Screens));
     AddFeature<Core::IEventTypeFeatureAnyLevels>(std::make_shared<BookFeatureAnyLevels>(_processor, _data.GameModes));
-    AddFeature<Core::IEventTypeFeatureWinScreenWidgets>(std::make_shared<BookFeatureWinScreenWidgets>());
+    auto cards = _data.Screens ? _data.Screens->WinScreenWidgets() : nullptr;
+    AddFeature<Core::IEventTypeFeatureWinScreenWidgets>(cards ? std::move(cards)
+                                                              : std::make_shared<BookFeatureWinScreenWidgets>());
     const Core::EventInitializationData& core = CoreInitializationData();
     if (!_data.Packages && core.Packages) {
         _frameworkDoor.emplace(*core.Packages);

@@ -2,9 +2,11 @@
 
 #include "events/book_story/event/IBookWindows.h"
 #include "events/book_story/packages/IBookPackagesOwner.h"
+#include "events/framework/contract/EventTypeFeatures.h"
 #include "events/framework/contract/EventTypeProviders.h"
 
 #include <cstdint>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -18,6 +20,8 @@ class IBookScreens : public IBookWindows {
 public:
     virtual Core::IEventTypeProviderBanner& ProviderBanner() = 0;
     virtual Core::IEventTypeProviderUi& ProviderUi() = 0;
+    // The books' cards on the game's win screen.
+    virtual std::shared_ptr<Core::IEventTypeFeatureWinScreenWidgets> WinScreenWidgets() = 0;
     // Opens the book screen of the event after every check; false when it
     // stays closed.
     virtual bool OpenEventScreenInternal(std::uint32_t eventId, const std::string& placement, bool isOpenedFromBanner,

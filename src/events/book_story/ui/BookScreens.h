@@ -2,6 +2,7 @@
 
 #include "events/book_story/module/IBookScreens.h"
 #include "events/book_story/ui/SubControllerBanner.h"
+#include "events/book_story/ui/BookWinScreenWidgets.h"
 #include "events/book_story/ui/SubControllerUi.h"
 
 #include <cstdint>
@@ -48,6 +49,7 @@ public:
     // IBookScreens
     Core::IEventTypeProviderBanner& ProviderBanner() override { return _banner; }
     Core::IEventTypeProviderUi& ProviderUi() override { return _ui; }
+    std::shared_ptr<Core::IEventTypeFeatureWinScreenWidgets> WinScreenWidgets() override { return _cards; }
     bool OpenEventScreenInternal(std::uint32_t eventId, const std::string& placement, bool isOpenedFromBanner,
                                  bool isOpenedFromWidget) override {
         return _ui.OpenEventScreenInternal(eventId, placement, isOpenedFromBanner, isOpenedFromWidget);
@@ -75,6 +77,8 @@ private:
     EventsBookStoryController* _controller = nullptr;
     SubControllerUi _ui;
     SubControllerBanner _banner;
+    // Holds these screens by reference: the controller that shares it goes first.
+    std::shared_ptr<BookWinScreenWidgets> _cards = std::make_shared<BookWinScreenWidgets>(*this);
 };
 
 } // namespace Corvane::Tallyrun::Events::BookStory

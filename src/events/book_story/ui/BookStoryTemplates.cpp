@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "events/book_story/ui/BookPlaceholderScreenVc.h"
 #include "events/book_story/ui/BookRewardPages.h"
+#include "events/book_story/ui/BookWinScreenCard.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/framework/ui/widgets/CommonEventsThemedLists.h"
@@ -127,6 +128,7 @@ void Register(EventsBookStoryBanner::ScreensSource screens) {
     Engine::TemplateRegistry::Register<BookPlaceholderScreenVc>(BookPlaceholderScreenVc::TemplateName,
                                                                 BuildPlaceholderScreen);
     BookRewardPages::Register();
+    BookWinScreenCard::RegisterTemplate();
 }
 
 } // namespace Corvane::Tallyrun::Events::BookStory::BookStoryTemplates

@@ -87,6 +87,9 @@ bool PostcardController::OnInitialize() {
     if (Core::ICommonEventPackages* packages = Packages()) {
         _animations.Initialize(*packages);
     }
+    if (_initializationData.MakeRegistrations) {
+        _registrations = _initializationData.MakeRegistrations(CoreInitializationData(), *this);
+    }
     const bool needClearConfig = _commonData.Initialize(_saved);
     if (_migrationData && !_commonData.IsMigrateComplete()) {
         LegacyPostcardMapPackageMigration::DoMigration(*_migrationData, _saved, _commonData, _onMigrationApplied);
@@ -129,8 +132,9 @@ void PostcardController::SetEvents(const std::optional<Core::ConfiguredEvents>& 
 std::shared_ptr<PostcardEvent> PostcardController::MakeEvent(const Core::Records::MasterConfigEvent& config,
                                                              std::shared_ptr<PostcardEventMetaData> meta) {
     const Core::EventInitializationData& core = CoreInitializationData();
-    IPostcardEventRegistrations& registrations =
-        _initializationData.Registrations ? *_initializationData.Registrations : _quietRegistrations;
+    IPostcardEventRegistrations& registrations = _registrations                     ? *_registrations
+                                                 : _initializationData.Registrations ? *_initializationData.Registrations
+                                                                                     : _quietRegistrations;
     PostcardEvent::Deps deps{_saved,
                              _commonData,
                              *Packages(),

@@ -69,6 +69,11 @@ public:
     PostcardEventsProcessor& Processor() { return _processor; }
     SubControllerLevels& Levels() { return _levels; }
     PostcardSyncOperations& Sync() { return _sync; }
+    // The events' package assets: the given ones, else the framework's saved
+    // packages once initialised; null before.
+    IPostcardPackageAssets* Assets();
+    // The framework's texts, which the module's views read; null before Initialize.
+    Core::SubControllerLocalization* FrameworkTexts() const { return CoreInitializationData().Localization; }
     IPostcardWindows& Windows() { return _initializationData.Windows ? *_initializationData.Windows : _loggingWindows; }
     // The event leaves the processor, its record is filed and its widget withdrawn.
     void TerminateEvent(PostcardEvent& event);
@@ -81,7 +86,6 @@ protected:
 
 private:
     Core::ICommonEventPackages* Packages();
-    IPostcardPackageAssets* Assets();
     // A file of a package by its name hash; none without the store or the file.
     std::optional<Core::LevelPackBytes> LevelPackBytes(std::uint32_t type, std::uint32_t id, std::uint32_t hash) const;
     std::shared_ptr<PostcardEvent> MakeEvent(const Core::Records::MasterConfigEvent& config,
@@ -95,6 +99,8 @@ private:
     Base::Event<Platform::VaneSessionState> _sessions;
     PostcardSavedData _saved;
     SubControllerCommonData _commonData;
+    // Before the processor: its events hold it until they go.
+    std::unique_ptr<IPostcardEventRegistrations> _registrations;
     PostcardEventsProcessor _processor;
     std::unique_ptr<IPostcardBanners> _banners;
     PostcardQuietUi _quietUi;

@@ -19,7 +19,13 @@ namespace Corvane::Platform {
 class IVaneUtils;
 }
 
+namespace Corvane::Tallyrun::Events::Core {
+struct EventInitializationData;
+}
+
 namespace Corvane::Tallyrun::Events::Postcard {
+
+class PostcardController;
 
 // What the game hands the module once, at start-up. References and every
 // pointer outlive the controller; a null pointer takes the default named
@@ -42,6 +48,11 @@ struct PostcardControllerInitializationData {
     IPostcardPackageAssets* Assets = nullptr;
     // Null: nothing is registered (events still launch).
     IPostcardEventRegistrations* Registrations = nullptr;
+    // Makes the registrations at Initialize, over the framework's services
+    // and this controller; when it answers one, it replaces Registrations.
+    std::function<std::unique_ptr<IPostcardEventRegistrations>(const Core::EventInitializationData&,
+                                                               PostcardController&)>
+        MakeRegistrations{};
     // Null: a stand-in that logs each call and opens nothing.
     IPostcardWindows* Windows = nullptr;
     // Makes the banner side over the live events; empty: no banner shows.

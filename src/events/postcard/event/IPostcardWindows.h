@@ -21,6 +21,8 @@ public:
     virtual void ClosePromoPopup(std::uint32_t eventId) = 0;
     virtual void CloseFinishPopup(std::uint32_t eventId) = 0;
     virtual void CloseEventScreen(std::uint32_t eventId) = 0;
+    // The event screen asked for from the event's banner; true when it opened.
+    virtual bool TryOpenEventScreenFromBanner(std::uint32_t eventId) = 0;
     virtual void OpenStartScreen() = 0;
     virtual void RemoveWidget(std::uint32_t eventId) = 0;
 };
@@ -32,6 +34,10 @@ public:
     void ClosePromoPopup(std::uint32_t eventId) override { Note("close promo popup", eventId); }
     void CloseFinishPopup(std::uint32_t eventId) override { Note("close finish popup", eventId); }
     void CloseEventScreen(std::uint32_t eventId) override { Note("close event screen", eventId); }
+    bool TryOpenEventScreenFromBanner(std::uint32_t eventId) override {
+        Note("event screen from the banner", eventId);
+        return false;
+    }
     void OpenStartScreen() override { Note("start screen", 0); }
     void RemoveWidget(std::uint32_t eventId) override { Note("remove widget", eventId); }
 

@@ -3,12 +3,42 @@
 #include "core/di/ServiceBinding.h"
 #include "core/log/Logging.h"
 #include "events/postcard/controller/PostcardController.h"
+#include "events/postcard/ui/PostcardBannerTemplate.h"
+#include "events/postcard/ui/PostcardGameRegistrations.h"
 #include "events/postcard/ui/SubControllerBanner.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IVaneUtils.h"
+#include "records/user/UserProfileManager.h"
+#include "storage/legacy/LiveOpsController.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 
 namespace Corvane::Tallyrun::Events::Postcard {
+
+namespace {
+
+// A service the game binds in a holder; null when it has none.
+template <class T>
+std::shared_ptr<T> HeldService(::Corvane::Core::ContextBase& context) {
+    const auto holder = context.GetInstance<::Corvane::Core::DI::ServiceHolder<T>>();
+    return holder ? holder->Value : nullptr;
+}
+
+// Until the player's profile records it done, the module takes over the
+// earlier live-ops postcard progress, and records it once applied.
+void OfferMigration(::Corvane::Core::ContextBase& context, PostcardController& controller) {
+    const auto legacy = HeldService<LiveOps::LiveOpsController>(context);
+    const auto profile = HeldService<Data::UserProfileManager>(context);
+    if (!legacy || !profile || profile->Profile().IsLiveOpsMigrated) {
+        return;
+    }
+    controller.SetMigrationData(legacy->GetPostcardMigrationData(), [weak = std::weak_ptr(profile)] {
+        if (const auto held = weak.lock()) {
+            held->Set(&UserData::UserProfileData::IsLiveOpsMigrated, true);
+        }
+    });
+}
+
+} // namespace
 
 EventModuleInstalled InstallPostcard(::Corvane::Core::ContextBase& context, const EventModuleInstallDeps& deps) {
     const auto config = context.GetInstance<Platform::IConfigController>();
@@ -31,9 +61,16 @@ EventModuleInstalled InstallPostcard(::Corvane::Core::ContextBase& context, cons
     const auto utils = context.GetInstance<Platform::IVaneUtils>();
     PostcardControllerInitializationData data{*settings, *config, *deps.Storage, utils.get()};
     data.MakeBanners = [](IPostcardBanners::Events events) -> std::unique_ptr<IPostcardBanners> {
-        return std::make_unique<SubControllerBanner>(std::move(events));
+        auto banners = std::make_unique<SubControllerBanner>(std::move(events));
+        banners->UsePrototypes(&BannerPrototype);
+        return banners;
     };
+    data.MakeRegistrations = &PostcardGameRegistrations::Make;
     auto controller = std::make_shared<PostcardController>(std::move(data));
+    OfferMigration(context, *controller);
+    // The banner's copies find the module when they are used; none once the
+    // game let it go.
+    RegisterBanner([held = std::weak_ptr(controller)] { return held.lock().get(); });
     Corvane::Core::DI::BindService<PostcardController>(context, controller);
     return {controller, {}};
 }

@@ -9,7 +9,10 @@ namespace Corvane::Tallyrun::Events::Postcard {
 // and "settings/PostcardSettings.json", with the module's banner side, bound
 // in `context`. No win-screen cards yet. Without the remote configuration or
 // the store, or with settings that fail their check (logged with its text),
-// the module is left out (no type).
+// the module is left out (no type). Until the player's profile says the
+// live-ops progress was taken over, the module is handed the bound legacy
+// reader's postcard progress, and the profile records the take-over.
+// Registers the module's banner template.
 EventModuleInstalled InstallPostcard(::Corvane::Core::ContextBase& context, const EventModuleInstallDeps& deps);
 
 } // namespace Corvane::Tallyrun::Events::Postcard

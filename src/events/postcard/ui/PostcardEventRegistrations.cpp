@@ -4,6 +4,7 @@
 #include "events/framework/common/CommonEventSoundsController.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
+#include "events/framework/ui/texts/LocalizationUtils.h"
 #include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
 #include "events/postcard/PostcardConstants.h"
 #include "events/postcard/services/SubControllerLocalization.h"
@@ -24,9 +25,15 @@ namespace {
 
 using Core::Records::EventPackageType;
 
-// One language file in the texts' own form ({"LocalizationList": [{"Key",
-// "Value"}, ...]}); the framework's localisation reads it for every language.
+// One language file of the texts: in their own form ({"LocalizationList":
+// [{"Key", "Value"}, ...]}), which the framework's localisation reads for
+// every language, or as the flat {"key": "text"} object the events' packages
+// are built from.
 std::shared_ptr<Localization::LocalizationFiles> FilesOf(const std::string& name, std::string text) {
+    if (const nlohmann::json json = Corvane::Json::ParseLimited(text);
+        json.is_object() && !json.contains("LocalizationList")) {
+        return Core::LocalizationUtils::FlatTextFiles(json, name);
+    }
     auto files = std::make_shared<Localization::LocalizationFiles>();
     files->Files.push_back(std::make_shared<Localization::LocalizationTextFile>(
         "en", Localization::TextAsset::FromText(name, std::move(text)), false, true));

@@ -33,7 +33,7 @@ class SubControllerLocalization;
 // resources' for the rest, the full texts' from the localization package);
 // an asset that cannot be read registers nothing. Every service outlives
 // this. Main thread.
-class PostcardEventRegistrations final : public IPostcardEventRegistrations {
+class PostcardEventRegistrations : public IPostcardEventRegistrations {
 public:
     using Package = Core::Records::MasterConfigEventPackage;
     // The package of `type` that event `eventId` uses now; none without one.

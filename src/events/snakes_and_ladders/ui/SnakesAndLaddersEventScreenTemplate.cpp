@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenVc.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersNoDicePopupVc.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupVc.h"
 #include "ui/helpers/TemplateParts.h"
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
@@ -105,6 +106,27 @@ GameObject* BuildNoDicePopup(Engine::Transform* parent, const Sizes& s) {
     return root;
 }
 
+GameObject* BuildRestartPopup(Engine::Transform* parent, const Sizes& s) {
+    GameObject* root = Window("SnakesAndLaddersRestartPopup", parent);
+    auto* popup = root->AddComponent<SnakesAndLaddersRestartPopupVc>();
+    Fill(Node("Shade", root->transform(), {0, 0}, {1, 1}), Shade, true);
+    GameObject* panel = Node("Panel", root->transform(), {0.08f, 0.32f}, {0.92f, 0.68f});
+    Fill(panel, Meadow, true);
+    popup->_textTitle = ShrinksToFit(Label(Node("Title", panel->transform(), {0.05f, 0.78f}, {0.95f, 0.95f}), s.Title,
+                                           Color::white(), TextAlignmentOptions::Center),
+                                     s.Title);
+    popup->_textDescription = ShrinksToFit(Label(Node("Text", panel->transform(), {0.08f, 0.4f}, {0.92f, 0.75f}),
+                                                 s.Button, Color::white(), TextAlignmentOptions::Center),
+                                           s.Button);
+    Engine::TextComponent* label = nullptr;
+    popup->_buttonToEvent =
+        PlainButton("ToEventButton", panel, {0.15f, 0.2f}, {0.85f, 0.36f}, Play, s.Button, "", &label);
+    popup->_textToEvent = label;
+    popup->_buttonOk = PlainButton("OkButton", panel, {0.3f, 0.04f}, {0.7f, 0.17f}, Chip, s.Button, "", &label);
+    popup->_textOk = label;
+    return root;
+}
+
 } // namespace
 
 void RegisterEventScreen() {
@@ -118,6 +140,9 @@ void RegisterEventScreen() {
         Engine::TemplateRegistry::Register<SnakesAndLaddersNoDicePopupVc>(
             SnakesAndLaddersNoDicePopupVc::TemplateName,
             [s](Engine::Transform* parent) { return BuildNoDicePopup(parent, s); }, {kind, std::nullopt});
+        Engine::TemplateRegistry::Register<SnakesAndLaddersRestartPopupVc>(
+            SnakesAndLaddersRestartPopupVc::TemplateName,
+            [s](Engine::Transform* parent) { return BuildRestartPopup(parent, s); }, {kind, std::nullopt});
     }
 }
 

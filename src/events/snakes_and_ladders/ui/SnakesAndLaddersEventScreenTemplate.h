@@ -1,7 +1,8 @@
 #pragma once
 
-// The event screen, "events_snl.event_screen", and the no-dice popup,
-// "events_snl.no_dice_popup" (phone and tablet each); what they show comes
+// The event screen, "events_snl.event_screen", the no-dice popup,
+// "events_snl.no_dice_popup", and the restart popup,
+// "events_snl.restart_popup" (phone and tablet each); what they show comes
 // with each opening's settings.
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 

@@ -16,6 +16,7 @@
 #include "events/snakes_and_ladders/module/SnakesAndLaddersEventMetaDataExt.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenVc.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersNoDicePopupVc.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupVc.h"
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/UiSceneSettings.h"
 
@@ -108,7 +109,71 @@ bool SubControllerUi::TryShowPopup(std::function<void()> onPopupClosed) {
             return true;
         }
     }
+    for (const auto& event : events) {
+        auto* ev = dynamic_cast<SnakesAndLaddersEvent*>(event.get());
+        if (ev && TryShowRestartPopupFromStartScreen(*ev, onPopupClosed)) {
+            return true;
+        }
+    }
     return false;
+}
+
+bool SubControllerUi::TryShowRestartPopupFromStartScreen(SnakesAndLaddersEvent& ev,
+                                                         const std::function<void()>& onClosed) {
+    if (!SnakesAndLaddersEventMetaDataExt::CanShowRestartPopupFromStartScreen(ev.MetaData(), ev.IsCanShowFullUi(),
+                                                                             ev.IsTerminated())) {
+        return false;
+    }
+    const std::uint32_t id = ev.EventId();
+    return OpenRestartPopup(
+        ev,
+        [this, id] {
+            if (SnakesAndLaddersEvent* found = FindEvent(id)) {
+                found->States().OnRestartPopupOpen();
+            }
+        },
+        [this, id, onClosed] {
+            if (SnakesAndLaddersEvent* found = FindEvent(id)) {
+                found->States().OnRestartPopupClosed();
+            }
+            if (onClosed) {
+                onClosed();
+            }
+        },
+        [this, id] {
+            if (SnakesAndLaddersEvent* found = FindEvent(id)) {
+                TryOpenEventScreen(*found, false, false, "g_startscreen");
+            }
+        });
+}
+
+bool SubControllerUi::OpenRestartPopup(SnakesAndLaddersEvent& ev, std::function<void()> onOpen,
+                                       std::function<void()> onClose, std::function<void()> onClickToEvent) {
+    if (Core::SubControllerUi* ui = FrameworkUi()) {
+        ui->SetCurrent(EventType, ev.EventId());
+    }
+    VaneUI::IWindowsManager* windows = GetWindowsManager();
+    if (!windows) {
+        return false;
+    }
+    AddScreens();
+    const std::uint32_t id = ev.EventId();
+    SnakesAndLaddersRestartPopupSettings settings;
+    settings.Title = Text(id, "um_snl_restart_title");
+    settings.Text = Text(id, "um_snl_restart_text");
+    settings.Ok = Text(id, "um_snl_ok");
+    settings.ToEvent = Text(id, "um_snl_to_event");
+    settings.SoundsClick = [this] { _controller->Sounds().SoundClick(); };
+    settings.OnOpen = std::move(onOpen);
+    settings.OnClosed = std::move(onClose);
+    settings.OnToEventClick = std::move(onClickToEvent);
+    return windows->Open<SnakesAndLaddersRestartPopupVc>(settings, true) != nullptr;
+}
+
+void SubControllerUi::CloseRestartPopup() {
+    if (VaneUI::IWindowsManager* windows = GetWindowsManager()) {
+        windows->Close(::Corvane::Core::TypeKey::Of<SnakesAndLaddersRestartPopupVc>(), false);
+    }
 }
 
 bool SubControllerUi::TryShowFinishPopupFromStartScreen(SnakesAndLaddersEvent& ev,
@@ -192,20 +257,27 @@ SubControllerUi::GetScreenSettings(SnakesAndLaddersEvent& ev) const {
     return std::move(*read);
 }
 
+void SubControllerUi::AddScreens() {
+    Core::SubControllerUi* ui = FrameworkUi();
+    if (!ui || _screens) {
+        return;
+    }
+    _screens = std::make_shared<VaneUI::UiSceneSettings>();
+    for (const char* name : {SnakesAndLaddersEventScreenVc::TemplateName, SnakesAndLaddersNoDicePopupVc::TemplateName,
+                             SnakesAndLaddersRestartPopupVc::TemplateName}) {
+        _screens->Phone().AddViewController(Engine::TemplateReference::ByName(name));
+        _screens->Tablet().AddViewController(Engine::TemplateReference::ByName(name));
+    }
+    ui->AddSceneSettingsSub(EventType, _screens);
+}
+
 bool SubControllerUi::OpenEventScreenInternal(SnakesAndLaddersEvent& ev, const std::string& placement) {
     VaneUI::IWindowsManager* windows = GetWindowsManager();
     auto scriptable = windows ? GetScreenSettings(ev) : std::nullopt;
     if (!scriptable) {
         return false;
     }
-    if (Core::SubControllerUi* ui = FrameworkUi(); ui && !_screens) {
-        _screens = std::make_shared<VaneUI::UiSceneSettings>();
-        for (const char* name : {SnakesAndLaddersEventScreenVc::TemplateName, SnakesAndLaddersNoDicePopupVc::TemplateName}) {
-            _screens->Phone().AddViewController(Engine::TemplateReference::ByName(name));
-            _screens->Tablet().AddViewController(Engine::TemplateReference::ByName(name));
-        }
-        ui->AddSceneSettingsSub(EventType, _screens);
-    }
+    AddScreens();
     SnakesAndLaddersEventScreenSettings settings;
     settings.Controller = _controller;
     settings.Ui = this;

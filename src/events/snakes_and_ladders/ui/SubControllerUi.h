@@ -74,6 +74,11 @@ public:
     // The event screen's finish: the chosen popup, the start screen when it
     // closes or cannot open.
     void ShowFinishPopupFromEventScreen(SnakesAndLaddersEvent& ev);
+    // The restart popup; false without a windows manager.
+    bool OpenRestartPopup(SnakesAndLaddersEvent& ev, std::function<void()> onOpen, std::function<void()> onClose,
+                          std::function<void()> onClickToEvent);
+    // Closes it without reopening the window below.
+    void CloseRestartPopup();
     // The no-dice popup; its "get" is RequestStartLevel.
     bool OpenNoDicePopup(SnakesAndLaddersEvent& ev);
     // The no-dice popup's "get": the start screen for a finished event, else
@@ -96,6 +101,9 @@ private:
                                                            const std::string& path) const;
     bool OpenEventScreenInternal(SnakesAndLaddersEvent& ev, const std::string& placement);
     bool TryShowFinishPopupFromStartScreen(SnakesAndLaddersEvent& ev, const std::function<void()>& onClosed);
+    bool TryShowRestartPopupFromStartScreen(SnakesAndLaddersEvent& ev, const std::function<void()>& onClosed);
+    // Hands the framework the module's window templates, once.
+    void AddScreens();
 
     SnakesAndLaddersController* _controller;
     const Core::CommonEventThemesController* _themes;

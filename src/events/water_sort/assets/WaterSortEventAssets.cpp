@@ -44,6 +44,30 @@ Base::Failure<WaterSortAssetFailure> Bad(std::string what) {
     return Base::Fail(WaterSortAssetFailure::BadAsset, std::move(what));
 }
 
+std::optional<WaterSortPopupPageData> Page(const Json& json) {
+    WaterSortPopupPageData page;
+    if (!json.is_object() || !Text(json, "LocalizationKey", page.LocalizationKey) ||
+        !Text(json, "Picture", page.Picture)) {
+        return std::nullopt;
+    }
+    return page;
+}
+
+// The asset's one member of texts, `name`, read into `into`.
+template <typename Data>
+Base::Result<Data, WaterSortAssetFailure> OneText(std::span<const std::uint8_t> bytes, const char* what,
+                                                  const char* name, std::string Data::*into) {
+    const auto json = Parse(bytes);
+    if (!json) {
+        return Bad(std::string(what) + " is not a JSON object");
+    }
+    Data data;
+    if (!Text(*json, name, data.*into)) {
+        return Bad(std::string(name) + " is not a text");
+    }
+    return data;
+}
+
 } // namespace
 
 Base::Result<WaterSortEventBannerData, WaterSortAssetFailure> ReadBannerData(std::span<const std::uint8_t> bytes) {
@@ -121,6 +145,96 @@ Base::Result<WaterSortEventBundleData, WaterSortAssetFailure> ReadBundleData(std
         }
     }
     return data;
+}
+
+Base::Result<WaterSortTutorialPagesData, WaterSortAssetFailure> ReadTutorialPages(std::span<const std::uint8_t> bytes) {
+    const auto json = Parse(bytes);
+    if (!json) {
+        return Bad("the tutorial pages are not a JSON object");
+    }
+    WaterSortTutorialPagesData data;
+    const auto pages = json->find("TutorialPages");
+    if (pages == json->end() || pages->is_null()) {
+        return data;
+    }
+    if (!pages->is_array()) {
+        return Bad("TutorialPages is not a list");
+    }
+    for (const Json& item : *pages) {
+        auto page = Page(item);
+        if (!page) {
+            return Bad("a tutorial page is not an object of texts");
+        }
+        data.TutorialPages.push_back(std::move(*page));
+    }
+    return data;
+}
+
+Base::Result<WaterSortRewardPagesData, WaterSortAssetFailure> ReadRewardPages(std::span<const std::uint8_t> bytes) {
+    const auto json = Parse(bytes);
+    if (!json) {
+        return Bad("the reward pages are not a JSON object");
+    }
+    WaterSortRewardPagesData data;
+    const auto solo = json->find("AwardPageSolo");
+    if (solo == json->end() || solo->is_null()) {
+        return data;
+    }
+    data.AwardPageSolo = Page(*solo);
+    if (!data.AwardPageSolo) {
+        return Bad("AwardPageSolo is not an object of texts");
+    }
+    return data;
+}
+
+Base::Result<WaterSortFinishContentData, WaterSortAssetFailure> ReadFinishContent(std::span<const std::uint8_t> bytes) {
+    auto data = OneText(bytes, "the time-over content", "Picture", &WaterSortFinishContentData::Picture);
+    if (!data) {
+        return data;
+    }
+    const auto json = Parse(bytes);
+    const auto height = json->find("Height");
+    if (height != json->end() && !height->is_null()) {
+        if (!height->is_number() || height->get<double>() < 0) {
+            return Bad("Height is not a number of zero or more");
+        }
+        data->Height = height->get<float>();
+    }
+    return data;
+}
+
+Base::Result<WaterSortAppIconData, WaterSortAssetFailure> ReadAppIcon(std::span<const std::uint8_t> bytes) {
+    return OneText(bytes, "the app icon data", "AppIconForPopups", &WaterSortAppIconData::AppIconForPopups);
+}
+
+Base::Result<WaterSortMoreMovesContentData, WaterSortAssetFailure> ReadMoreMovesContent(std::span<const std::uint8_t> bytes) {
+    return OneText(bytes, "the get-more-moves content", "View", &WaterSortMoreMovesContentData::View);
+}
+
+Base::Result<WaterSortEventScreenSettings, WaterSortAssetFailure> ReadEventScreenSettings(std::span<const std::uint8_t> bytes) {
+    const auto json = Parse(bytes);
+    if (!json) {
+        return Bad("the event screen settings are not a JSON object");
+    }
+    const auto colors = json->find("FlaskColors");
+    if (colors == json->end() || !colors->is_array() || colors->empty()) {
+        return Bad("the event screen settings have no FlaskColors");
+    }
+    WaterSortEventScreenSettings settings;
+    for (const Json& color : *colors) {
+        if (!color.is_number_unsigned() || color.get<std::uint64_t>() > 0xFFFFFF) {
+            return Bad("a colour of FlaskColors is not 0 to 16777215 (0xRRGGBB)");
+        }
+        settings.FlaskColors.Colors.push_back(color.get<std::uint32_t>());
+    }
+    return settings;
+}
+
+Base::Result<WaterSortEventScreenFlowerSettings, WaterSortAssetFailure> ReadEventScreenFlowerSettings(std::span<const std::uint8_t> bytes) {
+    if (!Parse(bytes)) {
+        return Bad("the event screen's garden settings are not a JSON object");
+    }
+    return WaterSortEventScreenFlowerSettings{};
 }
 
 } // namespace Corvane::Tallyrun::Events::WaterSort::WaterSortEventAssets

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "base/Result.h"
+#include "events/water_sort/game/WaterSortFlaskColorsData.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 // The data assets of the event's bundles, read from their JSON (members by
 // field name, all optional; a missing text is empty).
@@ -63,11 +66,76 @@ struct WaterSortEventBundleData {
     bool UseRewardedModule = false;
 };
 
+// A page of the tutorial or reward popup: a picture of the bundle (PNG;
+// none or unreadable: the page shows no picture) over the text of the
+// event's key.
+struct WaterSortPopupPageData {
+    std::string LocalizationKey;
+    std::string Picture;
+};
+
+// The tutorial pages asset (the bundle data's `TutorialsPath`).
+struct WaterSortTutorialPagesData {
+    std::vector<WaterSortPopupPageData> TutorialPages;
+};
+
+// The reward pages asset (`RewardsPath`): the page of the event's award.
+struct WaterSortRewardPagesData {
+    std::optional<WaterSortPopupPageData> AwardPageSolo;
+};
+
+// The time-over popup's content (`FinishContentLosePath`): a picture of the
+// bundle, `Height` tall.
+struct WaterSortFinishContentData {
+    std::string Picture;
+    float Height = 156;
+};
+
+// The popups' app icon (`AppIconScriptableDataPath`): a picture of the bundle.
+struct WaterSortAppIconData {
+    std::string AppIconForPopups;
+};
+
+// The get-more-moves popup's body (`MoreMovesPopupContentPath`): the name
+// of a registered view template; empty: the module's own.
+struct WaterSortMoreMovesContentData {
+    std::string View;
+};
+
+// The event screen's settings (`EventScreenScriptableDataPath`): the
+// palette the level's colour ids index, each colour 0xRRGGBB.
+struct WaterSortEventScreenSettings {
+    WaterSortFlaskColorsData FlaskColors;
+};
+
+// The screen's garden settings (`EventScreenFlowerScriptableDataPath`); the
+// screen needs the asset, its members come with the garden.
+struct WaterSortEventScreenFlowerSettings {};
+
 namespace WaterSortEventAssets {
 // The message says what is wrong, for a content author.
 Base::Result<WaterSortEventBannerData, WaterSortAssetFailure> ReadBannerData(std::span<const std::uint8_t> json);
 Base::Result<WaterSortEventBundleData, WaterSortAssetFailure> ReadBundleData(std::span<const std::uint8_t> json);
 Base::Result<WaterSortEventBannerSettings, WaterSortAssetFailure> ReadBannerSettings(std::span<const std::uint8_t> json);
+Base::Result<WaterSortTutorialPagesData, WaterSortAssetFailure> ReadTutorialPages(std::span<const std::uint8_t> json);
+Base::Result<WaterSortRewardPagesData, WaterSortAssetFailure> ReadRewardPages(std::span<const std::uint8_t> json);
+Base::Result<WaterSortFinishContentData, WaterSortAssetFailure> ReadFinishContent(std::span<const std::uint8_t> json);
+Base::Result<WaterSortAppIconData, WaterSortAssetFailure> ReadAppIcon(std::span<const std::uint8_t> json);
+Base::Result<WaterSortMoreMovesContentData, WaterSortAssetFailure> ReadMoreMovesContent(std::span<const std::uint8_t> json);
+// A missing or empty palette, or a colour that is not 0 to 0xFFFFFF, fails.
+Base::Result<WaterSortEventScreenSettings, WaterSortAssetFailure> ReadEventScreenSettings(std::span<const std::uint8_t> json);
+Base::Result<WaterSortEventScreenFlowerSettings, WaterSortAssetFailure> ReadEventScreenFlowerSettings(std::span<const std::uint8_t> json);
+// The asset `read` makes of `bytes`; none without bytes or when they do
+// not read.
+template <typename T>
+std::optional<T> ReadOptional(const std::optional<std::vector<std::uint8_t>>& bytes,
+                              Base::Result<T, WaterSortAssetFailure> (*read)(std::span<const std::uint8_t>)) {
+    if (!bytes) {
+        return std::nullopt;
+    }
+    auto data = read(*bytes);
+    return data ? std::optional<T>(std::move(*data)) : std::nullopt;
+}
 } // namespace WaterSortEventAssets
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

@@ -34,6 +34,7 @@ WaterSortEvent::WaterSortEvent(Deps deps, const Core::Records::MasterConfigEvent
       _onboarding(_analyticsMeta, _data.Data.Onboarding, [this](std::uint32_t value) { _data.SetOnboarding(value); }),
       _awards(_deps.Awards, config.Awards),
       _progress({_data, *_meta, *this, _awards, [this] { _deps.SaveCommonData(); }}),
+      _levels({_data, _progress, *_meta, _deps.Packages, _analyticsMeta, _random}),
       _registrar(_deps.Registrations, EventIdOf(config)),
       _startConditions(ConditionsOf(_deps, config), WaterSortConstants::EventTypeId, EventIdOf(config)),
       _terminator(TerminateAfterSeconds, _deps.Timers), _finishConditions(_deps.Timers),
@@ -164,7 +165,68 @@ void WaterSortEvent::Launch() {
     _canShowFullUi.Invoke();
 }
 
+void WaterSortEvent::RequestShowPopup() {
+    if (IWaterSortPopups* popups = _deps.Popups ? _deps.Popups() : nullptr) {
+        popups->RequestShowPopup();
+    }
+}
+
+bool WaterSortEvent::IsFinishPopupPending() const {
+    return GeneralState() == WaterSortGeneralState::Finished && _isCanShowFullUi &&
+           !_meta->HasFlag(WaterSortEventFlags::FinishPopupShown) && !IsTerminated();
+}
+
+bool WaterSortEvent::TryShowFinishPopupFromStartScreen(std::function<void()> onDone) {
+    IWaterSortPopups* popups = _deps.Popups ? _deps.Popups() : nullptr;
+    if (!popups || !IsFinishPopupPending()) {
+        return false;
+    }
+    auto onOpen = [this] { _states.OnFinishPopupOpenFromStartScreen(); };
+    auto onClosed = [this, done = std::move(onDone)] {
+        _states.OnFinishPopupClosedFromStartScreen();
+        if (done) {
+            done();
+        }
+    };
+    const bool completed = _meta->FinishReasonEnum() == WaterSortFinishReason::Complete;
+    return completed ? popups->OpenRewardPopup(*this, "g_startscreen", std::move(onOpen), std::move(onClosed), true)
+                     : popups->OpenFinishPopupLose(*this, "g_startscreen", std::move(onOpen), std::move(onClosed), true);
+}
+
+bool WaterSortEvent::TryShowFinishPopupFromWinScreen(std::function<void()> onDone) {
+    IWaterSortPopups* popups = _deps.Popups ? _deps.Popups() : nullptr;
+    if (!popups || !IsFinishPopupPending() || _meta->FinishReasonEnum() != WaterSortFinishReason::Complete) {
+        return false;
+    }
+    return popups->OpenRewardPopup(
+        *this, "g_event_winscreen", [this] { _states.OnFinishPopupOpenFromWinScreen(); },
+        [this, done = std::move(onDone)] {
+            _states.OnFinishPopupClosedFromWinScreen();
+            if (done) {
+                done();
+            }
+        },
+        true);
+}
+
+bool WaterSortEvent::ShowRewardsPopup(std::function<void()> onClosed) {
+    IWaterSortPopups* popups = _deps.Popups ? _deps.Popups() : nullptr;
+    return popups && popups->OpenRewardPopup(
+                         *this, "ge_screen", [this] { _states.OnFinishPopupOpenFromEventScreen(); },
+                         [this, closed = std::move(onClosed)] {
+                             _states.OnFinishPopupClosedFromEventScreen();
+                             if (closed) {
+                                 closed();
+                             }
+                         },
+                         true);
+}
+
 void WaterSortEvent::Terminate() {
+    // The popup's closing actions reach this event, which goes soon.
+    if (IWaterSortPopups* popups = _deps.Popups ? _deps.Popups() : nullptr; popups && _states.IsOpenFinishPopup()) {
+        popups->CloseFinishPopup();
+    }
     if (_deps.Finished) {
         _deps.Finished(EventId(), _meta->Segment);
     }

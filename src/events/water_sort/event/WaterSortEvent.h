@@ -11,10 +11,13 @@
 #include "events/framework/common/CommonEventTerminator.h"
 #include "events/framework/common/ICommonEventInstance.h"
 #include "events/framework/common/ICommonEventPackages.h"
+#include "base/Random.h"
 #include "events/water_sort/data/WaterSortEventDataProvider.h"
+#include "events/water_sort/levels/WaterSortEventLevelsProvider.h"
 #include "events/water_sort/event/IWaterSortEventStateHost.h"
 #include "events/water_sort/event/WaterSortEventStateController.h"
 #include "events/water_sort/module/IWaterSortEvent.h"
+#include "events/water_sort/module/IWaterSortPopups.h"
 #include "events/water_sort/onboarding/WaterSortEventOnboardingController.h"
 #include "events/water_sort/packages/WaterSortEventPackagesController.h"
 #include "events/water_sort/packages/WaterSortEventPackagesRegistrar.h"
@@ -57,6 +60,8 @@ public:
         // event. It runs inside the event's own call stack: the drop must
         // not destroy the event before that stack unwinds.
         std::function<void(WaterSortEvent&)> Terminate;
+        // The module's popups; null (or none): no finish popup opens.
+        std::function<IWaterSortPopups*()> Popups;
     };
 
     WaterSortEvent(Deps deps, const Core::Records::MasterConfigEvent& config,
@@ -80,12 +85,25 @@ public:
     WaterSortEventProgressController* Progress() override { return &_progress; }
     WaterSortEventOnboardingController* Onboarding() override { return &_onboarding; }
     const WaterSortAnalyticsSource* Reports() const override { return this; }
+    std::uint32_t AwardId() const override { return _awards.GetAwardId(); }
+    Base::Event<>* Terminated() override { return &_eventTerminated; }
+    std::shared_ptr<WaterSortEventLevelProgressDataModel> GetActualLevelSave(const WaterSortFlaskColorsData* palette) override {
+        return _levels.GetActualLevelSave(palette);
+    }
 
     // WaterSortAnalyticsSource
     const Core::Analytics::AnalyticsEventMeta& AnalyticsMeta() const override { return _analyticsMeta; }
     const WaterSortEventMetaDataModel& MetaData() const override { return *_meta; }
     const WaterSortEventDataModel* EventData() const override { return &_data.Data; }
     WaterSortPackagesState Packages() const override;
+
+    // The finish popup of a finished, launched event not shown it yet: the
+    // reward popup after completion, else the time-over popup (the win
+    // screen only the reward popup). `onDone` runs after the popup closes.
+    bool TryShowFinishPopupFromStartScreen(std::function<void()> onDone) override;
+    bool TryShowFinishPopupFromWinScreen(std::function<void()> onDone) override;
+    // The reward popup after the last level, on the event screen.
+    bool ShowRewardsPopup(std::function<void()> onClosed);
 
     const Core::Records::MasterConfigEvent& Config() const { return _config; }
     const std::shared_ptr<WaterSortEventMetaDataModel>& MetaRecord() const { return _meta; }
@@ -113,11 +131,12 @@ private:
     bool IsProgressComplete() const override { return _progress.IsComplete(); }
     Base::Event<>& ProgressCompleted() override { return _progress.Complete(); }
     void Launch() override;
-    void RequestShowPopup() override {}
+    void RequestShowPopup() override;
     void HideBanner() override {}
     void Terminate() override;
 
     void SelectPackages();
+    bool IsFinishPopupPending() const;
     void SetBalance(const WaterSortSequenceDataModel& sequence, bool isSegmentChanged, std::uint8_t newSegment);
 
     Deps _deps;
@@ -128,6 +147,9 @@ private:
     WaterSortEventOnboardingController _onboarding;
     WaterSortAwardsController _awards;
     WaterSortEventProgressController _progress;
+    // Draws the earlier level to replay; seeded from entropy.
+    Base::Random _random;
+    WaterSortEventLevelsProvider _levels;
     WaterSortEventPackagesRegistrar _registrar;
     std::unique_ptr<WaterSortEventPackagesController> _packages;
     Core::CommonEventStartConditions _startConditions;

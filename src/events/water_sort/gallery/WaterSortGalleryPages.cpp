@@ -1,4 +1,5 @@
 #include "events/water_sort/gallery/WaterSortGalleryPages.h"
+#include "events/water_sort/gallery/WaterSortPopupsPage.h"
 
 #include "core/engine/ScreenUtils.h"
 #include "core/runtime/CTime.h"
@@ -119,6 +120,7 @@ void RegisterWaterSortGalleryPages(Corvane::Gallery::GalleryPageRegistry& pages)
     pages.Register(MakeGalleryPage(
         "ws-banner", [](const GalleryPageRun& run) -> GalleryPageState { return BuildBannerPage(run); },
         "--headless --script tests/data/ws_banner.script"));
+    RegisterWaterSortPopupsPage(pages);
 }
 
 } // namespace Corvane::Tallyrun::Events::WaterSort::Gallery

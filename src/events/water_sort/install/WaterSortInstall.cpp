@@ -8,6 +8,9 @@
 #include "events/water_sort/ui/WaterSortBannerView.h"
 #include "events/water_sort/ui/WaterSortEventTexts.h"
 #include "events/water_sort/ui/WaterSortFeatureWinScreenWidgets.h"
+#include "events/water_sort/ui/WaterSortGetMoreMovesPopupController.h"
+#include "events/water_sort/ui/WaterSortWinScreenWidgetContent.h"
+#include "events/water_sort/ui/screen/WaterSortEventScreenController.h"
 #include "events/water_sort/ui/WaterSortRewardedAdButton.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IRewardedWrapper.h"
@@ -58,7 +61,12 @@ EventModuleInstalled InstallWaterSort(::Corvane::Core::ContextBase& context, con
     module->Texts.Bind(*module->Controller);
     std::shared_ptr<WaterSortController> controller(module, module->Controller.get());
     controller->SetWinScreenWidgets(MakeWinScreenWidgets(*controller));
-    controller->SetUi(std::make_shared<SubControllerUi>(*controller));
+    const auto ui = std::make_shared<SubControllerUi>(*controller);
+    controller->SetUi(ui);
+    controller->SetPopups(ui);
+    RegisterGetMoreMovesPopup();
+    RegisterWinScreenWidget();
+    RegisterEventScreen();
     RegisterBanner(controller);
     RegisterWaterSortRewardedAdButton();
     Corvane::Core::DI::BindService<WaterSortController>(context, controller);

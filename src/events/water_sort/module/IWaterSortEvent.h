@@ -1,13 +1,18 @@
 #pragma once
 
+#include "base/Event.h"
+
 #include "events/framework/analytics/CommonEventBannerAnalytics.h"
 #include "events/water_sort/records/WaterSortEventMetaDataModel.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 class WaterSortAnalyticsSource;
+struct WaterSortEventLevelProgressDataModel;
+struct WaterSortFlaskColorsData;
 struct WaterSortEventBundleData;
 struct WaterSortEventBannerData;
 class WaterSortEventOnboardingController;
@@ -36,6 +41,15 @@ public:
     virtual const WaterSortEventBundleData* BundleData() const { return nullptr; }
     // Its banner bundle's data once that package is valid; null: none.
     virtual const WaterSortEventBannerData* BannerBundleData() const { return nullptr; }
+    // Raised once when the event is terminated; null: never.
+    virtual Base::Event<>* Terminated() { return nullptr; }
+    // The level its screen plays, prepared; null when none can be found.
+    // `palette` may be null.
+    virtual std::shared_ptr<WaterSortEventLevelProgressDataModel> GetActualLevelSave(const WaterSortFlaskColorsData* /*palette*/) {
+        return nullptr;
+    }
+    // The award its completion claims; 0: none.
+    virtual std::uint32_t AwardId() const { return 0; }
     // What its reports name; null: none.
     virtual const WaterSortAnalyticsSource* Reports() const { return nullptr; }
     // The popup turns: true when the event showed its finish popup (the

@@ -4,6 +4,7 @@
 #include "events/framework/common/SubControllerStartConditions.h"
 #include "events/framework/controller/SubControllerClient.h"
 #include "events/water_sort/WaterSortConstants.h"
+#include "events/water_sort/analytics/WaterSortAnalyticsSource.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/water_sort/features/WaterSortFeatureAnyLevels.h"
 #include "events/water_sort/features/WaterSortFeatureDeeplink.h"
@@ -78,7 +79,8 @@ std::shared_ptr<WaterSortEvent> WaterSortController::MakeEvent(const Core::Recor
         [this](std::uint32_t id, std::uint32_t segment) { _events.InvokeLaunched(id, segment); },
         [this](std::uint32_t id, std::uint32_t segment) { _events.InvokeFinished(id, segment); },
         [this](std::uint32_t id, std::uint32_t segment) { _events.InvokeLevelsValidated(id, segment); },
-        [this](WaterSortEvent& event) { DropEvent(event.EventId()); }};
+        [this](WaterSortEvent& event) { DropEvent(event.EventId()); },
+        [this] { return Popups(); }};
     if (const Core::SubControllerStartConditions* conditions = core.StartConditions) {
         deps.StartConditions = [conditions](const WaterSortEvent::ConditionsMap& map) {
             return conditions->GetConditions(&map, WaterSortConstants::EventTypeId).List;
@@ -93,6 +95,18 @@ bool WaterSortController::OpenEventScreen(IWaterSortEvent& event, const std::str
         return false;
     }
     return ProviderUi().OpenEventScreen(event.EventId(), placement);
+}
+
+void WaterSortController::InvokeRequestLevelStart(const IWaterSortEvent& event, std::optional<ScreenRect> playButton) {
+    EventPlayRequest request;
+    request.EventType = WaterSortConstants::EventTypeId;
+    request.EventId = event.EventId();
+    if (const WaterSortAnalyticsSource* reports = event.Reports()) {
+        request.EventAnalyticsId = reports->AnalyticsMeta().AnalyticsId;
+    }
+    request.LevelMode = EventLevelMode::Any;
+    request.PlayButton = playButton;
+    _quiet.RequestLevelStart().Invoke(request);
 }
 
 void WaterSortController::DropEvent(std::uint32_t eventId) {

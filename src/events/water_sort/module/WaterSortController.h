@@ -5,6 +5,7 @@
 #include "events/framework/contract/EventTypeFeatures.h"
 #include "events/water_sort/adverts/SubControllerAdvertise.h"
 #include "events/water_sort/data/SubControllerCommonData.h"
+#include "events/water_sort/module/IWaterSortPopups.h"
 #include "events/water_sort/module/SubControllerProcessor.h"
 #include "events/water_sort/module/WaterSortControllerInitializationData.h"
 #include "events/water_sort/module/WaterSortEventsProcessor.h"
@@ -54,6 +55,10 @@ public:
     // The module's screens and popups, made by the game's presentation side
     // over this controller; until then the quiet answers.
     void SetUi(std::shared_ptr<Core::IEventTypeProviderUi> ui) { _ui = std::move(ui); }
+    // The module's popups, made by the presentation side (usually the same
+    // object as the UI); until then no finish popup opens.
+    void SetPopups(std::shared_ptr<IWaterSortPopups> popups) { _popups = std::move(popups); }
+    IWaterSortPopups* Popups() const { return _popups.get(); }
     // The framework's UI sub-controller; null before Initialize.
     Core::SubControllerUi* Ui() const { return CoreInitializationData().Ui; }
     // The framework's texts; null before Initialize.
@@ -85,6 +90,8 @@ public:
     // comes with the module's screens, so until then nothing opens. True
     // when it opened.
     bool OpenEventScreen(IWaterSortEvent& event, const std::string& placement);
+    // Asks the game for an ordinary game whose win earns `event` moves.
+    void InvokeRequestLevelStart(const IWaterSortEvent& event, std::optional<ScreenRect> playButton);
 
 protected:
     bool CheckIsEnabled() override;
@@ -113,6 +120,7 @@ private:
     SubControllerSounds _sounds;
     SubControllerRewarded _rewarded;
     std::shared_ptr<Core::IEventTypeProviderUi> _ui;
+    std::shared_ptr<IWaterSortPopups> _popups;
     std::shared_ptr<Core::IEventTypeProviderBanner> _banners;
     std::shared_ptr<Core::IEventTypeFeatureWinScreenWidgets> _winScreenWidgets;
     std::optional<Core::SubControllerPackagesDoor> _packagesDoor;

@@ -63,6 +63,8 @@ public:
     const std::vector<std::uint32_t>& StagesByLevels() const { return _stagesByLevels; }
     // Moves available, and moves ever spent.
     std::uint32_t Currency() const { return _deps.Data.Data.Currency; }
+    // Counted from 1.
+    std::uint32_t CurrentStage() const { return _deps.Data.Data.CurrentStage; }
     std::uint32_t CurrencySpentTotal() const { return _deps.Data.Data.CurrencySpentTotal; }
     // Moves of the last credited won game; the win screen's wallet resets it.
     std::uint32_t LastAnyLevelIncome() const { return _lastAnyLevelIncome; }

@@ -64,12 +64,6 @@ bool SubControllerUi::TryShowPopupOnWinScreen(std::function<void()> onPopupClose
     });
 }
 
-bool SubControllerUi::OpenEventScreen(std::uint32_t /*eventId*/, const std::string& /*placement*/) {
-    // The event screen comes with the module's screens: until then nothing
-    // opens. The controller's opener, which checks the event, asks here, so
-    // this must not ask it back.
-    return false;
-}
 
 std::optional<WaterSortEventBannerSettings> SubControllerUi::GetBannerSettings(IWaterSortEvent* ev,
                                                                              bool isTablet) const {
@@ -131,6 +125,18 @@ void SubControllerUi::RequestShowPopup() {
         ui->RequestShowPopup();
     }
 }
+
+void SubControllerUi::OpenStartScreen() {
+    if (Core::SubControllerUi* ui = FrameworkUi()) {
+        ui->OpenStartScreen();
+    }
+}
+
+std::string SubControllerUi::Text(std::uint32_t eventId, std::string_view key) const {
+    return Translation(eventId, key, true).value_or("");
+}
+
+void SubControllerUi::PlayClick() { _controller->Sounds().SoundClick(); }
 
 void SubControllerUi::ReturnToWinScreen() {
     if (Core::SubControllerUi* ui = FrameworkUi()) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "events/framework/analytics/EventsCoreAnalytics.h"
+#include "events/framework/api/EventPlayRequest.h"
 #include "events/framework/contract/EventTypeProviders.h"
 #include "events/water_sort/assets/WaterSortEventAssets.h"
+#include "events/water_sort/module/IWaterSortPopups.h"
+#include "events/water_sort/ui/WaterSortPopupTemplates.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,9 +14,16 @@
 #include <string>
 #include <string_view>
 
+namespace Corvane::Engine {
+class Sprite;
+}
+namespace Corvane::VaneUI {
+class UiSceneSettings;
+}
 namespace Corvane::Tallyrun::Events::Core {
 class SubControllerUi;
-}
+struct EventActionSheetData;
+} // namespace Corvane::Tallyrun::Events::Core
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
@@ -34,14 +44,17 @@ struct WaterSortCounterTexts {
 std::string FormatWaterSortCounter(std::uint32_t value, bool withPlus, const WaterSortCounterTexts& texts);
 
 // The water sort event's one door to screens and popups: the framework's
-// UI questions for type 111 (title, popup turns, opening the screen by
-// event id), the alerts and the loading screen through the framework's UI
+// UI questions for type 111 (title, action sheet, popup turns, opening the
+// screen by event id), the tutorial, reward, time-over and get-more-moves
+// popups, the alerts and the loading screen through the framework's UI
 // sub-controller, and the counter texts of every view of the module. It
-// keeps no state of its own. Everything comes from the controller, which
-// outlives it; the framework's UI sub-controller and texts are the ones the
-// controller was initialized with (none before: no title, every opener
-// false). Main thread only.
-class SubControllerUi final : public Core::IEventTypeProviderUi {
+// keeps no saved state; the popups' page templates it makes live as long
+// as it does. Everything comes from the controller, which outlives it; the
+// framework's UI sub-controller and texts are the ones the controller was
+// initialized with (none before: no title, every opener false). Every asset
+// is read from the packages the event uses now, never from a configuration
+// that may name one not downloaded yet. Main thread only.
+class SubControllerUi final : public Core::IEventTypeProviderUi, public IWaterSortPopups {
 public:
     explicit SubControllerUi(WaterSortController& controller) : _controller(&controller) {}
 
@@ -51,15 +64,29 @@ public:
     std::optional<std::string> GetEventTitle(std::uint32_t eventId) override;
     // The module gives the win screen no event data of this kind.
     std::optional<EventWinScreenData> GetWinScreenData(std::uint32_t) override { return std::nullopt; }
-    // No sheet yet: its colours come with the continue-or-restart sheet.
-    std::shared_ptr<const Core::EventActionSheetData> GetActionSheetData(std::uint32_t) override { return nullptr; }
+    // The event's five sheet colours once it can show its full UI; a missing
+    // colour is reported with the names of all missing ones, and no sheet.
+    std::shared_ptr<const Core::EventActionSheetData> GetActionSheetData(std::uint32_t eventId) override;
     // The events in list order; the first that shows its finish popup ends
     // the walk with true.
     bool TryShowPopup(std::function<void()> onPopupClosed) override;
     bool TryShowPopupOnWinScreen(std::function<void()> onPopupClosed) override;
-    // The screen comes with the module's screens: until then false. The
-    // controller's OpenEventScreen checks the event first.
+    // The event's screen, not from the win screen; false for an event id the
+    // processor does not hold. The controller's OpenEventScreen checks the
+    // event's state first and asks here.
     bool OpenEventScreen(std::uint32_t eventId, const std::string& placement) override;
+    // Opens the screen over the level in play: false without the screen's
+    // two settings assets; with no level the something-wrong alert shows and
+    // the answer is false; else the window manager's answer.
+    bool OpenEventScreenInternal(IWaterSortEvent& ev, const std::string& placement);
+    // Whether the screen being opened was asked for from the win screen.
+    bool IsOpenFromWinScreen() const { return _isOpenFromWinScreen; }
+    void SetIsOpenFromWinScreen(bool value) { _isOpenFromWinScreen = value; }
+    // The pair of screen settings assets, from the resources package in use.
+    std::optional<std::pair<WaterSortEventScreenSettings, WaterSortEventScreenFlowerSettings>>
+    GetEventScreenSettings(IWaterSortEvent& ev) const;
+    // The screen closes, opening what it covered.
+    void CloseEventScreen();
 
     // Alerts: button 1 plays the click and runs `onButton1` at once;
     // button 2 runs `onButton2` when the click sound has finished (at once
@@ -71,8 +98,45 @@ public:
     // The framework's loading screen; when it closes the click plays and
     // `onClose` (may be empty) runs. The framework's answer.
     bool OpenLoadingScreenInternal(IWaterSortEvent& ev, std::function<void()> onClose);
-    void RequestShowPopup();
+    void RequestShowPopup() override;
     void ReturnToWinScreen();
+    void OpenStartScreen();
+
+    // The popups. Each answers false, showing nothing, when the event cannot
+    // show its full UI (the tutorial and get-more-moves popups excepted),
+    // has no resources package or bundle data, or its asset is missing or
+    // has no page; else the framework's answer. `onOpen` and `onClosed` may
+    // be empty.
+    bool OpenTutorial(IWaterSortEvent& ev, int startIndex, std::function<void()> onClosed, bool animated);
+    bool OpenFinishPopupLose(IWaterSortEvent& ev, const std::string& placement, std::function<void()> onOpen,
+                             std::function<void()> onClosed, bool animated) override;
+    bool OpenRewardPopup(IWaterSortEvent& ev, const std::string& placement, std::function<void()> onOpen,
+                         std::function<void()> onClosed, bool animated) override {
+        return OpenRewardPopup(ev, placement, std::move(onOpen), std::move(onClosed), animated, 0);
+    }
+    bool OpenRewardPopup(IWaterSortEvent& ev, const std::string& placement, std::function<void()> onOpen,
+                         std::function<void()> onClosed, bool animated, int startIndex);
+    // Over the event screen, with the event's body template.
+    bool OpenGetMoreMovesPopup(IWaterSortEvent& ev);
+    // The time-over and reward popups close, each opening what they covered.
+    void CloseFinishPopup() override;
+
+    // The event's bundle asks for its own popup icon.
+    bool IsUseCustomPopupIconFromBundle(const IWaterSortEvent* ev) const;
+    // The bundle's popup icon when the bundle data asks for it and the
+    // picture is there; else null (the popup keeps the module's).
+    std::shared_ptr<Engine::Sprite> GetPopupIcon(IWaterSortEvent& ev) const;
+    std::optional<WaterSortAppIconData> GetAppIconScriptableData(IWaterSortEvent& ev) const;
+    std::optional<WaterSortMoreMovesContentData> GetMoreMovesPopupContent(IWaterSortEvent& ev) const;
+
+    // The views' helpers: the event by id (null: none), its text of `key`
+    // (empty without one), the module's click, and a game for the event.
+    IWaterSortEvent* FindEvent(std::uint32_t eventId) const;
+    std::string Text(std::uint32_t eventId, std::string_view key) const;
+    void PlayClick();
+    void RequestLevelStart(IWaterSortEvent& ev, std::optional<ScreenRect> playButton);
+    // Null before the controller is initialized.
+    Core::SubControllerUi* FrameworkUi() const;
 
     // The banner settings of the banner package `ev` uses now (the tablet's
     // on a tablet when the banner data names them). No event, record or
@@ -86,11 +150,22 @@ public:
     WaterSortCounterTexts CounterTexts(std::uint32_t eventId) const;
 
 private:
-    IWaterSortEvent* FindEvent(std::uint32_t eventId) const;
-    Core::SubControllerUi* FrameworkUi() const;
     std::optional<std::string> Translation(std::uint32_t eventId, std::string_view key, bool withFix) const;
+    // The asset at the bundle data's `path` in the resources package `ev`
+    // uses now; none without the package, the data or the asset.
+    std::optional<std::vector<std::uint8_t>> ResourceAsset(const IWaterSortEvent& ev,
+                                                           std::string WaterSortEventBundleData::*path) const;
+    WaterSortPopupTemplates::Pictures Pictures(const IWaterSortEvent& ev) const;
+    // The framework's slider texts and translator for the event.
+    template <typename Settings>
+    void FillSliderSettings(Settings& s, IWaterSortEvent& ev, std::string_view titleKey) const;
+    // The module's windows among the framework's templates, added once.
+    void SetCurrent(const IWaterSortEvent& ev);
 
     WaterSortController* _controller;
+    WaterSortPopupTemplates _templates;
+    std::shared_ptr<VaneUI::UiSceneSettings> _windows;
+    bool _isOpenFromWinScreen = false;
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

@@ -2,6 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/TemplateReference.h"
+#include "engine/TemplateRegistry.h"
+#include "events/water_sort/onboarding/WaterSortEventOnboardingController.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/water_sort/WaterSortConstants.h"
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
@@ -11,7 +13,15 @@
 #include "ui/windows/wallet/VaneRewardBadgeBehaviour.h"
 #include "ui/windows/wallet/VaneWalletChipsBehaviour.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
+#include "ui/windows/widgets/AbstractWidgetController.h"
+#include "ui/windows/widgets/VaneWidgetData.h"
 #include "ui/windows/widgets/WidgetSelectionHelper.h"
+#include "base/Format.h"
+#include "events/framework/records/DateTimeExt.h"
+#include "events/framework/ui/texts/SubControllerLocalization.h"
+#include "events/water_sort/event/WaterSortEventStateController.h"
+#include "events/water_sort/ui/WaterSortWinScreenWidgetContent.h"
+#include "l10n/LocalizationControllerBase.h"
 
 #include <string>
 
@@ -50,6 +60,39 @@ template <typename T> T* PrototypeOf(const std::shared_ptr<const Engine::ViewTem
 
 std::shared_ptr<WaterSortFeatureWinScreenWidgets> MakeWinScreenWidgets(WaterSortController& controller) {
     using Templates = WaterSortFeatureWinScreenWidgets::WalletTemplates;
+    using Cards = WaterSortFeatureWinScreenWidgets::CardParts;
+    Cards cards;
+    cards.Templates = [&controller]() -> std::optional<WaterSortFeatureWinScreenWidgets::CardTemplates> {
+        const Core::SubControllerUi* ui = controller.Ui();
+        auto* card = ui ? PrototypeOf<VaneUI::Widgets::AbstractWidgetController>(ui->GetBaseWidgetTemplate()) : nullptr;
+        Engine::GameObject* content =
+            Engine::TemplateRegistry::Find(WaterSortWinScreenWidgetContent::TemplateName)
+                ? Engine::TemplateReference::ByName(WaterSortWinScreenWidgetContent::TemplateName)
+                      .Prototype(Engine::TemplateTarget{})
+                : nullptr;
+        auto* body = content ? content->GetComponent<WaterSortWinScreenWidgetContent>() : nullptr;
+        return card && body ? std::optional(WaterSortFeatureWinScreenWidgets::CardTemplates{card, body}) : std::nullopt;
+    };
+    cards.Text = [&controller](std::uint32_t eventId, std::string_view key) {
+        Core::SubControllerLocalization* texts = controller.Localization();
+        const auto text = texts ? texts->GetTranslation(key, WaterSortConstants::EventTypeId, eventId, false) : std::nullopt;
+        return text.value_or("");
+    };
+    cards.Language = [&controller]() -> std::shared_ptr<Localization::LocalizationControllerBase> {
+        Core::SubControllerLocalization* texts = controller.Localization();
+        return texts && texts->App() ? texts->App()->shared_from_this() : nullptr;
+    };
+    cards.Open = [&controller](IWaterSortEvent& event) {
+        if (event.Onboarding()) {
+            event.Onboarding()->WidgetClick();
+        }
+        controller.Sounds().SoundClick();
+        if (!controller.OpenEventScreen(event, "g_event_winscreen")) {
+            if (Core::SubControllerUi* ui = controller.Ui()) {
+                ui->OpenStartScreen();
+            }
+        }
+    };
     return std::make_shared<WaterSortFeatureWinScreenWidgets>(
         controller.Processor(),
         [&controller] {
@@ -64,19 +107,93 @@ std::shared_ptr<WaterSortFeatureWinScreenWidgets> MakeWinScreenWidgets(WaterSort
             Templates templates{PrototypeOf<VaneUI::Wallet::VaneWalletChipsBehaviour>(ui->GetWalletChipsTemplate()),
                                 PrototypeOf<VaneUI::Wallet::VaneRewardBadgeBehaviour>(ui->GetRewardBadgeTemplate())};
             return templates.Chips && templates.Badge ? std::optional(templates) : std::nullopt;
-        });
+        },
+        std::move(cards));
 }
 
 WaterSortFeatureWinScreenWidgets::WaterSortFeatureWinScreenWidgets(SubControllerProcessor& events,
                                                                    std::function<std::uint32_t()> systemId,
-                                                                   TemplatesProvider templates)
-    : _events(&events), _systemId(std::move(systemId)), _templates(std::move(templates)) {}
+                                                                   TemplatesProvider templates, CardParts cards)
+    : _events(&events), _systemId(std::move(systemId)), _templates(std::move(templates)), _cards(std::move(cards)) {}
 
-std::optional<Core::WidgetDataPairs> WaterSortFeatureWinScreenWidgets::GetWidgetsList(std::int32_t) {
+std::optional<Core::WidgetDataPairs> WaterSortFeatureWinScreenWidgets::GetWidgetsList(std::int32_t gameMode) {
     if (_events->Events().empty()) {
         return std::nullopt;
     }
-    return Core::WidgetDataPairs{};
+    Core::WidgetDataPairs cards;
+    const auto templates = _cards.Templates ? _cards.Templates() : std::nullopt;
+    const VaneUI::Widgets::VaneWidgetSetup* setup = _setups.empty() ? nullptr : &_setups.front();
+    if (!templates) {
+        return cards;
+    }
+    for (const auto& event : _events->Events()) {
+        if (!TakesPart(*event) ||
+            VaneUI::Widgets::WidgetSelectionHelper::GetWidgetType(setup, gameMode, true) != WidgetType::Progress) {
+            continue;
+        }
+        if (auto card = Card(event, *templates)) {
+            cards.push_back(std::make_shared<VaneUI::Widgets::VaneWidgetDataPair>(
+                VaneUI::Widgets::VaneWidgetDataPair{templates->Card, std::move(card)}));
+        }
+    }
+    return cards;
+}
+
+std::shared_ptr<VaneUI::Widgets::VaneBaseWidgetData>
+WaterSortFeatureWinScreenWidgets::Card(const std::shared_ptr<IWaterSortEvent>& event,
+                                       const CardTemplates& templates) {
+    using namespace VaneUI::Widgets;
+    const std::uint32_t eventId = event->EventId();
+    auto id = std::make_shared<const VaneWidgetId>(_systemId ? _systemId() : 0, WaterSortConstants::EventTypeId, eventId);
+    std::shared_ptr<VaneWidgetTimerData> timer;
+    if (auto language = _cards.Language ? _cards.Language() : nullptr; language && event->MetaData()) {
+        timer = std::make_shared<VaneWidgetTimerData>(
+            Core::Records::DateTimeExt::FromUnixTimestamp(WaterSortFinishDate(*event->MetaData())), language);
+    }
+    auto button = std::make_shared<VaneWidgetButtonData>(
+        std::function<std::string()>([this, eventId] {
+            return _cards.Text ? _cards.Text(eventId, "um_sort_widget_to_event") : std::string();
+        }),
+        [this](const VaneAbstractWidgetControllerData& data) {
+            IWaterSortEvent* found = EventOf(data);
+            if (!found || !_cards.Open) {
+                return;
+            }
+            if (const WaterSortAnalyticsSource* reports = found->Reports()) {
+                const auto position = data.AnalyticsData ? static_cast<std::uint32_t>(data.AnalyticsData->WidgetPosition) : 0u;
+                WaterSortAnalytics::WidgetAction(*reports, "progress", WaterSortAnalytics::WidgetType::progress, position,
+                                                 -1, false);
+            }
+            _cards.Open(*found);
+        });
+    auto content = std::make_shared<WaterSortWinScreenWidgetContentData>(id, event);
+    content->ProgressText = [this, eventId](std::uint32_t stage, std::uint32_t stages) {
+        const std::string mask = _cards.Text ? _cards.Text(eventId, "um_sort_widget_progress_mask") : std::string();
+        return Base::Format(mask.empty() ? std::string_view("{0}/{1}") : std::string_view(mask), stage, stages);
+    };
+    auto analytics = std::make_shared<VaneWidgetAnalyticsData>();
+    analytics->WidgetShow = [this](const VaneAbstractWidgetControllerData& data) {
+        IWaterSortEvent* found = EventOf(data);
+        if (const WaterSortAnalyticsSource* reports = found ? found->Reports() : nullptr) {
+            const auto position = data.AnalyticsData ? static_cast<std::uint32_t>(data.AnalyticsData->WidgetPosition) : 0u;
+            WaterSortAnalytics::WidgetShow(*reports, WaterSortAnalytics::WidgetType::progress, position, -1, false);
+        }
+    };
+    return std::make_shared<VaneBaseWidgetData>(id, VaneWidgetContentDataPair{templates.Content, std::move(content)},
+                                                std::move(timer), std::move(button), std::move(analytics));
+}
+
+IWaterSortEvent* WaterSortFeatureWinScreenWidgets::EventOf(
+    const VaneUI::Widgets::VaneAbstractWidgetControllerData& card) const {
+    if (!card.Id) {
+        return nullptr;
+    }
+    for (const auto& event : _events->Events()) {
+        if (event->EventId() == card.Id->ItemId() && !event->IsTerminated()) {
+            return event.get();
+        }
+    }
+    return nullptr;
 }
 
 std::optional<Core::WalletDataPairs> WaterSortFeatureWinScreenWidgets::GetWalletsList(std::int32_t gameMode) {

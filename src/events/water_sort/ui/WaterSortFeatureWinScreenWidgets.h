@@ -14,6 +14,15 @@ namespace Corvane::VaneUI::Wallet {
 class VaneWalletChipsBehaviour;
 class VaneRewardBadgeBehaviour;
 } // namespace Corvane::VaneUI::Wallet
+namespace Corvane::VaneUI::Widgets {
+class AbstractWidgetController;
+class VaneAbstractWidgetContent;
+struct VaneAbstractWidgetControllerData;
+struct VaneBaseWidgetData;
+} // namespace Corvane::VaneUI::Widgets
+namespace Corvane::Localization {
+class LocalizationControllerBase;
+}
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 class WaterSortController;
@@ -22,9 +31,9 @@ class WaterSortController;
 // processor's order. An event takes part while it is not terminated, may
 // show its full UI and is Active, or Finished by completing its sequence (a
 // time-out gets nothing). Its wallet shows the moves the last won game
-// brought, once: building the wallet clears that income. The progress card's
-// content template comes with the module's screens, so no card is built yet.
-// Main thread.
+// brought, once: building the wallet clears that income. Its progress card
+// shows a countdown to its end, its stage (WaterSortWinScreenWidgetContent.h)
+// and a button to its screen (else to the start screen). Main thread.
 class WaterSortFeatureWinScreenWidgets final : public Core::IEventTypeFeatureWinScreenWidgets {
 public:
     // The framework's wallet templates; each may be null in a test.
@@ -34,13 +43,28 @@ public:
     };
     // None while the game has no wallet templates: then no wallet is built.
     using TemplatesProvider = std::function<std::optional<WalletTemplates>()>;
+    // What the progress cards need of the module; without Templates no card.
+    struct CardTemplates {
+        VaneUI::Widgets::AbstractWidgetController* Card = nullptr;
+        VaneUI::Widgets::VaneAbstractWidgetContent* Content = nullptr;
+    };
+    struct CardParts {
+        std::function<std::optional<CardTemplates>()> Templates;
+        // The event's text of a key; empty without one.
+        std::function<std::string(std::uint32_t eventId, std::string_view key)> Text;
+        // The language the countdown reads its units in; null: no countdown.
+        std::function<std::shared_ptr<Localization::LocalizationControllerBase>()> Language;
+        // The card's button: the event's screen from the win screen.
+        std::function<void(IWaterSortEvent&)> Open;
+    };
 
     // `events` outlives the feature; `systemId` is the framework's UI system id.
     WaterSortFeatureWinScreenWidgets(SubControllerProcessor& events, std::function<std::uint32_t()> systemId,
-                                     TemplatesProvider templates);
+                                     TemplatesProvider templates, CardParts cards = {});
 
     void SetupWidgetLogic(const Core::WidgetSetupList& setups) override { _setups = setups; }
-    // None without events; otherwise the events' cards (none yet).
+    // None without events; otherwise a progress card per taking part event
+    // the widget setup shows one for.
     std::optional<Core::WidgetDataPairs> GetWidgetsList(std::int32_t gameMode) override;
     // None without events; otherwise one wallet per taking part event whose
     // card kind is not none and whose bundle names its wallet data.
@@ -56,11 +80,15 @@ public:
 
 private:
     IWaterSortEvent* EventOf(const VaneUI::Wallet::VaneWalletData& wallet) const;
+    IWaterSortEvent* EventOf(const VaneUI::Widgets::VaneAbstractWidgetControllerData& card) const;
+    std::shared_ptr<VaneUI::Widgets::VaneBaseWidgetData> Card(const std::shared_ptr<IWaterSortEvent>& event,
+                                                              const CardTemplates& templates);
     std::shared_ptr<VaneUI::Wallet::VaneWalletAnalyticsData> WalletAnalytics();
 
     SubControllerProcessor* _events;
     std::function<std::uint32_t()> _systemId;
     TemplatesProvider _templates;
+    CardParts _cards;
     Core::WidgetSetupList _setups;
 };
 

@@ -1,0 +1,220 @@
+#include "events/book_story/ui/BookWinScreenCard.h"
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/text/TextComponent.h"
+#include "events/book_story/event/BookStoryEvent.h"
+#include "events/book_story/ui/BookProgressCard.h"
+#include "ui/helpers/TemplateParts.h"
+
+namespace Corvane::Tallyrun::Events::BookStory {
+
+namespace {
+
+using namespace UI::TemplateParts;
+using namespace UI::TemplateParts::Palette;
+
+BookProgressCard::ProgressFlags FlagsOf(BookStoryEvent& ev) {
+    ProgressController& progress = ev.Progress();
+    return {progress.CurrentLevelIndex(), progress.IsCompletedState(), progress.NeedWidgetAnimation(),
+            progress.NeedWidgetBadge(), progress.NeedWidgetBadgeAnimation()};
+}
+
+constexpr Engine::Color Track = Engine::Color::FromBytes(0xDD, 0xE3, 0xEE);
+constexpr float Height = 64;
+
+Engine::GameObject* Build(Engine::Transform* parent) {
+    Engine::GameObject* root = Engine::GameObject::Create("BookWinScreenWidget", parent);
+    Engine::RectTransform* rt = root->rectTransform();
+    rt->SetAnchorMin({0, 1});
+    rt->SetAnchorMax({1, 1});
+    rt->SetPivot({0.5f, 1});
+    rt->SetSizeDelta({0, Height});
+    auto* card = root->AddComponent<BookWinScreenCard>();
+    card->_rt = rt;
+    Engine::GameObject* progress = Node("InProgress", root->transform(), {0, 0}, {1, 1});
+    card->_inProgress = progress;
+    card->_progressText = Label(Node("Progress", progress->transform(), {0, 0.55f}, {1, 1}, {-16, 0}), 14, Ink,
+                                Engine::TextAlignmentOptions::Left);
+    card->_bar = Node("Bar", progress->transform(), {0, 0.15f}, {1, 0.45f}, {-24, 0})->rectTransform();
+    Engine::GameObject* completed = Node("Completed", root->transform(), {0, 0}, {1, 1});
+    card->_completedText = Label(completed, 15, Ink, Engine::TextAlignmentOptions::Center);
+    completed->SetActive(false);
+    card->_completed = completed;
+    return root;
+}
+
+} // namespace
+
+void BookWinScreenCard::RegisterTemplate() {
+    Engine::TemplateRegistry::Register<BookWinScreenCard>(TemplateName, Build);
+}
+
+void BookWinScreenCard::DescribeCopy(Engine::CopyDescription<BookWinScreenCard>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&BookWinScreenCard::_rt)
+        .Reference(&BookWinScreenCard::_inProgress)
+        .Reference(&BookWinScreenCard::_completed)
+        .Reference(&BookWinScreenCard::_progressText)
+        .Reference(&BookWinScreenCard::_completedText)
+        .Reference(&BookWinScreenCard::_bar);
+}
+
+float BookWinScreenCard::GetContentHeight() const {
+    const Engine::RectTransform* rt = _rt.Get();
+    return rt ? rt->rect().height : 0.0f;
+}
+
+BookStoryEvent* BookWinScreenCard::Event() const {
+    return _data && _data->Ev ? _data->Ev() : nullptr;
+}
+
+bool BookWinScreenCard::OnInit(std::shared_ptr<VaneUI::Widgets::VaneAbstractWidgetContentData> data) {
+    _data = std::dynamic_pointer_cast<BookWinScreenCardData>(std::move(data));
+    if (!Event()) {
+        _hasAnimation = false;
+        return false;
+    }
+    _isInitialized = true;
+    return true;
+}
+
+void BookWinScreenCard::Terminate() {
+    _isTerminated = true;
+    HideLogic();
+}
+
+void BookWinScreenCard::ShowLogic() {
+    BookStoryEvent* ev = Event();
+    if (!ev || _isTerminated) {
+        return;
+    }
+    if (ev->IsAutoFinishedByTime() || ev->IsRemoved()) {
+        Terminate();
+        return;
+    }
+    gameObject()->SetActive(true);
+    ev->Progress().Data().SetIsWidgetShown(true);
+    const BookProgressCard::ProgressFlags flags = FlagsOf(*ev);
+    _hasAnimation = flags.NeedWidgetAnimation;
+    ev->Progress().SetNeedWidgetBadgeAnimation(false);
+    const SegmentBalance* segment = ev->Balance().Segment();
+    const auto shown = segment ? BookProgressCard::Show(*segment, flags) : BookProgressCard::ShowState{};
+    if (shown.CompletedView) {
+        ShowCompleted();
+    } else if (shown.Position) {
+        ShowChapter(shown.Position->first, shown.Position->second);
+    } else {
+        // A level without a chapter position: nothing truthful to draw.
+        ClearBar();
+        if (Engine::GameObject* part = _inProgress.Get()) {
+            part->SetActive(false);
+        }
+        if (Engine::GameObject* part = _completed.Get()) {
+            part->SetActive(false);
+        }
+    }
+    if (!_stateChanged.Active()) {
+        _stateChanged = ev->StateChanged().Subscribe([this](BookStoryEventState state) {
+            if ((state == BookStoryEventState::Disappeared || state == BookStoryEventState::DisappearedFromConfig) &&
+                !_isTerminated) {
+                Terminate();
+            }
+        });
+    }
+}
+
+void BookWinScreenCard::OnUnload() {
+    _stateChanged.Reset();
+    if (BookStoryEvent* ev = Event()) {
+        ev->Progress().SetNeedWidgetAnimation(false);
+    }
+}
+
+void BookWinScreenCard::LaunchAnimation(std::function<void()> onComplete) {
+    BookStoryEvent* ev = Event();
+    if (ev && !_isTerminated) {
+        const BookProgressCard::ProgressFlags flags = FlagsOf(*ev);
+        ev->Progress().SetNeedWidgetAnimation(false);
+        _hasAnimation = false;
+        const SegmentBalance* segment = ev->Balance().Segment();
+        const auto launch = segment ? BookProgressCard::LaunchAnimation(*segment, flags) : std::nullopt;
+        if (launch && launch->Fade == BookProgressCard::CrossFade::Completed) {
+            ShowCompleted();
+        } else if (launch) {
+            ShowChapter(launch->Current.first, launch->Current.second);
+        }
+    }
+    if (onComplete) {
+        onComplete();
+    }
+}
+
+void BookWinScreenCard::ClearBar() {
+    for (Engine::GameObject* part : _barParts) {
+        Engine::Object::Destroy(part);
+    }
+    _barParts.clear();
+    _segmentFills.clear();
+    _giftsShown.clear();
+}
+
+void BookWinScreenCard::ShowCompleted() {
+    ClearBar();
+    if (Engine::GameObject* part = _inProgress.Get()) {
+        part->SetActive(false);
+    }
+    if (Engine::GameObject* part = _completed.Get()) {
+        part->SetActive(true);
+    }
+    if (Engine::TextComponent* text = _completedText.Get(); text && _data) {
+        text->SetText(_data->CompletedText);
+    }
+}
+
+void BookWinScreenCard::ShowChapter(std::int32_t chapter, std::int32_t levelInChapter) {
+    if (Engine::GameObject* part = _completed.Get()) {
+        part->SetActive(false);
+    }
+    if (Engine::GameObject* part = _inProgress.Get()) {
+        part->SetActive(true);
+    }
+    ClearBar();
+    BookStoryEvent* ev = Event();
+    const SegmentBalance* segment = ev ? ev->Balance().Segment() : nullptr;
+    const auto bar = segment ? BookProgressCard::Chapter(*segment, chapter) : std::nullopt;
+    Engine::RectTransform* track = _bar.Get();
+    if (!bar || !track) {
+        return;
+    }
+    const auto current = static_cast<std::uint32_t>(std::max(levelInChapter, 0));
+    if (Engine::TextComponent* text = _progressText.Get()) {
+        text->SetText(BookProgressCard::ProgressText(_data->ProgressMask, current, bar->MaxValue));
+    }
+    const auto fills =
+        BookProgressCard::BarFills(bar->Shares, static_cast<float>(current) / static_cast<float>(bar->MaxValue));
+    float start = 0;
+    for (std::size_t i = 0; i < bar->Segments.size(); ++i) {
+        const float end = start + bar->Shares[i];
+        const std::string name = "Segment" + std::to_string(i);
+        Engine::GameObject* segmentNode = Node(name.c_str(), track->transform(), {start, 0}, {end, 1}, {-2, 0});
+        Fill(segmentNode, Track);
+        Engine::GameObject* fill = Node("Fill", segmentNode->transform(), {0, 0}, {fills[i], 1});
+        Fill(fill, Blue);
+        _barParts.push_back(segmentNode);
+        _segmentFills.push_back(fill->rectTransform());
+        start = end;
+    }
+    _giftsShown = BookProgressCard::RestingGifts(*bar, current);
+    for (std::size_t i = 0; i < bar->Separators.size(); ++i) {
+        const float x = static_cast<float>(bar->Separators[i]) / static_cast<float>(bar->MaxValue);
+        const std::string name = "Gift" + std::to_string(i);
+        Engine::GameObject* gift = Node(name.c_str(), track->transform(), {x, 0.5f}, {x, 0.5f}, {14, 14});
+        Fill(gift, Gold);
+        gift->SetActive(_giftsShown[i]);
+        _barParts.push_back(gift);
+    }
+}
+
+} // namespace Corvane::Tallyrun::Events::BookStory

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "base/Subscription.h"
+#include "engine/CopyDescription.h"
+#include "engine/Object.h"
+#include "ui/windows/widgets/VaneAbstractWidgetContent.h"
+#include "ui/windows/widgets/VaneWidgetData.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Corvane::Engine {
+class GameObject;
+class RectTransform;
+class TextComponent;
+} // namespace Corvane::Engine
+
+// The body of the book's progress card on the win screen: the current
+// chapter's bar, one segment per picture piece with a gift at each
+// segment's end, the levels won as text; or, once the book is completed and
+// nothing is left to animate, the completed view. While a won level is
+// still to be animated the card first shows the state before it; the
+// animation then moves the bar to the won level (the gifts passed leave the
+// bar) and crosses to the next chapter or the completed view. A level with
+// no chapter position hides the content. Main thread.
+namespace Corvane::Tallyrun::Events::BookStory {
+
+class BookStoryEvent;
+
+struct BookWinScreenCardData : VaneUI::Widgets::VaneAbstractWidgetContentData {
+    BookWinScreenCardData(std::shared_ptr<const VaneUI::Widgets::VaneWidgetId> id,
+                          std::function<BookStoryEvent*()> ev, std::string progressMask, std::string completedText)
+        : VaneAbstractWidgetContentData(std::move(id)), Ev(std::move(ev)), ProgressMask(std::move(progressMask)),
+          CompletedText(std::move(completedText)) {}
+
+    // The card's event while the module holds it; null once it is gone.
+    std::function<BookStoryEvent*()> Ev;
+    // "um_book_progress_mask": the levels won and the chapter's levels.
+    std::string ProgressMask;
+    // "um_book_completed_text".
+    std::string CompletedText;
+};
+
+class BookWinScreenCard final : public VaneUI::Widgets::VaneAbstractWidgetContent {
+public:
+    static constexpr const char* TemplateName = "EventsBookStory/WinScreenWidget";
+    static void DescribeCopy(Engine::CopyDescription<BookWinScreenCard>& d);
+    // Registers the card's body under TemplateName (again replaces it).
+    static void RegisterTemplate();
+
+    Engine::Handle<Engine::RectTransform> _rt;
+    Engine::Handle<Engine::GameObject> _inProgress;
+    Engine::Handle<Engine::GameObject> _completed;
+    Engine::Handle<Engine::TextComponent> _progressText;
+    Engine::Handle<Engine::TextComponent> _completedText;
+    // Segments and gifts are laid out under it, across its width.
+    Engine::Handle<Engine::RectTransform> _bar;
+
+    bool IsInitialized() const override { return _isInitialized; }
+    UiElements::WidgetAnimationType AnimationType() const override {
+        return UiElements::WidgetAnimationType::Isolated;
+    }
+    bool HasAnimation() const override { return _hasAnimation; }
+    bool IsNeedFocusForAnimation() const override { return _hasAnimation; }
+    float GetContentHeight() const override;
+    // False without data or its event.
+    bool OnInit(std::shared_ptr<VaneUI::Widgets::VaneAbstractWidgetContentData> data) override;
+    void OnSubscribe() override {}
+    void OnUnsubscribe() override {}
+    void ShowLogic() override;
+    void HideLogic() override { _stateChanged.Reset(); }
+    void OnUnload() override;
+    void OnOrientationChanged() override {}
+    // Shows the won level at once and then runs `onComplete`.
+    void LaunchAnimation(std::function<void()> onComplete) override;
+
+    // What is on screen, for the card's owner and its tests.
+    bool IsTerminated() const { return _isTerminated; }
+    const std::vector<bool>& GiftsShown() const { return _giftsShown; }
+    std::size_t Segments() const { return _segmentFills.size(); }
+
+protected:
+    void OnDestroy() override { _stateChanged.Reset(); }
+
+private:
+    BookStoryEvent* Event() const;
+    void Terminate();
+    // The completed view, or the chapter at that level.
+    void ShowChapter(std::int32_t chapter, std::int32_t levelInChapter);
+    void ShowCompleted();
+    void ClearBar();
+
+    std::shared_ptr<BookWinScreenCardData> _data;
+    bool _isInitialized = false;
+    bool _hasAnimation = false;
+    bool _isTerminated = false;
+    std::vector<bool> _giftsShown;
+    std::vector<Engine::GameObject*> _barParts;
+    std::vector<Engine::RectTransform*> _segmentFills;
+    Base::Subscription _stateChanged;
+};
+
+} // namespace Corvane::Tallyrun::Events::BookStory

@@ -1,0 +1,151 @@
+#include "events/book_story/ui/BookWinScreenWidgets.h"
+
+#include "engine/GameObject.h"
+#include "engine/TemplateReference.h"
+#include "engine/TemplateRegistry.h"
+#include "events/book_story/BookStoryConstants.h"
+#include "events/book_story/analytics/EventsBookStoryAnalytics.h"
+#include "events/book_story/event/BookStoryEvent.h"
+#include "events/book_story/module/EventsBookStoryController.h"
+#include "events/book_story/ui/BookScreens.h"
+#include "events/book_story/ui/BookWinScreenCard.h"
+#include "events/framework/records/DateTimeExt.h"
+#include "events/framework/ui/SubControllerUi.h"
+#include "events/framework/ui/texts/SubControllerLocalization.h"
+#include "l10n/LocalizationControllerBase.h"
+#include "ui/windows/widgets/AbstractWidgetController.h"
+#include "ui/windows/widgets/VaneWidgetData.h"
+#include "ui/windows/widgets/WidgetSelectionHelper.h"
+
+namespace Corvane::Tallyrun::Events::BookStory {
+
+namespace {
+
+using namespace VaneUI::Widgets;
+using PackageType = Core::Records::EventPackageType;
+
+template <typename T> T* PrototypeOf(const std::string& name) {
+    if (name.empty() || !Engine::TemplateRegistry::Find(name)) {
+        return nullptr;
+    }
+    Engine::GameObject* prototype = Engine::TemplateReference::ByName(name).Prototype(Engine::TemplateTarget{});
+    return prototype ? prototype->GetComponent<T>() : nullptr;
+}
+
+// The template a Resources object names ({"name": …}); empty when none.
+std::string NamedTemplate(PackagesController& packages, const std::string& path) {
+    const auto found = packages.GetObject<JsonAsset>(PackageType::Resources, path);
+    if (!found.Object || !found.Object->Json.is_object()) {
+        return {};
+    }
+    const auto name = found.Object->Json.find("name");
+    return name != found.Object->Json.end() && name->is_string() ? name->get<std::string>() : std::string();
+}
+
+std::int32_t PositionOf(const VaneAbstractWidgetControllerData& data) {
+    return data.AnalyticsData ? data.AnalyticsData->WidgetPosition : 0;
+}
+
+} // namespace
+
+std::optional<Core::WidgetDataPairs> BookWinScreenWidgets::GetWidgetsList(std::int32_t gameMode) {
+    EventsBookStoryController* controller = _screens.Ui().Controller();
+    if (!controller || controller->Processor().Events().empty()) {
+        return std::nullopt;
+    }
+    Core::WidgetDataPairs cards;
+    for (const auto& ev : controller->Processor().Events()) {
+        if (!ev || !ev->CanShowWidget()) {
+            continue;
+        }
+        BaseLevelsStrategy* strategy = ev->Progress().LevelsStrategy();
+        const auto mode = strategy ? static_cast<std::int32_t>(strategy->Mode()) : -1;
+        const auto setup = std::ranges::find(_setups, mode, &VaneWidgetSetup::SetupMode);
+        if (setup == _setups.end()) {
+            // One book the rules do not cover drops them all.
+            return std::nullopt;
+        }
+        PackagesController& packages = ev->Packages();
+        if (!packages.TryAddLocalizationSettings(PackageType::Resources) ||
+            !packages.TryAddThemesSettings(PackageType::Resources)) {
+            continue;
+        }
+        const bool hasProgress = ev->Progress().ProgressPercent() > 0;
+        if (WidgetSelectionHelper::GetWidgetType(&*setup, gameMode, hasProgress) !=
+            WidgetSelectionHelper::WidgetType::Progress) {
+            continue;
+        }
+        if (auto pair = GetProgressWidgetDataPair(*ev)) {
+            cards.push_back(std::move(pair));
+        }
+    }
+    return cards;
+}
+
+std::shared_ptr<VaneWidgetDataPair> BookWinScreenWidgets::GetProgressWidgetDataPair(BookStoryEvent& ev) {
+    const auto data = ev.Packages().GetResourcesData();
+    Core::SubControllerUi* framework = _screens.Ui().FrameworkUi();
+    if (!data || !framework) {
+        return nullptr;
+    }
+    // The Resources package may name its own card and body; the sample's
+    // names are the standard card's and the book's body.
+    auto* card = PrototypeOf<AbstractWidgetController>(NamedTemplate(ev.Packages(), data->WinScreenWidgetBasePath));
+    if (!card) {
+        const auto standard = framework->GetBaseWidgetTemplate();
+        card = standard ? PrototypeOf<AbstractWidgetController>(standard->Name) : nullptr;
+    }
+    auto* body = PrototypeOf<BookWinScreenCard>(NamedTemplate(ev.Packages(), data->WinScreenWidgetContentPath));
+    if (!body) {
+        body = PrototypeOf<BookWinScreenCard>(BookWinScreenCard::TemplateName);
+    }
+    if (!card || !body) {
+        return nullptr;
+    }
+    const std::uint32_t eventId = ev.EventId();
+    auto id = std::make_shared<const VaneWidgetId>(framework->GetSystemId(), Constants::EventTypeId, eventId);
+    EventsBookStoryController* controller = _screens.Ui().Controller();
+    auto content = std::make_shared<BookWinScreenCardData>(
+        id, [controller, eventId] { return controller ? controller->Processor().GetEvent(eventId) : nullptr; },
+        _screens.Text(ev, "um_book_progress_mask"), _screens.Text(ev, "um_book_completed_text"));
+    std::shared_ptr<VaneWidgetTimerData> timer;
+    Core::SubControllerLocalization* texts = _screens.Texts();
+    if (Localization::LocalizationControllerBase* app = texts ? texts->App() : nullptr) {
+        timer = std::make_shared<VaneWidgetTimerData>(
+            Core::Records::DateTimeExt::FromUnixTimestamp(ev.Progress().FinishTime()), app->shared_from_this());
+    }
+    auto button = std::make_shared<VaneWidgetButtonData>(
+        _screens.Text(ev, "um_book_to_event"),
+        [this](const VaneAbstractWidgetControllerData& clicked) { OnClickProgressWidget(clicked); });
+    auto analytics = std::make_shared<VaneWidgetAnalyticsData>();
+    analytics->WidgetShow = [this](const VaneAbstractWidgetControllerData& shown) { OnProgressWidgetShow(shown); };
+    return std::make_shared<VaneWidgetDataPair>(VaneWidgetDataPair{
+        card, std::make_shared<VaneBaseWidgetData>(id, VaneWidgetContentDataPair{body, std::move(content)},
+                                                   std::move(timer), std::move(button), std::move(analytics))});
+}
+
+BookStoryEvent* BookWinScreenWidgets::Find(const VaneAbstractWidgetControllerData& data) const {
+    return data.Id ? _screens.Event(data.Id->ItemId()) : nullptr;
+}
+
+void BookWinScreenWidgets::OnProgressWidgetShow(const VaneAbstractWidgetControllerData& data) {
+    if (BookStoryEvent* ev = Find(data)) {
+        EventsBookStoryAnalytics::WidgetShow(*ev, EventsBookStoryAnalytics::WidgetType::progress, PositionOf(data));
+    }
+}
+
+void BookWinScreenWidgets::OnClickProgressWidget(const VaneAbstractWidgetControllerData& data) {
+    BookStoryEvent* ev = Find(data);
+    if (!ev) {
+        return;
+    }
+    EventsBookStoryAnalytics::WidgetAction(*ev, EventsBookStoryAnalytics::WidgetType::progress,
+                                           Core::Analytics::WidgetActionType::open, PositionOf(data));
+    ev->Onboarding().WidgetClick();
+    _screens.PlayClickSound();
+    if (!_screens.OpenEventScreenInternal(ev->EventId(), Placement, false, true)) {
+        _screens.OpenStartScreen();
+    }
+}
+
+} // namespace Corvane::Tallyrun::Events::BookStory

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "events/framework/contract/EventTypeFeatures.h"
+#include "ui/windows/widgets/VaneWidgetSetup.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace Corvane::VaneUI::Widgets {
+struct VaneAbstractWidgetControllerData;
+struct VaneWidgetDataPair;
+} // namespace Corvane::VaneUI::Widgets
+
+// The books' cards on the win screen: after the game types its setup's
+// rules name, a progress card per showable book (BookWinScreenCard.h), its
+// button opening the book screen. A book whose strategy mode no setup names
+// drops every card; a book whose Resources texts or themes do not register
+// gets none. The screens outlive it. Main thread.
+namespace Corvane::Tallyrun::Events::BookStory {
+
+class BookScreens;
+class BookStoryEvent;
+
+class BookWinScreenWidgets final : public Core::IEventTypeFeatureWinScreenWidgets {
+public:
+    static constexpr const char* Placement = "widget";
+
+    explicit BookWinScreenWidgets(BookScreens& screens) : _screens(screens) {}
+
+    void SetupWidgetLogic(const Core::WidgetSetupList& setups) override { _setups = setups; }
+    // None without books, or when a shown book's mode has no setup.
+    std::optional<Core::WidgetDataPairs> GetWidgetsList(std::int32_t gameMode) override;
+    std::optional<Core::WinScreenWidgetPairs> GetWidgets(std::int32_t) override { return std::nullopt; }
+
+    // The book's card; null without its card or body template.
+    std::shared_ptr<VaneUI::Widgets::VaneWidgetDataPair> GetProgressWidgetDataPair(BookStoryEvent& ev);
+
+private:
+    BookStoryEvent* Find(const VaneUI::Widgets::VaneAbstractWidgetControllerData& data) const;
+    void OnProgressWidgetShow(const VaneUI::Widgets::VaneAbstractWidgetControllerData& data);
+    void OnClickProgressWidget(const VaneUI::Widgets::VaneAbstractWidgetControllerData& data);
+
+    BookScreens& _screens;
+    Core::WidgetSetupList _setups;
+};
+
+} // namespace Corvane::Tallyrun::Events::BookStory

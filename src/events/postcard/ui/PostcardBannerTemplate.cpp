@@ -1,0 +1,107 @@
+#include "events/postcard/ui/PostcardBannerTemplate.h"
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateReference.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/image/Image.h"
+#include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
+#include "events/framework/ui/timer/CommonUiTimer.h"
+#include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
+#include "events/postcard/ui/PostcardEventBanner.h"
+#include "ui/helpers/TemplateParts.h"
+
+namespace Corvane::Tallyrun::Events::Postcard {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::TextAlignmentOptions;
+using namespace UI::TemplateParts;
+
+constexpr Color Card = Color::FromBytes(0xC2, 0x45, 0x6E);
+constexpr Color Chip = Color::FromBytes(0x8E, 0x2A, 0x4E);
+constexpr Color Play = Color::FromBytes(0xFF, 0xB3, 0x2E);
+
+struct Sizes {
+    float Header;
+    float Title;
+    float Chip;
+    float ChipHeight;
+};
+constexpr Sizes Phone{13, 20, 14, 24};
+constexpr Sizes Tablet{15, 24, 16, 28};
+
+Engine::Handle<Core::CommonEventsLocalizedTextText> EventText(GameObject* object, const char* key, float size,
+                                                              TextAlignmentOptions alignment) {
+    Engine::TextComponent* label = ShrinksToFit(Label(object, size, Color::white(), alignment), size);
+    auto* text = object->AddComponent<Core::CommonEventsLocalizedTextText>();
+    text->_textField = label;
+    text->_key = key;
+    return text;
+}
+
+// A countdown chip at the card's bottom left.
+Engine::Handle<Core::CommonUiTimer> TimerChip(GameObject* parent, const Sizes& s) {
+    GameObject* chip = Node("Timer", parent->transform(), {0, 0}, {0, 0}, {90, s.ChipHeight});
+    chip->rectTransform()->SetPivot({0, 0});
+    chip->rectTransform()->SetAnchoredPosition({6, 6});
+    Fill(chip, Chip);
+    GameObject* label = Node("Text", chip->transform(), {0, 0}, {1, 1});
+    Engine::TextComponent* text = Label(label, s.Chip, Color::white(), TextAlignmentOptions::Center);
+    auto* timer = chip->AddComponent<Core::CommonUiTimer>();
+    timer->_root = chip->rectTransform();
+    timer->_text.Text = text;
+    timer->_textRt = text->rectTransform();
+    return timer;
+}
+
+GameObject* BuildBanner(const std::function<PostcardController*()>& controller, Engine::Transform* parent,
+                        const Sizes& s) {
+    GameObject* root = GameObject::Create("PostcardBanner", parent);
+    root->rectTransform()->Stretch();
+    auto* banner = root->AddComponent<PostcardEventBanner>();
+    banner->_rt = root->rectTransform();
+    banner->_controller = controller;
+    Fill(root, Card, true);
+
+    // Texts on the left over the countdown, the play button on the right.
+    banner->_localizedHeader = EventText(Node("Header", root->transform(), {0, 0.74f}, {0.62f, 0.96f}, {-12, 0}),
+                                         "um_postcard_banner_header", s.Header, TextAlignmentOptions::Left);
+    banner->_localizedTitle = EventText(Node("Title", root->transform(), {0, 0.4f}, {0.62f, 0.76f}, {-12, 0}),
+                                        "um_postcard_title", s.Title, TextAlignmentOptions::Left);
+    banner->_timer = TimerChip(root, s);
+
+    GameObject* play = Node("Play", root->transform(), {0.64f, 0.3f}, {0.96f, 0.8f});
+    Fill(play, Play, true);
+    auto* button = play->AddComponent<Engine::Button>();
+    button->SetTransition(Engine::Selectable::Transition::ColorTint);
+    banner->_button = button;
+    banner->_localizedButton = EventText(Node("Label", play->transform(), {0, 0}, {1, 1}), "um_postcard_banner_play",
+                                         s.Title * 0.8f, TextAlignmentOptions::Center);
+    return root;
+}
+
+} // namespace
+
+void RegisterBanner(std::function<PostcardController*()> controller) {
+    using Engine::DeviceKind;
+    Engine::TemplateRegistry::Register<PostcardEventBanner>(
+        BannerTemplateName, [controller](Engine::Transform* parent) { return BuildBanner(controller, parent, Phone); },
+        {DeviceKind::Phone, std::nullopt});
+    Engine::TemplateRegistry::Register<PostcardEventBanner>(
+        BannerTemplateName, [controller](Engine::Transform* parent) { return BuildBanner(controller, parent, Tablet); },
+        {DeviceKind::Tablet, std::nullopt});
+}
+
+Core::EventBannerBase* BannerPrototype(const std::string& view) {
+    if (view.empty() || !Engine::TemplateRegistry::Find(view)) {
+        return nullptr;
+    }
+    GameObject* prototype = Engine::TemplateReference::ByName(view).Prototype(Engine::TemplateTarget{});
+    return prototype ? prototype->GetComponent<Core::EventBannerBase>() : nullptr;
+}
+
+} // namespace Corvane::Tallyrun::Events::Postcard

@@ -1,0 +1,55 @@
+#include "events/postcard/ui/PostcardGameRegistrations.h"
+
+#include "events/framework/contract/EventInitializationData.h"
+#include "events/postcard/controller/PostcardController.h"
+
+namespace Corvane::Tallyrun::Events::Postcard {
+
+namespace {
+
+// The package of `type` that event `eventId` validated, the one in use.
+std::optional<Core::Records::MasterConfigEventPackage> PackageInUse(PostcardController& controller,
+                                                                    std::uint32_t eventId,
+                                                                    Core::Records::EventPackageType type) {
+    const auto event = controller.Processor().GetEvent(eventId);
+    if (!event) {
+        return std::nullopt;
+    }
+    PostcardEventPackagesController& packages = event->PackagesController();
+    switch (type) {
+    case Core::Records::EventPackageType::Banner:
+        return packages.ValidatorBanner().Package();
+    case Core::Records::EventPackageType::Resources:
+        return packages.ValidatorResources().Package();
+    case Core::Records::EventPackageType::Localization:
+        return packages.ValidatorLocalization().Package();
+    case Core::Records::EventPackageType::Levels:
+        return packages.ValidatorLevels().Package();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::unique_ptr<IPostcardEventRegistrations> PostcardGameRegistrations::Make(const Core::EventInitializationData& core,
+                                                                            PostcardController& controller) {
+    if (!core.Localization || !controller.Assets()) {
+        return nullptr;
+    }
+    return std::make_unique<PostcardGameRegistrations>(core, controller);
+}
+
+PostcardGameRegistrations::PostcardGameRegistrations(const Core::EventInitializationData& core,
+                                                     PostcardController& controller)
+    : Detail::PostcardRegistrationFronts(*core.Localization),
+      PostcardEventRegistrations({Texts, Themes, Sounds, *controller.Assets(),
+                                  [&controller](std::uint32_t eventId, Core::Records::EventPackageType type) {
+                                      return PackageInUse(controller, eventId, type);
+                                  },
+                                  core.Ui, nullptr}) {
+    if (core.Themes) {
+        Themes.Initialize(*core.Themes);
+    }
+}
+
+} // namespace Corvane::Tallyrun::Events::Postcard

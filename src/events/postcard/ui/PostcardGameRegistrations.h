@@ -1,0 +1,43 @@
+#pragma once
+
+#include "events/framework/ui/themes/CommonEventThemesController.h"
+#include "events/postcard/PostcardConstants.h"
+#include "events/postcard/services/PostcardCommonSubControllerSounds.h"
+#include "events/postcard/services/SubControllerLocalization.h"
+#include "events/postcard/ui/PostcardEventRegistrations.h"
+
+#include <memory>
+
+namespace Corvane::Tallyrun::Events::Core {
+struct EventInitializationData;
+}
+
+namespace Corvane::Tallyrun::Events::Postcard {
+
+class PostcardController;
+
+namespace Detail {
+// The module's fronts on the framework's texts, themes and sounds, made
+// before the registrations that hold them by reference.
+struct PostcardRegistrationFronts {
+    explicit PostcardRegistrationFronts(Core::SubControllerLocalization& localization) : Texts(localization) {}
+    SubControllerLocalization Texts;
+    Core::CommonEventThemesController Themes{Constants::EventTypeId};
+    PostcardCommonSubControllerSounds Sounds;
+};
+} // namespace Detail
+
+// The registrations of the game's postcard events, with the module's fronts
+// they fill: each event's texts, themes, sounds and window templates reach
+// the framework's services. Made when the controller initialises; none
+// without the framework's texts. `controller` outlives it. Main thread.
+class PostcardGameRegistrations final : private Detail::PostcardRegistrationFronts,
+                                        public PostcardEventRegistrations {
+public:
+    static std::unique_ptr<IPostcardEventRegistrations> Make(const Core::EventInitializationData& core,
+                                                             PostcardController& controller);
+
+    PostcardGameRegistrations(const Core::EventInitializationData& core, PostcardController& controller);
+};
+
+} // namespace Corvane::Tallyrun::Events::Postcard

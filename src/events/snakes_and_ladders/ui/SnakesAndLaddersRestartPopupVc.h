@@ -1,0 +1,71 @@
+#pragma once
+
+#include "base/Subscription.h"
+#include "engine/Object.h"
+#include "events/framework/ui/popups/CommonEventCorePopupVcBase.h"
+#include "ui/windows/IWindowController.h"
+
+#include <functional>
+#include <string>
+
+namespace Corvane::Engine {
+class Button;
+class TextComponent;
+} // namespace Corvane::Engine
+
+namespace Corvane::Tallyrun::Events::SnakesAndLadders {
+
+// What the restart popup shows and does. Actions may be empty.
+struct SnakesAndLaddersRestartPopupSettings {
+    std::string Title;
+    std::string Text;
+    std::string Ok;
+    std::string ToEvent;
+    std::function<void()> SoundsClick;
+    // At each opening, before the popup shows.
+    std::function<void()> OnOpen;
+    // Once per close; not when another window merely covers the popup.
+    std::function<void()> OnClosed;
+    // The popup stays: the window this opens takes its place.
+    std::function<void()> OnToEventClick;
+};
+
+// The popup that tells the player a finished race has started again: OK
+// (also the back key) closes it, "to event" opens the event's screen.
+// Main thread.
+class SnakesAndLaddersRestartPopupVc final : public Core::CommonEventCorePopupVcBase,
+                                             public VaneUI::IOpen<SnakesAndLaddersRestartPopupSettings> {
+public:
+    static constexpr const char* TemplateName = "events_snl.restart_popup";
+    // The same window id as the no-dice popup's, as the game has it.
+    static constexpr const char* ScreenID = "snakes_and_ladders_no_dice";
+
+    static void DescribeCopy(Engine::CopyDescription<SnakesAndLaddersRestartPopupVc>& d);
+
+    Engine::Handle<Engine::TextComponent> _textTitle;
+    Engine::Handle<Engine::TextComponent> _textDescription;
+    Engine::Handle<Engine::TextComponent> _textOk;
+    Engine::Handle<Engine::TextComponent> _textToEvent;
+    Engine::Handle<Engine::Button> _buttonOk;
+    Engine::Handle<Engine::Button> _buttonToEvent;
+
+    std::string ScreenId() const override { return ScreenID; }
+    void Open(const SnakesAndLaddersRestartPopupSettings& settings) override;
+    void OnClickOk();
+    void OnClickToEvent();
+
+protected:
+    void ShowLogic(std::function<void()> onComplete) override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+    void OnRealClose() override;
+
+private:
+    void Sound() const;
+
+    SnakesAndLaddersRestartPopupSettings _settings;
+    Base::Subscription _okClick;
+    Base::Subscription _toEventClick;
+};
+
+} // namespace Corvane::Tallyrun::Events::SnakesAndLadders

@@ -1,0 +1,178 @@
+// The books' cards on the win screen: which setups give a card, its button,
+// and its body over a chapter of seven levels whose pieces open at levels
+// 1, 2, 4, 5 and 7.
+#include "BookScreensFixture.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/text/TextComponent.h"
+#include "events/book_story/ui/BookWinScreenCard.h"
+#include "ui/windows/widgets/AbstractWidgetController.h"
+#include "ui/windows/widgets/VaneBaseWidgetController.h"
+#include "ui/windows/widgets/VaneWidgetData.h"
+#include "ui/windows/widgets/WidgetTemplates.h"
+
+#include <gmock/gmock.h>
+
+namespace Corvane::Tallyrun::Events::BookStory {
+namespace {
+
+using namespace Testing;
+using VaneUI::Widgets::VaneBaseWidgetData;
+using VaneUI::Widgets::VaneWidgetSetup;
+
+constexpr const char* TestCard = "Test/BookCard";
+constexpr std::int32_t BookGame = 103;
+
+VaneWidgetSetup CardRules(std::int32_t mode) {
+    VaneWidgetSetup setup;
+    setup.SetupMode = mode;
+    setup.GameModeForProgressWidget = std::vector<std::int32_t>{BookGame};
+    setup.GameModeForPromoWidget = std::vector<std::int32_t>{};
+    setup.ProviderMode = VaneUI::Widgets::WidgetProviderMode::CheckEventProgress;
+    return setup;
+}
+
+class BookWinScreenCardTest : public BookScreensTest {
+protected:
+    BookWinScreenCardTest() {
+        Engine::TemplateRegistry::Register<VaneUI::Widgets::VaneBaseWidgetController>(
+            TestCard, [](Engine::Transform* parent) {
+                return VaneUI::Widgets::WidgetTemplates::StandardCard(parent)->gameObject();
+            });
+        assets.Files["path_WinScreenWidgetBasePath"] = nlohmann::json{{"name", TestCard}}.dump();
+        assets.Files["path_WinScreenWidgetContentPath"] =
+            nlohmann::json{{"name", BookWinScreenCard::TemplateName}}.dump();
+        SetStoryTexts({{"um_book_title", "The lighthouse"},
+                       {"um_book_story_text_1", "A light came on."},
+                       {"um_book_progress_mask", "{0}/{1}"},
+                       {"um_book_to_event", "Read on"},
+                       {"um_book_completed_text", "The end"}});
+        SegmentBalance chapter;
+        chapter.Levels = Levels("pp.pp.c");
+        chapter.Rewards = {Reward(2, 100)};
+        Install(Entry(9101), chapter);
+        StartInstalled({Entry(9101)});
+    }
+    ~BookWinScreenCardTest() override {
+        if (_parent) {
+            Engine::Object::DestroyImmediate(_parent);
+        }
+    }
+
+    Core::IEventTypeFeatureWinScreenWidgets& Cards() {
+        return *controller->GetFeature<Core::IEventTypeFeatureWinScreenWidgets>();
+    }
+    std::shared_ptr<VaneBaseWidgetData> OnlyCard() {
+        Cards().SetupWidgetLogic({CardRules(0)});
+        const auto list = Cards().GetWidgetsList(BookGame);
+        if (!list || list->size() != 1) {
+            ADD_FAILURE() << "one card expected";
+            return nullptr;
+        }
+        return std::dynamic_pointer_cast<VaneBaseWidgetData>(list->front()->Data);
+    }
+    // The card's body, made from its template and given the card's data.
+    BookWinScreenCard* Body(const std::shared_ptr<VaneBaseWidgetData>& card) {
+        _parent = Engine::GameObject::Create("WinScreen");
+        Engine::GameObject* made =
+            Engine::Instantiate(BookWinScreenCard::TemplateName, _parent->transform(), {});
+        auto* body = made ? made->GetComponent<BookWinScreenCard>() : nullptr;
+        if (body) {
+            EXPECT_TRUE(body->OnInit(card->ContentData.Data));
+        }
+        return body;
+    }
+    void WonLevels(std::int32_t won, bool pending) {
+        Event(9101).Progress().SetCurrentLevel(won, "l" + std::to_string(won), 0);
+        Event(9101).Progress().SetNeedWidgetAnimation(pending);
+    }
+    std::string ProgressText(BookWinScreenCard& body) {
+        const auto* part = body.gameObject()->transform()->Find("InProgress");
+        const auto* text = part ? part->Find("Progress") : nullptr;
+        const auto* label = text ? text->gameObject()->GetComponent<Engine::TextComponent>() : nullptr;
+        return label ? label->text() : "";
+    }
+
+    Engine::GameObject* _parent = nullptr;
+};
+
+TEST_F(BookWinScreenCardTest, ACardNeedsASetupForTheBooksModeAndProgressInANamedGame) {
+    EXPECT_FALSE(Cards().GetWidgetsList(BookGame).has_value()) << "no setups";
+    Cards().SetupWidgetLogic({CardRules(1)});
+    EXPECT_FALSE(Cards().GetWidgetsList(BookGame).has_value()) << "no setup for the book's own levels";
+    Cards().SetupWidgetLogic({CardRules(1), CardRules(0)});
+    ASSERT_TRUE(Cards().GetWidgetsList(BookGame).has_value());
+    EXPECT_THAT(*Cards().GetWidgetsList(BookGame), testing::IsEmpty()) << "no progress yet, and no promo";
+    WonLevels(2, false);
+    const auto cards = Cards().GetWidgetsList(BookGame);
+    ASSERT_TRUE(cards.has_value());
+    ASSERT_EQ(cards->size(), 1u);
+    EXPECT_NE(cards->front()->WidgetTemplate, nullptr);
+    const auto data = std::dynamic_pointer_cast<VaneBaseWidgetData>(cards->front()->Data);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->Id->ItemId(), 9101u);
+    EXPECT_EQ(data->ButtonData->GetButtonText(), "Read on");
+    EXPECT_THAT(*Cards().GetWidgetsList(0), testing::IsEmpty()) << "an ordinary game is not named";
+    EXPECT_FALSE(Cards().GetWidgets(BookGame).has_value());
+}
+
+TEST_F(BookWinScreenCardTest, TheCardsButtonOpensTheBookFromTheWidget) {
+    WonLevels(2, false);
+    const auto card = OnlyCard();
+    ASSERT_NE(card, nullptr);
+    analytics->Clear();
+    card->ButtonData->Click(*card);
+    ASSERT_EQ(windows->Screens.size(), 1u);
+    EXPECT_EQ(windows->Screens.front().EventId, 9101u);
+    const auto actions = analytics->EventsNamed("lo_widget_action");
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions.front().Param("action"), "open");
+    const auto steps = analytics->EventsNamed("lo_onboarding");
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.front().Param("step"), "1.2");
+}
+
+TEST_F(BookWinScreenCardTest, TheBodyShowsTheStateBeforeTheWinThenMovesOn) {
+    WonLevels(2, false);
+    auto* body = Body(OnlyCard());
+    ASSERT_NE(body, nullptr);
+    body->ShowLogic();
+    EXPECT_EQ(ProgressText(*body), "2/7");
+    EXPECT_EQ(body->Segments(), 5u);
+    EXPECT_THAT(body->GiftsShown(), testing::ElementsAre(false, false, true, true, true));
+    EXPECT_FALSE(body->HasAnimation()) << "nothing pending shows the state at once";
+    EXPECT_TRUE(Event(9101).Progress().Data().IsWidgetShown());
+
+    WonLevels(4, true);
+    body->ShowLogic();
+    EXPECT_TRUE(body->HasAnimation());
+    EXPECT_EQ(ProgressText(*body), "3/7") << "the state before the win";
+    bool done = false;
+    body->LaunchAnimation([&done] { done = true; });
+    EXPECT_TRUE(done);
+    EXPECT_EQ(ProgressText(*body), "4/7");
+    EXPECT_THAT(body->GiftsShown(), testing::ElementsAre(false, false, false, true, true));
+    EXPECT_FALSE(Event(9101).Progress().NeedWidgetAnimation());
+
+    Event(9101).SetState(State::Disappeared, false);
+    EXPECT_TRUE(body->IsTerminated());
+    body->ShowLogic();
+    EXPECT_EQ(ProgressText(*body), "4/7") << "a card whose book left stays as it was";
+}
+
+TEST_F(BookWinScreenCardTest, TheBooksLastWinEndsOnTheCompletedView) {
+    WonLevels(6, true);
+    Event(9101).SetState(State::Completed, false);
+    auto* body = Body(OnlyCard());
+    ASSERT_NE(body, nullptr);
+    body->ShowLogic();
+    const auto* completed = body->gameObject()->transform()->Find("Completed");
+    ASSERT_NE(completed, nullptr);
+    EXPECT_EQ(ProgressText(*body), "6/7") << "the last level still to be animated";
+    EXPECT_FALSE(completed->gameObject()->activeSelf());
+    body->LaunchAnimation({});
+    EXPECT_TRUE(completed->gameObject()->activeSelf());
+    EXPECT_EQ(completed->gameObject()->GetComponent<Engine::TextComponent>()->text(), "The end");
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::BookStory
