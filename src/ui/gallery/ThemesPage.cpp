@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/data/IDataProvider.h"
 #include "core/di/ProjectContext.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
@@ -18,6 +17,7 @@
 #include "l10n/themes/ThemedColorBase.h"
 #include "ui/elements/ThemeSettingsUiElements.h"
 #include "ui/elements/VaneAnimatedButton.h"
+#include "ui/gallery/MemoryDataProvider.h"
 #include "ui/gallery/PageParts.h"
 
 namespace Corvane::Gallery {
@@ -27,29 +27,6 @@ namespace {
 using namespace Corvane::Engine;
 using UiElements::ButtonStyle;
 using UiElements::VaneButtonState;
-
-// Keeps values for the run only: the gallery saves nothing.
-class MemoryDataProvider final : public DataManagement::IDataProvider {
-public:
-    void DeleteAll() override { _values.clear(); }
-    void ForceSave() override {}
-    void SetEntry(const std::string& key, const DataManagement::DataValue& value) override {
-        _values[key] = value.Document();
-    }
-    DataManagement::EntryRead ReadEntry(const std::string& key, DataManagement::DataSlot& slot) const override {
-        auto it = _values.find(key);
-        if (it == _values.end()) {
-            return DataManagement::EntryMissing();
-        }
-        slot.SetFromDocument(it->second);
-        return {};
-    }
-    void DeleteEntry(const std::string& key) override { _values.erase(key); }
-    bool HasEntry(const std::string& key) const override { return _values.contains(key); }
-
-private:
-    std::map<std::string, nlohmann::json> _values;
-};
 
 // The project context of the gallery: the kit's controller, as the
 // application's UI elements context binds it.
