@@ -140,7 +140,7 @@ public:
         }
         return std::vector<std::uint8_t>(found->second.begin(), found->second.end());
     }
-    std::shared_ptr<Engine::Sprite> GetSprite(const Package&, std::uint32_t, const std::string&) override {
+    std::shared_ptr<Corvane::Engine::Sprite> GetSprite(const Package&, std::uint32_t, const std::string&) override {
         return nullptr;
     }
     std::optional<std::map<std::string, bool>> CheckResourcesExist(const Package&, std::uint32_t,
