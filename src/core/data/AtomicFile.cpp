@@ -1,6 +1,7 @@
 #include "core/data/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -153,6 +154,82 @@ void RefuseAllButFiles(const std::filesystem::path& path) {
                       std::error_code(S_ISDIR(info.st_mode) ? EISDIR : EINVAL, std::generic_category()));
 }
 
+// mkostemp's alphabet and length, so a recycled file's temporary name is one
+// IsTemporaryName and RemoveTemporaryFiles know.
+std::string UniqueSuffix() {
+    static constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::uint8_t random[6] = {};
+    if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+        return {};
+    }
+    std::string suffix;
+    for (const std::uint8_t byte : random) {
+        suffix += Alphabet[byte % (sizeof Alphabet - 1)];
+    }
+    return suffix;
+}
+
+// Moves `recycle` to a fresh temporary name beside `path` and opens it
+// emptied; an invalid descriptor when it cannot be used, with `recycle` left
+// where it was or, when it was moved but proved unfit, deleted (its caller
+// was going to delete it anyway).
+UniqueFd TakeOver(const std::filesystem::path& recycle, const std::filesystem::path& folder,
+                  const std::filesystem::path& path, std::filesystem::path& temporary) {
+    const std::filesystem::path recycleFolder = recycle.has_parent_path() ? recycle.parent_path() : ".";
+    if (recycleFolder != folder || recycle == path) {
+        return UniqueFd();
+    }
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const std::string suffix = UniqueSuffix();
+        if (suffix.empty()) {
+            return UniqueFd();
+        }
+        temporary = folder / ("." + path.filename().string() + TemporaryInfix + suffix);
+        // NOREPLACE: a file planted at the name is never overwritten.
+        if (::renameat2(AT_FDCWD, recycle.c_str(), AT_FDCWD, temporary.c_str(), RENAME_NOREPLACE) == 0) {
+            break;
+        }
+        if (errno != EEXIST) {
+            return UniqueFd();
+        }
+        temporary.clear();
+    }
+    if (temporary.empty()) {
+        return UniqueFd();
+    }
+    // O_NOFOLLOW refuses a link; one link only, or the write would change
+    // another name's file too.
+    UniqueFd file(::open(temporary.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat info {};
+    if (!file.Valid() || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1 ||
+        ::ftruncate(file.Get(), 0) != 0) {
+        file = UniqueFd();
+        ::unlink(temporary.c_str());
+        temporary.clear();
+    }
+    return file;
+}
+
+// The temporary file a write fills: the recycled one when it can serve, else
+// a new one.
+UniqueFd OpenTemporary(const std::filesystem::path& path, const std::filesystem::path& folder,
+                       const WriteOptions& options, std::filesystem::path& temporary) {
+    if (options.Recycle) {
+        if (UniqueFd taken = TakeOver(*options.Recycle, folder, path, temporary); taken.Valid()) {
+            return taken;
+        }
+    }
+    // mkostemp opens with O_CREAT|O_EXCL, which never follows a link standing
+    // at the name, and its name cannot be guessed in advance.
+    std::string pattern = (folder / ("." + path.filename().string() + TemporaryInfix + "XXXXXX")).string();
+    UniqueFd file(mkostemp(pattern.data(), O_CLOEXEC));
+    temporary = pattern;
+    if (!file.Valid()) {
+        Fail("create a temporary file for", path, errno);
+    }
+    return file;
+}
+
 } // namespace
 
 unsigned ProcessUmask() { return StartUpUmask; }
@@ -190,14 +267,8 @@ void Write(const std::filesystem::path& path, const std::function<void(Output&)>
     ThrowIfCanceled(options);
     RefuseAllButFiles(path);
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    // mkostemp opens with O_CREAT|O_EXCL, which never follows a link standing
-    // at the name, and its name cannot be guessed in advance.
-    std::string pattern = (folder / ("." + path.filename().string() + TemporaryInfix + "XXXXXX")).string();
-    UniqueFd file(mkostemp(pattern.data(), O_CLOEXEC));
-    const std::filesystem::path temporary = pattern;
-    if (!file.Valid()) {
-        Fail("create a temporary file for", path, errno);
-    }
+    std::filesystem::path temporary;
+    UniqueFd file = OpenTemporary(path, folder, options, temporary);
     try {
         const mode_t mask = options.ExactMode ? 0 : StartUpUmask;
         if (::fchmod(file.Get(), static_cast<mode_t>(options.NewFileMode) & ~mask & 07777) != 0) {

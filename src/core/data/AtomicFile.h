@@ -34,6 +34,14 @@ struct WriteOptions {
     // For tests: asked before each write(2) with its number from 0; a nonzero
     // answer fails that call with the answer as errno.
     std::function<int(int call)> Fault;
+    // A file in the same folder that the caller deletes once this write is
+    // done (the oldest copy of a rotation): it is moved to the temporary name
+    // and overwritten instead of a new file being made, which spares the file
+    // system an inode and a delete. Its content is gone from the moment the
+    // write starts, whether the write succeeds or not. A new file is made
+    // instead when it is missing, in another folder, not a regular file with
+    // a single link, or cannot be moved.
+    std::optional<std::filesystem::path> Recycle;
 };
 
 // Writes `bytes` to a fresh temporary file beside `path` (created

@@ -94,6 +94,10 @@ void WriteWithList(const fs::path& file, std::span<const std::uint8_t> bytes, co
     // both renames durable, in order.
     AtomicFile::WriteOptions listOptions = options;
     listOptions.FolderFlushedByNextWrite = true;
+    if (options.Recycle) {
+        // The recycled file's own list goes the same way.
+        listOptions.Recycle = PathOf(*options.Recycle);
+    }
     AtomicFile::WriteAllBytes(PathOf(file),
                               {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, listOptions);
     AtomicFile::WriteAllBytes(file, bytes, options);

@@ -41,9 +41,16 @@ public:
     // save-files count of copies (the write made one more).
     template <typename Remove>
     void DeleteEarliestAfterWrite(Remove&& remove) const {
-        if (Count() == _saveFilesCount && Count() > 0) {
-            remove(_sortedBackups.Copies().front().Path);
+        if (const std::optional<std::string> earliest = EarliestDroppedByWrite()) {
+            remove(*earliest);
         }
+    }
+    // The copy DeleteEarliestAfterWrite removes once the next write is done.
+    std::optional<std::string> EarliestDroppedByWrite() const {
+        if (Count() == _saveFilesCount && Count() > 0) {
+            return _sortedBackups.Copies().front().Path;
+        }
+        return std::nullopt;
     }
 
     // Only asked of a set with copies.

@@ -44,7 +44,8 @@ WriteResult DataWriter::Write(const PathData& pathData, std::span<const std::uin
         }
     };
     try {
-        _fileWriter->WriteAllBytes(writePath, bytes, token, backups->LatestWriteTimeNs());
+        _fileWriter->WriteAllBytes(writePath, bytes, token, backups->LatestWriteTimeNs(),
+                                   backups->EarliestDroppedByWrite());
     } catch (const Core::Tasks::OperationCanceledException&) {
         dropPartialCopy();
         return WriteResult::FromFailure(WriteFailureReason::OperationCanceled, std::move(*backups));

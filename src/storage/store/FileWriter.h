@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -21,8 +22,12 @@ public:
     // is coarse or went back. Throws DataManagement::IOException on an I/O
     // failure and OperationCanceledException when `token` is cancelled before
     // the file is in place; in both cases `path` is left as it was.
+    // `recycle`, when given, is the copy the caller deletes after this write:
+    // a writer may overwrite it in place of making a new file, so it may be
+    // gone even when the write fails.
     virtual void WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes,
-                               const Core::Tasks::CancellationToken& token, std::int64_t notBeforeNs) = 0;
+                               const Core::Tasks::CancellationToken& token, std::int64_t notBeforeNs,
+                               const std::optional<std::string>& recycle) = 0;
 };
 
 // The crash-safe writer: the core's AtomicFile, with the copy's temporary
@@ -36,7 +41,8 @@ public:
     explicit AtomicFileWriter(std::function<int(int call)> fault) : _fault(std::move(fault)) {}
 
     void WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes,
-                       const Core::Tasks::CancellationToken& token, std::int64_t notBeforeNs) override;
+                       const Core::Tasks::CancellationToken& token, std::int64_t notBeforeNs,
+                       const std::optional<std::string>& recycle) override;
 
 private:
     std::function<int(int)> _fault;

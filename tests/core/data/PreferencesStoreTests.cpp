@@ -143,6 +143,83 @@ TEST(AtomicFile, TemporaryNamesAreHiddenAndUniquePerTarget) {
     }
 }
 
+ino_t InodeOf(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+// The file to recycle is the oldest copy its caller deletes after the write:
+// a plain one is taken over (its inode becomes the target's), anything that
+// could carry the write to another file is dropped or left, and a new file
+// is made; the target gets its bytes every time.
+TEST(AtomicFile, ARecycledFileIsOverwrittenOnlyWhenItIsAPlainFileOfTheFolder) {
+    enum class Kind { Plain, Missing, LinkOutside, SecondLink, OtherFolder };
+    struct Case {
+        const char* Name;
+        Kind What;
+        bool Reused;
+        bool RecycleLeft;
+    } const cases[] = {
+        {"a plain file", Kind::Plain, true, false},
+        {"missing", Kind::Missing, false, false},
+        {"a link to a file outside", Kind::LinkOutside, false, false},
+        {"a file with a second name", Kind::SecondLink, false, false},
+        {"in another folder", Kind::OtherFolder, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TempDirectory dir;
+        TempDirectory outside;
+        std::filesystem::create_directory(dir / "sub");
+        WriteFileBytes(outside / "kept", ToBytes("outside"));
+        std::filesystem::path recycle = dir / "old";
+        switch (c.What) {
+        case Kind::Plain:
+            WriteFileBytes(recycle, Bytes(5000, 'o'));
+            break;
+        case Kind::Missing:
+            break;
+        case Kind::LinkOutside:
+            std::filesystem::create_symlink(outside / "kept", recycle);
+            break;
+        case Kind::SecondLink:
+            std::filesystem::create_hard_link(outside / "kept", recycle);
+            break;
+        case Kind::OtherFolder:
+            recycle = dir / "sub" / "old";
+            WriteFileBytes(recycle, ToBytes("other"));
+            break;
+        }
+        const ino_t before = InodeOf(recycle);
+        AtomicFile::WriteOptions options;
+        options.Recycle = recycle;
+        AtomicFile::WriteAllBytes(dir / "f", ToBytes("new"), options);
+        EXPECT_EQ(ReadFileBytes(dir / "f"), ToBytes("new"));
+        // A freed inode's number can come straight back, so only a reuse is
+        // told by the number.
+        if (c.Reused) {
+            EXPECT_EQ(InodeOf(dir / "f"), before);
+        }
+        EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(recycle)), c.RecycleLeft);
+        EXPECT_EQ(ReadFileBytes(outside / "kept"), ToBytes("outside"));
+        EXPECT_EQ(FileNames(dir.Path()), (std::vector<std::string>{"f", "sub"}));
+    }
+}
+
+// A failed write into a recycled file leaves the target and no temporary
+// file; the recycled copy is gone, as its contract says.
+TEST(AtomicFile, AFailedWriteIntoARecycledFileKeepsTheTarget) {
+    TempDirectory dir;
+    WriteFileBytes(dir / "f", ToBytes("current"));
+    WriteFileBytes(dir / "old", ToBytes("oldest"));
+    AtomicFile::WriteOptions options;
+    options.Recycle = dir / "old";
+    options.Fault = [](int) { return ENOSPC; };
+    EXPECT_THROW(AtomicFile::WriteAllBytes(dir / "f", ToBytes("new"), options), IOException);
+    EXPECT_EQ(ReadFileBytes(dir / "f"), ToBytes("current"));
+    EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"f"});
+}
+
 // Read from the process's status, without setting the mask to read it.
 TEST(AtomicFile, TheUmaskIsTheProcesss) {
     const mode_t current = ::umask(022);

@@ -9,9 +9,10 @@
 namespace Corvane::LocalDataStorage::Testing {
 
 void TornWriter::WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes,
-                               const Core::Tasks::CancellationToken& token, std::int64_t notBeforeNs) {
+                               const Core::Tasks::CancellationToken& token, std::int64_t notBeforeNs,
+                               const std::optional<std::string>& recycle) {
     if (Calls++ < FailFromCall) {
-        AtomicFileWriter().WriteAllBytes(path, bytes, token, notBeforeNs);
+        AtomicFileWriter().WriteAllBytes(path, bytes, token, notBeforeNs, recycle);
         return;
     }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -22,7 +23,8 @@ void TornWriter::WriteAllBytes(const std::string& path, std::span<const std::uin
 }
 
 void GatedWriter::WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes,
-                                const Core::Tasks::CancellationToken& token, std::int64_t notBeforeNs) {
+                                const Core::Tasks::CancellationToken& token, std::int64_t notBeforeNs,
+                                const std::optional<std::string>& recycle) {
     {
         std::unique_lock lock(_mutex);
         // Only the first write is held; later ones pass, so an operation that
@@ -33,7 +35,7 @@ void GatedWriter::WriteAllBytes(const std::string& path, std::span<const std::ui
             _changed.wait(lock, [this] { return _open; });
         }
     }
-    _inner.WriteAllBytes(path, bytes, token, notBeforeNs);
+    _inner.WriteAllBytes(path, bytes, token, notBeforeNs, recycle);
 }
 
 void GatedWriter::WaitUntilHeld() {

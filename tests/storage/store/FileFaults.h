@@ -3,6 +3,8 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
+#include <string>
 
 #include "storage/store/FileWriter.h"
 
@@ -25,7 +27,8 @@ public:
     int FailFromCall = 0;
 
     void WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes,
-                       const Core::Tasks::CancellationToken& token, std::int64_t notBeforeNs) override;
+                       const Core::Tasks::CancellationToken& token, std::int64_t notBeforeNs,
+                       const std::optional<std::string>& recycle) override;
 };
 
 // Holds the first write at its start until opened, so a test can queue work
@@ -33,7 +36,8 @@ public:
 class GatedWriter : public IFileWriter {
 public:
     void WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes,
-                       const Core::Tasks::CancellationToken& token, std::int64_t notBeforeNs) override;
+                       const Core::Tasks::CancellationToken& token, std::int64_t notBeforeNs,
+                       const std::optional<std::string>& recycle) override;
     // Blocks until a write is held at the gate.
     void WaitUntilHeld();
     void Open();

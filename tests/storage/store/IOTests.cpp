@@ -4,7 +4,13 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
 #include <thread>
+
+#include <sys/stat.h>
 
 #include "FileFaults.h"
 #include "StoreTestSupport.h"
@@ -87,6 +93,43 @@ TEST_F(StoreIO, ListsFollowTheirCopiesAndCopiesWithoutOneStillRead) {
     ASSERT_TRUE(read.IsSuccess());
     EXPECT_EQ(ToText(read.Bytes()), "c");
     EXPECT_TRUE(Reports().empty());
+}
+
+// Once the rotation is full, a write takes over the file of the copy it
+// drops and that copy's checksum list (no new inode, names moved on), and the
+// newest content reads.
+TEST_F(StoreIO, AFullRotationWritesItsNewCopyIntoTheFilesOfTheCopyItDrops) {
+    const auto inodes = [this] {
+        std::map<std::string, ino_t> found;
+        for (const auto& entry : std::filesystem::directory_iterator(_dir.Path())) {
+            struct stat info {};
+            if (::lstat(entry.path().c_str(), &info) != 0) {
+                ADD_FAILURE() << entry.path();
+            }
+            found[entry.path().filename().string()] = info.st_ino;
+        }
+        return found;
+    };
+    const auto store = MakeStore(1);
+    for (const char* text : {"a", "b", "c"}) {
+        ASSERT_TRUE(store->IO()->Write(Path(), ToBytes(text)).IsSuccess());
+    }
+    const std::map<std::string, ino_t> before = inodes();
+    ASSERT_TRUE(store->IO()->Write(Path(), ToBytes("d")).IsSuccess());
+    const std::map<std::string, ino_t> after = inodes();
+
+    const auto values = [](const std::map<std::string, ino_t>& files) {
+        std::set<ino_t> set;
+        for (const auto& [name, inode] : files) {
+            set.insert(inode);
+        }
+        return set;
+    };
+    EXPECT_EQ(values(after), values(before));
+    EXPECT_NE(after, before);
+    const ReadResult read = store->IO()->Read(Path());
+    ASSERT_TRUE(read.IsSuccess());
+    EXPECT_EQ(ToText(read.Bytes()), "d");
 }
 
 TEST_F(StoreIO, ReadWithoutCopiesTriesNoFallback) {
@@ -203,7 +246,7 @@ TEST_F(StoreIO, CrashSafeWriterLeavesTheTargetWholeWhenAWriteFails) {
         const std::string target = _dir / "target";
         WriteFileBytes(target, ToBytes("old"));
         FaultyAtomicWriter writer([&](int call) { return call == c.FailingCall ? ENOSPC : 0; });
-        EXPECT_THROW(writer.WriteAllBytes(target, Bytes(c.Size, 1), {}, 0), DataManagement::IOException) << c.Name;
+        EXPECT_THROW(writer.WriteAllBytes(target, Bytes(c.Size, 1), {}, 0, std::nullopt), DataManagement::IOException) << c.Name;
         EXPECT_EQ(ToText(ReadFileBytes(target)), "old") << c.Name;
         EXPECT_EQ(WithoutLists(_dir.List()), (std::vector<std::string>{"target"})) << c.Name;
     }
