@@ -12,6 +12,9 @@ void TournamentBannerAdapter::Initialize(const BannersDataTimeBased& data, Tourn
                                          const Tournaments::ITournamentsWrapper& tournaments) {
     _tournamentsWrapper = &tournaments;
     _data = data;
+    if (_rectTransform) {
+        banner.AttachTo(*_rectTransform);
+    }
     _bannerStateHandler = std::make_unique<TournamentBannerStateHandler>(
         banner, *this, [this](bool value) { SetActive(value); },
         [this](Engine::Routine routine) { return StartCoroutine(std::move(routine)); },
