@@ -44,16 +44,18 @@ protected:
     }
     // The text of the object at `path` in the tree `name`; "(not shown)" when absent.
     std::string Text(const char* name, const std::string& path) const {
-        const nlohmann::json* entry = Find(Read(name), path);
+        const nlohmann::json tree = Read(name);
+        const nlohmann::json* entry = Find(tree, path);
         return entry ? entry->value("text", "") : "(not shown)";
     }
     // "action screen" of each screen action sent whose screen starts with `screen`, in order.
     std::vector<std::string> Actions(const std::string& screen) const {
         std::vector<std::string> actions;
         for (const auto& e : Events(Log(), "tournaments_screen_action")) {
-            const std::string shown = e["params"].value("screen", "");
+            const nlohmann::json params = e.value("params", nlohmann::json::object());
+            const std::string shown = params.value("screen", "");
             if (shown.starts_with(screen)) {
-                actions.push_back(e["params"].value("action", "") + " " + shown);
+                actions.push_back(params.value("action", "") + " " + shown);
             }
         }
         return actions;
@@ -112,6 +114,11 @@ TEST_F(TournamentsScreensProgram, ALinkOpensTheScreenOfTheRunningTournament) {
     const auto links = Events(Log(), "tournaments_deeplink");
     ASSERT_EQ(links.size(), 1u);
     EXPECT_EQ(links[0]["params"]["result"].dump(), "1") << links[0].dump();
+    // The link's screen: calibration, with the link as where it came from.
+    const auto screens = Events(Log(), "tournaments_screen");
+    ASSERT_FALSE(screens.empty());
+    EXPECT_EQ(screens[0]["params"].value("screen", ""), "tr_calibration") << screens[0].dump();
+    EXPECT_EQ(screens[0]["params"].value("placement", ""), "deeplink") << screens[0].dump();
 }
 
 } // namespace

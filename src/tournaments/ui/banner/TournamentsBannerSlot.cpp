@@ -51,8 +51,10 @@ void TournamentsBannerSlot::Unsubscribe() {
 }
 
 bool TournamentsBannerSlot::IsActiveAndEnabled() const {
+    // The banner's own switch: the strip keeps its slot off until the
+    // banner answers, so the slot's state cannot count.
     const TournamentsBanner* banner = _banner.Get();
-    return banner && banner->isActiveAndEnabled();
+    return banner && banner->enabled() && banner->GetRoot() && banner->GetRoot()->activeSelf();
 }
 
 } // namespace Corvane::Tallyrun::Tournaments

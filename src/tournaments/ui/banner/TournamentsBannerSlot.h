@@ -11,7 +11,8 @@ struct TournamentsScreenServices;
 // The banner as the menu's strip holds it for the whole run: each menu
 // scene's slot gets a TournamentsBanner of its own (AttachTo), to which the
 // strip's calls go while it exists; before a slot, or once the slot's
-// scene is gone, they do nothing.
+// scene is gone, they do nothing. It counts as active once the banner's own
+// root is on (a shown tournament), whatever the slot's state.
 class TournamentsBannerSlot final : public ITournamentsBanner {
 public:
     // `services` outlives this.
