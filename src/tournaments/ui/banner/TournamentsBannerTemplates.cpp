@@ -31,8 +31,8 @@ struct Sizes {
     float Timer;
     float Text;
 };
-constexpr Sizes Phone{20, 26, 15};
-constexpr Sizes Tablet{24, 30, 18};
+constexpr Sizes Phone{16, 20, 13};
+constexpr Sizes Tablet{20, 24, 16};
 
 constexpr Color Finished = Color::FromBytes(0x8A, 0x93, 0xA6);
 constexpr Color Badge = Color::FromBytes(0xEB, 0x57, 0x57);
@@ -53,13 +53,15 @@ TView* BuildCard(Engine::Transform* parent, const Sizes& s) {
     view->_finishedState = finished;
     view->_button = root->AddComponent<Engine::Button>();
     Fill(Node("Cup", root->transform(), {0.04f, 0.2f}, {0.2f, 0.8f}), Palette::Gold);
-    KeyedLabel(Node("Title", root->transform(), {0.24f, 0.58f}, {0.96f, 0.92f}), "tournaments_banner_title", s.Title,
+    // Title, countdown and score on three lines beside the cup.
+    KeyedLabel(Node("Title", root->transform(), {0.26f, 0.66f}, {0.96f, 0.94f}), "tournaments_banner_title", s.Title,
                Color::white(), TextAlignmentOptions::Left);
-    view->_timerText = Label(Node("Timer", root->transform(), {0.24f, 0.3f}, {0.62f, 0.6f}), s.Timer, Color::white(),
-                             TextAlignmentOptions::Left);
-    GameObject* score = Node("Score", root->transform(), {0.6f, 0.3f}, {0.96f, 0.6f});
+    view->_timerText = ShrinksToFit(Label(Node("Timer", root->transform(), {0.26f, 0.36f}, {0.96f, 0.66f}), s.Timer,
+                                          Color::white(), TextAlignmentOptions::Left),
+                                    s.Timer);
+    GameObject* score = Node("Score", root->transform(), {0.26f, 0.08f}, {0.96f, 0.36f});
     view->_descriptionAdditional = score;
-    view->_description = Label(score, s.Text, Color::white(), TextAlignmentOptions::Right);
+    view->_description = ShrinksToFit(Label(score, s.Text, Color::white(), TextAlignmentOptions::Left), s.Text);
     GameObject* badge = Node("Badge", root->transform(), {1, 1}, {1, 1}, {18, 18}, {-12, -12});
     Fill(badge, Badge);
     badge->SetActive(false);

@@ -72,8 +72,7 @@ GameObject* BuildCalibration(Engine::Transform* parent, const Sizes& s) {
     Fill(Node("Background", root->transform(), {0, 0}, {1, 1}),
          Themed(TournamentsThemeColorsKey::tn_window_bg, Palette::Paper), true);
     GameObject* header = Node("Header", root->transform(), {0.2f, 0.88f}, {0.8f, 0.95f});
-    KeyedLabel(header, "tournaments_calibration_title", s.Title,
-               Themed(TournamentsThemeColorsKey::tn_header_color, Palette::Ink));
+    KeyedLabel(header, "tournaments_calibration_title", s.Title, Themed(TournamentsThemeColorsKey::tn_title, Palette::Ink));
     screen->_backBtn = PlainButton("BackButton", root, {0.03f, 0.895f}, {0.17f, 0.945f}, main, s.Button, "<");
     screen->_helpBtn = PlainButton("HelpButton", root, {0.83f, 0.895f}, {0.97f, 0.945f}, main, s.Button, "?");
     // A picture of the cup the calibration leads to, with its sparkles
@@ -104,8 +103,10 @@ GameObject* BuildTutorialPopUp(Engine::Transform* parent, const Sizes& s) {
     Fill(Node("Shade", root->transform(), {0, 0}, {1, 1}), Color(0, 0, 0, 0.6f), true);
     GameObject* card = Node("Card", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {s.Card, s.Card * 1.45f});
     Fill(card, Themed(TournamentsThemeColorsKey::tn_popup_bg, Color::white()), true);
-    pager->_titleText = Label(Node("Title", card->transform(), {0.05f, 0.86f}, {0.95f, 0.97f}), s.Title,
-                              Themed(TournamentsThemeColorsKey::tn_title, Palette::Ink), TextAlignmentOptions::Center);
+    pager->_titleText = ShrinksToFit(Label(Node("Title", card->transform(), {0.05f, 0.86f}, {0.95f, 0.97f}), s.Title,
+                                           Themed(TournamentsThemeColorsKey::tn_title, Palette::Ink),
+                                           TextAlignmentOptions::Center),
+                                     s.Title);
     GameObject* viewport = Node("Viewport", card->transform(), {0, 0.3f}, {1, 0.85f});
     Fill(viewport, Color(1, 1, 1, 0), true);
     viewport->AddComponent<Engine::RectMask2D>();
