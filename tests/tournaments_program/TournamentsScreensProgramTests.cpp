@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(TournamentsScreensProgram, TheBannerShowsTheCountdownAndOpensTheCalibrationScreenWithItsTutorialOnce) {
-    Seed({"--ends-in", "2d", "--calibration", "3"});
+    Seed({"--ends-in", "3030m", "--calibration", "3"});
     // Two starts: the first downloads nothing (the bundle is cached) and
     // loads it; the banner shows from the stored reply.
     Run("step 120\n" + Tree("menu.json") + Press(Banner, 2) + Tree("calibration.json") + "step 30\n" +
@@ -73,9 +73,10 @@ TEST_F(TournamentsScreensProgram, TheBannerShowsTheCountdownAndOpensTheCalibrati
         Press(Tutorial + "Card/Button") + Press(Tutorial + "Card/Button") + Press(Calibration + "BackButton") +
         Tree("back.json"));
 
-    // The countdown of a tournament seeded to end in two days reads 1d 23h
-    // once a few seconds passed.
-    EXPECT_EQ(Text("menu.json", Banner + "/Timer"), "1d 23h");
+    // Ending in 50 h 30 min (far from a unit's edge, whatever seconds pass):
+    // two units, truncated.
+    EXPECT_EQ(Text("menu.json", Banner + "/Timer"), "2d 02h");
+    EXPECT_EQ(Text("menu.json", Banner + "/Score"), "Score: 1,500");
     ASSERT_NE(Find(Read("calibration.json"), Calibration + "Description"), nullptr);
     EXPECT_NE(Text("calibration.json", Calibration + "Description").find("3 games"), std::string::npos)
         << Text("calibration.json", Calibration + "Description");
