@@ -8,17 +8,17 @@
 
 namespace Corvane::Tallyrun::Tournaments {
 
-using Self = TournamentBannerTimerSizeFitter;
+using Fitter = TournamentBannerTimerSizeFitter;
 
-void Self::DescribeCopy(Engine::CopyDescription<Self>& d) {
+void Fitter::DescribeCopy(Engine::CopyDescription<Fitter>& d) {
     d.Base<Engine::Behaviour>()
-        .Field(&Self::_maxSize)
-        .Reference(&Self::_rootLayoutElement)
-        .Reference(&Self::_rootTransform)
-        .Reference(&Self::_text);
+        .Field(&Fitter::_maxSize)
+        .Reference(&Fitter::_rootLayoutElement)
+        .Reference(&Fitter::_rootTransform)
+        .Reference(&Fitter::_text);
 }
 
-void Self::Apply() {
+void Fitter::Apply() {
     if (Engine::TextComponent* text = _text.Get()) {
         text->SetEnableAutoSizing(false);
     }
@@ -27,7 +27,7 @@ void Self::Apply() {
     }
 }
 
-void Self::OnRootWidthChanged(float width) {
+void Fitter::OnRootWidthChanged(float width) {
     if (std::fabs(width - _cachedWidth) <= DeltaForApplying) {
         return;
     }
@@ -43,7 +43,7 @@ void Self::OnRootWidthChanged(float width) {
     }
 }
 
-void Self::OnRectTransformDimensionsChange() {
+void Fitter::OnRectTransformDimensionsChange() {
     if (const Engine::RectTransform* root = _rootTransform.Get()) {
         OnRootWidthChanged(root->rect().width);
     }

@@ -21,24 +21,24 @@
 
 namespace Corvane::Tallyrun::Tournaments {
 
-using Self = TournamentsBannerView;
+using BannerView = TournamentsBannerView;
 
-void Self::DescribeCopy(Engine::CopyDescription<Self>& d) {
+void BannerView::DescribeCopy(Engine::CopyDescription<BannerView>& d) {
     d.Base<Engine::Behaviour>()
-        .Reference(&Self::_button)
-        .Reference(&Self::_description)
-        .Reference(&Self::_descriptionAdditional)
-        .Reference(&Self::_timerTextContainer)
-        .Reference(&Self::_timerText)
-        .Reference(&Self::_badgeContainer)
-        .Reference(&Self::_activeState)
-        .Reference(&Self::_finishedState);
+        .Reference(&BannerView::_button)
+        .Reference(&BannerView::_description)
+        .Reference(&BannerView::_descriptionAdditional)
+        .Reference(&BannerView::_timerTextContainer)
+        .Reference(&BannerView::_timerText)
+        .Reference(&BannerView::_badgeContainer)
+        .Reference(&BannerView::_activeState)
+        .Reference(&BannerView::_finishedState);
 }
 
-Self::TournamentsBannerView() = default;
-Self::~TournamentsBannerView() = default;
+BannerView::TournamentsBannerView() = default;
+BannerView::~TournamentsBannerView() = default;
 
-void Self::Initialize(const TournamentsScreenServices& services) {
+void BannerView::Initialize(const TournamentsScreenServices& services) {
     if (_services) {
         return;
     }
@@ -48,13 +48,13 @@ void Self::Initialize(const TournamentsScreenServices& services) {
     }
 }
 
-void Self::Subscribe(std::function<void()> onBannerClick) {
+void BannerView::Subscribe(std::function<void()> onBannerClick) {
     if (Engine::Button* button = _button.Get()) {
         _click = button->onClick().Subscribe(std::move(onBannerClick));
     }
 }
 
-void Self::Unsubscribe() { _click.Reset(); }
+void BannerView::Unsubscribe() { _click.Reset(); }
 
 namespace {
 Events::TournamentEvent* Current(const TournamentsScreenServices* services) {
@@ -62,7 +62,7 @@ Events::TournamentEvent* Current(const TournamentsScreenServices* services) {
 }
 } // namespace
 
-void Self::UpdateDescription() {
+void BannerView::UpdateDescription() {
     Engine::TextComponent* text = _description.Get();
     Events::TournamentEvent* current = Current(_services);
     if (!text || !current) {
@@ -90,14 +90,14 @@ void Self::UpdateDescription() {
     text->SetText(line);
 }
 
-void Self::UpdateBadge() {
+void BannerView::UpdateBadge() {
     if (Engine::GameObject* badge = _badgeContainer.Get()) {
         Events::TournamentEvent* current = Current(_services);
         badge->SetActive(current && current->NeedShowBannerBadge());
     }
 }
 
-std::string Self::FormatTime(std::int64_t seconds) const {
+std::string BannerView::FormatTime(std::int64_t seconds) const {
     if (!_formatter) {
         return {};
     }
@@ -105,7 +105,7 @@ std::string Self::FormatTime(std::int64_t seconds) const {
     return _formatter->FormatTime(std::chrono::seconds(seconds));
 }
 
-void Self::StartTimer() {
+void BannerView::StartTimer() {
     StopTimer();
     Events::TournamentEvent* current = Current(_services);
     if (!current || !_services->Routines) {
@@ -115,7 +115,7 @@ void Self::StartTimer() {
     SetTimerSize();
 }
 
-Engine::Routine Self::Countdown(std::int64_t finishDate) {
+Engine::Routine BannerView::Countdown(std::int64_t finishDate) {
     if (Engine::TextComponent* text = _timerText.Get()) {
         text->gameObject()->SetActive(true);
     }
@@ -133,21 +133,21 @@ Engine::Routine Self::Countdown(std::int64_t finishDate) {
     }
 }
 
-void Self::StopTimer() {
+void BannerView::StopTimer() {
     if (_timer.IsRunning() && _services && _services->Routines) {
         _services->Routines->StopCor(_timer);
     }
     _timer = {};
 }
 
-void Self::ResetTimer() {
+void BannerView::ResetTimer() {
     StopTimer();
     if (Engine::TextComponent* text = _timerText.Get()) {
         text->SetText(FormatTime(0));
     }
 }
 
-void Self::EnableActiveState(bool isActive) {
+void BannerView::EnableActiveState(bool isActive) {
     if (Engine::GameObject* active = _activeState.Get()) {
         active->SetActive(isActive);
     }
@@ -162,13 +162,13 @@ void Self::EnableActiveState(bool isActive) {
     }
 }
 
-void Self::EnableAdditionalDescription(bool isEnabled) {
+void BannerView::EnableAdditionalDescription(bool isEnabled) {
     if (Engine::GameObject* additional = _descriptionAdditional.Get()) {
         additional->SetActive(isEnabled);
     }
 }
 
-void Self::OnDestroy() {
+void BannerView::OnDestroy() {
     StopTimer();
     _click.Reset();
     Engine::Behaviour::OnDestroy();

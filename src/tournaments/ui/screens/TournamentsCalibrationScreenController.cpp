@@ -25,20 +25,20 @@
 namespace Corvane::Tallyrun::Tournaments {
 
 namespace A = TournamentsAnalytics;
-using Self = TournamentsCalibrationScreenController;
+using CalibrationScreen = TournamentsCalibrationScreenController;
 
-void Self::DescribeCopy(Engine::CopyDescription<Self>& d) {
+void CalibrationScreen::DescribeCopy(Engine::CopyDescription<CalibrationScreen>& d) {
     d.Base<VaneUI::AbstractWindowViewController>()
-        .Reference(&Self::_windowCanvas)
-        .Reference(&Self::_backBtn)
-        .Reference(&Self::_helpBtn)
-        .Reference(&Self::_actionBtn)
-        .Reference(&Self::_actionBtnRect)
-        .Reference(&Self::_description)
-        .Reference(&Self::_objectsToDisableInTabletLandscape);
+        .Reference(&CalibrationScreen::_windowCanvas)
+        .Reference(&CalibrationScreen::_backBtn)
+        .Reference(&CalibrationScreen::_helpBtn)
+        .Reference(&CalibrationScreen::_actionBtn)
+        .Reference(&CalibrationScreen::_actionBtnRect)
+        .Reference(&CalibrationScreen::_description)
+        .Reference(&CalibrationScreen::_objectsToDisableInTabletLandscape);
 }
 
-void Self::Open(const TournamentsScreenArgs& args) {
+void CalibrationScreen::Open(const TournamentsScreenArgs& args) {
     _args = args;
     if (IsSettingsValid()) {
         const Events::TournamentEvent& t = *_args->Settings.Tournament;
@@ -47,27 +47,27 @@ void Self::Open(const TournamentsScreenArgs& args) {
     }
 }
 
-bool Self::IsSettingsValid() const { return _args && _args->Settings.Tournament && _args->Services; }
+bool CalibrationScreen::IsSettingsValid() const { return _args && _args->Settings.Tournament && _args->Services; }
 
-void Self::SendAction(int action) const {
+void CalibrationScreen::SendAction(int action) const {
     if (IsSettingsValid()) {
         A::TournamentScreenAction(_args->Settings.Tournament->Name, A::PopupType::tr_calibration,
                                   static_cast<A::CloseAction>(action));
     }
 }
 
-void Self::PlayClick() const {
+void CalibrationScreen::PlayClick() const {
     if (_args && _args->Services && _args->Services->Root && _args->Services->Root->Data()) {
         _args->Services->Root->Data()->SoundsAdapter().SoundRequested(TournamnetsSoundPlacement::click);
     }
 }
 
-void Self::OnSubscribe() {
-    const std::pair<Engine::Button*, void (Self::*)()> buttons[] = {
-        {_backBtn.Get(), &Self::OnBackButton}, {_helpBtn.Get(), &Self::OnInfoButton}, {_actionBtn.Get(), &Self::OnPlayButton}};
+void CalibrationScreen::OnSubscribe() {
+    const std::pair<Engine::Button*, void (CalibrationScreen::*)()> buttons[] = {
+        {_backBtn.Get(), &CalibrationScreen::OnBackButton}, {_helpBtn.Get(), &CalibrationScreen::OnInfoButton}, {_actionBtn.Get(), &CalibrationScreen::OnPlayButton}};
     for (const auto& entry : buttons) {
         if (entry.first) {
-            void (Self::*action)() = entry.second;
+            void (CalibrationScreen::*action)() = entry.second;
             _clicks.push_back(entry.first->onClick().Subscribe([this, action] { (this->*action)(); }));
         }
     }
@@ -81,14 +81,14 @@ void Self::OnSubscribe() {
     }
 }
 
-void Self::OnUnsubscribe() {
+void CalibrationScreen::OnUnsubscribe() {
     _clicks.clear();
     if (VaneUI::IWindowsManager* manager = Manager()) {
         manager->SetOnEscape({});
     }
 }
 
-std::string Self::GetLabelText(int count) const {
+std::string CalibrationScreen::GetLabelText(int count) const {
     TournamentsCalibrationTexts::LabelSource source;
     const Localization::LocalizationControllerBase* texts =
         _args && _args->Services ? _args->Services->Localization.get() : nullptr;
@@ -110,7 +110,7 @@ std::string Self::GetLabelText(int count) const {
     return TournamentsCalibrationTexts::GetLabelText(count, source);
 }
 
-void Self::ShowLogic(std::function<void()> onComplete) {
+void CalibrationScreen::ShowLogic(std::function<void()> onComplete) {
     if (IsSettingsValid()) {
         Events::TournamentEvent& t = *_args->Settings.Tournament;
         t.Data.SetVisitedTournamentScreen(true);
@@ -134,7 +134,7 @@ void Self::ShowLogic(std::function<void()> onComplete) {
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
 }
 
-void Self::HideLogic(std::function<void()> onComplete) {
+void CalibrationScreen::HideLogic(std::function<void()> onComplete) {
     _tournamentUpdated.Reset();
     TournamentsUiController* ui = _args && _args->Services && _args->Services->Root ? _args->Services->Root->UiController() : nullptr;
     _args.reset();
@@ -144,7 +144,7 @@ void Self::HideLogic(std::function<void()> onComplete) {
     }
 }
 
-void Self::OnTournamentUpdated() {
+void CalibrationScreen::OnTournamentUpdated() {
     TournamentsController* root = IsSettingsValid() ? _args->Services->Root : nullptr;
     if (!root) {
         return;
@@ -163,7 +163,7 @@ void Self::OnTournamentUpdated() {
     }
 }
 
-void Self::OnInfoButton() {
+void CalibrationScreen::OnInfoButton() {
     SendAction(static_cast<int>(A::CloseAction::info));
     PlayClick();
     if (_args && _args->Services && _args->Services->Root && _args->Services->Root->UiController()) {
@@ -171,7 +171,7 @@ void Self::OnInfoButton() {
     }
 }
 
-void Self::OnBackButton() {
+void CalibrationScreen::OnBackButton() {
     SendAction(static_cast<int>(A::CloseAction::back));
     PlayClick();
     if (VaneUI::IWindowsManager* manager = Manager()) {
@@ -179,7 +179,7 @@ void Self::OnBackButton() {
     }
 }
 
-void Self::OnPlayButton() {
+void CalibrationScreen::OnPlayButton() {
     SendAction(static_cast<int>(A::CloseAction::play));
     PlayClick();
     if (!_args || !_args->Services || !_args->Services->Root || !_args->Services->Root->Data()) {
@@ -190,12 +190,12 @@ void Self::OnPlayButton() {
     _args->Services->Root->Data()->AppStateSender().PlayLevelRequested(r.x, r.y, r.width, r.height);
 }
 
-void Self::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
+void CalibrationScreen::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
     AbstractWindowViewController::OnOrientationChanged(orientation);
     ApplyParticleState();
 }
 
-void Self::ApplyParticleState() {
+void CalibrationScreen::ApplyParticleState() {
     const bool on = !(::Corvane::Utils::ScreenUtils::IsTablet() && ::Corvane::Utils::ScreenUtils::IsLandscape());
     for (const auto& object : _objectsToDisableInTabletLandscape) {
         if (Engine::GameObject* o = object.Get()) {

@@ -101,7 +101,9 @@ GameObject* BuildTutorialPopUp(Engine::Transform* parent, const Sizes& s) {
     GameObject* root = Window("TournamentsTutorialPopUp", parent);
     auto* pager = root->AddComponent<TournamentsTutorialPopUpVc>();
     Fill(Node("Shade", root->transform(), {0, 0}, {1, 1}), Color(0, 0, 0, 0.6f), true);
-    GameObject* card = Node("Card", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {s.Card, s.Card * 1.45f});
+    // The pager makes its pages in their phone size on every device, so the
+    // card keeps the phone's width.
+    GameObject* card = Node("Card", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {Phone.Card, Phone.Card * 1.45f});
     Fill(card, Themed(TournamentsThemeColorsKey::tn_popup_bg, Color::white()), true);
     pager->_titleText = ShrinksToFit(Label(Node("Title", card->transform(), {0.05f, 0.86f}, {0.95f, 0.97f}), s.Title,
                                            Themed(TournamentsThemeColorsKey::tn_title, Palette::Ink),
