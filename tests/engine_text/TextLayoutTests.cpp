@@ -57,6 +57,9 @@ TEST_F(TextLayout, TagsAreNotCharactersButUnknownTagsAre) {
         {"</b>x", 1},
         {"<foo>x", 6},
         {"<color=nonsense>x", 17},
+        {"<alpha=#7F>dim<color=#FF0000>red</color>", 6},
+        {"<alpha=#GG>x", 12},
+        {"<alpha=#7>x", 11},
         {"a < b", 5},
         {"<", 1},
     };

@@ -146,6 +146,11 @@ protected:
     void SetUp() override {
         BackendTest::SetUp();
         _bundle.TutorialPages = {"page 1", "page 2"};
+        _ui = std::make_unique<TournamentsUiController>(Services());
+    }
+
+    // The fixture's recorders and switches as a controller's services.
+    TournamentsUiServices Services() {
         TournamentsUiServices s;
         s.Windows = &_windows;
         s.Adapter = &_adapter;
@@ -165,7 +170,7 @@ protected:
         s.IsInternetConnection = [this] { return _online; };
         s.IsTablet = [this] { return _tablet; };
         s.ShowHelpCenter = [this] { _windows.Calls.push_back("help centre"); };
-        _ui = std::make_unique<TournamentsUiController>(std::move(s));
+        return s;
     }
 
     // A running tournament past its calibration, with one board.
@@ -300,6 +305,40 @@ TEST_F(TournamentsUiControllerTest, TheFinishedPopupsByRewardsCalibrationAndTheT
         const bool closesWithCallback = c.Shown || (c.Avatars && !c.AvatarsOn && !c.Medals);
         EXPECT_EQ(closedCalls, closesWithCallback ? 1 : 0);
     }
+}
+
+TEST_F(TournamentsUiControllerTest, TheBannerTemplateIsTheBundlesBannerOfTheGamesTypeElseItsOwnView) {
+    _bundle.Banners = {{"custom", "Tournaments.BannerCustom"}, {"standard", "Tournaments.BannerStandard"}};
+    _bundle.UiScreenSettings = {"Tournaments.Calibration", "Tournaments.Banner"};
+    const struct {
+        const char* Name;
+        std::string Type;
+        bool Round;
+        bool Bundle;
+        std::optional<std::string> Expected;
+    } cases[] = {
+        {"the game's banner type", "standard", false, true, "Tournaments.BannerStandard"},
+        {"the other type", "custom", true, true, "Tournaments.BannerCustom"},
+        {"a type the bundle lacks", "holiday", false, true, std::nullopt},
+        {"no type: the bundle's own view", "", false, true, "Tournaments.Banner"},
+        {"no type, round: not in the bundle", "", true, true, std::nullopt},
+        {"no bundle loaded", "standard", false, false, std::nullopt},
+    };
+    Tournament();
+    for (const auto& c : cases) {
+        TournamentsUiServices services = Services();
+        services.BannerType = c.Type;
+        services.IsNeedRoundBanner = c.Round;
+        _bundleLoaded = c.Bundle;
+        EXPECT_EQ(TournamentsUiController(std::move(services)).GetBannerTemplate(), c.Expected) << c.Name;
+    }
+    _bundle.UiScreenSettings.push_back("Tournaments.BannerRound");
+    _bundleLoaded = true;
+    TournamentsUiServices round = Services();
+    round.IsNeedRoundBanner = true;
+    EXPECT_EQ(TournamentsUiController(std::move(round)).GetBannerTemplate(), "Tournaments.BannerRound");
+    _tournament->Silent = true;
+    EXPECT_EQ(_ui->GetBannerTemplate(), std::nullopt) << "a silent tournament has no banner";
 }
 
 TEST_F(TournamentsUiControllerTest, EachStateOfTheTournamentLeadsTheBannerToItsScreen) {

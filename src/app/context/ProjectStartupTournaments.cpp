@@ -21,6 +21,7 @@
 #include "session/preparation/GameManager.h"
 #include "tournaments/binding/TournamentsWrapper.h"
 #include "tournaments/install/TournamentsInstall.h"
+#include "tournaments/ui/screens/TournamentsUiWindows.h"
 
 // The tournaments' line of step 4: the module through its game binding.
 namespace Corvane::Tallyrun {
@@ -66,6 +67,13 @@ void Tournaments(ProjectStartup& s) {
         AddEventsScreens(screens, nullptr);
         binding.WindowsManager = screens.WindowsManager;
     }
+    auto windows = std::make_shared<Tournaments::TournamentsUiWindows>(binding.WindowsManager);
+    binding.Windows = windows;
+    binding.ShowHelpCenter = [desk = s.SupportDesk.get()] {
+        if (desk) {
+            desk->ShowHelpCenter(0);
+        }
+    };
     binding.PlayClickSound = [] { Sound::PlaybackController::PlaySound("UIMainButtonsPressed"); };
     binding.TextStore = s.Data.Text;
     binding.LocalStorage = s.LocalStorage.get();
@@ -82,8 +90,11 @@ void Tournaments(ProjectStartup& s) {
     const auto bannerType = FindService<Platform::IBannerTypeProvider>();
     binding.CustomBanners = bannerType && bannerType->UseCustomBanners();
     const auto wrapper = Tournaments::Install(s.Context, std::move(deps));
+    // The wrapper keeps the windows, and with them the banner, for the run.
+    windows->Services() = {&wrapper->Root(), s.Localization.Controller, Routines()};
     if (const auto sources = FindService<UI::Banners::BannerSources>()) {
         sources->Tournaments = wrapper.get();
+        sources->TournamentsBanner = &windows->Banner();
     }
     StandIns::Done("tournaments");
 }

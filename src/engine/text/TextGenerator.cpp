@@ -65,6 +65,8 @@ struct StyledChar {
     float sizeOffset;
     Color color;
     bool hasColor;
+    // Of an <alpha=#AA> tag: multiplies the colour's alpha.
+    float alpha;
 };
 
 std::string Ascii(std::u32string_view s) {
@@ -132,6 +134,7 @@ struct TagState {
     int bold = 0, italic = 0, underline = 0, strike = 0;
     std::vector<Color> colors;
     std::vector<SizeState> sizes{SizeState{}};
+    float alpha = 1;
 
     bool Apply(const std::string& tag) {
         if (tag == "b") return ++bold, true;
@@ -158,6 +161,13 @@ struct TagState {
                 return true;
             }
             return false;
+        }
+        if (tag.rfind("alpha=#", 0) == 0 && tag.size() == 9) {
+            const auto digit = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1; };
+            const int high = digit(tag[7]), low = digit(tag[8]);
+            if (high < 0 || low < 0) return false;
+            alpha = static_cast<float>(high * 16 + low) / 255.0f;
+            return true;
         }
         if (tag.rfind("size=", 0) == 0) {
             std::string v = tag.substr(5);
@@ -209,7 +219,7 @@ std::vector<StyledChar> Parse(const std::u32string& text, bool rich, FontStyles 
                                                              (state.underline ? Underline : 0) | (state.strike ? Strike : 0));
         const SizeState size = state.sizes.back();
         out.push_back({text[i], static_cast<int>(i), style, size.scale, size.offset,
-                       state.colors.empty() ? Color::white() : state.colors.back(), !state.colors.empty()});
+                       state.colors.empty() ? Color::white() : state.colors.back(), !state.colors.empty(), state.alpha});
     }
     return out;
 }
@@ -227,6 +237,7 @@ struct TextGenerator::Shaped {
         float size;
         Color color;
         bool hasColor;
+        float alpha = 1;
         std::shared_ptr<FontAsset> font; // the asset whose glyph is drawn
         bool syntheticBold, syntheticItalic;
         float advance, kern;
@@ -338,6 +349,7 @@ std::shared_ptr<const TextGenerator::Shaped> Shape(const std::vector<StyledChar>
         ch.size = std::clamp(p.sizeScale * baseSize + p.sizeOffset, 0.0f, 500.0f);
         ch.color = p.color;
         ch.hasColor = p.hasColor;
+        ch.alpha = p.alpha;
         const bool bold = (p.style & Bold) != 0, italic = (p.style & Italic) != 0;
         const FontChoice own = Styled(s.font, bold, italic);
         FontFace& ownFace = own.font->Face(std::max(ch.size, 1.0f), own.syntheticBold, own.syntheticItalic);
@@ -894,7 +906,7 @@ void TextGenerator::PopulateMesh(VertexHelper& vh, const Rect& rect, float scale
     auto snap = [scale](float v) { return std::round(v * scale) / scale; };
     auto colorOf = [&](const Shaped::Char& c) {
         const Color base = c.hasColor && !_settings.overrideColorTags ? Color(c.color.r, c.color.g, c.color.b, c.color.a * tint.a) : tint;
-        return base;
+        return Color(base.r, base.g, base.b, base.a * c.alpha);
     };
     auto glyph = [&](const Shaped::Char& c, char32_t cp, float penX, float baseline, std::u32string_view run = {}) {
         FontFace& face = c.font->Face(std::max(c.size * scale, 1.0f), c.syntheticBold, c.syntheticItalic);

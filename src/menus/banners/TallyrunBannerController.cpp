@@ -64,7 +64,7 @@ void TallyrunBannerController::CreateBanners() {
     }
     if (_sources->TournamentsBanner && _sources->Tournaments) {
         auto* adapter = MakeSlot<Tournament::TournamentBannerAdapter>("TournamentBanner", _content);
-        adapter->Initialize(CreateTimedBannerData(), *_sources->TournamentsBanner, *_sources->Tournaments);
+        adapter->Initialize(CreateTimedBannerData(), *_sources->TournamentsBanner, *_sources->Tournaments, this);
         Register(*adapter);
     }
     if (_sources->EventsArea) {

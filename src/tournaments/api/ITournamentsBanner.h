@@ -1,5 +1,9 @@
 #pragma once
 
+namespace Corvane::Engine {
+class RectTransform;
+}
+
 namespace Corvane::Tallyrun::Tournaments {
 
 // The tournaments' banner on the main menu, as the menu's strip drives it.
@@ -7,6 +11,9 @@ namespace Corvane::Tallyrun::Tournaments {
 class ITournamentsBanner {
 public:
     virtual ~ITournamentsBanner() = default;
+    // The strip's slot the banner is drawn in, before Initialize: the banner
+    // makes its object there (the slot goes with the menu scene).
+    virtual void AttachTo(Engine::RectTransform& slot) { (void)slot; }
     // Set-up with the kit's default animation.
     virtual void Initialize() = 0;
     // Allows or forbids the banner, then refreshes it.

@@ -43,6 +43,7 @@ class IWindowsManager;
 namespace Corvane::Tallyrun::Tournaments {
 
 class IPlayerAvatarController;
+class ITournamentsUiWindows;
 class TournamentsServerLink;
 
 // How a tournament game starts, as the shell does it. An empty function
@@ -87,6 +88,11 @@ struct TournamentsBindingServices {
     std::shared_ptr<IPlayerAvatarController> Avatars;
     bool IsTablet = false;
     bool CustomBanners = false;
+    // The module's windows over the game's window manager; null: no
+    // tournament screen or popup shows.
+    std::shared_ptr<ITournamentsUiWindows> Windows;
+    // The support desk's help centre; may be empty.
+    std::function<void()> ShowHelpCenter;
 };
 
 } // namespace Corvane::Tallyrun::Tournaments

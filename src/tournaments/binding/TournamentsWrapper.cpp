@@ -12,6 +12,7 @@
 #include "tournaments/core/IPlayerAvatarController.h"
 #include "tournaments/core/TournamentsController.h"
 #include "tournaments/core/TournamentsSubControllersBuilder.h"
+#include "tournaments/screens/ITournamentsUiWindows.h"
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -19,7 +20,8 @@ TournamentsWrapper::TournamentsWrapper(TournamentsBindingServices services, Tour
     : _services(std::move(services)), _settings(std::move(settings)) {
     _controller = std::make_unique<TournamentsController>(
         BuildTournamentsSubControllers({_services.RoutineHost, _services.Link, nullptr}, {}, {},
-                                       [this](TournamentsController& root) { return MakeResourceLoader(root); }));
+                                       [this](TournamentsController& root) { return MakeResourceLoader(root); },
+                                       {_services.Windows.get(), _services.ShowHelpCenter}));
 }
 
 std::unique_ptr<ITournamentsResourceLoader> TournamentsWrapper::MakeResourceLoader(TournamentsController& root) const {

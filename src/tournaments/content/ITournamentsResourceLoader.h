@@ -5,6 +5,7 @@
 
 namespace Corvane::Tallyrun::Tournaments {
 
+struct TournamentsBundleData;
 struct TournamentsResponseData;
 
 // Downloads a tournament's content bundle and loads it. One download and one
@@ -22,6 +23,8 @@ public:
     virtual void LoadBundleData(const std::string& tournamentName, std::function<void()> onLoaded,
                                 std::function<void()> onFailed) = 0;
     virtual bool HasCurrentBundle() const = 0;
+    // The current bundle's data; null without one.
+    virtual const TournamentsBundleData* CurrentBundleData() const { return nullptr; }
     // Downloaded bytes wait for a load.
     virtual bool HasDownloadedData() const = 0;
     virtual void ClearAllData() = 0;

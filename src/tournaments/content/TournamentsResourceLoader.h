@@ -70,7 +70,7 @@ public:
     void ClearAllData() override;
 
     // Null without current data.
-    const TournamentsBundleData* CurrentBundleData() const { return _current ? &*_current : nullptr; }
+    const TournamentsBundleData* CurrentBundleData() const override { return _current ? &*_current : nullptr; }
     const std::string& CurrentResourceId() const { return _currentResourceId; }
     bool IsDownloading() const { return !_loadingCgasResourceId.empty(); }
     bool IsLoading() const { return !_loadingAssetResourceId.empty(); }

@@ -9,12 +9,14 @@
 #include "tournaments/core/TournamentsReports.h"
 #include "tournaments/content/ITournamentsResourceLoader.h"
 #include "tournaments/data/TournamentsDataWrappers.h"
+#include "tournaments/deeplinks/TournamentsDeepLinkController.h"
 #include "tournaments/event/TournamentsEventController.h"
 #include "tournaments/migration/MigrateToTournamentModuleCommand.h"
 #include "tournaments/migration/TournamentsMigrateTo21Command.h"
 #include "tournaments/migration/TournamentsMigrateToLocalStorageCommand.h"
 #include "tournaments/rewards/TournamentsAvatarController.h"
 #include "tournaments/rewards/TournamentsAwardsController.h"
+#include "tournaments/screens/TournamentsUiController.h"
 #include "tournaments/stats/TournamentsStatsEventsController.h"
 
 namespace Corvane::Tallyrun::Tournaments {
@@ -23,6 +25,8 @@ TournamentsSubControllers::TournamentsSubControllers() = default;
 TournamentsSubControllers::~TournamentsSubControllers() { Clear(); }
 
 void TournamentsSubControllers::Clear() {
+    DeepLinks.reset();
+    Ui.reset();
     StatsFeed.Reset();
     AvatarsFeed.Reset();
     Avatars.reset();
@@ -96,9 +100,13 @@ std::optional<TournamentEvent> TournamentsController::CurrentTournament() const 
     return TournamentEvent{current.Id, current.StartDate};
 }
 
-bool TournamentsController::TryShowPendingPopUp(const std::function<void()>&) { return false; }
+bool TournamentsController::TryShowPendingPopUp(const std::function<void()>& onClosed) {
+    return _parts.Ui && _parts.Ui->TryShowPendingPopUp(onClosed);
+}
 
-bool TournamentsController::OpenTournamentsScreenFromDeeplink(const std::string&) { return false; }
+bool TournamentsController::OpenTournamentsScreenFromDeeplink(const std::string& deeplink) {
+    return _parts.DeepLinks && _parts.DeepLinks->OpenTournamentsScreenFromDeeplink(deeplink);
+}
 
 void TournamentsController::MigrateToTournamentsModule(const Migration::TournamentsHandOverData* handOver) {
     if (_paths) {

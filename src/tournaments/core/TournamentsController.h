@@ -28,6 +28,8 @@ class TournamentsStatsEventsController;
 class ITournamentsResourceLoader;
 class TournamentsAwardsController;
 class TournamentsAvatarController;
+class TournamentsDeepLinkController;
+class TournamentsUiController;
 namespace Events {
 class TournamentEvent;
 class TournamentsEventController;
@@ -51,6 +53,9 @@ struct TournamentsSubControllers {
     std::unique_ptr<Events::TournamentsEventController> EventController;
     // The session's replies to the statistics.
     Base::Subscription StatsFeed;
+    // With the event controller: the screens' door and the links to it.
+    std::unique_ptr<TournamentsUiController> Ui;
+    std::unique_ptr<TournamentsDeepLinkController> DeepLinks;
 
     TournamentsSubControllers();
     ~TournamentsSubControllers();
@@ -91,6 +96,7 @@ public:
     Events::TournamentsEventController* EventController() const { return _parts.EventController.get(); }
     TournamentsAwardsController* AwardsController() const { return _parts.Awards.get(); }
     TournamentsAvatarController* AvatarController() const { return _parts.Avatars.get(); }
+    TournamentsUiController* UiController() const { return _parts.Ui.get(); }
     // The current tournament, or null (also without an event controller).
     Events::TournamentEvent* CurrentTournamentEvent() const;
     // What the builder fills.

@@ -3,7 +3,13 @@
 #include <memory>
 #include <utility>
 
+#include "core/engine/ScreenUtils.h"
+#include "core/utils/ApplicationUtils.h"
+#include "tournaments/backend/RequestReason.h"
 #include "tournaments/backend/TimeStampController.h"
+#include "tournaments/backend/TournamentsRequestManager.h"
+#include "tournaments/deeplinks/TournamentsDeepLinkController.h"
+#include "tournaments/screens/TournamentsUiController.h"
 #include "tournaments/content/ITournamentsResourceLoader.h"
 #include "awards/manager/AwardsManager.h"
 #include "tournaments/event/TournamentsEventController.h"
@@ -17,7 +23,7 @@ namespace Corvane::Tallyrun::Tournaments {
 
 namespace {
 Events::TournamentsEventController::Services EventControllerServices(TournamentsController& root,
-                                                                      Utils::RoutineManager* host) {
+                                                                      ::Corvane::Utils::RoutineManager* host, bool withUi) {
     Events::TournamentsEventController::Services services;
     services.Backend = root.BackendController();
     services.Clock = root.Clock();
@@ -32,6 +38,15 @@ Events::TournamentsEventController::Services EventControllerServices(Tournaments
             return Migration::TournamentsLegacyProgressDataExtractor::Extract(getter, uuid);
         };
     }
+    services.Event.BannerShownFirst = [&root] {
+        if (root.UiController()) {
+            root.UiController()->OnBannerShown();
+        }
+    };
+    if (withUi) {
+        services.QueueCalibrationPassedPopUp = [&root] { root.UiController()->RequestShowPopUp(PopUpType::CalibrationPassed); };
+        services.RunFinishFlow = [&root](bool force) { root.UiController()->ProceedEventFinish(force); };
+    }
     TournamentsAwardsController* awards = root.Parts().Awards.get();
     services.PreloadTrophies = [awards, &root](const TournamentsResponseData& reply) {
         awards->TryLoadTrophyAssets(reply, root.CurrentTournamentEvent());
@@ -43,14 +58,46 @@ Events::TournamentsEventController::Services EventControllerServices(Tournaments
     };
     return services;
 }
+
+TournamentsUiServices UiServices(TournamentsController& root, const TournamentsUiHooks& hooks) {
+    auto& parts = root.Parts();
+    const auto& data = *root.Data();
+    TournamentsUiServices ui;
+    ui.Windows = hooks.Windows;
+    ui.Adapter = &data.UiAdapter();
+    ui.Sounds = &data.SoundsAdapter();
+    ui.Finish = parts.EventController.get();
+    ui.Avatars = parts.Avatars.get();
+    ui.CurrentTournament = [&root] { return root.CurrentTournamentEvent(); };
+    ui.Bundle = [loader = parts.Loader.get()] { return loader->CurrentBundleData(); };
+    ui.ServerNow = [clock = parts.Clock.get()] { return clock->ServerTimeStamp(); };
+    ui.SendClickRequest = [backend = parts.Backend.get()] {
+        if (!backend->RequestManager()) {
+            return false;
+        }
+        backend->TrySendRequestToServer(RequestReason::click);
+        return true;
+    };
+    ui.RequestFailed = &parts.Backend->OnTournamentSingleUpdatedFailed;
+    ui.ResponseUpdated = &parts.Backend->OnResponseUpdated;
+    ui.UiData = root.Paths()->Wrapper<TournamentsUiDataWrapper>();
+    ui.PopUpSortingOrder = root.Settings()->PopUpSortingOrder;
+    ui.IsInternetConnection = [] { return ::Corvane::Utils::ApplicationUtils::IsInternetConnection(); };
+    ui.IsTablet = [] { return ::Corvane::Utils::ScreenUtils::IsTablet(); };
+    ui.ShowHelpCenter = hooks.ShowHelpCenter;
+    ui.BannerType = data.BannerType();
+    ui.IsNeedRoundBanner = data.IsNeedRoundBanner();
+    return ui;
+}
 } // namespace
 
 TournamentsController::SubControllersBuilder BuildTournamentsSubControllers(
     TournamentsBackendController::Services services, AppInfoProvider::VersionSource version,
-    std::function<void(TournamentsController&)> beforeAuthenticate, ResourceLoaderFactory makeLoader) {
+    std::function<void(TournamentsController&)> beforeAuthenticate, ResourceLoaderFactory makeLoader,
+    TournamentsUiHooks ui) {
     return [services = std::move(services), version = std::move(version),
-            beforeAuthenticate = std::move(beforeAuthenticate),
-            makeLoader = std::move(makeLoader)](TournamentsController& root) {
+            beforeAuthenticate = std::move(beforeAuthenticate), makeLoader = std::move(makeLoader),
+            ui = std::move(ui)](TournamentsController& root) {
         auto& parts = root.Parts();
         const auto& data = *root.Data();
         parts.AppInfo = std::make_unique<AppInfoProvider>(*root.Settings(), data, version);
@@ -66,9 +113,11 @@ TournamentsController::SubControllersBuilder BuildTournamentsSubControllers(
                 [&root](const Awards::DataModels::AwardEvent& award) { root.ApplyReward.Invoke(award); });
             parts.Loader = makeLoader(root);
             parts.EventController = std::make_unique<Events::TournamentsEventController>(
-                EventControllerServices(root, services.RoutineHost));
+                EventControllerServices(root, services.RoutineHost, ui.Windows != nullptr));
             parts.Avatars = std::make_unique<TournamentsAvatarController>(
                 data.PlayerAvatarController(), [&root] { return root.CurrentTournamentEvent(); });
+            parts.Ui = std::make_unique<TournamentsUiController>(UiServices(root, ui));
+            parts.DeepLinks = std::make_unique<TournamentsDeepLinkController>(*parts.Ui, ui.Windows);
         }
         parts.Stats->Initialize(
             [&root](const std::string& id) { root.OnBecameTournamentParticipant.Invoke(id); },

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/Event.h"
@@ -57,6 +58,10 @@ struct TournamentsUiServices {
     std::function<bool()> IsTablet;
     // The support desk's help centre (theme 0).
     std::function<void()> ShowHelpCenter;
+    // The banner the game asks for: a type of the bundle's banners, else
+    // the bundle's own banner view (round or plain).
+    std::string BannerType;
+    bool IsNeedRoundBanner = false;
 };
 
 namespace TournamentsPopupHelper {

@@ -1,6 +1,9 @@
 #include "tournaments/screens/TournamentsUiController.h"
 
+#include <algorithm>
+
 #include "tournaments/content/TournamentsBundleData.h"
+#include "tournaments/content/TournamentsTemplateNames.h"
 #include "tournaments/core/ITournamentsSoundsAdapter.h"
 #include "tournaments/core/ITournamentsUiAdapter.h"
 #include "tournaments/data/TournamentsDataWrappers.h"
@@ -49,6 +52,23 @@ std::optional<std::string> TournamentsUiController::TopScreenId() const {
 
 bool TournamentsUiController::CanShowUi() const {
     return Visible() && _services.Bundle && _services.Bundle();
+}
+
+std::optional<std::string> TournamentsUiController::GetBannerTemplate() const {
+    if (!CanShowUi()) {
+        return std::nullopt;
+    }
+    const TournamentsBundleData& bundle = *_services.Bundle();
+    if (!_services.BannerType.empty()) {
+        return bundle.TryGetBannerPath(_services.BannerType);
+    }
+    // The device's variant is the template registry's choice.
+    const std::string_view wanted = _services.IsNeedRoundBanner ? BannerTemplates::Round : BannerTemplates::Plain;
+    const auto& listed = bundle.UiScreenSettings;
+    if (std::find(listed.begin(), listed.end(), wanted) == listed.end()) {
+        return std::nullopt;
+    }
+    return std::string(wanted);
 }
 
 bool TournamentsUiController::IsOnline() const {

@@ -67,6 +67,9 @@ public:
     bool IsShowingPromotionPopup() const;
     // A current tournament that is not silent, with its bundle loaded.
     bool CanShowUi() const;
+    // The name of the banner view's registered template; none without a
+    // visible tournament with its bundle, or when the bundle names none.
+    std::optional<std::string> GetBannerTemplate() const;
 
     Base::Event<> OnBannerHasBeenShown;
 

@@ -172,11 +172,13 @@ int main(int argc, char** argv) {
     bundle.Add("--banner-type", bannerType, "The banner kind the game asks for (none by default)");
     std::string endsIn = "2d";
     int place = 3;
+    int calibration = 0;
     std::string samplePackage = TALLYRUN_TOURNAMENTS_SAMPLE_BUNDLE;
     auto& seed = line.Subcommand("seed", "Store a running sample tournament and its bundle in a data folder");
     seed.Add("DATA_DIR", dataDir, "The game's data folder (made when missing)").Required();
     seed.Add("--ends-in", endsIn, "How long until it ends: a count and s, m, h or d (2d by default)");
     seed.Add("--place", place, "The player's place on both boards, 1 to 12 (3 by default)");
+    seed.Add("--calibration", calibration, "Calibration games still to play, 0 to 99 (0 by default: on the boards)");
     seed.Add("--bundle", samplePackage, "The bundle package to store (the sample by default)");
     if (const auto ended = Common::ParseCommandLine(line, argc, argv, std::cout, std::cerr)) {
         return *ended;
@@ -192,7 +194,7 @@ int main(int argc, char** argv) {
             return Bundle(package, bannerType);
         }
         if (seed.Given()) {
-            return Seed(dataDir, endsIn, place, samplePackage);
+            return Seed(dataDir, endsIn, place, samplePackage, calibration);
         }
         return Encode(kind, source, output);
     } catch (const std::exception& e) {

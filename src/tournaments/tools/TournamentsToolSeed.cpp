@@ -20,10 +20,11 @@ namespace fs = std::filesystem;
 namespace Common = Corvane::Tallyrun::Tools;
 using Bytes = std::vector<std::uint8_t>;
 
-TournamentsResponseTournamentData SampleTournament(std::int64_t now, std::int64_t endsIn, int place) {
+TournamentsResponseTournamentData SampleTournament(std::int64_t now, std::int64_t endsIn, int place, int calibration) {
     TournamentsResponseTournamentData tournament;
     tournament.Uuid = SampleId;
     tournament.Status = "active";
+    tournament.GamesLeft = calibration;
     TournamentsResponseTournamentInfoData info;
     info.Name = "Sample cup";
     info.Cgas = SampleResource;
@@ -52,7 +53,8 @@ TournamentsResponseTournamentData SampleTournament(std::int64_t now, std::int64_
 
 } // namespace
 
-int Seed(const std::string& dataDir, const std::string& endsIn, int place, const std::string& bundle) {
+int Seed(const std::string& dataDir, const std::string& endsIn, int place, const std::string& bundle,
+         int calibration) {
     const auto seconds = DurationSeconds(endsIn);
     if (!seconds) {
         std::cerr << "tallyrun-tournaments: --ends-in takes a count and a unit (s, m, h or d), such as 2d; not \""
@@ -61,6 +63,11 @@ int Seed(const std::string& dataDir, const std::string& endsIn, int place, const
     }
     if (place < 1 || place > 12) {
         std::cerr << "tallyrun-tournaments: --place takes a place from 1 to 12, not " << place << "\n";
+        return Common::ExitUsage;
+    }
+    if (calibration < 0 || calibration > 99) {
+        std::cerr << "tallyrun-tournaments: --calibration takes a count of games from 0 to 99, not " << calibration
+                  << "\n";
         return Common::ExitUsage;
     }
     const auto content = Common::ReadSourceText(bundle, DataManagement::RegularFile::Limits::Package);
@@ -75,7 +82,7 @@ int Seed(const std::string& dataDir, const std::string& endsIn, int place, const
     }
     ModuleFiles files(dataDir);
     files.Paths->Wrapper<UserTokenDataWrapper>()->Data()->Value = *cuid;
-    const auto tournament = SampleTournament(Optimize::UtcNowUnixSeconds(), *seconds, place);
+    const auto tournament = SampleTournament(Optimize::UtcNowUnixSeconds(), *seconds, place, calibration);
     auto reply = files.Paths->Wrapper<TournamentsResponseDataWrapper>();
     *reply->Data() = TournamentsResponseData();
     reply->Data()->SetTournament(&tournament);

@@ -9,13 +9,19 @@
 namespace Corvane::Tallyrun::UI::Banners::Tournament {
 
 void TournamentBannerAdapter::Initialize(const BannersDataTimeBased& data, Tournaments::ITournamentsBanner& banner,
-                                         const Tournaments::ITournamentsWrapper& tournaments) {
+                                         const Tournaments::ITournamentsWrapper& tournaments,
+                                         Engine::Behaviour* routineHost) {
     _tournamentsWrapper = &tournaments;
     _data = data;
+    if (_rectTransform) {
+        banner.AttachTo(*_rectTransform);
+    }
     _bannerStateHandler = std::make_unique<TournamentBannerStateHandler>(
         banner, *this, [this](bool value) { SetActive(value); },
-        [this](Engine::Routine routine) { return StartCoroutine(std::move(routine)); },
-        [this](const Engine::Coroutine& routine) { StopCoroutine(routine); });
+        [this, routineHost](Engine::Routine routine) {
+            return (routineHost ? routineHost : this)->StartCoroutine(std::move(routine));
+        },
+        [this, routineHost](const Engine::Coroutine& routine) { (routineHost ? routineHost : this)->StopCoroutine(routine); });
     _bannerStateHandler->SetWantedInitialized();
     _bannerStateHandler->InitializeBanner();
     _shown = _bannerStateHandler->BannerShown().Subscribe([this](BannerScrolling::IBannerContainer& c) { _bannerShown(c); });

@@ -21,9 +21,11 @@ class TournamentBannerAdapter : public BannerScrolling::BannerAdapterBase {
 public:
     static void DescribeCopy(Engine::CopyDescription<TournamentBannerAdapter>& d) { d.Base<BannerAdapterBase>(); }
 
-    // `banner` and `tournaments` must outlive the adapter.
+    // `banner` and `tournaments` must outlive the adapter. The wait for the
+    // banner runs on `routineHost` (the strip), which stays active while
+    // this slot is off; without one, on the slot itself.
     void Initialize(const BannersDataTimeBased& data, Tournaments::ITournamentsBanner& banner,
-                    const Tournaments::ITournamentsWrapper& tournaments);
+                    const Tournaments::ITournamentsWrapper& tournaments, Engine::Behaviour* routineHost = nullptr);
 
     // Refreshes the priorities when a tournament first appears.
     const BannersDataTimeBased& Data() const;

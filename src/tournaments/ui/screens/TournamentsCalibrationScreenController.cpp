@@ -1,0 +1,207 @@
+#include "tournaments/ui/screens/TournamentsCalibrationScreenController.h"
+
+#include <utility>
+
+#include "core/engine/GamehostEngineComponentExt.h"
+#include "core/engine/ScreenUtils.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
+#include "l10n/ArabicSupport.h"
+#include "l10n/LocalizationControllerBase.h"
+#include "l10n/themes/ThemeManager.h"
+#include "tournaments/core/ITournamentsAppStateSender.h"
+#include "tournaments/core/ITournamentsSoundsAdapter.h"
+#include "tournaments/core/TournamentsController.h"
+#include "tournaments/core/TournamentsThemeKeys.h"
+#include "tournaments/event/TournamentEvent.h"
+#include "tournaments/screens/TournamentsUiController.h"
+#include "tournaments/stats/TournamentsAnalytics.h"
+#include "tournaments/ui/screens/TournamentsCalibrationTexts.h"
+#include "ui/windows/IWindowsManager.h"
+
+namespace Corvane::Tallyrun::Tournaments {
+
+namespace A = TournamentsAnalytics;
+using CalibrationScreen = TournamentsCalibrationScreenController;
+
+void CalibrationScreen::DescribeCopy(Engine::CopyDescription<CalibrationScreen>& d) {
+    d.Base<VaneUI::AbstractWindowViewController>()
+        .Reference(&CalibrationScreen::_windowCanvas)
+        .Reference(&CalibrationScreen::_backBtn)
+        .Reference(&CalibrationScreen::_helpBtn)
+        .Reference(&CalibrationScreen::_actionBtn)
+        .Reference(&CalibrationScreen::_actionBtnRect)
+        .Reference(&CalibrationScreen::_description)
+        .Reference(&CalibrationScreen::_objectsToDisableInTabletLandscape);
+}
+
+void CalibrationScreen::Open(const TournamentsScreenArgs& args) {
+    _args = args;
+    if (IsSettingsValid()) {
+        const Events::TournamentEvent& t = *_args->Settings.Tournament;
+        A::TournamentScreen(t.Name, A::PopupType::tr_calibration, _args->Settings.Placement.value_or(""),
+                            t.CalibrationGamesLeft);
+    }
+}
+
+bool CalibrationScreen::IsSettingsValid() const { return _args && _args->Settings.Tournament && _args->Services; }
+
+void CalibrationScreen::SendAction(int action) const {
+    if (IsSettingsValid()) {
+        A::TournamentScreenAction(_args->Settings.Tournament->Name, A::PopupType::tr_calibration,
+                                  static_cast<A::CloseAction>(action));
+    }
+}
+
+void CalibrationScreen::PlayClick() const {
+    if (_args && _args->Services && _args->Services->Root && _args->Services->Root->Data()) {
+        _args->Services->Root->Data()->SoundsAdapter().SoundRequested(TournamnetsSoundPlacement::click);
+    }
+}
+
+void CalibrationScreen::OnSubscribe() {
+    const std::pair<Engine::Button*, void (CalibrationScreen::*)()> buttons[] = {
+        {_backBtn.Get(), &CalibrationScreen::OnBackButton}, {_helpBtn.Get(), &CalibrationScreen::OnInfoButton}, {_actionBtn.Get(), &CalibrationScreen::OnPlayButton}};
+    for (const auto& entry : buttons) {
+        if (entry.first) {
+            void (CalibrationScreen::*action)() = entry.second;
+            _clicks.push_back(entry.first->onClick().Subscribe([this, action] { (this->*action)(); }));
+        }
+    }
+    if (VaneUI::IWindowsManager* manager = Manager()) {
+        manager->SetOnEscape([this] { OnBackButton(); });
+    }
+    TournamentsUiController* ui = _args && _args->Services && _args->Services->Root ? _args->Services->Root->UiController() : nullptr;
+    if (ui && !ui->IsTutorialPopUpShown()) {
+        // The tutorial goes over this screen once it is on top.
+        ::Corvane::Extensions::GamehostEngineComponentExt::DelayFrames(this, [ui] { ui->ShowTutorialPopUp(); }, 1);
+    }
+}
+
+void CalibrationScreen::OnUnsubscribe() {
+    _clicks.clear();
+    if (VaneUI::IWindowsManager* manager = Manager()) {
+        manager->SetOnEscape({});
+    }
+}
+
+std::string CalibrationScreen::GetLabelText(int count) const {
+    TournamentsCalibrationTexts::LabelSource source;
+    const Localization::LocalizationControllerBase* texts =
+        _args && _args->Services ? _args->Services->Localization.get() : nullptr;
+    if (_args && _args->Services && _args->Services->Root && _args->Services->Root->Settings()) {
+        const TournamentsSettings& settings = *_args->Services->Root->Settings();
+        source.OneLevelLeftKey = settings.CalibrationOneLevelLeftKey;
+        source.ManyLevelsLeftKey = settings.CalibrationManyLevelsLeftKey;
+    }
+    if (texts) {
+        source.Text = [texts](std::string_view key) { return texts->GetValueByKey(key); };
+        source.IsArabic = texts->IsArabic();
+        const bool hindu = texts->UseHindu();
+        source.ShapeArabic = [hindu](std::string_view text) { return Localization::ArabicSupport::Fix(text, false, hindu); };
+    }
+    using Localization::ThemeManager;
+    source.Title = ThemeManager::GetColorStatic(TournamentsThemeColorsKey::tn_title).value_or(Engine::Color::white());
+    source.Description =
+        ThemeManager::GetColorStatic(TournamentsThemeColorsKey::tn_description).value_or(Engine::Color::white());
+    return TournamentsCalibrationTexts::GetLabelText(count, source);
+}
+
+void CalibrationScreen::ShowLogic(std::function<void()> onComplete) {
+    if (IsSettingsValid()) {
+        Events::TournamentEvent& t = *_args->Settings.Tournament;
+        t.Data.SetVisitedTournamentScreen(true);
+        if (Engine::TextComponent* description = _description.Get()) {
+            description->SetText(GetLabelText(t.CalibrationGamesLeft));
+        }
+        if (TournamentsController* root = _args->Services->Root) {
+            _tournamentUpdated = root->TournamentUpdated.Subscribe([this] { OnTournamentUpdated(); });
+        }
+        const std::int32_t order = _args->Services->Root && _args->Services->Root->Settings()
+                                       ? _args->Services->Root->Settings()->ScreenSortingOrder
+                                       : -1;
+        if (Engine::Canvas* canvas = _windowCanvas.Get()) {
+            canvas->SetOverrideSorting(order >= 0);
+            if (order >= 0) {
+                canvas->SetSortingOrder(order);
+            }
+        }
+    }
+    ApplyParticleState();
+    AbstractWindowViewController::ShowLogic(std::move(onComplete));
+}
+
+void CalibrationScreen::HideLogic(std::function<void()> onComplete) {
+    _tournamentUpdated.Reset();
+    TournamentsUiController* ui = _args && _args->Services && _args->Services->Root ? _args->Services->Root->UiController() : nullptr;
+    _args.reset();
+    AbstractWindowViewController::HideLogic(std::move(onComplete));
+    if (ui) {
+        ui->CloseTournamentsScreen();
+    }
+}
+
+void CalibrationScreen::OnTournamentUpdated() {
+    TournamentsController* root = IsSettingsValid() ? _args->Services->Root : nullptr;
+    if (!root) {
+        return;
+    }
+    if (Events::TournamentEvent* current = root->CurrentTournamentEvent(); current && current == _args->Settings.Tournament) {
+        if (Engine::TextComponent* description = _description.Get()) {
+            description->SetText(GetLabelText(current->CalibrationGamesLeft));
+        }
+        return;
+    }
+    // The tournament is gone (or replaced): its screen with it.
+    SendAction(static_cast<int>(A::CloseAction::close));
+    _tournamentUpdated.Reset();
+    if (VaneUI::IWindowsManager* manager = Manager()) {
+        manager->Back();
+    }
+}
+
+void CalibrationScreen::OnInfoButton() {
+    SendAction(static_cast<int>(A::CloseAction::info));
+    PlayClick();
+    if (_args && _args->Services && _args->Services->Root && _args->Services->Root->UiController()) {
+        _args->Services->Root->UiController()->ShowTutorialPopUp();
+    }
+}
+
+void CalibrationScreen::OnBackButton() {
+    SendAction(static_cast<int>(A::CloseAction::back));
+    PlayClick();
+    if (VaneUI::IWindowsManager* manager = Manager()) {
+        manager->Back();
+    }
+}
+
+void CalibrationScreen::OnPlayButton() {
+    SendAction(static_cast<int>(A::CloseAction::play));
+    PlayClick();
+    if (!_args || !_args->Services || !_args->Services->Root || !_args->Services->Root->Data()) {
+        return;
+    }
+    const Engine::RectTransform* rect = _actionBtnRect.Get();
+    const Engine::Rect r = rect ? rect->rect() : Engine::Rect{};
+    _args->Services->Root->Data()->AppStateSender().PlayLevelRequested(r.x, r.y, r.width, r.height);
+}
+
+void CalibrationScreen::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
+    AbstractWindowViewController::OnOrientationChanged(orientation);
+    ApplyParticleState();
+}
+
+void CalibrationScreen::ApplyParticleState() {
+    const bool on = !(::Corvane::Utils::ScreenUtils::IsTablet() && ::Corvane::Utils::ScreenUtils::IsLandscape());
+    for (const auto& object : _objectsToDisableInTabletLandscape) {
+        if (Engine::GameObject* o = object.Get()) {
+            o->SetActive(on);
+        }
+    }
+}
+
+} // namespace Corvane::Tallyrun::Tournaments

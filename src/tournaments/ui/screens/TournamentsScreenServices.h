@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tournaments/screens/TournamentsUiTypes.h"
+
+#include <memory>
+
+namespace Corvane::Localization {
+class LocalizationControllerBase;
+}
+namespace Corvane::Utils {
+class RoutineManager;
+}
+
+namespace Corvane::Tallyrun::Tournaments {
+
+class TournamentsController;
+
+// What the module's windows reach: the root (its UI controller, settings,
+// the game's sounds and level start) and the game's texts and routines.
+// Every pointer outlives the windows; the root may have no UI controller
+// (a module that did not start), the others are never null.
+struct TournamentsScreenServices {
+    TournamentsController* Root = nullptr;
+    std::shared_ptr<Localization::LocalizationControllerBase> Localization;
+    ::Corvane::Utils::RoutineManager* Routines = nullptr;
+};
+
+// A tournament window's opening: its settings and the services above.
+struct TournamentsScreenArgs {
+    TournamentUISettings Settings;
+    const TournamentsScreenServices* Services = nullptr;
+};
+
+} // namespace Corvane::Tallyrun::Tournaments

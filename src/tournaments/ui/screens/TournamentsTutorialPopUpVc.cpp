@@ -1,0 +1,92 @@
+#include "tournaments/ui/screens/TournamentsTutorialPopUpVc.h"
+
+#include <utility>
+
+#include "engine/GameObject.h"
+#include "engine/text/TextComponent.h"
+#include "l10n/LocalizationControllerBase.h"
+#include "tournaments/core/ITournamentsSoundsAdapter.h"
+#include "tournaments/core/TournamentsController.h"
+#include "tournaments/event/TournamentEvent.h"
+#include "tournaments/stats/TournamentsAnalytics.h"
+
+namespace Corvane::Tallyrun::Tournaments {
+
+namespace A = TournamentsAnalytics;
+
+void TutorialSlideTextConfigurator::DescribeCopy(Engine::CopyDescription<TutorialSlideTextConfigurator>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&TutorialSlideTextConfigurator::_text)
+        .Field(&TutorialSlideTextConfigurator::_slideIndex);
+}
+
+void TutorialSlideTextConfigurator::Configure(const TournamentsScreenServices& services) {
+    Engine::TextComponent* text = _text.Get();
+    if (!text || !services.Root || !services.Root->Settings() || !services.Localization) {
+        return;
+    }
+    const auto& keys = services.Root->Settings()->TutorialDescKey;
+    if (_slideIndex < 0 || _slideIndex >= static_cast<int>(keys.size()) || keys[_slideIndex].empty()) {
+        return;
+    }
+    text->SetText(services.Localization->GetValueByKey(keys[_slideIndex]));
+}
+
+void TournamentsTutorialPopUpVc::DescribeCopy(Engine::CopyDescription<TournamentsTutorialPopUpVc>& d) {
+    d.Base<UiElements::SlidedPopUpVc<TournamentsTutorialArgs>>().Reference(&TournamentsTutorialPopUpVc::_titleText);
+}
+
+bool TournamentsTutorialPopUpVc::IsSettingsValid() const {
+    return SlidedPopUpVc::IsSettingsValid() && Settings()->Settings.Tournament && Settings()->Services;
+}
+
+void TournamentsTutorialPopUpVc::OnOpen() {
+    if (IsSettingsValid()) {
+        const auto& s = Settings()->Settings;
+        A::TournamentScreenWithStep(s.Tournament->Name, A::PopupType::tr_onboarding, s.Placement.value_or(""), 1);
+    }
+}
+
+void TournamentsTutorialPopUpVc::ShowLogic(std::function<void()> onComplete) {
+    SlidedPopUpVc::ShowLogic(std::move(onComplete));
+    if (!IsSettingsValid()) {
+        return;
+    }
+    const TournamentsScreenServices& services = *Settings()->Services;
+    for (Engine::GameObject* slide : Slides()) {
+        if (auto* page = slide ? slide->GetComponent<TutorialSlideTextConfigurator>() : nullptr) {
+            page->Configure(services);
+        }
+    }
+    if (Engine::TextComponent* title = _titleText.Get(); title && services.Localization) {
+        title->SetText(services.Localization->GetValueByKey("tournaments_tutorial_title"));
+    }
+}
+
+void TournamentsTutorialPopUpVc::SendOnBoardingStep(int stepNumber, int fromStep) {
+    if (stepNumber == fromStep || !IsSettingsValid()) {
+        return;
+    }
+    const auto& s = Settings()->Settings;
+    A::TournamentScreenActionWithStep(s.Tournament->Name, A::PopupType::tr_onboarding,
+                                      stepNumber > fromStep ? A::CloseAction::continue_ : A::CloseAction::back,
+                                      fromStep);
+    A::TournamentScreenWithStep(s.Tournament->Name, A::PopupType::tr_onboarding, s.Placement.value_or(""), stepNumber);
+}
+
+void TournamentsTutorialPopUpVc::RequestButtonSound() {
+    if (IsSettingsValid() && Settings()->Services->Root && Settings()->Services->Root->Data()) {
+        Settings()->Services->Root->Data()->SoundsAdapter().SoundRequested(TournamnetsSoundPlacement::click);
+    }
+}
+
+void TournamentsTutorialPopUpVc::ClosePopUp() {
+    if (IsSettingsValid()) {
+        const auto& s = *Settings();
+        A::TournamentScreenActionWithStep(s.Settings.Tournament->Name, A::PopupType::tr_onboarding, A::CloseAction::ok,
+                                          static_cast<int>(s.Pages.Pages.size()));
+    }
+    SlidedPopUpVc::ClosePopUp();
+}
+
+} // namespace Corvane::Tallyrun::Tournaments

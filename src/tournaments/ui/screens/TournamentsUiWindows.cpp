@@ -1,0 +1,122 @@
+#include "tournaments/ui/screens/TournamentsUiWindows.h"
+
+#include <utility>
+
+#include "core/log/Logging.h"
+#include "tournaments/core/TournamentsController.h"
+#include "engine/TemplateReference.h"
+#include "tournaments/ui/screens/TournamentsCalibrationScreenController.h"
+#include "tournaments/ui/screens/TournamentsScreenTemplates.h"
+#include "tournaments/ui/screens/TournamentsTutorialPopUpVc.h"
+#include "ui/elements/popups/LoadingScreens.h"
+#include "ui/elements/popups/VanePopupController.h"
+#include "ui/windows/IWindowsManager.h"
+#include "ui/windows/UiSceneSettings.h"
+
+namespace Corvane::Tallyrun::Tournaments {
+
+TournamentsUiWindows::TournamentsUiWindows(std::function<VaneUI::IWindowsManager*()> windows)
+    : _windows(std::move(windows)) {
+    // The registry loads its templates as they are added.
+    RegisterTemplates();
+    _scene = TournamentsScreenTemplates::SceneSettings();
+}
+
+TournamentsUiWindows::~TournamentsUiWindows() = default;
+
+void TournamentsUiWindows::RegisterTemplates() { TournamentsScreenTemplates::Register(); }
+
+VaneUI::IWindowsManager* TournamentsUiWindows::Manager() const {
+    VaneUI::IWindowsManager* manager = _windows ? _windows() : nullptr;
+    if (manager) {
+        manager->AddUiSceneSettings(_scene);
+    }
+    return manager;
+}
+
+void TournamentsUiWindows::NotBuilt(const char* window) const {
+    Log::Write(Log::LogType::Warning, std::string("tournaments: no template yet for ") + window);
+}
+
+std::optional<std::string> TournamentsUiWindows::TopScreenId() const {
+    VaneUI::IWindowsManager* manager = Manager();
+    const auto top = manager ? manager->GetTop() : nullptr;
+    return top ? std::optional(top->ScreenId()) : std::nullopt;
+}
+
+void TournamentsUiWindows::OpenCalibrationScreen(const TournamentUISettings& settings, TournamentsTransition) {
+    if (VaneUI::IWindowsManager* manager = Manager()) {
+        manager->Open<TournamentsCalibrationScreenController>(TournamentsScreenArgs{settings, &_services}, false);
+    }
+}
+
+void TournamentsUiWindows::OpenLeaderboardsScreen(const TournamentUISettings&, bool, bool, TournamentsTransition) {
+    NotBuilt("the leaderboards");
+}
+
+void TournamentsUiWindows::OpenCalibrationFinishedPopUp(const TournamentUISettings& settings) {
+    // Until its own popup exists: the kit's message popup with the same texts.
+    TournamentsMessagePopUp popup;
+    popup.TitleKey = "tournaments_calibration_title";
+    popup.TextKey = _services.Root && _services.Root->Settings() ? _services.Root->Settings()->CalibrationFinishKey
+                                                                 : std::string("tournaments_calibration_finish_description_points");
+    popup.ScreenId = "tournaments_calibration_finished_pop_up";
+    popup.First = {"tournaments_ok", [this, onClose = settings.OnClose] {
+                       GoBack();
+                       if (onClose) {
+                           onClose();
+                       }
+                   }};
+    popup.OverrideSorting = settings.OverrideSorting;
+    popup.SortingOrder = settings.SortingOrder;
+    OpenMessagePopUp(popup);
+}
+
+void TournamentsUiWindows::OpenNextTimePopUp(const TournamentUISettings&) { NotBuilt("the next-time popup"); }
+
+void TournamentsUiWindows::OpenMedalsPopUp(const TournamentMedalsPopUpSettings&) { NotBuilt("the medals popup"); }
+
+void TournamentsUiWindows::OpenAvatarsPopUp(const TournamentAvatarsPopUpSettings&) { NotBuilt("the avatars popup"); }
+
+void TournamentsUiWindows::OpenTutorialPopUp(const TournamentWithStepsSettings& settings) {
+    VaneUI::IWindowsManager* manager = Manager();
+    if (!manager) {
+        return;
+    }
+    TournamentsTutorialArgs args;
+    args.Settings = settings;
+    args.Services = &_services;
+    for (std::size_t i = 0; i < settings.Pages.size(); ++i) {
+        args.Pages.Pages.push_back({static_cast<int>(i), Engine::TemplateReference::ByName(settings.Pages[i])});
+    }
+    manager->Open<TournamentsTutorialPopUpVc>(args, true);
+}
+
+void TournamentsUiWindows::OpenMessagePopUp(const TournamentsMessagePopUp& popup) {
+    VaneUI::IWindowsManager* manager = Manager();
+    if (!manager) {
+        return;
+    }
+    std::optional<UiElements::VanePopupButtonData> second;
+    if (popup.Second) {
+        second = UiElements::VanePopupButtonData{popup.Second->TextKey, popup.Second->OnClick};
+    }
+    const UiElements::VanePopupData data(popup.TitleKey, popup.TextKey, popup.ScreenId,
+                                         UiElements::VanePopupButtonData{popup.First.TextKey, popup.First.OnClick},
+                                         std::move(second), popup.OverrideSorting, popup.SortingOrder);
+    manager->Open<UiElements::VanePopupController>(data, true);
+}
+
+void TournamentsUiWindows::OpenLoadingScreen(std::function<void()> onClosed) {
+    if (VaneUI::IWindowsManager* manager = Manager()) {
+        manager->Open<UiElements::LoadingScreen>(std::move(onClosed), true);
+    }
+}
+
+void TournamentsUiWindows::GoBack() {
+    if (VaneUI::IWindowsManager* manager = Manager()) {
+        manager->Back();
+    }
+}
+
+} // namespace Corvane::Tallyrun::Tournaments

@@ -1,0 +1,126 @@
+// The tournament on screen in the running game, headless: the menu strip's
+// banner over a seeded tournament, the calibration screen it opens, the
+// tutorial on the first visit and the link that opens the same screen.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/PlayerProgramFixture.h"
+#include "app_run/ProgramTrees.h"
+#include "app_run/SavedProfiles.h"
+#include "support/Program.h"
+
+namespace Corvane::Tallyrun::Tournaments::Testing {
+namespace {
+
+using Corvane::Tallyrun::Testing::Events;
+using Corvane::Tallyrun::Testing::Find;
+
+const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
+const std::string Banner =
+    MainMenu + "Content/Banners/BannerStrip/Viewport/Content/TournamentBanner/TournamentsBanner/TournamentsBannerView(Clone)";
+const std::string Calibration = "WindowsCanvas/TournamentsCalibrationScreen(Clone)/";
+const std::string Tutorial = "WindowsCanvas/TournamentsTutorialPopUp(Clone)/";
+
+std::string Press(const std::string& path, int frames = 30) {
+    return "press " + path + "\nstep " + std::to_string(frames) + "\n";
+}
+
+class TournamentsScreensProgram : public Corvane::Tallyrun::Testing::PlayerProgram {
+protected:
+    TournamentsScreensProgram() {
+        Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+        std::filesystem::create_directories(data / "native");
+    }
+    void Seed(const std::vector<std::string>& options) const {
+        std::vector<std::string> args = {"seed", data.string()};
+        args.insert(args.end(), options.begin(), options.end());
+        const auto seeded = Corvane::Tests::RunProgram(TALLYRUN_TOURNAMENTS_TOOL, args);
+        ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
+    }
+    // The text of the object at `path` in the tree `name`; "(not shown)" when absent.
+    std::string Text(const char* name, const std::string& path) const {
+        const nlohmann::json tree = Read(name);
+        const nlohmann::json* entry = Find(tree, path);
+        return entry ? entry->value("text", "") : "(not shown)";
+    }
+    // "action screen" of each screen action sent whose screen starts with `screen`, in order.
+    std::vector<std::string> Actions(const std::string& screen) const {
+        std::vector<std::string> actions;
+        for (const auto& e : Events(Log(), "tournaments_screen_action")) {
+            const nlohmann::json params = e.value("params", nlohmann::json::object());
+            const std::string shown = params.value("screen", "");
+            if (shown.starts_with(screen)) {
+                actions.push_back(params.value("action", "") + " " + shown);
+            }
+        }
+        return actions;
+    }
+};
+
+TEST_F(TournamentsScreensProgram, TheBannerShowsTheCountdownAndOpensTheCalibrationScreenWithItsTutorialOnce) {
+    Seed({"--ends-in", "3030m", "--calibration", "3"});
+    // Two starts: the first downloads nothing (the bundle is cached) and
+    // loads it; the banner shows from the stored reply.
+    Run("step 120\n" + Tree("menu.json") + Press(Banner, 2) + Tree("calibration.json") + "step 30\n" +
+        Tree("tutorial.json") + Press(Tutorial + "Card/Button") + Press(Tutorial + "Card/Button") +
+        Tree("last_page.json") + Press(Tutorial + "Card/Button") + Tree("closed.json") +
+        Press(Calibration + "HelpButton") + Tree("help.json") + Press(Tutorial + "Card/Button") +
+        Press(Tutorial + "Card/Button") + Press(Tutorial + "Card/Button") + Press(Calibration + "BackButton") +
+        Tree("back.json"));
+
+    // Ending in 50 h 30 min (far from a unit's edge, whatever seconds pass):
+    // two units, truncated.
+    EXPECT_EQ(Text("menu.json", Banner + "/Timer"), "2d 02h");
+    EXPECT_EQ(Text("menu.json", Banner + "/Score"), "Score: 1,500");
+    ASSERT_NE(Find(Read("calibration.json"), Calibration + "Description"), nullptr);
+    EXPECT_NE(Text("calibration.json", Calibration + "Description").find("3 games"), std::string::npos)
+        << Text("calibration.json", Calibration + "Description");
+    // The tutorial came over the screen by itself; its button pages through
+    // and closes it on the last page.
+    EXPECT_NE(Find(Read("tutorial.json"), Tutorial + "Card"), nullptr);
+    EXPECT_NE(Find(Read("last_page.json"), Tutorial + "Card/Button/Ok"), nullptr);
+    EXPECT_EQ(Find(Read("closed.json"), Tutorial + "Card"), nullptr);
+    EXPECT_NE(Find(Read("closed.json"), Calibration + "PlayButton"), nullptr);
+    // Help opens it again; back closes the screen and the menu is on top.
+    EXPECT_NE(Find(Read("help.json"), Tutorial + "Card"), nullptr);
+    EXPECT_EQ(Find(Read("back.json"), Calibration + "PlayButton"), nullptr);
+    EXPECT_NE(Find(Read("back.json"), Banner), nullptr);
+    // Each page turn names the page it left; the ok the number of pages.
+    const std::vector<std::string> onboarding = {"continue tr_onboarding1", "continue tr_onboarding2",
+                                                 "ok tr_onboarding3"};
+    std::vector<std::string> twice = onboarding;
+    twice.insert(twice.end(), onboarding.begin(), onboarding.end());
+    EXPECT_EQ(Actions("tr_onboarding"), twice);
+    EXPECT_EQ(Actions("tr_calibration"), (std::vector<std::string>{"info tr_calibration", "back tr_calibration"}));
+    EXPECT_EQ(Actions("tr_banner"), (std::vector<std::string>{"play tr_banner"}));
+    EXPECT_EQ(Events(Log(), "tournaments_show_banner_first").size(), 1u);
+
+    // The next start: the tutorial is not opened by itself again.
+    Run("step 120\n" + Press(Banner, 30) + Tree("second.json"));
+    EXPECT_NE(Find(Read("second.json"), Calibration + "PlayButton"), nullptr);
+    EXPECT_EQ(Find(Read("second.json"), Tutorial + "Card"), nullptr);
+    EXPECT_EQ(Events(Log(), "tournaments_show_banner_first").size(), 1u);
+}
+
+TEST_F(TournamentsScreensProgram, ALinkOpensTheScreenOfTheRunningTournament) {
+    Seed({"--calibration", "1"});
+    const auto outcome = Corvane::Tests::RunProgram(
+        program, {"--headless", "--frames", "150", "--data-dir", data.string(), "--deeplink", "anyapp://tournaments"});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto links = Events(Log(), "tournaments_deeplink");
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0]["params"]["result"].dump(), "1") << links[0].dump();
+    // The link's screen: calibration, with the link as where it came from.
+    const auto screens = Events(Log(), "tournaments_screen");
+    ASSERT_FALSE(screens.empty());
+    EXPECT_EQ(screens[0]["params"].value("screen", ""), "tr_calibration") << screens[0].dump();
+    EXPECT_EQ(screens[0]["params"].value("placement", ""), "deeplink") << screens[0].dump();
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Tournaments::Testing
