@@ -3,15 +3,20 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardView.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockLast.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenGetRollsAnimation.h"
 #include "events/snakes_and_ladders/ui/SubControllerUi.h"
 #include "ui/helpers/TemplateParts.h"
 #include "ui/windows/IWindowsManager.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -19,6 +24,9 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 namespace {
 constexpr Engine::Color UserColor = Engine::Color::FromBytes(0x2E, 0x86, 0xED);
+constexpr auto TutorialShown = static_cast<std::uint64_t>(SnakesAndLaddersCommonFlags::TutorialShown);
+// From the end of the opening to the first tutorial.
+constexpr float AutoTutorialDelay = 0.3f;
 } // namespace
 
 void SnakesAndLaddersEventScreenVc::DescribeCopy(Engine::CopyDescription<SnakesAndLaddersEventScreenVc>& d) {
@@ -29,7 +37,9 @@ void SnakesAndLaddersEventScreenVc::DescribeCopy(Engine::CopyDescription<SnakesA
         .Reference(&SnakesAndLaddersEventScreenVc::_rollButton)
         .Reference(&SnakesAndLaddersEventScreenVc::_rollText)
         .Reference(&SnakesAndLaddersEventScreenVc::_dices)
-        .Reference(&SnakesAndLaddersEventScreenVc::_backButton);
+        .Reference(&SnakesAndLaddersEventScreenVc::_backButton)
+        .Reference(&SnakesAndLaddersEventScreenVc::_tutorialButton)
+        .Reference(&SnakesAndLaddersEventScreenVc::_getRollsAnimation);
 }
 
 SnakesAndLaddersEvent* SnakesAndLaddersEventScreenVc::Event() const {
@@ -67,10 +77,45 @@ void SnakesAndLaddersEventScreenVc::ShowLogic(std::function<void()> onComplete) 
         }
     }
     Refresh();
+    if (SnakesAndLaddersScreenGetRollsAnimation* getRolls = _getRollsAnimation.Get()) {
+        getRolls->Reset();
+    }
+    // Before the base's show: the window subscribes the screen when it has
+    // shown, and a screen waiting for its tutorial takes no input.
+    StartOnboarding();
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
 }
 
+void SnakesAndLaddersEventScreenVc::StartOnboarding() {
+    _tutorialDelay.Kill();
+    if (!Event() || _settings.Controller->CommonData().HasFlag(TutorialShown)) {
+        return;
+    }
+    _isWaitTutorial = true;
+    _tutorialDelay = Engine::Tweens::DelayedCall(AutoTutorialDelay, [this] { OpenFirstTutorial(); });
+    _tutorialDelay.SetLink(gameObject());
+}
+
+void SnakesAndLaddersEventScreenVc::OpenFirstTutorial() {
+    _isWaitTutorial = false;
+    _tutorialDelay = {};
+    SnakesAndLaddersEvent* ev = Event();
+    if (!ev) {
+        return;
+    }
+    SubControllerCommonData& common = _settings.Controller->CommonData();
+    common.Common().Flags |= TutorialShown;
+    common.SaveCommon();
+    // The tutorial's close subscribes the screen again; without a tutorial
+    // the screen takes its input now, or it would never take any.
+    if (!_settings.Ui->OpenTutorial(*ev, 0, true) && IsSubscribed()) {
+        OnSubscribe();
+    }
+}
+
 void SnakesAndLaddersEventScreenVc::HideLogic(std::function<void()> onComplete) {
+    _tutorialDelay.Kill();
+    _isWaitTutorial = false;
     _dicesChanged.Reset();
     AbstractWindowViewController::HideLogic(std::move(onComplete));
 }
@@ -109,6 +154,12 @@ void SnakesAndLaddersEventScreenVc::Refresh() {
 }
 
 void SnakesAndLaddersEventScreenVc::OnSubscribe() {
+    if (_isWaitTutorial) {
+        return;
+    }
+    if (Engine::Button* tutorial = _tutorialButton.Get()) {
+        _tutorialClick = tutorial->onClick().Subscribe([this] { OnTutorialClick(); });
+    }
     if (Engine::Button* roll = _rollButton.Get()) {
         _rollClick = roll->onClick().Subscribe([this] { OnRollClick(); });
     }
@@ -121,6 +172,7 @@ void SnakesAndLaddersEventScreenVc::OnSubscribe() {
 }
 
 void SnakesAndLaddersEventScreenVc::OnUnsubscribe() {
+    _tutorialClick.Reset();
     _rollClick.Reset();
     _backClick.Reset();
     if (VaneUI::IWindowsManager* manager = Manager()) {
@@ -129,6 +181,8 @@ void SnakesAndLaddersEventScreenVc::OnUnsubscribe() {
 }
 
 void SnakesAndLaddersEventScreenVc::OnUnload() {
+    _tutorialDelay.Kill();
+    _isWaitTutorial = false;
     _dicesChanged.Reset();
     *_alive = false;
     _alive = std::make_shared<bool>(true);
@@ -170,10 +224,33 @@ void SnakesAndLaddersEventScreenVc::OnRollClick() {
     Refresh();
     if (progress->IsComplete()) {
         _settings.Controller->Sounds().SoundFinish(ev->EventId());
-        _settings.Ui->ShowFinishPopupFromEventScreen(*ev);
+        ShowCupThenFinish(*ev);
     } else if (progress->HasVisibleRewardsOnLastMove()) {
         _settings.Controller->Sounds().SoundReward(ev->EventId());
+        _settings.Ui->OpenRewardsPopup(*ev, progress->GetLastMoveRewardsForView(), true);
     }
+}
+
+void SnakesAndLaddersEventScreenVc::ShowCupThenFinish(SnakesAndLaddersEvent& ev) {
+    Engine::RectTransform* board = _board.Get();
+    Engine::Transform* last = board ? board->Find("Cell" + std::to_string(_layout.BlocksCount)) : nullptr;
+    auto* cup = last ? last->GetComponent<SnakesAndLaddersScreenBlockLast>() : nullptr;
+    if (!cup) {
+        _settings.Ui->ShowFinishPopupFromEventScreen(ev);
+        return;
+    }
+    if (Engine::Button* roll = _rollButton.Get()) {
+        roll->SetInteractable(false);
+    }
+    // The event is looked up again: it may have gone during the cup.
+    cup->ShowCupAccept(board, {}, [this] {
+        if (Engine::Button* roll = _rollButton.Get()) {
+            roll->SetInteractable(true);
+        }
+        if (SnakesAndLaddersEvent* found = Event()) {
+            _settings.Ui->ShowFinishPopupFromEventScreen(*found);
+        }
+    });
 }
 
 void SnakesAndLaddersEventScreenVc::GetRewardedDices(SnakesAndLaddersEvent& ev) {
@@ -187,11 +264,46 @@ void SnakesAndLaddersEventScreenVc::GetRewardedDices(SnakesAndLaddersEvent& ev) 
             return found ? found->Progress() : nullptr;
         },
         true,
-        [this, alive = std::weak_ptr<bool>(_alive)](std::uint32_t) {
+        [this, alive = std::weak_ptr<bool>(_alive)](std::uint32_t reward) {
             if (const auto shown = alive.lock(); shown && *shown) {
-                Refresh();
+                ShowGotDices(reward);
             }
         });
+}
+
+void SnakesAndLaddersEventScreenVc::ShowGotDices(std::uint32_t reward) {
+    SnakesAndLaddersEvent* ev = Event();
+    SnakesAndLaddersScreenGetRollsAnimation* getRolls = _getRollsAnimation.Get();
+    Engine::Button* roll = _rollButton.Get();
+    if (!ev || !getRolls || !roll) {
+        Refresh();
+        return;
+    }
+    // The counter climbs with each die landing, from the dice before the
+    // advert; the button waits for the last one.
+    auto shown = std::make_shared<float>(static_cast<float>(ev->Dices()) - static_cast<float>(reward));
+    roll->SetInteractable(false);
+    getRolls->RunAnimation(
+        reward, {},
+        [this, shown](float step) {
+            *shown += step;
+            if (Engine::TextComponent* dices = _dices.Get()) {
+                dices->SetText(std::to_string(static_cast<long>(std::nearbyint(*shown))));
+            }
+        },
+        [this] {
+            if (Engine::Button* button = _rollButton.Get()) {
+                button->SetInteractable(true);
+            }
+            Refresh();
+        });
+}
+
+void SnakesAndLaddersEventScreenVc::OnTutorialClick() {
+    if (SnakesAndLaddersEvent* ev = Event()) {
+        _settings.Controller->Sounds().SoundClick();
+        _settings.Ui->OpenTutorial(*ev, 0, true);
+    }
 }
 
 void SnakesAndLaddersEventScreenVc::OnBackClick() {
