@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -53,6 +54,22 @@ protected:
     void Seed() const {
         const auto seeded = Corvane::Tests::RunProgram(
             TALLYRUN_SNL_TOOL, {"seed", data.string(), "--from", std::string(TALLYRUN_TEST_DATA) + "/snl"});
+        ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
+    }
+    // Seeds the test content with its balance changed by `change`.
+    void SeedBoard(const std::function<void(nlohmann::json&)>& change) const {
+        const std::filesystem::path content = dir.Path() / "snl";
+        std::filesystem::copy(std::string(TALLYRUN_TEST_DATA) + "/snl", content,
+                              std::filesystem::copy_options::recursive);
+        nlohmann::json levels;
+        {
+            std::ifstream in(content / "small.json");
+            levels = nlohmann::json::parse(in);
+        }
+        change(levels["balance"]);
+        std::ofstream(content / "small.json", std::ios::trunc) << levels.dump();
+        const auto seeded =
+            Corvane::Tests::RunProgram(TALLYRUN_SNL_TOOL, {"seed", data.string(), "--from", content.string()});
         ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
     }
     // The analytics lines of the event `name`, in order.
@@ -481,21 +498,12 @@ TEST_F(SnakesAndLaddersProgram, WithoutRewardedDiceARollWithoutDiceOpensTheNoDic
 // screen, and its OK leads to the start screen.
 TEST_F(SnakesAndLaddersProgram, TheLastCellOpensTheWinPopupWhoseOkLeadsToTheStartScreen) {
     ASSERT_EQ(Play("step 30\n").ExitCode, 0);
-    const std::filesystem::path content = dir.Path() / "snl";
-    std::filesystem::copy(std::string(TALLYRUN_TEST_DATA) + "/snl", content, std::filesystem::copy_options::recursive);
-    nlohmann::json levels;
-    {
-        std::ifstream in(content / "small.json");
-        levels = nlohmann::json::parse(in);
-    }
-    auto& balance = levels["balance"];
-    balance["Meta"]["BoardSize"] = 40;
-    balance["Meta"]["LineSize"] = 8;
-    balance["Movers"] = nlohmann::json::array({{{"MoverType", 1}, {"From", 4}, {"To", 30}}});
-    balance["Rewards"] = nlohmann::json::array({{{"Cell", 20}, {"RewardType", 2}, {"Amount", 50}}});
-    std::ofstream(content / "small.json", std::ios::trunc) << levels.dump();
-    const auto seeded = Corvane::Tests::RunProgram(TALLYRUN_SNL_TOOL, {"seed", data.string(), "--from", content.string()});
-    ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
+    SeedBoard([](nlohmann::json& balance) {
+        balance["Meta"]["BoardSize"] = 40;
+        balance["Meta"]["LineSize"] = 8;
+        balance["Movers"] = nlohmann::json::array({{{"MoverType", 1}, {"From", 4}, {"To", 30}}});
+        balance["Rewards"] = nlohmann::json::array({{{"Cell", 20}, {"RewardType", 2}, {"Amount", 50}}});
+    });
     const std::string popup = "WindowsCanvas/CommonFinishPopup(Clone)/Body/";
     const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Press(Screen + "RollButton", 10) +
                               Press(Screen + "RollButton", 10) + Tree("before.json") + Press(Screen + "RollButton", 120) +
@@ -559,19 +567,11 @@ TEST_F(SnakesAndLaddersProgram, TheFirstOpeningShowsTheTutorialAfterAPauseAndALa
 // its amount and the one reward text; its button closes it over the screen.
 TEST_F(SnakesAndLaddersProgram, ARollOntoARewardCellOpensTheRewardsPopupWithItsAmount) {
     ASSERT_EQ(Play("step 30\n").ExitCode, 0);
-    const std::filesystem::path content = dir.Path() / "snl";
-    std::filesystem::copy(std::string(TALLYRUN_TEST_DATA) + "/snl", content, std::filesystem::copy_options::recursive);
-    nlohmann::json levels;
-    {
-        std::ifstream in(content / "small.json");
-        levels = nlohmann::json::parse(in);
-    }
     // The first roll is a 3: from cell 1 onto cell 4.
-    levels["balance"]["Movers"] = nlohmann::json::array();
-    levels["balance"]["Rewards"] = nlohmann::json::array({{{"Cell", 4}, {"RewardType", 100}, {"Amount", 2}}});
-    std::ofstream(content / "small.json", std::ios::trunc) << levels.dump();
-    const auto seeded = Corvane::Tests::RunProgram(TALLYRUN_SNL_TOOL, {"seed", data.string(), "--from", content.string()});
-    ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
+    SeedBoard([](nlohmann::json& balance) {
+        balance["Movers"] = nlohmann::json::array();
+        balance["Rewards"] = nlohmann::json::array({{{"Cell", 4}, {"RewardType", 100}, {"Amount", 2}}});
+    });
     const std::string popup = "WindowsCanvas/CommonRewardPopup(Clone)/Body/";
     const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Press(Screen + "RollButton", 40) +
                               Tree("reward.json") + Press(popup + "Next", 40) + Tree("closed.json"));

@@ -146,9 +146,13 @@ void SnakesAndLaddersEventScreenVc::Refresh() {
         return;
     }
     if (Engine::RectTransform* piece = _userPiece.Get(); piece && _layout.BlocksCount > 0) {
-        piece->SetAnchoredPosition(_layout.FloorPoint(ev->CellPosition()));
+        // The board is drawn flat: what stands on a cell stands on its own
+        // block's base (as its decor does), not on the floor a line up.
+        const Engine::Vector2 floor = _layout.FloorPoint(ev->CellPosition());
+        piece->SetAnchoredPosition({floor.x, floor.y - _layout.Floor + 8 * _layout.Coefficient});
     }
-    if (Engine::TextComponent* dices = _dices.Get()) {
+    // While granted dice fly the counter climbs with them.
+    if (Engine::TextComponent* dices = _dices.Get(); dices && !_isCountingDices) {
         dices->SetText(std::to_string(ev->Dices()));
     }
 }
@@ -181,6 +185,7 @@ void SnakesAndLaddersEventScreenVc::OnUnsubscribe() {
 }
 
 void SnakesAndLaddersEventScreenVc::OnUnload() {
+    _isCountingDices = false;
     _tutorialDelay.Kill();
     _isWaitTutorial = false;
     _dicesChanged.Reset();
@@ -283,6 +288,10 @@ void SnakesAndLaddersEventScreenVc::ShowGotDices(std::uint32_t reward) {
     // advert; the button waits for the last one.
     auto shown = std::make_shared<float>(static_cast<float>(ev->Dices()) - static_cast<float>(reward));
     roll->SetInteractable(false);
+    _isCountingDices = true;
+    if (Engine::TextComponent* dices = _dices.Get()) {
+        dices->SetText(std::to_string(static_cast<long>(std::nearbyint(*shown))));
+    }
     getRolls->RunAnimation(
         reward, {},
         [this, shown](float step) {
@@ -292,6 +301,7 @@ void SnakesAndLaddersEventScreenVc::ShowGotDices(std::uint32_t reward) {
             }
         },
         [this] {
+            _isCountingDices = false;
             if (Engine::Button* button = _rollButton.Get()) {
                 button->SetInteractable(true);
             }

@@ -91,6 +91,7 @@ private:
     Base::Subscription _tutorialClick;
     // While set the screen takes no input: its first tutorial is due.
     bool _isWaitTutorial = false;
+    bool _isCountingDices = false;
     Engine::Tween _tutorialDelay;
     // Outlives neither the window nor its unload: a granted advert after
     // that finds it reset.
