@@ -563,8 +563,9 @@ TEST_F(SnakesAndLaddersProgram, TheFirstOpeningShowsTheTutorialAfterAPauseAndALa
     EXPECT_EQ(text("asked.json", Tutorial + "Title"), "How to race");
 }
 
-// A roll onto a reward cell opens the rewards popup: a page per reward with
-// its amount and the one reward text; its button closes it over the screen.
+// A roll onto a reward cell: the cell's gift takes off, then the rewards
+// popup opens, a page per reward with its amount and the one reward text;
+// its button closes it over the screen.
 TEST_F(SnakesAndLaddersProgram, ARollOntoARewardCellOpensTheRewardsPopupWithItsAmount) {
     ASSERT_EQ(Play("step 30\n").ExitCode, 0);
     // The first roll is a 3: from cell 1 onto cell 4.
@@ -573,10 +574,16 @@ TEST_F(SnakesAndLaddersProgram, ARollOntoARewardCellOpensTheRewardsPopupWithItsA
         balance["Rewards"] = nlohmann::json::array({{{"Cell", 4}, {"RewardType", 100}, {"Amount", 2}}});
     });
     const std::string popup = "WindowsCanvas/CommonRewardPopup(Clone)/Body/";
-    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Press(Screen + "RollButton", 40) +
-                              Tree("reward.json") + Press(popup + "Next", 40) + Tree("closed.json"));
+    const std::string gift = Screen + "BoardArea/Board/holder-cell-3/Gift4";
+    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Press(Screen + "RollButton", 10) +
+                              Tree("takeoff.json") + "step 80\n" + Tree("reward.json") + Press(popup + "Next", 40) +
+                              Tree("closed.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json takeoff = Read("takeoff.json");
+    EXPECT_NE(Find(takeoff, gift), nullptr) << "the cell's gift takes off first";
+    EXPECT_EQ(Find(takeoff, popup + "Title"), nullptr);
     const nlohmann::json reward = Read("reward.json");
+    EXPECT_EQ(Find(reward, gift), nullptr) << "the gift is gone";
     const nlohmann::json* title = Find(reward, popup + "Title");
     ASSERT_NE(title, nullptr) << "the rewards popup opened";
     EXPECT_EQ(title->value("text", ""), "Your reward");

@@ -11,6 +11,7 @@
 #include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardView.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockLast.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockReward.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenGetRollsAnimation.h"
 #include "events/snakes_and_ladders/ui/SubControllerUi.h"
 #include "ui/helpers/TemplateParts.h"
@@ -232,8 +233,37 @@ void SnakesAndLaddersEventScreenVc::OnRollClick() {
         ShowCupThenFinish(*ev);
     } else if (progress->HasVisibleRewardsOnLastMove()) {
         _settings.Controller->Sounds().SoundReward(ev->EventId());
-        _settings.Ui->OpenRewardsPopup(*ev, progress->GetLastMoveRewardsForView(), true);
+        ShowGiftAcceptThenRewards(ev->CellPosition());
     }
+}
+
+void SnakesAndLaddersEventScreenVc::ShowGiftAcceptThenRewards(std::uint32_t cell) {
+    const auto showRewards = [this] {
+        if (Engine::Button* roll = _rollButton.Get()) {
+            roll->SetInteractable(true);
+        }
+        if (SnakesAndLaddersEvent* ev = Event(); ev && ev->Progress()) {
+            _settings.Ui->OpenRewardsPopup(*ev, ev->Progress()->GetLastMoveRewardsForView(), true);
+        }
+    };
+    Engine::RectTransform* board = _board.Get();
+    Engine::Transform* holder = board ? board->Find("holder-cell-" + std::to_string(cell - 1)) : nullptr;
+    Engine::Transform* gift = holder ? holder->Find("Gift" + std::to_string(cell)) : nullptr;
+    auto* reward = gift ? gift->GetComponent<SnakesAndLaddersScreenBlockReward>() : nullptr;
+    if (!reward) {
+        showRewards();
+        return;
+    }
+    if (Engine::Button* roll = _rollButton.Get()) {
+        roll->SetInteractable(false);
+    }
+    // The gift is gone with its take-off; its popup follows.
+    reward->ShowHideAnimation([showRewards, done = Engine::Handle<Engine::GameObject>(holder->gameObject())] {
+        if (Engine::GameObject* taken = done.Get()) {
+            Engine::Object::Destroy(taken);
+        }
+        showRewards();
+    });
 }
 
 void SnakesAndLaddersEventScreenVc::ShowCupThenFinish(SnakesAndLaddersEvent& ev) {

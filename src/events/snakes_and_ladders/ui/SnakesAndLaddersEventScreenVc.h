@@ -75,6 +75,8 @@ private:
     void Refresh();
     void GetRewardedDices(SnakesAndLaddersEvent& ev);
     void ShowGotDices(std::uint32_t reward);
+    // The gift of `cell` taking off, then the rewards popup of the move.
+    void ShowGiftAcceptThenRewards(std::uint32_t cell);
     // The last cell's cup, then the finish popup.
     void ShowCupThenFinish(SnakesAndLaddersEvent& ev);
     // The module's first tutorial, once per install: later, after a pause.
