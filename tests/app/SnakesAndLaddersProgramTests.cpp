@@ -451,19 +451,10 @@ TEST_F(SnakesAndLaddersProgram, ScreenSettingsThatDoNotReadKeepTheScreenShutWith
 // ordinary game whose win earns dice.
 TEST_F(SnakesAndLaddersProgram, WithoutRewardedDiceARollWithoutDiceOpensTheNoDicePopupWhosePlayStartsAGame) {
     ASSERT_EQ(Play("step 30\n").ExitCode, 0);
-    const std::filesystem::path content = dir.Path() / "snl";
-    std::filesystem::copy(std::string(TALLYRUN_TEST_DATA) + "/snl", content, std::filesystem::copy_options::recursive);
-    std::string levels;
-    {
-        std::ifstream in(content / "small.json");
-        levels.assign(std::istreambuf_iterator<char>(in), {});
-    }
-    const std::string on = R"("RewardedMode": 1)";
-    ASSERT_NE(levels.find(on), std::string::npos);
-    levels.replace(levels.find(on), on.size(), R"("RewardedMode": 0)");
-    std::ofstream(content / "small.json", std::ios::trunc) << levels;
-    const auto seeded = Corvane::Tests::RunProgram(TALLYRUN_SNL_TOOL, {"seed", data.string(), "--from", content.string()});
-    ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
+    SeedBoard([](nlohmann::json& balance) {
+        ASSERT_EQ(balance["Meta"]["RewardedMode"], 1);
+        balance["Meta"]["RewardedMode"] = 0;
+    });
     const std::string popup = "WindowsCanvas/SnakesAndLaddersNoDicePopup(Clone)/Panel/";
     std::string fiveRolls;
     for (int i = 0; i < 5; ++i) {
