@@ -8,6 +8,7 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRopeGeometry.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockLast.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockLastParticles.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockRegular.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockReward.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenDecorTorch.h"
 #include "ui/helpers/TemplateParts.h"
@@ -103,6 +104,9 @@ void BuildBlocks(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
         if (block.Kind != Kind::Regular) {
             continue;
         }
+        // The highlight under the piece, behind the number.
+        GameObject* helper = Node("Selection", object->transform(), {0.06f, 0.06f}, {0.94f, 0.94f});
+        object->AddComponent<SnakesAndLaddersScreenBlockRegular>()->_helperImageRt = helper->rectTransform();
         std::string digits;
         for (const std::uint8_t digit : CellDigits(block.Index + 1)) {
             digits += static_cast<char>('0' + digit);

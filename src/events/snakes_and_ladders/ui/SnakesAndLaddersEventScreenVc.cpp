@@ -11,6 +11,7 @@
 #include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardView.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockLast.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockRegular.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockReward.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenGetRollsAnimation.h"
 #include "events/snakes_and_ladders/ui/SubControllerUi.h"
@@ -128,6 +129,7 @@ void SnakesAndLaddersEventScreenVc::BuildBoard(SnakesAndLaddersEvent& ev) {
         return;
     }
     _builtFor = ev.EventId();
+    _selectedCell = 0;
     for (int i = board->childCount() - 1; i >= 0; --i) {
         Engine::Object::Destroy(board->GetChild(i)->gameObject());
     }
@@ -151,11 +153,32 @@ void SnakesAndLaddersEventScreenVc::Refresh() {
         // block's base (as its decor does), not on the floor a line up.
         const Engine::Vector2 floor = _layout.FloorPoint(ev->CellPosition());
         piece->SetAnchoredPosition({floor.x, floor.y - _layout.Floor + 8 * _layout.Coefficient});
+        Select(ev->CellPosition());
     }
     // While granted dice fly the counter climbs with them.
     if (Engine::TextComponent* dices = _dices.Get(); dices && !_isCountingDices) {
         dices->SetText(std::to_string(ev->Dices()));
     }
+}
+
+void SnakesAndLaddersEventScreenVc::Select(std::uint32_t cell) {
+    if (cell == _selectedCell) {
+        return;
+    }
+    // The first highlight of a board shows at once, later ones fade.
+    const bool animated = _selectedCell != 0;
+    Engine::RectTransform* board = _board.Get();
+    const auto block = [board](std::uint32_t number) -> SnakesAndLaddersScreenBlockRegular* {
+        Engine::Transform* found = board && number > 0 ? board->Find("Cell" + std::to_string(number)) : nullptr;
+        return found ? found->GetComponent<SnakesAndLaddersScreenBlockRegular>() : nullptr;
+    };
+    if (SnakesAndLaddersScreenBlockRegular* old = block(_selectedCell)) {
+        old->SetSelectionState(false, animated);
+    }
+    if (SnakesAndLaddersScreenBlockRegular* now = block(cell)) {
+        now->SetSelectionState(true, animated);
+    }
+    _selectedCell = cell;
 }
 
 void SnakesAndLaddersEventScreenVc::OnSubscribe() {

@@ -73,6 +73,8 @@ private:
     void BuildBoard(SnakesAndLaddersEvent& ev);
     // The piece on the player's cell and the counter on the dice left.
     void Refresh();
+    // The highlight moves to `cell`.
+    void Select(std::uint32_t cell);
     void GetRewardedDices(SnakesAndLaddersEvent& ev);
     void ShowGotDices(std::uint32_t reward);
     // The gift of `cell` taking off, then the rewards popup of the move.
@@ -87,6 +89,7 @@ private:
     SnakesAndLaddersEventScreenSettings _settings;
     SnakesAndLaddersBoardLayout _layout;
     std::uint32_t _builtFor = 0;
+    std::uint32_t _selectedCell = 0;
     Base::Subscription _rollClick;
     Base::Subscription _backClick;
     Base::Subscription _dicesChanged;
