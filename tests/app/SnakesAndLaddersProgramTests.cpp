@@ -56,8 +56,10 @@ protected:
             TALLYRUN_SNL_TOOL, {"seed", data.string(), "--from", std::string(TALLYRUN_TEST_DATA) + "/snl"});
         ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
     }
-    // Seeds the test content with its balance changed by `change`.
-    void SeedBoard(const std::function<void(nlohmann::json&)>& change) const {
+    // Seeds the test content with its balance changed by `change` (and its
+    // folder by `changeFolder`).
+    void SeedBoard(const std::function<void(nlohmann::json&)>& change,
+                   const std::function<void(const std::filesystem::path&)>& changeFolder = {}) const {
         const std::filesystem::path content = dir.Path() / "snl";
         std::filesystem::copy(std::string(TALLYRUN_TEST_DATA) + "/snl", content,
                               std::filesystem::copy_options::recursive);
@@ -68,6 +70,9 @@ protected:
         }
         change(levels["balance"]);
         std::ofstream(content / "small.json", std::ios::trunc) << levels.dump();
+        if (changeFolder) {
+            changeFolder(content);
+        }
         const auto seeded =
             Corvane::Tests::RunProgram(TALLYRUN_SNL_TOOL, {"seed", data.string(), "--from", content.string()});
         ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
@@ -587,6 +592,25 @@ TEST_F(SnakesAndLaddersProgram, ARollOntoARewardCellOpensTheRewardsPopupWithItsA
     EXPECT_TRUE(std::ranges::any_of(screens, [](const std::string& line) {
         return line.find(R"("type":"snakes_and_ladders_reward")") != std::string::npos;
     })) << "reported by its screen id";
+}
+
+// A bundle whose tutorial asset names no page: the first opening still
+// waits its pause, opens no tutorial and hands the screen its input.
+TEST_F(SnakesAndLaddersProgram, AFirstOpeningWithoutTutorialPagesStillTakesInput) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    SeedBoard([](nlohmann::json&) {},
+              [](const std::filesystem::path& content) {
+                  std::ofstream(content / "bundles" / "resources" / "snl_tutorials.json", std::ios::trunc)
+                      << R"({"TutorialPages": []})";
+              });
+    const auto outcome = Play("step 60\n" + Press(Banner + "/Play", 60) + Tree("opened.json") +
+                              Press(Screen + "RollButton", 30) + Tree("rolled.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_EQ(Find(Read("opened.json"), Tutorial + "Title"), nullptr) << "no tutorial to show";
+    const nlohmann::json rolled = Read("rolled.json");
+    const nlohmann::json* dices = Find(rolled, Screen + "RollButton/Dices/Text");
+    ASSERT_NE(dices, nullptr);
+    EXPECT_EQ(dices->value("text", ""), "4") << "the roll was taken";
 }
 
 } // namespace
