@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -27,8 +28,18 @@ const std::string RewardedPopup = "WindowsCanvas/RewardedPopup(Clone)/";
 const std::string CollectBadge =
     "WindowsCanvas/WalletsCollect(Clone)/SafeArea/Items/ItemsParent/RowTemplate(Clone)/RewardBadge(Clone)";
 
+const std::string Tutorial = "WindowsCanvas/CommonTutorialPopup(Clone)/Body/";
+
 std::string Press(const std::string& path, int frames) {
     return "press " + path + "\nstep " + std::to_string(frames) + "\n";
+}
+
+// The banner's Play on a data folder whose race was never opened: the
+// module's first tutorial opens over the screen after a pause, and its three
+// pages are paged through to close it.
+std::string OpenScreenFirstTime() {
+    return Press(Banner + "/Play", 60) + Press(Tutorial + "Next", 30) + Press(Tutorial + "Next", 30) +
+           Press(Tutorial + "Next", 30);
 }
 
 class SnakesAndLaddersProgram : public PlayerProgram {
@@ -43,6 +54,27 @@ protected:
     void Seed() const {
         const auto seeded = Corvane::Tests::RunProgram(
             TALLYRUN_SNL_TOOL, {"seed", data.string(), "--from", std::string(TALLYRUN_TEST_DATA) + "/snl"});
+        ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
+    }
+    // Seeds the test content with its balance changed by `change` (and its
+    // folder by `changeFolder`).
+    void SeedBoard(const std::function<void(nlohmann::json&)>& change,
+                   const std::function<void(const std::filesystem::path&)>& changeFolder = {}) const {
+        const std::filesystem::path content = dir.Path() / "snl";
+        std::filesystem::copy(std::string(TALLYRUN_TEST_DATA) + "/snl", content,
+                              std::filesystem::copy_options::recursive);
+        nlohmann::json levels;
+        {
+            std::ifstream in(content / "small.json");
+            levels = nlohmann::json::parse(in);
+        }
+        change(levels["balance"]);
+        std::ofstream(content / "small.json", std::ios::trunc) << levels.dump();
+        if (changeFolder) {
+            changeFolder(content);
+        }
+        const auto seeded =
+            Corvane::Tests::RunProgram(TALLYRUN_SNL_TOOL, {"seed", data.string(), "--from", content.string()});
         ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
     }
     // The analytics lines of the event `name`, in order.
@@ -211,7 +243,7 @@ TEST_F(SnakesAndLaddersProgram, TheSeededEventsBannerStandsInTheMenuStripAndItsP
 TEST_F(SnakesAndLaddersProgram, TheEventScreenRollsADieMovesThePieceAndGoesBackToTheMenu) {
     ASSERT_EQ(Play("step 30\n").ExitCode, 0);
     Seed();
-    const auto outcome = Play("step 60\n" + Press(Banner + "/Play", 30) + Tree("opened.json") +
+    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Tree("opened.json") +
                               Press(Screen + "RollButton", 30) + Tree("rolled.json") + Press(Screen + "BackButton", 30) +
                               Tree("back.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
@@ -235,8 +267,9 @@ TEST_F(SnakesAndLaddersProgram, TheEventScreenRollsADieMovesThePieceAndGoesBackT
     ASSERT_NE(dices, nullptr);
     EXPECT_EQ(dices->value("text", ""), "4") << "one die spent";
     EXPECT_NE(pieceX(rolled), pieceX(opened)) << "the piece left the first cell";
-    const auto shows = Sent("lo_screen");
-    ASSERT_EQ(shows.size(), 1u);
+    std::vector<std::string> shows = Sent("lo_screen");
+    std::erase_if(shows, [](const std::string& line) { return line.find(R"("type":"ge_screen")") == std::string::npos; });
+    ASSERT_EQ(shows.size(), 1u) << "the screen's own, beside its first tutorial's";
     EXPECT_NE(shows[0].find(R"("placement":"g_event_banner_active")"), std::string::npos) << shows[0];
     const auto rolls = Sent("lo_progress");
     EXPECT_EQ(rolls.size(), 1u) << "the roll is saved and reported";
@@ -257,12 +290,13 @@ TEST_F(SnakesAndLaddersProgram, TheEventScreenIsDrawnOnAPhoneAndATablet) {
         int Height;
         const char* Golden;
         int TorchPixels;
+        bool First; // the tutorial shows at the first opening only
     };
-    for (const Case& c : {Case{375, 667, "tallyrun_snl_screen_phone.png", 700},
-                          Case{1024, 768, "tallyrun_snl_screen_tablet.png", 1100}}) {
+    for (const Case& c : {Case{375, 667, "tallyrun_snl_screen_phone.png", 700, true},
+                          Case{1024, 768, "tallyrun_snl_screen_tablet.png", 1100, false}}) {
         SCOPED_TRACE(c.Golden);
-        const auto outcome = Play("step 60\n" + Press(Banner + "/Play", 30) + Tree("opened.json") + Shot("screen.png"),
-                                  c.Width, c.Height);
+        const std::string open = c.First ? OpenScreenFirstTime() : Press(Banner + "/Play", 60);
+        const auto outcome = Play("step 60\n" + open + Tree("opened.json") + Shot("screen.png"), c.Width, c.Height);
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
         ASSERT_NE(Find(Read("opened.json"), Screen + "RollButton"), nullptr) << "the banner's play opened the screen";
         Corvane::Testing::ExpectPngMatchesGolden(Picture("screen.png"), c.Golden, 8, c.TorchPixels);
@@ -291,7 +325,7 @@ TEST_F(SnakesAndLaddersProgram, ARollWithoutDiceAsksForRewardedDiceWhichOnlyACom
         for (int i = 0; i < 5; ++i) {
             fiveRolls += Press(Screen + "RollButton", 10);
         }
-        const auto outcome = Play("step 60\n" + Press(Banner + "/Play", 30) + fiveRolls + Tree("empty.json") +
+        const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + fiveRolls + Tree("empty.json") +
                                   Press(Screen + "RollButton", 30) + Tree("offer.json") +
                                   Press(RewardedPopup + "Panel/Inner/Advert/AdButton/Background", 450) +
                                   Tree("after.json"));
@@ -422,25 +456,16 @@ TEST_F(SnakesAndLaddersProgram, ScreenSettingsThatDoNotReadKeepTheScreenShutWith
 // ordinary game whose win earns dice.
 TEST_F(SnakesAndLaddersProgram, WithoutRewardedDiceARollWithoutDiceOpensTheNoDicePopupWhosePlayStartsAGame) {
     ASSERT_EQ(Play("step 30\n").ExitCode, 0);
-    const std::filesystem::path content = dir.Path() / "snl";
-    std::filesystem::copy(std::string(TALLYRUN_TEST_DATA) + "/snl", content, std::filesystem::copy_options::recursive);
-    std::string levels;
-    {
-        std::ifstream in(content / "small.json");
-        levels.assign(std::istreambuf_iterator<char>(in), {});
-    }
-    const std::string on = R"("RewardedMode": 1)";
-    ASSERT_NE(levels.find(on), std::string::npos);
-    levels.replace(levels.find(on), on.size(), R"("RewardedMode": 0)");
-    std::ofstream(content / "small.json", std::ios::trunc) << levels;
-    const auto seeded = Corvane::Tests::RunProgram(TALLYRUN_SNL_TOOL, {"seed", data.string(), "--from", content.string()});
-    ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
+    SeedBoard([](nlohmann::json& balance) {
+        ASSERT_EQ(balance["Meta"]["RewardedMode"], 1);
+        balance["Meta"]["RewardedMode"] = 0;
+    });
     const std::string popup = "WindowsCanvas/SnakesAndLaddersNoDicePopup(Clone)/Panel/";
     std::string fiveRolls;
     for (int i = 0; i < 5; ++i) {
         fiveRolls += Press(Screen + "RollButton", 10);
     }
-    const auto outcome = Play("step 60\n" + Press(Banner + "/Play", 30) + fiveRolls + Press(Screen + "RollButton", 30) +
+    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + fiveRolls + Press(Screen + "RollButton", 30) +
                               Tree("popup.json") + Press(popup + "CloseButton", 30) + Tree("closed.json") +
                               Press(Screen + "RollButton", 30) + Press(popup + "GetButton", 120) + Tree("game.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
@@ -469,24 +494,15 @@ TEST_F(SnakesAndLaddersProgram, WithoutRewardedDiceARollWithoutDiceOpensTheNoDic
 // screen, and its OK leads to the start screen.
 TEST_F(SnakesAndLaddersProgram, TheLastCellOpensTheWinPopupWhoseOkLeadsToTheStartScreen) {
     ASSERT_EQ(Play("step 30\n").ExitCode, 0);
-    const std::filesystem::path content = dir.Path() / "snl";
-    std::filesystem::copy(std::string(TALLYRUN_TEST_DATA) + "/snl", content, std::filesystem::copy_options::recursive);
-    nlohmann::json levels;
-    {
-        std::ifstream in(content / "small.json");
-        levels = nlohmann::json::parse(in);
-    }
-    auto& balance = levels["balance"];
-    balance["Meta"]["BoardSize"] = 40;
-    balance["Meta"]["LineSize"] = 8;
-    balance["Movers"] = nlohmann::json::array({{{"MoverType", 1}, {"From", 4}, {"To", 30}}});
-    balance["Rewards"] = nlohmann::json::array({{{"Cell", 20}, {"RewardType", 2}, {"Amount", 50}}});
-    std::ofstream(content / "small.json", std::ios::trunc) << levels.dump();
-    const auto seeded = Corvane::Tests::RunProgram(TALLYRUN_SNL_TOOL, {"seed", data.string(), "--from", content.string()});
-    ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
+    SeedBoard([](nlohmann::json& balance) {
+        balance["Meta"]["BoardSize"] = 40;
+        balance["Meta"]["LineSize"] = 8;
+        balance["Movers"] = nlohmann::json::array({{{"MoverType", 1}, {"From", 4}, {"To", 30}}});
+        balance["Rewards"] = nlohmann::json::array({{{"Cell", 20}, {"RewardType", 2}, {"Amount", 50}}});
+    });
     const std::string popup = "WindowsCanvas/CommonFinishPopup(Clone)/Body/";
-    const auto outcome = Play("step 60\n" + Press(Banner + "/Play", 30) + Press(Screen + "RollButton", 10) +
-                              Press(Screen + "RollButton", 10) + Tree("before.json") + Press(Screen + "RollButton", 60) +
+    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Press(Screen + "RollButton", 10) +
+                              Press(Screen + "RollButton", 10) + Tree("before.json") + Press(Screen + "RollButton", 120) +
                               Tree("finish.json") + Press(popup + "Button", 60) + Tree("closed.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json before = Read("before.json");
@@ -511,6 +527,91 @@ TEST_F(SnakesAndLaddersProgram, TheLastCellOpensTheWinPopupWhoseOkLeadsToTheStar
     EXPECT_NE(Find(closed, MainMenu + "Content/Buttons/Start/StartButton"), nullptr) << "the start screen";
 }
 
+// The module's first opening: the screen takes no input until its tutorial
+// has opened (0.3 s after the screen) and closed; the tutorial pages through
+// the seeded bundle's three pages. A later opening has no tutorial, and the
+// screen's tutorial button opens it again.
+TEST_F(SnakesAndLaddersProgram, TheFirstOpeningShowsTheTutorialAfterAPauseAndALaterOneOnlyOnItsButton) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    Seed();
+    const auto first = Play("step 60\n" + Press(Banner + "/Play", 12) + Press(Screen + "RollButton", 2) +
+                            Tree("waiting.json") + "step 40\n" + Tree("tutorial.json") + Press(Tutorial + "Next", 30) +
+                            Tree("page2.json") + Press(Tutorial + "Next", 30) + Press(Tutorial + "Next", 30) +
+                            Tree("closed.json") + Press(Screen + "RollButton", 30) + Tree("rolled.json"));
+    ASSERT_EQ(first.ExitCode, 0) << first.Err;
+    const auto text = [this](const std::string& file, const std::string& path) {
+        const nlohmann::json tree = Read(file.c_str());
+        const nlohmann::json* shown = Find(tree, path);
+        return shown ? shown->value("text", "") : std::string("(none)");
+    };
+    EXPECT_EQ(text("waiting.json", Tutorial + "Title"), "(none)") << "not before 0.3 s";
+    EXPECT_EQ(text("waiting.json", Screen + "RollButton/Dices/Text"), "5") << "no roll before the tutorial";
+    EXPECT_EQ(text("tutorial.json", Tutorial + "Title"), "How to race");
+    EXPECT_NE(Read("page2.json").dump().find("Win ordinary games to earn dice"), std::string::npos)
+        << "the second page's text";
+    EXPECT_EQ(text("closed.json", Tutorial + "Title"), "(none)");
+    EXPECT_EQ(text("rolled.json", Screen + "RollButton/Dices/Text"), "4") << "the screen takes its input after";
+
+    const auto later = Play("step 60\n" + Press(Banner + "/Play", 60) + Tree("later.json") +
+                            Press(Screen + "TutorialButton", 40) + Tree("asked.json"));
+    ASSERT_EQ(later.ExitCode, 0) << later.Err;
+    EXPECT_EQ(text("later.json", Tutorial + "Title"), "(none)") << "once per install";
+    EXPECT_EQ(text("asked.json", Tutorial + "Title"), "How to race");
+}
+
+// A roll onto a reward cell: the cell's gift takes off, then the rewards
+// popup opens, a page per reward with its amount and the one reward text;
+// its button closes it over the screen.
+TEST_F(SnakesAndLaddersProgram, ARollOntoARewardCellOpensTheRewardsPopupWithItsAmount) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    // The first roll is a 3: from cell 1 onto cell 4.
+    SeedBoard([](nlohmann::json& balance) {
+        balance["Movers"] = nlohmann::json::array();
+        balance["Rewards"] = nlohmann::json::array({{{"Cell", 4}, {"RewardType", 100}, {"Amount", 2}}});
+    });
+    const std::string popup = "WindowsCanvas/CommonRewardPopup(Clone)/Body/";
+    const std::string gift = Screen + "BoardArea/Board/holder-cell-3/Gift4";
+    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Press(Screen + "RollButton", 10) +
+                              Tree("takeoff.json") + "step 80\n" + Tree("reward.json") + Press(popup + "Next", 40) +
+                              Tree("closed.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json takeoff = Read("takeoff.json");
+    EXPECT_NE(Find(takeoff, gift), nullptr) << "the cell's gift takes off first";
+    EXPECT_EQ(Find(takeoff, popup + "Title"), nullptr);
+    const nlohmann::json reward = Read("reward.json");
+    EXPECT_EQ(Find(reward, gift), nullptr) << "the gift is gone";
+    const nlohmann::json* title = Find(reward, popup + "Title");
+    ASSERT_NE(title, nullptr) << "the rewards popup opened";
+    EXPECT_EQ(title->value("text", ""), "Your reward");
+    const std::string shown = reward.dump();
+    EXPECT_NE(shown.find("You picked up a reward on the board!"), std::string::npos);
+    EXPECT_NE(shown.find(R"("text":"+2")"), std::string::npos) << "the page counts the dice";
+    EXPECT_NE(Find(reward, Screen + "RollButton"), nullptr) << "over the event's screen";
+    EXPECT_EQ(Find(Read("closed.json"), popup + "Title"), nullptr);
+    const auto screens = Sent("lo_screen");
+    EXPECT_TRUE(std::ranges::any_of(screens, [](const std::string& line) {
+        return line.find(R"("type":"snakes_and_ladders_reward")") != std::string::npos;
+    })) << "reported by its screen id";
+}
+
+// A bundle whose tutorial asset names no page: the first opening still
+// waits its pause, opens no tutorial and hands the screen its input.
+TEST_F(SnakesAndLaddersProgram, AFirstOpeningWithoutTutorialPagesStillTakesInput) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    SeedBoard([](nlohmann::json&) {},
+              [](const std::filesystem::path& content) {
+                  std::ofstream(content / "bundles" / "resources" / "snl_tutorials.json", std::ios::trunc)
+                      << R"({"TutorialPages": []})";
+              });
+    const auto outcome = Play("step 60\n" + Press(Banner + "/Play", 60) + Tree("opened.json") +
+                              Press(Screen + "RollButton", 30) + Tree("rolled.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_EQ(Find(Read("opened.json"), Tutorial + "Title"), nullptr) << "no tutorial to show";
+    const nlohmann::json rolled = Read("rolled.json");
+    const nlohmann::json* dices = Find(rolled, Screen + "RollButton/Dices/Text");
+    ASSERT_NE(dices, nullptr);
+    EXPECT_EQ(dices->value("text", ""), "4") << "the roll was taken";
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::Testing
-

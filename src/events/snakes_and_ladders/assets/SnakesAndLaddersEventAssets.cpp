@@ -59,6 +59,17 @@ public:
             }
         }
     }
+    void Texts(const char* name, std::vector<std::string>& target) {
+        if (const JsonValue* found = Find(name, &JsonValue::is_array, "a list of texts")) {
+            if (!std::all_of(found->begin(), found->end(), [](const JsonValue& v) { return v.is_string(); })) {
+                Wrong(name, "a list of texts");
+                return;
+            }
+            for (const JsonValue& v : *found) {
+                target.push_back(v.get<std::string>());
+            }
+        }
+    }
     const JsonValue* Object(const char* name) { return Find(name, &JsonValue::is_object, "an object"); }
     const JsonValue* List(const char* name) { return Find(name, &JsonValue::is_array, "a list"); }
     std::optional<Failure> Error() const { return _error; }
@@ -256,6 +267,12 @@ SnakesAndLaddersEventAssets::ReadRewardPages(std::span<const std::uint8_t> json)
         return *itemsError;
     }
     return read;
+}
+
+Base::Result<SnakesAndLaddersTutorialSliderPagesScriptable, SnakesAndLaddersAssetFailure>
+SnakesAndLaddersEventAssets::ReadTutorialPages(std::span<const std::uint8_t> json) {
+    return ReadAsset<SnakesAndLaddersTutorialSliderPagesScriptable>(
+        json, [](Reader& r, SnakesAndLaddersTutorialSliderPagesScriptable& a) { r.Texts("TutorialPages", a.TutorialPages); });
 }
 
 Base::Result<SnakesAndLaddersEventScreenSettingsScriptable, SnakesAndLaddersAssetFailure>

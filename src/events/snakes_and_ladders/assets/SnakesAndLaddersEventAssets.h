@@ -104,6 +104,12 @@ struct SnakesAndLaddersEventRewardsSliderPagesScriptable {
     std::optional<std::string> GetRewardPage(std::uint32_t rewardType) const;
 };
 
+// Loaded from TutorialsPath: the tutorial popup's pages, each the name of a
+// page's view template, in order.
+struct SnakesAndLaddersTutorialSliderPagesScriptable {
+    std::vector<std::string> TutorialPages;
+};
+
 // Loaded from ScreenSettingsPath: the event screen's measures, with the
 // values the board is designed with as defaults.
 struct SnakesAndLaddersEventScreenBlocksSettings {
@@ -141,6 +147,8 @@ Base::Result<SnakesAndLaddersEventWalletWidgetScriptable, SnakesAndLaddersAssetF
 ReadWalletWidget(std::span<const std::uint8_t> json);
 Base::Result<SnakesAndLaddersEventRewardsSliderPagesScriptable, SnakesAndLaddersAssetFailure>
 ReadRewardPages(std::span<const std::uint8_t> json);
+Base::Result<SnakesAndLaddersTutorialSliderPagesScriptable, SnakesAndLaddersAssetFailure>
+ReadTutorialPages(std::span<const std::uint8_t> json);
 Base::Result<SnakesAndLaddersEventScreenSettingsScriptable, SnakesAndLaddersAssetFailure>
 ReadScreenSettings(std::span<const std::uint8_t> json);
 } // namespace SnakesAndLaddersEventAssets

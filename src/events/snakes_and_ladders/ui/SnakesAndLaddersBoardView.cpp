@@ -6,6 +6,9 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRopeGeometry.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockLast.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockLastParticles.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockRegular.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockReward.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenDecorTorch.h"
 #include "ui/helpers/TemplateParts.h"
@@ -36,6 +39,28 @@ constexpr Color RopeColor = Color::FromBytes(0x8B, 0x5A, 0x2B);
 constexpr Color Gift = Color::FromBytes(0xE0, 0x4F, 0x5F);
 constexpr Color Column = Color::FromBytes(0xF4, 0xF6, 0xFA);
 constexpr Color Flame = Color::FromBytes(0xFF, 0x8C, 0x1A);
+constexpr Color Trophy = Color::FromBytes(0xFF, 0xD7, 0x4A);
+
+// The last cell's cup, sized at scale 1 (it scales itself by the board),
+// with the burst it throws at the finish.
+void BuildCup(GameObject* cell, float coefficient) {
+    GameObject* cup = Node("Cup", cell->transform(), {0.5f, 0}, {0.5f, 0}, {34, 30});
+    cup->rectTransform()->SetPivot({0.5f, 0});
+    Fill(cup, Trophy);
+    Fill(Node("Foot", cup->transform(), {0.3f, -0.25f}, {0.7f, 0}), Trophy);
+    auto* block = cell->AddComponent<SnakesAndLaddersScreenBlockLast>();
+    block->_cup = cup->rectTransform();
+    GameObject* burst = Node("Particles", cell->transform(), {0.5f, 0.5f}, {0.5f, 0.5f});
+    GameObject* particle = Node("Particle", burst->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {8, 8});
+    particle->SetActive(false);
+    auto* particles = cell->AddComponent<SnakesAndLaddersScreenBlockLastParticles>();
+    particles->_template = Fill(particle, Trophy);
+    particles->_parent = burst->rectTransform();
+    particles->_radius = 60 * coefficient;
+    particles->_colors = {Trophy, Color::white(), Gift, Flame};
+    block->_particles = particles;
+    block->Initialize(coefficient);
+}
 
 // An object at `position` (its bottom left) of `size` in the board's units.
 GameObject* At(const std::string& name, RectTransform* parent, Vector2 position, Vector2 size, Color color) {
@@ -73,9 +98,15 @@ void BuildBlocks(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
         const bool cell = block.Kind != Kind::Stub && block.Kind != Kind::Top;
         const std::string name = cell ? "Cell" + std::to_string(block.Index + 1) : "Block" + std::to_string(block.Index);
         GameObject* object = At(name, root, block.Position, block.Size, BlockColor(block));
+        if (block.Kind == Kind::Last) {
+            BuildCup(object, c);
+        }
         if (block.Kind != Kind::Regular) {
             continue;
         }
+        // The highlight under the piece, behind the number.
+        GameObject* helper = Node("Selection", object->transform(), {0.06f, 0.06f}, {0.94f, 0.94f});
+        object->AddComponent<SnakesAndLaddersScreenBlockRegular>()->_helperImageRt = helper->rectTransform();
         std::string digits;
         for (const std::uint8_t digit : CellDigits(block.Index + 1)) {
             digits += static_cast<char>('0' + digit);

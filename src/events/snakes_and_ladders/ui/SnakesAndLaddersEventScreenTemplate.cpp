@@ -1,6 +1,7 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenTemplate.h"
 
 #include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/RectTransform.h"
@@ -9,9 +10,15 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenVc.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersNoDicePopupScaler.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersPopupPageTemplates.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersNoDicePopupVc.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupScaler.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupVc.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenGetRollsAnimation.h"
 #include "ui/helpers/TemplateParts.h"
+
+#include <tuple>
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
@@ -57,6 +64,27 @@ GameObject* Window(const char* name, Engine::Transform* parent) {
     return root;
 }
 
+// The dice a rewarded advert gives: a "+n" badge over a die in the middle of
+// the screen, the die flying to `target`.
+SnakesAndLaddersScreenGetRollsAnimation* GetRolls(GameObject* root, Engine::RectTransform* target, const Sizes& s) {
+    GameObject* object = Node("GetRolls", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {120, 120});
+    auto* animation = object->AddComponent<SnakesAndLaddersScreenGetRollsAnimation>();
+    animation->_rt = object->rectTransform();
+    animation->_canvasGroup = object->AddComponent<Engine::CanvasGroup>();
+    GameObject* die = Node("Die", object->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {72, 72});
+    Fill(die, Color::white());
+    Fill(Node("Pip", die->transform(), {0.4f, 0.4f}, {0.6f, 0.6f}), Meadow);
+    animation->_dice = die->rectTransform();
+    GameObject* badge = Node("Counter", object->transform(), {0.5f, 1}, {0.5f, 1}, {80, 36}, {40, 0});
+    Fill(badge, Play);
+    animation->_counter = badge->rectTransform();
+    animation->_counterText =
+        Label(Node("Text", badge->transform(), {0, 0}, {1, 1}), s.Button, Color::white(), TextAlignmentOptions::Center);
+    animation->_target = target;
+    animation->Reset();
+    return animation;
+}
+
 GameObject* BuildScreen(Engine::Transform* parent, const Sizes& s) {
     GameObject* root = Window("SnakesAndLaddersEventScreen", parent);
     auto* screen = root->AddComponent<SnakesAndLaddersEventScreenVc>();
@@ -64,6 +92,8 @@ GameObject* BuildScreen(Engine::Transform* parent, const Sizes& s) {
     GameObject* header = Node("Header", root->transform(), {0.2f, 0.89f}, {0.8f, 0.95f});
     screen->_title = ShrinksToFit(Label(header, s.Title, Color::white(), TextAlignmentOptions::Center), s.Title);
     screen->_backButton = PlainButton("BackButton", root, {0.03f, 0.9f}, {0.18f, 0.94f}, Chip, s.Button * 0.8f, "<");
+    screen->_tutorialButton =
+        PlainButton("TutorialButton", root, {0.82f, 0.9f}, {0.97f, 0.94f}, Chip, s.Button * 0.8f, "?");
     // The board stands on the area's bottom edge, centred; its height is
     // the board's own.
     GameObject* area = Node("BoardArea", root->transform(), {0, 0.18f}, {1, 0.87f});
@@ -84,46 +114,105 @@ GameObject* BuildScreen(Engine::Transform* parent, const Sizes& s) {
     Fill(counter, Chip);
     dices = Label(Node("Text", counter->transform(), {0, 0}, {1, 1}), s.Button, Color::white(), TextAlignmentOptions::Center);
     screen->_dices = dices;
+    screen->_getRollsAnimation = GetRolls(root, counter->rectTransform(), s);
     return root;
+}
+
+// A block of the popup's body at its top, `y` down, across it less
+// `margin` on each side; the scalers move and size it from there.
+GameObject* TopBlock(const char* name, GameObject* body, float y, float height, float margin = 16) {
+    GameObject* block = Node(name, body->transform(), {0, 1}, {1, 1}, {-2 * margin, height}, {0, -y});
+    block->rectTransform()->SetPivot({0.5f, 1});
+    return block;
+}
+
+// The popups' titles: a line of them fits the title's minimum height.
+constexpr float PopupTitle = 20;
+
+// A wrapping text whose preferred height the scalers measure.
+Engine::TextComponent* Measured(GameObject* block, float fontSize) {
+    Engine::TextComponent* text = Label(block, fontSize, Color::white(), TextAlignmentOptions::Center);
+    text->SetEnableWordWrapping(true);
+    return text;
+}
+
+// The body of a popup: centred in the window, as wide as the widest popup;
+// the scalers give its width and height as it shows.
+GameObject* Body(GameObject* root) {
+    Fill(Node("Shade", root->transform(), {0, 0}, {1, 1}), Shade, true);
+    GameObject* panel = Node("Panel", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {327, 480});
+    Fill(panel, Meadow, true);
+    return panel;
 }
 
 GameObject* BuildNoDicePopup(Engine::Transform* parent, const Sizes& s) {
     GameObject* root = Window("SnakesAndLaddersNoDicePopup", parent);
     auto* popup = root->AddComponent<SnakesAndLaddersNoDicePopupVc>();
-    Fill(Node("Shade", root->transform(), {0, 0}, {1, 1}), Shade, true);
-    GameObject* panel = Node("Panel", root->transform(), {0.08f, 0.32f}, {0.92f, 0.68f});
-    Fill(panel, Meadow, true);
-    popup->_title = ShrinksToFit(Label(Node("Title", panel->transform(), {0.05f, 0.78f}, {0.85f, 0.95f}), s.Title,
-                                       Color::white(), TextAlignmentOptions::Center),
-                                 s.Title);
-    popup->_text = ShrinksToFit(Label(Node("Text", panel->transform(), {0.08f, 0.35f}, {0.92f, 0.75f}), s.Button,
-                                      Color::white(), TextAlignmentOptions::Center),
-                                s.Button);
+    auto* scaler = root->AddComponent<SnakesAndLaddersNoDicePopupScaler>();
+    popup->_root = root->rectTransform();
+    popup->_scaler = scaler;
+    GameObject* panel = Body(root);
+    scaler->_popupRt = panel->rectTransform();
+    GameObject* title = TopBlock("Title", panel, 16, 28, 48);
+    popup->_textTitle = Measured(title, PopupTitle);
+    scaler->_titleRt = title->rectTransform();
+    // A die without pips: the event has none left.
+    GameObject* content = Node("Content", panel->transform(), {0.5f, 1}, {0.5f, 1}, {150, 150});
+    content->rectTransform()->SetPivot({0.5f, 1});
+    Fill(content, Chip);
+    Fill(Node("Die", content->transform(), {0.2f, 0.2f}, {0.8f, 0.8f}), Color::white());
+    scaler->_contentRt = content->rectTransform();
+    GameObject* description = TopBlock("Text", panel, 254, 40);
+    popup->_textDescription = Measured(description, s.Button * 0.8f);
+    scaler->_descriptionRt = description->rectTransform();
     Engine::TextComponent* label = nullptr;
-    popup->_getButton = PlainButton("GetButton", panel, {0.2f, 0.07f}, {0.8f, 0.27f}, Play, s.Button, "", &label);
-    popup->_buttonText = label;
-    popup->_closeButton = PlainButton("CloseButton", panel, {0.86f, 0.82f}, {0.97f, 0.97f}, Chip, s.Button, "x");
+    popup->_buttonGet = PlainButton("GetButton", panel, {0.15f, 0}, {0.85f, 0}, Play, s.Button, "", &label);
+    popup->_buttonGet->GetComponent<Engine::RectTransform>()->SetPivot({0.5f, 0});
+    popup->_buttonGet->GetComponent<Engine::RectTransform>()->SetSizeDelta({0, 56});
+    popup->_buttonGet->GetComponent<Engine::RectTransform>()->SetAnchoredPosition({0, 40});
+    popup->_textButtonGet = label;
+    popup->_buttonCancel = PlainButton("CloseButton", panel, {1, 1}, {1, 1}, Chip, s.Button, "x");
+    popup->_buttonCancel->GetComponent<Engine::RectTransform>()->SetPivot({1, 1});
+    popup->_buttonCancel->GetComponent<Engine::RectTransform>()->SetSizeDelta({36, 36});
+    popup->_buttonCancel->GetComponent<Engine::RectTransform>()->SetAnchoredPosition({-8, -8});
     return root;
 }
 
 GameObject* BuildRestartPopup(Engine::Transform* parent, const Sizes& s) {
     GameObject* root = Window("SnakesAndLaddersRestartPopup", parent);
     auto* popup = root->AddComponent<SnakesAndLaddersRestartPopupVc>();
-    Fill(Node("Shade", root->transform(), {0, 0}, {1, 1}), Shade, true);
-    GameObject* panel = Node("Panel", root->transform(), {0.08f, 0.32f}, {0.92f, 0.68f});
-    Fill(panel, Meadow, true);
-    popup->_textTitle = ShrinksToFit(Label(Node("Title", panel->transform(), {0.05f, 0.78f}, {0.95f, 0.95f}), s.Title,
-                                           Color::white(), TextAlignmentOptions::Center),
-                                     s.Title);
-    popup->_textDescription = ShrinksToFit(Label(Node("Text", panel->transform(), {0.08f, 0.4f}, {0.92f, 0.75f}),
-                                                 s.Button, Color::white(), TextAlignmentOptions::Center),
-                                           s.Button);
+    auto* scaler = root->AddComponent<SnakesAndLaddersRestartPopupScaler>();
+    popup->_root = root->rectTransform();
+    popup->_scaler = scaler;
+    GameObject* panel = Body(root);
+    scaler->_popupRt = panel->rectTransform();
+    // The race's finish flag over the popup's whole width.
+    constexpr Engine::Vector2 IconSize{327, 120};
+    GameObject* icon = Node("Icon", panel->transform(), {0.5f, 1}, {0.5f, 1}, IconSize);
+    icon->rectTransform()->SetPivot({0.5f, 1});
+    Fill(icon, Chip);
+    Fill(Node("Flag", icon->transform(), {0.3f, 0.2f}, {0.7f, 0.8f}), Play);
+    scaler->_iconRt = icon->rectTransform();
+    scaler->_iconSize = IconSize;
+    GameObject* title = TopBlock("Title", panel, IconSize.y + 4, 28);
+    popup->_textTitle = Measured(title, PopupTitle);
+    scaler->_titleRt = title->rectTransform();
+    GameObject* description = TopBlock("Text", panel, IconSize.y + 48, 40);
+    popup->_textDescription = Measured(description, s.Button * 0.8f);
+    scaler->_descriptionRt = description->rectTransform();
     Engine::TextComponent* label = nullptr;
     popup->_buttonToEvent =
-        PlainButton("ToEventButton", panel, {0.15f, 0.2f}, {0.85f, 0.36f}, Play, s.Button, "", &label);
+        PlainButton("ToEventButton", panel, {0.12f, 0}, {0.88f, 0}, Play, s.Button, "", &label);
     popup->_textToEvent = label;
-    popup->_buttonOk = PlainButton("OkButton", panel, {0.3f, 0.04f}, {0.7f, 0.17f}, Chip, s.Button, "", &label);
+    popup->_buttonOk = PlainButton("OkButton", panel, {0.3f, 0}, {0.7f, 0}, Chip, s.Button, "", &label);
     popup->_textOk = label;
+    for (const auto& [button, y, height] : {std::tuple{popup->_buttonToEvent.Get(), 82.0f, 52.0f},
+                                            std::tuple{popup->_buttonOk.Get(), 20.0f, 44.0f}}) {
+        auto* rt = button->GetComponent<Engine::RectTransform>();
+        rt->SetPivot({0.5f, 0});
+        rt->SetSizeDelta({0, height});
+        rt->SetAnchoredPosition({0, y});
+    }
     return root;
 }
 
@@ -131,6 +220,7 @@ GameObject* BuildRestartPopup(Engine::Transform* parent, const Sizes& s) {
 
 void RegisterEventScreen() {
     using Engine::DeviceKind;
+    SnakesAndLaddersPopupPageTemplates::Register();
     for (const auto& [kind, sizes] : {std::pair{DeviceKind::Phone, Phone}, std::pair{DeviceKind::Tablet, Tablet}}) {
         const Sizes s = sizes;
         Engine::TemplateRegistry::Register<SnakesAndLaddersEventScreenVc>(

@@ -2,8 +2,9 @@
 
 // The event screen, "events_snl.event_screen", the no-dice popup,
 // "events_snl.no_dice_popup", and the restart popup,
-// "events_snl.restart_popup" (phone and tablet each); what they show comes
-// with each opening's settings.
+// "events_snl.restart_popup" (phone and tablet each), and the tutorial's and
+// rewards popup's pages (SnakesAndLaddersPopupPageTemplates.h); what they
+// show comes with each opening's settings.
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 void RegisterEventScreen();

@@ -3,15 +3,22 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardView.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockLast.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockRegular.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockReward.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenGetRollsAnimation.h"
 #include "events/snakes_and_ladders/ui/SubControllerUi.h"
 #include "ui/helpers/TemplateParts.h"
 #include "ui/windows/IWindowsManager.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -19,6 +26,9 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 namespace {
 constexpr Engine::Color UserColor = Engine::Color::FromBytes(0x2E, 0x86, 0xED);
+constexpr auto TutorialShown = static_cast<std::uint64_t>(SnakesAndLaddersCommonFlags::TutorialShown);
+// From the end of the opening to the first tutorial.
+constexpr float AutoTutorialDelay = 0.3f;
 } // namespace
 
 void SnakesAndLaddersEventScreenVc::DescribeCopy(Engine::CopyDescription<SnakesAndLaddersEventScreenVc>& d) {
@@ -29,7 +39,9 @@ void SnakesAndLaddersEventScreenVc::DescribeCopy(Engine::CopyDescription<SnakesA
         .Reference(&SnakesAndLaddersEventScreenVc::_rollButton)
         .Reference(&SnakesAndLaddersEventScreenVc::_rollText)
         .Reference(&SnakesAndLaddersEventScreenVc::_dices)
-        .Reference(&SnakesAndLaddersEventScreenVc::_backButton);
+        .Reference(&SnakesAndLaddersEventScreenVc::_backButton)
+        .Reference(&SnakesAndLaddersEventScreenVc::_tutorialButton)
+        .Reference(&SnakesAndLaddersEventScreenVc::_getRollsAnimation);
 }
 
 SnakesAndLaddersEvent* SnakesAndLaddersEventScreenVc::Event() const {
@@ -67,10 +79,45 @@ void SnakesAndLaddersEventScreenVc::ShowLogic(std::function<void()> onComplete) 
         }
     }
     Refresh();
+    if (SnakesAndLaddersScreenGetRollsAnimation* getRolls = _getRollsAnimation.Get()) {
+        getRolls->Reset();
+    }
+    // Before the base's show: the window subscribes the screen when it has
+    // shown, and a screen waiting for its tutorial takes no input.
+    StartOnboarding();
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
 }
 
+void SnakesAndLaddersEventScreenVc::StartOnboarding() {
+    _tutorialDelay.Kill();
+    if (!Event() || _settings.Controller->CommonData().HasFlag(TutorialShown)) {
+        return;
+    }
+    _isWaitTutorial = true;
+    _tutorialDelay = Engine::Tweens::DelayedCall(AutoTutorialDelay, [this] { OpenFirstTutorial(); });
+    _tutorialDelay.SetLink(gameObject());
+}
+
+void SnakesAndLaddersEventScreenVc::OpenFirstTutorial() {
+    _isWaitTutorial = false;
+    _tutorialDelay = {};
+    SnakesAndLaddersEvent* ev = Event();
+    if (!ev) {
+        return;
+    }
+    SubControllerCommonData& common = _settings.Controller->CommonData();
+    common.Common().Flags |= TutorialShown;
+    common.SaveCommon();
+    // The tutorial's close subscribes the screen again; without a tutorial
+    // the screen takes its input now, or it would never take any.
+    if (!_settings.Ui->OpenTutorial(*ev, 0, true) && IsSubscribed()) {
+        OnSubscribe();
+    }
+}
+
 void SnakesAndLaddersEventScreenVc::HideLogic(std::function<void()> onComplete) {
+    _tutorialDelay.Kill();
+    _isWaitTutorial = false;
     _dicesChanged.Reset();
     AbstractWindowViewController::HideLogic(std::move(onComplete));
 }
@@ -82,6 +129,7 @@ void SnakesAndLaddersEventScreenVc::BuildBoard(SnakesAndLaddersEvent& ev) {
         return;
     }
     _builtFor = ev.EventId();
+    _selectedCell = 0;
     for (int i = board->childCount() - 1; i >= 0; --i) {
         Engine::Object::Destroy(board->GetChild(i)->gameObject());
     }
@@ -101,14 +149,45 @@ void SnakesAndLaddersEventScreenVc::Refresh() {
         return;
     }
     if (Engine::RectTransform* piece = _userPiece.Get(); piece && _layout.BlocksCount > 0) {
-        piece->SetAnchoredPosition(_layout.FloorPoint(ev->CellPosition()));
+        // The board is drawn flat: what stands on a cell stands on its own
+        // block's base (as its decor does), not on the floor a line up.
+        const Engine::Vector2 floor = _layout.FloorPoint(ev->CellPosition());
+        piece->SetAnchoredPosition({floor.x, floor.y - _layout.Floor + 8 * _layout.Coefficient});
+        Select(ev->CellPosition());
     }
-    if (Engine::TextComponent* dices = _dices.Get()) {
+    // While granted dice fly the counter climbs with them.
+    if (Engine::TextComponent* dices = _dices.Get(); dices && !_isCountingDices) {
         dices->SetText(std::to_string(ev->Dices()));
     }
 }
 
+void SnakesAndLaddersEventScreenVc::Select(std::uint32_t cell) {
+    if (cell == _selectedCell) {
+        return;
+    }
+    // The first highlight of a board shows at once, later ones fade.
+    const bool animated = _selectedCell != 0;
+    Engine::RectTransform* board = _board.Get();
+    const auto block = [board](std::uint32_t number) -> SnakesAndLaddersScreenBlockRegular* {
+        Engine::Transform* found = board && number > 0 ? board->Find("Cell" + std::to_string(number)) : nullptr;
+        return found ? found->GetComponent<SnakesAndLaddersScreenBlockRegular>() : nullptr;
+    };
+    if (SnakesAndLaddersScreenBlockRegular* old = block(_selectedCell)) {
+        old->SetSelectionState(false, animated);
+    }
+    if (SnakesAndLaddersScreenBlockRegular* now = block(cell)) {
+        now->SetSelectionState(true, animated);
+    }
+    _selectedCell = cell;
+}
+
 void SnakesAndLaddersEventScreenVc::OnSubscribe() {
+    if (_isWaitTutorial) {
+        return;
+    }
+    if (Engine::Button* tutorial = _tutorialButton.Get()) {
+        _tutorialClick = tutorial->onClick().Subscribe([this] { OnTutorialClick(); });
+    }
     if (Engine::Button* roll = _rollButton.Get()) {
         _rollClick = roll->onClick().Subscribe([this] { OnRollClick(); });
     }
@@ -121,6 +200,7 @@ void SnakesAndLaddersEventScreenVc::OnSubscribe() {
 }
 
 void SnakesAndLaddersEventScreenVc::OnUnsubscribe() {
+    _tutorialClick.Reset();
     _rollClick.Reset();
     _backClick.Reset();
     if (VaneUI::IWindowsManager* manager = Manager()) {
@@ -129,6 +209,9 @@ void SnakesAndLaddersEventScreenVc::OnUnsubscribe() {
 }
 
 void SnakesAndLaddersEventScreenVc::OnUnload() {
+    _isCountingDices = false;
+    _tutorialDelay.Kill();
+    _isWaitTutorial = false;
     _dicesChanged.Reset();
     *_alive = false;
     _alive = std::make_shared<bool>(true);
@@ -170,10 +253,62 @@ void SnakesAndLaddersEventScreenVc::OnRollClick() {
     Refresh();
     if (progress->IsComplete()) {
         _settings.Controller->Sounds().SoundFinish(ev->EventId());
-        _settings.Ui->ShowFinishPopupFromEventScreen(*ev);
+        ShowCupThenFinish(*ev);
     } else if (progress->HasVisibleRewardsOnLastMove()) {
         _settings.Controller->Sounds().SoundReward(ev->EventId());
+        ShowGiftAcceptThenRewards(ev->CellPosition());
     }
+}
+
+void SnakesAndLaddersEventScreenVc::ShowGiftAcceptThenRewards(std::uint32_t cell) {
+    const auto showRewards = [this] {
+        if (Engine::Button* roll = _rollButton.Get()) {
+            roll->SetInteractable(true);
+        }
+        if (SnakesAndLaddersEvent* ev = Event(); ev && ev->Progress()) {
+            _settings.Ui->OpenRewardsPopup(*ev, ev->Progress()->GetLastMoveRewardsForView(), true);
+        }
+    };
+    Engine::RectTransform* board = _board.Get();
+    Engine::Transform* holder = board ? board->Find("holder-cell-" + std::to_string(cell - 1)) : nullptr;
+    Engine::Transform* gift = holder ? holder->Find("Gift" + std::to_string(cell)) : nullptr;
+    auto* reward = gift ? gift->GetComponent<SnakesAndLaddersScreenBlockReward>() : nullptr;
+    if (!reward) {
+        showRewards();
+        return;
+    }
+    if (Engine::Button* roll = _rollButton.Get()) {
+        roll->SetInteractable(false);
+    }
+    // The gift is gone with its take-off; its popup follows.
+    reward->ShowHideAnimation([showRewards, done = Engine::Handle<Engine::GameObject>(holder->gameObject())] {
+        if (Engine::GameObject* taken = done.Get()) {
+            Engine::Object::Destroy(taken);
+        }
+        showRewards();
+    });
+}
+
+void SnakesAndLaddersEventScreenVc::ShowCupThenFinish(SnakesAndLaddersEvent& ev) {
+    Engine::RectTransform* board = _board.Get();
+    Engine::Transform* last = board ? board->Find("Cell" + std::to_string(_layout.BlocksCount)) : nullptr;
+    auto* cup = last ? last->GetComponent<SnakesAndLaddersScreenBlockLast>() : nullptr;
+    if (!cup) {
+        _settings.Ui->ShowFinishPopupFromEventScreen(ev);
+        return;
+    }
+    if (Engine::Button* roll = _rollButton.Get()) {
+        roll->SetInteractable(false);
+    }
+    // The event is looked up again: it may have gone during the cup.
+    cup->ShowCupAccept(board, {}, [this] {
+        if (Engine::Button* roll = _rollButton.Get()) {
+            roll->SetInteractable(true);
+        }
+        if (SnakesAndLaddersEvent* found = Event()) {
+            _settings.Ui->ShowFinishPopupFromEventScreen(*found);
+        }
+    });
 }
 
 void SnakesAndLaddersEventScreenVc::GetRewardedDices(SnakesAndLaddersEvent& ev) {
@@ -187,11 +322,51 @@ void SnakesAndLaddersEventScreenVc::GetRewardedDices(SnakesAndLaddersEvent& ev) 
             return found ? found->Progress() : nullptr;
         },
         true,
-        [this, alive = std::weak_ptr<bool>(_alive)](std::uint32_t) {
+        [this, alive = std::weak_ptr<bool>(_alive)](std::uint32_t reward) {
             if (const auto shown = alive.lock(); shown && *shown) {
-                Refresh();
+                ShowGotDices(reward);
             }
         });
+}
+
+void SnakesAndLaddersEventScreenVc::ShowGotDices(std::uint32_t reward) {
+    SnakesAndLaddersEvent* ev = Event();
+    SnakesAndLaddersScreenGetRollsAnimation* getRolls = _getRollsAnimation.Get();
+    Engine::Button* roll = _rollButton.Get();
+    if (!ev || !getRolls || !roll) {
+        Refresh();
+        return;
+    }
+    // The counter climbs with each die landing, from the dice before the
+    // advert; the button waits for the last one.
+    auto shown = std::make_shared<float>(static_cast<float>(ev->Dices()) - static_cast<float>(reward));
+    roll->SetInteractable(false);
+    _isCountingDices = true;
+    if (Engine::TextComponent* dices = _dices.Get()) {
+        dices->SetText(std::to_string(static_cast<long>(std::nearbyint(*shown))));
+    }
+    getRolls->RunAnimation(
+        reward, {},
+        [this, shown](float step) {
+            *shown += step;
+            if (Engine::TextComponent* dices = _dices.Get()) {
+                dices->SetText(std::to_string(static_cast<long>(std::nearbyint(*shown))));
+            }
+        },
+        [this] {
+            _isCountingDices = false;
+            if (Engine::Button* button = _rollButton.Get()) {
+                button->SetInteractable(true);
+            }
+            Refresh();
+        });
+}
+
+void SnakesAndLaddersEventScreenVc::OnTutorialClick() {
+    if (SnakesAndLaddersEvent* ev = Event()) {
+        _settings.Controller->Sounds().SoundClick();
+        _settings.Ui->OpenTutorial(*ev, 0, true);
+    }
 }
 
 void SnakesAndLaddersEventScreenVc::OnBackClick() {

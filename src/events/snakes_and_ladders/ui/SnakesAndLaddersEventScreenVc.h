@@ -2,6 +2,7 @@
 
 #include "base/Subscription.h"
 #include "engine/Object.h"
+#include "engine/tween/Tween.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardLayout.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenSettings.h"
 #include "ui/windows/AbstractWindowViewController.h"
@@ -21,13 +22,17 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 class SnakesAndLaddersController;
 class SnakesAndLaddersEvent;
+class SnakesAndLaddersScreenGetRollsAnimation;
 class SubControllerUi;
 
 // The event's screen: its title, the board with the player's piece, the
-// roll button with the dice count, and back (also the back key). A roll the
-// player has no die for asks for rewarded dice when the event offers them,
-// else opens the no-dice popup. The event is looked up by id at each use;
-// one let go while the screen shows leaves every button doing nothing.
+// roll button with the dice count, the tutorial button and back (also the
+// back key). A roll the player has no die for asks for rewarded dice when
+// the event offers them (the dice granted fly to the counter), else opens
+// the no-dice popup; a roll onto a reward opens the rewards popup. The
+// module's first opening shows the tutorial 0.3 s after the screen, and
+// the screen takes no input before. The event is looked up by id at each
+// use; one let go while the screen shows leaves every button doing nothing.
 // Main thread.
 class SnakesAndLaddersEventScreenVc final : public VaneUI::AbstractWindowViewController,
                                             public VaneUI::IOpen<SnakesAndLaddersEventScreenSettings> {
@@ -44,6 +49,8 @@ public:
     Engine::Handle<Engine::TextComponent> _rollText;
     Engine::Handle<Engine::TextComponent> _dices;
     Engine::Handle<Engine::Button> _backButton;
+    Engine::Handle<Engine::Button> _tutorialButton;
+    Engine::Handle<SnakesAndLaddersScreenGetRollsAnimation> _getRollsAnimation;
 
     std::string ScreenId() const override { return ScreenID; }
     void Open(const SnakesAndLaddersEventScreenSettings& settings) override;
@@ -52,6 +59,7 @@ public:
     // The roll button's tap.
     void OnRollClick();
     void OnBackClick();
+    void OnTutorialClick();
 
 protected:
     void ShowLogic(std::function<void()> onComplete) override;
@@ -65,15 +73,31 @@ private:
     void BuildBoard(SnakesAndLaddersEvent& ev);
     // The piece on the player's cell and the counter on the dice left.
     void Refresh();
+    // The highlight moves to `cell`.
+    void Select(std::uint32_t cell);
     void GetRewardedDices(SnakesAndLaddersEvent& ev);
+    void ShowGotDices(std::uint32_t reward);
+    // The gift of `cell` taking off, then the rewards popup of the move.
+    void ShowGiftAcceptThenRewards(std::uint32_t cell);
+    // The last cell's cup, then the finish popup.
+    void ShowCupThenFinish(SnakesAndLaddersEvent& ev);
+    // The module's first tutorial, once per install: later, after a pause.
+    void StartOnboarding();
+    void OpenFirstTutorial();
     bool UseRewardedModule(SnakesAndLaddersEvent& ev) const;
 
     SnakesAndLaddersEventScreenSettings _settings;
     SnakesAndLaddersBoardLayout _layout;
     std::uint32_t _builtFor = 0;
+    std::uint32_t _selectedCell = 0;
     Base::Subscription _rollClick;
     Base::Subscription _backClick;
     Base::Subscription _dicesChanged;
+    Base::Subscription _tutorialClick;
+    // While set the screen takes no input: its first tutorial is due.
+    bool _isWaitTutorial = false;
+    bool _isCountingDices = false;
+    Engine::Tween _tutorialDelay;
     // Outlives neither the window nor its unload: a granted advert after
     // that finds it reset.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

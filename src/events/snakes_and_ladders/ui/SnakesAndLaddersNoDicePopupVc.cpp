@@ -1,79 +1,56 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersNoDicePopupVc.h"
 
+#include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
-#include "ui/windows/IWindowsManager.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersNoDicePopupScaler.h"
 
 #include <utility>
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 void SnakesAndLaddersNoDicePopupVc::DescribeCopy(Engine::CopyDescription<SnakesAndLaddersNoDicePopupVc>& d) {
-    d.Base<VaneUI::AbstractWindowViewController>()
-        .Reference(&SnakesAndLaddersNoDicePopupVc::_title)
-        .Reference(&SnakesAndLaddersNoDicePopupVc::_text)
-        .Reference(&SnakesAndLaddersNoDicePopupVc::_buttonText)
-        .Reference(&SnakesAndLaddersNoDicePopupVc::_getButton)
-        .Reference(&SnakesAndLaddersNoDicePopupVc::_closeButton);
+    d.Base<SnakesAndLaddersPopupVcBase>()
+        .Reference(&SnakesAndLaddersNoDicePopupVc::_root)
+        .Reference(&SnakesAndLaddersNoDicePopupVc::_buttonGet)
+        .Reference(&SnakesAndLaddersNoDicePopupVc::_buttonCancel)
+        .Reference(&SnakesAndLaddersNoDicePopupVc::_textTitle)
+        .Reference(&SnakesAndLaddersNoDicePopupVc::_textDescription)
+        .Reference(&SnakesAndLaddersNoDicePopupVc::_textButtonGet)
+        .Reference(&SnakesAndLaddersNoDicePopupVc::_scaler);
 }
 
-void SnakesAndLaddersNoDicePopupVc::Open(const SnakesAndLaddersNoDicePopupSettings& settings) { _settings = settings; }
+void SnakesAndLaddersNoDicePopupVc::Open(const SnakesAndLaddersNoDicePopupSettings& settings) {
+    _settings = settings;
+    _soundsClick = _settings.SoundsClick;
+}
 
 void SnakesAndLaddersNoDicePopupVc::ShowLogic(std::function<void()> onComplete) {
-    const std::pair<Engine::TextComponent*, const std::string*> texts[] = {
-        {_title.Get(), &_settings.Title}, {_text.Get(), &_settings.Text}, {_buttonText.Get(), &_settings.Button}};
-    for (const auto& [field, text] : texts) {
-        if (field) {
-            field->SetText(*text);
-        }
-    }
-    AbstractWindowViewController::ShowLogic(std::move(onComplete));
+    ShowTexts({{_textTitle.Get(), &_settings.Title},
+               {_textDescription.Get(), &_settings.Text},
+               {_textButtonGet.Get(), &_settings.Button}});
+    SnakesAndLaddersPopupVcBase::ShowLogic(std::move(onComplete));
+    Fit(_scaler.Get(), _root.Get(), _textTitle.Get(), _textDescription.Get());
 }
 
 void SnakesAndLaddersNoDicePopupVc::OnSubscribe() {
-    if (Engine::Button* get = _getButton.Get()) {
-        _getClick = get->onClick().Subscribe([this] { OnGetClick(); });
-    }
-    if (Engine::Button* close = _closeButton.Get()) {
-        _closeClick = close->onClick().Subscribe([this] { OnCloseClick(); });
-    }
-    if (VaneUI::IWindowsManager* manager = Manager()) {
-        manager->SetOnEscape([this] { OnCloseClick(); });
-    }
+    BindButtons({{_buttonGet.Get(), [this] { OnClickGet(); }}, {_buttonCancel.Get(), [this] { OnClickCancel(); }}},
+                [this] { OnClickCancel(); });
 }
 
-void SnakesAndLaddersNoDicePopupVc::OnUnsubscribe() {
-    _getClick.Reset();
-    _closeClick.Reset();
-    if (VaneUI::IWindowsManager* manager = Manager()) {
-        manager->SetOnEscape({});
-    }
-}
-
-void SnakesAndLaddersNoDicePopupVc::Close() {
-    if (VaneUI::IWindowsManager* manager = Manager()) {
-        manager->Close(::Corvane::Core::TypeKey::Of<SnakesAndLaddersNoDicePopupVc>(), true);
-    }
-}
-
-void SnakesAndLaddersNoDicePopupVc::OnGetClick() {
-    // Copies: closing may hand this window another opening's settings.
-    const auto sound = _settings.SoundsClick;
+void SnakesAndLaddersNoDicePopupVc::OnClickGet() {
+    // A copy: closing may hand this window another opening's settings.
     const auto onGet = _settings.OnGetClick;
-    if (sound) {
-        sound();
-    }
-    Close();
+    PlayClick();
+    ClosePopup(::Corvane::Core::TypeKey::Of<SnakesAndLaddersNoDicePopupVc>());
     if (onGet) {
         onGet();
     }
 }
 
-void SnakesAndLaddersNoDicePopupVc::OnCloseClick() {
-    if (const auto sound = _settings.SoundsClick) {
-        sound();
-    }
-    Close();
+void SnakesAndLaddersNoDicePopupVc::OnClickCancel() {
+    PlayClick();
+    ClosePopup(::Corvane::Core::TypeKey::Of<SnakesAndLaddersNoDicePopupVc>());
 }
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

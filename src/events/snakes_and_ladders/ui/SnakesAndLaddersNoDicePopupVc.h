@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/Subscription.h"
 #include "engine/Object.h"
-#include "ui/windows/AbstractWindowViewController.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersPopupVcBase.h"
 #include "ui/windows/IWindowController.h"
 
 #include <functional>
@@ -10,10 +9,13 @@
 
 namespace Corvane::Engine {
 class Button;
+class RectTransform;
 class TextComponent;
 } // namespace Corvane::Engine
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
+
+class SnakesAndLaddersNoDicePopupScaler;
 
 // What the no-dice popup shows and does. Actions may be empty.
 struct SnakesAndLaddersNoDicePopupSettings {
@@ -26,9 +28,10 @@ struct SnakesAndLaddersNoDicePopupSettings {
 };
 
 // The popup a roll without dice opens: a title, a text, a Get button that
-// closes it and then runs the settings' action, and a close button (also
-// the back key) that only closes it. Main thread.
-class SnakesAndLaddersNoDicePopupVc final : public VaneUI::AbstractWindowViewController,
+// closes it and then runs the settings' action, and a cancel button (also
+// the back key) that only closes it. As it shows it takes its width from
+// `_root` and its height from its texts. Main thread.
+class SnakesAndLaddersNoDicePopupVc final : public SnakesAndLaddersPopupVcBase,
                                             public VaneUI::IOpen<SnakesAndLaddersNoDicePopupSettings> {
 public:
     static constexpr const char* TemplateName = "events_snl.no_dice_popup";
@@ -36,28 +39,26 @@ public:
 
     static void DescribeCopy(Engine::CopyDescription<SnakesAndLaddersNoDicePopupVc>& d);
 
-    Engine::Handle<Engine::TextComponent> _title;
-    Engine::Handle<Engine::TextComponent> _text;
-    Engine::Handle<Engine::TextComponent> _buttonText;
-    Engine::Handle<Engine::Button> _getButton;
-    Engine::Handle<Engine::Button> _closeButton;
+    Engine::Handle<Engine::RectTransform> _root;
+    Engine::Handle<Engine::Button> _buttonGet;
+    Engine::Handle<Engine::Button> _buttonCancel;
+    Engine::Handle<Engine::TextComponent> _textTitle;
+    Engine::Handle<Engine::TextComponent> _textDescription;
+    Engine::Handle<Engine::TextComponent> _textButtonGet;
+    Engine::Handle<SnakesAndLaddersNoDicePopupScaler> _scaler;
 
     std::string ScreenId() const override { return ScreenID; }
     void Open(const SnakesAndLaddersNoDicePopupSettings& settings) override;
-    void OnGetClick();
-    void OnCloseClick();
+    void OnClickGet();
+    void OnClickCancel();
 
 protected:
     void ShowLogic(std::function<void()> onComplete) override;
     void OnSubscribe() override;
-    void OnUnsubscribe() override;
+    void OnUnsubscribe() override { UnbindButtons(); }
 
 private:
-    void Close();
-
     SnakesAndLaddersNoDicePopupSettings _settings;
-    Base::Subscription _getClick;
-    Base::Subscription _closeClick;
 };
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

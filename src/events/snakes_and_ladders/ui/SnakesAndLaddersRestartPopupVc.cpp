@@ -1,25 +1,29 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupVc.h"
 
+#include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
-#include "ui/windows/IWindowsManager.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupScaler.h"
 
 #include <utility>
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 void SnakesAndLaddersRestartPopupVc::DescribeCopy(Engine::CopyDescription<SnakesAndLaddersRestartPopupVc>& d) {
-    d.Base<Core::CommonEventCorePopupVcBase>()
+    d.Base<SnakesAndLaddersPopupVcBase>()
         .Reference(&SnakesAndLaddersRestartPopupVc::_textTitle)
         .Reference(&SnakesAndLaddersRestartPopupVc::_textDescription)
         .Reference(&SnakesAndLaddersRestartPopupVc::_textOk)
         .Reference(&SnakesAndLaddersRestartPopupVc::_textToEvent)
         .Reference(&SnakesAndLaddersRestartPopupVc::_buttonOk)
-        .Reference(&SnakesAndLaddersRestartPopupVc::_buttonToEvent);
+        .Reference(&SnakesAndLaddersRestartPopupVc::_buttonToEvent)
+        .Reference(&SnakesAndLaddersRestartPopupVc::_root)
+        .Reference(&SnakesAndLaddersRestartPopupVc::_scaler);
 }
 
 void SnakesAndLaddersRestartPopupVc::Open(const SnakesAndLaddersRestartPopupSettings& settings) {
     _settings = settings;
+    _soundsClick = _settings.SoundsClick;
     IsRealHide = false;
     if (_settings.OnOpen) {
         _settings.OnOpen();
@@ -27,36 +31,17 @@ void SnakesAndLaddersRestartPopupVc::Open(const SnakesAndLaddersRestartPopupSett
 }
 
 void SnakesAndLaddersRestartPopupVc::ShowLogic(std::function<void()> onComplete) {
-    const std::pair<Engine::TextComponent*, const std::string*> texts[] = {{_textTitle.Get(), &_settings.Title},
-                                                                          {_textDescription.Get(), &_settings.Text},
-                                                                          {_textOk.Get(), &_settings.Ok},
-                                                                          {_textToEvent.Get(), &_settings.ToEvent}};
-    for (const auto& [field, text] : texts) {
-        if (field) {
-            field->SetText(*text);
-        }
-    }
-    CommonEventCorePopupVcBase::ShowLogic(std::move(onComplete));
+    ShowTexts({{_textTitle.Get(), &_settings.Title},
+               {_textDescription.Get(), &_settings.Text},
+               {_textOk.Get(), &_settings.Ok},
+               {_textToEvent.Get(), &_settings.ToEvent}});
+    SnakesAndLaddersPopupVcBase::ShowLogic(std::move(onComplete));
+    Fit(_scaler.Get(), _root.Get(), _textTitle.Get(), _textDescription.Get());
 }
 
 void SnakesAndLaddersRestartPopupVc::OnSubscribe() {
-    if (Engine::Button* ok = _buttonOk.Get()) {
-        _okClick = ok->onClick().Subscribe([this] { OnClickOk(); });
-    }
-    if (Engine::Button* toEvent = _buttonToEvent.Get()) {
-        _toEventClick = toEvent->onClick().Subscribe([this] { OnClickToEvent(); });
-    }
-    if (VaneUI::IWindowsManager* manager = Manager()) {
-        manager->SetOnEscape([this] { OnClickOk(); });
-    }
-}
-
-void SnakesAndLaddersRestartPopupVc::OnUnsubscribe() {
-    _okClick.Reset();
-    _toEventClick.Reset();
-    if (VaneUI::IWindowsManager* manager = Manager()) {
-        manager->SetOnEscape({});
-    }
+    BindButtons({{_buttonOk.Get(), [this] { OnClickOk(); }}, {_buttonToEvent.Get(), [this] { OnClickToEvent(); }}},
+                [this] { OnClickOk(); });
 }
 
 void SnakesAndLaddersRestartPopupVc::OnRealClose() {
@@ -66,21 +51,13 @@ void SnakesAndLaddersRestartPopupVc::OnRealClose() {
     }
 }
 
-void SnakesAndLaddersRestartPopupVc::Sound() const {
-    if (_settings.SoundsClick) {
-        _settings.SoundsClick();
-    }
-}
-
 void SnakesAndLaddersRestartPopupVc::OnClickOk() {
-    Sound();
-    if (VaneUI::IWindowsManager* manager = Manager()) {
-        manager->Close(::Corvane::Core::TypeKey::Of<SnakesAndLaddersRestartPopupVc>(), true);
-    }
+    PlayClick();
+    ClosePopup(::Corvane::Core::TypeKey::Of<SnakesAndLaddersRestartPopupVc>());
 }
 
 void SnakesAndLaddersRestartPopupVc::OnClickToEvent() {
-    Sound();
+    PlayClick();
     if (const auto onToEvent = _settings.OnToEventClick) {
         onToEvent();
     }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/Subscription.h"
 #include "engine/Object.h"
-#include "events/framework/ui/popups/CommonEventCorePopupVcBase.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersPopupVcBase.h"
 #include "ui/windows/IWindowController.h"
 
 #include <functional>
@@ -10,10 +9,13 @@
 
 namespace Corvane::Engine {
 class Button;
+class RectTransform;
 class TextComponent;
 } // namespace Corvane::Engine
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
+
+class SnakesAndLaddersRestartPopupScaler;
 
 // What the restart popup shows and does. Actions may be empty.
 struct SnakesAndLaddersRestartPopupSettings {
@@ -31,9 +33,10 @@ struct SnakesAndLaddersRestartPopupSettings {
 };
 
 // The popup that tells the player a finished race has started again: OK
-// (also the back key) closes it, "to event" opens the event's screen.
-// Main thread.
-class SnakesAndLaddersRestartPopupVc final : public Core::CommonEventCorePopupVcBase,
+// (also the back key) closes it, "to event" opens the event's screen. As it
+// shows it takes its width from `_root` and its height from its icon and
+// texts. Main thread.
+class SnakesAndLaddersRestartPopupVc final : public SnakesAndLaddersPopupVcBase,
                                              public VaneUI::IOpen<SnakesAndLaddersRestartPopupSettings> {
 public:
     static constexpr const char* TemplateName = "events_snl.restart_popup";
@@ -48,6 +51,8 @@ public:
     Engine::Handle<Engine::TextComponent> _textToEvent;
     Engine::Handle<Engine::Button> _buttonOk;
     Engine::Handle<Engine::Button> _buttonToEvent;
+    Engine::Handle<Engine::RectTransform> _root;
+    Engine::Handle<SnakesAndLaddersRestartPopupScaler> _scaler;
 
     std::string ScreenId() const override { return ScreenID; }
     void Open(const SnakesAndLaddersRestartPopupSettings& settings) override;
@@ -57,15 +62,11 @@ public:
 protected:
     void ShowLogic(std::function<void()> onComplete) override;
     void OnSubscribe() override;
-    void OnUnsubscribe() override;
+    void OnUnsubscribe() override { UnbindButtons(); }
     void OnRealClose() override;
 
 private:
-    void Sound() const;
-
     SnakesAndLaddersRestartPopupSettings _settings;
-    Base::Subscription _okClick;
-    Base::Subscription _toEventClick;
 };
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

@@ -1,14 +1,19 @@
 #pragma once
 
 #include "events/framework/contract/EventTypeProviders.h"
+#include "engine/TemplateReference.h"
+#include "events/snakes_and_ladders/assets/SnakesAndLaddersEventAssets.h"
+#include "events/snakes_and_ladders/records/SnakesAndLaddersBalanceData.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenSettings.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Corvane::VaneUI {
 class IWindowsManager;
@@ -79,6 +84,17 @@ public:
                           std::function<void()> onClickToEvent);
     // Closes it without reopening the window below.
     void CloseRestartPopup();
+    // The framework's tutorial popup from page `index`, over the pages the
+    // event's tutorial asset names; false, nothing opened, without the asset
+    // or without one page template that exists (an asset that does not read
+    // is reported once).
+    bool OpenTutorial(SnakesAndLaddersEvent& ev, int index, bool animated);
+    // The framework's reward popup with a page for each of `rewards` whose
+    // type has a page in the event's rewards asset (in order, each counting
+    // its amount, all with the one text "um_snl_reward_text"); false, nothing
+    // opened, when no reward has one.
+    bool OpenRewardsPopup(SnakesAndLaddersEvent& ev, const std::vector<SnakesAndLaddersEventReward>& rewards,
+                          bool animated);
     // The no-dice popup; its "get" is RequestStartLevel.
     bool OpenNoDicePopup(SnakesAndLaddersEvent& ev);
     // The no-dice popup's "get": the start screen for a finished event, else
@@ -104,11 +120,26 @@ private:
     bool TryShowRestartPopupFromStartScreen(SnakesAndLaddersEvent& ev, const std::function<void()>& onClosed);
     // Hands the framework the module's window templates, once.
     void AddScreens();
+    // The asset at `path` of the event's current resources package; none
+    // without it, and none with one report when it does not read.
+    template <typename T>
+    std::optional<T> ReadAsset(const SnakesAndLaddersEvent& ev, const std::string& path,
+                               Base::Result<T, SnakesAndLaddersAssetFailure> (*read)(std::span<const std::uint8_t>)) const;
+    // The page component of the template `name` (kept, so the popup's
+    // copies can be made again); null when there is no such template.
+    template <typename Page> const Page* PageTemplate(const std::string& name) const;
+    // The tutorial's and reward popup's texts, click, translator (with
+    // `pageText`, that text for every page), reports and sorting.
+    template <typename Settings>
+    void FillSliderSettings(Settings& s, SnakesAndLaddersEvent& ev, std::string_view titleKey,
+                            std::optional<std::string> pageText) const;
+    template <typename Vc, typename Settings> bool OpenSlider(const Settings& s, bool animated);
 
     SnakesAndLaddersController* _controller;
     const Core::CommonEventThemesController* _themes;
     std::function<VaneUI::IWindowsManager*()> _windows;
     std::shared_ptr<VaneUI::UiSceneSettings> _screens;
+    mutable std::map<std::string, Engine::TemplateReference> _pageTemplates;
     bool _isOpenFromWinScreen = false;
     bool _isOpenWithRoll = false;
 };

@@ -1,0 +1,53 @@
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersPopupPageTemplates.h"
+
+#include "engine/GameObject.h"
+#include "engine/TemplateRegistry.h"
+#include "events/framework/ui/popups/CommonRewardSliderPages.h"
+#include "events/framework/ui/popups/CommonSliderPageTemplates.h"
+#include "events/framework/ui/popups/CommonTextSlider.h"
+
+namespace Corvane::Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersPopupPageTemplates {
+
+namespace {
+
+constexpr float Art = 150;
+constexpr Engine::Color Board = Engine::Color::FromBytes(0x2F, 0x6B, 0x45);
+constexpr Engine::Color Die = Engine::Color::FromBytes(0xFF, 0xB3, 0x2E);
+constexpr Engine::Color Race = Engine::Color::FromBytes(0x1C, 0x5E, 0x3A);
+
+struct Page {
+    const char* Name;
+    const char* Key;
+    Engine::Color Color;
+};
+constexpr Page TutorialPages[] = {
+    {"events_snl.tutorial_board", "um_snl_tutorial_board", Board},
+    {"events_snl.tutorial_dice", "um_snl_tutorial_dice", Die},
+    {"events_snl.tutorial_race", "um_snl_tutorial_race", Race},
+};
+// The popup shows one text on every reward page, whatever the page's key.
+constexpr Page RewardPages[] = {
+    {"events_snl.reward_dice", "um_snl_reward_text", Die},
+    {"events_snl.reward_hints", "um_snl_reward_text", Board},
+    {"events_snl.reward_coins", "um_snl_reward_text", Race},
+};
+
+} // namespace
+
+void Register() {
+    namespace Pages = Core::CommonSliderPageTemplates;
+    for (const Page& page : TutorialPages) {
+        Engine::TemplateRegistry::Register<Core::CommonTutorialSliderPage>(page.Name, [page](Engine::Transform* parent) {
+            return Pages::TextPage<Core::CommonTutorialSliderPage>(page.Name, parent, page.Key, Art, page.Color)
+                ->gameObject();
+        });
+    }
+    for (const Page& page : RewardPages) {
+        Engine::TemplateRegistry::Register<Core::CommonRewardSliderPageCounted>(
+            page.Name, [page](Engine::Transform* parent) {
+                return Pages::CountedPage(page.Name, parent, page.Key, Art, page.Color)->gameObject();
+            });
+    }
+}
+
+} // namespace Corvane::Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersPopupPageTemplates

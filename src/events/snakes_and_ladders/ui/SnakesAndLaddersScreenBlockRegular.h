@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/CopyDescription.h"
+#include "engine/Object.h"
+#include "engine/tween/Tween.h"
+
+namespace Corvane::Engine {
+class Image;
+class RectTransform;
+} // namespace Corvane::Engine
+
+namespace Corvane::Tallyrun::Events::SnakesAndLadders {
+
+// A regular cell's highlight while the player's piece stands on it: an
+// image added over `_helperImageRt` (behind the cell's number) that fades in
+// over 0.3 s and out again, then goes. A running fade is completed before
+// the next change. Main thread.
+class SnakesAndLaddersScreenBlockRegular final : public Engine::Behaviour {
+public:
+    static void DescribeCopy(Engine::CopyDescription<SnakesAndLaddersScreenBlockRegular>& d);
+
+    Engine::Handle<Engine::RectTransform> _helperImageRt;
+
+    void SetSelectionState(bool isSelected, bool animated);
+    bool IsSelected() const { return _selectionImage.Get() != nullptr; }
+
+protected:
+    void OnDestroy() override { _selectionTween.Kill(); }
+
+private:
+    Engine::Handle<Engine::Image> _selectionImage;
+    Engine::Tween _selectionTween;
+};
+
+} // namespace Corvane::Tallyrun::Events::SnakesAndLadders

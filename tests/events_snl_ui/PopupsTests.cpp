@@ -1,0 +1,132 @@
+// The no-dice and restart popups over their real templates: they take their
+// width from the window and their height from what their texts measure, and
+// their buttons and back key do what each popup's own rule says.
+#include "engine/GameObject.h"
+#include "engine/Gamehost.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenTemplate.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersNoDicePopupScaler.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersNoDicePopupVc.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupScaler.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupVc.h"
+#include "fakes/FakeWindowsManager.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tests {
+namespace {
+
+using Strings = std::vector<std::string>;
+constexpr const char* LongText = "Win ordinary games to earn more dice for the race, then come back to the board and "
+                                 "roll them to reach the finish before the others do.";
+
+class SnlPopups : public ::testing::Test {
+protected:
+    SnlPopups() {
+        RegisterEventScreen();
+        manager = Engine::GameObject::Create("Windows")->AddComponent<Corvane::Fakes::FakeWindowsManager>();
+    }
+    // The popup built in a window `width` wide.
+    template <typename Vc> Vc* Build(float width) {
+        auto* canvas = Engine::GameObject::Create("Canvas");
+        canvas->rectTransform()->SetSizeDelta({width, 700});
+        auto* vc = Engine::TemplateRegistry::Get(Vc::TemplateName)
+                       ->VariantFor({})
+                       .Build(canvas->transform())
+                       ->template GetComponent<Vc>();
+        vc->Init(manager, nullptr, nullptr);
+        return vc;
+    }
+    SnakesAndLaddersNoDicePopupVc* NoDice(float width, const std::string& text) {
+        auto* popup = Build<SnakesAndLaddersNoDicePopupVc>(width);
+        SnakesAndLaddersNoDicePopupSettings s;
+        s.Title = "No dice";
+        s.Text = text;
+        s.Button = "Play";
+        s.SoundsClick = [this] { log.push_back("click"); };
+        s.OnGetClick = [this] { log.push_back("get after: " + (manager->Calls.empty() ? "" : manager->Calls.back())); };
+        popup->Open(s);
+        popup->Show(false);
+        popup->Subscribe();
+        return popup;
+    }
+    SnakesAndLaddersRestartPopupVc* Restart(float width, const std::string& text) {
+        auto* popup = Build<SnakesAndLaddersRestartPopupVc>(width);
+        SnakesAndLaddersRestartPopupSettings s;
+        s.Title = "A new race";
+        s.Text = text;
+        popup->Open(s);
+        popup->Show(false);
+        return popup;
+    }
+    static float Preferred(const Engine::TextComponent& text) { return text.GetPreferredValues(text.text()).y; }
+
+    Engine::Gamehost host{Engine::DeviceProfile::ForWindow(400, 700, 160)};
+    Corvane::Fakes::FakeWindowsManager* manager;
+    Strings log;
+};
+
+TEST_F(SnlPopups, BothTakeTheirWidthFromTheWindowAndTheirHeightFromTheirTexts) {
+    struct Case {
+        float Window;
+        float Width;
+    };
+    for (const Case& c : {Case{343, 311}, Case{400, 327}, Case{1024, 327}}) {
+        for (const char* text : {"Play to earn dice", LongText}) {
+            SCOPED_TRACE(std::to_string(c.Window) + ": " + text);
+            const SnakesAndLaddersNoDicePopupVc* noDice = NoDice(c.Window, text);
+            const Engine::RectTransform* body = noDice->_scaler->_popupRt.Get();
+            const float description = Preferred(*noDice->_textDescription.Get());
+            EXPECT_FLOAT_EQ(body->rect().width, c.Width);
+            EXPECT_FLOAT_EQ(noDice->_scaler->_titleRt->rect().height, 28) << "a one-line title takes the minimum";
+            EXPECT_FLOAT_EQ(noDice->_scaler->_descriptionRt->rect().height, description);
+            EXPECT_FLOAT_EQ(body->rect().height, 28 + 384 + description);
+            EXPECT_FLOAT_EQ(noDice->_scaler->_descriptionRt->anchoredPosition().y, -(28 + 226));
+
+            const SnakesAndLaddersRestartPopupVc* restart = Restart(c.Window, text);
+            const SnakesAndLaddersRestartPopupScaler& scaler = *restart->_scaler.Get();
+            const float icon = c.Width * scaler._iconSize.y / scaler._iconSize.x;
+            const float restartText = Preferred(*restart->_textDescription.Get());
+            EXPECT_FLOAT_EQ(scaler._iconRt->rect().width, c.Width) << "the icon spans the popup";
+            EXPECT_FLOAT_EQ(scaler._iconRt->rect().height, icon);
+            EXPECT_FLOAT_EQ(scaler._titleRt->anchoredPosition().y, -(icon + 4));
+            EXPECT_FLOAT_EQ(scaler._popupRt->rect().height, icon + 4 + 28 + 16 + 158 + restartText);
+        }
+    }
+    EXPECT_GT(Preferred(*NoDice(343, LongText)->_textDescription.Get()),
+              Preferred(*NoDice(343, "Play")->_textDescription.Get()))
+        << "a longer text wraps onto more lines";
+}
+
+// Get closes the popup before its action runs (the action may open the next
+// window); cancel and the back key only close it.
+TEST_F(SnlPopups, TheNoDicePopupsGetRunsItsActionAfterTheCloseAndCancelOnlyCloses) {
+    struct Case {
+        const char* Name;
+        void (*Press)(SnakesAndLaddersNoDicePopupVc&, Corvane::Fakes::FakeWindowsManager&);
+        Strings Log;
+    };
+    const Case cases[] = {
+        {"get", [](auto& p, auto&) { p._buttonGet->onClick().Invoke(); }, {"click", "get after: Close SnakesAndLaddersNoDicePopupVc"}},
+        {"cancel", [](auto& p, auto&) { p._buttonCancel->onClick().Invoke(); }, {"click"}},
+        {"back key", [](auto&, auto& m) { m.OnEscape()(); }, {"click"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        log.clear();
+        manager->Calls.clear();
+        SnakesAndLaddersNoDicePopupVc* popup = NoDice(400, "Play");
+        c.Press(*popup, *manager);
+        EXPECT_EQ(log, c.Log);
+        EXPECT_EQ(manager->Calls, Strings{"Close SnakesAndLaddersNoDicePopupVc"});
+        popup->Unsubscribe();
+    }
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tests
