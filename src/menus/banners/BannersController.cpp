@@ -46,9 +46,10 @@ void BannersController::Initialize(const BannerSources& sources, IBannerHistory&
             row->SetPreferredHeight(height);
         }
     };
-    if (sources.DailyChallenge || (sources.TournamentsBanner && sources.Tournaments)) {
+    const bool tournaments = sources.TournamentsBanner && sources.Tournaments;
+    if (sources.DailyChallenge) {
         openRow();
-    } else {
+    } else if (sources.EventsArea) {
         // The events alone: the row takes room only once a module shows a banner.
         _firstEventBanner = sources.EventsArea->OnBannerShown().Subscribe(
             [this, openRow](std::int32_t, std::int32_t, std::uint32_t, Tallyrun::Events::IEventBannerHolder&) {
@@ -61,6 +62,14 @@ void BannersController::Initialize(const BannerSources& sources, IBannerHistory&
     _bannerController->Initialize(sources, history, std::make_shared<TallyrunBannerTypeProvider>(),
                                   std::make_unique<BannerAppStateSender>(sources.Ads),
                                   strip.Content->rectTransform());
+    if (!sources.DailyChallenge && tournaments) {
+        // A tournament's slot stays off until it has one to show (a pending
+        // tournament may never), so the row waits for it as for the events.
+        _firstTournamentBanner = _bannerController->BannerShown().Subscribe([this, openRow](BannerScrolling::IBannerContainer&) {
+            openRow();
+            _firstTournamentBanner.Reset();
+        });
+    }
 }
 
 void BannersController::Subscribe() {

@@ -45,6 +45,7 @@ private:
     std::shared_ptr<IBannerHistory> _history;
     Base::Event<bool> _onBannersUpdate;
     Base::Subscription _firstEventBanner;
+    Base::Subscription _firstTournamentBanner;
 };
 
 } // namespace Corvane::Tallyrun::UI::Banners

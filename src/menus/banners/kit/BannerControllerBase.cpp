@@ -157,6 +157,7 @@ void BannerControllerBase::OnShown(IBannerContainer& container) {
         _scroller->OnBannerShown(container);
     }
     _shownBanners.push_back(&container);
+    _bannerShown(container);
 }
 
 void BannerControllerBase::OnHidden(IBannerContainer& container) {

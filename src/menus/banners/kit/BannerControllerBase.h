@@ -56,6 +56,8 @@ public:
     bool IsInitialized() const { return _initialized; }
     // The containers reported shown, in report order.
     const std::vector<IBannerContainer*>& ShownBanners() const { return _shownBanners; }
+    // Raised after any adapter's banner is shown and sized.
+    Base::Event<IBannerContainer&>& BannerShown() { return _bannerShown; }
 
 protected:
     // Runs once: CreateBanners, the size controller's and the scroller's
@@ -92,6 +94,7 @@ private:
     std::map<std::type_index, IBannerAdapter*> _allBanners;
     std::map<std::type_index, Active> _activeBanners;
     std::vector<IBannerContainer*> _shownBanners;
+    Base::Event<IBannerContainer&> _bannerShown;
     bool _initialized = false;
     bool _subscribed = false;
     Base::Subscription _sizesChanged;
