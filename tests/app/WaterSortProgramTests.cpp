@@ -374,6 +374,35 @@ TEST_F(WaterSortProgram, OutOfMovesAFlaskTapOpensTheGetMoreMovesPopupAndTheInfoB
     })) << "the offer is reported as the screen's action";
 }
 
+// An event whose bundle uses the rewarded module, on a device whose adverts
+// complete: at 0 moves the counter shows its advert badge, and its tap
+// plays the advert straight away, which brings the sequence's rewarded
+// moves.
+TEST_F(WaterSortProgram, AtNoMovesTheCounterOfARewardedEventPlaysTheAdvertForTheSequencesMoves) {
+    const std::filesystem::path content = dir.Path() / "content";
+    std::filesystem::copy(TALLYRUN_WATERSORT_DATA, content, std::filesystem::copy_options::recursive);
+    nlohmann::json sequence = ReadJson(content / "Sequence1.json");
+    sequence["InitialMoves"] = 2;
+    std::ofstream(content / "Sequence1.json") << sequence.dump();
+    const std::filesystem::path bundlePath = content / "bundles" / "resources" / "WaterSortEventBundleData.asset.json";
+    nlohmann::json bundle = ReadJson(bundlePath);
+    bundle["UseRewardedModule"] = true;
+    std::ofstream(bundlePath) << bundle.dump();
+    SeedFrom(content);
+    std::ofstream(data / "native" / "host.json") << R"({"rewarded": "complete"})";
+    const std::string closeTutorial = Press(Tutorial + "/Body/Next", 30) + Press(Tutorial + "/Body/Next", 30) +
+                                      Press(Tutorial + "/Body/Next", 40);
+    const auto outcome = Play("step 60\n" + Press(Banner + "/Default/Play", 80) + closeTutorial + Pour(0, 2) +
+                              Pour(1, 0) + Tree("spent.json") + Press(Screen + "/Moves", 300) + Tree("rewarded.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json spent = Read("spent.json");
+    EXPECT_EQ(MovesOf(spent), "0");
+    EXPECT_NE(Find(spent, Screen + "/Moves/AdBadge"), nullptr) << "the counter offers the advert";
+    const nlohmann::json rewarded = Read("rewarded.json");
+    EXPECT_EQ(MovesOf(rewarded), "5") << "the sequence's MovesForRewarded";
+    EXPECT_EQ(Find(rewarded, Screen + "/Moves/AdBadge"), nullptr);
+}
+
 // The game on the live-ops service over loopback: its master config names
 // the content tool's event, and the content host sends the four packages.
 class LiveOpsWaterSortProgram : public WaterSortProgram {

@@ -24,7 +24,7 @@ using Engine::Tweens::NewSequence;
 using UI::TemplateParts::Fill;
 using UI::TemplateParts::Node;
 
-constexpr Color Glass = Color(1, 1, 1, 0.55f);
+constexpr Color Glass = Color::FromBytes(0xC8, 0xDC, 0xEE);
 constexpr Color StopperColour = Color::FromBytes(0x8A, 0x5A, 0x2B);
 constexpr Color Unknown = Color::FromBytes(0x99, 0x99, 0x99);
 // The refusal shake's angles, in degrees.

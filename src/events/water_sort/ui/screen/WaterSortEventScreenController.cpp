@@ -16,6 +16,7 @@
 #include "events/water_sort/progress/WaterSortEventProgressController.h"
 #include "events/water_sort/records/WaterSortEventLevelProgressDataModel.h"
 #include "events/water_sort/ui/SubControllerUi.h"
+#include "events/water_sort/ui/WaterSortEventScreenCurrencyConfigurator.h"
 #include "events/water_sort/ui/flasks/WaterSortFlaskField.h"
 #include "events/water_sort/ui/screen/WaterSortScreenLevelHost.h"
 #include "ui/helpers/TemplateParts.h"
@@ -48,6 +49,31 @@ Engine::Button* HeaderButton(const char* name, Engine::Transform* header, float 
     return button;
 }
 
+// The moves counter: icon, number and the advert badge, its frame as wide as
+// they are.
+WaterSortEventScreenCurrencyConfigurator* BuildCounter(Engine::Transform* parent) {
+    constexpr float Icon = 28;
+    GameObject* moves = Node("Moves", parent, {0.5f, 1}, {0.5f, 1}, {120, 40}, {0, -124});
+    Fill(moves, Color::white(), true);
+    auto* counter = moves->AddComponent<WaterSortEventScreenCurrencyConfigurator>();
+    counter->_root = moves->rectTransform();
+    counter->_button = moves->AddComponent<Engine::Button>();
+    const float left = counter->_layout.OffsetLeft;
+    counter->_icon = Fill(Node("Icon", moves->transform(), {0, 0.5f}, {0, 0.5f}, {Icon, Icon}, {left + Icon / 2, 0}),
+                          Deep);
+    Engine::TextComponent* text = Label(Node("Text", moves->transform(), {0, 0}, {0, 1}, {30, 0},
+                                             {left + Icon + counter->_layout.Space, 0}),
+                                        20, Palette::Ink, TextAlignmentOptions::Left);
+    text->rectTransform()->SetPivot({0, 0.5f});
+    counter->_text = text;
+    GameObject* badge = Node("AdBadge", moves->transform(), {1, 0.5f}, {1, 0.5f}, {30, 24}, {-19, 0});
+    Fill(badge, Palette::Gold);
+    Label(Node("Label", badge->transform(), {0, 0}, {1, 1}), 12, Palette::Ink, TextAlignmentOptions::Center, "AD");
+    badge->SetActive(false);
+    counter->_adsContent = badge->rectTransform();
+    return counter;
+}
+
 GameObject* BuildScreen(Engine::Transform* parent) {
     GameObject* root = GameObject::Create("WaterSortEventScreen", parent);
     root->rectTransform()->Stretch();
@@ -60,11 +86,8 @@ GameObject* BuildScreen(Engine::Transform* parent) {
     screen->_title = ShrinksToFit(Label(Node("Title", header->transform(), {0, 0}, {1, 1}, {-120, 0}), 24,
                                         Color::white(), TextAlignmentOptions::Center),
                                   24);
-    GameObject* moves = Node("Moves", root->transform(), {0.5f, 1}, {0.5f, 1}, {120, 40}, {0, -124});
-    Fill(moves, Color::white(), true);
-    screen->_movesButton = moves->AddComponent<Engine::Button>();
-    screen->_moves = Label(Node("Text", moves->transform(), {0, 0}, {1, 1}), 20, Palette::Ink,
-                           TextAlignmentOptions::Center);
+    screen->_counter = BuildCounter(root->transform());
+    screen->_moves = screen->_counter.Get()->_text;
     GameObject* field = Node("Field", root->transform(), {0.5f, 1}, {0.5f, 1}, {0, 0}, {0, -FieldTop});
     field->rectTransform()->SetPivot({0.5f, 1});
     Fill(field, Clear, true);
@@ -92,7 +115,7 @@ void WaterSortEventScreenController::DescribeCopy(Engine::CopyDescription<WaterS
         .Reference(&WaterSortEventScreenController::_backButton)
         .Reference(&WaterSortEventScreenController::_infoButton)
         .Reference(&WaterSortEventScreenController::_fieldButton)
-        .Reference(&WaterSortEventScreenController::_movesButton);
+        .Reference(&WaterSortEventScreenController::_counter);
 }
 
 void WaterSortEventScreenController::Open(const WaterSortEventScreenData& data) { _data = data; }
@@ -124,7 +147,7 @@ void WaterSortEventScreenController::ShowLogic(std::function<void()> onComplete)
         if (!_flasks) {
             StartGame();
         }
-        UpdateCurrencyValue();
+        UpdateCurrencyValue(false);
         InternalSubscribe();
         MarkShown(*ev);
     }
@@ -168,11 +191,19 @@ void WaterSortEventScreenController::MarkShown(IWaterSortEvent& ev) {
     }
 }
 
-void WaterSortEventScreenController::UpdateCurrencyValue() {
+void WaterSortEventScreenController::UpdateCurrencyValue(bool animated) {
     IWaterSortEvent* ev = Event();
-    Engine::TextComponent* moves = _moves.Get();
-    if (moves && ev && ev->Progress()) {
-        moves->SetText(_data->Ui->GetFormattedValue(_data->EventId, ev->Progress()->Currency(), false));
+    WaterSortEventScreenCurrencyConfigurator* counter = _counter.Get();
+    if (!counter || !ev || !ev->Progress()) {
+        return;
+    }
+    const std::uint32_t moves = ev->Progress()->Currency();
+    counter->SetAdsBadgeState(UseRewardedModule() && moves == 0);
+    const std::string text = _data->Ui->GetFormattedValue(_data->EventId, moves, false);
+    if (animated) {
+        counter->UpdateCurrencyAnimated(text);
+    } else {
+        counter->Configure(text);
     }
 }
 
@@ -181,7 +212,7 @@ void WaterSortEventScreenController::InternalSubscribe() {
     if (!progress || _currencyChanged.Active()) {
         return;
     }
-    _currencyChanged = progress->CurrencyValueChanged().Subscribe([this] { UpdateCurrencyValue(); });
+    _currencyChanged = progress->CurrencyValueChanged().Subscribe([this] { UpdateCurrencyValue(true); });
     _levelCompleted = progress->LevelComplete().Subscribe(
         [this](bool stageCompleted, bool eventCompleted) { OnLevelComplete(stageCompleted, eventCompleted); });
     _eventCompleted = progress->Complete().Subscribe([this] { ShowRewardPopupRequested(); });
@@ -204,8 +235,8 @@ void WaterSortEventScreenController::OnSubscribe() {
     if (Engine::Button* field = _fieldButton.Get()) {
         _fieldTap = field->onClick().Subscribe([this] { OnFieldClick(); });
     }
-    if (Engine::Button* moves = _movesButton.Get()) {
-        _movesTap = moves->onClick().Subscribe([this] { OnCurrencyClick(); });
+    if (WaterSortEventScreenCurrencyConfigurator* counter = _counter.Get()) {
+        counter->Subscribe([this] { OnCurrencyClick(); });
     }
     if (Manager()) {
         Manager()->SetOnEscape([this] { Back(); });
@@ -223,7 +254,9 @@ void WaterSortEventScreenController::OnUnsubscribe() {
     _back.Reset();
     _info.Reset();
     _fieldTap.Reset();
-    _movesTap.Reset();
+    if (WaterSortEventScreenCurrencyConfigurator* counter = _counter.Get()) {
+        counter->Unsubscribe();
+    }
     if (_flasks) {
         _flasks->Unsubscribe();
     }

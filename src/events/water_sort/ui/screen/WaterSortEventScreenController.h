@@ -25,6 +25,7 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 
 class IWaterSortEvent;
 class SubControllerUi;
+class WaterSortEventScreenCurrencyConfigurator;
 class WaterSortFlaskField;
 class WaterSortLevelGameplayController;
 class WaterSortScreenLevelHost;
@@ -69,7 +70,7 @@ public:
     Engine::Handle<Engine::Button> _backButton;
     Engine::Handle<Engine::Button> _infoButton;
     Engine::Handle<Engine::Button> _fieldButton;
-    Engine::Handle<Engine::Button> _movesButton;
+    Engine::Handle<WaterSortEventScreenCurrencyConfigurator> _counter;
 
     WaterSortEventScreenController();
     ~WaterSortEventScreenController() override;
@@ -102,7 +103,9 @@ private:
     IWaterSortEvent* Event() const;
     bool IsFinished() const;
     void StartGame();
-    void UpdateCurrencyValue();
+    // The count and the advert badge (rewarded module, 0 moves); `animated`
+    // pulses the counter to a new number.
+    void UpdateCurrencyValue(bool animated);
     void InternalSubscribe();
     void InternalUnsubscribe();
     void MarkShown(IWaterSortEvent& ev);
@@ -141,7 +144,6 @@ private:
     Base::Subscription _back;
     Base::Subscription _info;
     Base::Subscription _fieldTap;
-    Base::Subscription _movesTap;
     Base::Subscription _currencyChanged;
     Base::Subscription _levelCompleted;
     Base::Subscription _eventCompleted;
