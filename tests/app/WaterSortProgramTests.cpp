@@ -403,6 +403,42 @@ TEST_F(WaterSortProgram, AtNoMovesTheCounterOfARewardedEventPlaysTheAdvertForThe
     EXPECT_EQ(Find(rewarded, Screen + "/Moves/AdBadge"), nullptr);
 }
 
+// A sequence of five copies of the first level, one a stage: the last win
+// completes the event, and after its pauses the reward popup opens over the
+// screen; its button closes it and leads to the start screen.
+TEST_F(WaterSortProgram, TheLastLevelsWinOpensTheRewardPopupAfterItsPausesAndItsCloseLeadsToTheStartScreen) {
+    const std::filesystem::path content = dir.Path() / "content";
+    std::filesystem::copy(TALLYRUN_WATERSORT_DATA, content, std::filesystem::copy_options::recursive);
+    const nlohmann::json first = ReadJson(content / "Level1.json");
+    nlohmann::json sequence = ReadJson(content / "Sequence1.json");
+    sequence["Sequence"] = nlohmann::json::array();
+    for (int id = 1; id <= 5; ++id) {
+        nlohmann::json level = first;
+        level["Id"] = id;
+        std::ofstream(content / ("Level" + std::to_string(id) + ".json")) << level.dump();
+        sequence["Sequence"].push_back({{"Id", id}, {"Stage", id}});
+    }
+    std::ofstream(content / "Sequence1.json") << sequence.dump();
+    SeedFrom(content);
+    const std::string reward = "WindowsCanvas/CommonRewardPopup(Clone)";
+    const std::string closeTutorial = Press(Tutorial + "/Body/Next", 30) + Press(Tutorial + "/Body/Next", 30) +
+                                      Press(Tutorial + "/Body/Next", 40);
+    const std::string win = Pour(0, 2) + Pour(1, 0) + Pour(1, 2);
+    const auto outcome = Play("step 60\n" + Press(Banner + "/Default/Play", 80) + closeTutorial + win +
+                              "step 90\n" + win + "step 90\n" + win + "step 90\n" + win + "step 90\n" + win +
+                              "step 60\n" + Tree("paused.json") + "step 120\n" + Tree("reward.json") +
+                              Press(reward + "/Body/Next", 60) + Tree("closed.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_EQ(Sent("lo_level_finish").size(), 5u);
+    EXPECT_EQ(Find(Read("paused.json"), reward), nullptr) << "not before the pauses of the last level";
+    const nlohmann::json shown = Read("reward.json");
+    EXPECT_NE(Find(shown, reward), nullptr) << outcome.Out;
+    EXPECT_EQ(MovesOf(shown), "5") << "fifteen pours spent";
+    const nlohmann::json closed = Read("closed.json");
+    EXPECT_EQ(Find(closed, reward), nullptr);
+    EXPECT_EQ(Find(closed, Screen), nullptr) << "the start screen follows";
+}
+
 // The game on the live-ops service over loopback: its master config names
 // the content tool's event, and the content host sends the four packages.
 class LiveOpsWaterSortProgram : public WaterSortProgram {
