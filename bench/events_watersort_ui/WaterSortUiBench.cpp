@@ -2,7 +2,7 @@
 // landing token of the rewarded flight) by size of the number, and an idle
 // menu banner: one frame of a real-time 0.1 s step (its top row's fit runs
 // then) and one 1/60 s frame while its countdown runs, next to an empty
-// frame.
+// frame; the liquid geometry of a busy field, per frame.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +17,7 @@
 #include "events/water_sort/ui/IWaterSortBannerEvent.h"
 #include "events/water_sort/ui/SubControllerUi.h"
 #include "events/water_sort/ui/WaterSortBannerView.h"
+#include "events/water_sort/ui/flasks/WaterSortLiquidMesh.h"
 
 #include <memory>
 
@@ -34,6 +35,26 @@ void BM_FormattedValue(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FormattedValue)->Arg(999)->Arg(1500)->Arg(2000000);
+
+// One frame's liquid of a busy field: 10 flasks of `capacity` full layers
+// rebuilt, 3 of them tilted as they pour (every mesh of a busy field is
+// rebuilt each frame).
+void BM_LiquidMeshFrame(benchmark::State& state) {
+    const auto capacity = static_cast<int>(state.range(0));
+    std::vector<float> levels;
+    for (int i = 1; i <= capacity; ++i) {
+        levels.push_back(static_cast<float>(i) / static_cast<float>(capacity));
+    }
+    const float angles[10] = {35, 0, 0, 325, 0, 0, 60, 0, 0, 0};
+    for (auto _ : state) {
+        for (const float angle : angles) {
+            auto mesh = WaterSort::WaterSortLiquidMeshes::Build(levels, 40, 120, angle);
+            benchmark::DoNotOptimize(WaterSort::WaterSortLiquidMeshes::TopSurface(mesh.Lines, 40));
+            benchmark::DoNotOptimize(mesh);
+        }
+    }
+}
+BENCHMARK(BM_LiquidMeshFrame)->Arg(4)->Arg(8)->Arg(16);
 
 // A running event that never changes.
 class IdleEvent final : public WaterSort::IWaterSortBannerEvent {
