@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,19 @@ protected:
     // The framework's cached config with one downloaded event, as the
     // content tool writes it.
     void Seed() const { SeedFrom(TALLYRUN_WATERSORT_DATA); }
+    // The test's content, copied aside for the test to change before
+    // seeding it, with its sequence's initial moves set to `initialMoves`
+    // when given.
+    std::filesystem::path CopiedContent(std::optional<int> initialMoves = std::nullopt) const {
+        const std::filesystem::path content = dir.Path() / "content";
+        std::filesystem::copy(TALLYRUN_WATERSORT_DATA, content, std::filesystem::copy_options::recursive);
+        if (initialMoves) {
+            nlohmann::json sequence = ReadJson(content / "Sequence1.json");
+            sequence["InitialMoves"] = *initialMoves;
+            std::ofstream(content / "Sequence1.json") << sequence.dump();
+        }
+        return content;
+    }
     void SeedFrom(const std::filesystem::path& content) const {
         const auto seeded =
             Corvane::Tests::RunProgram(TALLYRUN_WATERSORT_TOOL, {"seed", data.string(), "--from", content.string()});
@@ -283,6 +297,11 @@ TEST_F(WaterSortProgram, ALinkIntoTheSeededEventOpensItsScreenAndBackReturnsToTh
 const std::string Screen = "WindowsCanvas/WaterSortEventScreen(Clone)";
 const std::string Tutorial = "WindowsCanvas/CommonTutorialPopup(Clone)";
 
+// The presses through the tutorial's three pages; its last one closes it.
+std::string CloseTutorial() {
+    return Press(Tutorial + "/Body/Next", 30) + Press(Tutorial + "/Body/Next", 30) + Press(Tutorial + "/Body/Next", 40);
+}
+
 // Taps on two flasks: a lift, then the pour into the second.
 std::string Pour(int from, int to) {
     return Press(Screen + "/Field/Flask" + std::to_string(from), 20) +
@@ -306,10 +325,8 @@ std::string MovesOf(const nlohmann::json& tree) {
 
 TEST_F(WaterSortProgram, TheScreenOpensItsTutorialOnTheFirstVisitAndPlaysTheLevelByTapsOnItsFlasks) {
     Seed();
-    const std::string closeTutorial = Press(Tutorial + "/Body/Next", 30) + Press(Tutorial + "/Body/Next", 30) +
-                                      Press(Tutorial + "/Body/Next", 40);
     const auto outcome = Play("step 60\n" + Press(Banner + "/Default/Play", 10) + Tree("opened.json") + "step 30\n" +
-                              Tree("tutorial.json") + "step 30\n" + closeTutorial + Tree("closed.json") + Pour(0, 2) +
+                              Tree("tutorial.json") + "step 30\n" + CloseTutorial() + Tree("closed.json") + Pour(0, 2) +
                               Tree("poured.json") + Pour(1, 0) + Pour(1, 2) + "step 120\n" + Tree("won.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json opened = Read("opened.json");
@@ -344,17 +361,11 @@ TEST_F(WaterSortProgram, TheScreenOpensItsTutorialOnTheFirstVisitAndPlaysTheLeve
 // one; a tap on a flask then opens the get-more-moves popup, whose cancel
 // closes it over the screen. The info button opens the tutorial again.
 TEST_F(WaterSortProgram, OutOfMovesAFlaskTapOpensTheGetMoreMovesPopupAndTheInfoButtonTheTutorial) {
-    const std::filesystem::path content = dir.Path() / "content";
-    std::filesystem::copy(TALLYRUN_WATERSORT_DATA, content, std::filesystem::copy_options::recursive);
-    nlohmann::json sequence = ReadJson(content / "Sequence1.json");
-    sequence["InitialMoves"] = 2;
-    std::ofstream(content / "Sequence1.json") << sequence.dump();
+    const std::filesystem::path content = CopiedContent(2);
     SeedFrom(content);
     const std::string popup = "WindowsCanvas/WaterSortGetMoreMovesPopup(Clone)";
-    const std::string closeTutorial = Press(Tutorial + "/Body/Next", 30) + Press(Tutorial + "/Body/Next", 30) +
-                                      Press(Tutorial + "/Body/Next", 40);
     const auto outcome =
-        Play("step 60\n" + Press(Banner + "/Default/Play", 80) + closeTutorial + Pour(0, 2) + Pour(1, 0) +
+        Play("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + Pour(0, 2) + Pour(1, 0) +
              Tree("spent.json") + Press(Screen + "/Moves", 30) + Tree("counter.json") +
              Press(Screen + "/Field/Flask1", 40) + Tree("popup.json") + Press(popup + "/Body/CancelButton", 40) +
              Tree("cancelled.json") + Press(Screen + "/Header/InfoButton", 40) + Tree("info.json"));
@@ -379,20 +390,14 @@ TEST_F(WaterSortProgram, OutOfMovesAFlaskTapOpensTheGetMoreMovesPopupAndTheInfoB
 // plays the advert straight away, which brings the sequence's rewarded
 // moves.
 TEST_F(WaterSortProgram, AtNoMovesTheCounterOfARewardedEventPlaysTheAdvertForTheSequencesMoves) {
-    const std::filesystem::path content = dir.Path() / "content";
-    std::filesystem::copy(TALLYRUN_WATERSORT_DATA, content, std::filesystem::copy_options::recursive);
-    nlohmann::json sequence = ReadJson(content / "Sequence1.json");
-    sequence["InitialMoves"] = 2;
-    std::ofstream(content / "Sequence1.json") << sequence.dump();
+    const std::filesystem::path content = CopiedContent(2);
     const std::filesystem::path bundlePath = content / "bundles" / "resources" / "WaterSortEventBundleData.asset.json";
     nlohmann::json bundle = ReadJson(bundlePath);
     bundle["UseRewardedModule"] = true;
     std::ofstream(bundlePath) << bundle.dump();
     SeedFrom(content);
     std::ofstream(data / "native" / "host.json") << R"({"rewarded": "complete"})";
-    const std::string closeTutorial = Press(Tutorial + "/Body/Next", 30) + Press(Tutorial + "/Body/Next", 30) +
-                                      Press(Tutorial + "/Body/Next", 40);
-    const auto outcome = Play("step 60\n" + Press(Banner + "/Default/Play", 80) + closeTutorial + Pour(0, 2) +
+    const auto outcome = Play("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + Pour(0, 2) +
                               Pour(1, 0) + Tree("spent.json") + Press(Screen + "/Moves", 300) + Tree("rewarded.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json spent = Read("spent.json");
@@ -407,8 +412,7 @@ TEST_F(WaterSortProgram, AtNoMovesTheCounterOfARewardedEventPlaysTheAdvertForThe
 // completes the event, and after its pauses the reward popup opens over the
 // screen; its button closes it and leads to the start screen.
 TEST_F(WaterSortProgram, TheLastLevelsWinOpensTheRewardPopupAfterItsPausesAndItsCloseLeadsToTheStartScreen) {
-    const std::filesystem::path content = dir.Path() / "content";
-    std::filesystem::copy(TALLYRUN_WATERSORT_DATA, content, std::filesystem::copy_options::recursive);
+    const std::filesystem::path content = CopiedContent();
     const nlohmann::json first = ReadJson(content / "Level1.json");
     nlohmann::json sequence = ReadJson(content / "Sequence1.json");
     sequence["Sequence"] = nlohmann::json::array();
@@ -421,10 +425,8 @@ TEST_F(WaterSortProgram, TheLastLevelsWinOpensTheRewardPopupAfterItsPausesAndIts
     std::ofstream(content / "Sequence1.json") << sequence.dump();
     SeedFrom(content);
     const std::string reward = "WindowsCanvas/CommonRewardPopup(Clone)";
-    const std::string closeTutorial = Press(Tutorial + "/Body/Next", 30) + Press(Tutorial + "/Body/Next", 30) +
-                                      Press(Tutorial + "/Body/Next", 40);
     const std::string win = Pour(0, 2) + Pour(1, 0) + Pour(1, 2);
-    const auto outcome = Play("step 60\n" + Press(Banner + "/Default/Play", 80) + closeTutorial + win +
+    const auto outcome = Play("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + win +
                               "step 90\n" + win + "step 90\n" + win + "step 90\n" + win + "step 90\n" + win +
                               "step 60\n" + Tree("paused.json") + "step 120\n" + Tree("reward.json") +
                               Press(reward + "/Body/Next", 60) + Tree("closed.json"));
