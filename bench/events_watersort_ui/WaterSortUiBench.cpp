@@ -2,7 +2,7 @@
 // landing token of the rewarded flight) by size of the number, and an idle
 // menu banner: one frame of a real-time 0.1 s step (its top row's fit runs
 // then) and one 1/60 s frame while its countdown runs, next to an empty
-// frame.
+// frame; the liquid geometry of a busy field, per frame.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +17,12 @@
 #include "events/water_sort/ui/IWaterSortBannerEvent.h"
 #include "events/water_sort/ui/SubControllerUi.h"
 #include "events/water_sort/ui/WaterSortBannerView.h"
+#include "engine/Canvas.h"
+#include "engine/image/Image.h"
+#include "events/water_sort/records/WaterSortEventLevelProgressDataModel.h"
+#include "events/water_sort/ui/flasks/WaterSortFlaskField.h"
+#include "events/water_sort/ui/flasks/WaterSortLiquidMesh.h"
+#include "ui/helpers/TemplateParts.h"
 
 #include <memory>
 
@@ -34,6 +40,67 @@ void BM_FormattedValue(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FormattedValue)->Arg(999)->Arg(1500)->Arg(2000000);
+
+// One frame's liquid of a busy field: 10 flasks of `capacity` full layers
+// rebuilt, 3 of them tilted as they pour (every mesh of a busy field is
+// rebuilt each frame).
+void BM_LiquidMeshFrame(benchmark::State& state) {
+    const auto capacity = static_cast<int>(state.range(0));
+    std::vector<float> levels;
+    for (int i = 1; i <= capacity; ++i) {
+        levels.push_back(static_cast<float>(i) / static_cast<float>(capacity));
+    }
+    const float angles[10] = {35, 0, 0, 325, 0, 0, 60, 0, 0, 0};
+    for (auto _ : state) {
+        for (const float angle : angles) {
+            auto mesh = WaterSort::WaterSortLiquidMeshes::Build(levels, 40, 120, angle);
+            benchmark::DoNotOptimize(WaterSort::WaterSortLiquidMeshes::TopSurface(mesh.Lines, 40));
+            benchmark::DoNotOptimize(mesh);
+        }
+    }
+}
+BENCHMARK(BM_LiquidMeshFrame)->Arg(4)->Arg(8)->Arg(16);
+
+// One drawn 1/60 s frame of the event screen's field at 375 x 667 while
+// three of its `flasks` flasks (capacity 8, two rows from 6) pour at once,
+// each pour started again as it ends.
+void BM_FieldPourFrame(benchmark::State& state) {
+    const Core::InstalledRuntime run;
+    Engine::HeadlessHarness harness(Engine::DeviceProfile::ForWindow(375, 667, 160));
+    namespace Parts = Tallyrun::UI::TemplateParts;
+    Engine::GameObject* root = Engine::GameObject::Create("Screen");
+    root->rectTransform()->SetSizeDelta({375, 667});
+    root->AddComponent<Engine::Canvas>();
+    Engine::GameObject* fieldNode = Parts::Node("Field", root->transform(), {0.5f, 1}, {0.5f, 1}, {0, 0}, {0, -160});
+    Engine::GameObject* overlayNode = Parts::Node("Overlay", fieldNode->transform(), {0, 0}, {1, 1});
+    Engine::Image* overlay = Parts::Fill(overlayNode, Engine::Color::white());
+    overlayNode->SetActive(false);
+    const auto flasks = static_cast<std::size_t>(state.range(0));
+    auto level = std::make_shared<WaterSort::WaterSortEventLevelProgressDataModel>();
+    level->FlasksCapacity = 8;
+    for (std::size_t i = 0; i < flasks; ++i) {
+        WaterSort::WaterSortLevelFlaskDataModel flask;
+        for (std::uint32_t layer = 0; i + 2 < flasks && layer < 8; ++layer) {
+            flask.Colors.push_back(static_cast<std::uint32_t>((i + layer) % 5));
+        }
+        level->Flasks.push_back(flask);
+    }
+    WaterSort::WaterSortFlaskField field(fieldNode->rectTransform(), overlay, {0xE74C3C, 0x3498DB, 0x2ECC71, 0xF1C40F, 0x9B59B6},
+                                         WaterSort::WaterSortFlasksLayoutSettings{}, {});
+    field.Show(level, {374, 361});
+    harness.Step(2);
+    const int last = static_cast<int>(flasks) - 1;
+    const std::pair<int, int> pours[3] = {{0, last}, {1, last - 1}, {2, last - 2}};
+    for (auto _ : state) {
+        for (const auto& [from, to] : pours) {
+            if (!field.IsBusy(from)) {
+                field.Pour({from, to, 1, 2, false, 0});
+            }
+        }
+        harness.Step(1, 1.0f / 60);
+    }
+}
+BENCHMARK(BM_FieldPourFrame)->Arg(6)->Arg(10)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 // A running event that never changes.
 class IdleEvent final : public WaterSort::IWaterSortBannerEvent {

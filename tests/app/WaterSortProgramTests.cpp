@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,9 +42,23 @@ protected:
     void RemoteConfig(const std::string& json) const { std::ofstream(data / "native" / "remote_config.json") << json; }
     // The framework's cached config with one downloaded event, as the
     // content tool writes it.
-    void Seed() const {
-        const auto seeded = Corvane::Tests::RunProgram(TALLYRUN_WATERSORT_TOOL,
-                                                       {"seed", data.string(), "--from", TALLYRUN_WATERSORT_DATA});
+    void Seed() const { SeedFrom(TALLYRUN_WATERSORT_DATA); }
+    // The test's content, copied aside for the test to change before
+    // seeding it, with its sequence's initial moves set to `initialMoves`
+    // when given.
+    std::filesystem::path CopiedContent(std::optional<int> initialMoves = std::nullopt) const {
+        const std::filesystem::path content = dir.Path() / "content";
+        std::filesystem::copy(TALLYRUN_WATERSORT_DATA, content, std::filesystem::copy_options::recursive);
+        if (initialMoves) {
+            nlohmann::json sequence = ReadJson(content / "Sequence1.json");
+            sequence["InitialMoves"] = *initialMoves;
+            std::ofstream(content / "Sequence1.json") << sequence.dump();
+        }
+        return content;
+    }
+    void SeedFrom(const std::filesystem::path& content) const {
+        const auto seeded =
+            Corvane::Tests::RunProgram(TALLYRUN_WATERSORT_TOOL, {"seed", data.string(), "--from", content.string()});
         ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
     }
     // The analytics lines of the event `name`, in order.
@@ -234,12 +249,15 @@ TEST_F(WaterSortProgram, ALaunchLinkOfTheModuleReachesItAndIsReported) {
 }
 
 // A link into the seeded event opens its screen over the level in play,
-// whose back button returns to the menu.
+// whose back button returns to the menu once the tutorial is closed.
 TEST_F(WaterSortProgram, ALinkIntoTheSeededEventOpensItsScreenAndBackReturnsToTheMenu) {
     Seed();
     const std::string screen = "WindowsCanvas/WaterSortEventScreen(Clone)";
     const std::filesystem::path script = dir.Path() / "link.txt";
-    std::ofstream(script) << "step 90\n" << Tree("screen.json") << Press(screen + "/Header/BackButton", 60)
+    // The first visit's tutorial comes first; its last page's button closes it.
+    const std::string tutorial = "WindowsCanvas/CommonTutorialPopup(Clone)/Body/Next";
+    std::ofstream(script) << "step 90\n" << Tree("screen.json") << "step 30\n" << Press(tutorial, 30)
+                          << Press(tutorial, 30) << Press(tutorial, 40) << Press(screen + "/Header/BackButton", 60)
                           << Tree("back.json");
     const auto outcome = Corvane::Tests::RunProgram(
         program, {"--headless", "--frames", "1", "--data-dir", data.string(), "--script", script.string(),
@@ -252,7 +270,7 @@ TEST_F(WaterSortProgram, ALinkIntoTheSeededEventOpensItsScreenAndBackReturnsToTh
     const nlohmann::json* title = Find(shown, screen + "/Header/Title");
     ASSERT_NE(title, nullptr) << outcome.Out;
     EXPECT_EQ(title->value("text", ""), "Water sort");
-    const nlohmann::json* moves = Find(shown, screen + "/Moves");
+    const nlohmann::json* moves = Find(shown, screen + "/Moves/Text");
     ASSERT_NE(moves, nullptr);
     EXPECT_EQ(moves->value("text", ""), "20") << "the sequence's first moves";
     int flasks = 0;
@@ -269,6 +287,158 @@ TEST_F(WaterSortProgram, ALinkIntoTheSeededEventOpensItsScreenAndBackReturnsToTh
     const nlohmann::json back = Read("back.json");
     EXPECT_EQ(Find(back, screen), nullptr);
     EXPECT_NE(Find(back, Banner), nullptr) << "the menu again";
+}
+
+// The event screen played in the game: the banner's Play opens it, the first
+// visit's tutorial follows half a second later and its buttons close it,
+// taps on the flasks pour (each pour spends a move) and the level's third
+// pour wins it, after which the next level stands on the field. A second
+// visit opens no tutorial.
+const std::string Screen = "WindowsCanvas/WaterSortEventScreen(Clone)";
+const std::string Tutorial = "WindowsCanvas/CommonTutorialPopup(Clone)";
+
+// The presses through the tutorial's three pages; its last one closes it.
+std::string CloseTutorial() {
+    return Press(Tutorial + "/Body/Next", 30) + Press(Tutorial + "/Body/Next", 30) + Press(Tutorial + "/Body/Next", 40);
+}
+
+// Taps on two flasks: a lift, then the pour into the second.
+std::string Pour(int from, int to) {
+    return Press(Screen + "/Field/Flask" + std::to_string(from), 20) +
+           Press(Screen + "/Field/Flask" + std::to_string(to), 90);
+}
+
+// The layers a flask shows, from the tree ("Layer", or "Layer[i]" among
+// several).
+int LayersOf(const nlohmann::json& tree, int flask) {
+    const std::string layer = Screen + "/Field/Flask" + std::to_string(flask) + "/Layer";
+    return static_cast<int>(std::ranges::count_if(tree, [&](const nlohmann::json& e) {
+        const std::string path = e.value("path", "");
+        return path == layer || path.starts_with(layer + "[");
+    }));
+}
+
+std::string MovesOf(const nlohmann::json& tree) {
+    const nlohmann::json* moves = Find(tree, Screen + "/Moves/Text");
+    return moves ? moves->value("text", "") : "none";
+}
+
+TEST_F(WaterSortProgram, TheScreenOpensItsTutorialOnTheFirstVisitAndPlaysTheLevelByTapsOnItsFlasks) {
+    Seed();
+    const auto outcome = Play("step 60\n" + Press(Banner + "/Default/Play", 10) + Tree("opened.json") + "step 30\n" +
+                              Tree("tutorial.json") + "step 30\n" + CloseTutorial() + Tree("closed.json") + Pour(0, 2) +
+                              Tree("poured.json") + Pour(1, 0) + Pour(1, 2) + "step 120\n" + Tree("won.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json opened = Read("opened.json");
+    ASSERT_NE(Find(opened, Screen), nullptr) << outcome.Out;
+    EXPECT_EQ(Find(opened, Tutorial), nullptr) << "the tutorial waits half a second";
+    EXPECT_EQ((std::vector<int>{LayersOf(opened, 0), LayersOf(opened, 1), LayersOf(opened, 2)}),
+              (std::vector<int>{4, 4, 0}))
+        << "the first level's flasks";
+    EXPECT_NE(Find(Read("tutorial.json"), Tutorial), nullptr);
+    EXPECT_EQ(Find(Read("closed.json"), Tutorial), nullptr) << "its last page's button closes it";
+    const nlohmann::json poured = Read("poured.json");
+    EXPECT_EQ(MovesOf(poured), "19") << "a pour spends a move";
+    EXPECT_EQ((std::vector<int>{LayersOf(poured, 0), LayersOf(poured, 1), LayersOf(poured, 2)}),
+              (std::vector<int>{2, 4, 2}));
+    const nlohmann::json won = Read("won.json");
+    EXPECT_EQ(MovesOf(won), "17");
+    EXPECT_EQ(Sent("lo_level_start").size(), 1u);
+    EXPECT_EQ(Sent("lo_level_finish").size(), 1u) << "the third pour won the level";
+    const nlohmann::json* overlay = Find(won, Screen + "/Field/Overlay");
+    EXPECT_TRUE(!overlay || !overlay->value("active", true)) << "the refresh is over";
+    EXPECT_NE(Find(won, Screen + "/Field/Flask4"), nullptr) << "the second level's five flasks stand on the field";
+
+    const auto again = Play("step 60\n" + Press(Banner + "/Default/Play", 60) + Tree("again.json"));
+    ASSERT_EQ(again.ExitCode, 0) << again.Err;
+    const nlohmann::json second = Read("again.json");
+    EXPECT_NE(Find(second, Screen), nullptr);
+    EXPECT_EQ(Find(second, Tutorial), nullptr) << "the tutorial was shown once";
+    EXPECT_EQ(MovesOf(second), "17") << "the spent moves were saved";
+}
+
+// With two moves to start with, the level's second pour spends the last
+// one; a tap on a flask then opens the get-more-moves popup, whose cancel
+// closes it over the screen. The info button opens the tutorial again.
+TEST_F(WaterSortProgram, OutOfMovesAFlaskTapOpensTheGetMoreMovesPopupAndTheInfoButtonTheTutorial) {
+    const std::filesystem::path content = CopiedContent(2);
+    SeedFrom(content);
+    const std::string popup = "WindowsCanvas/WaterSortGetMoreMovesPopup(Clone)";
+    const auto outcome =
+        Play("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + Pour(0, 2) + Pour(1, 0) +
+             Tree("spent.json") + Press(Screen + "/Moves", 30) + Tree("counter.json") +
+             Press(Screen + "/Field/Flask1", 40) + Tree("popup.json") + Press(popup + "/Body/CancelButton", 40) +
+             Tree("cancelled.json") + Press(Screen + "/Header/InfoButton", 40) + Tree("info.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_EQ(MovesOf(Read("spent.json")), "0");
+    EXPECT_EQ(Find(Read("counter.json"), popup), nullptr) << "without the rewarded module the counter offers nothing";
+    const nlohmann::json shown = Read("popup.json");
+    EXPECT_NE(Find(shown, popup), nullptr) << outcome.Out;
+    EXPECT_NE(Find(shown, Screen), nullptr) << "the popup stands over the screen";
+    const nlohmann::json cancelled = Read("cancelled.json");
+    EXPECT_EQ(Find(cancelled, popup), nullptr);
+    EXPECT_NE(Find(cancelled, Screen), nullptr);
+    EXPECT_NE(Find(Read("info.json"), Tutorial), nullptr);
+    const auto actions = Sent("g_event_screen");
+    EXPECT_TRUE(std::ranges::any_of(actions, [](const std::string& line) {
+        return line.find("g_event_get_more_moves") != std::string::npos;
+    })) << "the offer is reported as the screen's action";
+}
+
+// An event whose bundle uses the rewarded module, on a device whose adverts
+// complete: at 0 moves the counter shows its advert badge, and its tap
+// plays the advert straight away, which brings the sequence's rewarded
+// moves.
+TEST_F(WaterSortProgram, AtNoMovesTheCounterOfARewardedEventPlaysTheAdvertForTheSequencesMoves) {
+    const std::filesystem::path content = CopiedContent(2);
+    const std::filesystem::path bundlePath = content / "bundles" / "resources" / "WaterSortEventBundleData.asset.json";
+    nlohmann::json bundle = ReadJson(bundlePath);
+    bundle["UseRewardedModule"] = true;
+    std::ofstream(bundlePath) << bundle.dump();
+    SeedFrom(content);
+    std::ofstream(data / "native" / "host.json") << R"({"rewarded": "complete"})";
+    const auto outcome = Play("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + Pour(0, 2) +
+                              Pour(1, 0) + Tree("spent.json") + Press(Screen + "/Moves", 300) + Tree("rewarded.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json spent = Read("spent.json");
+    EXPECT_EQ(MovesOf(spent), "0");
+    EXPECT_NE(Find(spent, Screen + "/Moves/AdBadge"), nullptr) << "the counter offers the advert";
+    const nlohmann::json rewarded = Read("rewarded.json");
+    EXPECT_EQ(MovesOf(rewarded), "5") << "the sequence's MovesForRewarded";
+    EXPECT_EQ(Find(rewarded, Screen + "/Moves/AdBadge"), nullptr);
+}
+
+// A sequence of five copies of the first level, one a stage: the last win
+// completes the event, and after its pauses the reward popup opens over the
+// screen; its button closes it and leads to the start screen.
+TEST_F(WaterSortProgram, TheLastLevelsWinOpensTheRewardPopupAfterItsPausesAndItsCloseLeadsToTheStartScreen) {
+    const std::filesystem::path content = CopiedContent();
+    const nlohmann::json first = ReadJson(content / "Level1.json");
+    nlohmann::json sequence = ReadJson(content / "Sequence1.json");
+    sequence["Sequence"] = nlohmann::json::array();
+    for (int id = 1; id <= 5; ++id) {
+        nlohmann::json level = first;
+        level["Id"] = id;
+        std::ofstream(content / ("Level" + std::to_string(id) + ".json")) << level.dump();
+        sequence["Sequence"].push_back({{"Id", id}, {"Stage", id}});
+    }
+    std::ofstream(content / "Sequence1.json") << sequence.dump();
+    SeedFrom(content);
+    const std::string reward = "WindowsCanvas/CommonRewardPopup(Clone)";
+    const std::string win = Pour(0, 2) + Pour(1, 0) + Pour(1, 2);
+    const auto outcome = Play("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + win +
+                              "step 90\n" + win + "step 90\n" + win + "step 90\n" + win + "step 90\n" + win +
+                              "step 60\n" + Tree("paused.json") + "step 120\n" + Tree("reward.json") +
+                              Press(reward + "/Body/Next", 60) + Tree("closed.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_EQ(Sent("lo_level_finish").size(), 5u);
+    EXPECT_EQ(Find(Read("paused.json"), reward), nullptr) << "not before the pauses of the last level";
+    const nlohmann::json shown = Read("reward.json");
+    EXPECT_NE(Find(shown, reward), nullptr) << outcome.Out;
+    EXPECT_EQ(MovesOf(shown), "5") << "fifteen pours spent";
+    const nlohmann::json closed = Read("closed.json");
+    EXPECT_EQ(Find(closed, reward), nullptr);
+    EXPECT_EQ(Find(closed, Screen), nullptr) << "the start screen follows";
 }
 
 // The game on the live-ops service over loopback: its master config names

@@ -316,6 +316,24 @@ TEST_F(WaterSortPopups, TheScreenNeedsItsSettingsAndShowsTheSomethingWrongAlertW
     EXPECT_EQ(windows.Log.size(), 1u);
 }
 
+// The pre-win step opens the screen only for an event that can already show
+// its full UI, not from the win screen and with its own placement.
+TEST_F(WaterSortPopups, ThePreWinOpenerNeedsTheFullUiAndOpensWithItsOwnPlacement) {
+    Ev().Bundle->EventScreenScriptableDataPath = "ws_event_screen";
+    Ev().Bundle->EventScreenFlowerScriptableDataPath = "ws_event_screen_flower";
+    packages.Resources["ws_event_screen"] = Bytes(R"({"FlaskColors": [16711680, 255]})");
+    packages.Resources["ws_event_screen_flower"] = Bytes("{}");
+    ui->SetIsOpenFromWinScreen(true);
+    Ev().FullUi = false;
+    EXPECT_FALSE(ui->TryOpenEventScreenFromPreWin(Ev(), {}));
+    EXPECT_TRUE(windows.Log.empty()) << "nothing is asked of the windows";
+    EXPECT_TRUE(ui->IsOpenFromWinScreen()) << "a refused opening changes nothing";
+    Ev().FullUi = true;
+    EXPECT_FALSE(ui->TryOpenEventScreenFromPreWin(Ev(), {})) << "the event has no level to show";
+    EXPECT_EQ(windows.Log, (Lines{"alert 2 ge_screen ws_7 segment 3 sorting 1/40 back"}));
+    EXPECT_FALSE(ui->IsOpenFromWinScreen());
+}
+
 TEST(WaterSortGetMoreMovesScaler, TheFrameFollowsTheParentTitleAndText) {
     Engine::Gamehost host{Engine::DeviceProfile::ForWindow(400, 800, 160)};
     auto* root = Engine::GameObject::Create("Popup");

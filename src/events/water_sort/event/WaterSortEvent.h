@@ -83,6 +83,8 @@ public:
     bool IsTerminated() const override { return _states.IsTerminated(); }
     WaterSortEventMetaDataModel* MetaData() override { return _meta.get(); }
     WaterSortEventProgressController* Progress() override { return &_progress; }
+    WaterSortEventDataModel* EventRecord() override { return &_data.Data; }
+    void SaveEventRecord() override { _data.Save(); }
     WaterSortEventOnboardingController* Onboarding() override { return &_onboarding; }
     const WaterSortAnalyticsSource* Reports() const override { return this; }
     std::uint32_t AwardId() const override { return _awards.GetAwardId(); }
@@ -103,7 +105,7 @@ public:
     bool TryShowFinishPopupFromStartScreen(std::function<void()> onDone) override;
     bool TryShowFinishPopupFromWinScreen(std::function<void()> onDone) override;
     // The reward popup after the last level, on the event screen.
-    bool ShowRewardsPopup(std::function<void()> onClosed);
+    bool ShowRewardsPopup(std::function<void()> onClosed) override;
 
     const Core::Records::MasterConfigEvent& Config() const { return _config; }
     const std::shared_ptr<WaterSortEventMetaDataModel>& MetaRecord() const { return _meta; }

@@ -11,6 +11,7 @@
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 class WaterSortAnalyticsSource;
+struct WaterSortEventDataModel;
 struct WaterSortEventLevelProgressDataModel;
 struct WaterSortFlaskColorsData;
 struct WaterSortEventBundleData;
@@ -33,6 +34,13 @@ public:
     virtual bool IsCanShowFullUi() const { return false; }
     // The event's meta record, an element of the common data; null: none.
     virtual WaterSortEventMetaDataModel* MetaData() { return nullptr; }
+    // Its progress record, which the screen's pour game changes, and its
+    // saving; null: none.
+    virtual WaterSortEventDataModel* EventRecord() { return nullptr; }
+    virtual void SaveEventRecord() {}
+    // The reward popup after the last level, on the event screen; false when
+    // it does not open.
+    virtual bool ShowRewardsPopup(std::function<void()> /*onClosed*/) { return false; }
     // Its moves and levels; null: none.
     virtual WaterSortEventProgressController* Progress() { return nullptr; }
     // Its first-use steps; null: none.

@@ -78,7 +78,13 @@ public:
     // Opens the screen over the level in play: false without the screen's
     // two settings assets; with no level the something-wrong alert shows and
     // the answer is false; else the window manager's answer.
-    bool OpenEventScreenInternal(IWaterSortEvent& ev, const std::string& placement);
+    bool OpenEventScreenInternal(IWaterSortEvent& ev, const std::string& placement,
+                                 std::function<void()> onAnimationDone = {});
+    // The screen straight from the pre-win step, not through the framework's
+    // opener: false unless the event can already show its full UI; else the
+    // screen with placement "ge_screen", not from the win screen, running
+    // `onDone` (may be empty) when its show animation has finished.
+    bool TryOpenEventScreenFromPreWin(IWaterSortEvent& ev, std::function<void()> onDone);
     // Whether the screen being opened was asked for from the win screen.
     bool IsOpenFromWinScreen() const { return _isOpenFromWinScreen; }
     void SetIsOpenFromWinScreen(bool value) { _isOpenFromWinScreen = value; }
@@ -137,6 +143,7 @@ public:
     void RequestLevelStart(IWaterSortEvent& ev, std::optional<ScreenRect> playButton);
     // Null before the controller is initialized.
     Core::SubControllerUi* FrameworkUi() const;
+    WaterSortController& Controller() const { return *_controller; }
 
     // The banner settings of the banner package `ev` uses now (the tablet's
     // on a tablet when the banner data names them). No event, record or

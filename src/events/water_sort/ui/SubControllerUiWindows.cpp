@@ -188,7 +188,17 @@ SubControllerUi::GetEventScreenSettings(IWaterSortEvent& ev) const {
     return std::pair{std::move(*screen), std::move(*flower)};
 }
 
-bool SubControllerUi::OpenEventScreenInternal(IWaterSortEvent& ev, const std::string& placement) {
+bool SubControllerUi::TryOpenEventScreenFromPreWin(IWaterSortEvent& ev, std::function<void()> onDone) {
+    if (!ev.IsCanShowFullUi()) {
+        return false;
+    }
+    SetCurrent(ev);
+    _isOpenFromWinScreen = false;
+    return OpenEventScreenInternal(ev, "ge_screen", std::move(onDone));
+}
+
+bool SubControllerUi::OpenEventScreenInternal(IWaterSortEvent& ev, const std::string& placement,
+                                              std::function<void()> onAnimationDone) {
     Core::SubControllerUi* ui = FrameworkUi();
     VaneUI::IWindowsManager* manager = ui ? ui->GetWindowsManager() : nullptr;
     auto settings = GetEventScreenSettings(ev);
@@ -212,6 +222,7 @@ bool SubControllerUi::OpenEventScreenInternal(IWaterSortEvent& ev, const std::st
     data.FlowerScriptableData = settings->second;
     data.Level = std::move(level);
     data.UseRewardedModule = ev.BundleData() && ev.BundleData()->UseRewardedModule;
+    data.OnAnimationDone = std::move(onAnimationDone);
     return manager->Open<WaterSortEventScreenController>(data, false) != nullptr;
 }
 

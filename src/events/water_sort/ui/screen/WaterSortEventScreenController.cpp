@@ -9,15 +9,18 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
+#include "events/water_sort/game/WaterSortLevelGameplayController.h"
 #include "events/water_sort/module/IWaterSortEvent.h"
+#include "events/water_sort/module/WaterSortController.h"
 #include "events/water_sort/onboarding/WaterSortEventOnboardingController.h"
 #include "events/water_sort/progress/WaterSortEventProgressController.h"
 #include "events/water_sort/records/WaterSortEventLevelProgressDataModel.h"
 #include "events/water_sort/ui/SubControllerUi.h"
+#include "events/water_sort/ui/WaterSortEventScreenCurrencyConfigurator.h"
+#include "events/water_sort/ui/flasks/WaterSortFlaskField.h"
+#include "events/water_sort/ui/screen/WaterSortScreenLevelHost.h"
 #include "ui/helpers/TemplateParts.h"
 #include "ui/windows/IWindowsManager.h"
-
-#include <algorithm>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
@@ -31,14 +34,44 @@ using namespace UI::TemplateParts;
 
 constexpr Color Sky = Color::FromBytes(0xE8, 0xF4, 0xFC);
 constexpr Color Deep = Color::FromBytes(0x1F, 0x5F, 0xB8);
-constexpr Color Glass = Color(1, 1, 1, 0.55f);
-constexpr float FlaskWidth = 44;
-constexpr float FlaskSpace = 16;
-constexpr float LayerHeight = 34;
+constexpr Color Clear = Color(1, 1, 1, 0);
+// Below the header and the moves counter.
+constexpr float FieldTop = 160;
+// The screen's width before its first layout.
+constexpr float DefaultWidth = 375;
 
-Color OfRgb(std::uint32_t rgb) {
-    return Color::FromBytes(static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
-                            static_cast<std::uint8_t>(rgb));
+Engine::Button* HeaderButton(const char* name, Engine::Transform* header, float x, const char* glyph) {
+    GameObject* node = Node(name, header, {x < 0 ? 1.0f : 0.0f, 0.5f}, {x < 0 ? 1.0f : 0.0f, 0.5f}, {48, 48}, {x, 0});
+    Fill(node, Color(1, 1, 1, 0.15f), true);
+    Label(Node("Glyph", node->transform(), {0, 0}, {1, 1}), 28, Color::white(), TextAlignmentOptions::Center, glyph);
+    auto* button = node->AddComponent<Engine::Button>();
+    button->SetTransition(Engine::Selectable::Transition::ColorTint);
+    return button;
+}
+
+// The moves counter: icon, number and the advert badge, its frame as wide as
+// they are.
+WaterSortEventScreenCurrencyConfigurator* BuildCounter(Engine::Transform* parent) {
+    constexpr float Icon = 28;
+    GameObject* moves = Node("Moves", parent, {0.5f, 1}, {0.5f, 1}, {120, 40}, {0, -124});
+    Fill(moves, Color::white(), true);
+    auto* counter = moves->AddComponent<WaterSortEventScreenCurrencyConfigurator>();
+    counter->_root = moves->rectTransform();
+    counter->_button = moves->AddComponent<Engine::Button>();
+    const float left = counter->_layout.OffsetLeft;
+    counter->_icon = Fill(Node("Icon", moves->transform(), {0, 0.5f}, {0, 0.5f}, {Icon, Icon}, {left + Icon / 2, 0}),
+                          Deep);
+    Engine::TextComponent* text = Label(Node("Text", moves->transform(), {0, 0}, {0, 1}, {30, 0},
+                                             {left + Icon + counter->_layout.Space, 0}),
+                                        20, Palette::Ink, TextAlignmentOptions::Left);
+    text->rectTransform()->SetPivot({0, 0.5f});
+    counter->_text = text;
+    GameObject* badge = Node("AdBadge", moves->transform(), {1, 0.5f}, {1, 0.5f}, {30, 24}, {-19, 0});
+    Fill(badge, Palette::Gold);
+    Label(Node("Label", badge->transform(), {0, 0}, {1, 1}), 12, Palette::Ink, TextAlignmentOptions::Center, "AD");
+    badge->SetActive(false);
+    counter->_adsContent = badge->rectTransform();
+    return counter;
 }
 
 GameObject* BuildScreen(Engine::Transform* parent) {
@@ -53,101 +86,223 @@ GameObject* BuildScreen(Engine::Transform* parent) {
     screen->_title = ShrinksToFit(Label(Node("Title", header->transform(), {0, 0}, {1, 1}, {-120, 0}), 24,
                                         Color::white(), TextAlignmentOptions::Center),
                                   24);
-    GameObject* moves = Node("Moves", root->transform(), {0.5f, 1}, {0.5f, 1}, {200, 32}, {0, -124});
-    screen->_moves = Label(moves, 20, Palette::Ink, TextAlignmentOptions::Center);
-    screen->_field = Node("Field", root->transform(), {0, 0.5f}, {1, 0.5f}, {0, 240})->rectTransform();
-    GameObject* back = Node("BackButton", header->transform(), {0, 0.5f}, {0, 0.5f}, {48, 48}, {36, 0});
-    Fill(back, Color(1, 1, 1, 0.15f), true);
-    Label(Node("Glyph", back->transform(), {0, 0}, {1, 1}), 28, Color::white(), TextAlignmentOptions::Center,
-          "\u2039");
-    auto* backButton = back->AddComponent<Engine::Button>();
-    backButton->SetTransition(Engine::Selectable::Transition::ColorTint);
-    screen->_backButton = backButton;
+    screen->_counter = BuildCounter(root->transform());
+    screen->_moves = screen->_counter.Get()->_text;
+    GameObject* field = Node("Field", root->transform(), {0.5f, 1}, {0.5f, 1}, {0, 0}, {0, -FieldTop});
+    field->rectTransform()->SetPivot({0.5f, 1});
+    Fill(field, Clear, true);
+    screen->_fieldButton = field->AddComponent<Engine::Button>();
+    screen->_field = field->rectTransform();
+    GameObject* overlay = Node("Overlay", field->transform(), {0, 0}, {1, 1});
+    screen->_fieldOverlay = Fill(overlay, Sky);
+    overlay->SetActive(false);
+    screen->_backButton = HeaderButton("BackButton", header->transform(), 36, "\u2039");
+    screen->_infoButton = HeaderButton("InfoButton", header->transform(), -36, "i");
     return root;
 }
 
 } // namespace
+
+WaterSortEventScreenController::WaterSortEventScreenController() = default;
+WaterSortEventScreenController::~WaterSortEventScreenController() = default;
 
 void WaterSortEventScreenController::DescribeCopy(Engine::CopyDescription<WaterSortEventScreenController>& d) {
     d.Base<VaneUI::AbstractWindowViewController>()
         .Reference(&WaterSortEventScreenController::_title)
         .Reference(&WaterSortEventScreenController::_moves)
         .Reference(&WaterSortEventScreenController::_field)
-        .Reference(&WaterSortEventScreenController::_backButton);
+        .Reference(&WaterSortEventScreenController::_fieldOverlay)
+        .Reference(&WaterSortEventScreenController::_backButton)
+        .Reference(&WaterSortEventScreenController::_infoButton)
+        .Reference(&WaterSortEventScreenController::_fieldButton)
+        .Reference(&WaterSortEventScreenController::_counter);
 }
 
 void WaterSortEventScreenController::Open(const WaterSortEventScreenData& data) { _data = data; }
 
+IWaterSortEvent* WaterSortEventScreenController::Event() const {
+    return _data && _data->Ui ? _data->Ui->FindEvent(_data->EventId) : nullptr;
+}
+
+bool WaterSortEventScreenController::IsFinished() const {
+    IWaterSortEvent* ev = Event();
+    return !ev || ev->GeneralState() == WaterSortGeneralState::Finished;
+}
+
 void WaterSortEventScreenController::ShowLogic(std::function<void()> onComplete) {
-    IWaterSortEvent* ev = _data && _data->Ui ? _data->Ui->FindEvent(_data->EventId) : nullptr;
+    IWaterSortEvent* ev = Event();
     if (ev) {
         if (Engine::TextComponent* title = _title.Get()) {
             title->SetText(_data->Ui->Text(_data->EventId, "um_sort_title"));
         }
-        if (Engine::TextComponent* moves = _moves.Get(); moves && ev->Progress()) {
-            moves->SetText(_data->Ui->GetFormattedValue(_data->EventId, ev->Progress()->Currency(), false));
+        if (WaterSortEventOnboardingController* onboarding = ev->Onboarding()) {
+            onboarding->OpenEventScreen();
+            onboarding->StartLevel();
         }
-        DrawField();
         if (const WaterSortAnalyticsSource* reports = ev->Reports()) {
             WaterSortAnalytics::OnScreenShow(*reports, WaterSortAnalytics::ScreenType::g_event_screen,
                                              _data->Placement);
         }
-        if (WaterSortEventOnboardingController* onboarding = ev->Onboarding()) {
-            onboarding->OpenEventScreen();
+        // A show after a popup over the screen keeps the game in play.
+        if (!_flasks) {
+            StartGame();
         }
+        UpdateCurrencyValue(false);
+        InternalSubscribe();
+        MarkShown(*ev);
     }
-    VaneUI::AbstractWindowViewController::ShowLogic(std::move(onComplete));
+    auto done = _data ? _data->OnAnimationDone : std::function<void()>();
+    VaneUI::AbstractWindowViewController::ShowLogic([onComplete = std::move(onComplete), done = std::move(done)] {
+        if (onComplete) {
+            onComplete();
+        }
+        if (done) {
+            done();
+        }
+    });
 }
 
-void WaterSortEventScreenController::DrawField() {
-    RectTransform* field = _field.Get();
-    const WaterSortEventLevelProgressDataModel* level = _data ? _data->Level.get() : nullptr;
-    if (!field || !level) {
+void WaterSortEventScreenController::StartGame() {
+    RectTransform* root = gameObject()->rectTransform();
+    const float width = root && root->rect().width > 0 ? root->rect().width : DefaultWidth;
+    _fieldSize = WaterSortFlasksLayout::PhoneFieldSize(width);
+    const std::uint32_t id = _data->EventId;
+    SubControllerUi* ui = _data->Ui;
+    _flasks = std::make_unique<WaterSortFlaskField>(
+        _field.Get(), _fieldOverlay.Get(), _data->ScriptableData.FlaskColors.Colors, WaterSortFlasksLayoutSettings{},
+        [ui, id](Sounds sound) { ui->Controller().Sounds().PlaySound(id, sound, {}); });
+    _flasks->Show(_data->Level, _fieldSize);
+    _host = std::make_unique<WaterSortScreenLevelHost>([this] { return Event(); }, [this] { OnEndOfMoves(); });
+    if (!_data->Level || !Event()->EventRecord()) {
         return;
     }
-    for (int i = field->childCount() - 1; i >= 0; --i) {
-        Engine::Object::Destroy(field->GetChild(i)->gameObject());
+    _game = std::make_unique<WaterSortLevelGameplayController>(*_flasks, *_host, _random);
+    _game->Initialize();
+    _game->CheckLevelOnMovesPossibility();
+}
+
+void WaterSortEventScreenController::MarkShown(IWaterSortEvent& ev) {
+    if (WaterSortEventMetaDataModel* meta = ev.MetaData(); meta && !meta->HasFlag(WaterSortEventFlags::ScreenShown)) {
+        meta->SetFlag(WaterSortEventFlags::ScreenShown);
+        _data->Ui->Controller().CommonData().SaveCommon();
     }
-    const auto& palette = _data->ScriptableData.FlaskColors.Colors;
-    const auto count = static_cast<float>(level->Flasks.size());
-    const float capacity = static_cast<float>(std::max<std::uint32_t>(level->FlasksCapacity, 1));
-    float x = -(count * FlaskWidth + (count - 1) * FlaskSpace) / 2 + FlaskWidth / 2;
-    for (const auto& flask : level->Flasks) {
-        GameObject* glass = Node("Flask", field, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                 {FlaskWidth, capacity * LayerHeight + 8}, {x, 0});
-        Fill(glass, Glass, true);
-        float y = 4;
-        for (const std::uint32_t colour : flask.Colors) {
-            GameObject* layer = Node("Layer", glass->transform(), {0, 0}, {1, 0}, {-8, LayerHeight}, {0, y});
-            layer->rectTransform()->SetPivot({0.5f, 0});
-            Fill(layer, colour < palette.size() ? OfRgb(palette[colour]) : Color::FromBytes(0x99, 0x99, 0x99));
-            y += LayerHeight;
-        }
-        x += FlaskWidth + FlaskSpace;
+    if (!_tutorialRoutine && !_data->Ui->Controller().CommonData().HasFlag(WaterSortCommonFlags::TutorialShown)) {
+        _tutorialRoutine = StartCoroutine(DelayedTutorial());
     }
+}
+
+void WaterSortEventScreenController::UpdateCurrencyValue(bool animated) {
+    IWaterSortEvent* ev = Event();
+    WaterSortEventScreenCurrencyConfigurator* counter = _counter.Get();
+    if (!counter || !ev || !ev->Progress()) {
+        return;
+    }
+    const std::uint32_t moves = ev->Progress()->Currency();
+    counter->SetAdsBadgeState(UseRewardedModule() && moves == 0);
+    const std::string text = _data->Ui->GetFormattedValue(_data->EventId, moves, false);
+    if (animated) {
+        counter->UpdateCurrencyAnimated(text);
+    } else {
+        counter->Configure(text);
+    }
+}
+
+void WaterSortEventScreenController::InternalSubscribe() {
+    WaterSortEventProgressController* progress = Event() ? Event()->Progress() : nullptr;
+    if (!progress || _currencyChanged.Active()) {
+        return;
+    }
+    _currencyChanged = progress->CurrencyValueChanged().Subscribe([this] { UpdateCurrencyValue(true); });
+    _levelCompleted = progress->LevelComplete().Subscribe(
+        [this](bool stageCompleted, bool eventCompleted) { OnLevelComplete(stageCompleted, eventCompleted); });
+    _eventCompleted = progress->Complete().Subscribe([this] { ShowRewardPopupRequested(); });
+}
+
+void WaterSortEventScreenController::InternalUnsubscribe() {
+    _currencyChanged.Reset();
+    _levelCompleted.Reset();
+    _eventCompleted.Reset();
 }
 
 void WaterSortEventScreenController::OnSubscribe() {
+    _isSubscribed = true;
     if (Engine::Button* back = _backButton.Get()) {
         _back = back->onClick().Subscribe([this] { Back(); });
+    }
+    if (Engine::Button* info = _infoButton.Get()) {
+        _info = info->onClick().Subscribe([this] { OnInfoClick(); });
+    }
+    if (Engine::Button* field = _fieldButton.Get()) {
+        _fieldTap = field->onClick().Subscribe([this] { OnFieldClick(); });
+    }
+    if (WaterSortEventScreenCurrencyConfigurator* counter = _counter.Get()) {
+        counter->Subscribe([this] { OnCurrencyClick(); });
     }
     if (Manager()) {
         Manager()->SetOnEscape([this] { Back(); });
     }
+    if (_flasks && !_levelCompleteRunning) {
+        _flasks->Subscribe([this](int flask) { OnFlaskClick(flask); });
+    }
+    if (std::exchange(_requestOpenStartScreen, false) && _data && _data->Ui) {
+        _data->Ui->OpenStartScreen();
+    }
 }
 
 void WaterSortEventScreenController::OnUnsubscribe() {
+    _isSubscribed = false;
     _back.Reset();
+    _info.Reset();
+    _fieldTap.Reset();
+    if (WaterSortEventScreenCurrencyConfigurator* counter = _counter.Get()) {
+        counter->Unsubscribe();
+    }
+    if (_flasks) {
+        _flasks->Unsubscribe();
+    }
     if (Manager()) {
         Manager()->SetOnEscape({});
     }
 }
 
+void WaterSortEventScreenController::HideLogic(std::function<void()> onComplete) {
+    if (_levelCompleteWait) {
+        StopCoroutine(_levelCompleteWait);
+        _levelCompleteWait = {};
+    }
+    InternalUnsubscribe();
+    VaneUI::AbstractWindowViewController::HideLogic(std::move(onComplete));
+}
+
+void WaterSortEventScreenController::OnUnload() {
+    InternalUnsubscribe();
+    if (_data && _data->Ui) {
+        _data->Ui->Controller().Sounds().StopAllModuleSounds(_data->EventId);
+    }
+    StopRoutines();
+    _game.reset();
+    _flasks.reset();
+    _data.reset();
+}
+
+void WaterSortEventScreenController::StopRoutines() {
+    for (Engine::Coroutine* routine : {&_tutorialRoutine, &_levelCompleteWait, &_movesOfferWait}) {
+        if (*routine) {
+            StopCoroutine(*routine);
+            *routine = {};
+        }
+    }
+}
+
 void WaterSortEventScreenController::Back() {
     SubControllerUi* ui = _data ? _data->Ui : nullptr;
-    const bool toWinScreen = _data && _data->IsFromWinScreen;
+    const bool toWinScreen = _data && _data->IsFromWinScreen && !IsFinished();
     if (ui) {
         ui->PlayClick();
+    }
+    if (IWaterSortEvent* ev = Event(); ev && ev->Reports()) {
+        WaterSortAnalytics::OnScreenAction(*ev->Reports(), WaterSortAnalytics::ScreenType::g_event_screen,
+                                           WaterSortAnalytics::ScreenAction::back);
     }
     if (Manager()) {
         Manager()->Close(Corvane::Core::TypeKey::OfObject(*this), true);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "base/Random.h"
 #include "base/Subscription.h"
 #include "engine/CopyDescription.h"
+#include "engine/Routine.h"
+#include "engine/Vector2.h"
 #include "events/water_sort/assets/WaterSortEventAssets.h"
 #include "ui/windows/AbstractWindowViewController.h"
 #include "ui/windows/IWindowController.h"
@@ -13,13 +16,19 @@
 
 namespace Corvane::Engine {
 class Button;
+class Image;
 class RectTransform;
 class TextComponent;
 } // namespace Corvane::Engine
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
+class IWaterSortEvent;
 class SubControllerUi;
+class WaterSortEventScreenCurrencyConfigurator;
+class WaterSortFlaskField;
+class WaterSortLevelGameplayController;
+class WaterSortScreenLevelHost;
 struct WaterSortEventLevelProgressDataModel;
 
 // What the event screen is opened with.
@@ -34,14 +43,20 @@ struct WaterSortEventScreenData {
     // The level in play; shared with the event's data, which pours change.
     std::shared_ptr<WaterSortEventLevelProgressDataModel> Level;
     bool UseRewardedModule = false;
+    // Runs once the show animation has finished; may be empty.
+    std::function<void()> OnAnimationDone;
 };
 
 // The event's screen ("g_event_screen"): the event's title, its moves and
-// the level in play, its flasks drawn from the bottom layer up in the
-// screen settings' palette; back (the back key too) closes it, opening
-// what it covered, and from the win screen returns there. The pours, the
-// garden and the popups of the screen come with its flask views. Main
-// thread.
+// the level in play on a field of flask views (`WaterSortFlaskField`), the
+// pour game over them (`WaterSortLevelGameplayController`); a won level
+// swaps in the next one under the field's refresh, the last one opens the
+// reward popup; out of moves it offers more (the get-more-moves popup, or
+// the rewarded advert where the event uses it); the first visit opens the
+// tutorial after 0.5 s, as does the info button. Back (the back key too)
+// closes it, opening what it covered, and from the win screen returns
+// there. A finished event's field, flasks and info lead to the start
+// screen. Main thread.
 class WaterSortEventScreenController final : public VaneUI::AbstractWindowViewController,
                                             public VaneUI::IOpen<WaterSortEventScreenData> {
 public:
@@ -51,22 +66,87 @@ public:
     Engine::Handle<Engine::TextComponent> _title;
     Engine::Handle<Engine::TextComponent> _moves;
     Engine::Handle<Engine::RectTransform> _field;
+    Engine::Handle<Engine::Image> _fieldOverlay;
     Engine::Handle<Engine::Button> _backButton;
+    Engine::Handle<Engine::Button> _infoButton;
+    Engine::Handle<Engine::Button> _fieldButton;
+    Engine::Handle<WaterSortEventScreenCurrencyConfigurator> _counter;
+
+    WaterSortEventScreenController();
+    ~WaterSortEventScreenController() override;
 
     std::string ScreenId() const override { return "g_event_screen"; }
     void Open(const WaterSortEventScreenData& data) override;
+
+    // The taps.
     void Back();
+    void OnInfoClick();
+    void OnFieldClick();
+    void OnCurrencyClick();
+    void OnFlaskClick(int flask);
+
+    // The pour game or the level-complete animation runs.
+    bool IsAnyAnimationPlayed() const;
+    bool UseRewardedModule() const;
+    // The level in play and its flask views; null before the screen shows.
+    const WaterSortLevelGameplayController* Game() const { return _game.get(); }
+    const WaterSortFlaskField* Flasks() const { return _flasks.get(); }
 
 protected:
     void OnSubscribe() override;
     void OnUnsubscribe() override;
     void ShowLogic(std::function<void()> onComplete) override;
+    void HideLogic(std::function<void()> onComplete) override;
+    void OnUnload() override;
 
 private:
-    void DrawField();
+    IWaterSortEvent* Event() const;
+    bool IsFinished() const;
+    void StartGame();
+    // The count and the advert badge (rewarded module, 0 moves); `animated`
+    // pulses the counter to a new number.
+    void UpdateCurrencyValue(bool animated);
+    void InternalSubscribe();
+    void InternalUnsubscribe();
+    void MarkShown(IWaterSortEvent& ev);
+    Engine::Routine DelayedTutorial();
+    Engine::Routine WhenNoAnimation(std::function<void()> then);
+    void OpenTutorial();
+    void OnEndOfMoves();
+    void OpenEndOfMovesPopup(bool showRewardedPopup);
+    void OnLevelComplete(bool stageCompleted, bool eventCompleted);
+    Engine::Routine WhenNoAnimationOfTheGame(bool stageCompleted, bool eventCompleted);
+    Engine::Routine LastLevelPauses();
+    void LevelComplete(bool stageCompleted, bool eventCompleted);
+    void OnLevelCompleteDone();
+    void SwapLevel();
+    void ShowRewardPopupRequested();
+    void ShowRewardPopup();
+    // After the error or reward popup: the start screen now, or at the next
+    // subscribe.
+    void OnPopupClosedToStartScreen();
+    void StopRoutines();
 
     std::optional<WaterSortEventScreenData> _data;
+    Base::Random _random;
+    Engine::Vector2 _fieldSize;
+    std::unique_ptr<WaterSortFlaskField> _flasks;
+    std::unique_ptr<WaterSortScreenLevelHost> _host;
+    // Last: it holds the flask views and the host.
+    std::unique_ptr<WaterSortLevelGameplayController> _game;
+    Engine::Coroutine _tutorialRoutine;
+    Engine::Coroutine _levelCompleteWait;
+    Engine::Coroutine _movesOfferWait;
+    bool _levelCompleteRunning = false;
+    bool _requestRewardPopup = false;
+    bool _requestOpenStartScreen = false;
+    bool _isSubscribed = false;
     Base::Subscription _back;
+    Base::Subscription _info;
+    Base::Subscription _fieldTap;
+    Base::Subscription _currencyChanged;
+    Base::Subscription _levelCompleted;
+    Base::Subscription _eventCompleted;
 };
 
 // Registers the screen's template (phone and tablet share it).

@@ -1,0 +1,355 @@
+#include "events/water_sort/ui/flasks/WaterSortFlaskField.h"
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/image/Image.h"
+#include "engine/tween/EaseCurve.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "events/water_sort/records/WaterSortEventLevelProgressDataModel.h"
+#include "ui/helpers/TemplateParts.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace Corvane::Tallyrun::Events::WaterSort {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::RectTransform;
+using Engine::Tweens::NewSequence;
+using UI::TemplateParts::Fill;
+using UI::TemplateParts::Node;
+
+constexpr Color Glass = Color::FromBytes(0xC8, 0xDC, 0xEE);
+constexpr Color StopperColour = Color::FromBytes(0x8A, 0x5A, 0x2B);
+constexpr Color Unknown = Color::FromBytes(0x99, 0x99, 0x99);
+// The refusal shake's angles, in degrees.
+constexpr std::array<float, 5> FailRotations{-4, 3, -2, 1, 0};
+constexpr float TiltDegrees = 70;
+// The glass's rim and base around the layers, in units of the flask's width.
+constexpr float Rim = 0.12f;
+
+// The module's default curve.
+Engine::EaseCurve DefaultCurve() { return Engine::EaseCurve::CreateCurve(0.25f, 0.1f, 0.25f, 1); }
+
+Color OfRgb(std::uint32_t rgb) {
+    return Color::FromBytes(static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                            static_cast<std::uint8_t>(rgb));
+}
+
+} // namespace
+
+WaterSortFlaskField::WaterSortFlaskField(Engine::RectTransform* field, Engine::Image* overlay,
+                                         std::vector<std::uint32_t> palette, WaterSortFlasksLayoutSettings settings,
+                                         PlaySound playSound)
+    : _field(field), _overlay(overlay), _palette(std::move(palette)), _settings(settings),
+      _playSound(std::move(playSound)), _ease(std::make_shared<const Engine::EaseCurve>(DefaultCurve())) {
+    if (field) {
+        _fieldRest = field->anchoredPosition();
+    }
+}
+
+WaterSortFlaskField::~WaterSortFlaskField() {
+    _taps.clear();
+    _refresh.Kill();
+    for (View& view : _views) {
+        view.Own.Kill();
+    }
+}
+
+WaterSortFlaskField::View* WaterSortFlaskField::At(int flask) {
+    return flask >= 0 && static_cast<std::size_t>(flask) < _views.size() ? &_views[static_cast<std::size_t>(flask)]
+                                                                          : nullptr;
+}
+
+const WaterSortFlaskField::View* WaterSortFlaskField::At(int flask) const {
+    return const_cast<WaterSortFlaskField*>(this)->At(flask);
+}
+
+void WaterSortFlaskField::Play(Sounds sound) const {
+    if (_playSound) {
+        _playSound(sound);
+    }
+}
+
+void WaterSortFlaskField::Show(std::shared_ptr<WaterSortEventLevelProgressDataModel> level, Engine::Vector2 size) {
+    _level = std::move(level);
+    RectTransform* field = _field.Get();
+    if (!field || !_level) {
+        return;
+    }
+    field->SetSizeDelta(size);
+    _placement = WaterSortFlasksLayout::Place(static_cast<int>(_level->Flasks.size()), size, _settings);
+    if (_views.size() != _level->Flasks.size()) {
+        Rebuild(_level->Flasks.size());
+    }
+    for (std::size_t i = 0; i < _views.size(); ++i) {
+        View& view = _views[i];
+        view.Own.Kill();
+        view.LiquidBusy = false;
+        view.Rest = _placement.Positions[i];
+        if (RectTransform* rect = view.Rect.Get()) {
+            rect->SetSizeDelta(_placement.FlaskSize);
+            rect->SetAnchoredPosition(view.Rest);
+            rect->SetLocalEulerAngles({0, 0, 0});
+        }
+        Draw(static_cast<int>(i));
+    }
+}
+
+void WaterSortFlaskField::Rebuild(std::size_t count) {
+    _taps.clear();
+    for (View& view : _views) {
+        view.Own.Kill();
+        if (RectTransform* rect = view.Rect.Get()) {
+            Engine::Object::Destroy(rect->gameObject());
+        }
+    }
+    _views.clear();
+    RectTransform* field = _field.Get();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string name = "Flask" + std::to_string(i);
+        GameObject* glass = Node(name.c_str(), field, {0, 1}, {0, 1});
+        glass->rectTransform()->SetPivot({0.5f, 1});
+        Fill(glass, Glass, true);
+        glass->AddComponent<Engine::Button>();
+        GameObject* stopper = Node("Stopper", glass->transform(), {0.15f, 1}, {0.85f, 1}, {0, 14}, {0, 4});
+        Fill(stopper, StopperColour);
+        _views.push_back({glass->rectTransform(), stopper, {}, {}, false});
+    }
+}
+
+void WaterSortFlaskField::Draw(int flask) {
+    View* view = At(flask);
+    RectTransform* rect = view ? view->Rect.Get() : nullptr;
+    if (!rect || !_level) {
+        return;
+    }
+    for (int i = rect->childCount() - 1; i >= 0; --i) {
+        if (GameObject* child = rect->GetChild(i)->gameObject(); child->name() == "Layer") {
+            Engine::Object::Destroy(child);
+        }
+    }
+    const auto& record = _level->Flasks[static_cast<std::size_t>(flask)];
+    const float width = _placement.FlaskSize.x;
+    const float inner = _placement.FlaskSize.y - 2 * Rim * width;
+    const float layer = inner / static_cast<float>(std::max<std::uint32_t>(_level->FlasksCapacity, 1));
+    float y = Rim * width;
+    for (const std::uint32_t colour : record.Colors) {
+        GameObject* node = Node("Layer", rect, {0, 0}, {1, 0}, {-2 * Rim * width, layer}, {0, y});
+        node->rectTransform()->SetPivot({0.5f, 0});
+        Fill(node, colour < _palette.size() ? OfRgb(_palette[colour]) : Unknown);
+        y += layer;
+    }
+    if (GameObject* stopper = view->Stopper.Get()) {
+        stopper->SetActive(record.IsCompleted);
+        stopper->transform()->SetAsLastSibling();
+    }
+}
+
+void WaterSortFlaskField::Subscribe(std::function<void(int)> onClick) {
+    _taps.clear();
+    for (std::size_t i = 0; i < _views.size(); ++i) {
+        RectTransform* rect = _views[i].Rect.Get();
+        auto* button = rect ? rect->gameObject()->GetComponent<Engine::Button>() : nullptr;
+        if (button) {
+            _taps.push_back(button->onClick().Subscribe([onClick, i] { onClick(static_cast<int>(i)); }));
+        }
+    }
+}
+
+void WaterSortFlaskField::Unsubscribe() { _taps.clear(); }
+
+int WaterSortFlaskField::GetDirectionForFlask(int flask) const {
+    const View* view = At(flask);
+    return view && view->Rest.x < _placement.FieldSize.x * 0.5f ? 1 : -1;
+}
+
+void WaterSortFlaskField::Replace(int flask, Engine::Sequence next) {
+    View* view = At(flask);
+    if (!view) {
+        next.Kill();
+        return;
+    }
+    view->Own.Kill(true);
+    view->Own = std::move(next);
+}
+
+void WaterSortFlaskField::Lift(int flask) {
+    View* view = At(flask);
+    RectTransform* rect = view ? view->Rect.Get() : nullptr;
+    if (!rect) {
+        return;
+    }
+    view->Own.Kill(true);
+    Engine::Sequence lift = NewSequence();
+    lift.SetLink(rect->gameObject());
+    lift.AppendCallback([this] { Play(Sounds::WaterSortSelectFlask); });
+    lift.Append(Engine::Tweens::AnchoredPositionY(rect, rect->anchoredPosition().y + _settings.AnimationFlaskOffset,
+                                                  MoveSeconds)
+                    .SetEase(_ease));
+    view->Own = lift;
+}
+
+void WaterSortFlaskField::Lower(int flask, float seconds, bool withSound) {
+    View* view = At(flask);
+    RectTransform* rect = view ? view->Rect.Get() : nullptr;
+    if (!rect) {
+        return;
+    }
+    Engine::Sequence lower = NewSequence();
+    lower.SetLink(rect->gameObject());
+    if (withSound) {
+        lower.AppendCallback([this] { Play(Sounds::WaterSortSelectFlask); });
+    }
+    lower.Append(Engine::Tweens::AnchoredPosition(rect, view->Rest, seconds).SetEase(_ease));
+    lower.Join(Engine::Tweens::LocalRotationZ(rect, 0, seconds).SetEase(_ease));
+    Replace(flask, lower);
+}
+
+void WaterSortFlaskField::Shake(int flask) {
+    View* view = At(flask);
+    RectTransform* rect = view ? view->Rect.Get() : nullptr;
+    if (!rect) {
+        return;
+    }
+    Engine::Sequence shake = NewSequence();
+    shake.SetLink(rect->gameObject());
+    shake.AppendCallback([this] { Play(Sounds::WaterSortSelectWrongFlask); });
+    for (const float degrees : FailRotations) {
+        shake.Append(Engine::Tweens::LocalRotationZ(rect, degrees, ShakeStepSeconds).SetEase(_ease));
+    }
+    Replace(flask, shake);
+}
+
+float WaterSortFlaskField::Pour(const WaterSortPourAnimation& pour) {
+    View* source = At(pour.From);
+    View* target = At(pour.To);
+    RectTransform* from = source ? source->Rect.Get() : nullptr;
+    RectTransform* to = target ? target->Rect.Get() : nullptr;
+    if (!from || !to) {
+        Refresh();
+        return 0;
+    }
+    const int direction = GetDirectionForFlask(pour.To);
+    const float drain = LayerSeconds * static_cast<float>(pour.Count);
+    const Engine::Vector2 above{target->Rest.x + static_cast<float>(direction) * _placement.FlaskSize.x * 0.8f,
+                                target->Rest.y + _placement.FlaskSize.y * 0.35f};
+    from->SetAsLastSibling();
+    source->LiquidBusy = true;
+    target->LiquidBusy = true;
+    const int fromIndex = pour.From;
+    const int toIndex = pour.To;
+    Engine::Sequence side = NewSequence();
+    side.SetLink(from->gameObject());
+    side.Append(Engine::Tweens::AnchoredPosition(from, above, TiltSeconds).SetEase(_ease));
+    side.Join(Engine::Tweens::LocalRotationZ(from, static_cast<float>(direction) * TiltDegrees, TiltSeconds)
+                  .SetEase(_ease));
+    side.AppendCallback([this, fromIndex, count = pour.Count] {
+        Play(count > 2 ? Sounds::WaterSortPour3 : Sounds::WaterSortPour);
+        Draw(fromIndex);
+    });
+    side.AppendInterval(drain);
+    side.AppendCallback([this, fromIndex] {
+        if (View* v = At(fromIndex)) {
+            v->LiquidBusy = false;
+        }
+    });
+    side.Append(Engine::Tweens::AnchoredPosition(from, source->Rest, MoveSeconds).SetEase(_ease));
+    side.Join(Engine::Tweens::LocalRotationZ(from, 0, MoveSeconds).SetEase(_ease));
+    Replace(fromIndex, side);
+
+    Engine::Sequence fill = NewSequence();
+    fill.SetLink(to->gameObject());
+    fill.AppendInterval(TiltSeconds + drain);
+    fill.AppendCallback([this, toIndex, completed = pour.TargetCompleted] {
+        if (View* v = At(toIndex)) {
+            v->LiquidBusy = false;
+        }
+        Draw(toIndex);
+        if (completed) {
+            Play(Sounds::WaterSortFullFlask);
+        }
+    });
+    Replace(toIndex, fill);
+    return TiltSeconds + drain + MoveSeconds;
+}
+
+bool WaterSortFlaskField::IsBusy(int flask) const {
+    const View* view = At(flask);
+    return view && view->Own.IsActive();
+}
+
+bool WaterSortFlaskField::IsLiquidBusy(int flask) const {
+    const View* view = At(flask);
+    return view && view->LiquidBusy;
+}
+
+void WaterSortFlaskField::Refresh() {
+    for (std::size_t i = 0; i < _views.size(); ++i) {
+        Draw(static_cast<int>(i));
+    }
+}
+
+void WaterSortFlaskField::PlayFieldRefresh(float delaySeconds, std::function<void()> midpoint,
+                                           std::function<void()> done) {
+    RectTransform* field = _field.Get();
+    Engine::Image* overlay = _overlay.Get();
+    if (!field || !overlay) {
+        if (midpoint) {
+            midpoint();
+        }
+        if (done) {
+            done();
+        }
+        return;
+    }
+    _refresh.Kill();
+    Engine::Sequence refresh = NewSequence();
+    refresh.SetLink(field->gameObject());
+    refresh.AppendInterval(delaySeconds);
+    refresh.AppendCallback([overlay] {
+        overlay->SetColor(Color(overlay->color().r, overlay->color().g, overlay->color().b, 0));
+        overlay->gameObject()->SetActive(true);
+    });
+    refresh.Append(Engine::Tweens::Alpha(overlay, 1, RefreshHalfSeconds));
+    refresh.Join(Engine::Tweens::AnchoredPositionY(field, _fieldRest.y - RefreshDip, RefreshHalfSeconds));
+    refresh.AppendCallback([midpoint = std::move(midpoint)] {
+        if (midpoint) {
+            midpoint();
+        }
+    });
+    refresh.Append(Engine::Tweens::Alpha(overlay, 0, RefreshHalfSeconds));
+    refresh.Join(Engine::Tweens::AnchoredPositionY(field, _fieldRest.y, RefreshHalfSeconds));
+    refresh.AppendCallback([overlay, done = std::move(done)] {
+        overlay->gameObject()->SetActive(false);
+        if (done) {
+            done();
+        }
+    });
+    _refresh = refresh;
+}
+
+void WaterSortFlaskField::CancelFieldRefresh() {
+    _refresh.Kill();
+    if (RectTransform* field = _field.Get()) {
+        field->SetAnchoredPosition(_fieldRest);
+    }
+    if (Engine::Image* overlay = _overlay.Get()) {
+        overlay->gameObject()->SetActive(false);
+    }
+}
+
+void WaterSortFlaskField::FinishAnimations() {
+    for (View& view : _views) {
+        view.Own.Kill(true);
+        view.LiquidBusy = false;
+    }
+    Refresh();
+}
+
+} // namespace Corvane::Tallyrun::Events::WaterSort

@@ -1,0 +1,267 @@
+// The event screen's field: where the flasks stand (plain arithmetic), and
+// the flask views under the real pour game on a headless host whose frames
+// the test steps.
+#include "WaterSortFixtures.h"
+#include "base/Random.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessHarness.h"
+#include "engine/RectTransform.h"
+#include "engine/image/Image.h"
+#include "events/water_sort/game/WaterSortLevelGameplayController.h"
+#include "events/water_sort/ui/flasks/WaterSortFlaskField.h"
+#include "events/water_sort/ui/flasks/WaterSortFlasksLayout.h"
+#include "ui/helpers/TemplateParts.h"
+
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Corvane::Tallyrun::Events::WaterSort::Tests {
+namespace {
+
+using namespace Testing;
+
+TEST(WaterSortFlasksLayout, APhoneFieldIsTheFullFieldFromAParentAsWideAsItElseNarrowerByTheOffsets) {
+    struct Case {
+        float Parent;
+        float Width;
+        float Height;
+    };
+    for (const Case& c : {Case{400, 374, 361}, Case{374, 374, 361}, Case{373, 317, 312.245f}, Case{300, 244, 240.34f}}) {
+        SCOPED_TRACE(c.Parent);
+        const Engine::Vector2 field = WaterSortFlasksLayout::PhoneFieldSize(c.Parent);
+        EXPECT_FLOAT_EQ(field.x, c.Width);
+        EXPECT_NEAR(field.y, c.Height, 1e-3);
+    }
+}
+
+TEST(WaterSortFlasksLayout, SevenFlasksFromSixStandFourOverThreeTheBottomRowHalfAStepRight) {
+    WaterSortFlasksLayoutSettings settings;
+    settings.FlasksForTwoRow = 6;
+    settings.MaxFlasksPerRow = 4;
+    settings.HorizontalSpace = 20;
+    settings.VerticalSpace = 10;
+    settings.MinFlaskSize = {10, 30};
+    const auto placed = WaterSortFlasksLayout::Place(7, {374, 361}, settings);
+    const float width = (374 - 3 * 20) / 4.0f;
+    EXPECT_FLOAT_EQ(placed.FlaskSize.x, width);
+    EXPECT_FLOAT_EQ(placed.FlaskSize.y, 3 * width);
+    ASSERT_EQ(placed.Positions.size(), 7u);
+    const float step = width + 20;
+    const float offset = (361 - (2 * 3 * width + 10)) / 2;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(placed.Positions[i].x, width / 2 + step * i) << "top " << i;
+        EXPECT_FLOAT_EQ(placed.Positions[i].y, -offset);
+    }
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(placed.Positions[4 + i].x, placed.Positions[i].x + step / 2) << "bottom " << i;
+        EXPECT_FLOAT_EQ(placed.Positions[4 + i].y, -(3 * width + 10) - offset);
+    }
+    const auto five = WaterSortFlasksLayout::Place(5, {374, 361}, settings);
+    EXPECT_FLOAT_EQ(five.Positions[0].y, -(361 / 2.0f - 1.5f * width) - offset) << "below six: one row";
+    EXPECT_FLOAT_EQ(five.Positions[1].x - five.Positions[0].x, step);
+}
+
+TEST(WaterSortFlasksLayout, ANarrowFlaskTakesTheMinimumSpacingAndStaysNarrowIfThatIsNotEnough) {
+    struct Case {
+        const char* Name;
+        float MinWidth;
+        float Spacing;
+    };
+    for (const Case& c : {Case{"fits", 40, 20}, Case{"too narrow with 20", 60, 16}, Case{"too narrow with 16 too", 90, 16}}) {
+        SCOPED_TRACE(c.Name);
+        WaterSortFlasksLayoutSettings settings;
+        settings.MaxFlasksPerRow = 5;
+        settings.MinFlaskSize = {c.MinWidth, 0};
+        settings.FlaskSize = {30, 90};
+        const auto placed = WaterSortFlasksLayout::Place(3, {374, 361}, settings);
+        EXPECT_FLOAT_EQ(placed.Spacing, c.Spacing);
+        EXPECT_FLOAT_EQ(placed.FlaskSize.x, (374 - 4 * c.Spacing) / 5);
+        EXPECT_FLOAT_EQ(placed.ParticleScale, placed.FlaskSize.x / 30);
+    }
+}
+
+// The running event as the pour game sees it.
+class PourHost final : public IWaterSortLevelHost {
+public:
+    WaterSortEventDataModel& EventData() override { return Data; }
+    std::uint32_t Currency() const override { return Data.Currency; }
+    bool DecreaseCurrency() override { return Data.Currency > 0 && (--Data.Currency, true); }
+    void SendLevelEvent(std::string_view) override {}
+    void Save() override {}
+    void CompleteLevel() override {}
+    void OnLevelCompleted() override { ++Won; }
+    void OpenMoreMoves() override { ++MoreMoves; }
+    WaterSortEventDataModel Data;
+    int Won = 0;
+    int MoreMoves = 0;
+};
+
+constexpr float Frame = 0.02f;
+
+// The seeded first level, [1, 1, 2, 2], [2, 2, 1, 1] and an empty flask, on
+// a phone's field, under the pour game.
+class FlaskFieldTest : public ::testing::Test {
+protected:
+    FlaskFieldTest() {
+        Engine::GameObject* root = Engine::GameObject::Create("Root");
+        root->rectTransform()->SetSizeDelta({375, 667});
+        Engine::GameObject* fieldNode =
+            UI::TemplateParts::Node("Field", root->transform(), {0.5f, 1}, {0.5f, 1}, {0, 0}, {0, -160});
+        field = fieldNode->rectTransform();
+        Engine::GameObject* overlayNode = UI::TemplateParts::Node("Overlay", field, {0, 0}, {1, 1});
+        overlay = UI::TemplateParts::Fill(overlayNode, Engine::Color::white());
+        overlayNode->SetActive(false);
+        host.Data.Currency = 5;
+        *host.Data.Progress = BoardOf({{1, 1, 2, 2}, {2, 2, 1, 1}, {}});
+        views = std::make_unique<WaterSortFlaskField>(field, overlay, std::vector<std::uint32_t>{0xFF0000, 0x00FF00, 0x0000FF},
+                                                      WaterSortFlasksLayoutSettings{},
+                                                      [this](Sounds sound) { sounds.push_back(sound); });
+        views->Show(host.Data.Progress, WaterSortFlasksLayout::PhoneFieldSize(375));
+        game = std::make_unique<WaterSortLevelGameplayController>(*views, host, random);
+        game->Initialize();
+        views->Subscribe([this](int flask) { game->OnFlaskClick(flask); });
+    }
+
+    // Found by name: a pouring flask is drawn last, above the others.
+    Engine::RectTransform* Flask(int i) const {
+        for (int c = 0; c < field->childCount(); ++c) {
+            if (field->GetChild(c)->gameObject()->name() == "Flask" + std::to_string(i)) {
+                return field->GetChild(c)->gameObject()->rectTransform();
+            }
+        }
+        throw std::out_of_range("no flask " + std::to_string(i));
+    }
+    // The layers a flask's view shows.
+    int Layers(int i) const {
+        int count = 0;
+        for (int c = 0; c < Flask(i)->childCount(); ++c) {
+            count += Flask(i)->GetChild(c)->gameObject()->name() == "Layer" ? 1 : 0;
+        }
+        return count;
+    }
+    bool StopperShown(int i) const {
+        for (int c = 0; c < Flask(i)->childCount(); ++c) {
+            if (Flask(i)->GetChild(c)->gameObject()->name() == "Stopper") {
+                return Flask(i)->GetChild(c)->gameObject()->activeSelf();
+            }
+        }
+        return false;
+    }
+    void Run(float seconds) { harness.Step(static_cast<int>(seconds / Frame + 0.5f), Frame); }
+    void Idle() {
+        for (int i = 0; i < 500 && game->IsAnySequenceActive(); ++i) {
+            harness.Step(1, Frame);
+        }
+    }
+
+    Engine::HeadlessHarness harness;
+    Engine::RectTransform* field = nullptr;
+    Engine::Image* overlay = nullptr;
+    PourHost host;
+    Base::Random random{3};
+    std::vector<Sounds> sounds;
+    std::unique_ptr<WaterSortFlaskField> views;
+    std::unique_ptr<WaterSortLevelGameplayController> game;
+};
+
+TEST_F(FlaskFieldTest, EachFlaskIsAViewWithItsLayersFromTheBottomUpInTheFieldsRow) {
+    ASSERT_EQ(views->Count(), 3u);
+    EXPECT_EQ(Flask(0)->gameObject()->name(), "Flask0");
+    EXPECT_EQ((std::vector<int>{Layers(0), Layers(1), Layers(2)}), (std::vector<int>{4, 4, 0}));
+    EXPECT_LT(Flask(0)->anchoredPosition().x, Flask(1)->anchoredPosition().x);
+    EXPECT_FLOAT_EQ(Flask(0)->anchoredPosition().y, Flask(2)->anchoredPosition().y);
+    EXPECT_EQ(views->GetDirectionForFlask(0), 1) << "left of the field's middle: the pour comes from the right";
+    EXPECT_EQ(views->GetDirectionForFlask(2), -1);
+}
+
+TEST_F(FlaskFieldTest, APourShowsItsLayersMovingOnlyAfterTheTiltAndLandsTheSourceBackAtRest) {
+    const Engine::Vector2 rest = Flask(0)->anchoredPosition();
+    game->OnFlaskClick(0);
+    Run(0.2f);
+    EXPECT_GT(Flask(0)->anchoredPosition().y, rest.y) << "the selected flask is lifted";
+    game->OnFlaskClick(2);
+    EXPECT_EQ(host.Data.Currency, 4u) << "the pour spent a move";
+    EXPECT_TRUE(views->IsLiquidBusy(2));
+    EXPECT_EQ(Layers(2), 0) << "the rules changed the records; the view shows the pour as it comes";
+    Run(WaterSortFlaskField::TiltSeconds + 0.04f);
+    EXPECT_EQ(Layers(0), 2) << "the source drains once tilted";
+    EXPECT_NE(Flask(0)->localEulerAngles().z, 0.0f);
+    Idle();
+    EXPECT_EQ((std::vector<int>{Layers(0), Layers(1), Layers(2)}), (std::vector<int>{2, 4, 2}));
+    EXPECT_FALSE(views->IsLiquidBusy(2));
+    EXPECT_NEAR(Flask(0)->anchoredPosition().x, rest.x, 1e-3);
+    EXPECT_NEAR(Flask(0)->anchoredPosition().y, rest.y, 1e-3);
+    EXPECT_NEAR(Flask(0)->localEulerAngles().z, 0, 1e-3);
+    EXPECT_EQ(sounds, (std::vector<Sounds>{Sounds::WaterSortSelectFlask, Sounds::WaterSortPour}));
+}
+
+TEST_F(FlaskFieldTest, TheThreePoursOfTheLevelCloseBothFullFlasksAndWinIt) {
+    for (const auto& [from, to] : {std::pair{0, 2}, std::pair{1, 0}, std::pair{1, 2}}) {
+        game->OnFlaskClick(from);
+        Idle();
+        game->OnFlaskClick(to);
+        Idle();
+    }
+    EXPECT_EQ(host.Won, 1);
+    EXPECT_EQ(host.Data.Currency, 2u);
+    EXPECT_TRUE(StopperShown(0));
+    EXPECT_FALSE(StopperShown(1));
+    EXPECT_TRUE(StopperShown(2));
+    EXPECT_EQ(std::ranges::count(sounds, Sounds::WaterSortFullFlask), 2);
+}
+
+TEST_F(FlaskFieldTest, ARefusedTapShakesTheFlaskBackUpright) {
+    game->OnFlaskClick(2);
+    EXPECT_TRUE(views->IsBusy(2));
+    Run(0.1f);
+    EXPECT_NE(Flask(2)->localEulerAngles().z, 0.0f);
+    Idle();
+    Run(0.3f);
+    EXPECT_FALSE(views->IsBusy(2));
+    const float z = Flask(2)->localEulerAngles().z;
+    EXPECT_NEAR(z > 180 ? z - 360 : z, 0, 1e-3);
+    EXPECT_EQ(sounds, (std::vector<Sounds>{Sounds::WaterSortSelectWrongFlask}));
+}
+
+TEST_F(FlaskFieldTest, TheFieldRefreshRunsItsMidpointUnderTheOpaqueOverlayAndACancelRunsNeither) {
+    std::vector<std::string> log;
+    float alphaAtMidpoint = 0;
+    views->PlayFieldRefresh(
+        0.2f,
+        [&] {
+            log.push_back("midpoint");
+            alphaAtMidpoint = overlay->color().a;
+        },
+        [&] { log.push_back("done"); });
+    Run(0.1f);
+    EXPECT_FALSE(overlay->gameObject()->activeSelf()) << "not before its delay";
+    Run(0.8f);
+    EXPECT_EQ(log, (std::vector<std::string>{"midpoint"}));
+    EXPECT_FLOAT_EQ(alphaAtMidpoint, 1);
+    Run(0.6f);
+    EXPECT_EQ(log, (std::vector<std::string>{"midpoint", "done"}));
+    EXPECT_FALSE(overlay->gameObject()->activeSelf());
+
+    log.clear();
+    views->PlayFieldRefresh(0, [&] { log.push_back("midpoint"); }, [&] { log.push_back("done"); });
+    Run(0.2f);
+    views->CancelFieldRefresh();
+    Run(1.2f);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(overlay->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(field->anchoredPosition().y, -160) << "the field back in its place";
+}
+
+TEST_F(FlaskFieldTest, OutOfMovesATapAsksForMoreInsteadOfLifting) {
+    host.Data.Currency = 0;
+    game->OnFlaskClick(0);
+    EXPECT_EQ(host.MoreMoves, 1);
+    EXPECT_FALSE(views->IsBusy(0));
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::WaterSort::Tests

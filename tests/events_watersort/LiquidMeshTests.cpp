@@ -1,0 +1,109 @@
+// The liquid of a flask as quads: plain geometry checked for what a player
+// sees, each layer's share of the flask and a level surface while tilted.
+#include "events/water_sort/ui/flasks/WaterSortLiquidMesh.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numbers>
+#include <vector>
+
+namespace Corvane::Tallyrun::Events::WaterSort::Tests {
+namespace {
+
+using Engine::Vector2;
+using namespace WaterSortLiquidMeshes;
+
+constexpr float W = 40;
+constexpr float H = 100;
+
+float Area(const WaterSortLiquidQuad& q) {
+    const Vector2 p[4] = {q.BL, q.TL, q.TR, q.BR};
+    float twice = 0;
+    for (int i = 0; i < 4; ++i) {
+        twice += p[i].x * p[(i + 1) % 4].y - p[(i + 1) % 4].x * p[i].y;
+    }
+    return std::abs(twice) / 2;
+}
+
+void ExpectPoint(Vector2 got, Vector2 wanted, const char* what) {
+    EXPECT_NEAR(got.x, wanted.x, 1e-4) << what;
+    EXPECT_NEAR(got.y, wanted.y, 1e-4) << what;
+}
+
+TEST(WaterSortLiquidMesh, UprightLayersAreStackedRectanglesWithTheirLevelsAsTextureRows) {
+    const std::vector<float> levels{0.25f, 0.5f};
+    const auto mesh = Build(levels, W, H, 0);
+    ASSERT_EQ(mesh.Quads.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const float l = i == 0 ? 0 : 0.25f;
+        const float f = levels[i];
+        const auto& q = mesh.Quads[i];
+        ExpectPoint(q.BL, {0, H * l}, "bottom left");
+        ExpectPoint(q.TL, {0, H * f}, "top left");
+        ExpectPoint(q.TR, {W, H * f}, "top right");
+        ExpectPoint(q.BR, {W, H * l}, "bottom right");
+        ExpectPoint(q.UvBL, {0, l}, "uv bottom left");
+        ExpectPoint(q.UvTL, {0, f}, "uv top left");
+        ExpectPoint(q.UvTR, {1, f}, "uv top right");
+        ExpectPoint(q.UvBR, {1, l}, "uv bottom right");
+        EXPECT_NEAR(q.TL.y - q.BL.y, 0.25f * H, 1e-4);
+    }
+}
+
+// Tilted both ways: every layer keeps its share of the flask and its top
+// lies level in the world.
+TEST(WaterSortLiquidMesh, ATiltedLayerKeepsItsAreaAndALevelTop) {
+    struct Case {
+        const char* Name;
+        std::vector<float> Levels;
+        float Degrees;
+    };
+    const Case cases[] = {
+        {"bands thicker than the rise", {0.25f, 0.5f, 0.75f}, 20},
+        {"a first wedge, tilted left", {0.05f}, 30},
+        {"a first wedge, tilted right", {0.05f}, 330},
+        {"a wedge growing, tilted left", {0.05f, 0.08f}, 30},
+        {"a wedge growing, tilted right", {0.05f, 0.08f}, 330},
+        {"a thin layer on a wedge", {0.05f, 0.06f}, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto mesh = Build(c.Levels, W, H, c.Degrees);
+        ASSERT_EQ(mesh.Quads.size(), c.Levels.size());
+        const float theta = c.Degrees * std::numbers::pi_v<float> / 180;
+        float lower = 0;
+        for (std::size_t i = 0; i < c.Levels.size(); ++i) {
+            EXPECT_NEAR(Area(mesh.Quads[i]), W * H * (c.Levels[i] - lower), 1e-4 * W * H) << "layer " << i;
+            lower = c.Levels[i];
+            const auto& line = mesh.Lines[i];
+            const float dx = line.Pos11.x - line.Pos01.x;
+            const float dy = line.Pos11.y - line.Pos01.y;
+            EXPECT_NEAR(std::sin(theta) * dx + std::cos(theta) * dy, 0, 1e-4) << "layer " << i << " level";
+        }
+    }
+}
+
+TEST(WaterSortLiquidMesh, TheTopEllipseIsHiddenWithoutLiquidAndFollowsTheRoundBottomBelowHalfTheWidth) {
+    const auto empty = Build({}, W, H, 0);
+    EXPECT_TRUE(empty.Quads.empty());
+    const auto none = TopSurface(empty.Lines, W);
+    EXPECT_FALSE(none.Visible);
+    ExpectPoint(none.Position, {W / 2, 0}, "hidden at the bottom's middle");
+    struct Case {
+        float Level;
+        float Width;
+    };
+    // r = 20: at 10 the chord 2·√(400 − 100); from 20 up the line's length.
+    for (const Case& c : {Case{0.1f, 2 * std::sqrt(300.0f)}, Case{0.2f, W}, Case{0.6f, W}}) {
+        SCOPED_TRACE(c.Level);
+        const std::vector<float> levels{c.Level};
+        const auto surface = TopSurface(Build(levels, W, H, 0).Lines, W);
+        EXPECT_TRUE(surface.Visible);
+        ExpectPoint(surface.Position, {W / 2, H * c.Level}, "on the top line's middle");
+        EXPECT_NEAR(surface.Width, c.Width, 1e-3);
+    }
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::WaterSort::Tests
