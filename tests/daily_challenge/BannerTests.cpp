@@ -19,9 +19,12 @@
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
+#include "engine/text/DefaultFonts.h"
+#include "engine/text/FontAsset.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "fakes/FakeLocalizationController.h"
+#include "l10n/TextFontsController.h"
 #include "support/GoldenImage.h"
 #include "ui/gallery/TextsPage.h"
 #include "ui/gallery/ThemesPage.h"
@@ -198,6 +201,44 @@ TEST_F(BannerTest, TheCaptionAndButtonStayInsideTheCardAndAboveTheMinimum) {
     EXPECT_FLOAT_EQ(longCaption._buttonText.Get()->rectTransform()->sizeDelta().x, 124);
     EXPECT_FLOAT_EQ(longCaption._buttonText.Get()->rectTransform()->sizeDelta().y, 28);
     EXPECT_TRUE(longCaption._buttonText.Get()->enableAutoSizing());
+}
+
+// The game's fonts with one style only.
+class OneStyleFonts final : public Localization::TextFontsControllerBase {
+public:
+    explicit OneStyleFonts(Localization::TextFont font) : _font(std::move(font)) {}
+    std::optional<Localization::TextFont> GetFont(Localization::ProjectFontStyle style) const override {
+        return style == _font.Style ? std::optional(_font) : std::nullopt;
+    }
+
+private:
+    Localization::TextFont _font;
+};
+
+TEST_F(BannerTest, TheCaptionTakesTheGamesFontOfItsStyleAndNoneOfAnother) {
+    auto loaded = Engine::FontAsset::LoadFromFile(Engine::DefaultFonts::FindFile("DejaVuSansMono.ttf"));
+    ASSERT_TRUE(loaded);
+    Localization::TextFont font;
+    font.Asset = *loaded;
+    font.FontSize = 13;
+    font.CharSpace = 1.5f;
+    font.LineSpace = 2;
+    for (const auto style : {Localization::ProjectFontStyle::CalloutBold, Localization::ProjectFontStyle::Title1Bold}) {
+        SCOPED_TRACE(Base::NameOf(style));
+        DailyChallengeContext::Clear();
+        _root = std::make_shared<DailyChallengeController>();
+        font.Style = style;
+        DailyChallengeInitializationData data = CalendarRootData(_fixture, _awards, _sender, [] { return true; });
+        data.FontsController = std::make_shared<OneStyleFonts>(font);
+        _root->Initialize(std::move(data), _root);
+        Engine::TextComponent& caption = *ShowInNewSlot()._buttonText.Get();
+        const bool taken = style == Localization::ProjectFontStyle::CalloutBold;
+        EXPECT_EQ(caption.font() == *loaded, taken);
+        EXPECT_FLOAT_EQ(caption.fontSize(), taken ? 13 : 15);
+        EXPECT_FLOAT_EQ(caption.fontSizeMax(), taken ? 13 : 15) << "it never grows past the font's size";
+        EXPECT_FLOAT_EQ(caption.characterSpacing(), taken ? 1.5f : 0);
+        EXPECT_FLOAT_EQ(caption.lineSpacing(), taken ? 2 : 0);
+    }
 }
 
 TEST_F(BannerTest, ATapPlaysTodayOrOpensTheCalendar) {

@@ -53,7 +53,8 @@ void DailyChallengeBannerController::DescribeCopy(Engine::CopyDescription<DailyC
         .Field(&C::_contentWidth)
         .Field(&C::_minimalButtonSize)
         .Field(&C::_buttonTextHeight)
-        .Field(&C::_buttonTextAndContentOffset);
+        .Field(&C::_buttonTextAndContentOffset)
+        .Field(&C::PlayButtonFontStyle);
 }
 
 std::shared_ptr<DailyChallengeController> DailyChallengeBannerController::Root() const {

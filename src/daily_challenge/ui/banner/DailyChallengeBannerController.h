@@ -12,6 +12,7 @@
 #include "engine/Color.h"
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
+#include "l10n/ProjectFontStyle.h"
 
 namespace Corvane::Engine {
 class Button;
@@ -71,6 +72,8 @@ public:
     float _minimalButtonSize = 72;
     float _buttonTextHeight = 28;
     float _buttonTextAndContentOffset = 10;
+    // The caption's font, when the game's fonts have one for it.
+    Localization::ProjectFontStyle PlayButtonFontStyle = Localization::ProjectFontStyle::CalloutBold;
 
     void SetSession(DailyChallengeBannerSession& session) { _session = &session; }
 
@@ -98,6 +101,7 @@ private:
     void OpenCalendar(bool autoClickPlay);
     bool IsPackPresent(const DailyChallengeController& root) const;
     void SetCaption(const std::string& text, Engine::Color color);
+    void ApplyCaptionFont(const DailyChallengeController& root);
     void SetHidden();
 
     DailyChallengeBannerSession* _session = nullptr;

@@ -13,6 +13,7 @@
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
+#include "l10n/TextFontsController.h"
 #include "l10n/api/ILocalizationController.h"
 #include "l10n/themes/ThemeManager.h"
 #include "ui/helpers/StringExtensions.h"
@@ -74,6 +75,7 @@ void DailyChallengeBannerController::UpdateView() {
         }
     }
     const Localization::ILocalizationController* localization = root->InitializationData().LocalizationController.get();
+    ApplyCaptionFont(*root);
     SetCaption(Shaped(localization, TextOf(localization, caption)),
                completed ? _buttonTextCompleted : _buttonTextDefault);
     if (Engine::TextComponent* date = _dateText.Get()) {
@@ -85,6 +87,22 @@ void DailyChallengeBannerController::UpdateView() {
             text = format;
         }
         date->SetText(Shaped(localization, text));
+    }
+}
+
+void DailyChallengeBannerController::ApplyCaptionFont(const DailyChallengeController& root) {
+    Engine::TextComponent* caption = _buttonText.Get();
+    const auto& fonts = root.InitializationData().FontsController;
+    const auto font = fonts ? fonts->GetFont(PlayButtonFontStyle) : std::nullopt;
+    if (!caption || !font || !font->Asset) {
+        return;
+    }
+    caption->SetFont(font->Asset);
+    caption->SetCharacterSpacing(font->CharSpace);
+    caption->SetLineSpacing(font->LineSpace);
+    if (font->FontSize > 0) {
+        caption->SetFontSize(static_cast<float>(font->FontSize));
+        caption->SetFontSizeMax(static_cast<float>(font->FontSize));
     }
 }
 
