@@ -226,6 +226,37 @@ TEST_F(DailyChallengeProgram, TheCalendarsBackKeyAndTabsLeadToTheMenuAndTheMeWin
     EXPECT_TRUE(Shows(main, "WindowsCanvas/MainMenuView(Clone)/")) << "its Main tab leads to the main menu";
 }
 
+const std::string Banner =
+    "WindowsCanvas/MainMenuView(Clone)/Content/Banners/BannerStrip/Viewport/Content/DailyChallengeBanner/Card";
+
+// The month's name and day, as the banner's date and a day's title read.
+std::string DayTitle(const std::tm& day) {
+    const std::string month = MonthTitle(day.tm_year + 1900, day.tm_mon + 1);
+    return month.substr(0, month.find(' ')) + " " + std::to_string(day.tm_mday);
+}
+
+TEST_F(DailyChallengeProgram, TheMenusBannerPlaysTodayAndOnceItIsCompleteOpensTheCalendar) {
+    const std::tm today = LocalToday();
+    Run("step 30\n" + Tree("menu.json") + "press " + Banner + "\nstep 400\n" + Tree("day.json") + "press " +
+        GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton\nstep 600\npress " + CalendarWindow +
+        "TabBar/Content/Buttons/Tab(Clone)[0]\nstep 60\n" + Tree("completed.json") + "press " + Banner +
+        "\nstep 60\n" + Tree("calendar.json"));
+    const auto menu = Read("menu.json");
+    EXPECT_EQ(TextAt(menu, Banner + "/Date"), DayTitle(today));
+    EXPECT_EQ(TextAt(menu, Banner + "/Caption"), "Play");
+    EXPECT_TRUE(Shows(menu, Banner + "/Progress")) << "today's ring";
+    EXPECT_EQ(TitleOf(Read("day.json")), DayTitle(today)) << "the banner started today's game";
+    const auto completed = Read("completed.json");
+    EXPECT_EQ(TextAt(completed, Banner + "/Caption"), "Completed");
+    EXPECT_FALSE(Shows(completed, Banner + "/Progress")) << "no ring once complete";
+    EXPECT_TRUE(Shows(completed, Banner + "/CompletedDay"));
+    EXPECT_TRUE(Shows(Read("calendar.json"), CalendarWindow)) << "a complete day's banner opens the calendar";
+    EXPECT_EQ(CalendarShows(), (std::vector<std::string>{"win_screen", "banner"}));
+    std::ifstream log(Log());
+    const std::string analytics((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(analytics.find("\"dc_banner\""), std::string::npos) << analytics;
+}
+
 TEST_F(DailyChallengeProgram, ADayThatIsNoDateIsOneErrorLine) {
     const auto outcome = PlayDay("2024-02-30", "step 1\n");
     EXPECT_EQ(outcome.ExitCode, 2);

@@ -21,6 +21,10 @@
 namespace Corvane::Tallyrun::Testing {
 namespace {
 
+// The daily challenge banner's date, first in the strip: the day the test
+// runs on, so it is left out of the pictures.
+const Corvane::Testing::PngRegion BannerDate{27, 473, 108, 40};
+
 const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
 const std::string Banner =
     MainMenu + "Content/Banners/BannerStrip/Viewport/Content/EventBannerHolder/EventPreparationBanner";
@@ -164,7 +168,8 @@ TEST_F(HolidayProgram, TheBannerOpensTheEventScreenWhosePlayAndBackButtonsWork) 
     const nlohmann::json* timer = Find(menu, Banner + "/Timer/Text");
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->value("text", ""), "6d 23h") << "the countdown to the event's end";
-    Corvane::Testing::ExpectPngMatchesGolden(Picture("menu.png"), "tallyrun_holiday_banner_phone.png", 8, 60);
+    Corvane::Testing::ExpectPngMatchesGoldenOutside(Picture("menu.png"), {BannerDate}, "tallyrun_holiday_banner_phone.png", 8,
+                                                    60);
 
     const nlohmann::json screen = Read("screen.json");
     const nlohmann::json* heading = Find(screen, Screen + "/Title");
@@ -265,7 +270,8 @@ TEST_F(HolidayProgram, AWeekOnTheLosePopupsButtonClosesTheEvent) {
     const nlohmann::json* text = Find(lost, Finish + "/Text");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->value("text", ""), "Time is up!");
-    Corvane::Testing::ExpectPngMatchesGolden(Picture("lost.png"), "tallyrun_holiday_lose_phone.png", 8, 60);
+    Corvane::Testing::ExpectPngMatchesGoldenOutside(Picture("lost.png"), {BannerDate}, "tallyrun_holiday_lose_phone.png", 8,
+                                                    60);
     EXPECT_EQ(Find(Read("closed.json"), Finish), nullptr);
     EXPECT_EQ(Holiday("lo_finish"), (std::vector<std::string>{"holiday 0 time"}));
 }

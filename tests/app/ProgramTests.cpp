@@ -36,6 +36,11 @@
 
 namespace {
 
+// The daily challenge banner's date in the main menu's pictures: the day
+// the test runs on, so it is left out of them.
+const Corvane::Testing::PngRegion PhoneBannerDate{113, 473, 108, 40};
+const Corvane::Testing::PngRegion TabletBannerDate{438, 574, 108, 40};
+
 namespace fs = std::filesystem;
 using Corvane::Tallyrun::Testing::FlowLines;
 using Corvane::Tests::RunProgram;
@@ -1052,7 +1057,7 @@ TEST(Program, AStartAfterTheTutorialOpensTheMainMenuWhoseStartPlaysTheDefaultGam
     EXPECT_FALSE(shown("Content/Buttons/ContinueRestart"));
     EXPECT_EQ(TextAt(tree, StartButton + "/Label"), "Start");
     EXPECT_EQ(TextAt(tree, MainMenu + "Content/TopBar/CoinsCounter/Count"), "25") << "the start coins";
-    Corvane::Testing::ExpectPngMatchesGolden(shot.string(), "tallyrun_menu_fresh.png", 8, 60);
+    Corvane::Testing::ExpectPngMatchesGoldenOutside(shot.string(), {PhoneBannerDate}, "tallyrun_menu_fresh.png", 8, 60);
 
     const auto events = AnalyticsEvents(data / "native" / "analytics.log");
     const nlohmann::json* start = FindEvent(events, "g_game_start");
@@ -1077,7 +1082,8 @@ TEST(Program, ADarkThemeSavedBeforeTheStartIsOnTheMenusFirstFrame) {
     const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
                                                        "--script", script.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
-    Corvane::Testing::ExpectPngMatchesGolden(shot.string(), "tallyrun_menu_dark_first_frame.png", 8, 60);
+    Corvane::Testing::ExpectPngMatchesGoldenOutside(shot.string(), {PhoneBannerDate}, "tallyrun_menu_dark_first_frame.png",
+                                                    8, 60);
 }
 
 // With coins on, the game window's top bar holds settings, the coins counter
@@ -1150,10 +1156,10 @@ TEST(Program, AGameInProgressOffersContinueAndARestartThatAsksFirst) {
     const nlohmann::json tree = ReadJson(menu);
     EXPECT_EQ(TextAt(tree, buttons + "ContinueButton/Label"), "Continue");
     EXPECT_EQ(TextAt(tree, buttons + "RestartButton/Label"), "Restart");
-    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "continue.png").string(), "tallyrun_menu_continue.png", 8,
-                                             60);
-    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "confirm.png").string(), "tallyrun_menu_restart.png", 8,
-                                             60);
+    Corvane::Testing::ExpectPngMatchesGoldenOutside((dir.Path() / "continue.png").string(), {PhoneBannerDate},
+                                                    "tallyrun_menu_continue.png", 8, 60);
+    Corvane::Testing::ExpectPngMatchesGoldenOutside((dir.Path() / "confirm.png").string(), {PhoneBannerDate},
+                                                    "tallyrun_menu_restart.png", 8, 60);
 
     const auto events = AnalyticsEvents(data / "native" / "analytics.log");
     const nlohmann::json* resumed = FindEvent(events, "g_game_continue");
@@ -1193,7 +1199,8 @@ TEST(Program, ATabletInLandscapeShowsTheMainMenuWithTheBestScore) {
     const std::string score = TextAt(tree, MainMenu + "Content/TitleAndScore/Best/Score");
     EXPECT_FALSE(score.empty());
     EXPECT_NE(score, "0");
-    Corvane::Testing::ExpectPngMatchesGolden(shot.string(), "tallyrun_menu_tablet_landscape.png", 8, 60);
+    Corvane::Testing::ExpectPngMatchesGoldenOutside(shot.string(), {TabletBannerDate}, "tallyrun_menu_tablet_landscape.png",
+                                                    8, 60);
 }
 
 // In Arabic the game window's best-score header reads right to left: its

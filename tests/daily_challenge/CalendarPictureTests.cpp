@@ -56,9 +56,9 @@ class CalendarPictures : public testing::TestWithParam<PictureCase> {
 protected:
     CalendarPictures()
         : _harness(Engine::DeviceProfile::ForWindow(GetParam().Width, GetParam().Height, 160)),
-          _localization(Gallery::StartLocalization(TALLYRUN_ASSETS_DIR, GetParam().Language)) {
+          _localization(Corvane::Gallery::StartLocalization(TALLYRUN_ASSETS_DIR, GetParam().Language)) {
         Utils::ScreenUtils::SetDeviceTypeDetector(std::make_shared<Fakes::FixedDeviceKind>(GetParam().Device));
-        auto themes = Gallery::StartThemes(TALLYRUN_ASSETS_DIR, 0);
+        auto themes = Corvane::Gallery::StartThemes(TALLYRUN_ASSETS_DIR, 0);
         if (themes) _themes.emplace(std::move(themes).Value());
     }
     ~CalendarPictures() override {
@@ -92,8 +92,8 @@ protected:
 
     Engine::HeadlessHarness _harness;
     DailyChallengeFixture _fixture{Date(2024, 3, 10, 12)};
-    Gallery::GalleryLocalization _localization;
-    std::optional<Gallery::GalleryThemes> _themes;
+    Corvane::Gallery::GalleryLocalization _localization;
+    std::optional<Corvane::Gallery::GalleryThemes> _themes;
     OfflineAwards _awards{_fixture._folder.Dir / "awards"};
     std::shared_ptr<RecordingSender> _sender = std::make_shared<RecordingSender>();
     std::shared_ptr<DailyChallengeController> _root = std::make_shared<DailyChallengeController>();

@@ -5,6 +5,7 @@
 #include "OfflineAwards.h"
 #include "core/json/LibraryJsonProvider.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
+#include "daily_challenge/gallery/CalendarGalleryServices.h"
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarTemplate.h"
 #include "engine/HeadlessHarness.h"
 #include "fakes/FixedDeviceType.h"
@@ -39,7 +40,7 @@ inline DailyChallengeInitializationData CalendarRootData(const DailyChallengeFix
     data.VaneAbController = std::make_shared<TwoGroups>();
     data.AwardsManager = awards.Manager;
     data.Network = MakeQueue(true, [](Net::CNetworkRequestType, const std::string& url) {
-        return std::make_unique<SilentRequest>(url);
+        return Gallery::UnansweredRequest(url);
     });
     data.Endpoint = "http://127.0.0.1:9/";
     data.Device = std::make_shared<FixedDevice>();

@@ -77,36 +77,6 @@ public:
     std::vector<std::string> ActualGroups() override { return {"g1", "g2"}; }
 };
 
-// A content service that never answers: a pack download stays under way.
-class SilentRequest final : public Net::IWebRequest {
-public:
-    explicit SilentRequest(std::string url) : _url(std::move(url)) {}
-    bool isDone() const override { return false; }
-    bool isHttpError() const override { return false; }
-    bool isNetworkError() const override { return false; }
-    std::int64_t responseCode() const override { return 0; }
-    void SetDisposeDownloadHandlerOnDispose(bool) override {}
-    void SetTimeout(int) override {}
-    const std::optional<std::vector<std::uint8_t>>& uploadHandler() const override { return _upload; }
-    void SetUploadHandler(std::optional<std::vector<std::uint8_t>> bytes) override { _upload = std::move(bytes); }
-    std::shared_ptr<Engine::DownloadHandler> downloadHandler() const override { return _download; }
-    void SetDownloadHandler(std::shared_ptr<Engine::DownloadHandler> handler) override { _download = std::move(handler); }
-    void SetRequestHeader(const std::string&, const std::string&) override {}
-    std::string GetRequestHeader(const std::string&) const override { return ""; }
-    void SendWebRequest() override {}
-    Net::ResponseHeaders GetResponseHeaders() const override { return {}; }
-    void Abort() override {}
-    void Dispose() override {}
-    std::string error() const override { return ""; }
-    std::uint64_t downloadedBytes() const override { return 0; }
-    std::string url() const override { return _url; }
-
-private:
-    std::string _url;
-    std::optional<std::vector<std::uint8_t>> _upload;
-    std::shared_ptr<Engine::DownloadHandler> _download;
-};
-
 // A queue that retries at once, has no deadline of its own and sees the
 // network as `internet` says.
 inline std::unique_ptr<Net::CNetwork> MakeQueue(bool internet = true, Net::WebRequestFactory transport = {}) {

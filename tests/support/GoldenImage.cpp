@@ -179,4 +179,29 @@ void ExpectPngRegionMatchesGolden(const std::string& pngPath, PngRegion region, 
     SDL_FreeSurface(saved);
 }
 
+void ExpectPngMatchesGoldenOutside(const std::string& pngPath, const std::vector<PngRegion>& ignored,
+                                   const std::string& fileName, int channelTolerance, int maxDiffering) {
+    SDL_Surface* loaded = IMG_Load(pngPath.c_str());
+    ASSERT_NE(loaded, nullptr) << pngPath << ": " << IMG_GetError();
+    SDL_Surface* saved = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(saved, nullptr);
+    const char* dir = std::getenv("TALLYRUN_SOURCE_DIR");
+    const std::string golden = std::string(dir ? dir : TALLYRUN_TEST_SOURCE_DIR) + "/tests/golden/" + fileName;
+    // Without a golden yet (its first drawing) the picture is kept whole.
+    if (SDL_Surface* expected = IMG_Load(golden.c_str())) {
+        SDL_SetSurfaceBlendMode(expected, SDL_BLENDMODE_NONE);
+        for (const PngRegion& region : ignored) {
+            SDL_Rect rect{region.X, region.Y, region.Width, region.Height};
+            SDL_BlitSurface(expected, &rect, saved, &rect);
+        }
+        SDL_FreeSurface(expected);
+    }
+    {
+        const auto target = Engine::RenderTarget::ForSurface(saved);
+        ExpectMatchesGolden(*target, fileName, channelTolerance, maxDiffering);
+    }
+    SDL_FreeSurface(saved);
+}
+
 } // namespace Corvane::Testing

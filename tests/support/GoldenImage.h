@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <memory>
 
@@ -41,5 +42,10 @@ struct PngRegion {
 };
 void ExpectPngRegionMatchesGolden(const std::string& pngPath, PngRegion region, const std::string& fileName,
                                   int channelTolerance, int maxDiffering);
+// The whole saved picture held to the golden outside `ignored` (each taken
+// from the golden as it is): for what changes from one run to the next, such
+// as today's date, while the rest of the screen must stay as reviewed.
+void ExpectPngMatchesGoldenOutside(const std::string& pngPath, const std::vector<PngRegion>& ignored,
+                                   const std::string& fileName, int channelTolerance, int maxDiffering);
 
 } // namespace Corvane::Testing

@@ -12,6 +12,7 @@
 #include "core/utils/ApplicationUtils.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/game/DailyChallengeWrapper.h"
+#include "daily_challenge/ui/banner/DailyChallengeMenuBanner.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
@@ -110,6 +111,8 @@ void DailyChallenge(ProjectStartup& s) {
     BindService<DC::DailyChallengeWrapper>(s.Context, s.DailyChallenge);
     BindService<DC::ITallyrunDailyChallengeAppStateSender>(s.Context, s.DailyChallenge->AppStateSender());
     BindService<DC::DailyChallengeController>(s.Context, s.DailyChallenge->Controller());
+    // The main menu's card; each menu scene puts it in its strip.
+    BindService<DC::DailyChallengeMenuBanner>(s.Context, std::make_shared<DC::DailyChallengeMenuBanner>());
 
     Engine::GameObject* go = Engine::GameObject::Create("DailyChallengeController");
     go->AddComponent<DailyChallengeRootUpdater>()->Root = s.DailyChallenge->Controller();

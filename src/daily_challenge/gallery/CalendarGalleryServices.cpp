@@ -17,9 +17,9 @@ namespace {
 
 // The content service never answers: a pack download stays under way, and
 // nothing leaves the machine.
-class UnansweredRequest final : public Net::IWebRequest {
+class Unanswered final : public Net::IWebRequest {
 public:
-    explicit UnansweredRequest(std::string url) : _url(std::move(url)) {}
+    explicit Unanswered(std::string url) : _url(std::move(url)) {}
     bool isDone() const override { return false; }
     bool isHttpError() const override { return false; }
     bool isNetworkError() const override { return false; }
@@ -59,11 +59,15 @@ struct GalleryDevice final : CGAS::IRequestsHeadersProvider {
 
 } // namespace
 
+std::unique_ptr<Net::IWebRequest> UnansweredRequest(std::string url) {
+    return std::make_unique<Unanswered>(std::move(url));
+}
+
 std::unique_ptr<Net::CNetwork> UnansweredRequests(bool internet) {
     Net::CNetworkOptions options;
     options.HasInternet = [internet] { return internet; };
     options.TransportFactory = [](Net::CNetworkRequestType, const std::string& url) {
-        return std::make_unique<UnansweredRequest>(url);
+        return UnansweredRequest(url);
     };
     return std::make_unique<Net::CNetwork>(7, options);
 }

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace Corvane::Awards {
 class AwardsManager;
@@ -20,6 +21,7 @@ class ILocalizationController;
 }
 namespace Corvane::Net {
 class CNetwork;
+class IWebRequest;
 }
 namespace Corvane::Utils {
 class RoutineManager;
@@ -30,6 +32,8 @@ class RoutineManager;
 // leaves the machine), a device for their headers, the awards offline.
 namespace Corvane::Tallyrun::DailyChallenge::Gallery {
 
+// A request that is sent and never answered.
+std::unique_ptr<Net::IWebRequest> UnansweredRequest(std::string url);
 // A request queue whose transport never answers; the network is reachable
 // as `internet` says.
 std::unique_ptr<Net::CNetwork> UnansweredRequests(bool internet);

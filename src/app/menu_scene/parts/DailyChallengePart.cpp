@@ -4,9 +4,11 @@
 #include "app/context/ProjectServices.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/ui/DailyChallengeAdapterUi.h"
+#include "daily_challenge/ui/banner/DailyChallengeMenuBanner.h"
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarOpener.h"
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarTemplate.h"
 #include "menus/api/IMeWindowWrapper.h"
+#include "menus/banners/BannerSources.h"
 #include "menus/main_menu/MainMenuWindowController.h"
 #include "menus/main_menu/MenuServices.h"
 #include "records/game/GameProfileManager.h"
@@ -96,6 +98,13 @@ void Bind(MenuSceneServices& s) {
     s.Menu->OpenDailyChallengeCalendar = [open = s.OpenDailyChallengeCalendar] {
         open({.ResetSelectedMonth = true, .Placement = DC::ShowCalendarPlacement::start_screen});
     };
+    // The strip of this scene's main menu shows the card first.
+    const auto banner = FindService<DC::DailyChallengeMenuBanner>();
+    const auto sources = FindService<UI::Banners::BannerSources>();
+    if (banner && sources) {
+        banner->SetOpenCalendar(s.OpenDailyChallengeCalendar);
+        sources->DailyChallenge = banner.get();
+    }
 }
 
 } // namespace

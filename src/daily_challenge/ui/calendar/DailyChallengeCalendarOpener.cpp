@@ -33,6 +33,7 @@ bool OpenCalendar(VaneUI::IWindowsManager& windows, DailyChallengeController& ro
     if (request.Month) {
         calendar->SetCalendarSelectedMonth(*request.Month);
     }
+    settings.AutoClickPlay = settings.AutoClickPlay || request.AutoClickPlay;
     if (!settings.RequestLevelStartError) {
         settings.RequestLevelStartError = PopupOn(windows);
     }

@@ -24,6 +24,8 @@ struct OpenRequest {
     bool ResetSelectedMonth = false;
     // Where the player opened it from, reported with the pack's state.
     ShowCalendarPlacement Placement = ShowCalendarPlacement::start_screen;
+    // Press play once the window takes input (a day whose pack is missing).
+    bool AutoClickPlay = false;
 };
 
 // False when the module is not initialised or the window cannot open.

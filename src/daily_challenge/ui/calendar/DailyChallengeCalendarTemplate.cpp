@@ -32,6 +32,8 @@ namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeCalendarTemplate {
 
 namespace {
 
+using DailyChallengeShapes::Picture;
+using DailyChallengeShapes::Themed;
 using Engine::Color;
 using Engine::GameObject;
 using Engine::TextAlignmentOptions;
@@ -40,17 +42,6 @@ using UI::TemplateParts::Fill;
 using UI::TemplateParts::Label;
 using UI::TemplateParts::Node;
 namespace Palette = UI::TemplateParts::Palette;
-
-Color Themed(const char* key, Color fallback) {
-    return Localization::ThemeManager::GetColorStatic(key).value_or(fallback);
-}
-
-Engine::Image* Picture(GameObject* object, const std::shared_ptr<Engine::Sprite>& sprite, Color color,
-                       bool raycast = false) {
-    Engine::Image* image = Fill(object, color, raycast);
-    image->SetSprite(sprite);
-    return image;
-}
 
 // A text the page sets itself: the window is mirrored for right-to-left
 // languages, so the text is mirrored back to read.

@@ -2,9 +2,13 @@
 
 #include <memory>
 
+#include "engine/Color.h"
+
 namespace Corvane::Engine {
+class GameObject;
+class Image;
 class Sprite;
-}
+} // namespace Corvane::Engine
 
 // The calendar's drawn pictures: white shapes the images tint with theme
 // colours.
@@ -14,5 +18,11 @@ namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeShapes {
 std::shared_ptr<Engine::Sprite> Disc(int size);
 // A ring `size` pixels across whose band is `thickness` pixels wide.
 std::shared_ptr<Engine::Sprite> Ring(int size, float thickness);
+
+// The current theme's colour of `key`; `fallback` when the theme has none.
+Engine::Color Themed(const char* key, Engine::Color fallback);
+// `sprite` drawn on `object` in `color`; it takes touches only with `raycast`.
+Engine::Image* Picture(Engine::GameObject* object, const std::shared_ptr<Engine::Sprite>& sprite, Engine::Color color,
+                       bool raycast = false);
 
 } // namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeShapes

@@ -14,20 +14,11 @@ namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeCupImageTemplate {
 
 namespace {
 
+using DailyChallengeShapes::Themed;
 using Engine::Color;
 using Engine::GameObject;
 using UI::TemplateParts::Fill;
 using UI::TemplateParts::Node;
-
-Color Themed(const char* key, Color fallback) {
-    return Localization::ThemeManager::GetColorStatic(key).value_or(fallback);
-}
-
-Engine::Image* Shape(GameObject* object, const std::shared_ptr<Engine::Sprite>& sprite, Color color) {
-    Engine::Image* image = Fill(object, color);
-    image->SetSprite(sprite);
-    return image;
-}
 
 } // namespace
 
@@ -43,7 +34,7 @@ DailyChallengeCupImage* Build(Engine::Transform* parent, Engine::Vector2 size, A
 
     // The sweep runs across the placeholder and is cut to its disc.
     GameObject* placeholder = Node("Placeholder", root->transform(), {0, 0}, {1, 1});
-    cup->_cupPlaceholder = Shape(placeholder, DailyChallengeShapes::Disc(128),
+    cup->_cupPlaceholder = DailyChallengeShapes::Picture(placeholder, DailyChallengeShapes::Disc(128),
                                  Themed("dc_calendar_placeholder", Color(0.89f, 0.91f, 0.94f, 1)));
     placeholder->AddComponent<Engine::Mask>();
     GameObject* loader = Node("Loader", placeholder->transform(), {0, 0}, {0, 1}, {size.x * 0.4f, 0});
@@ -54,7 +45,7 @@ DailyChallengeCupImage* Build(Engine::Transform* parent, Engine::Vector2 size, A
     GameObject* offline = Node("OfflineIcon", placeholder->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
                                {size.x * 0.35f, size.x * 0.35f});
     const Color iconColor = Themed("dc_calendar_placeholder_offline_icon", Color(0.48f, 0.52f, 0.6f, 1));
-    cup->_offlineIcon = Shape(offline, DailyChallengeShapes::Ring(96, 10), iconColor);
+    cup->_offlineIcon = DailyChallengeShapes::Picture(offline, DailyChallengeShapes::Ring(96, 10), iconColor);
     UI::TemplateParts::Label(Node("Cross", offline->transform(), {0, 0}, {1, 1}), size.x * 0.2f, iconColor,
                              Engine::TextAlignmentOptions::Center, "\u00D7");
     offline->SetActive(false);

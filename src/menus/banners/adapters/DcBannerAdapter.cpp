@@ -11,6 +11,9 @@ void DcBannerAdapter::Initialize(const BannerScrolling::BannerData& data, DailyC
     _data = data;
     _banner = &banner;
     _bannerContainer = bannerContainer;
+    if (bannerContainer) {
+        _banner->PlaceIn(*bannerContainer);
+    }
     _banner->OnInitialize();
 }
 
