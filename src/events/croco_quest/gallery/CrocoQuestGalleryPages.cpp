@@ -157,15 +157,11 @@ class CrocoPageView final : public VaneUI::AbstractWindowView {
 public:
     static void DescribeCopy(CopyDescription<CrocoPageView>& d) {
         d.Base<VaneUI::AbstractWindowView>()
-            .Reference(&CrocoPageView::ActiveStrip)
-            .Reference(&CrocoPageView::PauseStrip)
+            .Reference(&CrocoPageView::ActiveBanner)
+            .Reference(&CrocoPageView::PauseBanner)
             .Reference(&CrocoPageView::Welcome)
             .Reference(&CrocoPageView::Pause);
     }
-    // Where the banners go: their holders keep no parts in a copy, so the
-    // window's own copy makes them.
-    Handle<RectTransform> ActiveStrip;
-    Handle<RectTransform> PauseStrip;
     Handle<CrocoQuestEventBanner> ActiveBanner;
     Handle<CrocoQuestEventBanner> PauseBanner;
     Handle<Button> Welcome;
@@ -219,10 +215,6 @@ public:
 protected:
     void OnSubscribe() override {
         CrocoPageView* view = View();
-        if (!view->ActiveBanner) {
-            view->ActiveBanner = PlaceBanner(view->ActiveStrip.Get());
-            view->PauseBanner = PlaceBanner(view->PauseStrip.Get());
-        }
         ShowBanner(view->ActiveBanner.Get(), false);
         ShowBanner(view->PauseBanner.Get(), true);
         const std::pair<Handle<CrocoQuestEventBanner>, const char*> banners[] = {
@@ -248,8 +240,8 @@ private:
 GameObject* BuildWindow(Transform* parent) {
     auto* view = ViewRootObject("CrocoPage", parent)->AddComponent<CrocoPageView>();
     Fill(Stretched("Background", view->transform()), Color::FromBytes(0xF4, 0xF6, 0xFA));
-    view->ActiveStrip = Placed("Active", view->transform(), {0.5f, 1}, {0.5f, 1}, {0, -60}, {335, 110});
-    view->PauseStrip = Placed("Pause", view->transform(), {0.5f, 1}, {0.5f, 1}, {0, -190}, {335, 110});
+    view->ActiveBanner = PlaceBanner(Placed("Active", view->transform(), {0.5f, 1}, {0.5f, 1}, {0, -60}, {335, 110}));
+    view->PauseBanner = PlaceBanner(Placed("Pause", view->transform(), {0.5f, 1}, {0.5f, 1}, {0, -190}, {335, 110}));
     view->Welcome = PlainButton(view->transform(), "Welcome popup", {0, -330}, {260, 52}, Color::FromBytes(0x27, 0xAE, 0x60));
     view->Pause = PlainButton(view->transform(), "Pause popup", {0, -400}, {260, 52}, Color::FromBytes(0x27, 0xAE, 0x60));
     return view->gameObject();
