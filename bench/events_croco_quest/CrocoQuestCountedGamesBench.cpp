@@ -2,16 +2,30 @@
 // games: each event applies the race's rules to its progress and writes its
 // progress record synchronously through the crash-safe writer, so the cost
 // grows linearly with the events. Target: under 50 ms at 10 events. Also
-// the reminders of 1, 10 and 50 Active events.
+// the reminders and the result screen's cards of 1, 10 and 50 Active events,
+// and the race picture's chain laid out for 3, 50 and 500 levels.
 
 #include "core/runtime/CTime.h"
 #include "core/utils/ApplicationUtils.h"
 #include "engine/DeviceProfile.h"
 #include "engine/Gamehost.h"
+#include "engine/GameObject.h"
+#include "engine/TemplateRegistry.h"
 #include "events/croco_quest/controller/CrocoQuestController.h"
 #include "events/croco_quest/records/CrocoQuestSerializers.h"
+#include "events/croco_quest/ui/CrocoQuestFeatureWinScreenWidgets.h"
+#include "events/croco_quest/ui/CrocoQuestScreens.h"
+#include "events/croco_quest/ui/CrocoQuestWinScreenWidgetContent.h"
+#include "events/croco_quest/ui/picture/CrocoQuestPictureLayout.h"
+#include "events/framework/controller/EventsAdapters.h"
+#include "events/framework/controller/EventsController.h"
+#include "events/framework/settings/EventCoreSettingsUiScriptable.h"
+#include "fakes/FakeSupportDesk.h"
+#include "ui/windows/widgets/VaneBaseWidgetController.h"
+#include "ui/windows/widgets/WidgetTemplates.h"
 #include "events/framework/contract/EventTypeFeatures.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
+#include "base/Exceptions.h"
 #include "platform/api/NoRemoteConfig.h"
 
 #include <benchmark/benchmark.h>
@@ -117,6 +131,16 @@ std::shared_ptr<const Core::Records::MasterConfigEvent> ConfigOf(std::uint32_t e
     return config;
 }
 
+// The game's side of the framework's UI: no scene.
+class NoScene final : public Core::IEventsAdapterUi {
+public:
+    Corvane::VaneUI::IWindowsManager& GetWindowsManager() override {
+        throw Corvane::Base::InvalidOperationException("no scene");
+    }
+    void OpenStartScreen() override {}
+    void ReturnToWinScreen() override {}
+};
+
 // The module over N Active events in a fresh data folder, removed at its end.
 class RacingEvents {
 public:
@@ -130,15 +154,26 @@ public:
         data.Bundles = &_bundles;
         data.Windows = &_quiet;
         _controller = std::make_unique<Croco::CrocoQuestController>(std::move(data));
+        Corvane::Engine::TemplateRegistry::Register<Corvane::VaneUI::Widgets::VaneBaseWidgetController>(
+            "croco_bench_card", [](Corvane::Engine::Transform* parent) {
+                return Corvane::VaneUI::Widgets::WidgetTemplates::StandardCard(parent)->gameObject();
+            });
+        Croco::CrocoQuestWinScreenWidgetContent::RegisterTemplate();
+        auto settingsUi = std::make_shared<Core::Settings::EventCoreSettingsUiScriptable>();
+        settingsUi->BaseWidgetTemplate = "croco_bench_card";
+        _framework.Ui().Initialize(nullptr, settingsUi, _noScene, _desk, nullptr);
         Core::EventInitializationData core;
         core.Timers = &Core::EventsTimerBehaviour::Instance();
+        core.Ui = &_framework.Ui();
         _controller->Initialize(core);
         Core::ConfiguredEvents events;
         for (std::int64_t i = 0; i < count; ++i) {
             events.push_back(ConfigOf(static_cast<std::uint32_t>(8000 + i)));
         }
         _controller->SetEvents(events);
+        _screens.Bind(*_controller);
     }
+    Croco::CrocoQuestScreens& Screens() { return _screens; }
     ~RacingEvents() {
         _controller.reset();
         fs::remove_all(_folder);
@@ -157,6 +192,10 @@ private:
     Bundles _bundles;
     Corvane::Platform::NoRemoteConfig _config;
     Croco::CrocoLoggingWindows _quiet;
+    Core::EventsController _framework;
+    NoScene _noScene;
+    Corvane::Fakes::FakeSupportDesk _desk;
+    Croco::CrocoQuestScreens _screens;
     std::unique_ptr<Croco::CrocoQuestController> _controller;
 };
 
@@ -182,5 +221,41 @@ void BM_RemindersOfActiveEvents(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_RemindersOfActiveEvents)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond)->Complexity();
+
+// The result screen's cards after a croco quest game, each of N events with
+// a won level: every event is chosen and its progress card's data built, so
+// the list grows linearly with the events.
+void BM_WidgetsListOfActiveEvents(benchmark::State& state) {
+    RacingEvents events(state.range(0));
+    events.Get<Core::IEventTypeFeatureAnyLevels>()->AnyLevelCompleted("", 106, 0);
+    Croco::CrocoQuestFeatureWinScreenWidgets cards(events.Screens());
+    Corvane::VaneUI::Widgets::VaneWidgetSetup setup;
+    setup.SetupMode = 1;
+    setup.GameModeForProgressWidget = std::vector<std::int32_t>{106};
+    setup.GameModeForPromoWidget = std::vector<std::int32_t>{106};
+    setup.ProviderMode = Corvane::VaneUI::Widgets::WidgetProviderMode::CheckEventProgress;
+    cards.SetupWidgetLogic({setup});
+    std::size_t shown = 0;
+    for (auto _ : state) {
+        const auto list = cards.GetWidgetsList(106);
+        shown = list ? list->size() : 0;
+        benchmark::DoNotOptimize(list);
+    }
+    state.counters["cards"] = static_cast<double>(shown);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_WidgetsListOfActiveEvents)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond)->Complexity();
+
+// The race picture's chain for N levels: one crocodile a level, so the
+// layout grows linearly. Only the layout, not the picture's objects.
+void BM_PictureChainLayout(benchmark::State& state) {
+    const Croco::CrocoQuestCrocodilesSettings settings;
+    const auto levels = static_cast<std::uint32_t>(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Croco::CrocoQuestPictureLayout::LayOutChain(settings, 375, {100, 60}, levels, levels / 2));
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_PictureChainLayout)->Arg(3)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond)->Complexity();
 
 } // namespace

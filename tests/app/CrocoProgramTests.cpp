@@ -162,6 +162,37 @@ TEST_F(CrocoProgram, TheEventScreensPlayStartsAGameThatRacesTheEvent) {
     EXPECT_NE(started.back().value("params", nlohmann::json::object()).value("target_score", 0), 0);
 }
 
+// A won game of the event's race: the result screen shows the croco card,
+// whose bar has moved to the won level, and its button leaves the result
+// screen for the menu.
+TEST_F(CrocoProgram, AWonRaceGameShowsTheCrocoCardOnTheResultScreen) {
+    Install();
+    std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
+    const std::string win = "WindowsCanvas/GameWindowView(Clone)/RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
+    // The result screen's one card.
+    const std::string card = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/Card(Clone)/Content/";
+    const std::string body = card + "Body/CrocoQuestWinScreenWidget(Clone)/";
+    Run("step 60\n" + Press(Welcome + "/Body/Continue", 60) + Press(Banner + "/Play", 30) +
+        Press(Screen + "/Body/Play", 400) + Press(win, 600) + Tree("won.json") + Press(card + "Header/Button", 120) +
+        Tree("pressed.json"));
+    const nlohmann::json won = Read("won.json");
+    const nlohmann::json* bar = Find(won, body + "Active/Bar/Levels");
+    ASSERT_NE(bar, nullptr) << "the croco card on the result screen";
+    EXPECT_EQ(bar->value("text", ""), "1/3 levels") << "the bar moved to the won level";
+    const nlohmann::json* title = Find(won, body + "Active/Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->value("text", ""), "Croco quest");
+    const nlohmann::json* label = Find(won, card + "Header/Button/Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->value("text", ""), "To the race");
+    EXPECT_EQ(Croco("lo_widget", "type"), std::vector<std::string>{"progress"});
+
+    // The game scene holds no event windows, so the card's button falls
+    // back to the start screen.
+    EXPECT_EQ(Croco("lo_widget_action", "type"), std::vector<std::string>{"progress"});
+    EXPECT_NE(Find(Read("pressed.json"), Banner), nullptr) << "on the menu";
+}
+
 // The first start greets the player with the event's welcome popup, once:
 // its "to event" opens the event screen, and the next start shows none.
 TEST_F(CrocoProgram, TheWelcomePopupGreetsTheFirstStartOnceAndLeadsToTheScreen) {

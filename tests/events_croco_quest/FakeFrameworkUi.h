@@ -55,6 +55,17 @@ public:
     Lines Log;
 };
 
+// The game's side over its scene's windows; the start screen's openings
+// are noted ("start screen").
+class SceneWindows final : public Core::IEventsAdapterUi {
+public:
+    VaneUI::IWindowsManager& GetWindowsManager() override { return *Manager; }
+    void OpenStartScreen() override { Log.emplace_back("start screen"); }
+    void ReturnToWinScreen() override {}
+    VaneUI::IWindowsManager* Manager = nullptr;
+    Lines Log;
+};
+
 class NoScreens final : public Core::IEventsAdapterUi {
 public:
     VaneUI::IWindowsManager& GetWindowsManager() override { throw Base::InvalidOperationException("no scene"); }

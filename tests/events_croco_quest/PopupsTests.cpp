@@ -54,15 +54,6 @@ public:
     std::string ScreenId() const override { return "croco_test_start"; }
 };
 
-// The game's side: its scene's windows.
-class SceneWindows final : public Core::IEventsAdapterUi {
-public:
-    VaneUI::IWindowsManager& GetWindowsManager() override { return *Manager; }
-    void OpenStartScreen() override {}
-    void ReturnToWinScreen() override {}
-    VaneUI::IWindowsManager* Manager = nullptr;
-};
-
 // Race3 (7001, and 7002 when asked) with the module's popups on a windows
 // manager over a start screen; the framework's sorting index is 40.
 class CrocoQuestPopups : public Testing::CrocoRace {
@@ -124,7 +115,7 @@ protected:
     std::shared_ptr<Core::Settings::EventCoreSettingsUiScriptable> settingsUi =
         std::make_shared<Core::Settings::EventCoreSettingsUiScriptable>();
     Testing::RecordingUiWindows uiWindows;
-    SceneWindows adapter;
+    Testing::SceneWindows adapter;
     Fakes::FakeSupportDesk desk;
     std::shared_ptr<VaneUI::UiSceneSettings> scene_;
     GameObject* canvas = nullptr;

@@ -95,6 +95,7 @@ CrocoQuestController& CrocoRace::Start(std::vector<std::shared_ptr<const Core::R
     core.Timers = &Core::EventsTimerBehaviour::Instance();
     core.Ui = frameworkUi;
     core.Themes = frameworkThemes;
+    core.Localization = frameworkTexts;
     controller->Initialize(core);
     controller->SetEvents(Core::ConfiguredEvents(events.begin(), events.end()));
     return *controller;

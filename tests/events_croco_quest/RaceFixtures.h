@@ -241,6 +241,8 @@ protected:
     Core::SubControllerUi* frameworkUi = nullptr;
     // Handed to the module in Initialize when set (the framework's themes).
     Core::SubControllerThemes* frameworkThemes = nullptr;
+    // Handed to the module in Initialize when set (the framework's texts).
+    Core::SubControllerLocalization* frameworkTexts = nullptr;
     std::unique_ptr<CrocoQuestController> controller;
 };
 

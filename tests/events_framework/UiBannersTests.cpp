@@ -284,5 +284,29 @@ TEST(EventSimpleBannerHolder, FadesHalfASecondOnAFirstShowAndShowsAtOnceOtherwis
     EXPECT_EQ(focus, (std::vector<bool>{true, false})) << "a destroyed slot reports its focus lost";
 }
 
+TEST(EventSimpleBannerHolder, ACopyInsideATemplateWorksOnItsOwnParts) {
+    Engine::Gamehost host{Engine::DeviceProfile::ForWindow(100, 100, 160)};
+    Engine::GameObject* strip = Engine::GameObject::Create("Strip");
+    SimpleBannerHolder* original = SimpleBannerHolder::Make(strip->transform());
+    original->PreConfigure(100);
+
+    Engine::GameObject* copiedStrip = Engine::Object::Instantiate(strip);
+    auto* copy = copiedStrip->GetComponentInChildren<SimpleBannerHolder>();
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->ContentParent(), nullptr) << "the content rectangle is part of the copy";
+    EXPECT_NE(copy->ContentParent(), original->ContentParent());
+    EXPECT_EQ(copy->ContentParent()->parent(), copy->transform());
+    ASSERT_NE(copy->Group(), nullptr);
+    EXPECT_EQ(copy->Group()->gameObject(), copy->gameObject());
+    EXPECT_EQ(copy->Layout()->gameObject(), copy->gameObject());
+
+    copy->PreConfigure(240);
+    copy->DoAnimationShow(false, {});
+    EXPECT_FLOAT_EQ(copy->Group()->alpha(), 1);
+    EXPECT_FLOAT_EQ(copy->Layout()->preferredWidth(), 240);
+    EXPECT_FLOAT_EQ(original->Group()->alpha(), 0) << "the original is left alone";
+    EXPECT_FLOAT_EQ(original->Layout()->preferredWidth(), 100);
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::Events::Core

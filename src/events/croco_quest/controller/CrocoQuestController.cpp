@@ -69,6 +69,9 @@ bool CrocoQuestController::OnInitialize() {
     }
     AddFeature<Core::IEventTypeFeatureAnyLevels>(std::make_shared<CrocoQuestFeatureAnyLevels>(
         _processor, [this] { _commonData.SaveCommon(); }, _initializationData.CountedGameModes));
+    if (_initializationData.WinScreenWidgets) {
+        AddFeature<Core::IEventTypeFeatureWinScreenWidgets>(_initializationData.WinScreenWidgets);
+    }
     AddFeature<Core::IEventTypeFeatureNotifications>(std::make_shared<CrocoQuestFeatureNotifications>(*this));
     if (_initializationData.Deeplink) {
         AddFeature<Core::IEventTypeFeatureDeeplink>(_initializationData.Deeplink);

@@ -55,7 +55,9 @@ struct CrocoQuestControllerInitializationData {
     // popup or screen.
     Core::IEventTypeProviderBanner* Banner = nullptr;
     Core::IEventTypeProviderUi* Ui = nullptr;
-    // Registered after the any-level feature; null: links open nothing.
+    // Registered after the any-level feature; null: no result-screen cards.
+    std::shared_ptr<Core::IEventTypeFeatureWinScreenWidgets> WinScreenWidgets{};
+    // Registered after the notifications; null: links open nothing.
     std::shared_ptr<Core::IEventTypeFeatureDeeplink> Deeplink{};
     // Null: seeded from the clock.
     IRaceRandom* Random = nullptr;

@@ -1,5 +1,7 @@
 #include "events/croco_quest/gallery/CrocoQuestGalleryPages.h"
 
+#include "events/croco_quest/gallery/CrocoQuestGalleryCards.h"
+
 #include "base/Subscription.h"
 #include "core/engine/ScreenUtils.h"
 #include "core/runtime/CTime.h"
@@ -20,8 +22,11 @@
 #include "events/framework/ui/banners/SimpleBannerHolder.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
+#include "l10n/ArabicFixers.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "ui/gallery/PageParts.h"
 #include "ui/gallery/PopupsPage.h"
+#include "ui/gallery/ThemesPage.h"
 #include "ui/gallery/registry/GalleryPageRegistry.h"
 #include "ui/windows/AbstractWindowView.h"
 #include "ui/windows/UiSceneSettings.h"
@@ -47,6 +52,8 @@ constexpr const char* PageTemplateName = "gallery.croco.Page";
 struct CrocoPageServices {
     VaneUI::WindowsManager* Manager = nullptr;
     std::function<void(const std::string&)> Print;
+    // The sample texts in the page's language, shaped for display.
+    std::function<std::string(const char*)> Text;
 };
 struct CrocoPageSlot {
     std::weak_ptr<CrocoPageServices> Services;
@@ -70,25 +77,32 @@ Corvane::Core::DateTime RetryEnd() {
     return Corvane::Core::CTime::Now().AddSeconds(14 * 60);
 }
 
-void Write(TextComponent* text, const char* value) {
+// The sample text of `key` in the page's language, shaped for display;
+// the key itself without the page.
+std::string Sample(const char* key) {
+    const auto services = Services().lock();
+    return services && services->Text ? services->Text(key) : std::string(key);
+}
+
+void Write(TextComponent* text, const char* key) {
     if (text) {
-        text->SetText(value);
+        text->SetText(Sample(key));
     }
 }
 
-void Write(const Handle<Core::CommonEventsLocalizedTextText>& field, const char* value) {
+void Write(const Handle<Core::CommonEventsLocalizedTextText>& field, const char* key) {
     if (Core::CommonEventsLocalizedTextText* localized = field.Get()) {
-        Write(localized->_textField.Get(), value);
+        Write(localized->_textField.Get(), key);
     }
 }
 
 // The popups have no event behind them here, so their texts are empty until
 // the page writes samples once they are laid out, then sizes them again.
 void FillWelcome(CrocoQuestWelcomePopupVc& popup) {
-    Write(popup._title.Get(), "The croco race");
-    Write(popup._text.Get(), "Win levels in a row before the croco does and share the prize.");
-    Write(popup._toEventLabel.Get(), "To event");
-    Write(popup._continueLabel.Get(), "Continue");
+    Write(popup._title.Get(), "gallery_croco_welcome_title");
+    Write(popup._text.Get(), "gallery_croco_welcome_text");
+    Write(popup._toEventLabel.Get(), "gallery_croco_to_event");
+    Write(popup._continueLabel.Get(), "gallery_croco_continue");
     if (CrocoQuestWelcomePopupScaler* scaler = popup._scaler.Get()) {
         scaler->ConfigureHeight(popup._crocoSpriteRt.Get(), popup._wavesRootRt.Get(),
                                 popup._title ? popup._title->preferredHeight() : 0,
@@ -97,9 +111,9 @@ void FillWelcome(CrocoQuestWelcomePopupVc& popup) {
 }
 
 void FillPause(CrocoQuestPausePopupVc& popup) {
-    Write(popup._textTitle.Get(), "The croco rests");
-    Write(popup._textDescription.Get(), "The race goes on when the countdown ends.");
-    Write(popup._textButtonOk.Get(), "OK");
+    Write(popup._textTitle.Get(), "gallery_croco_pause_title");
+    Write(popup._textDescription.Get(), "gallery_croco_pause_text");
+    Write(popup._textButtonOk.Get(), "gallery_croco_ok");
     if (CrocoQuestPausePopupScaler* scaler = popup._scaler.Get()) {
         scaler->ConfigureHeight(popup._textTitle ? popup._textTitle->preferredHeight() : 0,
                                 popup._textDescription ? popup._textDescription->preferredHeight() : 0);
@@ -110,6 +124,12 @@ template <class Popup>
 void AfterShown(Popup* popup, void (*fill)(Popup&)) {
     if (!popup) {
         return;
+    }
+    // The game's windows turn over in a right-to-left language, and the
+    // popups' labels turn back; this page's manager does not, so the popup
+    // turns itself.
+    if (!popup->gameObject()->template GetComponent<Localization::TransformArabicFixer>()) {
+        popup->gameObject()->template AddComponent<Localization::TransformArabicFixer>();
     }
     popup->gameObject()->template AddComponent<AfterLayout>()->Run = [popup, fill] { fill(*popup); };
 }
@@ -157,19 +177,22 @@ class CrocoPageView final : public VaneUI::AbstractWindowView {
 public:
     static void DescribeCopy(CopyDescription<CrocoPageView>& d) {
         d.Base<VaneUI::AbstractWindowView>()
-            .Reference(&CrocoPageView::ActiveStrip)
-            .Reference(&CrocoPageView::PauseStrip)
+            .Reference(&CrocoPageView::ActiveBanner)
+            .Reference(&CrocoPageView::PauseBanner)
             .Reference(&CrocoPageView::Welcome)
-            .Reference(&CrocoPageView::Pause);
+            .Reference(&CrocoPageView::Pause)
+            .Reference(&CrocoPageView::CardsOpen)
+            .Reference(&CrocoPageView::Cards)
+            .Reference(&CrocoPageView::CardsBack);
     }
-    // Where the banners go: their holders keep no parts in a copy, so the
-    // window's own copy makes them.
-    Handle<RectTransform> ActiveStrip;
-    Handle<RectTransform> PauseStrip;
     Handle<CrocoQuestEventBanner> ActiveBanner;
     Handle<CrocoQuestEventBanner> PauseBanner;
     Handle<Button> Welcome;
     Handle<Button> Pause;
+    // The result screen's cards, over the page while shown.
+    Handle<Button> CardsOpen;
+    Handle<GameObject> Cards;
+    Handle<Button> CardsBack;
 
 protected:
     void OnUnsubscribe() override {}
@@ -192,9 +215,9 @@ void ShowBanner(CrocoQuestEventBanner* banner, bool pause) {
         return;
     }
     banner->Configure(*holder, 7001);
-    Write(banner->_localizedTitle, "Croco race");
-    Write(banner->_localizedPauseTitle, "The croco rests");
-    Write(banner->_localizedButton, "Play");
+    Write(banner->_localizedTitle, "gallery_croco_banner_title");
+    Write(banner->_localizedPauseTitle, "gallery_croco_banner_pause");
+    Write(banner->_localizedButton, "gallery_croco_play");
     if (GameObject* active = banner->_stateActive.Get()) {
         active->SetActive(!pause);
     }
@@ -219,10 +242,6 @@ public:
 protected:
     void OnSubscribe() override {
         CrocoPageView* view = View();
-        if (!view->ActiveBanner) {
-            view->ActiveBanner = PlaceBanner(view->ActiveStrip.Get());
-            view->PauseBanner = PlaceBanner(view->PauseStrip.Get());
-        }
         ShowBanner(view->ActiveBanner.Get(), false);
         ShowBanner(view->PauseBanner.Get(), true);
         const std::pair<Handle<CrocoQuestEventBanner>, const char*> banners[] = {
@@ -238,6 +257,17 @@ protected:
         if (Button* pause = view->Pause.Get()) {
             _presses.push_back(pause->onClick().Subscribe([] { OpenPause(); }));
         }
+        const Handle<GameObject> cards = view->Cards;
+        for (const auto& [button, shown] : {std::pair{view->CardsOpen, true}, std::pair{view->CardsBack, false}}) {
+            if (Button* press = button.Get()) {
+                _presses.push_back(press->onClick().Subscribe([cards, show = shown] {
+                    Report(show ? "cards: open" : "cards: back");
+                    if (GameObject* shownCards = cards.Get()) {
+                        shownCards->SetActive(show);
+                    }
+                }));
+            }
+        }
     }
     void OnUnsubscribe() override { _presses.clear(); }
 
@@ -245,22 +275,41 @@ private:
     std::vector<Base::Subscription> _presses;
 };
 
-GameObject* BuildWindow(Transform* parent) {
+// The page's own buttons, in English: the page is not mirrored, so their
+// labels must not mirror themselves in a right-to-left language.
+Button* PageButton(Transform* parent, const char* text, Vector2 at, Vector2 size) {
+    Button* button = PlainButton(parent, text, at, size, Color::FromBytes(0x27, 0xAE, 0x60));
+    for (auto* fixer : button->gameObject()->GetComponentsInChildren<Localization::TextArabicFixer>(true)) {
+        Object::DestroyImmediate(fixer);
+    }
+    return button;
+}
+
+GameObject* BuildWindow(Transform* parent, const Localization::LocalizationControllerBase& texts) {
     auto* view = ViewRootObject("CrocoPage", parent)->AddComponent<CrocoPageView>();
     Fill(Stretched("Background", view->transform()), Color::FromBytes(0xF4, 0xF6, 0xFA));
-    view->ActiveStrip = Placed("Active", view->transform(), {0.5f, 1}, {0.5f, 1}, {0, -60}, {335, 110});
-    view->PauseStrip = Placed("Pause", view->transform(), {0.5f, 1}, {0.5f, 1}, {0, -190}, {335, 110});
-    view->Welcome = PlainButton(view->transform(), "Welcome popup", {0, -330}, {260, 52}, Color::FromBytes(0x27, 0xAE, 0x60));
-    view->Pause = PlainButton(view->transform(), "Pause popup", {0, -400}, {260, 52}, Color::FromBytes(0x27, 0xAE, 0x60));
+    view->ActiveBanner = PlaceBanner(Placed("Active", view->transform(), {0.5f, 1}, {0.5f, 1}, {0, -60}, {335, 110}));
+    view->PauseBanner = PlaceBanner(Placed("Pause", view->transform(), {0.5f, 1}, {0.5f, 1}, {0, -190}, {335, 110}));
+    view->Welcome = PageButton(view->transform(), "Welcome popup", {0, -330}, {260, 52});
+    view->Pause = PageButton(view->transform(), "Pause popup", {0, -400}, {260, 52});
+    view->CardsOpen = PageButton(view->transform(), "Result cards", {0, -470}, {260, 52});
+    GameObject* cards = BuildSampleCards(
+        view->transform(), [&texts](const char* key) { return PageText(texts, key); }, texts.IsArabic());
+    view->CardsBack = PageButton(cards->transform(), "Back", {0, -610}, {200, 44});
+    cards->SetActive(false);
+    view->Cards = cards;
     return view->gameObject();
 }
 
 std::shared_ptr<CrocoPageServices> BuildPage(const GalleryPageRun& run) {
     RegisterBanner();
     RegisterPopups([]() -> CrocoQuestController* { return nullptr; });
-    TemplateRegistry::Register<CrocoPageView>(PageTemplateName, &BuildWindow);
+    const std::shared_ptr<const Localization::LocalizationControllerBase> texts = run.Texts;
+    TemplateRegistry::Register<CrocoPageView>(PageTemplateName,
+                                              [texts](Transform* parent) { return BuildWindow(parent, *texts); });
     auto services = std::make_shared<CrocoPageServices>();
     services->Print = run.Printer();
+    services->Text = [texts](const char* key) { return PageText(*texts, key); };
     services->Manager =
         StartWindowsManager("CrocoQuestPage", {PageTemplateName});
     auto popups = std::make_shared<VaneUI::UiSceneSettings>();

@@ -6,10 +6,12 @@
 #include "events/croco_quest/ui/CrocoQuestBannerTemplate.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenTemplate.h"
 #include "events/croco_quest/ui/CrocoQuestFeatureDeeplink.h"
+#include "events/croco_quest/ui/CrocoQuestFeatureWinScreenWidgets.h"
 #include "events/croco_quest/ui/CrocoQuestPopupTemplates.h"
 #include "events/croco_quest/ui/CrocoQuestRewardPagesTemplate.h"
 #include "events/croco_quest/ui/CrocoQuestSceneSettings.h"
 #include "events/croco_quest/ui/CrocoQuestScreens.h"
+#include "events/croco_quest/ui/CrocoQuestWinScreenWidgetContent.h"
 #include "platform/api/IConfigController.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 
@@ -19,6 +21,22 @@ namespace {
 
 // The game type of croco quest games.
 constexpr std::int32_t CrocoQuestGameMode = 106;
+
+// The result screen's cards: a sequence race's (mode 0) and an any-game
+// race's (mode 1), both after croco quest games, a promo until a level is
+// won and the progress card after.
+std::vector<VaneUI::Widgets::VaneWidgetSetup> WinScreenCards() {
+    std::vector<VaneUI::Widgets::VaneWidgetSetup> cards;
+    for (const std::int32_t mode : {0, 1}) {
+        VaneUI::Widgets::VaneWidgetSetup card;
+        card.SetupMode = mode;
+        card.GameModeForProgressWidget = std::vector<std::int32_t>{CrocoQuestGameMode};
+        card.GameModeForPromoWidget = std::vector<std::int32_t>{CrocoQuestGameMode};
+        card.ProviderMode = VaneUI::Widgets::WidgetProviderMode::CheckEventProgress;
+        cards.push_back(card);
+    }
+    return cards;
+}
 
 } // namespace
 
@@ -44,6 +62,7 @@ EventModuleInstalled InstallCrocoQuest(::Corvane::Core::ContextBase& context, co
     data.Windows = &module->Screens;
     data.Banner = &module->Screens.Banner();
     data.Ui = &module->Screens.Ui();
+    data.WinScreenWidgets = std::make_shared<CrocoQuestFeatureWinScreenWidgets>(module->Screens);
     data.Deeplink = std::make_shared<CrocoQuestFeatureDeeplink>(module->Screens.Ui());
     module->Controller = std::make_unique<CrocoQuestController>(std::move(data));
     module->Screens.Bind(*module->Controller);
@@ -56,8 +75,9 @@ EventModuleInstalled InstallCrocoQuest(::Corvane::Core::ContextBase& context, co
     RegisterEventScreen(moduleOf);
     RegisterPopups(moduleOf);
     RegisterRewardPages();
+    CrocoQuestWinScreenWidgetContent::RegisterTemplate();
     Corvane::Core::DI::BindService<CrocoQuestController>(context, controller);
-    return {controller, {}};
+    return {controller, WinScreenCards()};
 }
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

@@ -7,6 +7,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/croco_quest/ui/CrocoQuestEventBanner.h"
+#include "events/croco_quest/ui/CrocoQuestTemplateTexts.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "ui/helpers/TemplateParts.h"
@@ -31,15 +32,6 @@ struct Sizes {
 };
 constexpr Sizes Phone{20, 14, 24};
 constexpr Sizes Tablet{24, 16, 28};
-
-Engine::Handle<Core::CommonEventsLocalizedTextText> EventText(GameObject* object, const char* key, float size,
-                                                              TextAlignmentOptions alignment) {
-    Engine::TextComponent* label = ShrinksToFit(Label(object, size, Color::white(), alignment), size);
-    auto* text = object->AddComponent<Core::CommonEventsLocalizedTextText>();
-    text->_textField = label;
-    text->_key = key;
-    return text;
-}
 
 // A countdown chip at the card's bottom left.
 Engine::Handle<Core::CommonUiTimer> TimerChip(GameObject* parent, const Sizes& s) {
@@ -94,6 +86,15 @@ GameObject* BuildBanner(const std::function<CrocoQuestController*()>& controller
 }
 
 } // namespace
+
+Engine::Handle<Core::CommonEventsLocalizedTextText> EventText(GameObject* object, const char* key, float size,
+                                                              TextAlignmentOptions alignment) {
+    Engine::TextComponent* label = ShrinksToFit(Label(object, size, Color::white(), alignment), size);
+    auto* text = object->AddComponent<Core::CommonEventsLocalizedTextText>();
+    text->_textField = label;
+    text->_key = key;
+    return text;
+}
 
 void RegisterBanner(std::function<CrocoQuestController*()> controller) {
     using Engine::DeviceKind;

@@ -34,7 +34,9 @@ Core::CommonUiTimer* Countdown(RectTransform* block) {
     GameObject* text = UI::TemplateParts::Node("Text", block, {0, 0}, {1, 1});
     auto* timer = block->gameObject()->AddComponent<Core::CommonUiTimer>();
     timer->_root = block;
-    timer->_text.Text = UI::TemplateParts::Label(text, 16, P::TextColor(), Engine::TextAlignmentOptions::Center);
+    // Turned back in a right-to-left window, as the popups' other labels are.
+    timer->_text.Text = UI::TemplateParts::MirroredBack(
+        UI::TemplateParts::Label(text, 16, P::TextColor(), Engine::TextAlignmentOptions::Center));
     timer->_textRt = text->rectTransform();
     return timer;
 }

@@ -84,6 +84,10 @@ public:
     void ClosePausePopup();
     void CloseWelcomePopup();
     void CloseFinishPopup();
+    // Plays the module's click; nothing before Bind.
+    std::function<void()> SoundClick() const;
+    // The event's text, empty when missing.
+    std::string Text(std::uint32_t eventId, const char* key, bool withFix) const;
     // Whether this opening was asked for from the win screen.
     bool IsOpenFromWinScreen() const { return _isOpenFromWinScreen; }
 
@@ -98,11 +102,8 @@ private:
     // Opens with `open` while the framework's one-shot flag is off when
     // not animated, and turns it back on whatever the answer.
     bool WithAnimation(bool animated, const std::function<bool()>& open) const;
-    std::function<void()> SoundClick() const;
     // The event that may show its full interface and is not terminated.
     std::shared_ptr<CrocoQuestEvent> ShownEvent(std::uint32_t eventId) const;
-    // The event's text, empty when missing.
-    std::string Text(std::uint32_t eventId, const char* key, bool withFix) const;
 
     // The event's screen opener, kept while it may wait for downloads.
     CrocoQuestEventScreenOpener& Opener(CrocoQuestEvent& ev);

@@ -8,6 +8,13 @@
 
 namespace Corvane::Tallyrun::Events::Core {
 
+void SimpleBannerHolder::DescribeCopy(Engine::CopyDescription<SimpleBannerHolder>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&SimpleBannerHolder::_canvasGroup)
+        .Reference(&SimpleBannerHolder::_layoutElement)
+        .Reference(&SimpleBannerHolder::_contentParent);
+}
+
 SimpleBannerHolder* SimpleBannerHolder::Make(Engine::Transform* parent) {
     Engine::GameObject* object = Engine::GameObject::Create("SimpleBannerHolder", parent);
     auto* holder = object->AddComponent<SimpleBannerHolder>();

@@ -19,7 +19,8 @@ namespace Corvane::Tallyrun::Events::Core {
 // when told.
 class SimpleBannerHolder : public Engine::Behaviour, public IEventBannerHolder {
 public:
-    static void DescribeCopy(Engine::CopyDescription<SimpleBannerHolder>& d) { d.Base<Engine::Behaviour>(); }
+    // A copy keeps its own group, layout and content rectangle.
+    static void DescribeCopy(Engine::CopyDescription<SimpleBannerHolder>& d);
 
     static constexpr float FadeSeconds = 0.5f;
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// One race step of the picture worked out without engine objects: which
+// markers fall, and the height of a jump's arc.
+namespace Corvane::Tallyrun::Events::CrocoQuest::CrocoQuestPictureStep {
+
+struct Falls {
+    bool User = false;
+    // The shown enemies' keys that fall, in the order given.
+    std::vector<std::uint32_t> Keys;
+    // Anonymous lettered markers added to fall with them, so that a step
+    // shows at least the minimal count when that many bots dropped out.
+    std::uint32_t Extra = 0;
+    bool operator==(const Falls&) const = default;
+};
+
+// `failedKeys`: the visible enemies eliminated (none: no list); keys
+// without a marker in `shownKeys` are skipped. `realFailed`: every bot
+// eliminated; `minimalPerMove`: MinimalFailedCountPerMove.
+Falls PlanFalls(bool userFailed, const std::optional<std::vector<std::uint32_t>>& failedKeys,
+                const std::vector<std::uint32_t>& shownKeys, std::uint32_t realFailed, std::uint32_t minimalPerMove);
+
+// The arc's height at the jump's eased time `t` (0 to 1): height·4t(1−t).
+float ArcHeight(float height, float t);
+
+} // namespace Corvane::Tallyrun::Events::CrocoQuest::CrocoQuestPictureStep
