@@ -123,6 +123,8 @@ TEST_F(BookWinScreenCardTest, TheCardsButtonOpensTheBookFromTheWidget) {
     card->ButtonData->Click(*card);
     ASSERT_EQ(windows->Screens.size(), 1u);
     EXPECT_EQ(windows->Screens.front().EventId, 9101u);
+    EXPECT_TRUE(windows->Screens.front().IsOpenedFromWidget) << "back returns to the win screen";
+    EXPECT_FALSE(windows->Screens.front().IsOpenedFromBanner);
     const auto actions = analytics->EventsNamed("lo_widget_action");
     ASSERT_EQ(actions.size(), 1u);
     EXPECT_EQ(actions.front().Param("action"), "open");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace Corvane::Tallyrun::Events::Core {
 
 class SubControllerPackages;
@@ -33,6 +35,9 @@ struct EventInitializationData {
     // The events' timers host, made by the controller before any type is
     // initialized; types schedule their own timers on it.
     EventsTimerBehaviour* Timers = nullptr;
+    // The same awards, for views that may outlive the framework (an award
+    // page hands its picture back only while they exist).
+    std::weak_ptr<SubControllerAwards> AwardsHandle;
 };
 
 } // namespace Corvane::Tallyrun::Events::Core
