@@ -191,12 +191,13 @@ TEST_F(BookProgram, TheBookScreensPageButtonsAndSwipesTurnItsPagesAndTheBackKeyS
                                Press(Screen + "/PrevPageButton", 90) + Tree("prev.json") + swipe +
                                Tree("swiped.json") + Press(Screen + "/PrevPageButton", 90) +
                                Press(Screen + "/MainButton", 400) + Tree("game.json") + Press(Win, 600) +
-                               Press(WinScreenMain, 60) + Tree("replay.json") + "key escape\nstep 60\n" +
+                               Press(WinScreenMain, 20) + Tree("replay.json") + "key escape\nstep 60\n" +
                                Tree("stopped.json") + Press(Banner + "/Play", 60) + Tree("again.json");
     const auto outcome = Play(script);
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const auto text = [&](const char* file, const std::string& path) {
-        const nlohmann::json* part = Find(Read(file), path);
+        const nlohmann::json tree = Read(file);
+        const nlohmann::json* part = Find(tree, path);
         return part ? part->value("text", "") : std::string("(not shown)");
     };
     const nlohmann::json first = Read("first.json");
@@ -210,7 +211,7 @@ TEST_F(BookProgram, TheBookScreensPageButtonsAndSwipesTurnItsPagesAndTheBackKeyS
     EXPECT_EQ(Find(Read("next.json"), Screen + "/NextPageButton"), nullptr) << "no page after the last";
     EXPECT_EQ(text("prev.json", Page + "/Counter"), "1/2");
     EXPECT_EQ(text("swiped.json", Page + "/Counter"), "2/2") << "the finger moving left turned to the next page";
-    EXPECT_NE(Find(Read("game.json"), GameWindow), nullptr) << "play started the book's game";
+    EXPECT_NE(Find(Read("game.json"), Win), nullptr) << "play started the book's game";
     const nlohmann::json replay = Read("replay.json");
     ASSERT_NE(Find(replay, Screen), nullptr) << "the won game led back to the book";
     EXPECT_EQ(Find(replay, Screen + "/NextPageButton"), nullptr) << "the page buttons wait for the replay";

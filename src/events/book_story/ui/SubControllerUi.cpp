@@ -194,13 +194,14 @@ std::optional<std::string> SubControllerUi::ScreenViewError() const {
     if (!view) {
         return "view_null";
     }
-    // The view as the windows would make it, looked over and let go.
-    Engine::GameObject* made = Engine::Instantiate(*view, nullptr, {});
+    // The view as the windows would make it, under a holder that is off so
+    // that nothing of it wakes, looked over and let go.
+    Engine::GameObject* holder = Engine::GameObject::Create("BookScreenCheck");
+    holder->SetActive(false);
+    Engine::GameObject* made = Engine::Instantiate(*view, holder->transform(), {});
     const auto* screen = made ? made->GetComponent<EventsBookStoryScreenController>() : nullptr;
     std::optional<std::string> error = screen ? screen->IsDataValid() : std::optional<std::string>("view_null");
-    if (made) {
-        Engine::Object::DestroyImmediate(made);
-    }
+    Engine::Object::DestroyImmediate(holder);
     return error;
 }
 

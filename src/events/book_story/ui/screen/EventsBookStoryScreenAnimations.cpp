@@ -85,7 +85,8 @@ Engine::Sequence EventsBookStoryScreenController::CreateFlip(bool toRight, bool 
         const float share = std::clamp((toRight ? corner.X : -corner.X) / arc.Xl, 0.f, 1.f);
         const float side = toRight ? share : 1 - share;
         found->SetLocalScale({side, 1, 1});
-        found->SetAnchoredPosition({0, corner.Y + height / 2});
+        // The corner's rise over the gutter lifts the sheet a little.
+        found->SetAnchoredPosition({0, (corner.Y + height / 2) * 0.2f});
     }).SetEase(Engine::Ease::Linear));
     sequence.AppendCallback([this, sheet, checkBusy] {
         if (Engine::RectTransform* found = sheet.Get()) {
