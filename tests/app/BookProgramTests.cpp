@@ -6,6 +6,7 @@
 #include "PlayerProgramFixture.h"
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
+#include "support/GoldenImage.h"
 #include "support/Program.h"
 
 #include <algorithm>
@@ -224,6 +225,33 @@ TEST_F(BookProgram, TheBookScreensPageButtonsAndSwipesTurnItsPagesAndTheBackKeyS
     for (const char* action : {"next", "previous", "play", "back"}) {
         EXPECT_NE(std::ranges::find(actions, action), actions.end()) << action;
     }
+}
+
+// The book drawn: three won levels open two pieces of the first picture
+// (each replayed on the way back), on a phone, on a tablet in landscape,
+// and mid-turn towards the second chapter's locked page. The countdown's
+// minute may turn during a slow run: its digits' pixels may differ.
+TEST_F(BookProgram, TheBookIsDrawnWithTwoPiecesOpenOnAPhoneATabletAndMidTurn) {
+    constexpr int Countdown = 200;
+    Install("9101", "two_chapters");
+    std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
+    std::string script = "step 60\n" + Press(Promo + "Buttons/Ok", 30) + Press(Banner + "/Play", 60);
+    for (int level = 1; level <= 3; ++level) {
+        script += Press(Screen + "/MainButton", 400) + Press(Win, 600) + Press(WinScreenMain, 360);
+    }
+    ASSERT_EQ(Play(script + Tree("won.json") + Shot("phone.png")).ExitCode, 0);
+    const nlohmann::json won = Read("won.json");
+    EXPECT_EQ(Find(won, Page + "/Main/Picture/Pieces/Piece1"), nullptr) << "the first piece is open";
+    EXPECT_EQ(Find(won, Page + "/Main/Picture/Pieces/Piece2"), nullptr) << "the second piece is open";
+    EXPECT_NE(Find(won, Page + "/Main/Picture/Pieces/Piece3"), nullptr);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("phone.png"), "tallyrun_book_screen_phone.png", 8, Countdown);
+    ASSERT_EQ(Play("step 60\n" + Press(Banner + "/Play", 60) + Shot("tablet.png"), 1024, 768).ExitCode, 0);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("tablet.png"), "tallyrun_book_screen_tablet.png", 8, Countdown);
+    ASSERT_EQ(Play("step 60\n" + Press(Banner + "/Play", 60) + Press(Screen + "/NextPageButton", 24) +
+                   Shot("turning.png"))
+                  .ExitCode,
+              0);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("turning.png"), "tallyrun_book_screen_turning.png", 8, Countdown);
 }
 
 TEST_F(BookProgram, TheLaunchLinkOfTheInstalledBookOpensItsScreen) {
