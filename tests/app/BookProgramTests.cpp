@@ -6,6 +6,7 @@
 #include "PlayerProgramFixture.h"
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
+#include "support/GoldenImage.h"
 #include "support/Program.h"
 
 #include <algorithm>
@@ -23,7 +24,8 @@ namespace {
 const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
 const std::string GameWindow = "WindowsCanvas/GameWindowView(Clone)/";
 const std::string Banner = MainMenu + "Content/Banners/BannerStrip/Viewport/Content/EventBannerHolder/BookStoryBanner";
-const std::string Screen = "WindowsCanvas/BookPlaceholderScreen(Clone)";
+const std::string Screen = "WindowsCanvas/BookScreen(Clone)";
+const std::string Page = Screen + "/Book/Page";
 const std::string Promo = "WindowsCanvas/CommonPromoPopup(Clone)/Body/";
 const std::string Rewards = "WindowsCanvas/CommonRewardPopup(Clone)/Body/";
 const std::string Win = GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
@@ -51,10 +53,10 @@ protected:
     // module without one drops the cached master config. Then the fixture's
     // event (one chapter of six levels) as if it had been downloaded,
     // running a day from now.
-    void Install(const char* id = "9101") {
+    void Install(const char* id = "9101", const std::string& sample = "one_chapter") {
         Run("step 30\n");
         const auto installed = Corvane::Tests::RunProgram(
-            TALLYRUN_EVENTS_TOOL, {"install", TALLYRUN_TEST_DATA "/events/book/one_chapter", "--data-dir",
+            TALLYRUN_EVENTS_TOOL, {"install", std::string(TALLYRUN_TEST_DATA "/events/book/") + sample, "--data-dir",
                                    data.string(), "--id", id, "--days", "1", "--start", "now"});
         ASSERT_EQ(installed.ExitCode, 0) << installed.Err;
         EXPECT_NE(installed.Out.find(std::string("installed book story event ") + id), std::string::npos)
@@ -116,18 +118,20 @@ TEST_F(BookProgram, AnActiveEventTheConfigDropsDisappearsAtTheNextStart) {
 // whose banner stands in the strip; the promo's play opens the book's
 // screen, whose play starts the book's level, and six wins from the
 // developer menu, each followed by the win screen's way back to the book's
-// screen, complete it; back in the menu the rewards popup shows the award
-// and coins pages, and then the banner opens the completed book.
+// screen and the replay of the piece won, complete it; the last replay ends
+// in the rewards popup with its award and coins pages, and then the menu's
+// banner opens the completed book.
 TEST_F(BookProgram, ThePromoAndTheBannerOpenTheBookScreenWhosePlayRunsTheBooksLevelsToTheEnd) {
     Install();
     std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
     std::string script = "step 60\n" + Tree("menu.json") + Press(Promo + "Buttons/Play", 60) + Tree("screen.json");
     for (int level = 1; level <= 6; ++level) {
-        script += Press(Screen + "/PlayButton", 400) + Press(Win, 600) + Press(WinScreenMain, 120);
+        // Back on the book, the replay of the won piece ends before the next play.
+        script += Press(Screen + "/MainButton", 400) + Press(Win, 600) + Press(WinScreenMain, 360);
     }
-    script += Tree("done.json") + Press(Screen + "/BackButton", 60) + Tree("back.json") + Press(Rewards + "Next", 60) +
-              Tree("coins.json") + Press(Rewards + "Next", 60) + Tree("closed.json") + Press(Banner + "/Play", 60) +
-              Tree("again.json");
+    script += Tree("done.json") + Press(Rewards + "Next", 60) + Tree("coins.json") + Press(Rewards + "Next", 60) +
+              Tree("closed.json") + Press(Screen + "/BackButton", 60) + Tree("back.json") +
+              Press(Banner + "/Play", 60) + Tree("again.json");
     const auto outcome = Play(script);
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json menu = Read("menu.json");
@@ -151,22 +155,103 @@ TEST_F(BookProgram, ThePromoAndTheBannerOpenTheBookScreenWhosePlayRunsTheBooksLe
     const nlohmann::json* header = Find(screen, Screen + "/Header");
     ASSERT_NE(header, nullptr) << "the promo's play opened the book's screen";
     EXPECT_EQ(header->value("text", ""), "The lighthouse");
-    EXPECT_NE(Find(Read("done.json"), Screen), nullptr) << "each won game returned to the book's screen";
+    EXPECT_EQ(Find(screen, Screen + "/MainButton/Label")->value("text", ""), "Play");
+    EXPECT_EQ(Find(screen, Page + "/Counter")->value("text", ""), "1/1");
+    const nlohmann::json done = Read("done.json");
+    EXPECT_NE(Find(done, Screen), nullptr) << "each won game returned to the book's screen";
     EXPECT_EQ(Reports("lo_finish", "reason"), (std::vector<std::string>{"win"})) << "six wins complete the book";
-    const nlohmann::json back = Read("back.json");
-    const nlohmann::json* rewards = Find(back, "WindowsCanvas/CommonRewardPopup(Clone)");
-    ASSERT_NE(rewards, nullptr) << "the completed book's rewards popup at the start screen\n" << back.dump(1);
-    EXPECT_NE(Find(back, Rewards + "Title"), nullptr) << rewards->dump(1);
-    EXPECT_EQ(Find(back, Rewards + "Title")->value("text", ""), "The book is told");
-    EXPECT_TRUE(Shows(back, Rewards, "Your award, and more")) << "the award page before the coins'";
+    EXPECT_EQ(Find(done, Screen + "/MainButton"), nullptr) << "a finished book has no main button";
+    ASSERT_NE(Find(done, "WindowsCanvas/CommonRewardPopup(Clone)"), nullptr)
+        << "the last replay ends in the rewards popup\n" << done.dump(1);
+    EXPECT_EQ(Find(done, Rewards + "Title")->value("text", ""), "The book is told");
+    EXPECT_TRUE(Shows(done, Rewards, "Your award, and more")) << "the award page before the coins'";
     EXPECT_TRUE(Shows(Read("coins.json"), Rewards, "+100")) << "the coins page's amount";
-    EXPECT_EQ(Find(Read("closed.json"), "WindowsCanvas/CommonRewardPopup(Clone)"), nullptr)
-        << "its two pages passed, the popup closed";
+    const nlohmann::json closed = Read("closed.json");
+    EXPECT_EQ(Find(closed, "WindowsCanvas/CommonRewardPopup(Clone)"), nullptr) << "its two pages passed, the popup closed";
+    EXPECT_NE(Find(closed, Page + "/Main/Story"), nullptr) << "the finished chapter tells its story";
+    const nlohmann::json back = Read("back.json");
     const nlohmann::json* open = Find(back, Banner + "/Play/Label");
     ASSERT_NE(open, nullptr) << "back from the book's screen to the menu";
     EXPECT_EQ(open->value("text", ""), "Open") << "a completed book";
+    EXPECT_EQ(Find(back, "WindowsCanvas/CommonRewardPopup(Clone)"), nullptr) << "the rewards came once";
     EXPECT_NE(Find(Read("again.json"), Screen), nullptr) << "the banner's play opened the book's screen";
     EXPECT_EQ(Reports("lo_banner_click", "lo_type").size(), 1U);
+}
+
+// A book of two chapters: the banner opens it at its first page; the page
+// buttons and a swipe turn it; its play starts the book's game, whose win
+// brings the player back to the replay of the piece won, which the back key
+// stops.
+TEST_F(BookProgram, TheBookScreensPageButtonsAndSwipesTurnItsPagesAndTheBackKeyStopsAReplay) {
+    Install("9101", "two_chapters");
+    std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
+    // The book's middle, in the window's pixels, for a swipe.
+    const std::string swipe = "drag 300 323 80 323 10\nstep 90\n";
+    const std::string script = "step 60\n" + Press(Promo + "Buttons/Ok", 30) + Press(Banner + "/Play", 60) +
+                               Tree("first.json") + Press(Screen + "/NextPageButton", 90) + Tree("next.json") +
+                               Press(Screen + "/PrevPageButton", 90) + Tree("prev.json") + swipe +
+                               Tree("swiped.json") + Press(Screen + "/PrevPageButton", 90) +
+                               Press(Screen + "/MainButton", 400) + Tree("game.json") + Press(Win, 600) +
+                               Press(WinScreenMain, 20) + Tree("replay.json") + "key escape\nstep 60\n" +
+                               Tree("stopped.json") + Press(Banner + "/Play", 60) + Tree("again.json");
+    const auto outcome = Play(script);
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto text = [&](const char* file, const std::string& path) {
+        const nlohmann::json tree = Read(file);
+        const nlohmann::json* part = Find(tree, path);
+        return part ? part->value("text", "") : std::string("(not shown)");
+    };
+    const nlohmann::json first = Read("first.json");
+    ASSERT_NE(Find(first, Screen), nullptr) << "the banner opened the book\n" << outcome.Out;
+    EXPECT_EQ(text("first.json", Page + "/Counter"), "1/2");
+    EXPECT_EQ(text("first.json", Screen + "/MainButton/Label"), "Play");
+    EXPECT_EQ(Find(first, Screen + "/PrevPageButton"), nullptr) << "no page before the first";
+    EXPECT_EQ(text("next.json", Page + "/Counter"), "2/2");
+    EXPECT_EQ(text("next.json", Screen + "/MainButton/Label"), "Back to the story") << "a locked page";
+    EXPECT_NE(Find(Read("next.json"), Page + "/Locked"), nullptr);
+    EXPECT_EQ(Find(Read("next.json"), Screen + "/NextPageButton"), nullptr) << "no page after the last";
+    EXPECT_EQ(text("prev.json", Page + "/Counter"), "1/2");
+    EXPECT_EQ(text("swiped.json", Page + "/Counter"), "2/2") << "the finger moving left turned to the next page";
+    EXPECT_NE(Find(Read("game.json"), Win), nullptr) << "play started the book's game";
+    const nlohmann::json replay = Read("replay.json");
+    ASSERT_NE(Find(replay, Screen), nullptr) << "the won game led back to the book";
+    EXPECT_EQ(Find(replay, Screen + "/NextPageButton"), nullptr) << "the page buttons wait for the replay";
+    const nlohmann::json stopped = Read("stopped.json");
+    EXPECT_EQ(Find(stopped, Screen), nullptr) << "the back key left the book during its replay";
+    EXPECT_NE(Find(stopped, Banner), nullptr);
+    const nlohmann::json again = Read("again.json");
+    EXPECT_NE(Find(again, Screen + "/NextPageButton"), nullptr) << "no second replay: the buttons are there at once";
+    const auto actions = Reports("lo_screen_action", "action");
+    for (const char* action : {"next", "previous", "play", "back"}) {
+        EXPECT_NE(std::ranges::find(actions, action), actions.end()) << action;
+    }
+}
+
+// The book drawn: three won levels open two pieces of the first picture
+// (each replayed on the way back), on a phone, on a tablet in landscape,
+// and mid-turn towards the second chapter's locked page. The countdown's
+// minute may turn during a slow run: its digits' pixels may differ.
+TEST_F(BookProgram, TheBookIsDrawnWithTwoPiecesOpenOnAPhoneATabletAndMidTurn) {
+    constexpr int Countdown = 200;
+    Install("9101", "two_chapters");
+    std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
+    std::string script = "step 60\n" + Press(Promo + "Buttons/Ok", 30) + Press(Banner + "/Play", 60);
+    for (int level = 1; level <= 3; ++level) {
+        script += Press(Screen + "/MainButton", 400) + Press(Win, 600) + Press(WinScreenMain, 360);
+    }
+    ASSERT_EQ(Play(script + Tree("won.json") + Shot("phone.png")).ExitCode, 0);
+    const nlohmann::json won = Read("won.json");
+    EXPECT_EQ(Find(won, Page + "/Main/Picture/Pieces/Piece1"), nullptr) << "the first piece is open";
+    EXPECT_EQ(Find(won, Page + "/Main/Picture/Pieces/Piece2"), nullptr) << "the second piece is open";
+    EXPECT_NE(Find(won, Page + "/Main/Picture/Pieces/Piece3"), nullptr);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("phone.png"), "tallyrun_book_screen_phone.png", 8, Countdown);
+    ASSERT_EQ(Play("step 60\n" + Press(Banner + "/Play", 60) + Shot("tablet.png"), 1024, 768).ExitCode, 0);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("tablet.png"), "tallyrun_book_screen_tablet.png", 8, Countdown);
+    ASSERT_EQ(Play("step 60\n" + Press(Banner + "/Play", 60) + Press(Screen + "/NextPageButton", 24) +
+                   Shot("turning.png"))
+                  .ExitCode,
+              0);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("turning.png"), "tallyrun_book_screen_turning.png", 8, Countdown);
 }
 
 TEST_F(BookProgram, TheLaunchLinkOfTheInstalledBookOpensItsScreen) {

@@ -171,7 +171,11 @@ TEST_F(BookBannerTest, ATapOnABookStillDownloadingKeepsTheLoadingScreenASecondAt
         Pass(0.7);
         EXPECT_TRUE(windows->Screens.empty()) << "not before the second is up";
         Pass(0.1);
-        EXPECT_EQ(windows->Screens.size(), c.Opens ? 1U : 0U) << testing::PrintToString(uiWindows.Lines);
+        ASSERT_EQ(windows->Screens.size(), c.Opens ? 1U : 0U) << testing::PrintToString(uiWindows.Lines);
+        if (c.Opens) {
+            EXPECT_TRUE(windows->Screens[0].IsOpenedFromBanner);
+            EXPECT_EQ(windows->Screens[0].Placement, "g_event_banner_active");
+        }
         controller.reset();
     }
 }

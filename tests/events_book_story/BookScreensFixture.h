@@ -8,7 +8,7 @@
 #include "avatars/api/IAvatarsController.h"
 #include "engine/GameObject.h"
 #include "events/book_story/module/EventsBookStoryController.h"
-#include "events/book_story/ui/BookPlaceholderScreenVc.h"
+#include "events/book_story/ui/screen/EventsBookStoryScreenController.h"
 #include "events/book_story/ui/BookScreens.h"
 #include "events/book_story/ui/BookStoryTemplates.h"
 #include "events/framework/bridges/SubControllerAvatars.h"
@@ -41,7 +41,7 @@ namespace Corvane::Tallyrun::Events::BookStory::Testing {
 
 class ScreenWindows final : public Fakes::FakeWindowsManager {
 public:
-    std::vector<BookPlaceholderScreenData> Screens;
+    std::vector<EventsBookStoryScreenUiSettings> Screens;
     std::vector<Core::CommonPromoPopupSettings> Promos;
     std::vector<Core::CommonPromoPopupWithGradientSettings> GradientPromos;
     std::vector<Core::CommonRewardPopupSettings> Rewards;
@@ -55,7 +55,7 @@ public:
     VaneUI::WindowControllerPtr OpenWithArgument(const Corvane::Core::TypeKey& type,
                                                  const std::function<void(VaneUI::IWindowController&)>& handOver,
                                                  std::shared_ptr<VaneUI::IWindowTransition>, bool) override {
-        VaneUI::WindowControllerPtr made = Make<BookPlaceholderScreenVc, Core::CommonPromoPopupVc,
+        VaneUI::WindowControllerPtr made = Make<EventsBookStoryScreenController, Core::CommonPromoPopupVc,
                                                 Core::CommonPromoPopupWithGradientVc, Core::CommonRewardPopupVc,
                                                 Core::CommonFinishPopupVc, Core::CommonAvatarRewardPopupVc>(type);
         if (!made) {
@@ -93,7 +93,7 @@ private:
         return made;
     }
     class Capture final : public Fakes::FakeWindowController,
-                          public VaneUI::IOpen<BookPlaceholderScreenData>,
+                          public VaneUI::IOpen<EventsBookStoryScreenUiSettings>,
                           public VaneUI::IOpen<Core::CommonPromoPopupSettings>,
                           public VaneUI::IOpen<Core::CommonPromoPopupWithGradientSettings>,
                           public VaneUI::IOpen<Core::CommonRewardPopupSettings>,
@@ -101,7 +101,7 @@ private:
                           public VaneUI::IOpen<Core::CommonAvatarRewardPopupSettings> {
     public:
         explicit Capture(ScreenWindows& windows) : FakeWindowController("capture"), _windows(&windows) {}
-        void Open(const BookPlaceholderScreenData& data) override { _windows->Screens.push_back(data); }
+        void Open(const EventsBookStoryScreenUiSettings& data) override { _windows->Screens.push_back(data); }
         void Open(const Core::CommonPromoPopupSettings& s) override { _windows->Promos.push_back(s); }
         void Open(const Core::CommonPromoPopupWithGradientSettings& s) override {
             _windows->GradientPromos.push_back(s);

@@ -201,7 +201,7 @@ TEST_F(BookPopupsTest, ABookEndedByTimeWhosePopupCannotOpenIsFinishedAtOnce) {
 
 TEST_F(BookPopupsTest, ClosingTheBooksPopupsStopsAtTheFirstOtherWindow) {
     Start({Entry(9101)});
-    windows->Put<BookPlaceholderScreenVc>();
+    windows->Put<EventsBookStoryScreenController>();
     windows->Put<Core::CommonRewardPopupVc>();
     windows->Put<Core::CommonFinishPopupVc>();
     screens.ClosePopups();

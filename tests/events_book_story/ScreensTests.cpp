@@ -3,6 +3,7 @@
 // the menu's strip is offered, the "storybook" launch link, the themes and
 // the win screen's colours.
 #include "BookScreensFixture.h"
+#include "events/book_story/ui/screen/BookScreenTemplates.h"
 
 #include <gmock/gmock.h>
 
@@ -47,11 +48,30 @@ TEST_F(BookScreensTest, TheBookScreenOpensOnlyWithItsBalanceMatchingThePicturesA
         EXPECT_EQ(ReportTexts(), c.Reports);
         ASSERT_EQ(windows->Screens.size(), opens ? 1U : 0U);
         if (opens) {
-            EXPECT_EQ(windows->Screens[0].Title, "The lighthouse");
             EXPECT_EQ(windows->Screens[0].EventId, 9101U);
+            EXPECT_EQ(windows->Screens[0].Placement, "g_event_reminder");
+            EXPECT_EQ(windows->Screens[0].StoryPictures.size(), static_cast<std::size_t>(c.Pictures));
+            EXPECT_FALSE(windows->Screens[0].IsOpenedFromBanner);
+            EXPECT_FALSE(windows->Screens[0].IsOpenedFromWidget);
         }
         controller.reset();
     }
+}
+
+// The book's view is looked over before it opens: pictures of four pieces
+// keep the screen shut, reported once with both pages' tokens.
+TEST_F(BookScreensTest, AViewWhosePicturesHaveFourPiecesKeepsTheScreenShutWithOneReport) {
+    Start({Entry(9101)});
+    BookScreenTemplates::Register(4);
+    analytics->Clear();
+    windows->Screens.clear();
+    EXPECT_FALSE(screens.OpenEventScreenInternal(9101, "g_event_reminder", false, false));
+    EXPECT_THAT(ReportTexts(),
+                ElementsAre(testing::EndsWith("events: event_id:9101 error:static_page_content_wrong_picture_pieces_"
+                                              "count,animated_page_content_wrong_picture_pieces_count")));
+    EXPECT_THAT(windows->Screens, IsEmpty());
+    BookScreenTemplates::Register();
+    EXPECT_TRUE(screens.OpenEventScreenInternal(9101, "g_event_reminder", false, false)) << "five pieces open";
 }
 
 TEST_F(BookScreensTest, AnEventWithoutACurrentLevelGetsItsFirstBeforeTheScreenOpens) {
@@ -139,7 +159,7 @@ TEST_F(BookScreensTest, TheStartScreenShowsTheBooksPromoOnceAndNeverOverAnEventW
     };
     for (const Case& c : std::vector<Case>{
              {"an event popup on top", [](ScreenWindows& w) { w.Put<Core::CommonFinishPopupVc>(); }, false},
-             {"the book screen on top", [](ScreenWindows& w) { w.Put<BookPlaceholderScreenVc>(); }, false},
+             {"the book screen on top", [](ScreenWindows& w) { w.Put<EventsBookStoryScreenController>(); }, false},
              {"the start screen", [](ScreenWindows&) {}, true},
          }) {
         SCOPED_TRACE(c.Name);

@@ -92,6 +92,12 @@ protected:
         return label ? label->text() : "";
     }
 
+    void Run(float seconds) {
+        for (float t = 0; t < seconds; t += 0.05f) {
+            engine.Step(0.05f);
+        }
+    }
+
     Engine::GameObject* _parent = nullptr;
 };
 
@@ -123,6 +129,8 @@ TEST_F(BookWinScreenCardTest, TheCardsButtonOpensTheBookFromTheWidget) {
     card->ButtonData->Click(*card);
     ASSERT_EQ(windows->Screens.size(), 1u);
     EXPECT_EQ(windows->Screens.front().EventId, 9101u);
+    EXPECT_TRUE(windows->Screens.front().IsOpenedFromWidget) << "back returns to the win screen";
+    EXPECT_FALSE(windows->Screens.front().IsOpenedFromBanner);
     const auto actions = analytics->EventsNamed("lo_widget_action");
     ASSERT_EQ(actions.size(), 1u);
     EXPECT_EQ(actions.front().Param("action"), "open");
@@ -148,6 +156,11 @@ TEST_F(BookWinScreenCardTest, TheBodyShowsTheStateBeforeTheWinThenMovesOn) {
     EXPECT_EQ(ProgressText(*body), "3/7") << "the state before the win";
     bool done = false;
     body->LaunchAnimation([&done] { done = true; });
+    Run(0.15f);
+    EXPECT_FALSE(done) << "the bar fills first";
+    EXPECT_EQ(ProgressText(*body), "3/7");
+    EXPECT_THAT(body->GiftsShown(), testing::ElementsAre(false, false, true, true, true)) << "the gift not yet passed";
+    Run(1.0f);
     EXPECT_TRUE(done);
     EXPECT_EQ(ProgressText(*body), "4/7");
     EXPECT_THAT(body->GiftsShown(), testing::ElementsAre(false, false, false, true, true));
@@ -170,6 +183,8 @@ TEST_F(BookWinScreenCardTest, TheBooksLastWinEndsOnTheCompletedView) {
     EXPECT_EQ(ProgressText(*body), "6/7") << "the last level still to be animated";
     EXPECT_FALSE(completed->gameObject()->activeSelf());
     body->LaunchAnimation({});
+    EXPECT_FALSE(completed->gameObject()->activeSelf()) << "the bar fills to the end first";
+    Run(1.0f);
     EXPECT_TRUE(completed->gameObject()->activeSelf());
     EXPECT_EQ(completed->gameObject()->GetComponent<Engine::TextComponent>()->text(), "The end");
 }

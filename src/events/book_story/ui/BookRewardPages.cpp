@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "events/framework/ui/popups/CommonPopupTemplateParts.h"
 #include "events/framework/ui/popups/CommonRewardSliderPages.h"
@@ -41,8 +42,21 @@ template <typename Page> Page* MakePage(Engine::Transform* parent, const char* n
     return page;
 }
 
-Engine::GameObject* AwardPage(Engine::Transform* parent, const char* key) {
-    return MakePage<Core::CommonRewardSliderPageAward>(parent, "AwardPage", key, Cover)->gameObject();
+// The award's picture comes from the framework's awards, when the books run.
+Engine::GameObject* AwardPage(Engine::Transform* parent, const char* key, const AwardsSource& awards) {
+    auto* page = MakePage<Core::CommonRewardSliderPageAward>(parent, "AwardPage", key, Cover);
+    auto* art = static_cast<RectTransform*>(page->transform()->Find("Art"));
+    auto* image = Engine::GameObject::Create("Award", art)->AddComponent<Engine::Image>();
+    image->rectTransform()->SetSizeDelta({Art, Art});
+    image->SetPreserveAspect(true);
+    // Nothing drawn until the picture, the spinner or the no-connection look comes.
+    image->SetColor(Color::clear());
+    page->_awardImage = image;
+    page->_awardSize = {Art, Art};
+    if (awards) {
+        page->SetAwards(awards());
+    }
+    return page->gameObject();
 }
 
 // The amount on a chip at the picture's lower right corner.
@@ -69,12 +83,14 @@ Engine::GameObject* CountedPage(Engine::Transform* parent, const char* key, Colo
 
 } // namespace
 
-void Register() {
+void Register(AwardsSource awards) {
     using Engine::TemplateRegistry::Register;
-    Register<Core::CommonRewardSliderPageAward>(
-        AwardSolo, [](Engine::Transform* parent) { return AwardPage(parent, "um_book_reward_award_text"); });
-    Register<Core::CommonRewardSliderPageAward>(
-        AwardAdditional, [](Engine::Transform* parent) { return AwardPage(parent, "um_book_reward_award_more_text"); });
+    Register<Core::CommonRewardSliderPageAward>(AwardSolo, [awards](Engine::Transform* parent) {
+        return AwardPage(parent, "um_book_reward_award_text", awards);
+    });
+    Register<Core::CommonRewardSliderPageAward>(AwardAdditional, [awards](Engine::Transform* parent) {
+        return AwardPage(parent, "um_book_reward_award_more_text", awards);
+    });
     Register<Core::CommonRewardSliderPageCounted>(
         Coins, [](Engine::Transform* parent) { return CountedPage(parent, "um_book_reward_coins_text", Gold); });
     Register<Core::CommonRewardSliderPageCounted>(

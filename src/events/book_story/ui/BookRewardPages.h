@@ -1,5 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
+namespace Corvane::Tallyrun::Events::Core {
+class SubControllerAwards;
+}
+
 // The rewards popup's page templates, under the names the book's rewards
 // pages asset gives: the award page alone and before reward pages, and a
 // counted page per reward type the game shows (coins, hints).
@@ -10,7 +17,11 @@ inline constexpr const char* AwardAdditional = "EventsBookStory/AwardPageAdditio
 inline constexpr const char* Coins = "EventsBookStory/CoinsPage";
 inline constexpr const char* Hints = "EventsBookStory/HintsPage";
 
+// The framework's awards when the award pages are made; empty, or none: the
+// pages ask for no picture.
+using AwardsSource = std::function<std::weak_ptr<Core::SubControllerAwards>()>;
+
 // Registers them (again replaces them).
-void Register();
+void Register(AwardsSource awards = {});
 
 } // namespace Corvane::Tallyrun::Events::BookStory::BookRewardPages

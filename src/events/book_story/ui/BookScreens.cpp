@@ -31,6 +31,11 @@ void BookScreens::Bind(EventsBookStoryController& controller) {
     _banner.Bind(controller);
 }
 
+std::weak_ptr<Core::SubControllerAwards> BookScreens::AwardsHandle() const {
+    const EventsBookStoryController* controller = _ui.Controller();
+    return controller ? controller->Framework().AwardsHandle : std::weak_ptr<Core::SubControllerAwards>();
+}
+
 BookStoryEvent* BookScreens::Event(std::uint32_t eventId) const {
     return _controller ? _controller->Processor().GetEvent(eventId) : nullptr;
 }

@@ -16,6 +16,7 @@ class IWindowsManager;
 namespace Corvane::Tallyrun::Events::Core {
 class SubControllerLocalization;
 class SubControllerThemes;
+class SubControllerAwards;
 } // namespace Corvane::Tallyrun::Events::Core
 
 namespace Corvane::Tallyrun::Events::BookStory {
@@ -45,6 +46,8 @@ public:
     Core::SubControllerLocalization* Texts() const { return _ui.Texts(); }
     std::string Text(const BookStoryEvent& event, const std::string& key) const;
     void PlayClickSound() { _ui.PlayClickSound(); }
+    // The framework's awards; empty before Bind and Initialize.
+    std::weak_ptr<Core::SubControllerAwards> AwardsHandle() const;
 
     // IBookScreens
     Core::IEventTypeProviderBanner& ProviderBanner() override { return _banner; }

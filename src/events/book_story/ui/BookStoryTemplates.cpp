@@ -8,8 +8,9 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
-#include "events/book_story/ui/BookPlaceholderScreenVc.h"
+#include "events/book_story/ui/screen/BookScreenTemplates.h"
 #include "events/book_story/ui/BookRewardPages.h"
+#include "events/book_story/ui/BookScreens.h"
 #include "events/book_story/ui/BookWinScreenCard.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
@@ -90,31 +91,6 @@ GameObject* BuildBanner(const EventsBookStoryBanner::ScreensSource& screens, Eng
     return root;
 }
 
-Engine::Button* ScreenButton(const char* name, GameObject* parent, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax,
-                             Color fill, const char* text) {
-    GameObject* object = Node(name, parent->transform(), anchorMin, anchorMax);
-    Fill(object, fill, true);
-    auto* button = object->AddComponent<Engine::Button>();
-    button->SetTransition(Engine::Selectable::Transition::ColorTint);
-    Label(Node("Label", object->transform(), {0, 0}, {1, 1}), 20, Color::white(), TextAlignmentOptions::Center, text);
-    return button;
-}
-
-GameObject* BuildPlaceholderScreen(Engine::Transform* parent) {
-    GameObject* root = GameObject::Create("BookPlaceholderScreen", parent);
-    root->rectTransform()->Stretch();
-    root->AddComponent<Engine::Canvas>();
-    root->AddComponent<Engine::GraphicRaycaster>();
-    auto* screen = root->AddComponent<BookPlaceholderScreenVc>();
-    Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Cover, true);
-    GameObject* header = Node("Header", root->transform(), {0, 0.82f}, {1, 0.94f});
-    screen->_title = ShrinksToFit(Label(header, 28, Color::white(), TextAlignmentOptions::Center), 28);
-    screen->_timer = Countdown(root, {0.5f, 0.78f}, {0, 0}, Phone);
-    screen->_play = ScreenButton("PlayButton", root, {0.2f, 0.42f}, {0.8f, 0.5f}, Play, "Play");
-    screen->_back = ScreenButton("BackButton", root, {0.03f, 0.95f}, {0.25f, 0.99f}, Chip, "Back");
-    return root;
-}
-
 } // namespace
 
 void Register(EventsBookStoryBanner::ScreensSource screens) {
@@ -125,9 +101,11 @@ void Register(EventsBookStoryBanner::ScreensSource screens) {
     Engine::TemplateRegistry::Register<EventsBookStoryBanner>(
         Banner, [screens](Engine::Transform* parent) { return BuildBanner(screens, parent, Tablet); },
         {DeviceKind::Tablet, std::nullopt});
-    Engine::TemplateRegistry::Register<BookPlaceholderScreenVc>(BookPlaceholderScreenVc::TemplateName,
-                                                                BuildPlaceholderScreen);
-    BookRewardPages::Register();
+    BookScreenTemplates::Register();
+    BookRewardPages::Register([screens]() -> std::weak_ptr<Core::SubControllerAwards> {
+        const auto found = screens ? screens() : nullptr;
+        return found ? found->AwardsHandle() : std::weak_ptr<Core::SubControllerAwards>();
+    });
     BookWinScreenCard::RegisterTemplate();
 }
 

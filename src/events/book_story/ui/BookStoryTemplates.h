@@ -3,9 +3,9 @@
 #include "events/book_story/ui/EventsBookStoryBanner.h"
 
 // The book's view templates, under the names its packages' data objects
-// use: the menu banner "EventsBookStory/Banner" (phone and tablet) and the
-// book screen's stand-in "EventsBookStory/PlaceholderScreen", and the
-// rewards popup's pages (BookRewardPages.h).
+// use: the menu banner "EventsBookStory/Banner" (phone and tablet), the
+// book screen "EventsBookStory/Screen" (screen/BookScreenTemplates.h) and
+// the rewards popup's pages (BookRewardPages.h).
 namespace Corvane::Tallyrun::Events::BookStory::BookStoryTemplates {
 
 inline constexpr const char* Banner = "EventsBookStory/Banner";

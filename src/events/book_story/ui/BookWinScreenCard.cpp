@@ -4,6 +4,7 @@
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/text/TextComponent.h"
+#include "engine/tween/Tweens.h"
 #include "events/book_story/event/BookStoryEvent.h"
 #include "events/book_story/ui/BookProgressCard.h"
 #include "ui/helpers/TemplateParts.h"
@@ -134,20 +135,66 @@ void BookWinScreenCard::OnUnload() {
 
 void BookWinScreenCard::LaunchAnimation(std::function<void()> onComplete) {
     BookStoryEvent* ev = Event();
+    const SegmentBalance* segment = ev && !_isTerminated ? ev->Balance().Segment() : nullptr;
+    const auto launch = segment ? BookProgressCard::LaunchAnimation(*segment, FlagsOf(*ev)) : std::nullopt;
     if (ev && !_isTerminated) {
-        const BookProgressCard::ProgressFlags flags = FlagsOf(*ev);
         ev->Progress().SetNeedWidgetAnimation(false);
         _hasAnimation = false;
-        const SegmentBalance* segment = ev->Balance().Segment();
-        const auto launch = segment ? BookProgressCard::LaunchAnimation(*segment, flags) : std::nullopt;
+    }
+    const auto finish = [this, launch, onComplete] {
         if (launch && launch->Fade == BookProgressCard::CrossFade::Completed) {
             ShowCompleted();
         } else if (launch) {
             ShowChapter(launch->Current.first, launch->Current.second);
         }
+        if (onComplete) {
+            onComplete();
+        }
+    };
+    if (!launch || launch->Steps.empty() || !_shownBar) {
+        finish();
+        return;
     }
-    if (onComplete) {
-        onComplete();
+    // The bar as shown moves through the steps: fills, pauses and the gifts
+    // passed leaving it; then the won level, the next chapter or the end.
+    Engine::Sequence sequence = Engine::Tweens::NewSequence();
+    for (const BookProgressCard::Step& step : launch->Steps) {
+        switch (step.What) {
+        case BookProgressCard::Step::Kind::Fill:
+            sequence.Append(Engine::Tweens::Value(step.From, step.To, step.Seconds, [this](float levels) {
+                ShowFill(levels);
+            }));
+            break;
+        case BookProgressCard::Step::Kind::Pause:
+            sequence.AppendInterval(step.Seconds);
+            break;
+        case BookProgressCard::Step::Kind::Gift:
+            sequence.AppendCallback([this, gift = step.Separator] { HideGift(gift); });
+            break;
+        }
+    }
+    sequence.AppendCallback(finish);
+    sequence.SetLink(gameObject());
+}
+
+void BookWinScreenCard::ShowFill(float levels) {
+    if (!_shownBar || _shownBar->MaxValue == 0) {
+        return;
+    }
+    const auto fills = BookProgressCard::BarFills(_shownBar->Shares, levels / static_cast<float>(_shownBar->MaxValue));
+    for (std::size_t i = 0; i < fills.size() && i < _segmentFills.size(); ++i) {
+        _segmentFills[i]->SetAnchorMax({fills[i], 1});
+    }
+    if (Engine::TextComponent* text = _progressText.Get(); text && _data) {
+        text->SetText(BookProgressCard::ProgressText(_data->ProgressMask, static_cast<std::uint32_t>(levels),
+                                                     _shownBar->MaxValue));
+    }
+}
+
+void BookWinScreenCard::HideGift(std::size_t gift) {
+    if (gift < _gifts.size()) {
+        _gifts[gift]->SetActive(false);
+        _giftsShown[gift] = false;
     }
 }
 
@@ -158,6 +205,8 @@ void BookWinScreenCard::ClearBar() {
     _barParts.clear();
     _segmentFills.clear();
     _giftsShown.clear();
+    _gifts.clear();
+    _shownBar.reset();
 }
 
 void BookWinScreenCard::ShowCompleted() {
@@ -214,7 +263,9 @@ void BookWinScreenCard::ShowChapter(std::int32_t chapter, std::int32_t levelInCh
         Fill(gift, Gold);
         gift->SetActive(_giftsShown[i]);
         _barParts.push_back(gift);
+        _gifts.push_back(gift);
     }
+    _shownBar = bar;
 }
 
 } // namespace Corvane::Tallyrun::Events::BookStory

@@ -5,10 +5,12 @@
 #include "engine/Object.h"
 #include "ui/windows/widgets/VaneAbstractWidgetContent.h"
 #include "ui/windows/widgets/VaneWidgetData.h"
+#include "events/book_story/ui/BookProgressCard.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,7 +76,10 @@ public:
     void HideLogic() override { _stateChanged.Reset(); }
     void OnUnload() override;
     void OnOrientationChanged() override {}
-    // Shows the won level at once and then runs `onComplete`.
+    // Plays the won level on the bar shown (fills, pauses, the gifts
+    // passed leaving), then shows the won level, the next chapter or the
+    // completed view and runs `onComplete`; at once when there is nothing
+    // to play.
     void LaunchAnimation(std::function<void()> onComplete) override;
 
     // What is on screen, for the card's owner and its tests.
@@ -92,6 +97,9 @@ private:
     void ShowChapter(std::int32_t chapter, std::int32_t levelInChapter);
     void ShowCompleted();
     void ClearBar();
+    // The bar shown at `levels` won (fractional while it fills).
+    void ShowFill(float levels);
+    void HideGift(std::size_t gift);
 
     std::shared_ptr<BookWinScreenCardData> _data;
     bool _isInitialized = false;
@@ -100,6 +108,8 @@ private:
     std::vector<bool> _giftsShown;
     std::vector<Engine::GameObject*> _barParts;
     std::vector<Engine::RectTransform*> _segmentFills;
+    std::vector<Engine::GameObject*> _gifts;
+    std::optional<BookProgressCard::ChapterBar> _shownBar;
     Base::Subscription _stateChanged;
 };
 

@@ -6,14 +6,16 @@
 #include "events/book_story/event/BookStoryEvent.h"
 #include "events/book_story/module/EventsBookStoryController.h"
 #include "events/book_story/packages/PackagesController.h"
-#include "events/book_story/ui/BookPlaceholderScreenVc.h"
+#include "events/book_story/ui/screen/EventsBookStoryScreenController.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/UiSceneSettings.h"
+#include "engine/GameObject.h"
 #include "engine/TemplateReference.h"
+#include "engine/TemplateRegistry.h"
 
 #include <string>
 
@@ -127,7 +129,8 @@ bool SubControllerUi::TryOpenEventScreenFromPromoPopup(BookStoryEvent& event) {
     return OpenEventScreenInternal(event.EventId(), PromoPlacement, false, false);
 }
 
-bool SubControllerUi::OpenEventScreenInternal(std::uint32_t eventId, const std::string& placement, bool, bool) {
+bool SubControllerUi::OpenEventScreenInternal(std::uint32_t eventId, const std::string& placement,
+                                              bool isOpenedFromBanner, bool isOpenedFromWidget) {
     BookStoryEvent* event = Event(eventId);
     const auto data = event ? event->Packages().GetResourcesData() : nullptr;
     if (!data || event->Progress().State() == BookStoryEventState::Disappeared) {
@@ -151,7 +154,6 @@ bool SubControllerUi::OpenEventScreenInternal(std::uint32_t eventId, const std::
     if (!scene.Object || !pictures.Object || !tutorials.Object || !texts.Object || !themes.Object || !pages.Object) {
         return false;
     }
-    // The stand-in screen has no view of its own to check.
     const int chapters = static_cast<int>(pictures.Object->Sprites.size());
     if (const auto error = BookStoryBalance::IsDataValid(*segment, true, chapters, anyLevel)) {
         ReportInvalid(ConfigPackage(*event, PackageType::Levels), eventId, "balance", *error);
@@ -160,6 +162,10 @@ bool SubControllerUi::OpenEventScreenInternal(std::uint32_t eventId, const std::
     if (event->Progress().CurrentLevelId().empty() && !segment->Levels.empty() && segment->Levels[0]) {
         event->Progress().SetCurrentLevel(0, segment->Levels[0]->LevelId, 0);
     }
+    if (const auto error = ScreenViewError()) {
+        ReportInvalid(ConfigPackage(*event, PackageType::Resources), eventId, "events", *error);
+        return false;
+    }
     packages.TryAddThemesSettings(PackageType::Resources);
     packages.TryAddLocalizationSettings(PackageType::Resources);
     if (!IsValidLocalization(*event, chapters)) {
@@ -167,7 +173,15 @@ bool SubControllerUi::OpenEventScreenInternal(std::uint32_t eventId, const std::
         event->RemoveSettings(BookSettingsKind::Localization, PackageType::Resources);
         return false;
     }
-    if (!OpenPlaceholder(*event, placement)) {
+    EventsBookStoryScreenUiSettings screen;
+    screen.Ui = this;
+    screen.EventId = eventId;
+    screen.StoryPictures = pictures.Object->Sprites;
+    screen.Placement = placement;
+    screen.IsOpenedFromBanner = isOpenedFromBanner;
+    screen.IsOpenedFromWidget = isOpenedFromWidget;
+    screen.IsPageFlipBySwipeEnabled = _controller->Settings().IsPageFlipBySwipeEnabled;
+    if (!OpenScreen(*event, std::move(screen))) {
         return false;
     }
     event->SetEventScreenShown();
@@ -175,7 +189,23 @@ bool SubControllerUi::OpenEventScreenInternal(std::uint32_t eventId, const std::
     return true;
 }
 
-bool SubControllerUi::OpenPlaceholder(BookStoryEvent& event, const std::string&) {
+std::optional<std::string> SubControllerUi::ScreenViewError() const {
+    const auto view = Engine::TemplateRegistry::Find(EventsBookStoryScreenController::TemplateName);
+    if (!view) {
+        return "view_null";
+    }
+    // The view as the windows would make it, under a holder that is off so
+    // that nothing of it wakes, looked over and let go.
+    Engine::GameObject* holder = Engine::GameObject::Create("BookScreenCheck");
+    holder->SetActive(false);
+    Engine::GameObject* made = Engine::Instantiate(*view, holder->transform(), {});
+    const auto* screen = made ? made->GetComponent<EventsBookStoryScreenController>() : nullptr;
+    std::optional<std::string> error = screen ? screen->IsDataValid() : std::optional<std::string>("view_null");
+    Engine::Object::DestroyImmediate(holder);
+    return error;
+}
+
+bool SubControllerUi::OpenScreen(BookStoryEvent& event, EventsBookStoryScreenUiSettings screen) {
     VaneUI::IWindowsManager* windows = Windows();
     Core::SubControllerUi* ui = FrameworkUi();
     const std::uint32_t id = event.EventId();
@@ -191,34 +221,16 @@ bool SubControllerUi::OpenPlaceholder(BookStoryEvent& event, const std::string&)
     }
     if (ui) {
         if (!_screens) {
+            const auto view = Engine::TemplateReference::ByName(EventsBookStoryScreenController::TemplateName);
             _screens = std::make_shared<VaneUI::UiSceneSettings>();
-            _screens->Phone().AddViewController(Engine::TemplateReference::ByName(BookPlaceholderScreenVc::TemplateName));
-            _screens->Tablet().AddViewController(Engine::TemplateReference::ByName(BookPlaceholderScreenVc::TemplateName));
+            _screens->Phone().AddViewController(view);
+            _screens->Tablet().AddViewController(view);
             ui->AddSceneSettingsSub(EventType, _screens);
         }
         ui->SetCurrent(EventType, id);
     }
-    BookPlaceholderScreenData screen;
-    screen.EventId = id;
-    screen.Title = Text(id, "um_book_title");
-    screen.FinishTime = Core::Records::DateTimeExt::FromUnixTimestamp(event.Progress().FinishTime());
-    screen.Texts = Texts();
-    screen.OnPlay = [this, id] {
-        PlayClickSound();
-        BookStoryEvent* found = Event(id);
-        if (BaseLevelsStrategy* strategy = found ? found->Progress().LevelsStrategy() : nullptr) {
-            strategy->RequestLevel(std::nullopt);
-        }
-    };
-    screen.OnBack = [this](bool nothingBehind) {
-        PlayClickSound();
-        // Reopened on the return from its game, the screen is the menu's first window.
-        if (nothingBehind) {
-            OpenStartScreen();
-        }
-    };
     screen.OnUnload = unload;
-    if (!windows->Open<BookPlaceholderScreenVc>(screen, false)) {
+    if (!windows->Open<EventsBookStoryScreenController>(screen, false)) {
         unload();
         return false;
     }

@@ -27,11 +27,11 @@ namespace Corvane::Tallyrun::Events::BookStory {
 
 class BookStoryEvent;
 class EventsBookStoryController;
+struct EventsBookStoryScreenUiSettings;
 
 // The book's door to the player's windows: the framework's UI questions for
 // type 103, the book screen after every check its objects need, the banner
-// tap's screen or alert, and the event whose popup is open. The book screen
-// is a stand-in window for now (title, countdown, play, back). Windows open
+// tap's screen or alert, and the event whose popup or screen is open. Windows open
 // on the windows manager the framework hands out (none: nothing opens).
 // Main thread.
 class SubControllerUi final : public Core::IEventTypeProviderUi {
@@ -101,7 +101,9 @@ public:
     SubControllerUiPopups& Popups() { return _popups; }
 
 private:
-    bool OpenPlaceholder(BookStoryEvent& event, const std::string& placement);
+    bool OpenScreen(BookStoryEvent& event, EventsBookStoryScreenUiSettings screen);
+    // What is wrong with the book screen's view, or none.
+    std::optional<std::string> ScreenViewError() const;
 
     EventsBookStoryController* _controller = nullptr;
     std::function<VaneUI::IWindowsManager*()> _windows;

@@ -5,7 +5,7 @@
 #include "events/book_story/event/BookStoryEvent.h"
 #include "events/book_story/module/EventsBookStoryController.h"
 #include "events/book_story/packages/PackagesController.h"
-#include "events/book_story/ui/BookPlaceholderScreenVc.h"
+#include "events/book_story/ui/screen/EventsBookStoryScreenController.h"
 #include "events/book_story/ui/SubControllerUi.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/SubControllerUi.h"
@@ -54,7 +54,7 @@ bool SubControllerUiPopups::IsEventPopupOnTop() const {
 bool SubControllerUiPopups::IsEventPopupOrScreenOnTop() const {
     VaneUI::IWindowsManager* windows = _ui.Windows();
     const VaneUI::WindowControllerPtr top = windows ? windows->GetTop() : nullptr;
-    return top && (IsEventPopup(top.get()) || dynamic_cast<const BookPlaceholderScreenVc*>(top.get()));
+    return top && (IsEventPopup(top.get()) || dynamic_cast<const EventsBookStoryScreenController*>(top.get()));
 }
 
 std::pair<bool, int> SubControllerUiPopups::GetPopupsOverrideSettings() const {
@@ -115,43 +115,50 @@ bool SubControllerUiPopups::TryShowWin(const std::vector<BookStoryEvent*>& event
         if (!event->Progress().IsCompletedState()) {
             continue;
         }
-        const std::uint32_t id = event->EventId();
-        if (!event->Progress().Data().IsWinPopupShown()) {
-            PackagesController& packages = event->Packages();
-            const auto data = packages.GetResourcesData();
-            if (!data) {
-                continue;
-            }
-            const auto pages = packages.GetObjectWithValidation<EventsBookStoryRewardsSliderPages>(
-                PackageType::Resources, data->RewardsPagesPath);
-            const auto texts = packages.GetObject<JsonAsset>(PackageType::Resources, data->LocalizationTextFilesPath);
-            const auto themes = packages.GetObject<JsonAsset>(PackageType::Resources, data->ThemesProviderPath);
-            if (!pages.Object || !texts.Object || !themes.Object || !AddSets(*event)) {
-                continue;
-            }
-            const SegmentBalance* segment = event->Balance().Segment();
-            const Rewards rewards = segment ? Rewards(segment->Rewards.begin(), segment->Rewards.end()) : Rewards{};
-            const auto onOpen = [this, id] {
-                if (BookStoryEvent* found = _ui.Event(id)) {
-                    found->Progress().Data().SetIsWinPopupShown(true);
-                }
-            };
-            const auto onClosed = [this, onPopupClosed] {
-                _ui.SetOpenedEventId(std::nullopt);
-                if (onPopupClosed) {
-                    onPopupClosed();
-                }
-            };
-            if (OpenRewardsPopup(*event, *pages.Object, rewards, onOpen, onClosed, true, 0)) {
-                _ui.SetOpenedEventId(id);
-                return true;
-            }
-            RemoveSets(id);
-        }
-        if (TryOpenRewardAvatarPopup(*event, StartScreen, true)) {
+        if (TryOpenWinPopup(*event, StartScreen, onPopupClosed) ||
+            TryOpenRewardAvatarPopup(*event, StartScreen, true)) {
             return true;
         }
     }
+    return false;
+}
+
+bool SubControllerUiPopups::TryOpenWinPopup(BookStoryEvent& event, const std::string&,
+                                            const std::function<void()>& onPopupClosed) {
+    const std::uint32_t id = event.EventId();
+    if (!event.Progress().IsCompletedState() || event.Progress().Data().IsWinPopupShown()) {
+        return false;
+    }
+    PackagesController& packages = event.Packages();
+    const auto data = packages.GetResourcesData();
+    if (!data) {
+        return false;
+    }
+    const auto pages =
+        packages.GetObjectWithValidation<EventsBookStoryRewardsSliderPages>(PackageType::Resources, data->RewardsPagesPath);
+    const auto texts = packages.GetObject<JsonAsset>(PackageType::Resources, data->LocalizationTextFilesPath);
+    const auto themes = packages.GetObject<JsonAsset>(PackageType::Resources, data->ThemesProviderPath);
+    if (!pages.Object || !texts.Object || !themes.Object || !AddSets(event)) {
+        return false;
+    }
+    const SegmentBalance* segment = event.Balance().Segment();
+    const Rewards rewards = segment ? Rewards(segment->Rewards.begin(), segment->Rewards.end()) : Rewards{};
+    const auto onOpen = [this, id] {
+        if (BookStoryEvent* found = _ui.Event(id)) {
+            found->Progress().Data().SetIsWinPopupShown(true);
+        }
+    };
+    const auto onClosed = [this, onPopupClosed] {
+        _ui.SetOpenedEventId(std::nullopt);
+        if (onPopupClosed) {
+            onPopupClosed();
+        }
+    };
+    if (OpenRewardsPopup(event, *pages.Object, rewards, onOpen, onClosed, true, 0)) {
+        _ui.SetOpenedEventId(id);
+        return true;
+    }
+    RemoveSets(id);
     return false;
 }
 

@@ -57,6 +57,9 @@ public:
                           bool animated, int startIndex);
     bool OpenFinishPopup(BookStoryEvent& event, const std::string& placement, bool isWin,
                          std::function<void()> onButtonPressed, std::function<void()> onPopupClosed);
+    // A completed book's rewards popup, once; `placement` names where it opens.
+    bool TryOpenWinPopup(BookStoryEvent& event, const std::string& placement,
+                         const std::function<void()>& onPopupClosed);
     // Claims the event's avatar as it opens.
     bool TryOpenRewardAvatarPopup(BookStoryEvent& event, const std::string& placement, bool animated);
     // A reward amount through the book's counter mask and K/M symbols.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace Corvane::Tallyrun::Events::Core {
 
 class SubControllerPackages;
@@ -30,6 +32,9 @@ struct EventInitializationData {
     // Whether an avatars sub-controller was passed (the framework always
     // passes one); whether avatars work is that sub-controller's to say.
     bool IsSupportAvatars = false;
+    // The same awards as Awards, for views that may outlive the framework
+    // (an award page hands its picture back only while they exist).
+    std::weak_ptr<SubControllerAwards> AwardsHandle = {};
     // The events' timers host, made by the controller before any type is
     // initialized; types schedule their own timers on it.
     EventsTimerBehaviour* Timers = nullptr;

@@ -144,7 +144,7 @@ void EventsController::Initialize(std::optional<EventsControllerInitializationMa
     _eventInitializationData = EventInitializationData{
         _packages.get(), _ui.get(),     _localization.get(), _themes.get(), _startConditions.get(),
         _avatars.get(),  _awards.get(), _rewards.get(),      _client.get(), _gradualLaunch.get(),
-        true,            &timers,
+        true,            _awards,         &timers,
     };
     if (m.ClearCachedConfig) {
         _masterConfig->RemoveCachedMasterConfig();

@@ -1,0 +1,194 @@
+#include "events/book_story/ui/screen/BookScreenTemplates.h"
+
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/GraphicRaycaster.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/image/Image.h"
+#include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
+#include "events/book_story/ui/screen/EventsBookStoryPageContent.h"
+#include "events/book_story/ui/screen/EventsBookStoryScreenController.h"
+#include "events/book_story/ui/screen/EventsBookStoryScreenDragListener.h"
+#include "events/framework/ui/timer/CommonUiTimer.h"
+#include "ui/helpers/TemplateParts.h"
+
+namespace Corvane::Tallyrun::Events::BookStory::BookScreenTemplates {
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::TextAlignmentOptions;
+using namespace UI::TemplateParts;
+
+constexpr Color Cover = Color::FromBytes(0x6B, 0x3F, 0x8E);
+constexpr Color Chip = Color::FromBytes(0x45, 0x27, 0x5E);
+constexpr Color Paper = Color::FromBytes(0xFB, 0xF4, 0xE4);
+constexpr Color Gutter = Color::FromBytes(0xD9, 0xC9, 0xA8);
+constexpr Color Picture = Color::FromBytes(0x7F, 0xB7, 0xD9);
+constexpr Color PieceCover = Color::FromBytes(0x8E, 0x6A, 0xB0);
+constexpr Color Gold = Color::FromBytes(0xFF, 0xB3, 0x2E);
+constexpr Color Ink = Color::FromBytes(0x3A, 0x2A, 0x4A);
+constexpr Color Muted = Color::FromBytes(0xB5, 0xA8, 0x95);
+
+Engine::Button* TextButton(const char* name, GameObject* parent, Engine::Vector2 min, Engine::Vector2 max, Color fill,
+                           const char* text, Engine::TextComponent** label = nullptr) {
+    GameObject* object = Node(name, parent->transform(), min, max);
+    Fill(object, fill, true);
+    auto* button = object->AddComponent<Engine::Button>();
+    button->SetTransition(Engine::Selectable::Transition::ColorTint);
+    Engine::TextComponent* shown = ShrinksToFit(
+        Label(Node("Label", object->transform(), {0, 0}, {1, 1}), 18, Color::white(), TextAlignmentOptions::Center, text),
+        18);
+    if (label) {
+        *label = shown;
+    }
+    return button;
+}
+
+// The picture with its five pieces (three over two), its opening cut-out
+// and the bar of levels under it.
+void BuildPicture(EventsBookStoryPageContent* page, GameObject* main, Engine::CanvasGroup** opening, int count) {
+    GameObject* picture = Node("Picture", main->transform(), {0.05f, 1}, {0.95f, 1},
+                               {0, EventsBookStoryPageContent::InProgressPictureHeight}, {0, -34});
+    picture->rectTransform()->SetPivot({0.5f, 1});
+    page->_picture = picture->rectTransform();
+    page->_pictureImage = Fill(picture, Picture);
+    page->_pictureName = Label(Node("Name", picture->transform(), {0, 0}, {1, 1}), 16, Color::white(),
+                               TextAlignmentOptions::Center);
+    GameObject* pieces = Node("Pieces", picture->transform(), {0, 0}, {1, 1});
+    const Engine::Vector2 cells[5][2] = {{{0, 0.5f}, {0.333f, 1}}, {{0.333f, 0.5f}, {0.667f, 1}},
+                                         {{0.667f, 0.5f}, {1, 1}},  {{0, 0}, {0.5f, 0.5f}},
+                                         {{0.5f, 0}, {1, 0.5f}}};
+    for (int i = 0; i < count && i < 5; ++i) {
+        GameObject* piece = Node(("Piece" + std::to_string(i + 1)).c_str(), pieces->transform(), cells[i][0],
+                                 cells[i][1], {-3, -3});
+        Fill(piece, PieceCover);
+        page->_pieces.emplace_back(piece);
+        page->_pieceTexts.emplace_back(
+            Label(Node("Number", piece->transform(), {0, 0}, {1, 1}), 22, Color::white(), TextAlignmentOptions::Center));
+    }
+    GameObject* cutOut = Node("PieceOpening", pieces->transform(), {0, 0}, {1, 1});
+    Fill(cutOut, Color::FromBytes(0x9F, 0xCF, 0xEC));
+    *opening = cutOut->AddComponent<Engine::CanvasGroup>();
+    cutOut->SetActive(false);
+
+    GameObject* bar = Node("ProgressBar", main->transform(), {0.05f, 1}, {0.95f, 1}, {0, 16}, {0, -262});
+    page->_progressBar = bar;
+    page->_progressText = Label(Node("Counter", bar->transform(), {0, 0}, {0.18f, 1}), 14, Ink,
+                                TextAlignmentOptions::Left);
+    GameObject* root = Node("Bar", bar->transform(), {0.2f, 0.2f}, {1, 0.8f});
+    Fill(root, Gutter);
+    GameObject* line = Node("Line", root->transform(), {0, 0}, {0, 1});
+    Fill(line, Gold);
+    page->_progressLine = line->rectTransform();
+    for (int i = 0; i < 5; ++i) {
+        GameObject* gift = Node(("Gift" + std::to_string(i + 1)).c_str(), root->transform(), {0, 0.5f}, {0, 0.5f},
+                                {14, 14});
+        Fill(gift, Color::FromBytes(0xE0, 0x4F, 0x5F));
+        page->_separators.emplace_back(gift->rectTransform());
+    }
+}
+
+void BuildChain(EventsBookStoryPageContent* page, GameObject* main) {
+    GameObject* chain = Node("LevelsChain", main->transform(), {0.05f, 0}, {0.95f, 0}, {0, 44}, {0, 40});
+    page->_levelsContainer = chain;
+    page->_firstSegment = Node("FirstSegment", chain->transform(), {0, 0.45f}, {0.06f, 0.55f});
+    Fill(page->_firstSegment.Get(), Muted);
+    page->_lastSegment = Node("LastSegment", chain->transform(), {0.94f, 0.45f}, {1, 0.55f});
+    Fill(page->_lastSegment.Get(), Muted);
+    for (int i = 0; i < 5; ++i) {
+        const float left = 0.08f + static_cast<float>(i) * 0.175f;
+        GameObject* marker = Node(("Marker" + std::to_string(i + 1)).c_str(), chain->transform(), {left, 0},
+                                  {left + 0.14f, 1});
+        page->_markers.emplace_back(Fill(marker, Muted));
+        page->_markerTexts.emplace_back(
+            Label(Node("Level", marker->transform(), {0, 0}, {1, 1}), 13, Color::white(), TextAlignmentOptions::Center));
+    }
+}
+
+EventsBookStoryPageContent* BuildPage(const char* name, GameObject* parent, Engine::CanvasGroup** opening, int pieces) {
+    GameObject* root = Node(name, parent->transform(), {0, 0}, {1, 1});
+    Fill(root, Paper);
+    auto* page = root->AddComponent<EventsBookStoryPageContent>();
+    Fill(Node("Gutter", root->transform(), {0.497f, 0}, {0.503f, 1}), Gutter);
+    page->_pageCounterText = Label(Node("Counter", root->transform(), {0.7f, 0.93f}, {0.96f, 0.99f}), 14, Ink,
+                                   TextAlignmentOptions::Right);
+    GameObject* main = Node("Main", root->transform(), {0, 0}, {1, 1});
+    page->_main = main;
+    BuildPicture(page, main, opening, pieces);
+    BuildChain(page, main);
+    GameObject* story = Node("Story", main->transform(), {0.07f, 0.03f}, {0.93f, 0.3f});
+    page->_textContainer = story->AddComponent<Engine::CanvasGroup>();
+    Engine::TextComponent* text = Label(story, 15, Ink, TextAlignmentOptions::Center);
+    text->SetEnableWordWrapping(true);
+    page->_storyText = text;
+    story->SetActive(false);
+    GameObject* locked = Node("Locked", root->transform(), {0.05f, 0.05f}, {0.95f, 0.9f});
+    Fill(locked, Muted);
+    Label(Node("Lock", locked->transform(), {0, 0}, {1, 1}), 40, Color::white(), TextAlignmentOptions::Center, "?");
+    page->_locked = locked;
+    locked->SetActive(false);
+    return page;
+}
+
+GameObject* BuildScreen(Engine::Transform* parent, int pieces) {
+    GameObject* root = GameObject::Create("BookScreen", parent);
+    root->rectTransform()->Stretch();
+    root->AddComponent<Engine::Canvas>();
+    root->AddComponent<Engine::GraphicRaycaster>();
+    auto* screen = root->AddComponent<EventsBookStoryScreenController>();
+    Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Cover, true);
+    screen->_title = ShrinksToFit(
+        Label(Node("Header", root->transform(), {0.2f, 0.9f}, {0.8f, 0.96f}), 24, Color::white(),
+              TextAlignmentOptions::Center),
+        24);
+    screen->_backButton = TextButton("BackButton", root, {0.03f, 0.905f}, {0.17f, 0.955f}, Chip, "<");
+    screen->_infoButton = TextButton("InfoButton", root, {0.83f, 0.905f}, {0.97f, 0.955f}, Chip, "i");
+
+    GameObject* timer = Node("Timer", root->transform(), {0.5f, 0.86f}, {0.5f, 0.86f}, {100, 24});
+    Fill(timer, Chip);
+    auto* countdown = timer->AddComponent<Core::CommonUiTimer>();
+    countdown->_root = timer->rectTransform();
+    Engine::TextComponent* timerText =
+        Label(Node("Text", timer->transform(), {0, 0}, {1, 1}), 14, Color::white(), TextAlignmentOptions::Center);
+    countdown->_text.Text = timerText;
+    countdown->_textRt = timerText->rectTransform();
+    screen->_timer = countdown;
+
+    GameObject* book = Node("Book", root->transform(), {0.04f, 0.2f}, {0.96f, 0.83f});
+    Fill(book, Gutter, true);
+    screen->_bookPanel = book->rectTransform();
+    screen->_swipeArea = book->AddComponent<EventsBookStoryScreenDragListener>();
+    Engine::CanvasGroup* opening = nullptr;
+    screen->_staticPageContent = BuildPage("Page", book, &opening, pieces);
+    screen->_pieceOpening = opening;
+    GameObject* sheet = Node("Sheet", book->transform(), {0, 0}, {1, 1});
+    Engine::CanvasGroup* sheetOpening = nullptr;
+    screen->_animatedPageContent = BuildPage("TurningPage", sheet, &sheetOpening, pieces);
+    screen->_sheet = sheet->rectTransform();
+    sheet->SetActive(false);
+
+    screen->_prevPageButton = TextButton("PrevPageButton", root, {0.01f, 0.47f}, {0.1f, 0.55f}, Chip, "<");
+    screen->_nextPageButton = TextButton("NextPageButton", root, {0.9f, 0.47f}, {0.99f, 0.55f}, Chip, ">");
+    Engine::TextComponent* mainLabel = nullptr;
+    screen->_mainButton = TextButton("MainButton", root, {0.2f, 0.08f}, {0.8f, 0.16f}, Gold, "", &mainLabel);
+    screen->_mainButtonText = mainLabel;
+    GameObject* hand = Node("TutorialHand", root->transform(), {0.62f, 0.04f}, {0.7f, 0.09f});
+    Fill(hand, Color(1, 1, 1, 0.85f));
+    screen->_tutorialHand = hand;
+    hand->SetActive(false);
+    return root;
+}
+
+} // namespace
+
+void Register(int pieces) {
+    Engine::TemplateRegistry::Register<EventsBookStoryScreenController>(
+        EventsBookStoryScreenController::TemplateName,
+        [pieces](Engine::Transform* parent) { return BuildScreen(parent, pieces); });
+}
+
+} // namespace Corvane::Tallyrun::Events::BookStory::BookScreenTemplates

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "base/Subscription.h"
+#include "engine/Object.h"
+#include "engine/tween/Tween.h"
+#include "events/book_story/ui/screen/BookPagesData.h"
+#include "ui/windows/AbstractWindowViewController.h"
+#include "ui/windows/IWindowController.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Corvane::Engine {
+class Button;
+class CanvasGroup;
+class GameObject;
+class Image;
+class RectTransform;
+class TextComponent;
+} // namespace Corvane::Engine
+namespace Corvane::Tallyrun::Events::Core {
+class CommonUiTimer;
+}
+
+namespace Corvane::Tallyrun::Events::BookStory {
+
+class BookStoryEvent;
+class EventsBookStoryPageContent;
+class EventsBookStoryScreenDragListener;
+class SubControllerUi;
+
+// The book screen's argument, set once by whoever opens it.
+struct EventsBookStoryScreenUiSettings {
+    // Outlives the window.
+    SubControllerUi* Ui = nullptr;
+    std::uint32_t EventId = 0;
+    // One picture per chapter.
+    std::vector<std::string> StoryPictures;
+    std::string Placement;
+    bool IsOpenedFromBanner = false;
+    bool IsOpenedFromWidget = false;
+    bool IsPageFlipBySwipeEnabled = true;
+    // Once, when the window unloads.
+    std::function<void()> OnUnload;
+};
+
+// The book screen: the event's book open at one page per chapter, the
+// main button (play, back to the page in progress, the next chapter), the
+// page buttons and swipes that turn the book, the countdown and back. A
+// return after won levels first replays them: pieces open, a finished
+// chapter shows its story and the book turns on. During a turn or a replay
+// only back (and the back key) listens. Main thread.
+class EventsBookStoryScreenController final : public VaneUI::AbstractWindowViewController,
+                                               public VaneUI::IOpen<EventsBookStoryScreenUiSettings> {
+public:
+    static constexpr const char* TemplateName = "EventsBookStory/Screen";
+    static constexpr const char* ScreenID = "events_bookstory";
+    // A page turn's time; the corner moves at a constant horizontal speed.
+    static constexpr float FlipDuration = 0.9f;
+
+    static void DescribeCopy(Engine::CopyDescription<EventsBookStoryScreenController>& d);
+
+    Engine::Handle<Engine::TextComponent> _title;
+    Engine::Handle<Core::CommonUiTimer> _timer;
+    Engine::Handle<Engine::Button> _backButton;
+    Engine::Handle<Engine::Button> _infoButton;
+    Engine::Handle<Engine::Button> _mainButton;
+    Engine::Handle<Engine::TextComponent> _mainButtonText;
+    Engine::Handle<Engine::Button> _prevPageButton;
+    Engine::Handle<Engine::Button> _nextPageButton;
+    Engine::Handle<EventsBookStoryPageContent> _staticPageContent;
+    Engine::Handle<EventsBookStoryPageContent> _animatedPageContent;
+    // The turning sheet's frame: its corner follows the arc.
+    Engine::Handle<Engine::RectTransform> _sheet;
+    // The book's panel (both pages); its width and height give the arc.
+    Engine::Handle<Engine::RectTransform> _bookPanel;
+    Engine::Handle<Engine::GameObject> _tutorialHand;
+    // The cut-out that grows into a piece's place as it opens.
+    Engine::Handle<Engine::CanvasGroup> _pieceOpening;
+    // Drags over the book: a finished one may turn a page.
+    Engine::Handle<EventsBookStoryScreenDragListener> _swipeArea;
+
+    // The view's parts, checked before it opens: the tokens of what is
+    // missing or wrong, joined by commas; none when it can show a book.
+    std::optional<std::string> IsDataValid() const;
+
+    std::string ScreenId() const override { return ScreenID; }
+    void Open(const EventsBookStoryScreenUiSettings& settings) override;
+
+    // The handlers of the screen's buttons and swipes, as the buttons call them.
+    void OnBackButton();
+    void OnInfoButton();
+    void OnPlayButton();
+    void OnMainButton();
+    void OnFlipToLeft(bool bySwipe);
+    void OnFlipToRight(bool bySwipe);
+    // A finished drag over the book, in screen pixels.
+    void OnSwipe(float dx, float dy);
+
+    const EventsBookStoryPagesData& PagesData() const { return _pagesData; }
+    BookScreenModel::MainButtonState MainState() const { return _mainState; }
+    bool PageJustFinished() const { return _pageJustFinished; }
+    // A page turn or a replay is playing.
+    bool IsAnimating() const { return _currentSequence.IsPlaying(); }
+    bool IsFlipping() const { return _isFlipping; }
+    std::uint32_t EventId() const { return _settings.EventId; }
+    // Stops every animation; an interrupted replay's end does not run.
+    void StopAllAnimations();
+
+protected:
+    void ShowLogic(std::function<void()> onComplete) override;
+    void HideLogic(std::function<void()> onComplete) override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+    void OnUnload() override;
+
+private:
+    BookStoryEvent* Event() const;
+    void ScreenAction(std::string_view action) const;
+    void SetData(EventsBookStoryPageState state, std::int32_t pageIndex, std::int32_t levelOnPage, bool flipButtons);
+    void SubscriptionStep();
+    void SubscribeButtons();
+    void UnsubscribeButtons(bool exceptBack);
+    void UpdateMainButton();
+    void UpdatePageButtons(std::int32_t pageIndex);
+    void SetPage(EventsBookStoryPageContent* content, std::int32_t pageIndex);
+    void PlayTurnSounds();
+    void FlipToLeft();
+    void FlipToRight();
+    void FlipToCurrentPage();
+    // The turn's tween: the sheet's corner from one bottom corner over the
+    // gutter to the other. Empty (already complete) when a turn runs.
+    Engine::Sequence CreateFlip(bool toRight, bool checkBusy);
+    void PlayTurn(bool toRight);
+    void PlayProgressAnimation(bool completed, bool fast);
+    void AppendBar(Engine::Sequence& sequence, std::int32_t pageIndex, std::int32_t from, std::int32_t to, bool fast);
+    void AppendPieceOpening(Engine::Sequence& sequence, std::int32_t pageIndex, std::int32_t level, bool fast);
+    void AppendChapterEnd(Engine::Sequence& sequence, std::int32_t pageIndex, bool fast);
+    void AfterReplay();
+    bool TryOpenWinPopup();
+    void StopTutorialHand();
+
+    EventsBookStoryScreenUiSettings _settings;
+    EventsBookStoryPagesData _pagesData;
+    BookScreenModel::MainButtonState _mainState = BookScreenModel::MainButtonState::Play;
+    bool _hasProgressToShow = false;
+    bool _needFastAnimation = false;
+    bool _pageJustFinished = false;
+    bool _isFlipping = false;
+    bool _subscribed = false;
+    bool _reportedNoWidth = false;
+    std::int32_t _prevCurrentPageIndex = 0;
+    std::int32_t _prevCurrentLevelIndexOnPage = 0;
+    Engine::Sequence _currentSequence;
+    Engine::Tween _subscriptionStep;
+    Base::Subscription _backClick;
+    std::vector<Base::Subscription> _clicks;
+    Base::Subscription _stateChanged;
+};
+
+} // namespace Corvane::Tallyrun::Events::BookStory

@@ -1,0 +1,227 @@
+// The book screen on its real view, over the module and a frame-stepped
+// clock: what a visit shows, the replay of levels won since the last one,
+// page turns by button and swipe, and back during a replay.
+#include "BookScreensFixture.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
+#include "events/book_story/ui/screen/EventsBookStoryPageContent.h"
+
+#include <gtest/gtest.h>
+
+namespace Corvane::Tallyrun::Events::BookStory {
+namespace {
+
+using namespace Testing;
+using Main = BookScreenModel::MainButtonState;
+using PageState = EventsBookStoryPageState;
+using PackageType = Core::Records::EventPackageType;
+
+class BookScreenTest : public BookScreensTest {
+protected:
+    BookScreenTest() {
+        SetStoryTexts({{"um_book_title", "The lighthouse"},
+                       {"um_book_story_text_1", "A light came on."},
+                       {"um_book_story_text_2", "The ship came home."},
+                       {"um_book_play", "Play"},
+                       {"um_book_story_next", "Next chapter"},
+                       {"um_book_story_return", "Back to the story"}});
+        Pictures(2);
+        Install(Entry(9101), Book(2));
+        StartInstalled({Entry(9101)});
+        Event(9101).Packages().TryAddLocalizationSettings(PackageType::Resources);
+    }
+    ~BookScreenTest() override {
+        for (Engine::GameObject* slot : slots) {
+            Engine::Object::DestroyImmediate(slot);
+        }
+    }
+    // At level `level`, the last replay ended before `lastAwarded` + 1.
+    void At(std::int32_t level, std::int32_t lastAwarded) {
+        Event(9101).Progress().SetCurrentLevel(level, "l" + std::to_string(level), 0);
+        Event(9101).Progress().SetLastAwardedLevelIndex(lastAwarded);
+    }
+    // The screen as the windows open it: opened, shown and subscribed, and
+    // the frame after, when its subscription step runs.
+    EventsBookStoryScreenController& Visit() {
+        Engine::GameObject* slot = Engine::GameObject::Create("Slot");
+        slots.push_back(slot);
+        Engine::GameObject* made =
+            Engine::Instantiate(EventsBookStoryScreenController::TemplateName, slot->transform(), {});
+        auto* screen = made->GetComponent<EventsBookStoryScreenController>();
+        screen->Init(windows, nullptr, nullptr);
+        EventsBookStoryScreenUiSettings settings;
+        settings.Ui = &screens.Ui();
+        settings.EventId = 9101;
+        settings.StoryPictures = {"chapter_1", "chapter_2"};
+        settings.Placement = "g_event_banner_active";
+        screen->Open(settings);
+        screen->Show(false);
+        screen->Subscribe();
+        engine.Step(0.01f);
+        return *screen;
+    }
+    void Run(float seconds) {
+        for (float t = 0; t < seconds; t += 0.05f) {
+            engine.Step(0.05f);
+        }
+    }
+    static EventsBookStoryPageContent& Page(EventsBookStoryScreenController& screen) {
+        return *screen._staticPageContent.Get();
+    }
+    static bool Active(const Engine::Handle<Engine::Button>& button) {
+        return button.Get()->gameObject()->activeSelf();
+    }
+    static std::string Caption(EventsBookStoryScreenController& screen) {
+        return screen._mainButtonText.Get()->text();
+    }
+    static void Press(const Engine::Handle<Engine::Button>& button) { button.Get()->onClick().Invoke(); }
+    std::vector<std::string> Actions() const {
+        std::vector<std::string> sent;
+        for (const auto& event : analytics->EventsNamed("lo_screen_action")) {
+            sent.push_back(event.Param("action").value_or(""));
+        }
+        return sent;
+    }
+    static std::vector<bool> OpenPieces(EventsBookStoryScreenController& screen) {
+        std::vector<bool> open;
+        for (const auto& piece : Page(screen)._pieces) {
+            open.push_back(!piece.Get()->activeSelf());
+        }
+        return open;
+    }
+
+    std::vector<Engine::GameObject*> slots;
+};
+
+TEST_F(BookScreenTest, AFirstVisitOpensTheChapterInProgressWithPlayAndTheHandOnce) {
+    At(0, -1);
+    analytics->Clear();
+    EventsBookStoryScreenController& screen = Visit();
+    EXPECT_EQ(screen.PagesData().OpenPageIndex, 0);
+    EXPECT_EQ(Page(screen).ShownState(), PageState::InProgress);
+    EXPECT_EQ(Page(screen)._pageCounterText.Get()->text(), "1/2");
+    EXPECT_EQ(Caption(screen), "Play");
+    EXPECT_FALSE(Active(screen._prevPageButton)) << "the first page";
+    EXPECT_TRUE(Active(screen._nextPageButton));
+    EXPECT_EQ(OpenPieces(screen), std::vector<bool>(5, false)) << "nothing won yet";
+    EXPECT_TRUE(screen._tutorialHand.Get()->activeSelf());
+    const auto opened = analytics->EventsNamed("lo_screen");
+    ASSERT_EQ(opened.size(), 1U);
+    EXPECT_EQ(opened[0].Param("type"), "ge_screen");
+
+    Press(screen._mainButton);
+    EXPECT_FALSE(screen._tutorialHand.Get()->activeSelf()) << "a button hides the hand";
+    EXPECT_EQ(Actions(), (std::vector<std::string>{"play"}));
+    EXPECT_FALSE(Visit()._tutorialHand.Get()->activeSelf()) << "once in the module's lifetime";
+}
+
+TEST_F(BookScreenTest, ALevelWonOpensItsPieceInAReplayThatRunsOnce) {
+    // Level 1 opens the first piece; the last replay showed level 0.
+    At(2, 0);
+    EventsBookStoryScreenController& screen = Visit();
+    EXPECT_TRUE(screen.IsAnimating());
+    EXPECT_EQ(Event(9101).Progress().LastAwardedLevelIndex(), 1) << "stored as the replay starts";
+    EXPECT_FALSE(Active(screen._nextPageButton)) << "page buttons wait for the replay's end";
+    Run(1.0f);
+    EXPECT_EQ(OpenPieces(screen)[0], false) << "the bar fills before the piece opens";
+    Run(2.5f);
+    EXPECT_FALSE(screen.IsAnimating());
+    EXPECT_EQ(OpenPieces(screen), (std::vector<bool>{true, false, false, false, false}));
+    EXPECT_EQ(Page(screen)._progressText.Get()->text(), "2/6");
+    EXPECT_TRUE(Active(screen._nextPageButton));
+    Press(screen._nextPageButton);
+    EXPECT_TRUE(screen.IsFlipping()) << "the buttons listen again";
+
+    EventsBookStoryScreenController& again = Visit();
+    EXPECT_FALSE(again.IsAnimating()) << "no second replay";
+}
+
+TEST_F(BookScreenTest, AChapterJustFinishedShowsItsStoryAndTurnsOnlyByItsNextButtons) {
+    At(6, 4);
+    EventsBookStoryScreenController& screen = Visit();
+    EXPECT_EQ(Caption(screen), "Next chapter") << "the button's state comes as the replay starts";
+    Run(5.0f);
+    ASSERT_FALSE(screen.IsAnimating());
+    EXPECT_TRUE(screen.PageJustFinished());
+    EXPECT_EQ(Page(screen).ShownPage(), 0) << "the book stays on the finished chapter";
+    EXPECT_EQ(Page(screen).ShownState(), PageState::Finished);
+    EXPECT_EQ(Page(screen)._storyText.Get()->text(), "A light came on.");
+    EXPECT_FALSE(Active(screen._prevPageButton)) << "only the way on";
+    EXPECT_FALSE(Active(screen._nextPageButton)) << "the open page already names the last one";
+    screen.OnSwipe(300, 0);
+    EXPECT_FALSE(screen.IsFlipping()) << "a previous swipe waits for the turn";
+
+    Press(screen._mainButton);
+    EXPECT_TRUE(screen.IsFlipping());
+    Run(1.0f);
+    EXPECT_FALSE(screen.IsFlipping());
+    EXPECT_EQ(Page(screen).ShownPage(), 1);
+    EXPECT_EQ(Page(screen).ShownState(), PageState::InProgress);
+    EXPECT_EQ(Caption(screen), "Play");
+    EXPECT_EQ(Actions(), (std::vector<std::string>{"to_next"}));
+}
+
+TEST_F(BookScreenTest, PageButtonsAndSwipesTurnOnePageAtATime) {
+    At(7, 6);
+    EventsBookStoryScreenController& screen = Visit();
+    ASSERT_FALSE(screen.IsAnimating());
+    EXPECT_EQ(screen.PagesData().OpenPageIndex, 1);
+    EXPECT_TRUE(Active(screen._prevPageButton));
+    EXPECT_FALSE(Active(screen._nextPageButton)) << "the last page";
+    Press(screen._prevPageButton);
+    Press(screen._prevPageButton);
+    Run(0.5f);
+    EXPECT_TRUE(screen.IsFlipping()) << "a turn takes 0.9 s";
+    Run(0.5f);
+    EXPECT_FALSE(screen.IsFlipping());
+    EXPECT_EQ(screen.PagesData().OpenPageIndex, 0) << "two quick presses turn one page";
+    EXPECT_EQ(Page(screen).ShownState(), PageState::Finished);
+    EXPECT_EQ(Caption(screen), "Back to the story");
+    screen.OnSwipe(100, 100);
+    EXPECT_FALSE(screen.IsFlipping()) << "a diagonal swipe";
+    screen.OnSwipe(-300, 20);
+    EXPECT_TRUE(screen.IsFlipping()) << "the finger moving left opens the next page";
+    Run(1.0f);
+    EXPECT_EQ(screen.PagesData().OpenPageIndex, 1);
+    EXPECT_EQ(Caption(screen), "Play");
+    screen.OnSwipe(-300, 0);
+    EXPECT_FALSE(screen.IsFlipping()) << "nothing after the last page";
+    EXPECT_EQ(Actions(), (std::vector<std::string>{"previous", "next"}));
+}
+
+TEST_F(BookScreenTest, BackDuringAReplayStopsItAndNoReplayFollows) {
+    At(4, 0);
+    EventsBookStoryScreenController& screen = Visit();
+    ASSERT_TRUE(screen.IsAnimating());
+    Press(screen._backButton);
+    EXPECT_FALSE(screen.IsAnimating()) << "stopped at once";
+    EXPECT_EQ(Actions(), (std::vector<std::string>{"back"}));
+    EXPECT_FALSE(Visit().IsAnimating());
+}
+
+TEST_F(BookScreenTest, ACompletedBookOpensFinishedWithoutItsMainButton) {
+    Event(9101).Progress().SetNewState(BookStoryEventState::Completed);
+    At(11, 11);
+    EventsBookStoryScreenController& screen = Visit();
+    EXPECT_FALSE(screen.IsAnimating());
+    EXPECT_EQ(screen.PagesData().OpenPageIndex, 0);
+    EXPECT_EQ(Page(screen).ShownState(), PageState::Finished);
+    EXPECT_EQ(screen.MainState(), Main::Finished);
+    EXPECT_FALSE(Active(screen._mainButton));
+}
+
+TEST_F(BookScreenTest, ABookOfNoWidthTurnsNothing) {
+    At(7, 6);
+    EventsBookStoryScreenController& screen = Visit();
+    Engine::RectTransform* book = screen._bookPanel.Get();
+    book->SetAnchorMax({book->anchorMin().x, book->anchorMax().y});
+    Press(screen._prevPageButton);
+    EXPECT_FALSE(screen.IsFlipping());
+    Run(0.1f);
+    EXPECT_EQ(screen.PagesData().OpenPageIndex, 0) << "the page changes without a turn";
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::BookStory
