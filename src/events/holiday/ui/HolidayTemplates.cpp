@@ -1,3 +1,4 @@
+#include "events/holiday/ui/widget/HolidayWidgetTemplates.h"
 #include "events/holiday/ui/HolidayTemplates.h"
 
 #include "engine/Canvas.h"
@@ -245,6 +246,7 @@ void Register(std::weak_ptr<EventPreparationController> controller) {
     Engine::TemplateRegistry::Register<EventPreparationFinishPopupContent>(
         FinishContentWin, [awards, awardId](Transform* parent) { return BuildFinishContentWin(awards, awardId, parent); });
     RegisterTutorialPages(controller);
+    HolidayWidgetTemplates::Register();
 }
 
 Core::EventBannerBase* BannerPrototype(const std::string& view) {
