@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
-#include "engine/text/Text.h"
+#include "engine/text/TextGraphic.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"

@@ -16,7 +16,7 @@ namespace Corvane::Engine {
 class Button;
 class Graphic;
 class RectTransform;
-class Text;
+class TextGraphic;
 class Transform;
 } // namespace Corvane::Engine
 namespace Corvane::Tallyrun::Events::Core {
@@ -53,7 +53,7 @@ class EventPreparationStepItem final : public Engine::Behaviour {
 public:
     static void DescribeCopy(Engine::CopyDescription<EventPreparationStepItem>& d);
 
-    Engine::Handle<Engine::Text> _number;
+    Engine::Handle<Engine::TextGraphic> _number; // either kind of text
     Engine::Handle<EventPreparationRadialProgressBar> _radialProgressBar;
     Engine::Handle<Engine::Transform> _giftBoxAnimation;
     Engine::Handle<EventPreparationCheckmarkAnimation> _checkmarkAnimation;
