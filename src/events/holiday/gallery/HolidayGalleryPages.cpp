@@ -11,6 +11,7 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/Texture2D.h"
 #include "engine/image/Image.h"
+#include "engine/render/RectMask2D.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/holiday/ui/field/EventPreparationField.h"
@@ -104,10 +105,10 @@ Sample MakeSample() {
         s.Sprites[id] = std::move(sprite);
     };
     item(1, 40, 60, 1, Tree(60, 110));
-    item(2, 300, 60, 1, Tree(70, 130));
+    item(2, 210, 60, 1, Tree(70, 130));
     item(3, 150, 150, 2, Disc(28, {1, 0.8f, 0.3f, 1}));
-    item(4, 230, 170, 2, Disc(28, {1, 0.5f, 0.3f, 1}));
-    item(5, 190, 250, 3, Disc(36, {1, 0.95f, 0.5f, 1}));
+    item(4, 200, 170, 2, Disc(28, {1, 0.5f, 0.3f, 1}));
+    item(5, 130, 240, 3, Disc(36, {1, 0.95f, 0.5f, 1}));
     item(6, 100, 200, 4, Disc(22, {0.6f, 0.9f, 1, 1}));
     s.Lightings = {{100, LightingOverlayType::Multiply, {0.55f, 0.6f, 1, 1}, 3},
                    {101, LightingOverlayType::Overlay, {0.9f, 0.55f, 0.3f, 1}, 5}};
@@ -128,7 +129,7 @@ std::vector<StepDataPtr> StepsAt(int current, int count) {
 
 // The field over the top of the page, its container and item template.
 EventPreparationItemsContainer* BuildField(RectTransform* root, bool tablet) {
-    RectTransform* area = Box("Field", root, {0, 0.42f}, {1, 1}, {0, 0}, {0, 0});
+    RectTransform* area = Box("Field", root, {0, 0.47f}, {1, 1}, {0, 0}, {0, 0});
     auto* field = area->gameObject()->AddComponent<EventPreparationField>();
     field->_rectTransform = area;
     const auto picture = [area](const char* name, Vector2 pivot) {
@@ -138,10 +139,15 @@ EventPreparationItemsContainer* BuildField(RectTransform* root, bool tablet) {
     field->_leftSideImage = picture("Left", {1, 0.5f});
     field->_rightSideImage = picture("Right", {0, 0.5f});
     field->_centerImage = picture("Center", {0.5f, 0.5f});
-    const int w = 420, h = 300;
-    const auto side = [](int x, int y) { return Street(x + 37, y, 420, 300); };
-    field->Init(Drawn(w, h, [](int x, int y) { return Street(x, y, 420, 300); }), tablet ? Drawn(160, h, side) : nullptr,
-                tablet ? Drawn(160, h, side) : nullptr, {360, h});
+    // The landscape box is wider than the centre: a tablet shows the sides.
+    const int w = 300, h = 300;
+    const auto side = [](int x, int y) {
+        const Color c = Street(x + 37, y, 300, 300);
+        return Color{c.r * 0.8f, c.g * 0.85f, c.b, 1};
+    };
+    field->Init(Drawn(w, h, [](int x, int y) { return Street(x, y, 300, 300); }), tablet ? Drawn(160, h, side) : nullptr,
+                tablet ? Drawn(160, h, side) : nullptr, {420, h});
+    area->gameObject()->AddComponent<RectMask2D>();
     RectTransform* items = Box("Items", field->_centerImage->rectTransform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
     auto* container = items->gameObject()->AddComponent<EventPreparationItemsContainer>();
     container->_field = field;
@@ -157,7 +163,7 @@ EventPreparationItemsContainer* BuildField(RectTransform* root, bool tablet) {
 }
 
 EventPreparationStepsPanel* BuildPanel(RectTransform* root) {
-    RectTransform* panelRect = Box("Steps", root, {0, 0.27f}, {1, 0.4f}, {10, 0}, {-10, 0});
+    RectTransform* panelRect = Box("Steps", root, {0, 0.335f}, {1, 0.415f}, {10, 0}, {-10, 0});
     Fill(panelRect, {0.1f, 0.13f, 0.25f, 0.85f}, true);
     panelRect->gameObject()->AddComponent<CanvasGroup>();
     RectTransform* viewport = Stretched("Viewport", panelRect);
@@ -171,7 +177,7 @@ EventPreparationStepsPanel* BuildPanel(RectTransform* root) {
     scroll->SetVertical(false);
     scroll->SetMovementType(ScrollRect::MovementType::Clamped);
 
-    RectTransform* rt = Placed("StepTemplate", root, {0, 0.5f}, {0, 0.5f}, {0, 0}, {76, 76});
+    RectTransform* rt = Placed("StepTemplate", root, {0, 0.5f}, {0, 0.5f}, {0, 0}, {60, 52});
     auto* item = rt->gameObject()->AddComponent<EventPreparationStepItem>();
     const auto disc = [rt](const char* name, float size, Color c) {
         RectTransform* r = Placed(name, rt, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {size, size});
@@ -180,21 +186,22 @@ EventPreparationStepsPanel* BuildPanel(RectTransform* root) {
         image->SetColor(c);
         return image;
     };
-    Image* locked = disc("Locked", 44, {0.35f, 0.38f, 0.5f, 1});
-    Image* current = disc("Current", 60, {0.3f, 0.55f, 1, 1});
-    Image* completed = disc("Completed", 52, {0.35f, 0.8f, 0.45f, 1});
+    Image* locked = disc("Locked", 30, {0.35f, 0.38f, 0.5f, 1});
+    Image* current = disc("Current", 40, {0.3f, 0.55f, 1, 1});
+    Image* completed = disc("Completed", 36, {0.35f, 0.8f, 0.45f, 1});
     auto* ring = Stretched("Ring", rt)->gameObject()->AddComponent<EventPreparationRadialProgressBar>();
-    ring->_loadingBar = disc("Fill", 66, {1, 0.85f, 0.35f, 0.9f});
+    ring->_loadingBar = disc("Fill", 46, {1, 0.85f, 0.35f, 0.9f});
     ring->_loadingBar->transform()->SetParent(ring->transform(), false);
     ring->_loadingBar->SetType(Image::Type::Filled);
     ring->_loadingBar->SetFillMethod(Image::FillMethod::Radial360);
     ring->_loadingBar->SetFillOrigin(2);
+    ring->_loadingBar->SetFillAmount(0);
     ring->_dotStatic = Placed("DotStatic", ring->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1, 1});
     ring->_dotDynamic = Placed("DotDynamic", ring->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1, 1});
     item->_radialProgressBar = ring;
-    item->_giftBoxAnimation = disc("Gift", 26, {0.9f, 0.3f, 0.35f, 1})->transform();
-    RectTransform* number = Placed("Number", rt, {0.5f, 0}, {0.5f, 0}, {0, -4}, {76, 18});
-    item->_number = Label(number, "", 13, Color::white());
+    item->_giftBoxAnimation = disc("Gift", 18, {0.9f, 0.3f, 0.35f, 1})->transform();
+    RectTransform* number = Placed("Number", rt, {0.5f, 0}, {0.5f, 0}, {0, -2}, {60, 14});
+    item->_number = Label(number, "", 11, Color::white());
     item->_statesData = {{State::Completed, {{completed, 1}}},
                          {State::CompletedLast, {{completed, 1}}},
                          {State::Current, {{current, 1}}},
@@ -233,6 +240,7 @@ void BuildCards(RectTransform* root) {
 
 // What the page's buttons change, alive while it shows.
 struct HolidayPage {
+    EventPreparationField* Field = nullptr;
     EventPreparationItemsContainer* Container = nullptr;
     EventPreparationStepsPanel* Panel = nullptr;
     Sample Data = MakeSample();
@@ -247,6 +255,11 @@ struct HolidayPage {
             ids.insert(ids.end(), Data.Steps[static_cast<std::size_t>(i)].begin(), Data.Steps[static_cast<std::size_t>(i)].end());
         }
         return ids;
+    }
+    void ConfigurePanel() {
+        Panel->Configure(101, StepsAt(Step, 8), true, [print = Print](EventPreparationStepItem& item) {
+            print("step " + std::to_string(item.Position + 1) + " tapped");
+        }, false);
     }
     void Light(std::uint32_t id) {
         const std::uint32_t ids[] = {id};
@@ -280,7 +293,7 @@ struct HolidayPage {
 };
 
 Base::Subscription PageButton(RectTransform* row, const char* name, const char* text, float x, std::function<void()> click) {
-    RectTransform* rt = Placed(name, row, {0, 0.5f}, {0, 0.5f}, {x, 0}, {84, 34});
+    RectTransform* rt = Placed(name, row, {0, 0.5f}, {0, 0.5f}, {x, 0}, {84, 30});
     Image* background = Fill(rt, {0.25f, 0.45f, 0.9f, 1}, true);
     auto* button = rt->gameObject()->AddComponent<Button>();
     button->SetTargetGraphic(background);
@@ -297,9 +310,10 @@ GalleryPageState BuildHolidayPage(const GalleryPageRun& run) {
     Fill(root, {0.06f, 0.08f, 0.16f, 1});
     const bool tablet = Utils::ScreenUtils::IsTablet();
     page->Container = BuildField(root, tablet);
+    page->Field = page->Container->_field.Get();
     page->Panel = BuildPanel(root);
     BuildCards(root);
-    RectTransform* row = Box("Buttons", root, {0, 0.405f}, {1, 0.405f}, {0, -17}, {0, 17});
+    RectTransform* row = Box("Buttons", root, {0, 0.443f}, {1, 0.443f}, {0, -15}, {0, 15});
     std::weak_ptr<HolidayPage> weak = page;
     const auto on = [weak](void (*act)(HolidayPage&)) {
         return [weak, act] {
@@ -315,6 +329,16 @@ GalleryPageState BuildHolidayPage(const GalleryPageRun& run) {
                    p.Panel->ForceScrollToIndex(p.Panel->CurrentLeftIndex() > 0 ? 0 : 7);
                    p.Print("steps scrolled");
                })));
+    // The field and the panel measure themselves once the canvas has its size.
+    canvas->AddComponent<AfterLayout>()->Run = [weak] {
+        if (const auto held = weak.lock()) {
+            held->Field->ConfigureFieldLayout();
+            held->Container->OnOrientationChanged();
+            held->Panel->OnOrientationChanged();
+            held->ConfigurePanel();
+            held->Panel->ForceScrollToIndex(held->Step);
+        }
+    };
     canvas->SetActive(true);
     std::vector<EventPreparationItemSprites> sprites{[data = page->Data.Sprites](std::uint32_t id) -> std::shared_ptr<Sprite> {
         const auto at = data.find(id);
@@ -323,9 +347,7 @@ GalleryPageState BuildHolidayPage(const GalleryPageRun& run) {
     const auto shown = page->Shown();
     page->Container->Configure(page->Data.Items, page->Data.Lightings, sprites, shown);
     page->Panel->OnOrientationChanged();
-    page->Panel->Configure(101, StepsAt(page->Step, 8), true, [print = page->Print](EventPreparationStepItem& item) {
-        print("step " + std::to_string(item.Position + 1) + " tapped");
-    }, true);
+    page->ConfigurePanel();
     return page;
 }
 

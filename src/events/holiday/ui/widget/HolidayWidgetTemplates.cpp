@@ -90,7 +90,7 @@ GameObject* BuildContent(Engine::Transform* parent) {
 
     RectTransform* completed = Box("Completed", root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     body->_completed = completed->gameObject()->AddComponent<Engine::CanvasGroup>();
-    Fill(Box("Mark", completed, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {220, 60}), {0.2f, 0.5f, 0.3f, 1});
+    Fill(Box("Mark", completed, {0, 0}, {1, 0}, {44, 24}, {-108, 14}), {0.35f, 0.85f, 0.45f, 1});
     completed->gameObject()->SetActive(false);
     RectTransform* checkbox = Box("Checkbox", root, {1, 0.5f}, {1, 0.5f}, {-36, 0}, {36, 36});
     body->_checkbox = checkbox->gameObject()->AddComponent<Engine::CanvasGroup>();
