@@ -33,6 +33,8 @@ void Register(const EventPreparationBanner::Module& module);
 void Register(std::weak_ptr<EventPreparationController> controller);
 // The tutorial pages over the module's controller (Register calls it).
 void RegisterTutorialPages(std::weak_ptr<EventPreparationController> controller);
+// The popups' middles over the module's controller (Register calls it).
+void RegisterPopupContents(std::weak_ptr<EventPreparationController> controller);
 // The banner a registered template's prototype carries; null when the
 // template is unknown or makes no banner.
 Core::EventBannerBase* BannerPrototype(const std::string& view);
