@@ -167,6 +167,7 @@ EventPreparationStepsPanel* BuildPanel(RectTransform* root) {
     Fill(panelRect, {0.1f, 0.13f, 0.25f, 0.85f}, true);
     panelRect->gameObject()->AddComponent<CanvasGroup>();
     RectTransform* viewport = Stretched("Viewport", panelRect);
+    viewport->gameObject()->AddComponent<RectMask2D>();
     RectTransform* content = Box("Content", viewport, {0, 0}, {0, 1}, {0, 0}, {0, 0});
     content->SetPivot({0, 0.5f});
     RectTransform* strip = Box("Strip", content, {0, 0.5f}, {1, 0.5f}, {0, 0}, {0, 0});
@@ -286,8 +287,8 @@ struct HolidayPage {
             delay += 1.0f / 12;
         }
         Container->FixSortingOrder();
-        Panel->UpdateStepsDataWithAnimation(StepsAt(Step - 1, 8));
-        Panel->RunStartAnimation(Step - 1, {});
+        Panel->UpdateStepsDataWithAnimation(StepsAt(Step, 8));
+        Panel->RunStartAnimation(Step, {});
         Print("step " + std::to_string(Step) + " won");
     }
 };

@@ -25,11 +25,6 @@ using Engine::TextAlignmentOptions;
 using Engine::Transform;
 using namespace UI::TemplateParts;
 
-// The holiday's own colours: a winter evening and its lights.
-constexpr Color Night = Color::FromBytes(0x1F, 0x3B, 0x6E);
-constexpr Color Lights = Color::FromBytes(0xFF, 0xC8, 0x2E);
-constexpr Color Snow = Color::FromBytes(0xF4, 0xF6, 0xFA);
-
 // The default promo's middle: a framed picture under a gradient, both
 // coloured from the event's themes.
 GameObject* BuildPromoContent(std::function<Core::SubControllerThemes*()> themes, Transform* parent) {

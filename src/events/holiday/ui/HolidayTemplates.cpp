@@ -32,11 +32,6 @@ using Engine::TextAlignmentOptions;
 using Engine::Transform;
 using namespace UI::TemplateParts;
 
-// The holiday's own colours: a winter evening and its lights.
-constexpr Color Night = Color::FromBytes(0x1F, 0x3B, 0x6E);
-constexpr Color Lights = Color::FromBytes(0xFF, 0xC8, 0x2E);
-constexpr Color Snow = Color::FromBytes(0xF4, 0xF6, 0xFA);
-
 struct Sizes {
     float Title;
     float Timer;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Color.h"
 #include "events/holiday/ui/EventPreparationBanner.h"
 
 #include <memory>
@@ -16,6 +17,11 @@ class EventPreparationController;
 }
 
 namespace Corvane::Tallyrun::Events::Preparation::HolidayTemplates {
+
+// The holiday's own colours: a winter evening and its lights.
+inline constexpr Engine::Color Night = Engine::Color::FromBytes(0x1F, 0x3B, 0x6E);
+inline constexpr Engine::Color Lights = Engine::Color::FromBytes(0xFF, 0xC8, 0x2E);
+inline constexpr Engine::Color Snow = Engine::Color::FromBytes(0xF4, 0xF6, 0xFA);
 
 inline constexpr const char* BannerPhone = "EventPreparation/BannerPhone";
 inline constexpr const char* BannerTablet = "EventPreparation/BannerTablet";
