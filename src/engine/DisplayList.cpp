@@ -391,13 +391,17 @@ std::vector<std::pair<std::size_t, PixelRect>> DisplayList::TopLevelCovers(std::
     return covers;
 }
 
+namespace {
+// A surface a replay draws on: the target, or a layer of it.
+struct Surface {
+    RenderTarget* target;
+    std::unique_ptr<RenderTarget> owned;
+    int x, y; // where it lies on the replayed target
+    std::optional<PixelRect> applied;
+};
+} // namespace
+
 void DisplayList::ReplayOps(RenderTarget& target, std::optional<PixelRect> area, std::size_t firstOp, std::size_t endOp) const {
-    struct Surface {
-        RenderTarget* target;
-        std::unique_ptr<RenderTarget> owned;
-        int x, y; // where it lies on the replayed target
-        std::optional<PixelRect> applied;
-    };
     std::vector<Surface> stack;
     stack.push_back({&target, nullptr, 0, 0, std::nullopt});
     target.SetClipRect(std::nullopt);
