@@ -331,6 +331,35 @@ void AcceleratedTarget::Composite(const RenderTarget& layerTarget, PixelRect at)
     SDL_RenderCopy(_device->renderer, layer._texture, nullptr, &dst);
 }
 
+void AcceleratedTarget::ShadeLayer(const PixelShade& shade) {
+    // Blending has no overlay, so the pixels come back, are shaded and go
+    // up again; a layer holds colour times alpha, and keeps it so.
+    std::vector<std::uint32_t> pixels = Readback();
+    for (std::uint32_t& v : pixels) {
+        const auto a = static_cast<std::uint8_t>(v >> 24);
+        if (a == 0) {
+            v = 0;
+            continue;
+        }
+        const auto straight = [a](std::uint32_t c) { return static_cast<std::uint8_t>(std::min(255u, ((c & 255u) * 255u + a / 2u) / a)); };
+        const Pixel s = ShadePixel({straight(v >> 16), straight(v >> 8), straight(v), a}, shade);
+        const auto times = [a](std::uint8_t c) { return static_cast<std::uint32_t>((c * a + 127) / 255); };
+        v = (static_cast<std::uint32_t>(a) << 24) | (times(s.r) << 16) | (times(s.g) << 8) | times(s.b);
+    }
+    SDL_Texture* shaded = SDL_CreateTexture(_device->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, _width, _height);
+    if (!shaded) {
+        return;
+    }
+    SDL_UpdateTexture(shaded, nullptr, pixels.data(), _width * 4);
+    SDL_SetTextureBlendMode(shaded, SDL_BLENDMODE_NONE);
+    Touch();
+    Bind();
+    SDL_RenderSetClipRect(_device->renderer, nullptr);
+    SDL_RenderCopy(_device->renderer, shaded, nullptr, nullptr);
+    ApplyClip();
+    SDL_DestroyTexture(shaded);
+}
+
 const std::vector<std::uint32_t>& AcceleratedTarget::Readback() const {
     if (_readbackOf != generation()) {
         _readback.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), 0);

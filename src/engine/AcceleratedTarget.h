@@ -67,6 +67,7 @@ public:
     // A texture of the renderer, kept for later layers when it goes.
     std::unique_ptr<RenderTarget> CreateLayer(int width, int height) override;
     void MultiplyAlpha(const RenderTarget& shape) override;
+    void ShadeLayer(const PixelShade& shade) override;
     void Composite(const RenderTarget& layer, PixelRect at) override;
     void ReadPixels(TextureImage& image) const override;
     Pixel GetPixel(int x, int y) const override;

@@ -596,6 +596,28 @@ std::optional<PixelRect> ToPixels(const Rect& world, const ViewMapping& m, int w
     return PixelRect{x0, y0, x1 - x0, y1 - y0};
 }
 
+// The per-pixel shading of a multiply-then-overlay material, or none when
+// every channel is off (alpha 0) or the material has another shader.
+std::optional<PixelShade> ShadeOf(const Material& material) {
+    if (material.shader() != Material::MultiplyThenOverlayShader) {
+        return std::nullopt;
+    }
+    const auto put = [](float (&to)[4], Color c) { to[0] = c.r, to[1] = c.g, to[2] = c.b, to[3] = c.a; };
+    PixelShade shade;
+    const auto read = [&](const char* name, float (&to)[4]) {
+        if (material.HasProperty(name)) {
+            put(to, material.GetColor(name));
+        }
+    };
+    read(Material::MultiplyColor, shade.multiply);
+    read(Material::OverlayColor, shade.overlay);
+    read(Material::AdditionalColor, shade.add);
+    if (shade.multiply[3] <= 0 && shade.overlay[3] <= 0 && shade.add[3] <= 0) {
+        return std::nullopt;
+    }
+    return shade;
+}
+
 } // namespace
 
 bool CanvasSystem::DrawItem::ClipContains(Vector2 p) const {
@@ -628,11 +650,43 @@ struct CanvasSystem::Painter {
             const Color c = (material ? material->Shade(v) : v.color) * tint;
             vertices.push_back({m.X(w.x), m.Y(w.y), ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a * alpha), v.uv0.x, 1 - v.uv0.y});
         }
+        const std::optional<PixelShade> shade = material ? ShadeOf(*material) : std::nullopt;
+        const std::optional<PixelRect> px = shade ? VertexBounds() : std::nullopt;
+        if (px) {
+            // Shaded per pixel: the mesh is drawn alone into a layer of its
+            // own bounds, which is shaded and then laid over the surface.
+            for (TargetVertex& v : vertices) {
+                v.x -= static_cast<float>(px->x);
+                v.y -= static_cast<float>(px->y);
+            }
+            out.BeginLayer(*px);
+        }
         out.BeginMesh(vertices);
         const std::vector<int>& indices = vh.indices();
         for (const VertexHelper::Segment& s : vh.Segments()) {
             out.Segment(s.texture, indices.data() + s.firstIndex, static_cast<std::size_t>(s.indexCount));
         }
+        if (px) {
+            out.EndShadedLayer(*shade);
+        }
+    }
+
+    // The surface pixels the recorded vertices can touch, or none.
+    std::optional<PixelRect> VertexBounds() const {
+        if (vertices.empty()) {
+            return std::nullopt;
+        }
+        float x0 = vertices.front().x, x1 = x0, y0 = vertices.front().y, y1 = y0;
+        for (const TargetVertex& v : vertices) {
+            x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+        }
+        const int ix0 = std::max(0, static_cast<int>(std::floor(x0))), iy0 = std::max(0, static_cast<int>(std::floor(y0)));
+        const int ix1 = std::min(out.surfaceWidth(), static_cast<int>(std::ceil(x1)));
+        const int iy1 = std::min(out.surfaceHeight(), static_cast<int>(std::ceil(y1)));
+        if (!(ix1 > ix0 && iy1 > iy0)) {
+            return std::nullopt;
+        }
+        return PixelRect{ix0, iy0, ix1 - ix0, iy1 - iy0};
     }
 
     // A shader that mixes colours per pixel is drawn on a finer mesh, since

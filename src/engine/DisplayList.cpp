@@ -338,6 +338,11 @@ void DisplayList::EndLayer() {
     _surfaceHeight = open.height;
 }
 
+void DisplayList::EndShadedLayer(const PixelShade& shade) {
+    EndLayer();
+    _ops.back().shade = shade;
+}
+
 void DisplayList::Replay(RenderTarget& target, std::optional<PixelRect> area, std::size_t firstStep) const {
     ReplayOps(target, area, OpOfStep(firstStep), _ops.size());
 }
@@ -386,13 +391,17 @@ std::vector<std::pair<std::size_t, PixelRect>> DisplayList::TopLevelCovers(std::
     return covers;
 }
 
+namespace {
+// A surface a replay draws on: the target, or a layer of it.
+struct Surface {
+    RenderTarget* target;
+    std::unique_ptr<RenderTarget> owned;
+    int x, y; // where it lies on the replayed target
+    std::optional<PixelRect> applied;
+};
+} // namespace
+
 void DisplayList::ReplayOps(RenderTarget& target, std::optional<PixelRect> area, std::size_t firstOp, std::size_t endOp) const {
-    struct Surface {
-        RenderTarget* target;
-        std::unique_ptr<RenderTarget> owned;
-        int x, y; // where it lies on the replayed target
-        std::optional<PixelRect> applied;
-    };
     std::vector<Surface> stack;
     stack.push_back({&target, nullptr, 0, 0, std::nullopt});
     target.SetClipRect(std::nullopt);
@@ -488,11 +497,16 @@ void DisplayList::ReplayOps(RenderTarget& target, std::optional<PixelRect> area,
             break;
         }
         case Kind::EndLayer: {
-            Surface shape = std::move(stack.back());
-            stack.pop_back();
             Surface layer = std::move(stack.back());
             stack.pop_back();
-            layer.target->MultiplyAlpha(*shape.target);
+            if (op.shade) {
+                layer.target->ShadeLayer(*op.shade);
+            } else {
+                Surface shape = std::move(layer);
+                layer = std::move(stack.back());
+                stack.pop_back();
+                layer.target->MultiplyAlpha(*shape.target);
+            }
             Surface& outer = stack.back();
             const auto clip = clipWithin(outer, op.clip);
             if (!clip) {
@@ -521,7 +535,12 @@ std::uint64_t DisplayList::Key(const Op& op) const {
         break;
     case Kind::BeginLayer: h.Value(op.rect.x), h.Value(op.rect.y), h.Value(op.rect.w), h.Value(op.rect.h); break;
     case Kind::BeginShape: break;
-    case Kind::EndLayer: h.Clip(op.clip); break;
+    case Kind::EndLayer:
+        h.Clip(op.clip);
+        if (op.shade) {
+            h.Bytes(&*op.shade, sizeof(PixelShade));
+        }
+        break;
     }
     return h.h;
 }

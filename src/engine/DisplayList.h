@@ -47,6 +47,9 @@ public:
     void BeginLayer(PixelRect rect);
     void BeginShape();
     void EndLayer();
+    // Ends a layer that has no shape: its pixels are shaded (ShadePixel)
+    // and laid over the surface as EndLayer lays a masked one.
+    void EndShadedLayer(const PixelShade& shade);
 
     // --- drawing ---
     // Draws everything (`area` null) or only the pixels inside `area`; from
@@ -83,6 +86,7 @@ private:
         // one colour or a gradient), so that nothing drawn before it shows
         // there.
         std::optional<PixelRect> covers;
+        std::optional<PixelShade> shade; // EndLayer: shades the layer instead of a shape
     };
     static Op MakeOp(Kind kind) {
         Op op;

@@ -17,6 +17,12 @@ std::shared_ptr<Material> Material::Create(const Material& other) {
     return copy;
 }
 
+std::shared_ptr<Material> Material::Create(const Material& other, std::string shaderName) {
+    auto copy = Create(other);
+    copy->_shader = std::move(shaderName);
+    return copy;
+}
+
 void Material::SetColor(const std::string& name, Color value) { _colors[name] = value; }
 
 void Material::SetFloat(const std::string& name, float value) { _floats[name] = value; }

@@ -20,15 +20,24 @@ struct UIVertex;
 // uv1.xyz, colour 2 in uv2.xyz, colour 3 in uv3.xyz, colour 4 in
 // uv1.w, uv2.w, uv3.w), mixed by the vertex's uv0: colour 1 at the bottom
 // left, 2 at the top left, 3 at the top right, 4 at the bottom right; alpha
-// comes from the vertex colour.
+// comes from the vertex colour. "UI/DefaultMultiplyThenOverlay" tints as
+// "UI/Default" does, then shades each drawn pixel: multiplied by "_Color1",
+// overlaid with "_Color2", "_Color3" added, each in proportion to its
+// alpha (ShadePixel in RenderTarget.h); unset colours do nothing.
 class Material final : public Object {
 public:
     static constexpr const char* DefaultShader = "UI/Default";
     static constexpr const char* FourColorGradientShader = "UI/FourColorGradient";
+    static constexpr const char* MultiplyThenOverlayShader = "UI/DefaultMultiplyThenOverlay";
+    static constexpr const char* MultiplyColor = "_Color1";
+    static constexpr const char* OverlayColor = "_Color2";
+    static constexpr const char* AdditionalColor = "_Color3";
 
     static std::shared_ptr<Material> Create(std::string shaderName = DefaultShader);
     // A copy with the same shader and properties.
     static std::shared_ptr<Material> Create(const Material& other);
+    // A copy of the properties drawn with another shader.
+    static std::shared_ptr<Material> Create(const Material& other, std::string shaderName);
 
     const std::string& shader() const { return _shader; }
     bool HasProperty(const std::string& name) const {

@@ -20,6 +20,19 @@ std::uint64_t NextTargetId() {
 }
 } // namespace
 
+Pixel ShadePixel(Pixel straight, const PixelShade& shade) {
+    const float p[3] = {straight.r / 255.0f, straight.g / 255.0f, straight.b / 255.0f};
+    std::uint8_t out[3];
+    for (int c = 0; c < 3; ++c) {
+        const float m = p[c] * (1 + (shade.multiply[c] - 1) * shade.multiply[3]);
+        const float s = shade.overlay[c];
+        const float overlaid = m < 0.5f ? 2 * m * s : 1 - 2 * (1 - m) * (1 - s);
+        const float o = m + (overlaid - m) * shade.overlay[3];
+        out[c] = ColorByte(o + shade.add[c] * shade.add[3]);
+    }
+    return {out[0], out[1], out[2], straight.a};
+}
+
 void RenderTarget::CopyRect(const RenderTarget&, PixelRect) {
     throw Base::InvalidOperationException("This kind of target keeps no backing store.");
 }

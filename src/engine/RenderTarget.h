@@ -36,6 +36,20 @@ constexpr std::uint8_t ColorByte(float v) {
     return static_cast<std::uint8_t>(v <= 0 ? 0 : (v >= 1 ? 255 : v * 255.0f + 0.5f));
 }
 
+// The three colours of a multiply-then-overlay shading, channels 0 to 1:
+// a pixel p becomes m = p x lerp(1, multiply.rgb, multiply.a), then the
+// overlay of `overlay.rgb` on m mixed in by overlay.a, then add.rgb x add.a
+// added; clamped, alpha kept. A colour of alpha 0 changes nothing.
+struct PixelShade {
+    float multiply[4] = {0, 0, 0, 0};
+    float overlay[4] = {0.5f, 0.5f, 0.5f, 0};
+    float add[4] = {0, 0, 0, 0};
+    bool operator==(const PixelShade&) const = default;
+};
+
+// One straight (not premultiplied) pixel shaded; alpha is kept.
+Pixel ShadePixel(Pixel straight, const PixelShade& shade);
+
 // A rectangle of target pixels (origin top-left, y down).
 struct PixelRect {
     int x, y, w, h;
@@ -115,7 +129,10 @@ public:
     // pixel of `shape` (a layer of the same size and kind; else
     // ArgumentException), ready for Composite.
     virtual void MultiplyAlpha(const RenderTarget& shape) = 0;
-    // Lays `layer` (of this kind, after MultiplyAlpha) over this target's
+    // Shades every pixel of this layer (ShadePixel), ready for Composite
+    // as after MultiplyAlpha.
+    virtual void ShadeLayer(const PixelShade& shade) = 0;
+    // Lays `layer` (of this kind, after MultiplyAlpha or ShadeLayer) over this target's
     // pixels at `at`, within the clip.
     virtual void Composite(const RenderTarget& layer, PixelRect at) = 0;
     // Copies every pixel into `image` (0xAARRGGBB, rows top to bottom).

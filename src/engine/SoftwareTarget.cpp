@@ -603,6 +603,27 @@ void SoftwareTarget::MultiplyAlpha(const RenderTarget& shapeTarget) {
     }
 }
 
+void SoftwareTarget::ShadeLayer(const PixelShade& shade) {
+    Touch();
+    Drain();
+    SDL_RenderFlush(_renderer);
+    for (int y = 0; y < height(); ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_surface->pixels) + static_cast<std::ptrdiff_t>(y) * _surface->pitch);
+        for (int x = 0; x < width(); ++x) {
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(row[x], _surface->format, &r, &g, &b, &a);
+            if (a == 0) {
+                row[x] = SDL_MapRGBA(_surface->format, 0, 0, 0, 0);
+                continue;
+            }
+            // Blending over transparent black left colour times alpha.
+            const auto straight = [a](Uint8 c) { return static_cast<Uint8>(std::min(255, (c * 255 + a / 2) / a)); };
+            const Pixel shaded = ShadePixel({straight(r), straight(g), straight(b), a}, shade);
+            row[x] = SDL_MapRGBA(_surface->format, shaded.r, shaded.g, shaded.b, a);
+        }
+    }
+}
+
 void SoftwareTarget::Composite(const RenderTarget& layerTarget, PixelRect at) {
     const SoftwareTarget& layer = SameKind<SoftwareTarget>(layerTarget, "layer");
     Touch();

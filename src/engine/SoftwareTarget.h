@@ -44,6 +44,7 @@ public:
     std::unique_ptr<RenderTarget> CreateLayer(int width, int height) override;
     // Also turns colours drawn over transparent back to straight alpha.
     void MultiplyAlpha(const RenderTarget& shape) override;
+    void ShadeLayer(const PixelShade& shade) override;
     void Composite(const RenderTarget& layer, PixelRect at) override;
     void ReadPixels(TextureImage& image) const override;
     Pixel GetPixel(int x, int y) const override;

@@ -276,5 +276,28 @@ TEST_F(HolidayProgram, AWeekOnTheLosePopupsButtonClosesTheEvent) {
     EXPECT_EQ(Holiday("lo_finish"), (std::vector<std::string>{"holiday 0 time"}));
 }
 
+
+// A default game won from the developer menu: the result screen shows the
+// holiday's card, its counter of the stage under way.
+TEST_F(HolidayProgram, AWonDefaultGameShowsTheHolidayCardOnTheResultScreen) {
+    // A game in progress on a board of pairs, from before the event came.
+    RemoteConfig(nlohmann::json{{"runtime_debug_menu", 1},
+                                {"first_session_enabled", 1},
+                                {"first_session_field", Gameplay::BoardDataSerializer::SerializeToBase64(
+                                                            OpenBoard("191919191191919191"), Gameplay::BoardDataSerializer::NoAddsCount)}}
+                     .dump());
+    Run("step 30\npress " + MainMenu + "Content/Buttons/Start/StartButton\nstep 30\n" + TapPair(0) + "key escape\nstep 30\n");
+    InstallPastThePromo();
+    // Two matches count for the event, then the developer menu wins the game.
+    const auto outcome = Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
+                              TapPair(2) + TapPair(4) + Press(Win, 600) + Tree("won.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const std::string tree = Read("won.json").dump();
+    const auto card = tree.find("HolidayCard");
+    ASSERT_NE(card, std::string::npos) << outcome.Err;
+    const std::string body = tree.substr(card);
+    EXPECT_NE(body.find("HolidayCardBody"), std::string::npos);
+    EXPECT_NE(body.find("\"2/3\""), std::string::npos) << "two points of the first stage's three: " << body.substr(0, 3000);
+}
 } // namespace
 } // namespace Corvane::Tallyrun::Testing

@@ -5,6 +5,7 @@
 #include "engine/EventSystem.h"
 #include "engine/Graphic.h"
 #include "engine/HeadlessHarness.h"
+#include "engine/Material.h"
 #include "engine/RectTransform.h"
 #include "engine/image/RawImage.h"
 #include "engine/render/Camera.h"
@@ -97,6 +98,65 @@ TEST(ShapeMaskTest, ChildrenShowOnlyWhereTheShapeIs) {
     s.h.Step();
     EXPECT_EQ(s.At(30, 40), Black);
     EXPECT_EQ(s.At(30, 25), Red);
+}
+
+// The multiply-then-overlay shader shades each drawn pixel of its graphic
+// and nothing around it; a channel of alpha 0 changes nothing.
+TEST(MultiplyThenOverlayTest, ShadesTheGraphicsPixelsByItsThreeColours) {
+    const Color grey{0.5f, 0.5f, 0.5f, 1};
+    struct Case {
+        const char* name;
+        Color pixel;
+        Color multiply, overlay, add;
+        Pixel expected;
+    };
+    const Case cases[] = {
+        {"white under multiply red is red", Color::white(), Color::red(), Color::clear(), Color::clear(), Red},
+        {"a grey overlay leaves a pixel unchanged", Color{0.2f, 0.6f, 1, 1}, Color::clear(), grey, Color::clear(), Pixel{51, 153, 255, 255}},
+        {"alpha 0 everywhere leaves it unchanged", Color{0.2f, 0.6f, 1, 1}, Color{0.1f, 0.9f, 0.3f, 0}, Color{1, 0, 1, 0},
+         Color{1, 1, 1, 0}, Pixel{51, 153, 255, 255}},
+        {"multiply by half its alpha halves the way", Color::white(), Color{0, 0, 0, 0.5f}, Color::clear(), Color::clear(),
+         Pixel{128, 128, 128, 255}},
+        {"overlay white on a dark pixel doubles it", Color{0.25f, 0.25f, 0.25f, 1}, Color::clear(), Color::white(), Color::clear(),
+         Pixel{128, 128, 128, 255}},
+        {"overlay black on a light pixel", Color{0.75f, 0.75f, 0.75f, 1}, Color::clear(), Color::black(), Color::clear(),
+         Pixel{128, 128, 128, 255}},
+        {"the additional colour is added and clamped", Color{0.5f, 0.5f, 0.5f, 1}, Color::clear(), Color::clear(),
+         Color{1, 0.2f, 0, 1}, Pixel{255, 179, 128, 255}},
+    };
+    for (const Case& c : cases) {
+        Scene s;
+        RectTransform* box = s.Box(s.canvas->transform(), {20, 20, 40, 40}, c.pixel);
+        auto material = Material::Create(Material::MultiplyThenOverlayShader);
+        material->SetColor(Material::MultiplyColor, c.multiply);
+        material->SetColor(Material::OverlayColor, c.overlay);
+        material->SetColor(Material::AdditionalColor, c.add);
+        box->GetComponent<Graphic>()->SetMaterial(material);
+        s.h.Step();
+        const Pixel got = s.At(30, 30);
+        EXPECT_NEAR(got.r, c.expected.r, 1) << c.name;
+        EXPECT_NEAR(got.g, c.expected.g, 1) << c.name;
+        EXPECT_NEAR(got.b, c.expected.b, 1) << c.name;
+        EXPECT_EQ(s.At(10, 10), Black) << c.name << ": around the graphic";
+    }
+}
+
+TEST(MultiplyThenOverlayTest, AColourChangeIsDrawnAndTheShadeKeepsToItsGraphicInAMask) {
+    Scene s;
+    RectTransform* shape = s.Box(s.canvas->transform(), {20, 20, 40, 40}, Color::green());
+    shape->gameObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    RectTransform* lit = s.Box(shape, {0, 0, 100, 30}, Color::white());
+    s.Box(s.canvas->transform(), {70, 70, 20, 20}, Color::white());
+    auto material = Material::Create(Material::MultiplyThenOverlayShader);
+    material->SetColor(Material::MultiplyColor, Color::blue());
+    lit->GetComponent<Graphic>()->SetMaterial(material);
+    s.h.Step();
+    EXPECT_EQ(s.At(30, 25), Blue);
+    EXPECT_EQ(s.At(10, 25), Black) << "the mask still cuts the shaded graphic";
+    EXPECT_EQ(s.At(80, 80), (Pixel{255, 255, 255, 255})) << "another graphic is not shaded";
+    material->SetColor(Material::MultiplyColor, Color::green());
+    s.h.Step();
+    EXPECT_EQ(s.At(30, 25), Green) << "a new colour of the material is drawn on the next frame";
 }
 
 // A camera draws only the canvases given to it, only the layers it takes,

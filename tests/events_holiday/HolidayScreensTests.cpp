@@ -3,6 +3,7 @@
 // the module's screens over a windows manager that opens the framework's
 // common popups as real windows and keeps what each was handed.
 #include "HolidayRunFixture.h"
+#include "engine/text/TextComponent.h"
 #include "engine/GameObject.h"
 #include "engine/image/Image.h"
 #include "engine/TemplateRegistry.h"
@@ -30,6 +31,10 @@
 #include "engine/Texture2D.h"
 #include "events/holiday/ui/widget/EventPreparationWidgetContentData.h"
 #include "ui/elements/UIGradient.h"
+#include "events/holiday/ui/widget/EventPreparationBaseWidgetController.h"
+#include "events/holiday/ui/widget/EventPreparationWidgetContent.h"
+#include "events/holiday/ui/widget/EventPreparationWidgetProgressBar.h"
+#include "events/holiday/ui/widget/HolidayWidgetTemplates.h"
 #include "events/holiday/ui/widget/PreparationEventFeatureWinScreenWidgets.h"
 #include "session/api/GameType.h"
 #include "ui/windows/widgets/VaneAbstractWidgetContent.h"
@@ -1251,5 +1256,174 @@ TEST_F(HolidayViewsRun, ATapWhileTheResourcesDownloadKeepsTheLoadingScreenUpASec
     }
 }
 
+
+// The holiday card's body over the installed score-points event, its
+// stages resized to 8 and 8 points.
+class HolidayCardRun : public HolidayViewsRun {
+protected:
+    void InstallEightAndEight() {
+        InstallWith(0, nullptr, nullptr, [](const std::filesystem::path& copy) {
+            std::ofstream(copy / "levels" / "segment0.json")
+                << R"({"startItemIds": [1], "levels": [], "steps": [)"
+                   R"({"hideItemIds": [], "showItemIds": [2], "finalHideItemIds": [], "points": 8},)"
+                   R"({"hideItemIds": [], "showItemIds": [3], "finalHideItemIds": [], "points": 8}]})";
+        });
+        StartWithViews();
+    }
+    // Progress `a` of which the card last showed `last`, to be animated.
+    void Progress(std::int32_t a, std::int32_t last, bool won = false) {
+        auto& saved = Event().Data();
+        saved.SetEventProgress(a, "default", 0);
+        saved.SetLastAwardedOnWidgetEventProgress(last);
+        saved.SetNeedWidgetAnimation(true);
+        saved.SetIsWin(won);
+        saved.Save();
+    }
+    EventPreparationWidgetContent& Body() {
+        Engine::GameObject* slot = Engine::GameObject::Create("Card");
+        slot->rectTransform()->SetSizeDelta({335, 100});
+        views.push_back(slot);
+        button = Engine::GameObject::Create("Button", slot->transform())->rectTransform();
+        badge = Engine::GameObject::Create("Badge", button)->rectTransform()->gameObject();
+        badge->SetActive(false);
+        Engine::GameObject* made = Engine::Instantiate(HolidayWidgetTemplates::Content, slot->transform(), {});
+        auto* body = made ? made->GetComponent<EventPreparationWidgetContent>() : nullptr;
+        if (!body) {
+            throw std::runtime_error("the content template made no body");
+        }
+        auto data = std::make_shared<EventPreparationWidgetContentData>(nullptr, 9001);
+        data->Ev = [this]() -> PreparationEvent* { return holiday->Processor()->GetEvent(9001); };
+        data->Texts = holiday->Framework().Localization;
+        data->ButtonRectTransform = button;
+        data->ButtonBadge = badge;
+        data->AnimationTarget = button;
+        EXPECT_TRUE(body->OnInit(data));
+        return *body;
+    }
+    std::string Counter(EventPreparationWidgetContent& body) { return body._title->text(); }
+    // Frames until `done`; the seconds it took.
+    float Until(const std::function<bool()>& done) {
+        float t = 0;
+        while (!done() && t < 5) {
+            host->StepFrames(1, 1.0f / 60);
+            t += 1.0f / 60;
+        }
+        return t;
+    }
+
+    Engine::RectTransform* button = nullptr;
+    Engine::GameObject* badge = nullptr;
+};
+
+TEST_F(HolidayCardRun, ProgressWithinAStageRunsTheBarAndCounterUpWithoutAFlight) {
+    InstallEightAndEight();
+    Progress(5, 3);
+    auto& body = Body();
+    EXPECT_TRUE(body.HasAnimation());
+    body.ShowLogic();
+    EXPECT_EQ(Counter(body), "3/8");
+    EXPECT_FALSE(Event().Data().NeedWidgetAnimation()) << "consumed by the show";
+    bool done = false;
+    body.LaunchAnimation([&] { done = true; });
+    EXPECT_NEAR(Until([&] { return done; }), 0.5f, 3.0f / 60);
+    EXPECT_EQ(Counter(body), "5/8");
+    EXPECT_NEAR(body._progress->Fill(), 5.0f / 8, 1e-3f);
+    EXPECT_EQ(body._giftBox->transform()->parent()->childCount(), body._contentRectTransform->childCount()) << "no flying copy";
+    EXPECT_FALSE(badge->activeSelf());
+    EXPECT_FALSE(Event().Data().NeedBadgeOnWidget());
+}
+
+TEST_F(HolidayCardRun, AStageEndFliesTheGiftPulsesTheButtonAndShowsTheNextStage) {
+    struct Case {
+        const char* name;
+        std::int32_t progress, last;
+        const char* before;
+    };
+    for (const Case& c : {Case{"one stage ended", 8, 3, "3/8"}, Case{"two stages since the last show: the last only", 16, 3, "0/8"}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir / "persistent");
+        std::filesystem::remove_all(dir / "CorvaneData");
+        InstallEightAndEight();
+        Progress(c.progress, c.last);
+        auto& body = Body();
+        body.ShowLogic();
+        EXPECT_EQ(Counter(body), c.before);
+        EXPECT_TRUE(Event().Data().NeedBadgeOnWidget()) << "stored for the later shows";
+        const Engine::Vector3 start = button->localScale();
+        bool done = false;
+        float peak = 0;
+        body.LaunchAnimation([&] { done = true; });
+        EXPECT_EQ(body._giftBox->transform()->localScale().x, 0) << "the card's own gift waits for the copy's flight";
+        bool full = false;
+        const float at = Until([&] {
+            peak = std::max(peak, button->localScale().x);
+            full = full || body._progress->Fill() > 0.999f;
+            return full && Counter(body) == "0/8" && body._progress->Fill() < 0.999f;
+        });
+        EXPECT_NEAR(at, 1.0f, 3.0f / 60) << "the next stage's counter";
+        EXPECT_FALSE(badge->activeSelf()) << "the badge comes at 1.05 s";
+        Until([&] {
+            peak = std::max(peak, button->localScale().x);
+            return done;
+        });
+        EXPECT_TRUE(badge->activeSelf());
+        EXPECT_NEAR(peak, 1.15f, 0.02f) << "the button pulses to 1.15";
+        EXPECT_EQ(button->localScale(), start);
+        EXPECT_EQ(body._progress->Fill(), 0);
+        EXPECT_EQ(body._giftBox->transform()->localScale().x, 1);
+    }
+}
+
+TEST_F(HolidayCardRun, AWonEventTurnsCompletedAndLaterDrawsItAtOnce) {
+    InstallEightAndEight();
+    Progress(16, 12, true);
+    {
+        auto& body = Body();
+        body.ShowLogic();
+        bool done = false;
+        body.LaunchAnimation([&] { done = true; });
+        EXPECT_TRUE(Event().Data().IsWidgetCompleted()) << "stored before the animation plays";
+        Until([&] { return done; });
+        EXPECT_TRUE(body._completed->gameObject()->activeSelf());
+        EXPECT_TRUE(body._checkbox->gameObject()->activeSelf());
+        EXPECT_FALSE(body._progress->gameObject()->activeSelf());
+    }
+    auto& again = Body();
+    EXPECT_FALSE(again.HasAnimation());
+    again.ShowLogic();
+    EXPECT_TRUE(again.IsWidgetCompleted());
+    EXPECT_TRUE(again._completed->gameObject()->activeSelf());
+    EXPECT_FALSE(again._progress->gameObject()->activeSelf());
+    bool done = false;
+    again.LaunchAnimation([&] { done = true; });
+    EXPECT_TRUE(done) << "nothing to play: the later cards are not held up";
+}
+
+TEST_F(HolidayCardRun, AnotherContentDataIsAnInvalidCastAndTheCardHandsOverItsButton) {
+    InstallEightAndEight();
+    auto& body = Body();
+    EXPECT_THROW(body.OnInit(std::make_shared<VaneUI::Widgets::VaneAbstractWidgetContentData>(nullptr)), Base::InvalidCastException);
+
+    Engine::GameObject* slot = Engine::GameObject::Create("Slot");
+    views.push_back(slot);
+    Engine::GameObject* made = Engine::Instantiate(HolidayWidgetTemplates::Card, slot->transform(), {});
+    auto* card = made->GetComponent<EventPreparationBaseWidgetController>();
+    ASSERT_NE(card, nullptr);
+    auto content = std::make_shared<EventPreparationWidgetContentData>(nullptr, 9001);
+    auto* bodyTemplate = Engine::TemplateReference::ByName(HolidayWidgetTemplates::Content)
+                             .Prototype(Engine::TemplateTarget{})
+                             ->GetComponent<VaneUI::Widgets::VaneAbstractWidgetContent>();
+    card->Initialize(std::make_shared<VaneUI::Widgets::VaneBaseWidgetData>(
+        nullptr, VaneUI::Widgets::VaneWidgetContentDataPair{bodyTemplate, content}, nullptr, nullptr, nullptr));
+    EXPECT_EQ(content->ButtonRectTransform.Get(), card->_buttonRectTransform.Get());
+    EXPECT_EQ(content->ButtonBadge.Get(), card->_buttonBadge.Get());
+    EXPECT_NE(content->AnimationTarget.Get(), nullptr);
+    EXPECT_THROW(card->Initialize(std::make_shared<VaneUI::Widgets::VaneBaseWidgetData>(
+                     nullptr,
+                     VaneUI::Widgets::VaneWidgetContentDataPair{bodyTemplate,
+                                                                std::make_shared<VaneUI::Widgets::VaneAbstractWidgetContentData>(nullptr)},
+                     nullptr, nullptr, nullptr)),
+                 Base::InvalidCastException);
+}
 } // namespace
 } // namespace Corvane::Tallyrun::Events::Preparation

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Color.h"
 #include "events/holiday/ui/EventPreparationBanner.h"
 
 #include <memory>
@@ -17,6 +18,11 @@ class EventPreparationController;
 
 namespace Corvane::Tallyrun::Events::Preparation::HolidayTemplates {
 
+// The holiday's own colours: a winter evening and its lights.
+inline constexpr Engine::Color Night = Engine::Color::FromBytes(0x1F, 0x3B, 0x6E);
+inline constexpr Engine::Color Lights = Engine::Color::FromBytes(0xFF, 0xC8, 0x2E);
+inline constexpr Engine::Color Snow = Engine::Color::FromBytes(0xF4, 0xF6, 0xFA);
+
 inline constexpr const char* BannerPhone = "EventPreparation/BannerPhone";
 inline constexpr const char* BannerTablet = "EventPreparation/BannerTablet";
 // The popups' middles: the default promo's and the finish-win popup's.
@@ -33,6 +39,8 @@ void Register(const EventPreparationBanner::Module& module);
 void Register(std::weak_ptr<EventPreparationController> controller);
 // The tutorial pages over the module's controller (Register calls it).
 void RegisterTutorialPages(std::weak_ptr<EventPreparationController> controller);
+// The popups' middles over the module's controller (Register calls it).
+void RegisterPopupContents(std::weak_ptr<EventPreparationController> controller);
 // The banner a registered template's prototype carries; null when the
 // template is unknown or makes no banner.
 Core::EventBannerBase* BannerPrototype(const std::string& view);

@@ -1,6 +1,8 @@
+#include "events/holiday/ui/widget/HolidayWidgetTemplates.h"
 #include "events/holiday/ui/SubControllerUi.h"
 
 #include "core/log/Logging.h"
+#include "engine/TemplateRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/TemplateReference.h"
 #include "events/framework/ui/SubControllerUi.h"
@@ -113,8 +115,12 @@ SubControllerUi::WidgetTemplates SubControllerUi::GetWidgetTemplates(Preparation
     const auto prototype = [](const std::string& name) {
         return Engine::TemplateReference::ByName(name).Prototype(Engine::TemplateTarget{});
     };
-    Engine::GameObject* card = prototype(data->WinScreenWidgetBasePath);
-    Engine::GameObject* content = prototype(data->WinScreenWidgetContentPath);
+    // Views the data names when they are registered, else the holiday's own.
+    const auto named = [](const std::string& name, const char* own) {
+        return Engine::TemplateRegistry::Find(name) ? name : std::string(own);
+    };
+    Engine::GameObject* card = prototype(named(data->WinScreenWidgetBasePath, HolidayWidgetTemplates::Card));
+    Engine::GameObject* content = prototype(named(data->WinScreenWidgetContentPath, HolidayWidgetTemplates::Content));
     return {card ? card->GetComponent<VaneUI::Widgets::AbstractWidgetController>() : nullptr,
             content ? content->GetComponent<VaneUI::Widgets::VaneAbstractWidgetContent>() : nullptr};
 }

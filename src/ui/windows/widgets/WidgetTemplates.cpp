@@ -40,13 +40,14 @@ Engine::TextComponent* Label(Engine::RectTransform* rect, float size, Engine::Co
 
 } // namespace
 
-VaneBaseWidgetController* StandardCard(Engine::Transform* parent, bool arabic) {
+VaneBaseWidgetController* StandardCard(Engine::Transform* parent, bool arabic,
+                                       VaneBaseWidgetController* (*addController)(Engine::GameObject& card)) {
     Engine::RectTransform* root = Box("Card", parent, {0.5f, 1}, {0.5f, 1}, {-167.5f, -136}, {167.5f, 0});
     Engine::GameObject* go = root->gameObject();
     go->AddComponent<Engine::Image>()->SetColor({0.16f, 0.2f, 0.32f, 1});
     auto* group = go->AddComponent<Engine::CanvasGroup>();
     auto* layout = go->AddComponent<Engine::LayoutElement>();
-    auto* card = go->AddComponent<VaneBaseWidgetController>();
+    auto* card = addController ? addController(*go) : go->AddComponent<VaneBaseWidgetController>();
     card->CanvasGroup = group;
     card->LayoutElement = layout;
     card->RootRect = root;

@@ -110,6 +110,11 @@ std::shared_ptr<VaneWidgetDataPair> PreparationEventFeatureWinScreenWidgets::Get
     auto analytics = std::make_shared<VaneWidgetAnalyticsData>();
     analytics->WidgetShow = [this](const VaneAbstractWidgetControllerData& data) { OnProgressWidgetShow(data); };
     auto content = std::make_shared<EventPreparationWidgetContentData>(id, eventId);
+    content->Ev = [controller = _controller, eventId]() -> PreparationEvent* {
+        SubControllerProcessor* processor = controller->Processor();
+        return processor ? processor->GetEvent(eventId) : nullptr;
+    };
+    content->Texts = _controller->Framework().Localization;
     auto data = std::make_shared<VaneBaseWidgetData>(id, VaneWidgetContentDataPair{templates.Content, std::move(content)},
                                                      std::move(timer), std::move(button), std::move(analytics));
     return std::make_shared<VaneWidgetDataPair>(VaneWidgetDataPair{templates.Card, std::move(data)});

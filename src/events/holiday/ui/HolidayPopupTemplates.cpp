@@ -1,0 +1,96 @@
+// The holiday popups' middles, in a unit of their own for compile time.
+#include "events/holiday/ui/HolidayTemplates.h"
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/image/Image.h"
+#include "engine/text/TextComponent.h"
+#include "events/framework/ui/popups/CommonPopupContentBase.h"
+#include "events/holiday/module/EventPreparationController.h"
+#include "events/holiday/ui/HolidayScreens.h"
+#include "events/holiday/ui/popups/EventPreparationAwardsPopupContent.h"
+#include "events/holiday/ui/popups/EventPreparationFinishPopupContent.h"
+#include "events/holiday/ui/popups/EventPreparationPromoContent.h"
+#include "ui/elements/UIGradient.h"
+#include "ui/helpers/TemplateParts.h"
+
+namespace Corvane::Tallyrun::Events::Preparation::HolidayTemplates {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::TextAlignmentOptions;
+using Engine::Transform;
+using namespace UI::TemplateParts;
+
+// The default promo's middle: a framed picture under a gradient, both
+// coloured from the event's themes.
+GameObject* BuildPromoContent(std::function<Core::SubControllerThemes*()> themes, Transform* parent) {
+    GameObject* root = GameObject::Create("EventPreparationPromoContent", parent);
+    root->rectTransform()->Stretch();
+    auto* content = root->AddComponent<EventPreparationPromoContent>();
+    content->_rt = root->rectTransform();
+    content->_themes = std::move(themes);
+    content->_colorKeyTop = "um_event_preparation_promopopup_top";
+    content->_colorKeyBottom = "um_event_preparation_promopopup_bottom";
+    content->_colorKeyFrame = "um_event_preparation_promopopup_frame";
+    GameObject* frame = Node("Frame", root->transform(), {0.1f, 0.05f}, {0.9f, 0.95f});
+    content->_frame = Fill(frame, Lights);
+    GameObject* picture = Node("Picture", frame->transform(), {0, 0}, {1, 1}, {-8, -8});
+    Fill(picture, Color::white());
+    auto* gradient = picture->AddComponent<UiElements::UIGradient>();
+    gradient->SetColors(Night, Night);
+    content->_gradient = gradient;
+    return root;
+}
+
+// The finish-win popup's middle: the award's picture, its loading look and
+// its no-internet look.
+GameObject* BuildFinishContentWin(std::function<const Core::SubControllerAwards*()> awards,
+                                  std::function<std::uint32_t()> awardId, Transform* parent) {
+    GameObject* root = GameObject::Create("EventPreparationFinishContent", parent);
+    root->rectTransform()->Stretch();
+    auto* content = root->AddComponent<EventPreparationFinishPopupContent>();
+    content->_rt = root->rectTransform();
+    GameObject* award = Node("Award", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {140, 140});
+    award->SetActive(false);
+    auto* picture = award->AddComponent<EventPreparationAwardsPopupContent>();
+    picture->_awards = std::move(awards);
+    picture->_awardId = std::move(awardId);
+    GameObject* loading = Node("Loading", award->transform(), {0, 0}, {1, 1});
+    Label(loading, 18, Snow, TextAlignmentOptions::Center, "\u2026");
+    picture->_loading = loading;
+    GameObject* offline = Node("NoInternet", award->transform(), {0, 0}, {1, 1});
+    Label(offline, 28, Snow, TextAlignmentOptions::Center, "!");
+    picture->_noInternet = offline;
+    picture->_image = Fill(Node("Image", award->transform(), {0, 0}, {1, 1}), Color::white());
+    award->SetActive(true);
+    return root;
+}
+
+} // namespace
+
+void RegisterPopupContents(std::weak_ptr<EventPreparationController> controller) {
+    const auto themes = [controller]() -> Core::SubControllerThemes* {
+        const auto held = controller.lock();
+        return held ? held->Framework().Themes : nullptr;
+    };
+    Engine::TemplateRegistry::Register<EventPreparationPromoContent>(
+        PromoContent, [themes](Transform* parent) { return BuildPromoContent(themes, parent); });
+    const auto awards = [controller]() -> const Core::SubControllerAwards* {
+        const auto held = controller.lock();
+        return held ? held->Framework().Awards : nullptr;
+    };
+    // The finish-win popup names its award just before it opens.
+    const auto awardId = [controller]() -> std::uint32_t {
+        const auto held = controller.lock();
+        auto* screens = held ? dynamic_cast<HolidayScreens*>(held->Screens()) : nullptr;
+        return screens ? screens->Ui().FirstAwardId() : 0;
+    };
+    Engine::TemplateRegistry::Register<EventPreparationFinishPopupContent>(
+        FinishContentWin, [awards, awardId](Transform* parent) { return BuildFinishContentWin(awards, awardId, parent); });
+}
+
+} // namespace Corvane::Tallyrun::Events::Preparation::HolidayTemplates
