@@ -26,6 +26,21 @@ namespace {
 
 const std::string Banner = "WindowsCanvas/MainMenuView(Clone)/Content/Banners/BannerStrip/Viewport/Content/"
                            "EventBannerHolder/PostcardBanner";
+const std::string Promo = "WindowsCanvas/CommonPromoPopup(Clone)/Body/";
+const std::string Screen = "WindowsCanvas/PostcardPlaceholderScreen(Clone)";
+const std::string Rewards = "WindowsCanvas/CommonRewardPopup(Clone)/Body/";
+const std::string Win = "WindowsCanvas/GameWindowView(Clone)/RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
+// After an event's won game its one button goes back to the menu.
+const std::string WinScreenMain = "WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton";
+
+std::string Press(const std::string& path, int frames) { return "press " + path + "\nstep " + std::to_string(frames) + "\n"; }
+
+// Whether an object under `prefix` shows `text`.
+bool Shows(const nlohmann::json& tree, const std::string& prefix, const std::string& text) {
+    return std::ranges::any_of(tree, [&](const nlohmann::json& entry) {
+        return entry.value("path", "").starts_with(prefix) && entry.value("text", "") == text;
+    });
+}
 
 // An earlier version's live-ops postcard event 5 at its first stage with one
 // of two levels won, in the game's key-value store as that version left it.
@@ -123,12 +138,13 @@ TEST_F(PostcardProgram, AnInstalledEventIsTakenUpFirstAndStarts) {
 }
 
 // The started event's banner stands in the menu with its countdown and a
-// play button that takes presses while the event runs; a press is the
-// player's first touch of the event and is reported.
+// play button that takes presses while the event runs, once the promo that
+// greets the first start is closed; a press is the player's first touch of
+// the event, is reported, and opens the event's screen.
 TEST_F(PostcardProgram, TheEventsBannerStandsInTheMenuAndItsPlayButtonTakesAPress) {
     Install();
-    const auto outcome =
-        Play("step 60\n" + Tree("menu.json") + "press " + Banner + "/Play\nstep 30\n" + Tree("pressed.json"));
+    const auto outcome = Play("step 60\n" + Tree("menu.json") + Press(Promo + "Buttons/Ok", 60) + "press " + Banner +
+                              "/Play\nstep 30\n" + Tree("pressed.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json menu = Read("menu.json");
     const nlohmann::json* banner = Find(menu, Banner);
@@ -152,8 +168,55 @@ TEST_F(PostcardProgram, TheEventsBannerStandsInTheMenuAndItsPlayButtonTakesAPres
         EXPECT_EQ(shown->value("text", ""), part.Text) << part.Why;
     }
     EXPECT_EQ(Postcard("lo_banner_click", "state"), std::vector<std::string>{"ready"});
-    EXPECT_EQ(Postcard("lo_onboarding", "step"), std::vector<std::string>{"1.1"}) << "the first touch";
-    EXPECT_NE(Find(Read("pressed.json"), Banner), nullptr) << "no screen yet: the menu stays";
+    EXPECT_EQ(Postcard("lo_onboarding", "step"), (std::vector<std::string>{"1.1", "2"})) << "the first touch, the screen";
+    EXPECT_NE(Find(Read("pressed.json"), Screen), nullptr) << "the banner opened the event's screen";
+    EXPECT_EQ(Postcard("lo_screen", "placement"), (std::vector<std::string>{"g_startscreen", "g_event_banner_active"}))
+        << "the promo's, then the screen's";
+}
+
+// The promo's play opens the event's screen; each of the first postcard's
+// nine cells is played and won from the developer menu, each win returning
+// to the screen, and the ninth's rewards popup shows the award and the
+// coins before it closes.
+TEST_F(PostcardProgram, ThePromosPlayOpensTheScreenWhoseCellsArePlayedToThePostcardsRewards) {
+    Install();
+    std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
+    std::string script = "step 60\n" + Tree("menu.json") + Press(Promo + "Buttons/Play", 60) + Tree("screen.json");
+    for (int cell = 0; cell < 9; ++cell) {
+        script += Press(Screen + "/Cells/Cell" + std::to_string(cell) + "/Play", 400) + Press(Win, 600) +
+                  Press(WinScreenMain, 120);
+    }
+    script += Tree("rewards.json") + Press(Rewards + "Next", 60) + Tree("coins.json") + Press(Rewards + "Next", 60) +
+              Tree("closed.json");
+    const auto outcome = Play(script);
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json menu = Read("menu.json");
+    const nlohmann::json* title = Find(menu, Promo + "Title");
+    ASSERT_NE(title, nullptr) << "the promo greets the first start\n" << outcome.Out;
+    EXPECT_EQ(title->value("text", ""), "Postcards");
+    const nlohmann::json screen = Read("screen.json");
+    ASSERT_NE(Find(screen, Screen + "/Header"), nullptr) << "the promo's play opened the screen";
+    EXPECT_EQ(Find(screen, Screen + "/Header")->value("text", ""), "Postcards");
+    EXPECT_NE(Find(screen, Screen + "/Cells/Cell8/Play"), nullptr) << "the first postcard's nine cells";
+    EXPECT_EQ(Postcard("lo_level_start", "lo_type").size(), 9U) << "each cell's play started a game";
+    const nlohmann::json rewards = Read("rewards.json");
+    ASSERT_NE(Find(rewards, "WindowsCanvas/CommonRewardPopup(Clone)"), nullptr)
+        << "the ninth win's rewards popup over the screen\n" << rewards.dump(1);
+    EXPECT_EQ(Find(rewards, Rewards + "Title")->value("text", ""), "Postcard complete!");
+    EXPECT_TRUE(Shows(Read("coins.json"), Rewards, "+50")) << "the coins page after the award's";
+    EXPECT_EQ(Find(Read("closed.json"), "WindowsCanvas/CommonRewardPopup(Clone)"), nullptr) << "its pages passed";
+}
+
+TEST_F(PostcardProgram, TheLaunchLinkOfTheInstalledEventOpensItsScreen) {
+    Install();
+    const std::filesystem::path script = dir.Path() / "link.txt";
+    std::ofstream(script) << "step 60\n" + Tree("linked.json");
+    const auto outcome = Corvane::Tests::RunProgram(program, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                                              "--script", script.string(), "--deeplink",
+                                                              "game://postcard?eventid=8001"});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_NE(Find(Read("linked.json"), Screen), nullptr) << outcome.Out;
+    EXPECT_EQ(Postcard("lo_deeplink", "url"), std::vector<std::string>{"game://postcard?eventid=8001"});
 }
 
 // An earlier version's postcard progress is taken over in the first run

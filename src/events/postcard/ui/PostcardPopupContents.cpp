@@ -1,0 +1,146 @@
+#include "events/postcard/ui/PostcardPopupContents.h"
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/image/Image.h"
+#include "events/framework/ui/themes/CommonEventThemesController.h"
+#include "events/postcard/controller/PostcardController.h"
+#include "events/postcard/ui/SubControllerUi.h"
+#include "ui/elements/UIGradient.h"
+#include "ui/helpers/TemplateParts.h"
+
+namespace Corvane::Tallyrun::Events::Postcard {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using namespace UI::TemplateParts;
+
+const Core::CommonEventThemesController* Themes() {
+    PostcardController* controller = PostcardController::Instance();
+    return controller ? controller->Fronts().Themes : nullptr;
+}
+
+// Top and bottom of the event's part-0 theme, the frame's without a part;
+// nothing changes unless top and bottom (and the frame when `needsFrame`)
+// are all there.
+void Colour(std::uint32_t eventId, UiElements::UIGradient* gradient, Engine::Image* frame, const std::string& top,
+            const std::string& bottom, const std::string& frameKey, bool needsFrame) {
+    const Core::CommonEventThemesController* themes = Themes();
+    if (!themes || !gradient) {
+        return;
+    }
+    const auto first = themes->GetColor(eventId, 0, top, false, false);
+    const auto second = themes->GetColor(eventId, 0, bottom, false, false);
+    const auto framed = frameKey.empty() ? std::nullopt : themes->GetColor(eventId, frameKey, false, false);
+    if (!first || !second || (needsFrame && !framed)) {
+        return;
+    }
+    gradient->SetColors(*first, *second);
+    gradient->SetEnabled(true);
+    gradient->ManualUpdate();
+    if (frame && framed) {
+        frame->SetColor(*framed);
+    }
+}
+
+// A content block of `height`: a white card the gradient tints, framed.
+template <class Content>
+GameObject* BuildContent(const char* name, Engine::Transform* parent, float height, const char* keys) {
+    GameObject* root = GameObject::Create(name, parent);
+    root->rectTransform()->SetSizeDelta({0, height});
+    auto* content = root->AddComponent<Content>();
+    content->_rt = root->rectTransform();
+    GameObject* frame = Node("Frame", root->transform(), {0, 0}, {1, 1});
+    content->_frame = Fill(frame, Color::FromBytes(0x8E, 0x2A, 0x4E));
+    GameObject* card = Node("Card", root->transform(), {0, 0}, {1, 1}, {-8, -8});
+    Fill(card, Color::white());
+    auto* gradient = card->AddComponent<UiElements::UIGradient>();
+    gradient->SetColors(Color::FromBytes(0xF2, 0x9C, 0xB8), Color::FromBytes(0xC2, 0x45, 0x6E));
+    content->_gradient = gradient;
+    content->_colorKeyTop = std::string("um_ev_postcard_") + keys + "_gradient_top";
+    content->_colorKeyBottom = std::string("um_ev_postcard_") + keys + "_gradient_bottom";
+    content->_colorKeyFrame = std::string("um_ev_postcard_") + keys + "_frame";
+    return root;
+}
+
+GameObject* BuildGradientContent(Engine::Transform* parent) {
+    GameObject* root = GameObject::Create("PostcardPromoWithGradientContent", parent);
+    root->rectTransform()->SetSizeDelta({0, 220});
+    auto* content = root->AddComponent<PostcardPromoWithGradientContent>();
+    content->_rt = root->rectTransform();
+    content->_background = Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Color::FromBytes(0xF2, 0x9C, 0xB8));
+    content->_backgroundColorKeyTop = "um_ev_postcard_promopopup_background_top";
+    return root;
+}
+
+} // namespace
+
+void PostcardFinishContent::DescribeCopy(Engine::CopyDescription<PostcardFinishContent>& d) {
+    d.Base<Core::CommonFinishPopupContent>()
+        .Field(&PostcardFinishContent::_height)
+        .Reference(&PostcardFinishContent::_gradient)
+        .Reference(&PostcardFinishContent::_frame)
+        .Field(&PostcardFinishContent::_colorKeyTop)
+        .Field(&PostcardFinishContent::_colorKeyBottom)
+        .Field(&PostcardFinishContent::_colorKeyFrame);
+}
+
+float PostcardFinishContent::ShowAndGetHeight() {
+    Colour(EventId, _gradient.Get(), _frame.Get(), _colorKeyTop, _colorKeyBottom, _colorKeyFrame, false);
+    return _height;
+}
+
+void PostcardPromoContent::DescribeCopy(Engine::CopyDescription<PostcardPromoContent>& d) {
+    d.Base<Core::CommonPromoPopupContent>()
+        .Field(&PostcardPromoContent::_height)
+        .Reference(&PostcardPromoContent::_gradient)
+        .Reference(&PostcardPromoContent::_frame)
+        .Field(&PostcardPromoContent::_colorKeyTop)
+        .Field(&PostcardPromoContent::_colorKeyBottom)
+        .Field(&PostcardPromoContent::_colorKeyFrame);
+}
+
+float PostcardPromoContent::ShowAndGetHeight() {
+    Colour(EventId, _gradient.Get(), _frame.Get(), _colorKeyTop, _colorKeyBottom, _colorKeyFrame, true);
+    return _height;
+}
+
+void PostcardPromoWithGradientContent::DescribeCopy(Engine::CopyDescription<PostcardPromoWithGradientContent>& d) {
+    d.Base<Core::CommonPromoPopupWithGradientContent>()
+        .Field(&PostcardPromoWithGradientContent::_height)
+        .Reference(&PostcardPromoWithGradientContent::_background)
+        .Field(&PostcardPromoWithGradientContent::_backgroundColorKeyTop);
+}
+
+float PostcardPromoWithGradientContent::ShowAndGetHeight() {
+    const Core::CommonEventThemesController* themes = Themes();
+    const auto colour = themes ? themes->GetColor(EventId, _backgroundColorKeyTop, false, false) : std::nullopt;
+    if (Engine::Image* background = _background.Get(); background && colour) {
+        background->SetColor(*colour);
+    }
+    return _height;
+}
+
+void RegisterPopupContents() {
+    namespace Registry = Engine::TemplateRegistry;
+    Registry::Register<PostcardPromoContent>(SubControllerUi::PromoContentTemplateName, [](Engine::Transform* parent) {
+        return BuildContent<PostcardPromoContent>("PostcardPromoContent", parent, 156, "promopopup");
+    });
+    Registry::Register<PostcardPromoWithGradientContent>(SubControllerUi::PromoWithGradientContentTemplateName,
+                                                         &BuildGradientContent);
+    Registry::Register<PostcardFinishContent>(SubControllerUi::FinishLoseContentTemplateName,
+                                              [](Engine::Transform* parent) {
+                                                  return BuildContent<PostcardFinishContent>(
+                                                      "PostcardFinishContentLose", parent, 156, "finish_lose");
+                                              });
+    Registry::Register<PostcardFinishContent>(SubControllerUi::FinishWinContentTemplateName,
+                                              [](Engine::Transform* parent) {
+                                                  return BuildContent<PostcardFinishContent>(
+                                                      "PostcardFinishContentWin", parent, 156, "finish_win");
+                                              });
+}
+
+} // namespace Corvane::Tallyrun::Events::Postcard
