@@ -63,7 +63,7 @@ protected:
             return object;
         });
         RegisterPlaceholderScreen();
-        RegisterPopupContents();
+        RegisterPopupContents([this] { return controller.get(); });
         PostcardRewardPages::Register({});
         auto scene = std::make_shared<VaneUI::UiSceneSettings>();
         for (const char* name : {"postcard_test_start", PostcardPlaceholderScreenVc::TemplateName}) {

@@ -86,9 +86,10 @@ EventModuleInstalled InstallPostcard(::Corvane::Core::ContextBase& context, cons
     OfferMigration(context, *controller);
     // The views' copies find the module when they are used; none once the
     // game let it go.
-    RegisterBanner([held = std::weak_ptr(controller)] { return held.lock().get(); });
+    const auto moduleOf = [held = std::weak_ptr(controller)] { return held.lock().get(); };
+    RegisterBanner(moduleOf);
     RegisterPlaceholderScreen();
-    RegisterPopupContents();
+    RegisterPopupContents(moduleOf);
     PostcardRewardPages::Register({});
     Corvane::Core::DI::BindService<PostcardController>(context, controller);
     return {controller, {}};

@@ -18,17 +18,11 @@ using Engine::Color;
 using Engine::GameObject;
 using namespace UI::TemplateParts;
 
-const Core::CommonEventThemesController* Themes() {
-    PostcardController* controller = PostcardController::Instance();
-    return controller ? controller->Fronts().Themes : nullptr;
-}
-
 // Top and bottom of the event's part-0 theme, the frame's without a part;
 // nothing changes unless top and bottom (and the frame when `needsFrame`)
 // are all there.
-void Colour(std::uint32_t eventId, UiElements::UIGradient* gradient, Engine::Image* frame, const std::string& top,
+void Colour(const Core::CommonEventThemesController* themes, std::uint32_t eventId, UiElements::UIGradient* gradient, Engine::Image* frame, const std::string& top,
             const std::string& bottom, const std::string& frameKey, bool needsFrame) {
-    const Core::CommonEventThemesController* themes = Themes();
     if (!themes || !gradient) {
         return;
     }
@@ -47,8 +41,16 @@ void Colour(std::uint32_t eventId, UiElements::UIGradient* gradient, Engine::Ima
 }
 
 // A content block of `height`: a white card the gradient tints, framed.
+PostcardThemesSource ThemesOf(const std::function<PostcardController*()>& controller) {
+    return [controller]() -> const Core::CommonEventThemesController* {
+        PostcardController* found = controller ? controller() : nullptr;
+        return found ? found->Fronts().Themes : nullptr;
+    };
+}
+
 template <class Content>
-GameObject* BuildContent(const char* name, Engine::Transform* parent, float height, const char* keys) {
+GameObject* BuildContent(const char* name, Engine::Transform* parent, float height, const char* keys,
+                         PostcardThemesSource themes) {
     GameObject* root = GameObject::Create(name, parent);
     root->rectTransform()->SetSizeDelta({0, height});
     auto* content = root->AddComponent<Content>();
@@ -63,16 +65,18 @@ GameObject* BuildContent(const char* name, Engine::Transform* parent, float heig
     content->_colorKeyTop = std::string("um_ev_postcard_") + keys + "_gradient_top";
     content->_colorKeyBottom = std::string("um_ev_postcard_") + keys + "_gradient_bottom";
     content->_colorKeyFrame = std::string("um_ev_postcard_") + keys + "_frame";
+    content->_themes = std::move(themes);
     return root;
 }
 
-GameObject* BuildGradientContent(Engine::Transform* parent) {
+GameObject* BuildGradientContent(Engine::Transform* parent, PostcardThemesSource themes) {
     GameObject* root = GameObject::Create("PostcardPromoWithGradientContent", parent);
     root->rectTransform()->SetSizeDelta({0, 220});
     auto* content = root->AddComponent<PostcardPromoWithGradientContent>();
     content->_rt = root->rectTransform();
     content->_background = Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Color::FromBytes(0xF2, 0x9C, 0xB8));
     content->_backgroundColorKeyTop = "um_ev_postcard_promopopup_background_top";
+    content->_themes = std::move(themes);
     return root;
 }
 
@@ -85,11 +89,13 @@ void PostcardFinishContent::DescribeCopy(Engine::CopyDescription<PostcardFinishC
         .Reference(&PostcardFinishContent::_frame)
         .Field(&PostcardFinishContent::_colorKeyTop)
         .Field(&PostcardFinishContent::_colorKeyBottom)
-        .Field(&PostcardFinishContent::_colorKeyFrame);
+        .Field(&PostcardFinishContent::_colorKeyFrame)
+        .Field(&PostcardFinishContent::_themes);
 }
 
 float PostcardFinishContent::ShowAndGetHeight() {
-    Colour(EventId, _gradient.Get(), _frame.Get(), _colorKeyTop, _colorKeyBottom, _colorKeyFrame, false);
+    Colour(_themes ? _themes() : nullptr, EventId, _gradient.Get(), _frame.Get(), _colorKeyTop, _colorKeyBottom,
+           _colorKeyFrame, false);
     return _height;
 }
 
@@ -100,11 +106,13 @@ void PostcardPromoContent::DescribeCopy(Engine::CopyDescription<PostcardPromoCon
         .Reference(&PostcardPromoContent::_frame)
         .Field(&PostcardPromoContent::_colorKeyTop)
         .Field(&PostcardPromoContent::_colorKeyBottom)
-        .Field(&PostcardPromoContent::_colorKeyFrame);
+        .Field(&PostcardPromoContent::_colorKeyFrame)
+        .Field(&PostcardPromoContent::_themes);
 }
 
 float PostcardPromoContent::ShowAndGetHeight() {
-    Colour(EventId, _gradient.Get(), _frame.Get(), _colorKeyTop, _colorKeyBottom, _colorKeyFrame, true);
+    Colour(_themes ? _themes() : nullptr, EventId, _gradient.Get(), _frame.Get(), _colorKeyTop, _colorKeyBottom,
+           _colorKeyFrame, true);
     return _height;
 }
 
@@ -112,11 +120,12 @@ void PostcardPromoWithGradientContent::DescribeCopy(Engine::CopyDescription<Post
     d.Base<Core::CommonPromoPopupWithGradientContent>()
         .Field(&PostcardPromoWithGradientContent::_height)
         .Reference(&PostcardPromoWithGradientContent::_background)
-        .Field(&PostcardPromoWithGradientContent::_backgroundColorKeyTop);
+        .Field(&PostcardPromoWithGradientContent::_backgroundColorKeyTop)
+        .Field(&PostcardPromoWithGradientContent::_themes);
 }
 
 float PostcardPromoWithGradientContent::ShowAndGetHeight() {
-    const Core::CommonEventThemesController* themes = Themes();
+    const Core::CommonEventThemesController* themes = _themes ? _themes() : nullptr;
     const auto colour = themes ? themes->GetColor(EventId, _backgroundColorKeyTop, false, false) : std::nullopt;
     if (Engine::Image* background = _background.Get(); background && colour) {
         background->SetColor(*colour);
@@ -124,22 +133,24 @@ float PostcardPromoWithGradientContent::ShowAndGetHeight() {
     return _height;
 }
 
-void RegisterPopupContents() {
+void RegisterPopupContents(std::function<PostcardController*()> controller) {
     namespace Registry = Engine::TemplateRegistry;
-    Registry::Register<PostcardPromoContent>(SubControllerUi::PromoContentTemplateName, [](Engine::Transform* parent) {
-        return BuildContent<PostcardPromoContent>("PostcardPromoContent", parent, 156, "promopopup");
+    const PostcardThemesSource themes = ThemesOf(controller);
+    Registry::Register<PostcardPromoContent>(SubControllerUi::PromoContentTemplateName, [themes](Engine::Transform* parent) {
+        return BuildContent<PostcardPromoContent>("PostcardPromoContent", parent, 156, "promopopup", themes);
     });
-    Registry::Register<PostcardPromoWithGradientContent>(SubControllerUi::PromoWithGradientContentTemplateName,
-                                                         &BuildGradientContent);
+    Registry::Register<PostcardPromoWithGradientContent>(
+        SubControllerUi::PromoWithGradientContentTemplateName,
+        [themes](Engine::Transform* parent) { return BuildGradientContent(parent, themes); });
     Registry::Register<PostcardFinishContent>(SubControllerUi::FinishLoseContentTemplateName,
-                                              [](Engine::Transform* parent) {
+                                              [themes](Engine::Transform* parent) {
                                                   return BuildContent<PostcardFinishContent>(
-                                                      "PostcardFinishContentLose", parent, 156, "finish_lose");
+                                                      "PostcardFinishContentLose", parent, 156, "finish_lose", themes);
                                               });
     Registry::Register<PostcardFinishContent>(SubControllerUi::FinishWinContentTemplateName,
-                                              [](Engine::Transform* parent) {
+                                              [themes](Engine::Transform* parent) {
                                                   return BuildContent<PostcardFinishContent>(
-                                                      "PostcardFinishContentWin", parent, 156, "finish_win");
+                                                      "PostcardFinishContentWin", parent, 156, "finish_win", themes);
                                               });
 }
 

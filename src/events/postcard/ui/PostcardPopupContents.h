@@ -7,6 +7,7 @@
 #include "events/framework/ui/popups/CommonPromoPopupWithGradientSettings.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,7 +18,17 @@ namespace Corvane::UiElements {
 class UIGradient;
 }
 
+namespace Corvane::Tallyrun::Events::Core {
+class CommonEventThemesController;
+}
+
 namespace Corvane::Tallyrun::Events::Postcard {
+
+class PostcardController;
+
+// The module's themes, as the contents find them when they show; null while
+// the module has none.
+using PostcardThemesSource = std::function<const Core::CommonEventThemesController*()>;
 
 // The middles the module gives the framework's finish and promo popups: a
 // gradient (and a frame) in the event's theme colours. Colouring is all or
@@ -31,6 +42,7 @@ public:
     Engine::Handle<UiElements::UIGradient> _gradient;
     Engine::Handle<Engine::Image> _frame;
     std::string _colorKeyTop, _colorKeyBottom, _colorKeyFrame;
+    PostcardThemesSource _themes;
 
     float ShowAndGetHeight() override;
 };
@@ -43,6 +55,7 @@ public:
     Engine::Handle<UiElements::UIGradient> _gradient;
     Engine::Handle<Engine::Image> _frame;
     std::string _colorKeyTop, _colorKeyBottom, _colorKeyFrame;
+    PostcardThemesSource _themes;
 
     float ShowAndGetHeight() override;
 };
@@ -54,11 +67,14 @@ public:
     float _height = 220;
     Engine::Handle<Engine::Image> _background;
     std::string _backgroundColorKeyTop;
+    PostcardThemesSource _themes;
 
     float ShowAndGetHeight() override;
 };
 
-// Registers the four contents' templates under the UI sub-controller's names.
-void RegisterPopupContents();
+// Registers the four contents' templates under the UI sub-controller's
+// names; their copies ask `controller` (null once the module is gone) for
+// its themes.
+void RegisterPopupContents(std::function<PostcardController*()> controller);
 
 } // namespace Corvane::Tallyrun::Events::Postcard

@@ -2,19 +2,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/TemplateRegistry.h"
+#include "events/framework/ui/popups/CommonRewardSliderPages.h"
 #include "events/framework/ui/popups/CommonSliderPageTemplates.h"
 #include "events/framework/ui/popups/CommonTextSlider.h"
-#include "events/postcard/controller/PostcardController.h"
-#include "events/postcard/ui/PostcardRewardSlides.h"
 #include "events/postcard/ui/SubControllerUi.h"
 
 namespace Corvane::Tallyrun::Events::Postcard {
-
-bool IsEventInProcess(std::uint32_t eventId) {
-    PostcardController* controller = PostcardController::Instance();
-    const auto ev = controller ? controller->Processor().GetEvent(eventId) : nullptr;
-    return ev && !ev->ProgressRules().IsComplete();
-}
 
 namespace PostcardRewardPages {
 
