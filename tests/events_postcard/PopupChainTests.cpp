@@ -3,6 +3,8 @@
 // avatar popups in turn, each waiting for the one before to close.
 #include "PostcardModuleFixture.h"
 #include "events/framework/ui/popups/CommonRewardPages.h"
+#include "engine/GameObject.h"
+#include "events/postcard/ui/PostcardRewardSlides.h"
 #include "events/postcard/ui/SubControllerUi.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +174,35 @@ TEST_F(PostcardPopupChain, TheUnwatchedStepOpensTheRewardsAndTheirCloseEndsTheSt
         windows.CloseLast();
         EXPECT_EQ(closed, 1);
     }
+}
+
+TEST_F(PostcardPopupChain, ARewardSlideWordsItsRewardByWhetherTheEventStillRuns) {
+    Begin();
+    auto* object = Engine::GameObject::Create("Slide");
+    auto* slide = object->AddComponent<PostcardEventRewardSliderPageCounted>();
+    slide->_localizationKey = "um_postcard_reward_coins";
+    slide->_localizationKeyInProcess = "um_postcard_reward_coins_soon";
+    slide->_isInProcess = [this](std::uint32_t eventId) {
+        const auto ev = controller->Processor().GetEvent(eventId);
+        return ev && !ev->ProgressRules().IsComplete();
+    };
+    struct Case {
+        const char* Name;
+        std::uint32_t EventId;
+        const char* Key;
+    };
+    for (const Case& c : {Case{"a running event", 8001, "um_postcard_reward_coins_soon"},
+                          Case{"an event gone counts as finished", 4242, "um_postcard_reward_coins"}}) {
+        slide->SetEventId(c.EventId);
+        EXPECT_EQ(slide->LocalizationKey(), c.Key) << c.Name;
+    }
+    WinPostcard(0);
+    (void)Event()->ProgressRules().GetStageLevelProgressDatas(1);
+    Event()->ProgressRules().ApplyWatchedStep();
+    WinPostcard(1);
+    slide->SetEventId(8001);
+    EXPECT_EQ(slide->LocalizationKey(), "um_postcard_reward_coins") << "a complete event";
+    Engine::Object::DestroyImmediate(object);
 }
 
 TEST(PostcardRewardPagesList, TheAwardLeadsTheRewardsPagesAndAPageShowsOnce) {

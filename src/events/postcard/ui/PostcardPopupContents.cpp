@@ -52,12 +52,13 @@ template <class Content>
 GameObject* BuildContent(const char* name, Engine::Transform* parent, float height, const char* keys,
                          PostcardThemesSource themes) {
     GameObject* root = GameObject::Create(name, parent);
-    root->rectTransform()->SetSizeDelta({0, height});
+    root->rectTransform()->Stretch();
     auto* content = root->AddComponent<Content>();
     content->_rt = root->rectTransform();
-    GameObject* frame = Node("Frame", root->transform(), {0, 0}, {1, 1});
+    content->_height = height;
+    GameObject* frame = Node("Frame", root->transform(), {0.1f, 0.05f}, {0.9f, 0.95f});
     content->_frame = Fill(frame, Color::FromBytes(0x8E, 0x2A, 0x4E));
-    GameObject* card = Node("Card", root->transform(), {0, 0}, {1, 1}, {-8, -8});
+    GameObject* card = Node("Card", frame->transform(), {0, 0}, {1, 1}, {-8, -8});
     Fill(card, Color::white());
     auto* gradient = card->AddComponent<UiElements::UIGradient>();
     gradient->SetColors(Color::FromBytes(0xF2, 0x9C, 0xB8), Color::FromBytes(0xC2, 0x45, 0x6E));
@@ -71,7 +72,7 @@ GameObject* BuildContent(const char* name, Engine::Transform* parent, float heig
 
 GameObject* BuildGradientContent(Engine::Transform* parent, PostcardThemesSource themes) {
     GameObject* root = GameObject::Create("PostcardPromoWithGradientContent", parent);
-    root->rectTransform()->SetSizeDelta({0, 220});
+    root->rectTransform()->Stretch();
     auto* content = root->AddComponent<PostcardPromoWithGradientContent>();
     content->_rt = root->rectTransform();
     content->_background = Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Color::FromBytes(0xF2, 0x9C, 0xB8));
