@@ -11,6 +11,11 @@
 #include "events/framework/ui/popups/CommonPromoPopupWithGradientVc.h"
 #include "events/framework/ui/popups/CommonRewardPopupVc.h"
 #include "events/postcard/ui/PostcardFeatureDeeplink.h"
+#include "events/postcard/ui/PostcardFeatureWinScreenWidgets.h"
+#include "ui/windows/widgets/VaneBaseWidgetController.h"
+#include "ui/windows/widgets/VanePromoWidgetContent.h"
+#include "ui/windows/widgets/VaneWidgetData.h"
+#include "ui/windows/widgets/WidgetTemplates.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -185,6 +190,64 @@ TEST_F(PostcardUi, ALinkOpensTheScreenOfItsEvent) {
             Settle();
         }
     }
+}
+
+TEST_F(PostcardUi, ThePromoCardTakesTheSetupOfItsLevelModeAndItsButtonOpensTheScreen) {
+    namespace Widgets = VaneUI::Widgets;
+    Engine::TemplateRegistry::Register("postcard_test_card", [](Engine::Transform* parent) {
+        return Widgets::WidgetTemplates::StandardCard(parent)->gameObject();
+    });
+    Engine::TemplateRegistry::Register("postcard_test_promo", [](Engine::Transform* parent) {
+        return Widgets::WidgetTemplates::PromoContent(parent)->gameObject();
+    });
+    settingsUi->BaseWidgetTemplate = "postcard_test_card";
+    settingsUi->PromoWidgetContentTemplate = "postcard_test_promo";
+    Begin();
+    PostcardFeatureWinScreenWidgets widgets(ui);
+    const auto setup = [](std::int32_t mode, Widgets::WidgetProviderMode provider) {
+        Widgets::VaneWidgetSetup made;
+        made.SetupMode = mode;
+        made.ProviderMode = provider;
+        return made;
+    };
+    struct Case {
+        const char* Name;
+        Core::WidgetSetupList Setups;
+        std::size_t Cards;
+    };
+    const Case cases[] = {
+        {"no setups", {}, 0},
+        {"a promo setup of mode 0 for an event that is not universal", {setup(0, Widgets::WidgetProviderMode::ForcePromo)}, 1},
+        {"mode 2 is a universal event's", {setup(2, Widgets::WidgetProviderMode::ForcePromo)}, 0},
+        {"only a promo gives a card", {setup(0, Widgets::WidgetProviderMode::ForceProgress)}, 0},
+    };
+    for (const Case& c : cases) {
+        widgets.SetupWidgetLogic(c.Setups);
+        const auto cards = widgets.GetWidgetsList(1);
+        ASSERT_TRUE(cards) << c.Name;
+        EXPECT_EQ(cards->size(), c.Cards) << c.Name;
+    }
+    const auto pair = widgets.GetPromoWidgetDataPair(*Event());
+    ASSERT_TRUE(pair);
+    const auto data = std::dynamic_pointer_cast<Widgets::VaneBaseWidgetData>(pair->Data);
+    ASSERT_TRUE(data);
+    const auto content = std::dynamic_pointer_cast<Widgets::VanePromoWidgetContentData>(data->ContentData.Data);
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->GetContentHeight(), 66);
+    ASSERT_TRUE(data->ButtonData);
+
+    data->ButtonData->Click(*data);
+    Settle();
+    EXPECT_TRUE(IsOpen<PostcardPlaceholderScreenVc>());
+    EXPECT_EQ(Sent("lo_widget_action", "action"), Lines{"open"});
+    EXPECT_EQ(Sent("lo_onboarding", "step"), (Lines{"1.2", "2"}));
+    EXPECT_EQ(Sent("lo_screen", "placement"), Lines{"g_event_winscreen"});
+    ui.CloseEventScreen(8001);
+    Settle();
+
+    Event()->MetaRecord()->SetFlag(PostcardEventFlags::FinishPopupShown);
+    data->ButtonData->Click(*data);
+    EXPECT_EQ(adapter.StartScreens, 1) << "a screen the win screen may not try opens the start screen";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "events/postcard/controller/PostcardController.h"
 #include "events/postcard/ui/PostcardBannerTemplate.h"
 #include "events/postcard/ui/PostcardFeatureDeeplink.h"
+#include "events/postcard/ui/PostcardFeatureWinScreenWidgets.h"
 #include "events/postcard/ui/PostcardGameRegistrations.h"
 #include "events/postcard/ui/PostcardPlaceholderScreenVc.h"
 #include "events/postcard/ui/PostcardPopupContents.h"
@@ -80,6 +81,7 @@ EventModuleInstalled InstallPostcard(::Corvane::Core::ContextBase& context, cons
     data.Windows = &module->Ui;
     data.Ui = &module->Ui;
     data.Deeplink = std::make_shared<PostcardFeatureDeeplink>(module->Ui);
+    data.Widgets = std::make_shared<PostcardFeatureWinScreenWidgets>(module->Ui);
     module->Controller = std::make_unique<PostcardController>(std::move(data));
     module->Ui.Bind(*module->Controller);
     std::shared_ptr<PostcardController> controller(module, module->Controller.get());
