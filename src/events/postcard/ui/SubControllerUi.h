@@ -95,6 +95,11 @@ public:
     Action SoundClick() const;
 
 private:
+    // What a popup of the event needs: the event may show its full interface
+    // and its resources are registered; null otherwise.
+    static const PostcardEventBundleData* ShownBundle(const PostcardEvent& ev) {
+        return ev.IsCanShowFullUi() && ev.Bundle() ? &*ev.Bundle() : nullptr;
+    }
     // The event that may show its full interface and is not terminated.
     std::shared_ptr<PostcardEvent> ShownEvent(std::uint32_t eventId) const;
     bool OpenEventScreenInternal(PostcardEvent& ev, const std::string& placement);

@@ -1,14 +1,12 @@
-// The module's popups on the framework's common popups: promo in three
-// forms, tutorial, finish win and lose, rewards and the avatar's reward.
+// The module's promo popup in its three forms and its finish popups, on the
+// framework's common popups.
 #include "events/postcard/ui/SubControllerUi.h"
 
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
-#include "events/framework/bridges/SubControllerAvatars.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/SubControllerUi.h"
-#include "events/framework/ui/popups/CommonAvatarRewardPopupSettings.h"
-#include "events/framework/ui/popups/CommonAvatarRewardPopupVc.h"
 #include "events/framework/ui/popups/CommonFinishPopupSettings.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
 #include "events/framework/ui/popups/CommonPopupContentBase.h"
@@ -16,29 +14,16 @@
 #include "events/framework/ui/popups/CommonPromoPopupVc.h"
 #include "events/framework/ui/popups/CommonPromoPopupWithGradientSettings.h"
 #include "events/framework/ui/popups/CommonPromoPopupWithGradientVc.h"
-#include "events/framework/ui/popups/CommonRewardPages.h"
-#include "events/framework/ui/popups/CommonRewardPopupVc.h"
-#include "events/framework/ui/popups/CommonRewardSliderPages.h"
-#include "events/framework/ui/popups/CommonTutorialPopupSettings.h"
-#include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
 #include "events/postcard/PostcardConstants.h"
 #include "events/postcard/analytics/PostcardAnalytics.h"
 #include "events/postcard/controller/PostcardController.h"
-#include "events/postcard/services/PostcardCommonSubControllerSounds.h"
 #include "events/postcard/services/SubControllerLocalization.h"
-#include "events/postcard/ui/PostcardRewardPages.h"
 #include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Tallyrun::Events::Postcard {
 
 namespace {
-
-// What a popup of the event needs: the event may show its full interface
-// and its resources are registered.
-const PostcardEventBundleData* BundleOf(const PostcardEvent& ev) {
-    return ev.IsCanShowFullUi() && ev.Bundle() ? &*ev.Bundle() : nullptr;
-}
 
 Corvane::Core::DateTime FinishOf(const PostcardEvent& ev) {
     return Core::Records::DateTimeExt::FromUnixTimestamp(ev.FinishDate());
@@ -70,7 +55,7 @@ IPostcardWindows::Action SubControllerUi::PlayFromPromo(std::uint32_t eventId) {
 bool SubControllerUi::OpenPromoPopup(std::uint32_t eventId, const std::string& placement, Action onOpen,
                                      Action onClosed, bool animated) {
     const auto ev = _controller ? _controller->Processor().GetEvent(eventId) : nullptr;
-    const PostcardEventBundleData* bundle = ev ? BundleOf(*ev) : nullptr;
+    const PostcardEventBundleData* bundle = ev ? ShownBundle(*ev) : nullptr;
     if (!bundle || !Windows()) {
         return false;
     }
@@ -182,7 +167,7 @@ bool SubControllerUi::OpenFinishPopupLose(std::uint32_t eventId, const std::stri
 
 bool SubControllerUi::OpenFinishPopup(PostcardEvent& ev, bool isWin, const std::string& placement, Action onOpen,
                                       Action onClosed, bool animated) {
-    const PostcardEventBundleData* bundle = BundleOf(ev);
+    const PostcardEventBundleData* bundle = ShownBundle(ev);
     VaneUI::IWindowsManager* windows = Windows();
     if (!bundle || !windows || (isWin ? bundle->FinishContentWinPath : bundle->FinishContentLosePath).empty()) {
         return false;
@@ -213,136 +198,6 @@ bool SubControllerUi::OpenFinishPopup(PostcardEvent& ev, bool isWin, const std::
     s.SortingIndex = sortingIndex;
     return WithAnimation(animated, [&] {
         return windows->Open<Core::CommonFinishPopupVc, Core::CommonFinishPopupSettings>(s, true) != nullptr;
-    });
-}
-
-bool SubControllerUi::OpenRewardPopup(std::uint32_t eventId, const std::string& placement,
-                                      std::optional<std::uint32_t> awardId,
-                                      const std::vector<Core::EventsReward>& rewards, Action onOpen, Action onClosed,
-                                      bool animated, int startIndex) {
-    const auto ev = _controller ? _controller->Processor().GetEvent(eventId) : nullptr;
-    const PostcardEventBundleData* bundle = ev ? BundleOf(*ev) : nullptr;
-    VaneUI::IWindowsManager* windows = Windows();
-    if (!bundle || !windows || bundle->RewardsPath.empty()) {
-        return false;
-    }
-    const SubControllerLocalization* texts = _controller->Fronts().Texts;
-    if (!_rewardPages.IsSet()) {
-        _rewardPages = Engine::TemplateReference::ByName(RewardPagesTemplateName);
-    }
-    const auto pages = PostcardRewardPages::Of(_rewardPages.Prototype(Engine::TemplateTarget{}))
-                           .Build(rewards, awardId, [texts, eventId](std::uint32_t amount) {
-                               return texts ? texts->GetAmountLocalized(eventId, amount, true)
-                                            : "+" + std::to_string(amount);
-                           });
-    if (pages.Pages.empty()) {
-        return false;
-    }
-    const auto [overrideSorting, sortingIndex] = Sorting();
-    Core::CommonRewardPopupSettings s;
-    s.ScreenId = "g_event_reward";
-    s.LocalizedTitle = Text(eventId, "um_postcard_reward_title");
-    s.LocalizedButtonNext = Text(eventId, "um_postcard_reward_button_next");
-    s.LocalizedButtonDone = Text(eventId, "um_postcard_reward_button_ok");
-    s.PagesTemplates = pages.Pages;
-    s.SpecificPagesObjects = pages.Objects;
-    s.OnOpen = std::move(onOpen);
-    s.OnClosed = std::move(onClosed);
-    s.SoundClick = SoundClick();
-    s.Translator = [texts, eventId](const std::string& key) {
-        const std::string text = texts ? texts->GetTranslationWithSwap(key, eventId).value_or("") : std::string();
-        return std::pair{text, texts && texts->IsArabic()};
-    };
-    s.AnalyticsEventMeta = ev->AnalyticsMeta();
-    s.Segment = ev->Segment();
-    s.StartIndex = startIndex;
-    s.IsOverrideSorting = overrideSorting;
-    s.SortingIndex = sortingIndex;
-    s.OpenPlacement = placement;
-    if (PostcardCommonSubControllerSounds* sounds = _controller->Fronts().Sounds) {
-        sounds->PlaySound(eventId, PostcardCommonSoundPlacement::event_postcard_win);
-    }
-    // The window manager's answer: a refused popup never closes, and a
-    // chain waiting for its close would wait for ever.
-    return WithAnimation(animated, [&] {
-        return windows->Open<Core::CommonRewardPopupVc, Core::CommonRewardPopupSettings>(s, true) != nullptr;
-    });
-}
-
-bool SubControllerUi::OpenTutorialPopup(PostcardEvent& ev, int startIndex, Action onClosed, bool animated) {
-    const PostcardEventBundleData* bundle = BundleOf(ev);
-    VaneUI::IWindowsManager* windows = Windows();
-    if (!_tutorialPages.IsSet()) {
-        _tutorialPages = Engine::TemplateReference::ByName(TutorialPagesTemplateName);
-    }
-    const auto pages = PostcardRewardPages::TutorialPagesOf(_tutorialPages.Prototype(Engine::TemplateTarget{}));
-    if (!bundle || !windows || bundle->TutorialsPath.empty() || pages.empty()) {
-        return false;
-    }
-    const std::uint32_t eventId = ev.EventId();
-    const SubControllerLocalization* texts = _controller->Fronts().Texts;
-    const auto [overrideSorting, sortingIndex] = Sorting();
-    Core::CommonTutorialPopupSettings s;
-    s.ScreenId = "g_event_tutorial";
-    s.LocalizedTitle = Text(eventId, "um_postcard_tutorial_title");
-    s.LocalizedButtonNext = Text(eventId, "um_postcard_tutorial_button_next");
-    s.LocalizedButtonDone = Text(eventId, "um_postcard_tutorial_button_ok");
-    s.PagesTemplates = pages;
-    PostcardController* controller = _controller;
-    s.OnOpen = [controller, eventId] {
-        if (const auto found = controller->Processor().GetEvent(eventId)) {
-            found->Onboarding().OpenTutorial();
-        }
-    };
-    s.OnPageChanged = [controller, eventId](int index) {
-        if (const auto found = controller->Processor().GetEvent(eventId); found && index >= 0) {
-            found->Onboarding().ChangeTutorialSlide(static_cast<std::uint32_t>(index));
-        }
-    };
-    s.OnClosed = std::move(onClosed);
-    s.SoundClick = SoundClick();
-    s.Translator = [texts, eventId](const std::string& key) {
-        const std::string text = texts ? texts->GetTranslationWithSwap(key, eventId).value_or("") : std::string();
-        return std::pair{text, texts && texts->IsArabic()};
-    };
-    s.AnalyticsEventMeta = ev.AnalyticsMeta();
-    s.Segment = ev.Segment();
-    s.StartIndex = startIndex;
-    s.IsOverrideSorting = overrideSorting;
-    s.SortingIndex = sortingIndex;
-    return WithAnimation(animated, [&] {
-        return windows->Open<Core::CommonTutorialPopupVc, Core::CommonTutorialPopupSettings>(s, true) != nullptr;
-    });
-}
-
-bool SubControllerUi::OpenRewardAvatarPopup(std::uint32_t eventId, const std::string& placement,
-                                            std::uint32_t avatarId, Action onApply, Action onClosed, bool animated) {
-    const auto ev = _controller ? _controller->Processor().GetEvent(eventId) : nullptr;
-    const PostcardEventBundleData* bundle = ev ? BundleOf(*ev) : nullptr;
-    VaneUI::IWindowsManager* windows = Windows();
-    if (!bundle || !windows || avatarId == 0) {
-        return false;
-    }
-    const auto [overrideSorting, sortingIndex] = Sorting();
-    Core::CommonAvatarRewardPopupSettings s;
-    s.ScreenId = "lo_avatar_reward";
-    s.AvatarId = avatarId;
-    s.LocalizedTitle = Text(eventId, "um_postcard_avatar_reward_title");
-    s.LocalizedText = Text(eventId, "um_postcard_avatar_reward_text");
-    s.LocalizedApplyButton = Text(eventId, "um_postcard_avatar_reward_button_apply");
-    s.LocalizedLaterButton = Text(eventId, "um_postcard_avatar_reward_button_later");
-    s.IsOverrideSorting = overrideSorting;
-    s.SortingIndex = sortingIndex;
-    s.OnApply = std::move(onApply);
-    s.OnClosed = std::move(onClosed);
-    s.SoundClick = SoundClick();
-    s.AnalyticsEventMeta = ev->AnalyticsMeta();
-    s.Segment = ev->Segment();
-    s.OpenPlacement = placement;
-    // The window manager's answer: a refused popup never closes.
-    return WithAnimation(animated, [&] {
-        return windows->Open<Core::CommonAvatarRewardPopupVc, Core::CommonAvatarRewardPopupSettings>(s, true) !=
-               nullptr;
     });
 }
 
