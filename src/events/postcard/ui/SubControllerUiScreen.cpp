@@ -16,8 +16,6 @@ namespace Corvane::Tallyrun::Events::Postcard {
 
 namespace {
 
-constexpr const char* EventScreen = "ge_screen";
-
 // The current postcard's cells; the last postcard's once all are done.
 std::vector<PostcardPlaceholderScreenData::Cell> CurrentCells(PostcardEvent& ev) {
     PostcardEventProgressController& progress = ev.ProgressRules();
