@@ -1,9 +1,12 @@
 // The carousel's arithmetic: where a move lands, what a cell's ring shows,
-// a postcard grid's cells and the play button's label.
+// a postcard grid's cells and the play button's label; and the particles'
+// render texture.
+#include "events/postcard/ui/anim/PostcardParticleTexture.h"
 #include "events/postcard/ui/viewer/PostcardViewerRules.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <optional>
 
 namespace Corvane::Tallyrun::Events::Postcard {
 namespace {
@@ -44,6 +47,27 @@ TEST(PostcardViewerRulesTable, AGridTakesTheSquareRootOfItsCellsAsColumns) {
     const float k = std::sqrt(10.0F);
     EXPECT_FLOAT_EQ(GridCellSize(10, 300, 4, 0, 0).Width, (300 - (k - 1) * 4) / k) << "10 cells: √10 columns";
     EXPECT_FLOAT_EQ(GridCellSize(0, 300, 4, 0, 0).Width, 0) << "no cells";
+}
+
+TEST(PostcardViewerRulesTable, TheParticlesTextureFollowsTheAreaAndItsFactorOrRefuses) {
+    using Texture = PostcardParticleTexture;
+    struct Case {
+        const char* Name;
+        float Width, Height, Factor;
+        std::optional<Texture> Expected;
+    };
+    const Case cases[] = {
+        {"twice the layout's resolution", 400, 300, 0.5F, Texture{800, 600}},
+        {"truncated pixels", 401, 301, 2, Texture{200, 150}},
+        {"factor 200 leaves 2 x 1 pixels", 400, 300, 200, std::nullopt},
+        {"a factor of 0 renders nothing", 400, 300, 0, std::nullopt},
+        {"a negative factor", 400, 300, -1, std::nullopt},
+        {"3 pixels high is too few", 400, 3, 1, std::nullopt},
+        {"4 pixels each way will do", 4, 4, 1, Texture{4, 4}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Texture::For(c.Width, c.Height, c.Factor), c.Expected) << c.Name;
+    }
 }
 
 } // namespace
