@@ -12,17 +12,9 @@
 
 namespace Corvane::Tallyrun::Events::Postcard {
 
-namespace {
-
-using Engine::Color;
-using Engine::GameObject;
-using namespace UI::TemplateParts;
-
-// Top and bottom of the event's part-0 theme, the frame's without a part;
-// nothing changes unless top and bottom (and the frame when `needsFrame`)
-// are all there.
-void Colour(const Core::CommonEventThemesController* themes, std::uint32_t eventId, UiElements::UIGradient* gradient, Engine::Image* frame, const std::string& top,
-            const std::string& bottom, const std::string& frameKey, bool needsFrame) {
+void Detail::ColourContent(const Core::CommonEventThemesController* themes, std::uint32_t eventId,
+                           UiElements::UIGradient* gradient, Engine::Image* frame, const std::string& top,
+                           const std::string& bottom, const std::string& frameKey, bool needsFrame) {
     if (!themes || !gradient) {
         return;
     }
@@ -40,7 +32,12 @@ void Colour(const Core::CommonEventThemesController* themes, std::uint32_t event
     }
 }
 
-// A content block of `height`: a white card the gradient tints, framed.
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using namespace UI::TemplateParts;
+
 PostcardThemesSource ThemesOf(const std::function<PostcardController*()>& controller) {
     return [controller]() -> const Core::CommonEventThemesController* {
         PostcardController* found = controller ? controller() : nullptr;
@@ -48,6 +45,7 @@ PostcardThemesSource ThemesOf(const std::function<PostcardController*()>& contro
     };
 }
 
+// A content block of `height`: a white card the gradient tints, framed.
 template <class Content>
 GameObject* BuildContent(const char* name, Engine::Transform* parent, float height, const char* keys,
                          PostcardThemesSource themes) {
@@ -82,40 +80,6 @@ GameObject* BuildGradientContent(Engine::Transform* parent, PostcardThemesSource
 }
 
 } // namespace
-
-void PostcardFinishContent::DescribeCopy(Engine::CopyDescription<PostcardFinishContent>& d) {
-    d.Base<Core::CommonFinishPopupContent>()
-        .Field(&PostcardFinishContent::_height)
-        .Reference(&PostcardFinishContent::_gradient)
-        .Reference(&PostcardFinishContent::_frame)
-        .Field(&PostcardFinishContent::_colorKeyTop)
-        .Field(&PostcardFinishContent::_colorKeyBottom)
-        .Field(&PostcardFinishContent::_colorKeyFrame)
-        .Field(&PostcardFinishContent::_themes);
-}
-
-float PostcardFinishContent::ShowAndGetHeight() {
-    Colour(_themes ? _themes() : nullptr, EventId, _gradient.Get(), _frame.Get(), _colorKeyTop, _colorKeyBottom,
-           _colorKeyFrame, false);
-    return _height;
-}
-
-void PostcardPromoContent::DescribeCopy(Engine::CopyDescription<PostcardPromoContent>& d) {
-    d.Base<Core::CommonPromoPopupContent>()
-        .Field(&PostcardPromoContent::_height)
-        .Reference(&PostcardPromoContent::_gradient)
-        .Reference(&PostcardPromoContent::_frame)
-        .Field(&PostcardPromoContent::_colorKeyTop)
-        .Field(&PostcardPromoContent::_colorKeyBottom)
-        .Field(&PostcardPromoContent::_colorKeyFrame)
-        .Field(&PostcardPromoContent::_themes);
-}
-
-float PostcardPromoContent::ShowAndGetHeight() {
-    Colour(_themes ? _themes() : nullptr, EventId, _gradient.Get(), _frame.Get(), _colorKeyTop, _colorKeyBottom,
-           _colorKeyFrame, true);
-    return _height;
-}
 
 void PostcardPromoWithGradientContent::DescribeCopy(Engine::CopyDescription<PostcardPromoWithGradientContent>& d) {
     d.Base<Core::CommonPromoPopupWithGradientContent>()
