@@ -27,7 +27,8 @@ namespace {
 const std::string Banner = "WindowsCanvas/MainMenuView(Clone)/Content/Banners/BannerStrip/Viewport/Content/"
                            "EventBannerHolder/PostcardBanner";
 const std::string Promo = "WindowsCanvas/CommonPromoPopup(Clone)/Body/";
-const std::string Screen = "WindowsCanvas/PostcardPlaceholderScreen(Clone)";
+const std::string Screen = "WindowsCanvas/PostcardEventScreen(Clone)";
+const std::string Cells = Screen + "/Cards/Strip/Postcard0/Cells/Cell";
 const std::string Rewards = "WindowsCanvas/CommonRewardPopup(Clone)/Body/";
 const std::string Win = "WindowsCanvas/GameWindowView(Clone)/RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
 // After an event's won game its one button goes back to the menu.
@@ -183,10 +184,14 @@ TEST_F(PostcardProgram, ThePromosPlayOpensTheScreenWhoseCellsArePlayedToThePostc
     std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
     std::string script = "step 60\n" + Tree("menu.json") + Press(Promo + "Buttons/Play", 60) + Tree("screen.json");
     for (int cell = 0; cell < 9; ++cell) {
-        script += Press(Screen + "/Cells/Cell" + std::to_string(cell) + "/Play", 400) + Press(Win, 600) +
-                  Press(WinScreenMain, 120);
+        script += Press(Cells + std::to_string(cell) + "/Level", 10) + Press(Screen + "/PlayButton", 400) +
+                  Press(Win, 600) + Press(WinScreenMain, 120);
+        if (cell == 0) {
+            script += Tree("returned.json");
+        }
     }
-    script += Tree("rewards.json") + Press(Rewards + "Next", 60) + Tree("coins.json") + Press(Rewards + "Next", 60) +
+    // The finished postcard's win animation and its pause come first.
+    script += "step 240\n" + Tree("rewards.json") + Press(Rewards + "Next", 60) + Tree("coins.json") + Press(Rewards + "Next", 60) +
               Tree("closed.json");
     const auto outcome = Play(script);
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
@@ -197,7 +202,8 @@ TEST_F(PostcardProgram, ThePromosPlayOpensTheScreenWhoseCellsArePlayedToThePostc
     const nlohmann::json screen = Read("screen.json");
     ASSERT_NE(Find(screen, Screen + "/Header"), nullptr) << "the promo's play opened the screen";
     EXPECT_EQ(Find(screen, Screen + "/Header")->value("text", ""), "Postcards");
-    EXPECT_NE(Find(screen, Screen + "/Cells/Cell8/Play"), nullptr) << "the first postcard's nine cells";
+    EXPECT_NE(Find(screen, Cells + "8/Level"), nullptr) << "the first postcard's nine cells";
+    EXPECT_NE(Find(Read("returned.json"), Cells + "0/Complete"), nullptr) << "the won cell on return";
     EXPECT_EQ(Postcard("lo_level_start", "lo_type").size(), 9U) << "each cell's play started a game";
     const nlohmann::json rewards = Read("rewards.json");
     ASSERT_NE(Find(rewards, "WindowsCanvas/CommonRewardPopup(Clone)"), nullptr)

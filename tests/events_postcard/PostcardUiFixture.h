@@ -19,7 +19,7 @@
 #include "events/framework/ui/popups/CommonPromoPopupTemplates.h"
 #include "events/framework/ui/popups/CommonSliderPopupTemplates.h"
 #include "events/postcard/ui/PostcardGameRegistrations.h"
-#include "events/postcard/ui/PostcardPlaceholderScreenVc.h"
+#include "events/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "events/postcard/ui/PostcardPopupContents.h"
 #include "events/postcard/ui/PostcardRewardPages.h"
 #include "events/postcard/ui/SubControllerUi.h"
@@ -62,11 +62,11 @@ protected:
             object->AddComponent<StartScreen>();
             return object;
         });
-        RegisterPlaceholderScreen();
+        RegisterEventScreen();
         RegisterPopupContents([this] { return controller.get(); });
         PostcardRewardPages::Register({});
         auto scene = std::make_shared<VaneUI::UiSceneSettings>();
-        for (const char* name : {"postcard_test_start", PostcardPlaceholderScreenVc::TemplateName}) {
+        for (const char* name : {"postcard_test_start", PostcardEventScreenVc::TemplateName}) {
             scene->Phone().AddViewController(Engine::TemplateReference::ByName(name));
         }
         Core::CommonFinishPopupTemplates::AddTo(*scene, &framework);

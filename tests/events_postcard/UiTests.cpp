@@ -1,6 +1,6 @@
 // The module's windows on the framework's windows manager: the promo's three
 // forms and their play, the finish popups, the rewards popup, the screen's
-// stand-in from the banner and its way into a level, the rule that keeps a
+// carousel from the banner and its way into a level, the rule that keeps a
 // timed-out event closed, the win-screen and action-sheet colours, and the
 // deep link.
 #include "PostcardUiFixture.h"
@@ -79,7 +79,7 @@ TEST_F(PostcardUi, ThePromosPlayOpensTheScreenFromThePromo) {
     ASSERT_NE(promo, nullptr);
     Press(promo->_buttonPlay.Get());
     Settle();
-    EXPECT_TRUE(IsOpen<PostcardPlaceholderScreenVc>());
+    EXPECT_TRUE(IsOpen<PostcardEventScreenVc>());
     EXPECT_EQ(Sent("lo_screen", "placement"), (Lines{"g_startscreen", "g_promo_popup"})) << "the promo's, the screen's";
     EXPECT_EQ(Sent("lo_onboarding", "step"), (Lines{"1.3", "2"})) << "the promo's play, the screen's show";
 }
@@ -100,29 +100,31 @@ TEST_F(PostcardUi, TheFinishPopupsAreTheWinAndTheTimeOver) {
     EXPECT_EQ(Top<Core::CommonFinishPopupVc>()->ScreenId(), "g_event_win");
 }
 
-TEST_F(PostcardUi, TheBannersTapOpensTheStandInWhosePlayStartsTheCell) {
+TEST_F(PostcardUi, TheBannersTapOpensTheScreenWhosePlayButtonStartsTheSelectedCell) {
     Begin();
     std::vector<std::string> started;
     auto subscription = controller->Levels().RequestLevelStart().Subscribe(
         [&started](const EventPlayRequest& request) { started.push_back(request.LevelId); });
     ASSERT_TRUE(controller->Windows().TryOpenEventScreenFromBanner(8001));
     Settle();
-    auto* screen = Top<PostcardPlaceholderScreenVc>();
+    auto* screen = Top<PostcardEventScreenVc>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(Sent("lo_screen", "placement"), Lines{"g_event_banner_active"});
     EXPECT_TRUE(Event()->MetaRecord()->HasFlag(PostcardEventFlags::ScreenShown));
-    Engine::Transform* cell = screen->_cells->Find("Cell4");
+    Engine::Transform* cell = screen->_strip->Find("Postcard0")->Find("Cells")->Find("Cell4")->Find("Level");
     ASSERT_NE(cell, nullptr);
-    cell = cell->Find("Play");
-    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(screen->SelectedCell(), std::optional<std::size_t>(0)) << "the first cell not complete";
     Press(cell->gameObject()->GetComponent<Engine::Button>());
+    EXPECT_EQ(screen->SelectedCell(), std::optional<std::size_t>(4));
+    EXPECT_TRUE(started.empty()) << "a cell's press only selects it";
+    Press(screen->_play.Get());
     EXPECT_EQ(started, (std::vector<std::string>{"p0_4"}));
     Press(screen->_back.Get());
     Settle();
-    EXPECT_FALSE(IsOpen<PostcardPlaceholderScreenVc>());
+    EXPECT_FALSE(IsOpen<PostcardEventScreenVc>());
 }
 
-TEST_F(PostcardUi, TheStandInShowsTheUnwatchedRewardsAndATimedOutEventOpensOnlyForThem) {
+TEST_F(PostcardUi, TheScreenPresentsTheUnwatchedAwardAndATimedOutEventOpensOnlyForIt) {
     Begin();
     Event()->OnBannerShown();
     WinPostcard(0);
@@ -133,8 +135,13 @@ TEST_F(PostcardUi, TheStandInShowsTheUnwatchedRewardsAndATimedOutEventOpensOnlyF
     ASSERT_EQ(Event()->GeneralState(), PostcardGeneralState::Finished);
     ASSERT_TRUE(ui.OpenEventScreen(8001, "g_event_reminder")) << "the award is unwatched";
     Settle();
+    auto* screen = Top<PostcardEventScreenVc>();
+    ASSERT_NE(screen, nullptr) << "the win animation and its pause come before the rewards";
+    EXPECT_EQ(screen->ShownIndex(), 0) << "the finished postcard";
+    EXPECT_FALSE(screen->IsBound());
+    Settle();
     auto* popup = Top<Core::CommonRewardPopupVc>();
-    ASSERT_NE(popup, nullptr) << "the stand-in shows the step's rewards";
+    ASSERT_NE(popup, nullptr) << "the screen shows the step's rewards";
     EXPECT_FALSE(Event()->ProgressRules().ProgressHasUnwatchedStep());
     ui.CloseEventScreen(8001);
     Settle();
@@ -184,7 +191,7 @@ TEST_F(PostcardUi, ALinkOpensTheScreenOfItsEvent) {
         EXPECT_EQ(sent, std::string(c.Reported) == "-" ? Lines{} : Lines{c.Reported});
         if (c.Opens) {
             Settle();
-            EXPECT_TRUE(IsOpen<PostcardPlaceholderScreenVc>());
+            EXPECT_TRUE(IsOpen<PostcardEventScreenVc>());
             EXPECT_EQ(Sent("lo_screen", "placement"), Lines{"g_event_reminder"});
             ui.CloseEventScreen(8001);
             Settle();
@@ -238,7 +245,7 @@ TEST_F(PostcardUi, ThePromoCardTakesTheSetupOfItsLevelModeAndItsButtonOpensTheSc
 
     data->ButtonData->Click(*data);
     Settle();
-    EXPECT_TRUE(IsOpen<PostcardPlaceholderScreenVc>());
+    EXPECT_TRUE(IsOpen<PostcardEventScreenVc>());
     EXPECT_EQ(Sent("lo_widget_action", "action"), Lines{"open"});
     EXPECT_EQ(Sent("lo_onboarding", "step"), (Lines{"1.2", "2"}));
     EXPECT_EQ(Sent("lo_screen", "placement"), Lines{"g_event_winscreen"});

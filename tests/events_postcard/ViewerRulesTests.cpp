@@ -70,5 +70,26 @@ TEST(PostcardViewerRulesTable, TheParticlesTextureFollowsTheAreaAndItsFactorOrRe
     }
 }
 
+TEST(PostcardViewerRulesTable, APostcardsStateIsFixedByItsSolvedCellsAndTheCurrentStage) {
+    using enum StageState;
+    struct Case {
+        const char* Name;
+        std::vector<StageCount> Stages;
+        std::uint32_t Current;
+        std::vector<StageState> Expected;
+    };
+    const Case cases[] = {
+        {"the current postcard plays, later ones wait", {{3, 9}, {0, 9}, {0, 9}}, 0, {Playing, Locked, Locked}},
+        {"a finished current postcard: the next plays", {{9, 9}, {0, 9}, {0, 9}}, 0, {Complete, Playing, Locked}},
+        {"earlier postcards are complete", {{9, 9}, {9, 9}, {2, 9}}, 2, {Complete, Complete, Playing}},
+        {"an unfinished earlier postcard is locked", {{4, 9}, {0, 9}}, 1, {Locked, Playing}},
+        {"a complete event", {{9, 9}, {9, 9}}, 2, {Complete, Complete}},
+        {"no postcards", {}, 0, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StageStates(c.Stages, c.Current), c.Expected) << c.Name;
+    }
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::Events::Postcard

@@ -7,7 +7,7 @@
 #include "events/postcard/ui/PostcardFeatureDeeplink.h"
 #include "events/postcard/ui/PostcardFeatureWinScreenWidgets.h"
 #include "events/postcard/ui/PostcardGameRegistrations.h"
-#include "events/postcard/ui/PostcardPlaceholderScreenVc.h"
+#include "events/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "events/postcard/ui/PostcardPopupContents.h"
 #include "events/postcard/ui/PostcardRewardPages.h"
 #include "events/postcard/ui/SubControllerBanner.h"
@@ -90,7 +90,7 @@ EventModuleInstalled InstallPostcard(::Corvane::Core::ContextBase& context, cons
     // game let it go.
     const auto moduleOf = [held = std::weak_ptr(controller)] { return held.lock().get(); };
     RegisterBanner(moduleOf);
-    RegisterPlaceholderScreen();
+    RegisterEventScreen();
     RegisterPopupContents(moduleOf);
     PostcardRewardPages::Register({});
     Corvane::Core::DI::BindService<PostcardController>(context, controller);

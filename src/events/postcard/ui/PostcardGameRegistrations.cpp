@@ -2,7 +2,7 @@
 
 #include "events/framework/contract/EventInitializationData.h"
 #include "events/postcard/controller/PostcardController.h"
-#include "events/postcard/ui/PostcardPlaceholderScreenVc.h"
+#include "events/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "ui/windows/UiSceneSettings.h"
 
 namespace Corvane::Tallyrun::Events::Postcard {
@@ -37,8 +37,8 @@ std::shared_ptr<VaneUI::UiSceneSettingsBase> EventScreenSettings(const std::stri
         return nullptr;
     }
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
-    settings->Phone().AddViewController(Engine::TemplateReference::ByName(PostcardPlaceholderScreenVc::TemplateName));
-    settings->Tablet().AddViewController(Engine::TemplateReference::ByName(PostcardPlaceholderScreenVc::TemplateName));
+    settings->Phone().AddViewController(Engine::TemplateReference::ByName(PostcardEventScreenVc::TemplateName));
+    settings->Tablet().AddViewController(Engine::TemplateReference::ByName(PostcardEventScreenVc::TemplateName));
     return settings;
 }
 

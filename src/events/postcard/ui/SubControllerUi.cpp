@@ -11,7 +11,7 @@
 #include "events/postcard/controller/PostcardController.h"
 #include "events/postcard/services/PostcardCommonSubControllerSounds.h"
 #include "events/postcard/services/SubControllerLocalization.h"
-#include "events/postcard/ui/PostcardPlaceholderScreenVc.h"
+#include "events/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/widgets/VaneWidgetId.h"
 
@@ -207,7 +207,7 @@ void SubControllerUi::RequestShowPopups(std::uint32_t) {
 
 void SubControllerUi::CloseEventScreen(std::uint32_t) {
     if (VaneUI::IWindowsManager* windows = Windows()) {
-        windows->Close(Corvane::Core::TypeKey::Of<PostcardPlaceholderScreenVc>(), true);
+        windows->Close(Corvane::Core::TypeKey::Of<PostcardEventScreenVc>(), true);
     }
 }
 

@@ -43,4 +43,20 @@ PlayLabel PlayLabelFor(int shownIndex, int playIndex) {
     return shownIndex < playIndex ? PlayLabel::GoNext : PlayLabel::GoBack;
 }
 
+std::vector<StageState> StageStates(const std::vector<StageCount>& stages, std::uint32_t currentStage) {
+    std::vector<StageState> states;
+    bool playing = false;
+    for (std::uint32_t stage = 0; stage < stages.size(); ++stage) {
+        if (stages[stage].Solved == stages[stage].Total) {
+            states.push_back(StageState::Complete);
+        } else if (stage != currentStage && (playing || currentStage >= stage)) {
+            states.push_back(StageState::Locked);
+        } else {
+            states.push_back(StageState::Playing);
+            playing = true;
+        }
+    }
+    return states;
+}
+
 } // namespace Corvane::Tallyrun::Events::Postcard::PostcardViewerRules

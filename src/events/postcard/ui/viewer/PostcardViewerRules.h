@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::Postcard {
 
@@ -30,6 +31,18 @@ GridCell GridCellSize(std::size_t cells, float inner, float spacing, float horiz
 // The play button's label by the shown postcard against the playable one.
 enum class PlayLabel : std::uint8_t { None = 0, GoNext = 1, Current = 2, GoBack = 3 };
 PlayLabel PlayLabelFor(int shownIndex, int playIndex);
+
+// Each postcard's state, fixed when the carousel is built, from its solved
+// and total cells and the current stage: an all-solved postcard is
+// Complete; the current one is Playing, and so is the first later one when
+// no earlier postcard plays (the one after a finished current postcard);
+// every other is Locked.
+enum class StageState : std::uint8_t { Locked = 0, Playing = 1, Complete = 2 };
+struct StageCount {
+    std::size_t Solved = 0;
+    std::size_t Total = 0;
+};
+std::vector<StageState> StageStates(const std::vector<StageCount>& stages, std::uint32_t currentStage);
 
 } // namespace PostcardViewerRules
 
