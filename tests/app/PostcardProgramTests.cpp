@@ -187,12 +187,15 @@ TEST_F(PostcardProgram, ThePromosPlayOpensTheScreenWhoseCellsArePlayedToThePostc
         script += Press(Cells + std::to_string(cell) + "/Level", 10) + Press(Screen + "/PlayButton", 400) +
                   Press(Win, 600) + Press(WinScreenMain, 120);
         if (cell == 0) {
-            script += Tree("returned.json");
+            // A drag across the cards shows the next postcard; the play
+            // button then leads back to the playable one.
+            script += Tree("returned.json") + "drag 300 307 80 307 10\nstep 60\n" + Tree("dragged.json") +
+                      Press(Screen + "/PlayButton", 60) + Tree("led_back.json");
         }
     }
     // The finished postcard's win animation and its pause come first.
-    script += "step 240\n" + Tree("rewards.json") + Press(Rewards + "Next", 60) + Tree("coins.json") + Press(Rewards + "Next", 60) +
-              Tree("closed.json");
+    script += "step 240\n" + Tree("rewards.json") + Press(Rewards + "Next", 60) + Tree("coins.json") +
+              Press(Rewards + "Next", 60) + Tree("closed.json") + Press(Screen + "/BackButton", 60) + Tree("left.json");
     const auto outcome = Play(script);
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json menu = Read("menu.json");
@@ -204,6 +207,15 @@ TEST_F(PostcardProgram, ThePromosPlayOpensTheScreenWhoseCellsArePlayedToThePostc
     EXPECT_EQ(Find(screen, Screen + "/Header")->value("text", ""), "Postcards");
     EXPECT_NE(Find(screen, Cells + "8/Level"), nullptr) << "the first postcard's nine cells";
     EXPECT_NE(Find(Read("returned.json"), Cells + "0/Complete"), nullptr) << "the won cell on return";
+    const auto stripX = [this](const char* file) {
+        const nlohmann::json tree = Read(file);
+        const nlohmann::json* strip = Find(tree, Screen + "/Cards/Strip");
+        return strip ? strip->at("rect").at("x").get<double>() : 0.0;
+    };
+    const double cardsWidth = Find(screen, Screen + "/Cards")->at("rect").at("width").get<double>();
+    EXPECT_NEAR(stripX("dragged.json") - stripX("returned.json"), -cardsWidth, 1) << "one postcard on";
+    EXPECT_NE(Find(Read("dragged.json"), Screen + "/Cards/Strip/Postcard1/Locked"), nullptr);
+    EXPECT_NEAR(stripX("led_back.json"), stripX("returned.json"), 1) << "the play button led back";
     EXPECT_EQ(Postcard("lo_level_start", "lo_type").size(), 9U) << "each cell's play started a game";
     const nlohmann::json rewards = Read("rewards.json");
     ASSERT_NE(Find(rewards, "WindowsCanvas/CommonRewardPopup(Clone)"), nullptr)
@@ -211,6 +223,9 @@ TEST_F(PostcardProgram, ThePromosPlayOpensTheScreenWhoseCellsArePlayedToThePostc
     EXPECT_EQ(Find(rewards, Rewards + "Title")->value("text", ""), "Postcard complete!");
     EXPECT_TRUE(Shows(Read("coins.json"), Rewards, "+50")) << "the coins page after the award's";
     EXPECT_EQ(Find(Read("closed.json"), "WindowsCanvas/CommonRewardPopup(Clone)"), nullptr) << "its pages passed";
+    EXPECT_NE(Find(Read("closed.json"), Screen + "/Cards/Strip/Postcard1/Playing"), nullptr) << "the next postcard plays";
+    EXPECT_NEAR(stripX("closed.json") - stripX("returned.json"), -cardsWidth, 1) << "slid on to it";
+    EXPECT_EQ(Find(Read("left.json"), Screen), nullptr) << "back left the screen";
 }
 
 TEST_F(PostcardProgram, TheLaunchLinkOfTheInstalledEventOpensItsScreen) {
