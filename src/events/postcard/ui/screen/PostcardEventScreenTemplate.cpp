@@ -98,6 +98,10 @@ Engine::RectTransform* PostcardEventScreenVc::BuildPostcard(Engine::RectTransfor
                                                                                                         : count.Solved) +
                                                                " / " + std::to_string(count.Total);
     Label(counter, 20, Chip, TextAlignmentOptions::Center, text);
+    if (state == StageState::Complete) {
+        Label(Node("Won", card->transform(), {0, 0.1f}, {1, 0.85f}), 120, Finished, TextAlignmentOptions::Center,
+              "\xE2\x9C\x93");
+    }
     if (Engine::RectTransform* paginator = _paginator.Get()) {
         const float width = 1.0f / static_cast<float>(_data.Stages.size());
         GameObject* dot = Node(("Page" + std::to_string(stage)).c_str(), paginator, {at * width, 0},
@@ -128,6 +132,10 @@ void PostcardEventScreenVc::BuildCells(Engine::RectTransform* card,
                                             {0, 0}, {1, 1}, complete ? Finished : locked ? Shut : Playable,
                                             complete ? "\xE2\x9C\x93" : std::to_string(index + 1), 24);
         button->SetInteractable(!complete && !locked);
+        if (complete) {
+            // A won cell is not greyed like a locked one.
+            button->SetTransition(Engine::Selectable::Transition::None);
+        }
         if (!complete && !locked && cell.Progress > 1e-6F) {
             const float fill = PostcardViewerRules::RingFill(cell.Progress);
             Fill(Node("Ring", button->transform(), {0.1f, 0.06f}, {0.1f + 0.8f * fill, 0.14f}), RingColor);

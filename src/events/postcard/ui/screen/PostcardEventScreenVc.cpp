@@ -1,6 +1,7 @@
 #include "events/postcard/ui/screen/PostcardEventScreenVc.h"
 
 #include "engine/GameObject.h"
+#include "engine/Graphic.h"
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
@@ -18,6 +19,9 @@
 namespace Corvane::Tallyrun::Events::Postcard {
 
 namespace {
+
+constexpr Engine::Color PlayableCellColor = Engine::Color::FromBytes(0xFF, 0xB3, 0x2E);
+constexpr Engine::Color SelectedCellColor = Engine::Color::FromBytes(0xF0, 0x6A, 0x10);
 
 // The strip's offset for the shown postcard, in viewport widths.
 void PlaceStrip(Engine::RectTransform* strip, float shown) {
@@ -155,17 +159,19 @@ void PostcardEventScreenVc::SelectCell(std::optional<std::size_t> cell) {
     if (cell == _selected) {
         return;
     }
-    if (_selected && *_selected < _cellButtons.size()) {
-        if (Engine::Button* old = _cellButtons[*_selected].Get()) {
-            old->transform()->SetLocalScale({1, 1, 1});
+    const auto mark = [this](std::optional<std::size_t> index, bool selected) {
+        Engine::Button* button = index && *index < _cellButtons.size() ? _cellButtons[*index].Get() : nullptr;
+        if (!button) {
+            return;
         }
-    }
+        button->transform()->SetLocalScale(selected ? Engine::Vector3{1.12F, 1.12F, 1} : Engine::Vector3{1, 1, 1});
+        if (auto* image = button->gameObject()->GetComponent<Engine::Graphic>()) {
+            image->SetColor(selected ? SelectedCellColor : PlayableCellColor);
+        }
+    };
+    mark(_selected, false);
     _selected = cell;
-    if (_selected && *_selected < _cellButtons.size()) {
-        if (Engine::Button* now = _cellButtons[*_selected].Get()) {
-            now->transform()->SetLocalScale({1.12F, 1.12F, 1});
-        }
-    }
+    mark(_selected, true);
 }
 
 void PostcardEventScreenVc::OnLevelClick(std::size_t cell) {

@@ -57,7 +57,7 @@ struct PostcardEventScreenData {
     // The play button's labels: before, on and after the playable postcard.
     std::string LabelGoNext = "Next";
     std::string LabelCurrent = "Play";
-    std::string LabelGoBack = "Back";
+    std::string LabelGoBack = "To current";
     std::function<void()> OnClick;
     std::function<void(const Cell&)> OnPlay;
     // Once the screen shows.
