@@ -30,6 +30,7 @@ const std::string Promo = "WindowsCanvas/CommonPromoPopup(Clone)/Body/";
 const std::string Screen = "WindowsCanvas/PostcardEventScreen(Clone)";
 const std::string Cells = Screen + "/Cards/Strip/Postcard0/Cells/Cell";
 const std::string Rewards = "WindowsCanvas/CommonRewardPopup(Clone)/Body/";
+const std::string Tutorial = "WindowsCanvas/CommonTutorialPopup(Clone)/Body/";
 const std::string Win = "WindowsCanvas/GameWindowView(Clone)/RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
 // After an event's won game its one button goes back to the menu.
 const std::string WinScreenMain = "WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton";
@@ -145,7 +146,7 @@ TEST_F(PostcardProgram, AnInstalledEventIsTakenUpFirstAndStarts) {
 TEST_F(PostcardProgram, TheEventsBannerStandsInTheMenuAndItsPlayButtonTakesAPress) {
     Install();
     const auto outcome = Play("step 60\n" + Tree("menu.json") + Press(Promo + "Buttons/Ok", 60) + "press " + Banner +
-                              "/Play\nstep 30\n" + Tree("pressed.json"));
+                              "/Play\nstep 90\n" + Tree("pressed.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json menu = Read("menu.json");
     const nlohmann::json* banner = Find(menu, Banner);
@@ -169,10 +170,13 @@ TEST_F(PostcardProgram, TheEventsBannerStandsInTheMenuAndItsPlayButtonTakesAPres
         EXPECT_EQ(shown->value("text", ""), part.Text) << part.Why;
     }
     EXPECT_EQ(Postcard("lo_banner_click", "state"), std::vector<std::string>{"ready"});
-    EXPECT_EQ(Postcard("lo_onboarding", "step"), (std::vector<std::string>{"1.1", "2"})) << "the first touch, the screen";
+    EXPECT_EQ(Postcard("lo_onboarding", "step"), (std::vector<std::string>{"1.1", "2", "3", "3.1"}))
+        << "the first touch, the screen, the first visit's tutorial";
     EXPECT_NE(Find(Read("pressed.json"), Screen), nullptr) << "the banner opened the event's screen";
-    EXPECT_EQ(Postcard("lo_screen", "placement"), (std::vector<std::string>{"g_startscreen", "g_event_banner_active"}))
-        << "the promo's, then the screen's";
+    EXPECT_NE(Find(Read("pressed.json"), Tutorial + "Next"), nullptr) << "and its tutorial over it";
+    EXPECT_EQ(Postcard("lo_screen", "placement"),
+              (std::vector<std::string>{"g_startscreen", "g_event_banner_active", "ge_screen"}))
+        << "the promo's, the screen's, the tutorial's";
 }
 
 // The promo's play opens the event's screen; each of the first postcard's
@@ -182,7 +186,8 @@ TEST_F(PostcardProgram, TheEventsBannerStandsInTheMenuAndItsPlayButtonTakesAPres
 TEST_F(PostcardProgram, ThePromosPlayOpensTheScreenWhoseCellsArePlayedToThePostcardsRewards) {
     Install();
     std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
-    std::string script = "step 60\n" + Tree("menu.json") + Press(Promo + "Buttons/Play", 60) + Tree("screen.json");
+    std::string script = "step 60\n" + Tree("menu.json") + Press(Promo + "Buttons/Play", 60) + Tree("screen.json") +
+                         Press(Tutorial + "Next", 60) + Press(Tutorial + "Next", 60);
     for (int cell = 0; cell < 9; ++cell) {
         script += Press(Cells + std::to_string(cell) + "/Level", 10) + Press(Screen + "/PlayButton", 400) +
                   Press(Win, 600) + Press(WinScreenMain, 120);

@@ -121,6 +121,9 @@ protected:
     PostcardController& Begin(std::vector<std::shared_ptr<const Core::Records::MasterConfigEvent>> events = {
                                   TwoCardsConfig()}) {
         PostcardController& module = Start(std::move(events));
+        if (pastTutorial) {
+            module.CommonData().SetFlag(PostcardCommonFlags::TutorialShown, false);
+        }
         ui.Bind(module);
         Settle();
         analytics->Clear();
@@ -137,6 +140,8 @@ protected:
     }
     static void Press(Engine::Button* button) { button->onClick().Invoke(); }
 
+    // The module's tutorial was seen: the screen's first visit opens none.
+    bool pastTutorial = true;
     Core::EventsController framework;
     std::shared_ptr<Core::Settings::EventCoreSettingsUiScriptable> settingsUi =
         std::make_shared<Core::Settings::EventCoreSettingsUiScriptable>();

@@ -41,6 +41,11 @@ protected:
         data.IsComplete = complete;
         data.Present = present;
         data.CanPlay = canPlay;
+        data.TutorialDue = tutorialDue;
+        data.ShowTutorial = [this] {
+            ++tutorials;
+            return tutorialOpens;
+        };
         data.LabelGoNext = "next";
         data.LabelCurrent = "play";
         data.LabelGoBack = "back";
@@ -63,6 +68,9 @@ protected:
 
     bool canPlay = true;
     bool nothingShowable = false;
+    bool tutorialDue = false;
+    bool tutorialOpens = true;
+    int tutorials = 0;
     int clicks = 0;
     int wins = 0;
     int rewards = 0;
@@ -193,6 +201,28 @@ TEST_F(PostcardScreenFlow, AnEventThatNoLongerRunsStartsNoLevel) {
     ASSERT_NE(screen, nullptr);
     Press(screen->_play.Get());
     EXPECT_TRUE(started.empty());
+}
+
+TEST_F(PostcardScreenFlow, TheFirstVisitsTutorialComesAfterAPauseAndUntilThenNothingIsBound) {
+    tutorialDue = true;
+    tutorialOpens = false;
+    auto* screen = Show({0, 0}, 0);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(tutorials, 0);
+    EXPECT_FALSE(screen->IsBound());
+    Seconds(0.2F);
+    EXPECT_EQ(tutorials, 0) << "0.3 s after the show";
+    Seconds(0.2F);
+    EXPECT_EQ(tutorials, 1);
+    EXPECT_TRUE(screen->IsBound()) << "a tutorial that did not open leaves the screen usable";
+    Press(screen->_info.Get());
+    EXPECT_EQ(tutorials, 2) << "info opens it again";
+    manager->Back();
+    engine.StepFrames(2, 1.0e-3F);
+    tutorialDue = false;
+    Show({0, 0}, 0);
+    Seconds(0.5F);
+    EXPECT_EQ(tutorials, 2) << "not due: none by itself";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "events/framework/ui/popups/CommonPromoPopupVc.h"
 #include "events/framework/ui/popups/CommonPromoPopupWithGradientVc.h"
 #include "events/framework/ui/popups/CommonRewardPopupVc.h"
+#include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "events/postcard/ui/PostcardFeatureDeeplink.h"
 #include "events/postcard/ui/PostcardFeatureWinScreenWidgets.h"
 #include "ui/windows/widgets/VaneBaseWidgetController.h"
@@ -122,6 +123,23 @@ TEST_F(PostcardUi, TheBannersTapOpensTheScreenWhosePlayButtonStartsTheSelectedCe
     Press(screen->_back.Get());
     Settle();
     EXPECT_FALSE(IsOpen<PostcardEventScreenVc>());
+}
+
+TEST_F(PostcardUi, TheFirstVisitOpensTheTutorialOnceAndKeepsThatItWasShown) {
+    pastTutorial = false;
+    Begin();
+    ASSERT_TRUE(controller->Windows().TryOpenEventScreenFromBanner(8001));
+    Settle();
+    EXPECT_EQ(Sent("lo_screen", "placement"), (Lines{"g_event_banner_active", "ge_screen"}));
+    EXPECT_NE(Top<Core::CommonTutorialPopupVc>(), nullptr);
+    EXPECT_TRUE(controller->CommonData().HasFlag(PostcardCommonFlags::TutorialShown));
+    manager->Back();
+    Settle();
+    ui.CloseEventScreen(8001);
+    Settle();
+    ASSERT_TRUE(controller->Windows().TryOpenEventScreenFromBanner(8001));
+    Settle();
+    EXPECT_NE(Top<PostcardEventScreenVc>(), nullptr) << "the second visit has no tutorial";
 }
 
 TEST_F(PostcardUi, TheScreenPresentsTheUnwatchedAwardAndATimedOutEventOpensOnlyForIt) {

@@ -127,6 +127,18 @@ bool SubControllerUi::OpenEventScreenInternal(PostcardEvent& ev, const std::stri
             after(true);
         }
     };
+    data.TutorialDue = !_controller->CommonData().HasFlag(PostcardCommonFlags::TutorialShown);
+    data.ShowTutorial = [this, found] {
+        const auto shown = found();
+        if (!shown) {
+            return false;
+        }
+        // Shown once: the flag is kept whether or not the popup opens.
+        if (!_controller->CommonData().HasFlag(PostcardCommonFlags::TutorialShown)) {
+            _controller->CommonData().SetFlag(PostcardCommonFlags::TutorialShown, true);
+        }
+        return OpenTutorialPopup(*shown, 0, {}, true);
+    };
     data.OnBack = [this, click = SoundClick()](bool nothingBehind) {
         click();
         if (_isOpenFromWinScreen) {

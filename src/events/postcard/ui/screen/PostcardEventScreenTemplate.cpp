@@ -78,6 +78,7 @@ GameObject* BuildScreen(Engine::Transform* parent) {
                                &playLabel);
     screen->_playLabel = playLabel;
     screen->_back = TextButton("BackButton", root->transform(), {0.03f, 0.95f}, {0.25f, 0.99f}, Chip, "Back", 18);
+    screen->_info = TextButton("InfoButton", root->transform(), {0.85f, 0.95f}, {0.97f, 0.99f}, Chip, "?", 18);
     return root;
 }
 

@@ -40,7 +40,8 @@ void PostcardEventScreenVc::DescribeCopy(Engine::CopyDescription<PostcardEventSc
         .Reference(&PostcardEventScreenVc::_paginator)
         .Reference(&PostcardEventScreenVc::_play)
         .Reference(&PostcardEventScreenVc::_playLabel)
-        .Reference(&PostcardEventScreenVc::_back);
+        .Reference(&PostcardEventScreenVc::_back)
+        .Reference(&PostcardEventScreenVc::_info);
 }
 
 void PostcardEventScreenVc::Open(const PostcardEventScreenData& data) {
@@ -50,6 +51,7 @@ void PostcardEventScreenVc::Open(const PostcardEventScreenData& data) {
     }
     _data = data;
     _waitPresentation = _data.Present != PostcardEventScreenData::Presentation::None;
+    _waitTutorial = _data.TutorialDue;
 }
 
 void PostcardEventScreenVc::ShowLogic(std::function<void()> onComplete) {
@@ -72,6 +74,35 @@ void PostcardEventScreenVc::ShowLogic(std::function<void()> onComplete) {
         shown();
     }
     Present();
+    StartOnboarding();
+}
+
+// The first visit's tutorial; when it cannot open the screen binds itself.
+void PostcardEventScreenVc::StartOnboarding() {
+    if (!_data.TutorialDue) {
+        return;
+    }
+    _data.TutorialDue = false;
+    Engine::Tweens::DelayedCall(
+        TutorialDelay,
+        [this] {
+            _waitTutorial = false;
+            const bool opened = _data.ShowTutorial && _data.ShowTutorial();
+            if (!opened && IsSubscribed()) {
+                OnSubscribe();
+            }
+        },
+        false)
+        .SetLink(gameObject());
+}
+
+void PostcardEventScreenVc::OnInfo() {
+    if (_data.OnClick) {
+        _data.OnClick();
+    }
+    if (_data.ShowTutorial) {
+        (void)_data.ShowTutorial();
+    }
 }
 
 // Every postcard with its state fixed now; cells only on the playable one.
@@ -285,7 +316,7 @@ void PostcardEventScreenVc::AfterRewards(bool stays) {
 
 void PostcardEventScreenVc::OnSubscribe() {
     _clicks.clear();
-    if (_waitPresentation) {
+    if (_waitPresentation || _waitTutorial) {
         return;
     }
     for (std::size_t index = 0; index < _cellButtons.size(); ++index) {
@@ -303,6 +334,9 @@ void PostcardEventScreenVc::OnSubscribe() {
     }
     if (Engine::Button* back = _back.Get()) {
         _clicks.push_back(back->onClick().Subscribe([this] { Back(); }));
+    }
+    if (Engine::Button* info = _info.Get()) {
+        _clicks.push_back(info->onClick().Subscribe([this] { OnInfo(); }));
     }
     if (VaneUI::IWindowsManager* manager = Manager()) {
         manager->SetOnEscape([this] { Back(); });

@@ -67,6 +67,11 @@ struct PostcardEventScreenData {
     // Opens the rewards popup; its argument runs once it closes, with true
     // when the screen stays (false: it left for the start screen).
     std::function<void(std::function<void(bool stays)>)> ShowRewards;
+    // The tutorial is due: it opens TutorialDelay (scaled) after the show.
+    bool TutorialDue = false;
+    // Opens the tutorial popup (the first visit's, or the info button's);
+    // false when it did not open.
+    std::function<bool()> ShowTutorial;
     // After the window went back; true when no window was under it.
     std::function<void(bool nothingBehind)> OnBack;
     // Once, when the window is unloaded.
@@ -78,8 +83,10 @@ struct PostcardEventScreenData {
 // postcard's level cells ("Cells/Cell<n>"), the paginator, the play button
 // and back (also the back key). A cell's press selects it; the play button
 // starts the selected level on the playable postcard and otherwise moves
-// there; a drag across the cards moves one postcard. While a win or rewards
-// presentation runs the controls are not bound. Main thread.
+// there; a drag across the cards moves one postcard; info opens the
+// tutorial, which also comes by itself on the first visit. While a win or
+// rewards presentation or the first tutorial is pending the controls are
+// not bound. Main thread.
 class PostcardEventScreenVc final : public VaneUI::AbstractWindowViewController,
                                     public VaneUI::IOpen<PostcardEventScreenData> {
 public:
@@ -88,6 +95,7 @@ public:
     // A move between postcards and the win's pause, in unscaled seconds.
     static constexpr float MoveDuration = 0.33F;
     static constexpr float RewardsPause = 2.0F;
+    static constexpr float TutorialDelay = 0.3F;
 
     static void DescribeCopy(Engine::CopyDescription<PostcardEventScreenVc>& d);
 
@@ -99,6 +107,7 @@ public:
     Engine::Handle<Engine::Button> _play;
     Engine::Handle<Engine::TextComponent> _playLabel;
     Engine::Handle<Engine::Button> _back;
+    Engine::Handle<Engine::Button> _info;
 
     std::string ScreenId() const override { return ScreenID; }
     void Open(const PostcardEventScreenData& data) override;
@@ -119,6 +128,7 @@ public:
     // postcard, left to the next; past either end it stays.
     void OnDragEnded(float distance);
     void Back();
+    void OnInfo();
 
 protected:
     void ShowLogic(std::function<void()> onComplete) override;
@@ -135,6 +145,7 @@ private:
     void BuildCells(Engine::RectTransform* card, const std::vector<PostcardEventScreenData::Cell>& cells);
     void ShowPage();
     void Present();
+    void StartOnboarding();
     void StartWin(int stage);
     void AfterRewards(bool stays);
     void SelectCell(std::optional<std::size_t> cell);
@@ -143,6 +154,7 @@ private:
     int _shown = 0;
     int _playable = -1;
     bool _waitPresentation = false;
+    bool _waitTutorial = false;
     std::optional<std::size_t> _selected;
     std::vector<Engine::Handle<Engine::RectTransform>> _postcards;
     std::vector<Engine::Handle<Engine::Button>> _cellButtons;
