@@ -3,6 +3,7 @@
 // and the presentation of a finished postcard or of rewards on a
 // frame-stepped clock.
 #include "PostcardUiFixture.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/text/TextComponent.h"
 
 #include <optional>
@@ -163,6 +164,9 @@ TEST_F(PostcardScreenFlow, AFinishedPostcardWinsThenPausesThenShowsTheRewardsThe
     EXPECT_EQ(screen->ShownIndex(), 0) << "the postcard just finished";
     EXPECT_EQ(wins, 1);
     EXPECT_FALSE(screen->IsBound()) << "no control while the win plays";
+    Seconds(0.1F);
+    ASSERT_NE(screen->_particles.Get(), nullptr);
+    EXPECT_GT(screen->_particles->particleCount(), 0) << "the win's confetti";
     Seconds(2.5F);
     EXPECT_EQ(rewards, 0) << "the win animation and then 2 s";
     Seconds(0.5F);

@@ -8,6 +8,7 @@
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/RectMask2D.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
@@ -53,6 +54,36 @@ Engine::Button* TextButton(const char* name, Engine::Transform* parent, Engine::
     return button;
 }
 
+// A burst of confetti over the cards, in three colours, played by the
+// win: one system and two children.
+Engine::ParticleSystem* Confetti(Engine::Transform* parent) {
+    Engine::ParticleSystem* first = nullptr;
+    Engine::Transform* under = parent;
+    for (const Color colour : {Playable, Color::white(), Color::FromBytes(0xFF, 0x6F, 0x9C)}) {
+        GameObject* object = Node(first ? "Burst" : "Particles", under, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10});
+        auto* system = object->AddComponent<Engine::ParticleSystem>();
+        system->SetRaycastTarget(false);
+        system->main().playOnAwake = false;
+        system->main().loop = false;
+        system->main().duration = 1.2f;
+        system->main().startLifetime = {0.8f, 1.4f};
+        system->main().startSpeed = {140, 320};
+        system->main().startSize = {7, 13};
+        system->main().startColor = colour;
+        system->main().gravityModifier = 40;
+        system->main().maxParticles = 60;
+        system->emission().rateOverTime = 0;
+        system->emission().bursts = {{0, 40}};
+        system->shape().shapeType = Engine::ParticleSystemShapeType::Circle;
+        system->shape().radius = 40;
+        if (!first) {
+            first = system;
+            under = object->transform();
+        }
+    }
+    return first;
+}
+
 GameObject* BuildScreen(Engine::Transform* parent) {
     GameObject* root = GameObject::Create("PostcardEventScreen", parent);
     root->rectTransform()->Stretch();
@@ -72,6 +103,7 @@ GameObject* BuildScreen(Engine::Transform* parent) {
     cards->AddComponent<PostcardCarouselDrag>();
     screen->_cards = cards->rectTransform();
     screen->_strip = Node("Strip", cards->transform(), {0, 0}, {1, 1})->rectTransform();
+    screen->_particles = Confetti(Node("Win", root->transform(), {0.06f, 0.3f}, {0.94f, 0.78f})->transform());
     screen->_paginator = Node("Paginator", root->transform(), {0.3f, 0.25f}, {0.7f, 0.28f})->rectTransform();
     Engine::TextComponent* playLabel = nullptr;
     screen->_play = TextButton("PlayButton", root->transform(), {0.25f, 0.13f}, {0.75f, 0.21f}, Playable, "Play", 26,

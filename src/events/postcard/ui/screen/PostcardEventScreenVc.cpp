@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -41,7 +42,8 @@ void PostcardEventScreenVc::DescribeCopy(Engine::CopyDescription<PostcardEventSc
         .Reference(&PostcardEventScreenVc::_play)
         .Reference(&PostcardEventScreenVc::_playLabel)
         .Reference(&PostcardEventScreenVc::_back)
-        .Reference(&PostcardEventScreenVc::_info);
+        .Reference(&PostcardEventScreenVc::_info)
+        .Reference(&PostcardEventScreenVc::_particles);
 }
 
 void PostcardEventScreenVc::Open(const PostcardEventScreenData& data) {
@@ -271,6 +273,9 @@ void PostcardEventScreenVc::Present() {
 }
 
 void PostcardEventScreenVc::StartWin(int stage) {
+    if (Engine::ParticleSystem* particles = _particles.Get()) {
+        particles->Play();
+    }
     if (_data.OnWin) {
         _data.OnWin();
     }
@@ -353,6 +358,9 @@ void PostcardEventScreenVc::OnUnsubscribe() {
 void PostcardEventScreenVc::HideLogic(std::function<void()> onComplete) {
     if (Engine::RectTransform* strip = _strip.Get()) {
         Engine::Tweens::KillTarget(strip, false);
+    }
+    if (Engine::ParticleSystem* particles = _particles.Get()) {
+        particles->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
     }
     AbstractWindowViewController::HideLogic(std::move(onComplete));
 }

@@ -16,6 +16,7 @@
 
 namespace Corvane::Engine {
 class Button;
+class ParticleSystem;
 class RectTransform;
 class TextComponent;
 } // namespace Corvane::Engine
@@ -108,6 +109,7 @@ public:
     Engine::Handle<Engine::TextComponent> _playLabel;
     Engine::Handle<Engine::Button> _back;
     Engine::Handle<Engine::Button> _info;
+    Engine::Handle<Engine::ParticleSystem> _particles;
 
     std::string ScreenId() const override { return ScreenID; }
     void Open(const PostcardEventScreenData& data) override;
