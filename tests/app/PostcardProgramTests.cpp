@@ -26,6 +26,23 @@ namespace {
 
 const std::string Banner = "WindowsCanvas/MainMenuView(Clone)/Content/Banners/BannerStrip/Viewport/Content/"
                            "EventBannerHolder/PostcardBanner";
+const std::string Promo = "WindowsCanvas/CommonPromoPopup(Clone)/Body/";
+const std::string Screen = "WindowsCanvas/PostcardEventScreen(Clone)";
+const std::string Cells = Screen + "/Cards/Strip/Postcard0/Cells/Cell";
+const std::string Rewards = "WindowsCanvas/CommonRewardPopup(Clone)/Body/";
+const std::string Tutorial = "WindowsCanvas/CommonTutorialPopup(Clone)/Body/";
+const std::string Win = "WindowsCanvas/GameWindowView(Clone)/RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
+// After an event's won game its one button goes back to the menu.
+const std::string WinScreenMain = "WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton";
+
+std::string Press(const std::string& path, int frames) { return "press " + path + "\nstep " + std::to_string(frames) + "\n"; }
+
+// Whether an object under `prefix` shows `text`.
+bool Shows(const nlohmann::json& tree, const std::string& prefix, const std::string& text) {
+    return std::ranges::any_of(tree, [&](const nlohmann::json& entry) {
+        return entry.value("path", "").starts_with(prefix) && entry.value("text", "") == text;
+    });
+}
 
 // An earlier version's live-ops postcard event 5 at its first stage with one
 // of two levels won, in the game's key-value store as that version left it.
@@ -123,12 +140,13 @@ TEST_F(PostcardProgram, AnInstalledEventIsTakenUpFirstAndStarts) {
 }
 
 // The started event's banner stands in the menu with its countdown and a
-// play button that takes presses while the event runs; a press is the
-// player's first touch of the event and is reported.
+// play button that takes presses while the event runs, once the promo that
+// greets the first start is closed; a press is the player's first touch of
+// the event, is reported, and opens the event's screen.
 TEST_F(PostcardProgram, TheEventsBannerStandsInTheMenuAndItsPlayButtonTakesAPress) {
     Install();
-    const auto outcome =
-        Play("step 60\n" + Tree("menu.json") + "press " + Banner + "/Play\nstep 30\n" + Tree("pressed.json"));
+    const auto outcome = Play("step 60\n" + Tree("menu.json") + Press(Promo + "Buttons/Ok", 60) + "press " + Banner +
+                              "/Play\nstep 90\n" + Tree("pressed.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json menu = Read("menu.json");
     const nlohmann::json* banner = Find(menu, Banner);
@@ -152,8 +170,79 @@ TEST_F(PostcardProgram, TheEventsBannerStandsInTheMenuAndItsPlayButtonTakesAPres
         EXPECT_EQ(shown->value("text", ""), part.Text) << part.Why;
     }
     EXPECT_EQ(Postcard("lo_banner_click", "state"), std::vector<std::string>{"ready"});
-    EXPECT_EQ(Postcard("lo_onboarding", "step"), std::vector<std::string>{"1.1"}) << "the first touch";
-    EXPECT_NE(Find(Read("pressed.json"), Banner), nullptr) << "no screen yet: the menu stays";
+    EXPECT_EQ(Postcard("lo_onboarding", "step"), (std::vector<std::string>{"1.1", "2", "3", "3.1"}))
+        << "the first touch, the screen, the first visit's tutorial";
+    EXPECT_NE(Find(Read("pressed.json"), Screen), nullptr) << "the banner opened the event's screen";
+    EXPECT_NE(Find(Read("pressed.json"), Tutorial + "Next"), nullptr) << "and its tutorial over it";
+    EXPECT_EQ(Postcard("lo_screen", "placement"),
+              (std::vector<std::string>{"g_startscreen", "g_event_banner_active", "ge_screen"}))
+        << "the promo's, the screen's, the tutorial's";
+}
+
+// The promo's play opens the event's screen; each of the first postcard's
+// nine cells is played and won from the developer menu, each win returning
+// to the screen, and the ninth's rewards popup shows the award and the
+// coins before it closes.
+TEST_F(PostcardProgram, ThePromosPlayOpensTheScreenWhoseCellsArePlayedToThePostcardsRewards) {
+    Install();
+    std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
+    std::string script = "step 60\n" + Tree("menu.json") + Press(Promo + "Buttons/Play", 60) + Tree("screen.json") +
+                         Press(Tutorial + "Next", 60) + Press(Tutorial + "Next", 60);
+    for (int cell = 0; cell < 9; ++cell) {
+        script += Press(Cells + std::to_string(cell) + "/Level", 10) + Press(Screen + "/PlayButton", 400) +
+                  Press(Win, 600) + Press(WinScreenMain, 120);
+        if (cell == 0) {
+            // A drag across the cards shows the next postcard; the play
+            // button then leads back to the playable one.
+            script += Tree("returned.json") + "drag 300 307 80 307 10\nstep 60\n" + Tree("dragged.json") +
+                      Press(Screen + "/PlayButton", 60) + Tree("led_back.json");
+        }
+    }
+    // The finished postcard's win animation and its pause come first.
+    script += "step 240\n" + Tree("rewards.json") + Press(Rewards + "Next", 60) + Tree("coins.json") +
+              Press(Rewards + "Next", 60) + Tree("closed.json") + Press(Screen + "/BackButton", 60) + Tree("left.json");
+    const auto outcome = Play(script);
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json menu = Read("menu.json");
+    const nlohmann::json* title = Find(menu, Promo + "Title");
+    ASSERT_NE(title, nullptr) << "the promo greets the first start\n" << outcome.Out;
+    EXPECT_EQ(title->value("text", ""), "Postcards");
+    const nlohmann::json screen = Read("screen.json");
+    ASSERT_NE(Find(screen, Screen + "/Header"), nullptr) << "the promo's play opened the screen";
+    EXPECT_EQ(Find(screen, Screen + "/Header")->value("text", ""), "Postcards");
+    EXPECT_NE(Find(screen, Cells + "8/Level"), nullptr) << "the first postcard's nine cells";
+    EXPECT_NE(Find(Read("returned.json"), Cells + "0/Complete"), nullptr) << "the won cell on return";
+    const auto stripX = [this](const char* file) {
+        const nlohmann::json tree = Read(file);
+        const nlohmann::json* strip = Find(tree, Screen + "/Cards/Strip");
+        return strip ? strip->at("rect").at("x").get<double>() : 0.0;
+    };
+    const double cardsWidth = Find(screen, Screen + "/Cards")->at("rect").at("width").get<double>();
+    EXPECT_NEAR(stripX("dragged.json") - stripX("returned.json"), -cardsWidth, 1) << "one postcard on";
+    EXPECT_NE(Find(Read("dragged.json"), Screen + "/Cards/Strip/Postcard1/Locked"), nullptr);
+    EXPECT_NEAR(stripX("led_back.json"), stripX("returned.json"), 1) << "the play button led back";
+    EXPECT_EQ(Postcard("lo_level_start", "lo_type").size(), 9U) << "each cell's play started a game";
+    const nlohmann::json rewards = Read("rewards.json");
+    ASSERT_NE(Find(rewards, "WindowsCanvas/CommonRewardPopup(Clone)"), nullptr)
+        << "the ninth win's rewards popup over the screen\n" << rewards.dump(1);
+    EXPECT_EQ(Find(rewards, Rewards + "Title")->value("text", ""), "Postcard complete!");
+    EXPECT_TRUE(Shows(Read("coins.json"), Rewards, "+50")) << "the coins page after the award's";
+    EXPECT_EQ(Find(Read("closed.json"), "WindowsCanvas/CommonRewardPopup(Clone)"), nullptr) << "its pages passed";
+    EXPECT_NE(Find(Read("closed.json"), Screen + "/Cards/Strip/Postcard1/Playing"), nullptr) << "the next postcard plays";
+    EXPECT_NEAR(stripX("closed.json") - stripX("returned.json"), -cardsWidth, 1) << "slid on to it";
+    EXPECT_EQ(Find(Read("left.json"), Screen), nullptr) << "back left the screen";
+}
+
+TEST_F(PostcardProgram, TheLaunchLinkOfTheInstalledEventOpensItsScreen) {
+    Install();
+    const std::filesystem::path script = dir.Path() / "link.txt";
+    std::ofstream(script) << "step 60\n" + Tree("linked.json");
+    const auto outcome = Corvane::Tests::RunProgram(program, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                                              "--script", script.string(), "--deeplink",
+                                                              "game://postcard?eventid=8001"});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_NE(Find(Read("linked.json"), Screen), nullptr) << outcome.Out;
+    EXPECT_EQ(Postcard("lo_deeplink", "url"), std::vector<std::string>{"game://postcard?eventid=8001"});
 }
 
 // An earlier version's postcard progress is taken over in the first run

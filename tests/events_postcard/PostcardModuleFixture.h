@@ -161,12 +161,15 @@ protected:
         PostcardControllerInitializationData data{PostcardSettingsScriptable{}, config, storage};
         data.Packages = &door;
         data.Assets = &assets;
-        controller = std::make_unique<PostcardController>(std::move(data));
         Core::EventInitializationData core;
         core.Rewards = &rewards;
         core.Awards = &awards;
         core.Avatars = &avatars;
         core.Timers = &Core::EventsTimerBehaviour::Instance();
+        if (configure) {
+            configure(data, core);
+        }
+        controller = std::make_unique<PostcardController>(std::move(data));
         controller->Initialize(core);
         controller->SetEvents(Core::ConfiguredEvents(events.begin(), events.end()));
         return *controller;
@@ -203,6 +206,8 @@ protected:
     Core::SubControllerRewards rewards;
     Core::SubControllerAwards awards;
     Core::SubControllerAvatars avatars;
+    // Sets the module's and the framework's parts a test adds before each start.
+    std::function<void(PostcardControllerInitializationData&, Core::EventInitializationData&)> configure;
     std::unique_ptr<PostcardController> controller;
 };
 

@@ -7,7 +7,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/croco_quest/ui/CrocoQuestEventBanner.h"
-#include "events/croco_quest/ui/CrocoQuestTemplateTexts.h"
+#include "events/framework/ui/banners/EventBannerKit.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "ui/helpers/TemplateParts.h"
@@ -20,6 +20,7 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::TextAlignmentOptions;
 using namespace UI::TemplateParts;
+using Core::EventBannerKit::EventText;
 
 constexpr Color Board = Color::FromBytes(0x2E, 0x7D, 0x32);
 constexpr Color Chip = Color::FromBytes(0x1B, 0x5E, 0x20);
@@ -32,21 +33,6 @@ struct Sizes {
 };
 constexpr Sizes Phone{20, 14, 24};
 constexpr Sizes Tablet{24, 16, 28};
-
-// A countdown chip at the card's bottom left.
-Engine::Handle<Core::CommonUiTimer> TimerChip(GameObject* parent, const Sizes& s) {
-    GameObject* chip = Node("Timer", parent->transform(), {0, 0}, {0, 0}, {90, s.ChipHeight});
-    chip->rectTransform()->SetPivot({0, 0});
-    chip->rectTransform()->SetAnchoredPosition({6, 6});
-    Fill(chip, Chip);
-    GameObject* label = Node("Text", chip->transform(), {0, 0}, {1, 1});
-    Engine::TextComponent* text = Label(label, s.Chip, Color::white(), TextAlignmentOptions::Center);
-    auto* timer = chip->AddComponent<Core::CommonUiTimer>();
-    timer->_root = chip->rectTransform();
-    timer->_text.Text = text;
-    timer->_textRt = text->rectTransform();
-    return timer;
-}
 
 GameObject* BuildBanner(const std::function<CrocoQuestController*()>& controller, Engine::Transform* parent,
                         const Sizes& s) {
@@ -62,13 +48,13 @@ GameObject* BuildBanner(const std::function<CrocoQuestController*()>& controller
     banner->_stateActive = active;
     banner->_localizedTitle = EventText(Node("Title", active->transform(), {0, 0.4f}, {0.62f, 0.9f}, {-12, 0}),
                                         "um_croco_banner_title", s.Title, TextAlignmentOptions::Left);
-    banner->_timer = TimerChip(active, s);
+    banner->_timer = Core::EventBannerKit::TimerChip(active, Chip, s.Chip, s.ChipHeight);
     GameObject* pause = Node("Pause", root->transform(), {0, 0}, {1, 1});
     banner->_statePause = pause;
     banner->_localizedPauseTitle =
         EventText(Node("Title", pause->transform(), {0, 0.4f}, {0.62f, 0.9f}, {-12, 0}),
                   "um_croco_banner_pause_title", s.Title, TextAlignmentOptions::Left);
-    banner->_pauseTimer = TimerChip(pause, s);
+    banner->_pauseTimer = Core::EventBannerKit::TimerChip(pause, Chip, s.Chip, s.ChipHeight);
     pause->SetActive(false);
 
     // Play on the right, as wide as its text needs.
@@ -86,15 +72,6 @@ GameObject* BuildBanner(const std::function<CrocoQuestController*()>& controller
 }
 
 } // namespace
-
-Engine::Handle<Core::CommonEventsLocalizedTextText> EventText(GameObject* object, const char* key, float size,
-                                                              TextAlignmentOptions alignment) {
-    Engine::TextComponent* label = ShrinksToFit(Label(object, size, Color::white(), alignment), size);
-    auto* text = object->AddComponent<Core::CommonEventsLocalizedTextText>();
-    text->_textField = label;
-    text->_key = key;
-    return text;
-}
 
 void RegisterBanner(std::function<CrocoQuestController*()> controller) {
     using Engine::DeviceKind;

@@ -4,7 +4,7 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/text/TextComponent.h"
 #include "events/croco_quest/ui/CrocoQuestWinScreenWidgetContent.h"
-#include "events/croco_quest/ui/CrocoQuestTemplateTexts.h"
+#include "events/framework/ui/banners/EventBannerKit.h"
 #include "events/croco_quest/ui/CrocoQuestWinScreenWidgetProgress.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "ui/helpers/TemplateParts.h"
@@ -30,7 +30,7 @@ GameObject* StateRoot(const char* name, GameObject* parent, Engine::Handle<Engin
 }
 
 Engine::Handle<Core::CommonEventsLocalizedTextText> StateText(GameObject* object, const char* key, float size) {
-    return EventText(object, key, size, TextAlignmentOptions::Left);
+    return Core::EventBannerKit::EventText(object, key, size, TextAlignmentOptions::Left);
 }
 
 GameObject* Build(Engine::Transform* parent) {

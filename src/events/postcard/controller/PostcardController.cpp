@@ -1,5 +1,6 @@
 #include "events/postcard/controller/PostcardController.h"
 
+
 #include "core/runtime/CTime.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/runtime/Runtime.h"
@@ -8,6 +9,7 @@
 #include "events/framework/records/DateTimeExt.h"
 #include "events/postcard/PostcardConstants.h"
 #include "events/postcard/common/LegacyPostcardMapPackageMigration.h"
+#include "events/postcard/notifications/PostcardFeatureNotifications.h"
 
 #include <algorithm>
 
@@ -89,6 +91,13 @@ bool PostcardController::OnInitialize() {
     }
     if (_initializationData.MakeRegistrations) {
         _registrations = _initializationData.MakeRegistrations(CoreInitializationData(), *this);
+    }
+    AddFeature<Core::IEventTypeFeatureNotifications>(std::make_shared<PostcardFeatureNotifications>(*this));
+    if (_initializationData.Deeplink) {
+        AddFeature<Core::IEventTypeFeatureDeeplink>(_initializationData.Deeplink);
+    }
+    if (_initializationData.Widgets) {
+        AddFeature<Core::IEventTypeFeatureWinScreenWidgets>(_initializationData.Widgets);
     }
     const bool needClearConfig = _commonData.Initialize(_saved);
     if (_migrationData && !_commonData.IsMigrateComplete()) {

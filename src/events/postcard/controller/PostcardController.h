@@ -43,7 +43,9 @@ public:
     std::string Version() const override;
     std::string ModuleDirectory() const override;
     Core::IEventTypeProviderBanner& ProviderBanner() override { return *_banners; }
-    Core::IEventTypeProviderUi& ProviderUi() override { return _quietUi; }
+    Core::IEventTypeProviderUi& ProviderUi() override {
+        return _initializationData.Ui ? *_initializationData.Ui : _quietUi;
+    }
     Core::IEventTypeProviderLevels& ProviderLevels() override { return _levels; }
     Core::IEventTypeProviderEventsStates& ProviderEventsStates() override { return _processor; }
     void SetEvents(const std::optional<Core::ConfiguredEvents>& events) override;
@@ -74,6 +76,12 @@ public:
     IPostcardPackageAssets* Assets();
     // The framework's texts, which the module's views read; null before Initialize.
     Core::SubControllerLocalization* FrameworkTexts() const { return CoreInitializationData().Localization; }
+    // The framework's UI and avatars; null before Initialize.
+    Core::SubControllerUi* CoreUi() const { return CoreInitializationData().Ui; }
+    Core::SubControllerAvatars* CoreAvatars() const { return CoreInitializationData().Avatars; }
+    // The module's texts, themes and sounds; each null before Initialize or
+    // without the framework's texts.
+    PostcardFronts Fronts() const { return _registrations ? _registrations->Fronts() : PostcardFronts{}; }
     IPostcardWindows& Windows() { return _initializationData.Windows ? *_initializationData.Windows : _loggingWindows; }
     // The event leaves the processor, its record is filed and its widget withdrawn.
     void TerminateEvent(PostcardEvent& event);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "events/framework/common/ICommonEventPackages.h"
+#include "events/framework/contract/EventTypeFeatures.h"
+#include "events/framework/contract/EventTypeProviders.h"
 #include "events/postcard/controller/PostcardSettingsScriptable.h"
 #include "events/postcard/event/IPostcardWindows.h"
 #include "events/postcard/packages/IPostcardEventRegistrations.h"
@@ -55,6 +57,11 @@ struct PostcardControllerInitializationData {
         MakeRegistrations{};
     // Null: a stand-in that logs each call and opens nothing.
     IPostcardWindows* Windows = nullptr;
+    // The framework's UI questions; null: no title, popup or screen.
+    Core::IEventTypeProviderUi* Ui = nullptr;
+    // Null: links and the win screen's widgets open nothing.
+    std::shared_ptr<Core::IEventTypeFeatureDeeplink> Deeplink{};
+    std::shared_ptr<Core::IEventTypeFeatureWinScreenWidgets> Widgets{};
     // Makes the banner side over the live events; empty: no banner shows.
     std::function<std::unique_ptr<IPostcardBanners>(IPostcardBanners::Events)> MakeBanners{};
 };

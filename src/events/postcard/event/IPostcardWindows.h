@@ -5,17 +5,34 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Corvane::Tallyrun::Events::Postcard {
 
 // The module's windows as its events call them: the popups the framework is
-// asked for, what an end closes, the start screen and the withdrawal of an
-// event's widget. The module's UI sub-controller implements it. Main thread.
+// asked for, the popups an event opens, what an end closes, the start screen
+// and the withdrawal of an event's widget. The module's UI sub-controller
+// implements it. Each opener answers whether its window opened; one that did
+// not runs neither of its actions. Main thread.
 class IPostcardWindows {
 public:
+    using Action = std::function<void()>;
+
     virtual ~IPostcardWindows() = default;
+    virtual bool OpenPromoPopup(std::uint32_t eventId, const std::string& placement, Action onOpen, Action onClosed,
+                                bool animated) = 0;
+    virtual bool OpenFinishPopupWin(std::uint32_t eventId, const std::string& placement, Action onOpen,
+                                    Action onClosed, bool animated) = 0;
+    virtual bool OpenFinishPopupLose(std::uint32_t eventId, const std::string& placement, Action onOpen,
+                                     Action onClosed, bool animated) = 0;
+    // The award's page (when given) and a page per reward whose type has one.
+    virtual bool OpenRewardPopup(std::uint32_t eventId, const std::string& placement,
+                                 std::optional<std::uint32_t> awardId, const std::vector<Core::EventsReward>& rewards,
+                                 Action onOpen, Action onClosed, bool animated, int startIndex) = 0;
+    virtual bool OpenRewardAvatarPopup(std::uint32_t eventId, const std::string& placement, std::uint32_t avatarId,
+                                       Action onApply, Action onClosed, bool animated) = 0;
     // The promo or finish popup the event waits to show, when one may.
     virtual void RequestShowPopups(std::uint32_t eventId) = 0;
     virtual void ClosePromoPopup(std::uint32_t eventId) = 0;
@@ -30,6 +47,23 @@ public:
 // Until the module's screens exist: each call logs one line and nothing opens.
 class PostcardLoggingWindows final : public IPostcardWindows {
 public:
+    bool OpenPromoPopup(std::uint32_t eventId, const std::string&, Action, Action, bool) override {
+        return Refuse("promo popup", eventId);
+    }
+    bool OpenFinishPopupWin(std::uint32_t eventId, const std::string&, Action, Action, bool) override {
+        return Refuse("finish popup", eventId);
+    }
+    bool OpenFinishPopupLose(std::uint32_t eventId, const std::string&, Action, Action, bool) override {
+        return Refuse("finish popup", eventId);
+    }
+    bool OpenRewardPopup(std::uint32_t eventId, const std::string&, std::optional<std::uint32_t>,
+                         const std::vector<Core::EventsReward>&, Action, Action, bool, int) override {
+        return Refuse("reward popup", eventId);
+    }
+    bool OpenRewardAvatarPopup(std::uint32_t eventId, const std::string&, std::uint32_t, Action, Action,
+                               bool) override {
+        return Refuse("avatar popup", eventId);
+    }
     void RequestShowPopups(std::uint32_t eventId) override { Note("popups", eventId); }
     void ClosePromoPopup(std::uint32_t eventId) override { Note("close promo popup", eventId); }
     void CloseFinishPopup(std::uint32_t eventId) override { Note("close finish popup", eventId); }
@@ -43,6 +77,10 @@ public:
 
 private:
     static void Note(const char* what, std::uint32_t eventId);
+    static bool Refuse(const char* what, std::uint32_t eventId) {
+        Note(what, eventId);
+        return false;
+    }
 };
 
 // The module's side of the menu's banner area: the framework's banner door

@@ -26,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -127,6 +128,8 @@ public:
     const Core::Records::MasterConfigEvent& Config() const { return _config; }
     std::uint32_t FinishDate() const { return _meta->StartDate + _meta->Duration; }
     bool IsTerminated() const { return _terminator.IsTerminated(); }
+    // All four packages checked and registered.
+    bool IsAllRegistered() const { return _registrar.IsAllRegistered(); }
     const std::optional<PostcardEventBundleData>& Bundle() const { return _bundle; }
 
     // Finished: EventFinished; an unwatched award or no level left:
@@ -139,6 +142,21 @@ public:
     void DoTerminate();
     void OnBannerShown() { _states.OnBannerShown(); }
     void OnBannerHide() { _states.OnBannerHide(); }
+
+    // Why the event's screen may not be tried now; none when it may.
+    std::optional<std::string_view> ScreenRefusal() const;
+    // The start screen's popups: the promo of an Active event that showed
+    // neither its screen nor its promo, the finish popup of a Finished one
+    // that has not shown it. True when the popup opened; `onDone` runs when
+    // it closes.
+    bool TryShowPromoPopupFromStartScreen(std::function<void()> onDone);
+    bool TryShowFinishPopupFromStartScreen(std::function<void()> onDone);
+    // The unwatched step's popups, the rewards' and award's, then the
+    // avatar's; the step is marked watched first. `onClosed` runs after the
+    // last one closes, and at once when only an avatar waits that the module
+    // cannot show; with nothing to show, or when a popup does not open,
+    // it never runs.
+    void ShowRewardsPopup(std::function<void()> onClosed);
 
     PostcardEventProgressController& ProgressRules() { return _progress; }
     PostcardEventOnboarding& Onboarding() { return *_onboarding; }
@@ -176,6 +194,10 @@ private:
     static bool HasImpossibleCondition(const Core::Records::MasterConfigEvent& config);
     void SelectPackages();
     void MergeSyncProgress(const SyncData::PostcardCurrentEventSyncData& entry, bool isActiveBefore);
+    // `step` on this event while it lives: a popup's action may come after
+    // the processor dropped it.
+    std::function<void()> WhileAlive(std::function<void(PostcardEvent&)> step);
+    void FinishRewardsStep(const std::function<void()>& onClosed);
 
     Deps _deps;
     Core::Records::MasterConfigEvent _config;
@@ -201,6 +223,7 @@ private:
     CanShowFullUiEvent _canShowFullUi;
     Base::Event<> _eventStateChanged;
     Base::Event<> _eventTerminated;
+    std::shared_ptr<PostcardEvent*> _self = std::make_shared<PostcardEvent*>(this);
 };
 
 } // namespace Corvane::Tallyrun::Events::Postcard

@@ -4,8 +4,14 @@
 #include "core/log/Logging.h"
 #include "events/postcard/controller/PostcardController.h"
 #include "events/postcard/ui/PostcardBannerTemplate.h"
+#include "events/postcard/ui/PostcardFeatureDeeplink.h"
+#include "events/postcard/ui/PostcardFeatureWinScreenWidgets.h"
 #include "events/postcard/ui/PostcardGameRegistrations.h"
+#include "events/postcard/ui/screen/PostcardEventScreenVc.h"
+#include "events/postcard/ui/PostcardPopupContents.h"
+#include "events/postcard/ui/PostcardRewardPages.h"
 #include "events/postcard/ui/SubControllerBanner.h"
+#include "events/postcard/ui/SubControllerUi.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IVaneUtils.h"
 #include "records/user/UserProfileManager.h"
@@ -57,7 +63,13 @@ EventModuleInstalled InstallPostcard(::Corvane::Core::ContextBase& context, cons
         return {};
     }
     // The controller holds the configuration, the store and the utilities by
-    // reference: the context keeps them until the process ends.
+    // reference: the context keeps them until the process ends. The UI goes
+    // after the controller, which calls it to its end.
+    struct Module {
+        SubControllerUi Ui;
+        std::unique_ptr<PostcardController> Controller;
+    };
+    auto module = std::make_shared<Module>();
     const auto utils = context.GetInstance<Platform::IVaneUtils>();
     PostcardControllerInitializationData data{*settings, *config, *deps.Storage, utils.get()};
     data.MakeBanners = [](IPostcardBanners::Events events) -> std::unique_ptr<IPostcardBanners> {
@@ -66,11 +78,21 @@ EventModuleInstalled InstallPostcard(::Corvane::Core::ContextBase& context, cons
         return banners;
     };
     data.MakeRegistrations = &PostcardGameRegistrations::Make;
-    auto controller = std::make_shared<PostcardController>(std::move(data));
+    data.Windows = &module->Ui;
+    data.Ui = &module->Ui;
+    data.Deeplink = std::make_shared<PostcardFeatureDeeplink>(module->Ui);
+    data.Widgets = std::make_shared<PostcardFeatureWinScreenWidgets>(module->Ui);
+    module->Controller = std::make_unique<PostcardController>(std::move(data));
+    module->Ui.Bind(*module->Controller);
+    std::shared_ptr<PostcardController> controller(module, module->Controller.get());
     OfferMigration(context, *controller);
-    // The banner's copies find the module when they are used; none once the
+    // The views' copies find the module when they are used; none once the
     // game let it go.
-    RegisterBanner([held = std::weak_ptr(controller)] { return held.lock().get(); });
+    const auto moduleOf = [held = std::weak_ptr(controller)] { return held.lock().get(); };
+    RegisterBanner(moduleOf);
+    RegisterEventScreen();
+    RegisterPopupContents(moduleOf);
+    PostcardRewardPages::Register({});
     Corvane::Core::DI::BindService<PostcardController>(context, controller);
     return {controller, {}};
 }

@@ -5,9 +5,23 @@
 #include <optional>
 #include <string>
 
+namespace Corvane::Tallyrun::Events::Core {
+class CommonEventThemesController;
+}
+
 namespace Corvane::Tallyrun::Events::Postcard {
 
+class PostcardCommonSubControllerSounds;
 class PostcardLocalizationKeysSwapDictionary;
+class SubControllerLocalization;
+
+// The module's own fronts the registrations fill, which its views and
+// features read; each null when the registrations keep none.
+struct PostcardFronts {
+    SubControllerLocalization* Texts = nullptr;
+    Core::CommonEventThemesController* Themes = nullptr;
+    PostcardCommonSubControllerSounds* Sounds = nullptr;
+};
 
 // Where an event's validated packages are registered: the module's texts,
 // themes, window templates and sounds, each kept per event id and named by
@@ -30,6 +44,7 @@ public:
     virtual void RemoveSceneSettings(std::uint32_t eventId) = 0;
     virtual void AddSoundSettings(std::uint32_t eventId, const std::string& soundsPath) = 0;
     virtual void RemoveSoundSettings(std::uint32_t eventId) = 0;
+    virtual PostcardFronts Fronts() { return {}; }
 };
 
 } // namespace Corvane::Tallyrun::Events::Postcard

@@ -7,6 +7,7 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "events/framework/ui/banners/EventBannerKit.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/postcard/ui/PostcardEventBanner.h"
@@ -20,6 +21,7 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::TextAlignmentOptions;
 using namespace UI::TemplateParts;
+using Core::EventBannerKit::EventText;
 
 constexpr Color Card = Color::FromBytes(0xC2, 0x45, 0x6E);
 constexpr Color Chip = Color::FromBytes(0x8E, 0x2A, 0x4E);
@@ -33,30 +35,6 @@ struct Sizes {
 };
 constexpr Sizes Phone{13, 20, 14, 24};
 constexpr Sizes Tablet{15, 24, 16, 28};
-
-Engine::Handle<Core::CommonEventsLocalizedTextText> EventText(GameObject* object, const char* key, float size,
-                                                              TextAlignmentOptions alignment) {
-    Engine::TextComponent* label = ShrinksToFit(Label(object, size, Color::white(), alignment), size);
-    auto* text = object->AddComponent<Core::CommonEventsLocalizedTextText>();
-    text->_textField = label;
-    text->_key = key;
-    return text;
-}
-
-// A countdown chip at the card's bottom left.
-Engine::Handle<Core::CommonUiTimer> TimerChip(GameObject* parent, const Sizes& s) {
-    GameObject* chip = Node("Timer", parent->transform(), {0, 0}, {0, 0}, {90, s.ChipHeight});
-    chip->rectTransform()->SetPivot({0, 0});
-    chip->rectTransform()->SetAnchoredPosition({6, 6});
-    Fill(chip, Chip);
-    GameObject* label = Node("Text", chip->transform(), {0, 0}, {1, 1});
-    Engine::TextComponent* text = Label(label, s.Chip, Color::white(), TextAlignmentOptions::Center);
-    auto* timer = chip->AddComponent<Core::CommonUiTimer>();
-    timer->_root = chip->rectTransform();
-    timer->_text.Text = text;
-    timer->_textRt = text->rectTransform();
-    return timer;
-}
 
 GameObject* BuildBanner(const std::function<PostcardController*()>& controller, Engine::Transform* parent,
                         const Sizes& s) {
@@ -72,7 +50,7 @@ GameObject* BuildBanner(const std::function<PostcardController*()>& controller, 
                                          "um_postcard_banner_header", s.Header, TextAlignmentOptions::Left);
     banner->_localizedTitle = EventText(Node("Title", root->transform(), {0, 0.4f}, {0.62f, 0.76f}, {-12, 0}),
                                         "um_postcard_title", s.Title, TextAlignmentOptions::Left);
-    banner->_timer = TimerChip(root, s);
+    banner->_timer = Core::EventBannerKit::TimerChip(root, Chip, s.Chip, s.ChipHeight);
 
     GameObject* play = Node("Play", root->transform(), {0.64f, 0.3f}, {0.96f, 0.8f});
     Fill(play, Play, true);

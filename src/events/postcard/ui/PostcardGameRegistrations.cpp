@@ -2,6 +2,8 @@
 
 #include "events/framework/contract/EventInitializationData.h"
 #include "events/postcard/controller/PostcardController.h"
+#include "events/postcard/ui/screen/PostcardEventScreenVc.h"
+#include "ui/windows/UiSceneSettings.h"
 
 namespace Corvane::Tallyrun::Events::Postcard {
 
@@ -29,6 +31,17 @@ std::optional<Core::Records::MasterConfigEventPackage> PackageInUse(PostcardCont
     return std::nullopt;
 }
 
+// The module's windows an event's resources name: its event screen.
+std::shared_ptr<VaneUI::UiSceneSettingsBase> EventScreenSettings(const std::string& path) {
+    if (path.empty()) {
+        return nullptr;
+    }
+    auto settings = std::make_shared<VaneUI::UiSceneSettings>();
+    settings->Phone().AddViewController(Engine::TemplateReference::ByName(PostcardEventScreenVc::TemplateName));
+    settings->Tablet().AddViewController(Engine::TemplateReference::ByName(PostcardEventScreenVc::TemplateName));
+    return settings;
+}
+
 } // namespace
 
 std::unique_ptr<IPostcardEventRegistrations> PostcardGameRegistrations::Make(const Core::EventInitializationData& core,
@@ -46,10 +59,11 @@ PostcardGameRegistrations::PostcardGameRegistrations(const Core::EventInitializa
                                   [&controller](std::uint32_t eventId, Core::Records::EventPackageType type) {
                                       return PackageInUse(controller, eventId, type);
                                   },
-                                  core.Ui, nullptr}) {
+                                  core.Ui, &EventScreenSettings}) {
     if (core.Themes) {
         Themes.Initialize(*core.Themes);
     }
+    Sounds.Initialize(controller.Settings().ClickSoundId);
 }
 
 } // namespace Corvane::Tallyrun::Events::Postcard

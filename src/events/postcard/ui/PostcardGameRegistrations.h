@@ -38,6 +38,8 @@ public:
                                                              PostcardController& controller);
 
     PostcardGameRegistrations(const Core::EventInitializationData& core, PostcardController& controller);
+
+    PostcardFronts Fronts() override { return {&Texts, &Themes, &Sounds}; }
 };
 
 } // namespace Corvane::Tallyrun::Events::Postcard

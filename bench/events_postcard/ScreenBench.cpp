@@ -1,0 +1,68 @@
+// What the event screen's show costs: building the carousel of every
+// postcard and the playable postcard's cells, drawn for one frame, by the
+// number of postcards and of cells.
+
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "core/runtime/Runtime.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessHarness.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateReference.h"
+#include "events/postcard/ui/screen/PostcardEventScreenVc.h"
+#include "ui/windows/UiSceneSettings.h"
+#include "ui/windows/WindowsManager.h"
+
+using namespace Corvane;
+using namespace Corvane::Engine;
+using Corvane::Tallyrun::Events::Postcard::PostcardEventScreenData;
+using Corvane::Tallyrun::Events::Postcard::PostcardEventScreenVc;
+
+namespace {
+
+// `postcards` postcards of `cells` cells, the first one playable.
+PostcardEventScreenData Carousel(int postcards, int cells) {
+    PostcardEventScreenData data;
+    data.EventId = 8001;
+    data.Title = "Postcards";
+    for (int stage = 0; stage < postcards; ++stage) {
+        auto& stageCells = data.Stages.emplace_back();
+        for (int cell = 0; cell < cells; ++cell) {
+            stageCells.push_back({static_cast<std::uint32_t>(stage * cells + cell), static_cast<std::uint32_t>(stage),
+                                  static_cast<std::uint32_t>(cell), Tallyrun::Events::Postcard::PostcardLevelState::Unlocked,
+                                  cell % 3 == 0 ? 0.5F : 0.0F});
+        }
+    }
+    return data;
+}
+
+void ScreenShow(benchmark::State& state) {
+    const int postcards = static_cast<int>(state.range(0));
+    const int cells = static_cast<int>(state.range(1));
+    const Core::InstalledRuntime run;
+    HeadlessHarness harness(DeviceProfile::ForWindow(375, 667, 160));
+    Tallyrun::Events::Postcard::RegisterEventScreen();
+    auto scene = std::make_shared<VaneUI::UiSceneSettings>();
+    scene->Phone().AddViewController(TemplateReference::ByName(PostcardEventScreenVc::TemplateName));
+    GameObject* canvas = GameObject::Create("WindowsCanvas");
+    canvas->rectTransform()->SetSizeDelta({375, 667});
+    canvas->AddComponent<Canvas>();
+    auto* manager = canvas->AddComponent<VaneUI::WindowsManager>();
+    manager->Initialize(scene, nullptr);
+    const PostcardEventScreenData data = Carousel(postcards, cells);
+    for (auto _ : state) {
+        manager->Open<PostcardEventScreenVc>(data, false);
+        harness.Step(1);
+        manager->Back();
+        harness.Step(1);
+    }
+    state.SetLabel(std::to_string(postcards) + " postcards, " + std::to_string(cells) + " cells");
+    Object::DestroyImmediate(canvas);
+}
+BENCHMARK(ScreenShow)->Args({3, 9})->Args({15, 81})->Args({15, 225})->Unit(benchmark::kMillisecond);
+
+} // namespace

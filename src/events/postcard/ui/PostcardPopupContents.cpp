@@ -1,0 +1,122 @@
+#include "events/postcard/ui/PostcardPopupContents.h"
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/image/Image.h"
+#include "events/framework/ui/themes/CommonEventThemesController.h"
+#include "events/postcard/controller/PostcardController.h"
+#include "events/postcard/ui/SubControllerUi.h"
+#include "ui/elements/UIGradient.h"
+#include "ui/helpers/TemplateParts.h"
+
+namespace Corvane::Tallyrun::Events::Postcard {
+
+void Detail::ColourContent(const Core::CommonEventThemesController* themes, std::uint32_t eventId,
+                           UiElements::UIGradient* gradient, Engine::Image* frame, const std::string& top,
+                           const std::string& bottom, const std::string& frameKey, bool needsFrame) {
+    if (!themes || !gradient) {
+        return;
+    }
+    const auto first = themes->GetColor(eventId, 0, top, false, false);
+    const auto second = themes->GetColor(eventId, 0, bottom, false, false);
+    const auto framed = frameKey.empty() ? std::nullopt : themes->GetColor(eventId, frameKey, false, false);
+    if (!first || !second || (needsFrame && !framed)) {
+        return;
+    }
+    gradient->SetColors(*first, *second);
+    gradient->SetEnabled(true);
+    gradient->ManualUpdate();
+    if (frame && framed) {
+        frame->SetColor(*framed);
+    }
+}
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using namespace UI::TemplateParts;
+
+PostcardThemesSource ThemesOf(const std::function<PostcardController*()>& controller) {
+    return [controller]() -> const Core::CommonEventThemesController* {
+        PostcardController* found = controller ? controller() : nullptr;
+        return found ? found->Fronts().Themes : nullptr;
+    };
+}
+
+// A content block of `height`: a white card the gradient tints, framed.
+template <class Content>
+GameObject* BuildContent(const char* name, Engine::Transform* parent, float height, const char* keys,
+                         PostcardThemesSource themes) {
+    GameObject* root = GameObject::Create(name, parent);
+    root->rectTransform()->Stretch();
+    auto* content = root->AddComponent<Content>();
+    content->_rt = root->rectTransform();
+    content->_height = height;
+    GameObject* frame = Node("Frame", root->transform(), {0.1f, 0.05f}, {0.9f, 0.95f});
+    content->_frame = Fill(frame, Color::FromBytes(0x8E, 0x2A, 0x4E));
+    GameObject* card = Node("Card", frame->transform(), {0, 0}, {1, 1}, {-8, -8});
+    Fill(card, Color::white());
+    auto* gradient = card->AddComponent<UiElements::UIGradient>();
+    gradient->SetColors(Color::FromBytes(0xF2, 0x9C, 0xB8), Color::FromBytes(0xC2, 0x45, 0x6E));
+    content->_gradient = gradient;
+    content->_colorKeyTop = std::string("um_ev_postcard_") + keys + "_gradient_top";
+    content->_colorKeyBottom = std::string("um_ev_postcard_") + keys + "_gradient_bottom";
+    content->_colorKeyFrame = std::string("um_ev_postcard_") + keys + "_frame";
+    content->_themes = std::move(themes);
+    return root;
+}
+
+GameObject* BuildGradientContent(Engine::Transform* parent, PostcardThemesSource themes) {
+    GameObject* root = GameObject::Create("PostcardPromoWithGradientContent", parent);
+    root->rectTransform()->Stretch();
+    auto* content = root->AddComponent<PostcardPromoWithGradientContent>();
+    content->_rt = root->rectTransform();
+    content->_background = Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Color::FromBytes(0xF2, 0x9C, 0xB8));
+    content->_backgroundColorKeyTop = "um_ev_postcard_promopopup_background_top";
+    content->_themes = std::move(themes);
+    return root;
+}
+
+} // namespace
+
+void PostcardPromoWithGradientContent::DescribeCopy(Engine::CopyDescription<PostcardPromoWithGradientContent>& d) {
+    d.Base<Core::CommonPromoPopupWithGradientContent>()
+        .Field(&PostcardPromoWithGradientContent::_height)
+        .Reference(&PostcardPromoWithGradientContent::_background)
+        .Field(&PostcardPromoWithGradientContent::_backgroundColorKeyTop)
+        .Field(&PostcardPromoWithGradientContent::_themes);
+}
+
+float PostcardPromoWithGradientContent::ShowAndGetHeight() {
+    const Core::CommonEventThemesController* themes = _themes ? _themes() : nullptr;
+    const auto colour = themes ? themes->GetColor(EventId, _backgroundColorKeyTop, false, false) : std::nullopt;
+    if (Engine::Image* background = _background.Get(); background && colour) {
+        background->SetColor(*colour);
+    }
+    return _height;
+}
+
+void RegisterPopupContents(std::function<PostcardController*()> controller) {
+    namespace Registry = Engine::TemplateRegistry;
+    const PostcardThemesSource themes = ThemesOf(controller);
+    Registry::Register<PostcardPromoContent>(SubControllerUi::PromoContentTemplateName, [themes](Engine::Transform* parent) {
+        return BuildContent<PostcardPromoContent>("PostcardPromoContent", parent, 156, "promopopup", themes);
+    });
+    Registry::Register<PostcardPromoWithGradientContent>(
+        SubControllerUi::PromoWithGradientContentTemplateName,
+        [themes](Engine::Transform* parent) { return BuildGradientContent(parent, themes); });
+    Registry::Register<PostcardFinishContent>(SubControllerUi::FinishLoseContentTemplateName,
+                                              [themes](Engine::Transform* parent) {
+                                                  return BuildContent<PostcardFinishContent>(
+                                                      "PostcardFinishContentLose", parent, 156, "finish_lose", themes);
+                                              });
+    Registry::Register<PostcardFinishContent>(SubControllerUi::FinishWinContentTemplateName,
+                                              [themes](Engine::Transform* parent) {
+                                                  return BuildContent<PostcardFinishContent>(
+                                                      "PostcardFinishContentWin", parent, 156, "finish_win", themes);
+                                              });
+}
+
+} // namespace Corvane::Tallyrun::Events::Postcard

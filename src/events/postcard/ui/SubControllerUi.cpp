@@ -1,0 +1,226 @@
+#include "events/postcard/ui/SubControllerUi.h"
+
+#include "base/EnumNames.h"
+#include "core/runtime/CTime.h"
+#include "events/framework/api/EventActionSheetData.h"
+#include "events/framework/records/DateTimeExt.h"
+#include "events/framework/ui/SubControllerUi.h"
+#include "events/framework/ui/themes/ThemeColourTable.h"
+#include "events/postcard/PostcardConstants.h"
+#include "events/postcard/analytics/PostcardAnalytics.h"
+#include "events/postcard/controller/PostcardController.h"
+#include "events/postcard/services/PostcardCommonSubControllerSounds.h"
+#include "events/postcard/services/SubControllerLocalization.h"
+#include "events/postcard/ui/screen/PostcardEventScreenVc.h"
+#include "ui/windows/IWindowsManager.h"
+#include "ui/windows/widgets/VaneWidgetId.h"
+
+#include <algorithm>
+
+namespace Corvane::Tallyrun::Events::Postcard {
+
+namespace {
+
+const Core::ThemeColour<EventWinScreenData> WinScreenColours[] = {
+    {"um_ev_postcard_winscreen_gradient_top", "gradient_top", &EventWinScreenData::GradientTop},
+    {"um_ev_postcard_winscreen_gradient_center", "gradient_center", &EventWinScreenData::GradientCenter},
+    {"um_ev_postcard_winscreen_gradient_bottom", "gradient_bottom", &EventWinScreenData::GradientBottom},
+    {"um_ev_postcard_winscreen_overlay_top", "overlay_top", &EventWinScreenData::OverlayTop},
+    {"um_ev_postcard_winscreen_overlay_bottom", "overlay_bottom", &EventWinScreenData::OverlayBottom},
+    {"um_ev_postcard_winscreen_shadow", "shadow", &EventWinScreenData::Shadow},
+    {"um_ev_postcard_winscreen_button", "button_fill", &EventWinScreenData::ButtonFill},
+};
+
+const Core::ThemeColour<Core::EventActionSheetData> ActionSheetColours[] = {
+    {"um_ev_postcard_action_sheet_text", "text_default", &Core::EventActionSheetData::TextDefault},
+    {"um_ev_postcard_action_sheet_text_disabled", "text_disabled", &Core::EventActionSheetData::TextDisabled},
+    {"um_ev_postcard_action_sheet_background", "sheet_bg", &Core::EventActionSheetData::SheetBackground},
+    {"um_ev_postcard_action_sheet_pressed", "bg_pressed", &Core::EventActionSheetData::BackgroundPressed},
+    {"um_ev_postcard_action_sheet_separator", "separator", &Core::EventActionSheetData::Separator},
+};
+
+} // namespace
+
+std::shared_ptr<PostcardEvent> SubControllerUi::ShownEvent(std::uint32_t eventId) const {
+    auto ev = _controller ? _controller->Processor().GetEvent(eventId) : nullptr;
+    return ev && !ev->IsTerminated() && ev->IsCanShowFullUi() ? ev : nullptr;
+}
+
+std::optional<EventWinScreenData> SubControllerUi::GetWinScreenData(std::uint32_t eventId) {
+    const auto ev = ShownEvent(eventId);
+    if (!ev) {
+        return std::nullopt;
+    }
+    return Core::ReadThemeColours(_controller->Fronts().Themes, eventId, WinScreenColours, "win screen",
+                                  [&ev](std::string_view message) { PostcardAnalytics::WinScreenDataError(*ev, message); });
+}
+
+std::shared_ptr<const Core::EventActionSheetData> SubControllerUi::GetActionSheetData(std::uint32_t eventId) {
+    const auto ev = ShownEvent(eventId);
+    if (!ev || !ev->Bundle() || !ev->Bundle()->UseCustomActionSheet) {
+        return nullptr;
+    }
+    auto data = Core::ReadThemeColours(
+        _controller->Fronts().Themes, eventId, ActionSheetColours, "action sheet",
+        [&ev](std::string_view message) { PostcardAnalytics::ActionSheetDataError(*ev, message); });
+    return data ? std::make_shared<const Core::EventActionSheetData>(*data) : nullptr;
+}
+
+std::string SubControllerUi::Text(std::uint32_t eventId, const char* key) const {
+    const SubControllerLocalization* texts = _controller ? _controller->Fronts().Texts : nullptr;
+    return texts ? texts->GetTranslationWithSwap(key, eventId).value_or("") : std::string();
+}
+
+std::optional<std::string> SubControllerUi::GetEventTitle(std::uint32_t eventId) {
+    const auto ev = _controller ? _controller->Processor().GetEvent(eventId) : nullptr;
+    if (!ev || !ev->IsCanShowFullUi()) {
+        return std::nullopt;
+    }
+    return Text(eventId, "um_postcard_title");
+}
+
+bool SubControllerUi::TryShowPopup(std::function<void()> onPopupClosed) {
+    if (!_controller || _controller->Processor().Events().empty()) {
+        return false;
+    }
+    // A copy: an opening may change the processor's list.
+    const auto events = _controller->Processor().Events();
+    for (const auto& ev : events) {
+        if (ev && ev->TryShowPromoPopupFromStartScreen(onPopupClosed)) {
+            return true;
+        }
+    }
+    for (const auto& ev : events) {
+        if (ev && ev->TryShowFinishPopupFromStartScreen(onPopupClosed)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, const std::string& placement) {
+    const auto ev = _controller ? _controller->Processor().GetEvent(eventId) : nullptr;
+    return ev && TryOpenEventScreen(*ev, false, placement);
+}
+
+bool SubControllerUi::TryOpenEventScreenFromBanner(std::uint32_t eventId) {
+    const auto ev = _controller ? _controller->Processor().GetEvent(eventId) : nullptr;
+    return ev && TryOpenEventScreen(*ev, false, "g_event_banner_active");
+}
+
+bool SubControllerUi::TryOpenEventScreen(PostcardEvent& ev, bool fromWinScreen, const std::string& placement) {
+    if (fromWinScreen && ev.ScreenRefusal()) {
+        return false;
+    }
+    const PostcardEventMetaData& meta = *ev.MetaRecord();
+    if (meta.GeneralStateEnum() == PostcardGeneralState::Finished &&
+        meta.FinishReasonEnum() == PostcardFinishReason::Timeout && !ev.ProgressRules().IsUnwatchedAward() &&
+        !ev.ProgressRules().IsUnwatchedReward()) {
+        return false;
+    }
+    Core::SubControllerUi* ui = _controller->CoreUi();
+    if (ui) {
+        ui->SetCurrent(Constants::EventTypeId, ev.EventId());
+    }
+    _isOpenFromWinScreen = fromWinScreen;
+    return Opener(ev).TryOpen(
+        [this](PostcardEvent& shown, const std::string& where) { return OpenEventScreenInternal(shown, where); },
+        [ui, click = SoundClick()](PostcardEvent& shown, std::function<void()> onClosedManually) {
+            return ui && ui->ShowLoadingScreen(
+                             [click, onClosedManually = std::move(onClosedManually)] {
+                                 click();
+                                 if (onClosedManually) {
+                                     onClosedManually();
+                                 }
+                             },
+                             shown.AnalyticsMeta());
+        },
+        [this, ui](PostcardEvent& shown, Core::Analytics::EventsAlertPopupType type, std::function<void()> first,
+                   std::function<void()> second, const std::string& where, bool useBack) {
+            const auto [overrideSorting, sortingIndex] = Sorting();
+            const auto clicked = [click = SoundClick()](std::function<void()> button) {
+                return [click, button = std::move(button)] {
+                    click();
+                    if (button) {
+                        button();
+                    }
+                };
+            };
+            return ui && ui->ShowAlertPopup(type, clicked(std::move(first)), clicked(std::move(second)),
+                                            Base::ParseEnum<Core::Analytics::OpenPlacement>(where).value_or(
+                                                Core::Analytics::OpenPlacement::ge_screen),
+                                            shown.AnalyticsMeta(), shown.Segment(), {}, overrideSorting, sortingIndex,
+                                            useBack);
+        },
+        [this] { OpenStartScreen(); }, placement);
+}
+
+SubControllerUi::ScreenOpener& SubControllerUi::Opener(PostcardEvent& ev) {
+    // Openers of events gone for good go, unless one still waits.
+    std::erase_if(_openers, [](const auto& entry) {
+        return entry.second->Opener.Ev().IsTerminated() && !entry.second->Opener.IsWaitOnLoadingScreen();
+    });
+    auto& held = _openers[ev.EventId()];
+    if (!held || &held->Opener.Ev() != &ev) {
+        held = std::make_unique<HeldOpener>(_controller->Processor().GetEvent(ev.EventId()));
+        held->Terminated = ev.EventTerminated().Subscribe([opener = &held->Opener] { opener->OnTerminated(); });
+    }
+    return held->Opener;
+}
+
+VaneUI::IWindowsManager* SubControllerUi::Windows() const {
+    Core::SubControllerUi* ui = _controller ? _controller->CoreUi() : nullptr;
+    return ui ? ui->GetWindowsManager() : nullptr;
+}
+
+std::pair<bool, int> SubControllerUi::Sorting() const {
+    Core::SubControllerUi* ui = _controller ? _controller->CoreUi() : nullptr;
+    return ui ? ui->GetOverrideSettings() : std::pair<bool, int>{false, 0};
+}
+
+bool SubControllerUi::WithAnimation(bool animated, const std::function<bool()>& open) const {
+    Core::SubControllerUi* ui = _controller->CoreUi();
+    if (!animated && ui) {
+        ui->SetOffIsAnimatedOnce();
+    }
+    const bool opened = open();
+    if (!animated && ui) {
+        ui->ResetIsAnimatedOnce();
+    }
+    return opened;
+}
+
+IPostcardWindows::Action SubControllerUi::SoundClick() const {
+    const PostcardCommonSubControllerSounds* sounds = _controller ? _controller->Fronts().Sounds : nullptr;
+    return [sounds] {
+        if (sounds) {
+            sounds->SoundClick();
+        }
+    };
+}
+
+void SubControllerUi::RequestShowPopups(std::uint32_t) {
+    if (Core::SubControllerUi* ui = _controller ? _controller->CoreUi() : nullptr) {
+        ui->RequestShowPopup();
+    }
+}
+
+void SubControllerUi::CloseEventScreen(std::uint32_t) {
+    if (VaneUI::IWindowsManager* windows = Windows()) {
+        windows->Close(Corvane::Core::TypeKey::Of<PostcardEventScreenVc>(), true);
+    }
+}
+
+void SubControllerUi::OpenStartScreen() {
+    if (Core::SubControllerUi* ui = _controller ? _controller->CoreUi() : nullptr) {
+        ui->OpenStartScreen();
+    }
+}
+
+void SubControllerUi::RemoveWidget(std::uint32_t eventId) {
+    if (Core::SubControllerUi* ui = _controller ? _controller->CoreUi() : nullptr) {
+        ui->OnTerminateWidgetRequest(VaneUI::Widgets::VaneWidgetId(ui->GetSystemId(), Constants::EventTypeId, eventId));
+    }
+}
+
+} // namespace Corvane::Tallyrun::Events::Postcard

@@ -1,0 +1,160 @@
+// The event screen's open argument: every postcard's cells, the level
+// start, the unwatched step's presentation and the way back.
+#include "events/postcard/ui/SubControllerUi.h"
+
+#include "core/runtime/CTime.h"
+#include "events/framework/records/DateTimeExt.h"
+#include "events/framework/ui/SubControllerUi.h"
+#include "events/postcard/analytics/PostcardAnalytics.h"
+#include "events/postcard/controller/PostcardController.h"
+#include "events/postcard/services/PostcardCommonSubControllerSounds.h"
+#include "events/postcard/ui/screen/PostcardEventScreenVc.h"
+#include "ui/windows/IWindowsManager.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Corvane::Tallyrun::Events::Postcard {
+
+namespace {
+
+// Every postcard's cells, in stage order.
+std::vector<std::vector<PostcardEventScreenData::Cell>> StageCells(PostcardEvent& ev) {
+    PostcardEventProgressController& progress = ev.ProgressRules();
+    std::vector<std::vector<PostcardEventScreenData::Cell>> stages;
+    for (std::uint32_t stage = 0; stage < ev.StagesCount(); ++stage) {
+        auto& cells = stages.emplace_back();
+        for (const PostcardLevelProgressData& level : progress.GetStageLevelProgressDatas(stage)) {
+            cells.push_back({level.GlobalLevelIndex, level.StageIndex, level.LocalLevelIndex, level.State(),
+                             level.LevelProgress});
+        }
+    }
+    return stages;
+}
+
+PostcardEventScreenData::Presentation PresentationOf(const PostcardEventProgressController& progress) {
+    if (progress.IsUnwatchedAward()) {
+        return PostcardEventScreenData::Presentation::Award;
+    }
+    if (progress.IsUnwatchedReward() || progress.IsUnwatchedAvatar()) {
+        return PostcardEventScreenData::Presentation::Rewards;
+    }
+    return PostcardEventScreenData::Presentation::None;
+}
+
+} // namespace
+
+bool SubControllerUi::OpenEventScreenInternal(PostcardEvent& ev, const std::string& placement) {
+    VaneUI::IWindowsManager* windows = Windows();
+    if (!windows || !ev.Bundle() || ev.Bundle()->EventScreenSettingsPath.empty()) {
+        return false;
+    }
+    const std::uint32_t eventId = ev.EventId();
+    PostcardEventProgressController& progress = ev.ProgressRules();
+    PostcardEventScreenData data;
+    data.EventId = eventId;
+    data.Title = Text(eventId, "um_postcard_title");
+    const auto finish = Core::Records::DateTimeExt::FromUnixTimestamp(ev.FinishDate());
+    const bool active = ev.GeneralState() == PostcardGeneralState::Active;
+    if (active && Corvane::Core::CTime::Now() < finish) {
+        data.FinishTime = finish;
+    }
+    data.Texts = _controller->FrameworkTexts();
+    data.Stages = StageCells(ev);
+    data.CurrentStage = progress.CurrentStageIndex();
+    data.IsComplete = progress.IsComplete();
+    data.CanPlay = active || progress.IsLastChance();
+    data.Present = PresentationOf(progress);
+    data.WinDelay = _controller->Settings().PostcardWinDelay;
+    for (auto [label, key] : {std::pair{&data.LabelGoNext, "um_postcard_button_next"},
+                              std::pair{&data.LabelCurrent, "um_postcard_play_now"},
+                              std::pair{&data.LabelGoBack, "um_postcard_button_back"}}) {
+        if (std::string text = Text(eventId, key); !text.empty()) {
+            *label = std::move(text);
+        }
+    }
+    PostcardController* controller = _controller;
+    const auto found = [controller, eventId] { return controller->Processor().GetEvent(eventId); };
+    data.OnClick = SoundClick();
+    data.OnPlay = [found](const PostcardEventScreenData::Cell& cell) {
+        if (const auto shown = found()) {
+            shown->RequestStartLevel(cell.GlobalIndex, cell.StageIndex, cell.LocalIndex);
+        }
+    };
+    data.OnShown = [this, found, placement] {
+        const auto shown = found();
+        if (!shown) {
+            return;
+        }
+        shown->States().SetOpenState(true);
+        shown->Onboarding().OpenEventScreen();
+        PostcardAnalytics::OnScreenShow(*shown, PostcardAnalytics::ScreenType::ge_screen, placement);
+        PostcardEventProgressController& rules = shown->ProgressRules();
+        if (PresentationOf(rules) == PostcardEventScreenData::Presentation::None && !rules.IsUnwatchedStageChange() &&
+            rules.ProgressHasUnwatchedStep()) {
+            rules.ApplyWatchedStep();
+        }
+        if (!shown->MetaRecord()->HasFlag(PostcardEventFlags::ScreenShown)) {
+            shown->MetaRecord()->SetFlag(PostcardEventFlags::ScreenShown);
+            _controller->CommonData().SaveCommon();
+        }
+    };
+    data.OnWin = [controller, eventId] {
+        if (PostcardCommonSubControllerSounds* sounds = controller->Fronts().Sounds) {
+            sounds->PlaySound(eventId, PostcardCommonSoundPlacement::event_postcard_win);
+        }
+    };
+    data.ShowRewards = [this, found](std::function<void(bool)> after) {
+        const auto shown = found();
+        if (!shown) {
+            return;
+        }
+        // After the last popup of a last chance or a time-out the screen
+        // has nothing left to play.
+        VaneUI::IWindowsManager* manager = Windows();
+        const auto before = manager ? manager->GetTop() : nullptr;
+        shown->ShowRewardsPopup([this, found, after] {
+            const auto closed = found();
+            const bool leaves = closed && (closed->ProgressRules().IsLastChance() ||
+                                           closed->MetaRecord()->FinishReasonEnum() == PostcardFinishReason::Timeout);
+            if (leaves) {
+                OpenStartScreen();
+            }
+            after(!leaves);
+        });
+        // Nothing the game can show opened no popup, and no close comes.
+        if (manager && manager->GetTop() == before) {
+            after(true);
+        }
+    };
+    data.TutorialDue = !_controller->CommonData().HasFlag(PostcardCommonFlags::TutorialShown);
+    data.ShowTutorial = [this, found] {
+        const auto shown = found();
+        if (!shown) {
+            return false;
+        }
+        // Shown once: the flag is kept whether or not the popup opens.
+        if (!_controller->CommonData().HasFlag(PostcardCommonFlags::TutorialShown)) {
+            _controller->CommonData().SetFlag(PostcardCommonFlags::TutorialShown, true);
+        }
+        return OpenTutorialPopup(*shown, 0, {}, true);
+    };
+    data.OnBack = [this, click = SoundClick()](bool nothingBehind) {
+        click();
+        if (_isOpenFromWinScreen) {
+            if (Core::SubControllerUi* ui = _controller->CoreUi()) {
+                ui->ReturnToWinScreen();
+            }
+        } else if (nothingBehind) {
+            OpenStartScreen();
+        }
+    };
+    data.OnUnload = [found] {
+        if (const auto shown = found()) {
+            shown->States().SetOpenState(false);
+        }
+    };
+    return windows->Open<PostcardEventScreenVc>(data, false) != nullptr;
+}
+
+} // namespace Corvane::Tallyrun::Events::Postcard

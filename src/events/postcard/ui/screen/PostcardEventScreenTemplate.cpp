@@ -1,0 +1,184 @@
+// The event screen's object tree, built in code, and its postcards and
+// cells, made at every show.
+#include "events/postcard/ui/screen/PostcardEventScreenVc.h"
+
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/GraphicRaycaster.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/image/Image.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/RectMask2D.h"
+#include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
+#include "events/framework/ui/banners/EventBannerKit.h"
+#include "events/postcard/ui/viewer/PostcardCarouselDrag.h"
+#include "ui/helpers/TemplateParts.h"
+
+#include <cmath>
+#include <string>
+
+namespace Corvane::Tallyrun::Events::Postcard {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::TextAlignmentOptions;
+using namespace UI::TemplateParts;
+
+constexpr Color Backdrop = Color::FromBytes(0xC2, 0x45, 0x6E);
+constexpr Color Chip = Color::FromBytes(0x8E, 0x2A, 0x4E);
+constexpr Color Face = Color::FromBytes(0xFF, 0xF4, 0xE8);
+constexpr Color LockedFace = Color::FromBytes(0xB9, 0x9A, 0xA6);
+constexpr Color Playable = Color::FromBytes(0xFF, 0xB3, 0x2E);
+constexpr Color Finished = Color::FromBytes(0x6A, 0xB0, 0x4C);
+constexpr Color Shut = Color::FromBytes(0x9E, 0x9E, 0x9E);
+constexpr Color RingColor = Color::FromBytes(0x3A, 0x7B, 0xD5);
+
+Engine::Button* TextButton(const char* name, Engine::Transform* parent, Engine::Vector2 anchorMin,
+                           Engine::Vector2 anchorMax, Color fill, std::string_view text, float fontSize,
+                           Engine::TextComponent** label = nullptr) {
+    GameObject* object = Node(name, parent, anchorMin, anchorMax);
+    Fill(object, fill, true);
+    auto* button = object->AddComponent<Engine::Button>();
+    button->SetTransition(Engine::Selectable::Transition::ColorTint);
+    Engine::TextComponent* text_ = ShrinksToFit(
+        Label(Node("Label", object->transform(), {0, 0}, {1, 1}), fontSize, Color::white(), TextAlignmentOptions::Center,
+              text),
+        fontSize);
+    if (label) {
+        *label = text_;
+    }
+    return button;
+}
+
+// A burst of confetti over the cards, in three colours, played by the
+// win: one system and two children.
+Engine::ParticleSystem* Confetti(Engine::Transform* parent) {
+    Engine::ParticleSystem* first = nullptr;
+    Engine::Transform* under = parent;
+    for (const Color colour : {Playable, Color::white(), Color::FromBytes(0xFF, 0x6F, 0x9C)}) {
+        GameObject* object = Node(first ? "Burst" : "Particles", under, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10});
+        auto* system = object->AddComponent<Engine::ParticleSystem>();
+        system->SetRaycastTarget(false);
+        system->main().playOnAwake = false;
+        system->main().loop = false;
+        system->main().duration = 1.2f;
+        system->main().startLifetime = {0.8f, 1.4f};
+        system->main().startSpeed = {140, 320};
+        system->main().startSize = {7, 13};
+        system->main().startColor = colour;
+        system->main().gravityModifier = 40;
+        system->main().maxParticles = 60;
+        system->emission().rateOverTime = 0;
+        system->emission().bursts = {{0, 40}};
+        system->shape().shapeType = Engine::ParticleSystemShapeType::Circle;
+        system->shape().radius = 40;
+        if (!first) {
+            first = system;
+            under = object->transform();
+        }
+    }
+    return first;
+}
+
+GameObject* BuildScreen(Engine::Transform* parent) {
+    GameObject* root = GameObject::Create("PostcardEventScreen", parent);
+    root->rectTransform()->Stretch();
+    root->AddComponent<Engine::Canvas>();
+    root->AddComponent<Engine::GraphicRaycaster>();
+    auto* screen = root->AddComponent<PostcardEventScreenVc>();
+    Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Backdrop, true);
+    GameObject* header = Node("Header", root->transform(), {0.2f, 0.86f}, {0.8f, 0.94f});
+    screen->_title = ShrinksToFit(Label(header, 28, Color::white(), TextAlignmentOptions::Center), 28);
+    GameObject* countdown = Node("Countdown", root->transform(), {0.5f, 0.82f}, {0.5f, 0.82f}, {102, 36});
+    screen->_timer = Core::EventBannerKit::TimerChip(countdown, Chip, 16, 28);
+    // The cards' viewport clips the strip, which holds a postcard per
+    // viewport width and moves by its anchors.
+    GameObject* cards = Node("Cards", root->transform(), {0.06f, 0.3f}, {0.94f, 0.78f});
+    Fill(cards, Color(0, 0, 0, 0), true);
+    cards->AddComponent<Engine::RectMask2D>();
+    cards->AddComponent<PostcardCarouselDrag>();
+    screen->_cards = cards->rectTransform();
+    screen->_strip = Node("Strip", cards->transform(), {0, 0}, {1, 1})->rectTransform();
+    screen->_particles = Confetti(Node("Win", root->transform(), {0.06f, 0.3f}, {0.94f, 0.78f})->transform());
+    screen->_paginator = Node("Paginator", root->transform(), {0.3f, 0.25f}, {0.7f, 0.28f})->rectTransform();
+    Engine::TextComponent* playLabel = nullptr;
+    screen->_play = TextButton("PlayButton", root->transform(), {0.25f, 0.13f}, {0.75f, 0.21f}, Playable, "Play", 26,
+                               &playLabel);
+    screen->_playLabel = playLabel;
+    screen->_back = TextButton("BackButton", root->transform(), {0.03f, 0.95f}, {0.25f, 0.99f}, Chip, "Back", 18);
+    screen->_info = TextButton("InfoButton", root->transform(), {0.85f, 0.95f}, {0.97f, 0.99f}, Chip, "?", 18);
+    return root;
+}
+
+} // namespace
+
+Engine::RectTransform* PostcardEventScreenVc::BuildPostcard(Engine::RectTransform* strip, int stage,
+                                                            PostcardViewerRules::StageState state,
+                                                            PostcardViewerRules::StageCount count) {
+    using PostcardViewerRules::StageState;
+    const std::string name = "Postcard" + std::to_string(stage);
+    const auto at = static_cast<float>(stage);
+    GameObject* card = Node(name.c_str(), strip, {at + 0.03f, 0.02f}, {at + 0.97f, 0.98f});
+    Fill(card, state == StageState::Locked ? LockedFace : Face, true);
+    const char* stateName = state == StageState::Complete ? "Complete" : state == StageState::Locked ? "Locked" : "Playing";
+    GameObject* counter = Node(stateName, card->transform(), {0.1f, 0.88f}, {0.9f, 0.98f});
+    const std::string text = state == StageState::Locked ? std::string("Locked")
+                                                         : std::to_string(state == StageState::Complete ? count.Total
+                                                                                                        : count.Solved) +
+                                                               " / " + std::to_string(count.Total);
+    Label(counter, 20, Chip, TextAlignmentOptions::Center, text);
+    if (state == StageState::Complete) {
+        Label(Node("Won", card->transform(), {0, 0.1f}, {1, 0.85f}), 120, Finished, TextAlignmentOptions::Center,
+              "\xE2\x9C\x93");
+    }
+    if (Engine::RectTransform* paginator = _paginator.Get()) {
+        const float width = 1.0f / static_cast<float>(_data.Stages.size());
+        GameObject* dot = Node(("Page" + std::to_string(stage)).c_str(), paginator, {at * width, 0},
+                               {(at + 1) * width, 1}, {-6, 0});
+        Fill(dot, Color::white());
+    }
+    return card->rectTransform();
+}
+
+// A square grid of the playable postcard's cells.
+void PostcardEventScreenVc::BuildCells(Engine::RectTransform* card,
+                                       const std::vector<PostcardEventScreenData::Cell>& cells) {
+    GameObject* grid = Node("Cells", card, {0.06f, 0.04f}, {0.94f, 0.86f});
+    const std::size_t count = cells.size();
+    const int columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count)))));
+    const int rows = std::max(1, static_cast<int>((count + columns - 1) / columns));
+    for (std::size_t index = 0; index < count; ++index) {
+        const auto& cell = cells[index];
+        const float column = static_cast<float>(static_cast<int>(index) % columns);
+        const float row = static_cast<float>(static_cast<int>(index) / columns);
+        const Engine::Vector2 min{column / columns, 1 - (row + 1) / rows};
+        const Engine::Vector2 max{(column + 1) / columns, 1 - row / rows};
+        const std::string name = "Cell" + std::to_string(index);
+        const bool complete = cell.State == PostcardLevelState::Complete;
+        const bool locked = cell.State == PostcardLevelState::Locked;
+        GameObject* slot = Node(name.c_str(), grid->transform(), min, max, {-8, -8});
+        Engine::Button* button = TextButton(complete ? "Complete" : locked ? "Locked" : "Level", slot->transform(),
+                                            {0, 0}, {1, 1}, complete ? Finished : locked ? Shut : Playable,
+                                            complete ? "\xE2\x9C\x93" : std::to_string(index + 1), 24);
+        button->SetInteractable(!complete && !locked);
+        if (complete) {
+            // A won cell is not greyed like a locked one.
+            button->SetTransition(Engine::Selectable::Transition::None);
+        }
+        if (!complete && !locked && cell.Progress > 1e-6F) {
+            const float fill = PostcardViewerRules::RingFill(cell.Progress);
+            Fill(Node("Ring", button->transform(), {0.1f, 0.06f}, {0.1f + 0.8f * fill, 0.14f}), RingColor);
+        }
+        _cellButtons.emplace_back(button);
+    }
+}
+
+void RegisterEventScreen() {
+    Engine::TemplateRegistry::Register<PostcardEventScreenVc>(PostcardEventScreenVc::TemplateName, BuildScreen);
+}
+
+} // namespace Corvane::Tallyrun::Events::Postcard

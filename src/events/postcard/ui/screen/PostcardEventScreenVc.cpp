@@ -1,0 +1,384 @@
+#include "events/postcard/ui/screen/PostcardEventScreenVc.h"
+
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/RectTransform.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/text/TextComponent.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "events/framework/ui/timer/CommonUiTimer.h"
+#include "events/framework/ui/timer/TimerFormatter.h"
+#include "events/postcard/PostcardConstants.h"
+#include "events/postcard/ui/viewer/PostcardCarouselDrag.h"
+#include "events/postcard/ui/viewer/PostcardViewerRules.h"
+#include "ui/windows/IWindowsManager.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Corvane::Tallyrun::Events::Postcard {
+
+namespace {
+
+constexpr Engine::Color PlayableCellColor = Engine::Color::FromBytes(0xFF, 0xB3, 0x2E);
+constexpr Engine::Color SelectedCellColor = Engine::Color::FromBytes(0xF0, 0x6A, 0x10);
+
+// The strip's offset for the shown postcard, in viewport widths.
+void PlaceStrip(Engine::RectTransform* strip, float shown) {
+    strip->SetAnchorMin({-shown, 0});
+    strip->SetAnchorMax({1 - shown, 1});
+}
+
+} // namespace
+
+void PostcardEventScreenVc::DescribeCopy(Engine::CopyDescription<PostcardEventScreenVc>& d) {
+    d.Base<VaneUI::AbstractWindowViewController>()
+        .Reference(&PostcardEventScreenVc::_title)
+        .Reference(&PostcardEventScreenVc::_timer)
+        .Reference(&PostcardEventScreenVc::_cards)
+        .Reference(&PostcardEventScreenVc::_strip)
+        .Reference(&PostcardEventScreenVc::_paginator)
+        .Reference(&PostcardEventScreenVc::_play)
+        .Reference(&PostcardEventScreenVc::_playLabel)
+        .Reference(&PostcardEventScreenVc::_back)
+        .Reference(&PostcardEventScreenVc::_info)
+        .Reference(&PostcardEventScreenVc::_particles);
+}
+
+void PostcardEventScreenVc::Open(const PostcardEventScreenData& data) {
+    // A window reopened for another event unloads nothing in between.
+    if (_data.OnUnload && _data.EventId != data.EventId) {
+        std::exchange(_data.OnUnload, {})();
+    }
+    _data = data;
+    _waitPresentation = _data.Present != PostcardEventScreenData::Presentation::None;
+    _waitTutorial = _data.TutorialDue;
+}
+
+void PostcardEventScreenVc::ShowLogic(std::function<void()> onComplete) {
+    if (Engine::TextComponent* title = _title.Get()) {
+        title->SetText(_data.Title);
+    }
+    if (Core::CommonUiTimer* timer = _timer.Get()) {
+        timer->Initialize(Constants::EventTypeId, _data.EventId, "um_postcard_timer_d", "um_postcard_timer_h",
+                          "um_postcard_timer_m", "um_postcard_timer_s",
+                          std::make_shared<Core::TimerFormatter>(_data.Texts));
+        if (_data.FinishTime && !_data.IsComplete) {
+            timer->StartTimer(*_data.FinishTime, false);
+        } else {
+            timer->StopTimer(true);
+        }
+    }
+    BuildCards();
+    AbstractWindowViewController::ShowLogic(std::move(onComplete));
+    if (const auto shown = _data.OnShown) {
+        shown();
+    }
+    Present();
+    StartOnboarding();
+}
+
+// The first visit's tutorial; when it cannot open the screen binds itself.
+void PostcardEventScreenVc::StartOnboarding() {
+    if (!_data.TutorialDue) {
+        return;
+    }
+    _data.TutorialDue = false;
+    Engine::Tweens::DelayedCall(
+        TutorialDelay,
+        [this] {
+            _waitTutorial = false;
+            const bool opened = _data.ShowTutorial && _data.ShowTutorial();
+            if (!opened && IsSubscribed()) {
+                OnSubscribe();
+            }
+        },
+        false)
+        .SetLink(gameObject());
+}
+
+void PostcardEventScreenVc::OnInfo() {
+    if (_data.OnClick) {
+        _data.OnClick();
+    }
+    if (_data.ShowTutorial) {
+        (void)_data.ShowTutorial();
+    }
+}
+
+// Every postcard with its state fixed now; cells only on the playable one.
+void PostcardEventScreenVc::BuildCards() {
+    Engine::RectTransform* strip = _strip.Get();
+    if (!strip) {
+        return;
+    }
+    for (int child = strip->childCount() - 1; child >= 0; --child) {
+        Engine::Object::DestroyImmediate(strip->GetChild(child)->gameObject());
+    }
+    _postcards.clear();
+    _cellButtons.clear();
+    _selected.reset();
+    _playable = -1;
+    std::vector<PostcardViewerRules::StageCount> counts;
+    for (const auto& cells : _data.Stages) {
+        const auto solved = std::ranges::count_if(
+            cells, [](const PostcardEventScreenData::Cell& c) { return c.State == PostcardLevelState::Complete; });
+        counts.push_back({static_cast<std::size_t>(solved), cells.size()});
+    }
+    const auto states = PostcardViewerRules::StageStates(counts, _data.CurrentStage);
+    for (std::size_t stage = 0; stage < states.size(); ++stage) {
+        Engine::RectTransform* card = BuildPostcard(strip, static_cast<int>(stage), states[stage], counts[stage]);
+        _postcards.emplace_back(card);
+        if (states[stage] == PostcardViewerRules::StageState::Playing && _playable < 0) {
+            _playable = static_cast<int>(stage);
+            BuildCells(card, _data.Stages[stage]);
+        }
+    }
+    if (_playable >= 0) {
+        const auto& cells = _data.Stages[static_cast<std::size_t>(_playable)];
+        const auto first = std::ranges::find_if(
+            cells, [](const PostcardEventScreenData::Cell& c) { return c.State != PostcardLevelState::Complete; });
+        if (first != cells.end()) {
+            SelectCell(static_cast<std::size_t>(first - cells.begin()));
+        }
+    }
+    const int stages = static_cast<int>(_data.Stages.size());
+    const int current = std::clamp(static_cast<int>(_data.CurrentStage), 0, std::max(0, stages - 1));
+    MoveTo(current, false);
+}
+
+void PostcardEventScreenVc::ShowPage() {
+    if (Engine::TextComponent* label = _playLabel.Get()) {
+        using PostcardViewerRules::PlayLabel;
+        // A complete event only steps on.
+        const int play = std::min(static_cast<int>(_data.CurrentStage), static_cast<int>(_data.Stages.size()));
+        const PlayLabel state = _data.IsComplete ? PlayLabel::GoNext : PostcardViewerRules::PlayLabelFor(_shown, play);
+        label->SetText(state == PlayLabel::Current  ? _data.LabelCurrent
+                       : state == PlayLabel::GoBack ? _data.LabelGoBack
+                                                    : _data.LabelGoNext);
+    }
+    if (Engine::RectTransform* paginator = _paginator.Get()) {
+        for (int dot = 0; dot < paginator->childCount(); ++dot) {
+            if (auto* image = paginator->GetChild(dot)->gameObject()->GetComponent<Engine::Graphic>()) {
+                image->SetColor(dot == _shown ? Engine::Color::white() : Engine::Color(1, 1, 1, 0.4F));
+            }
+        }
+    }
+}
+
+void PostcardEventScreenVc::MoveTo(int target, bool animated) {
+    const int index = PostcardViewerRules::SlideIndex(target, static_cast<int>(_postcards.size()), false);
+    Engine::RectTransform* strip = _strip.Get();
+    if (index < 0 || !strip) {
+        return;
+    }
+    const float from = static_cast<float>(_shown);
+    _shown = index;
+    Engine::Tweens::KillTarget(strip, true);
+    if (animated) {
+        Engine::Tweens::Value(from, static_cast<float>(index), MoveDuration,
+                              [strip](float at) { PlaceStrip(strip, at); })
+            .SetEase(Engine::Ease::OutQuad)
+            .SetIgnoreTimeScale()
+            .SetLink(strip);
+    } else {
+        PlaceStrip(strip, static_cast<float>(index));
+    }
+    ShowPage();
+}
+
+void PostcardEventScreenVc::SelectCell(std::optional<std::size_t> cell) {
+    if (cell == _selected) {
+        return;
+    }
+    const auto mark = [this](std::optional<std::size_t> index, bool selected) {
+        Engine::Button* button = index && *index < _cellButtons.size() ? _cellButtons[*index].Get() : nullptr;
+        if (!button) {
+            return;
+        }
+        button->transform()->SetLocalScale(selected ? Engine::Vector3{1.12F, 1.12F, 1} : Engine::Vector3{1, 1, 1});
+        if (auto* image = button->gameObject()->GetComponent<Engine::Graphic>()) {
+            image->SetColor(selected ? SelectedCellColor : PlayableCellColor);
+        }
+    };
+    mark(_selected, false);
+    _selected = cell;
+    mark(_selected, true);
+}
+
+void PostcardEventScreenVc::OnLevelClick(std::size_t cell) {
+    if (_data.OnClick) {
+        _data.OnClick();
+    }
+    if (cell < _cellButtons.size()) {
+        SelectCell(cell);
+    }
+}
+
+// On the playable postcard of a running event: start the selected level.
+// Before it the button steps on one postcard, after it it jumps back, and
+// on a complete event it steps on and wraps round.
+void PostcardEventScreenVc::OnPlayButtonClick() {
+    if (_data.OnClick) {
+        _data.OnClick();
+    }
+    int target = _playable < 0 ? static_cast<int>(_data.CurrentStage) : _playable;
+    if (_shown == target && !_data.IsComplete) {
+        const auto play = _data.OnPlay;
+        if (_selected && _data.CanPlay && play) {
+            play(PostcardEventScreenData::Cell(_data.Stages[static_cast<std::size_t>(_playable)][*_selected]));
+        }
+        return;
+    }
+    if (_shown < target || _data.IsComplete) {
+        target = _shown + 1;
+    }
+    MoveTo(target, true);
+}
+
+void PostcardEventScreenVc::OnDragEnded(float distance) {
+    const int count = static_cast<int>(_postcards.size());
+    if (distance > 0) {
+        if (_shown > 0 && _data.OnClick) {
+            _data.OnClick();
+        }
+        MoveTo(std::max(0, _shown - 1), true);
+    } else if (distance < 0) {
+        if (_shown + 1 < count && _data.OnClick) {
+            _data.OnClick();
+        }
+        MoveTo(std::min(count - 1, _shown + 1), true);
+    }
+}
+
+// What the show presents: a finished postcard's win, then the rewards and a
+// slide to the current postcard; or the rewards alone a frame later.
+void PostcardEventScreenVc::Present() {
+    using Presentation = PostcardEventScreenData::Presentation;
+    if (_data.Present == Presentation::Award) {
+        const int finished = static_cast<int>(_data.CurrentStage) - 1 + (_data.IsComplete ? 1 : 0);
+        MoveTo(std::clamp(finished, 0, std::max(0, static_cast<int>(_postcards.size()) - 1)), false);
+        StartWin(_shown);
+    } else if (_data.Present == Presentation::Rewards) {
+        Engine::Tweens::DelayedCall(0, [this] {
+            _waitPresentation = false;
+            if (_data.ShowRewards) {
+                _data.ShowRewards([this](bool stays) { AfterRewards(stays); });
+            } else {
+                AfterRewards(true);
+            }
+        }).SetLink(gameObject());
+    }
+}
+
+void PostcardEventScreenVc::StartWin(int stage) {
+    if (Engine::ParticleSystem* particles = _particles.Get()) {
+        particles->Play();
+    }
+    if (_data.OnWin) {
+        _data.OnWin();
+    }
+    Engine::Transform* card = stage < static_cast<int>(_postcards.size()) ? _postcards[stage].Get() : nullptr;
+    const auto rewards = [this] {
+        Engine::Tweens::DelayedCall(RewardsPause, [this] {
+            _waitPresentation = false;
+            if (_data.ShowRewards) {
+                _data.ShowRewards([this](bool stays) { AfterRewards(stays); });
+            } else {
+                AfterRewards(true);
+            }
+        }).SetLink(gameObject());
+    };
+    if (!card) {
+        rewards();
+        return;
+    }
+    auto sequence = Engine::Tweens::NewSequence();
+    if (_data.WinDelay > 0) {
+        sequence.AppendInterval(_data.WinDelay);
+    }
+    sequence.Append(Engine::Tweens::LocalScale(card, 0.4F, 0.33F).SetEase(Engine::Ease::OutQuad))
+        .Append(Engine::Tweens::LocalScale(card, 1.0F, 0.5F).SetEase(Engine::Ease::OutBack))
+        .AppendCallback(rewards)
+        .SetIgnoreTimeScale()
+        .SetLink(card);
+}
+
+// Binds the controls and, on a running event, slides to the current
+// postcard.
+void PostcardEventScreenVc::AfterRewards(bool stays) {
+    if (!stays) {
+        return;
+    }
+    if (IsSubscribed()) {
+        OnSubscribe();
+    }
+    if (!_data.IsComplete) {
+        MoveTo(static_cast<int>(_data.CurrentStage), true);
+    }
+}
+
+void PostcardEventScreenVc::OnSubscribe() {
+    _clicks.clear();
+    if (_waitPresentation || _waitTutorial) {
+        return;
+    }
+    for (std::size_t index = 0; index < _cellButtons.size(); ++index) {
+        if (Engine::Button* cell = _cellButtons[index].Get()) {
+            _clicks.push_back(cell->onClick().Subscribe([this, index] { OnLevelClick(index); }));
+        }
+    }
+    if (Engine::Button* play = _play.Get()) {
+        _clicks.push_back(play->onClick().Subscribe([this] { OnPlayButtonClick(); }));
+    }
+    if (Engine::RectTransform* cards = _cards.Get()) {
+        if (auto* drag = cards->gameObject()->GetComponent<PostcardCarouselDrag>()) {
+            _clicks.push_back(drag->DragEnded.Subscribe([this](float distance) { OnDragEnded(distance); }));
+        }
+    }
+    if (Engine::Button* back = _back.Get()) {
+        _clicks.push_back(back->onClick().Subscribe([this] { Back(); }));
+    }
+    if (Engine::Button* info = _info.Get()) {
+        _clicks.push_back(info->onClick().Subscribe([this] { OnInfo(); }));
+    }
+    if (VaneUI::IWindowsManager* manager = Manager()) {
+        manager->SetOnEscape([this] { Back(); });
+    }
+}
+
+void PostcardEventScreenVc::OnUnsubscribe() {
+    _clicks.clear();
+    if (VaneUI::IWindowsManager* manager = Manager()) {
+        manager->SetOnEscape({});
+    }
+}
+
+void PostcardEventScreenVc::HideLogic(std::function<void()> onComplete) {
+    if (Engine::RectTransform* strip = _strip.Get()) {
+        Engine::Tweens::KillTarget(strip, false);
+    }
+    if (Engine::ParticleSystem* particles = _particles.Get()) {
+        particles->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    }
+    AbstractWindowViewController::HideLogic(std::move(onComplete));
+}
+
+void PostcardEventScreenVc::Back() {
+    const auto onBack = _data.OnBack;
+    VaneUI::IWindowsManager* manager = Manager();
+    const bool nothingBehind = !manager || !manager->Back();
+    if (onBack) {
+        onBack(nothingBehind);
+    }
+}
+
+void PostcardEventScreenVc::OnUnload() {
+    if (_data.OnUnload) {
+        std::exchange(_data.OnUnload, {})();
+    }
+    AbstractWindowViewController::OnUnload();
+}
+
+} // namespace Corvane::Tallyrun::Events::Postcard

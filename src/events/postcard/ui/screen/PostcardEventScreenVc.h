@@ -1,0 +1,169 @@
+#pragma once
+
+#include "base/Subscription.h"
+#include "core/runtime/DateTime.h"
+#include "engine/Object.h"
+#include "events/postcard/records/PostcardEventData.h"
+#include "events/postcard/ui/viewer/PostcardViewerRules.h"
+#include "ui/windows/AbstractWindowViewController.h"
+#include "ui/windows/IWindowController.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Corvane::Engine {
+class Button;
+class ParticleSystem;
+class RectTransform;
+class TextComponent;
+} // namespace Corvane::Engine
+namespace Corvane::Tallyrun::Events::Core {
+class CommonUiTimer;
+class SubControllerLocalization;
+} // namespace Corvane::Tallyrun::Events::Core
+
+namespace Corvane::Tallyrun::Events::Postcard {
+
+// What the event screen shows and does, read from the event at each open.
+// Actions may be empty.
+struct PostcardEventScreenData {
+    struct Cell {
+        std::uint32_t GlobalIndex = 0;
+        std::uint32_t StageIndex = 0;
+        std::uint32_t LocalIndex = 0;
+        PostcardLevelState State = PostcardLevelState::Locked;
+        float Progress = 0;
+    };
+    // What the show presents of the unwatched step.
+    enum class Presentation : std::uint8_t { None, Award, Rewards };
+
+    std::uint32_t EventId = 0;
+    std::string Title;
+    // The countdown's end (local clock); none hides it.
+    std::optional<Corvane::Core::DateTime> FinishTime;
+    // Texts of the countdown and labels; null: the events' default units.
+    Core::SubControllerLocalization* Texts = nullptr;
+    // Every postcard's cells, in stage and cell order.
+    std::vector<std::vector<Cell>> Stages;
+    std::uint32_t CurrentStage = 0;
+    bool IsComplete = false;
+    // A level may start: the event runs, or it is in its last chance.
+    bool CanPlay = true;
+    Presentation Present = Presentation::None;
+    // Seconds before a finished postcard's win animation.
+    float WinDelay = 0;
+    // The play button's labels: before, on and after the playable postcard.
+    std::string LabelGoNext = "Next";
+    std::string LabelCurrent = "Play";
+    std::string LabelGoBack = "To current";
+    std::function<void()> OnClick;
+    std::function<void(const Cell&)> OnPlay;
+    // Once the screen shows.
+    std::function<void()> OnShown;
+    // The finished postcard's win starts (its sound).
+    std::function<void()> OnWin;
+    // Opens the rewards popup; its argument runs once it closes, with true
+    // when the screen stays (false: it left for the start screen).
+    std::function<void(std::function<void(bool stays)>)> ShowRewards;
+    // The tutorial is due: it opens TutorialDelay (scaled) after the show.
+    bool TutorialDue = false;
+    // Opens the tutorial popup (the first visit's, or the info button's);
+    // false when it did not open.
+    std::function<bool()> ShowTutorial;
+    // After the window went back; true when no window was under it.
+    std::function<void(bool nothingBehind)> OnBack;
+    // Once, when the window is unloaded.
+    std::function<void()> OnUnload;
+};
+
+// The postcard event's screen: the title, a countdown to the event's end, a
+// carousel of the postcards ("Cards/Strip/Postcard<n>") with the playable
+// postcard's level cells ("Cells/Cell<n>"), the paginator, the play button
+// and back (also the back key). A cell's press selects it; the play button
+// starts the selected level on the playable postcard and otherwise moves
+// there; a drag across the cards moves one postcard; info opens the
+// tutorial, which also comes by itself on the first visit. While a win or
+// rewards presentation or the first tutorial is pending the controls are
+// not bound. Main thread.
+class PostcardEventScreenVc final : public VaneUI::AbstractWindowViewController,
+                                    public VaneUI::IOpen<PostcardEventScreenData> {
+public:
+    static constexpr const char* TemplateName = "Postcard/EventScreen";
+    static constexpr const char* ScreenID = "ge_screen";
+    // A move between postcards and the win's pause, in unscaled seconds.
+    static constexpr float MoveDuration = 0.33F;
+    static constexpr float RewardsPause = 2.0F;
+    static constexpr float TutorialDelay = 0.3F;
+
+    static void DescribeCopy(Engine::CopyDescription<PostcardEventScreenVc>& d);
+
+    Engine::Handle<Engine::TextComponent> _title;
+    Engine::Handle<Core::CommonUiTimer> _timer;
+    Engine::Handle<Engine::RectTransform> _cards;
+    Engine::Handle<Engine::RectTransform> _strip;
+    Engine::Handle<Engine::RectTransform> _paginator;
+    Engine::Handle<Engine::Button> _play;
+    Engine::Handle<Engine::TextComponent> _playLabel;
+    Engine::Handle<Engine::Button> _back;
+    Engine::Handle<Engine::Button> _info;
+    Engine::Handle<Engine::ParticleSystem> _particles;
+
+    std::string ScreenId() const override { return ScreenID; }
+    void Open(const PostcardEventScreenData& data) override;
+    std::uint32_t EventId() const { return _data.EventId; }
+
+    int ShownIndex() const { return _shown; }
+    // The playable postcard: the first with a cell; none when every one is
+    // complete or locked.
+    int PlayableIndex() const { return _playable; }
+    std::optional<std::size_t> SelectedCell() const { return _selected; }
+    bool IsBound() const { return !_clicks.empty(); }
+
+    void OnLevelClick(std::size_t cell);
+    void OnPlayButtonClick();
+    // Moves to `target` (wrapped round), over MoveDuration when animated.
+    void MoveTo(int target, bool animated);
+    // A drag's end across the cards: right (positive) to the previous
+    // postcard, left to the next; past either end it stays.
+    void OnDragEnded(float distance);
+    void Back();
+    void OnInfo();
+
+protected:
+    void ShowLogic(std::function<void()> onComplete) override;
+    void HideLogic(std::function<void()> onComplete) override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+    void OnUnload() override;
+
+private:
+    void BuildCards();
+    // In the template's unit: one postcard on the strip, and its cells.
+    Engine::RectTransform* BuildPostcard(Engine::RectTransform* strip, int stage, PostcardViewerRules::StageState state,
+                                         PostcardViewerRules::StageCount count);
+    void BuildCells(Engine::RectTransform* card, const std::vector<PostcardEventScreenData::Cell>& cells);
+    void ShowPage();
+    void Present();
+    void StartOnboarding();
+    void StartWin(int stage);
+    void AfterRewards(bool stays);
+    void SelectCell(std::optional<std::size_t> cell);
+
+    PostcardEventScreenData _data;
+    int _shown = 0;
+    int _playable = -1;
+    bool _waitPresentation = false;
+    bool _waitTutorial = false;
+    std::optional<std::size_t> _selected;
+    std::vector<Engine::Handle<Engine::RectTransform>> _postcards;
+    std::vector<Engine::Handle<Engine::Button>> _cellButtons;
+    std::vector<Base::Subscription> _clicks;
+};
+
+// Registers the screen's template (phone and tablet share it).
+void RegisterEventScreen();
+
+} // namespace Corvane::Tallyrun::Events::Postcard

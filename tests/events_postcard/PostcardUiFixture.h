@@ -1,0 +1,157 @@
+#pragma once
+
+// The module with its UI over the framework's windows: a windows manager over
+// a start screen whose scene holds the framework's common popups and the
+// module's event screen, and the module's registrations, so its texts,
+// themes and sounds reach its views.
+#include "PostcardModuleFixture.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateReference.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/ui/Button.h"
+#include "events/framework/controller/EventsController.h"
+#include "events/framework/controller/EventsAdapters.h"
+#include "events/framework/settings/EventCoreSettingsUiScriptable.h"
+#include "events/framework/ui/SubControllerUi.h"
+#include "events/framework/ui/popups/CommonFinishPopupTemplates.h"
+#include "events/framework/ui/popups/CommonPromoPopupTemplates.h"
+#include "events/framework/ui/popups/CommonSliderPopupTemplates.h"
+#include "events/postcard/ui/PostcardGameRegistrations.h"
+#include "events/postcard/ui/screen/PostcardEventScreenVc.h"
+#include "events/postcard/ui/PostcardPopupContents.h"
+#include "events/postcard/ui/PostcardRewardPages.h"
+#include "events/postcard/ui/SubControllerUi.h"
+#include "fakes/FakeSupportDesk.h"
+#include "ui/windows/AbstractWindowViewController.h"
+#include "ui/windows/UiSceneSettings.h"
+#include "ui/windows/WindowsManager.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Corvane::Tallyrun::Events::Postcard::Tests {
+
+// The start screen under the module's windows.
+class StartScreen final : public VaneUI::AbstractWindowViewController {
+public:
+    static void DescribeCopy(Engine::CopyDescription<StartScreen>& d) {
+        d.Base<VaneUI::AbstractWindowViewController>();
+    }
+    std::string ScreenId() const override { return "postcard_test_start"; }
+};
+
+// The game's side: its scene's windows; the start screen and the return to
+// the win screen are counted.
+class SceneWindows final : public Core::IEventsAdapterUi {
+public:
+    VaneUI::IWindowsManager& GetWindowsManager() override { return *Manager; }
+    void OpenStartScreen() override { ++StartScreens; }
+    void ReturnToWinScreen() override { ++WinScreens; }
+    VaneUI::IWindowsManager* Manager = nullptr;
+    int StartScreens = 0;
+    int WinScreens = 0;
+};
+
+class PostcardUi : public PostcardModule {
+protected:
+    PostcardUi() {
+        Engine::TemplateRegistry::Register<StartScreen>("postcard_test_start", [](Engine::Transform* parent) {
+            Engine::GameObject* object = Engine::GameObject::Create("Start", parent);
+            object->rectTransform()->Stretch();
+            object->AddComponent<StartScreen>();
+            return object;
+        });
+        RegisterEventScreen();
+        RegisterPopupContents([this] { return controller.get(); });
+        PostcardRewardPages::Register({});
+        auto scene = std::make_shared<VaneUI::UiSceneSettings>();
+        for (const char* name : {"postcard_test_start", PostcardEventScreenVc::TemplateName}) {
+            scene->Phone().AddViewController(Engine::TemplateReference::ByName(name));
+        }
+        Core::CommonFinishPopupTemplates::AddTo(*scene, &framework);
+        Core::CommonSliderPopupTemplates::AddTo(*scene, &framework);
+        Core::CommonPromoPopupTemplates::AddTo(*scene, &framework);
+        canvas = Engine::GameObject::Create("WindowsCanvas");
+        canvas->rectTransform()->SetSizeDelta({375, 667});
+        canvas->AddComponent<Engine::Canvas>();
+        manager = canvas->AddComponent<VaneUI::WindowsManager>();
+        manager->Initialize(scene, nullptr);
+        manager->Open<StartScreen>();
+        scene_ = scene;
+        adapter.Manager = manager;
+        framework.Ui().Initialize(nullptr, settingsUi, adapter, desk, nullptr);
+        configure = [this](PostcardControllerInitializationData& data, Core::EventInitializationData& core) {
+            data.Windows = &ui;
+            data.Ui = &ui;
+            data.MakeRegistrations = &PostcardGameRegistrations::Make;
+            data.Settings.ClickSoundId = "click";
+            core.Ui = &framework.Ui();
+            core.Localization = &framework.Localization();
+            core.Themes = &framework.Themes();
+        };
+        UseBundle({});
+    }
+    ~PostcardUi() override {
+        controller.reset();
+        Engine::Object::DestroyImmediate(canvas);
+    }
+
+    // The resources' bundle with `changes` over the fixture's.
+    void UseBundle(const nlohmann::json& changes) {
+        nlohmann::json bundle = {{"UseCustomActionSheet", false}, {"PromoPopupType", 1}};
+        for (const char* path :
+             {"UiSceneSettingsPath", "EventScreenSettingsPath", "ThemesPath", "SoundsPath", "TutorialsPath", "RewardsPath",
+              "PostcardsPath", "FinishContentLosePath", "FinishContentWinPath", "WinScreenPromoWidgetScriptablePath",
+              "PromoContentPath", "PromoWithGradientContentPath"}) {
+            bundle[path] = path;
+            assets.Put(PackageOf(2, 12, 1), path);
+        }
+        if (changes.is_object()) {
+            bundle.update(changes);
+        }
+        assets.Put(PackageOf(2, 12, 1), "PostcardEventBundleData.asset", Text(bundle.dump()));
+    }
+    // The resources' themes: `colours` by key.
+    void UseThemes(const nlohmann::json& colours) {
+        const nlohmann::json themes = {
+            {"Themes", {{{"Key", "Light"}, {"IsDefault", true}, {"Setting", {{"Setting", "postcard"}, {"Colors", colours}}}}}}};
+        assets.Put(PackageOf(2, 12, 1), "ThemesPath", Text(themes.dump()));
+    }
+    PostcardController& Begin(std::vector<std::shared_ptr<const Core::Records::MasterConfigEvent>> events = {
+                                  TwoCardsConfig()}) {
+        PostcardController& module = Start(std::move(events));
+        if (pastTutorial) {
+            module.CommonData().SetFlag(PostcardCommonFlags::TutorialShown, false);
+        }
+        ui.Bind(module);
+        Settle();
+        analytics->Clear();
+        return module;
+    }
+    void Settle() { engine.StepFrames(40, 0.05f); }
+    template <class T>
+    T* Top() const {
+        return dynamic_cast<T*>(manager->GetTop().get());
+    }
+    template <class T>
+    bool IsOpen() const {
+        return manager->IsOpened(Corvane::Core::TypeKey::Of<T>());
+    }
+    static void Press(Engine::Button* button) { button->onClick().Invoke(); }
+
+    // The module's tutorial was seen: the screen's first visit opens none.
+    bool pastTutorial = true;
+    Core::EventsController framework;
+    std::shared_ptr<Core::Settings::EventCoreSettingsUiScriptable> settingsUi =
+        std::make_shared<Core::Settings::EventCoreSettingsUiScriptable>();
+    SceneWindows adapter;
+    Fakes::FakeSupportDesk desk;
+    std::shared_ptr<VaneUI::UiSceneSettings> scene_;
+    Engine::GameObject* canvas = nullptr;
+    VaneUI::WindowsManager* manager = nullptr;
+    SubControllerUi ui;
+    int closed = 0;
+};
+
+} // namespace Corvane::Tallyrun::Events::Postcard::Tests

@@ -1,0 +1,233 @@
+// The event screen on the fixture's windows manager, opened with a made-up
+// argument: which postcard plays, where the play button and a drag lead,
+// and the presentation of a finished postcard or of rewards on a
+// frame-stepped clock.
+#include "PostcardUiFixture.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/text/TextComponent.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Corvane::Tallyrun::Events::Postcard::Tests {
+namespace {
+
+using Presentation = PostcardEventScreenData::Presentation;
+using PostcardViewerRules::PlayLabel;
+
+// Postcards of nine cells with that many solved each, the rest unlocked.
+std::vector<std::vector<PostcardEventScreenData::Cell>> Postcards(const std::vector<int>& solved) {
+    std::vector<std::vector<PostcardEventScreenData::Cell>> stages;
+    for (std::uint32_t stage = 0; stage < solved.size(); ++stage) {
+        auto& cells = stages.emplace_back();
+        for (std::uint32_t cell = 0; cell < 9; ++cell) {
+            const bool done = static_cast<int>(cell) < solved[stage];
+            cells.push_back({stage * 9 + cell, stage, cell,
+                             done ? PostcardLevelState::Complete : PostcardLevelState::Unlocked, 0});
+        }
+    }
+    return stages;
+}
+
+class PostcardScreenFlow : public PostcardUi {
+protected:
+    PostcardEventScreenVc* Show(const std::vector<int>& solved, std::uint32_t current, bool complete = false,
+                                Presentation present = Presentation::None) {
+        PostcardEventScreenData data;
+        data.EventId = 8001;
+        data.Title = "Postcards";
+        data.Stages = Postcards(solved);
+        data.CurrentStage = current;
+        data.IsComplete = complete;
+        data.Present = present;
+        data.CanPlay = canPlay;
+        data.TutorialDue = tutorialDue;
+        data.ShowTutorial = [this] {
+            ++tutorials;
+            return tutorialOpens;
+        };
+        data.LabelGoNext = "next";
+        data.LabelCurrent = "play";
+        data.LabelGoBack = "back";
+        data.OnClick = [this] { ++clicks; };
+        data.OnPlay = [this](const PostcardEventScreenData::Cell& cell) { started.push_back(cell.GlobalIndex); };
+        data.OnWin = [this] { ++wins; };
+        data.ShowRewards = [this](std::function<void(bool)> after) {
+            ++rewards;
+            closeRewards = std::move(after);
+            if (nothingShowable) {
+                closeRewards(true);
+            }
+        };
+        manager->Open<PostcardEventScreenVc>(data, false);
+        engine.StepFrames(1, 1.0e-3F);
+        return Top<PostcardEventScreenVc>();
+    }
+    std::string Label(PostcardEventScreenVc* screen) const { return screen->_playLabel->text(); }
+    void Seconds(float seconds) { engine.StepFrames(static_cast<int>(seconds / 0.01F), 0.01F); }
+
+    bool canPlay = true;
+    bool nothingShowable = false;
+    bool tutorialDue = false;
+    bool tutorialOpens = true;
+    int tutorials = 0;
+    int clicks = 0;
+    int wins = 0;
+    int rewards = 0;
+    std::vector<std::uint32_t> started;
+    std::function<void(bool)> closeRewards;
+};
+
+TEST_F(PostcardScreenFlow, ThePlayButtonStartsOnThePlayablePostcardAndElseMovesTowardsIt) {
+    struct Case {
+        const char* Name;
+        std::vector<int> Solved;
+        std::uint32_t Current;
+        bool Complete;
+        int ShownBefore;
+        int ShownAfter;
+        std::vector<std::uint32_t> Started;
+    };
+    const Case cases[] = {
+        {"on the playable postcard: its first open cell", {3, 0, 0}, 0, false, 0, 0, {3}},
+        {"before it: one postcard on", {9, 9, 2}, 2, false, 0, 1, {}},
+        {"after it: straight back", {4, 0, 0}, 0, false, 2, 0, {}},
+        {"a complete event steps on", {9, 9, 9}, 3, true, 0, 1, {}},
+        {"and wraps from the last", {9, 9, 9}, 3, true, 2, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        started.clear();
+        auto* screen = Show(c.Solved, c.Current, c.Complete);
+        ASSERT_NE(screen, nullptr);
+        screen->MoveTo(c.ShownBefore, false);
+        Press(screen->_play.Get());
+        Seconds(0.5F);
+        EXPECT_EQ(screen->ShownIndex(), c.ShownAfter);
+        EXPECT_EQ(started, c.Started);
+        manager->Back();
+        engine.StepFrames(2, 1.0e-3F);
+    }
+}
+
+TEST_F(PostcardScreenFlow, ThePostcardsStatesAndThePlayLabelFollowTheShownPostcard) {
+    auto* screen = Show({9, 4, 0}, 1);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->PlayableIndex(), 1);
+    EXPECT_EQ(screen->ShownIndex(), 1) << "the current postcard first";
+    EXPECT_EQ(screen->SelectedCell(), std::optional<std::size_t>(4)) << "its first open cell";
+    Engine::Transform* strip = screen->_strip.Get();
+    EXPECT_NE(strip->Find("Postcard0")->Find("Complete"), nullptr);
+    EXPECT_NE(strip->Find("Postcard1")->Find("Cells"), nullptr);
+    EXPECT_NE(strip->Find("Postcard2")->Find("Locked"), nullptr);
+    EXPECT_EQ(strip->Find("Postcard0")->Find("Cells"), nullptr) << "only the playable postcard has cells";
+    EXPECT_EQ(Label(screen), "play");
+    screen->MoveTo(0, false);
+    EXPECT_EQ(Label(screen), "next");
+    screen->MoveTo(2, false);
+    EXPECT_EQ(Label(screen), "back");
+    screen->MoveTo(-1, false);
+    EXPECT_EQ(screen->ShownIndex(), 2) << "a move before the first lands on the last";
+    screen->MoveTo(3, false);
+    EXPECT_EQ(screen->ShownIndex(), 0) << "a move past the last lands on the first";
+}
+
+TEST_F(PostcardScreenFlow, ADragMovesOnePostcardAndPastEitherEndStaysWithoutAClick) {
+    struct Case {
+        const char* Name;
+        int Shown;
+        float Distance;
+        int Expected;
+        int Clicks;
+    };
+    const Case cases[] = {
+        {"left: the next", 0, -80, 1, 1},  {"right: the previous", 1, 80, 0, 1}, {"right at the first", 0, 80, 0, 0},
+        {"left at the last", 2, -80, 2, 0}, {"no distance", 1, 0, 1, 0},
+    };
+    auto* screen = Show({0, 0, 0}, 0);
+    ASSERT_NE(screen, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        screen->MoveTo(c.Shown, false);
+        clicks = 0;
+        screen->OnDragEnded(c.Distance);
+        Seconds(0.5F);
+        EXPECT_EQ(screen->ShownIndex(), c.Expected);
+        EXPECT_EQ(clicks, c.Clicks);
+    }
+}
+
+TEST_F(PostcardScreenFlow, AFinishedPostcardWinsThenPausesThenShowsTheRewardsThenSlidesOn) {
+    auto* screen = Show({9, 0}, 1, false, Presentation::Award);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->ShownIndex(), 0) << "the postcard just finished";
+    EXPECT_EQ(wins, 1);
+    EXPECT_FALSE(screen->IsBound()) << "no control while the win plays";
+    Seconds(0.1F);
+    ASSERT_NE(screen->_particles.Get(), nullptr);
+    EXPECT_GT(screen->_particles->particleCount(), 0) << "the win's confetti";
+    Seconds(2.5F);
+    EXPECT_EQ(rewards, 0) << "the win animation and then 2 s";
+    Seconds(0.5F);
+    ASSERT_EQ(rewards, 1);
+    closeRewards(true);
+    Seconds(0.5F);
+    EXPECT_EQ(screen->ShownIndex(), 1) << "on to the current postcard";
+    EXPECT_TRUE(screen->IsBound());
+}
+
+TEST_F(PostcardScreenFlow, OnAJustCompletedEventTheLastPostcardWinsAndNothingFollowsTheRewards) {
+    auto* screen = Show({9, 9}, 1, true, Presentation::Award);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->ShownIndex(), 1);
+    Seconds(3.0F);
+    ASSERT_EQ(rewards, 1);
+    closeRewards(true);
+    Seconds(0.5F);
+    EXPECT_EQ(screen->ShownIndex(), 1);
+    EXPECT_EQ(Label(screen), "next") << "a complete event only steps on";
+}
+
+TEST_F(PostcardScreenFlow, RewardsAloneOpenAFrameAfterTheShowAndNothingShowableStillBindsTheControls) {
+    nothingShowable = true;
+    auto* screen = Show({3, 0}, 0, false, Presentation::Rewards);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(wins, 0) << "no win animation";
+    engine.StepFrames(1, 1.0e-3F);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_TRUE(screen->IsBound());
+}
+
+TEST_F(PostcardScreenFlow, AnEventThatNoLongerRunsStartsNoLevel) {
+    canPlay = false;
+    auto* screen = Show({3, 0}, 0);
+    ASSERT_NE(screen, nullptr);
+    Press(screen->_play.Get());
+    EXPECT_TRUE(started.empty());
+}
+
+TEST_F(PostcardScreenFlow, TheFirstVisitsTutorialComesAfterAPauseAndUntilThenNothingIsBound) {
+    tutorialDue = true;
+    tutorialOpens = false;
+    auto* screen = Show({0, 0}, 0);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(tutorials, 0);
+    EXPECT_FALSE(screen->IsBound());
+    Seconds(0.2F);
+    EXPECT_EQ(tutorials, 0) << "0.3 s after the show";
+    Seconds(0.2F);
+    EXPECT_EQ(tutorials, 1);
+    EXPECT_TRUE(screen->IsBound()) << "a tutorial that did not open leaves the screen usable";
+    Press(screen->_info.Get());
+    EXPECT_EQ(tutorials, 2) << "info opens it again";
+    manager->Back();
+    engine.StepFrames(2, 1.0e-3F);
+    tutorialDue = false;
+    Show({0, 0}, 0);
+    Seconds(0.5F);
+    EXPECT_EQ(tutorials, 2) << "not due: none by itself";
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::Postcard::Tests

@@ -1,0 +1,279 @@
+// The module's windows on the framework's windows manager: the promo's three
+// forms and their play, the finish popups, the rewards popup, the screen's
+// carousel from the banner and its way into a level, the rule that keeps a
+// timed-out event closed, the win-screen and action-sheet colours, and the
+// deep link.
+#include "PostcardUiFixture.h"
+#include "events/framework/api/EventActionSheetData.h"
+#include "events/framework/links/EventDeeplink.h"
+#include "events/framework/ui/popups/CommonFinishPopupVc.h"
+#include "events/framework/ui/popups/CommonPromoPopupVc.h"
+#include "events/framework/ui/popups/CommonPromoPopupWithGradientVc.h"
+#include "events/framework/ui/popups/CommonRewardPopupVc.h"
+#include "events/framework/ui/popups/CommonTutorialPopupVc.h"
+#include "events/postcard/ui/PostcardFeatureDeeplink.h"
+#include "events/postcard/ui/PostcardFeatureWinScreenWidgets.h"
+#include "ui/windows/widgets/VaneBaseWidgetController.h"
+#include "ui/windows/widgets/VanePromoWidgetContent.h"
+#include "ui/windows/widgets/VaneWidgetData.h"
+#include "ui/windows/widgets/WidgetTemplates.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace Corvane::Tallyrun::Events::Postcard::Tests {
+namespace {
+
+TEST_F(PostcardUi, ThePromoOpensInTheFormItsBundleNames) {
+    struct Case {
+        const char* Name;
+        int Type;
+        const char* Opened; // "plain", "plain with cross", "gradient" or "none"
+    };
+    const Case cases[] = {
+        {"None", 0, "none"},
+        {"Default", 1, "plain"},
+        {"DefaultWithCloseButton", 2, "plain with cross"},
+        {"WithGradient", 3, "gradient"},
+        {"a byte outside the enumeration", 7, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        UseBundle({{"PromoPopupType", c.Type}});
+        Begin();
+        // The same player each time: the promo is due again.
+        Event()->MetaRecord()->ClearFlag(PostcardEventFlags::PromoPopupShown);
+        const bool opened = ui.TryShowPopup({});
+        Settle();
+        std::string shown = "none";
+        if (auto* plain = Top<Core::CommonPromoPopupVc>()) {
+            shown = plain->_buttonClose->gameObject()->activeSelf() ? "plain with cross" : "plain";
+        } else if (Top<Core::CommonPromoPopupWithGradientVc>()) {
+            shown = "gradient";
+        }
+        EXPECT_EQ(shown, c.Opened);
+        EXPECT_EQ(opened, shown != "none");
+        ui.ClosePromoPopup(8001);
+        Settle();
+        controller.reset();
+    }
+}
+
+TEST_F(PostcardUi, AGradientPromoMissingAColourReportsItAndOpensTransparent) {
+    UseBundle({{"PromoPopupType", 3}});
+    UseThemes({{"um_ev_postcard_promopopup_gradient_top", "#FF0000"},
+               {"um_ev_postcard_promopopup_gradient_bottom", "#00FF00"}});
+    Begin();
+    ASSERT_TRUE(ui.TryShowPopup({}));
+    Settle();
+    ASSERT_NE(Top<Core::CommonPromoPopupWithGradientVc>(), nullptr);
+    EXPECT_EQ(Sent("game_handled_exception", "message"), Lines{"promo popup. has no values for: button_shadow"});
+    EXPECT_EQ(Sent("game_handled_exception", "object"), Lines{"ev_8001_resources_12"});
+}
+
+TEST_F(PostcardUi, ThePromosPlayOpensTheScreenFromThePromo) {
+    Begin();
+    ASSERT_TRUE(ui.TryShowPopup([this] { ++closed; }));
+    Settle();
+    auto* promo = Top<Core::CommonPromoPopupVc>();
+    ASSERT_NE(promo, nullptr);
+    Press(promo->_buttonPlay.Get());
+    Settle();
+    EXPECT_TRUE(IsOpen<PostcardEventScreenVc>());
+    EXPECT_EQ(Sent("lo_screen", "placement"), (Lines{"g_startscreen", "g_promo_popup"})) << "the promo's, the screen's";
+    EXPECT_EQ(Sent("lo_onboarding", "step"), (Lines{"1.3", "2"})) << "the promo's play, the screen's show";
+}
+
+TEST_F(PostcardUi, TheFinishPopupsAreTheWinAndTheTimeOver) {
+    Begin();
+    ASSERT_TRUE(ui.OpenFinishPopupLose(8001, "g_startscreen", {}, [this] { ++closed; }, false));
+    Settle();
+    auto* lose = Top<Core::CommonFinishPopupVc>();
+    ASSERT_NE(lose, nullptr);
+    EXPECT_EQ(lose->ScreenId(), "g_event_time_over");
+    ui.CloseFinishPopup(8001);
+    Settle();
+    EXPECT_EQ(closed, 1);
+    ASSERT_TRUE(ui.OpenFinishPopupWin(8001, "g_startscreen", {}, {}, false));
+    Settle();
+    ASSERT_NE(Top<Core::CommonFinishPopupVc>(), nullptr);
+    EXPECT_EQ(Top<Core::CommonFinishPopupVc>()->ScreenId(), "g_event_win");
+}
+
+TEST_F(PostcardUi, TheBannersTapOpensTheScreenWhosePlayButtonStartsTheSelectedCell) {
+    Begin();
+    std::vector<std::string> started;
+    auto subscription = controller->Levels().RequestLevelStart().Subscribe(
+        [&started](const EventPlayRequest& request) { started.push_back(request.LevelId); });
+    ASSERT_TRUE(controller->Windows().TryOpenEventScreenFromBanner(8001));
+    Settle();
+    auto* screen = Top<PostcardEventScreenVc>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(Sent("lo_screen", "placement"), Lines{"g_event_banner_active"});
+    EXPECT_TRUE(Event()->MetaRecord()->HasFlag(PostcardEventFlags::ScreenShown));
+    Engine::Transform* cell = screen->_strip->Find("Postcard0")->Find("Cells")->Find("Cell4")->Find("Level");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(screen->SelectedCell(), std::optional<std::size_t>(0)) << "the first cell not complete";
+    Press(cell->gameObject()->GetComponent<Engine::Button>());
+    EXPECT_EQ(screen->SelectedCell(), std::optional<std::size_t>(4));
+    EXPECT_TRUE(started.empty()) << "a cell's press only selects it";
+    Press(screen->_play.Get());
+    EXPECT_EQ(started, (std::vector<std::string>{"p0_4"}));
+    Press(screen->_back.Get());
+    Settle();
+    EXPECT_FALSE(IsOpen<PostcardEventScreenVc>());
+}
+
+TEST_F(PostcardUi, TheFirstVisitOpensTheTutorialOnceAndKeepsThatItWasShown) {
+    pastTutorial = false;
+    Begin();
+    ASSERT_TRUE(controller->Windows().TryOpenEventScreenFromBanner(8001));
+    Settle();
+    EXPECT_EQ(Sent("lo_screen", "placement"), (Lines{"g_event_banner_active", "ge_screen"}));
+    EXPECT_NE(Top<Core::CommonTutorialPopupVc>(), nullptr);
+    EXPECT_TRUE(controller->CommonData().HasFlag(PostcardCommonFlags::TutorialShown));
+    manager->Back();
+    Settle();
+    ui.CloseEventScreen(8001);
+    Settle();
+    ASSERT_TRUE(controller->Windows().TryOpenEventScreenFromBanner(8001));
+    Settle();
+    EXPECT_NE(Top<PostcardEventScreenVc>(), nullptr) << "the second visit has no tutorial";
+}
+
+TEST_F(PostcardUi, TheScreenPresentsTheUnwatchedAwardAndATimedOutEventOpensOnlyForIt) {
+    Begin();
+    Event()->OnBannerShown();
+    WinPostcard(0);
+    Corvane::Core::CTime::Advance(Corvane::Core::TimeSpan::FromDays(8));
+    engine.SetFocus(false);
+    engine.SetFocus(true);
+    Settle();
+    ASSERT_EQ(Event()->GeneralState(), PostcardGeneralState::Finished);
+    ASSERT_TRUE(ui.OpenEventScreen(8001, "g_event_reminder")) << "the award is unwatched";
+    Settle();
+    auto* screen = Top<PostcardEventScreenVc>();
+    ASSERT_NE(screen, nullptr) << "the win animation and its pause come before the rewards";
+    EXPECT_EQ(screen->ShownIndex(), 0) << "the finished postcard";
+    EXPECT_FALSE(screen->IsBound());
+    Settle();
+    auto* popup = Top<Core::CommonRewardPopupVc>();
+    ASSERT_NE(popup, nullptr) << "the screen shows the step's rewards";
+    EXPECT_FALSE(Event()->ProgressRules().ProgressHasUnwatchedStep());
+    ui.CloseEventScreen(8001);
+    Settle();
+    EXPECT_FALSE(ui.OpenEventScreen(8001, "g_event_reminder")) << "nothing unwatched is left";
+    EXPECT_FALSE(controller->Windows().TryOpenEventScreenFromBanner(8001));
+}
+
+TEST_F(PostcardUi, WinScreenAndActionSheetColoursNeedEveryKey) {
+    UseBundle({{"UseCustomActionSheet", true}});
+    UseThemes({{"um_ev_postcard_winscreen_gradient_top", "#FF0000"}, {"um_ev_postcard_action_sheet_text", "#FFFFFF"},
+               {"um_ev_postcard_action_sheet_text_disabled", "#808080"},
+               {"um_ev_postcard_action_sheet_background", "#000000"},
+               {"um_ev_postcard_action_sheet_pressed", "#101010"},
+               {"um_ev_postcard_action_sheet_separator", "#202020"}});
+    Begin();
+    EXPECT_FALSE(ui.GetWinScreenData(8001));
+    EXPECT_EQ(Sent("game_handled_exception", "message"),
+              Lines{"win screen. has no values for: gradient_center,gradient_bottom,overlay_top,overlay_bottom,"
+                    "shadow,button_fill"});
+    const auto sheet = ui.GetActionSheetData(8001);
+    ASSERT_TRUE(sheet);
+    EXPECT_NEAR(sheet->TextDisabled.r, 128.0F / 255.0F, 1e-3);
+    EXPECT_FALSE(ui.GetWinScreenData(4242)) << "an unknown event";
+}
+
+TEST_F(PostcardUi, ALinkOpensTheScreenOfItsEvent) {
+    Begin();
+    PostcardFeatureDeeplink links(ui);
+    struct Case {
+        const char* Link;
+        bool Opens;
+        const char* Reported; // the report's event id, "-" when nothing is sent
+    };
+    const Case cases[] = {
+        {"game://postcard?eventid=8001", true, "8001"},
+        {"game://postcard?eventid=4242", false, "0"},
+        {"game://postcard", true, "8001"},
+        {"game://postcard?eventid=abc", true, "8001"},
+        {"game://postcard?eventid=4294967296", true, "8001"},
+        {"game://postcards?eventid=8001", false, "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Link);
+        analytics->Clear();
+        EXPECT_EQ(links.TryOpenByDeeplink(Core::EventDeeplink(c.Link)), c.Opens);
+        const Lines sent = Sent("lo_deeplink", "uid");
+        EXPECT_EQ(sent, std::string(c.Reported) == "-" ? Lines{} : Lines{c.Reported});
+        if (c.Opens) {
+            Settle();
+            EXPECT_TRUE(IsOpen<PostcardEventScreenVc>());
+            EXPECT_EQ(Sent("lo_screen", "placement"), Lines{"g_event_reminder"});
+            ui.CloseEventScreen(8001);
+            Settle();
+        }
+    }
+}
+
+TEST_F(PostcardUi, ThePromoCardTakesTheSetupOfItsLevelModeAndItsButtonOpensTheScreen) {
+    namespace Widgets = VaneUI::Widgets;
+    Engine::TemplateRegistry::Register("postcard_test_card", [](Engine::Transform* parent) {
+        return Widgets::WidgetTemplates::StandardCard(parent)->gameObject();
+    });
+    Engine::TemplateRegistry::Register("postcard_test_promo", [](Engine::Transform* parent) {
+        return Widgets::WidgetTemplates::PromoContent(parent)->gameObject();
+    });
+    settingsUi->BaseWidgetTemplate = "postcard_test_card";
+    settingsUi->PromoWidgetContentTemplate = "postcard_test_promo";
+    Begin();
+    PostcardFeatureWinScreenWidgets widgets(ui);
+    const auto setup = [](std::int32_t mode, Widgets::WidgetProviderMode provider) {
+        Widgets::VaneWidgetSetup made;
+        made.SetupMode = mode;
+        made.ProviderMode = provider;
+        return made;
+    };
+    struct Case {
+        const char* Name;
+        Core::WidgetSetupList Setups;
+        std::size_t Cards;
+    };
+    const Case cases[] = {
+        {"no setups", {}, 0},
+        {"a promo setup of mode 0 for an event that is not universal", {setup(0, Widgets::WidgetProviderMode::ForcePromo)}, 1},
+        {"mode 2 is a universal event's", {setup(2, Widgets::WidgetProviderMode::ForcePromo)}, 0},
+        {"only a promo gives a card", {setup(0, Widgets::WidgetProviderMode::ForceProgress)}, 0},
+    };
+    for (const Case& c : cases) {
+        widgets.SetupWidgetLogic(c.Setups);
+        const auto cards = widgets.GetWidgetsList(1);
+        ASSERT_TRUE(cards) << c.Name;
+        EXPECT_EQ(cards->size(), c.Cards) << c.Name;
+    }
+    const auto pair = widgets.GetPromoWidgetDataPair(*Event());
+    ASSERT_TRUE(pair);
+    const auto data = std::dynamic_pointer_cast<Widgets::VaneBaseWidgetData>(pair->Data);
+    ASSERT_TRUE(data);
+    const auto content = std::dynamic_pointer_cast<Widgets::VanePromoWidgetContentData>(data->ContentData.Data);
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->GetContentHeight(), 66);
+    ASSERT_TRUE(data->ButtonData);
+
+    data->ButtonData->Click(*data);
+    Settle();
+    EXPECT_TRUE(IsOpen<PostcardEventScreenVc>());
+    EXPECT_EQ(Sent("lo_widget_action", "action"), Lines{"open"});
+    EXPECT_EQ(Sent("lo_onboarding", "step"), (Lines{"1.2", "2"}));
+    EXPECT_EQ(Sent("lo_screen", "placement"), Lines{"g_event_winscreen"});
+    ui.CloseEventScreen(8001);
+    Settle();
+
+    Event()->MetaRecord()->SetFlag(PostcardEventFlags::FinishPopupShown);
+    data->ButtonData->Click(*data);
+    EXPECT_EQ(adapter.StartScreens, 1) << "a screen the win screen may not try opens the start screen";
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::Postcard::Tests

@@ -1,0 +1,95 @@
+// The carousel's arithmetic: where a move lands, what a cell's ring shows,
+// a postcard grid's cells and the play button's label; and the particles'
+// render texture.
+#include "events/postcard/ui/anim/PostcardParticleTexture.h"
+#include "events/postcard/ui/viewer/PostcardViewerRules.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <optional>
+
+namespace Corvane::Tallyrun::Events::Postcard {
+namespace {
+
+using namespace PostcardViewerRules;
+
+TEST(PostcardViewerRulesTable, MovesLandOnASlideRingsKeepAGapAndLabelsFollowThePlayablePostcard) {
+    struct Move {
+        const char* Name;
+        int Target, Length;
+        bool Clamped;
+        int Index;
+    };
+    for (const Move& m : {Move{"a move within", 1, 3, false, 1}, Move{"to count wraps to the first", 3, 3, false, 0},
+                          Move{"to -1 lands on the last", -1, 3, false, 2}, Move{"clamped past the end", 5, 3, true, 2},
+                          Move{"clamped before the first", -1, 3, true, 0}, Move{"no slides", 0, 0, false, -1}}) {
+        EXPECT_EQ(SlideIndex(m.Target, m.Length, m.Clamped), m.Index) << m.Name;
+    }
+    struct Ring {
+        float Progress, Fill;
+    };
+    for (const Ring& r : {Ring{0.9999F, 0.9999F}, Ring{0.98F, 0.975F}, Ring{1.0F, 1.0F}, Ring{0.5F, 0.5F}, Ring{0, 0}}) {
+        EXPECT_FLOAT_EQ(RingFill(r.Progress), r.Fill) << r.Progress;
+    }
+    struct Label {
+        int Shown, Play;
+        PlayLabel Expected;
+    };
+    for (const Label& l : {Label{1, 1, PlayLabel::Current}, Label{0, 1, PlayLabel::GoNext}, Label{2, 1, PlayLabel::GoBack}}) {
+        EXPECT_EQ(PlayLabelFor(l.Shown, l.Play), l.Expected) << l.Shown << " against " << l.Play;
+    }
+}
+
+TEST(PostcardViewerRulesTable, AGridTakesTheSquareRootOfItsCellsAsColumns) {
+    const GridCell sixteen = GridCellSize(16, 300, 4, 10, 20);
+    EXPECT_FLOAT_EQ(sixteen.Width, (300 - 3 * 4 - 10) / 4.0F) << "4 x 4";
+    EXPECT_FLOAT_EQ(sixteen.Height, (300 - 3 * 4 - 20) / 4.0F);
+    const float k = std::sqrt(10.0F);
+    EXPECT_FLOAT_EQ(GridCellSize(10, 300, 4, 0, 0).Width, (300 - (k - 1) * 4) / k) << "10 cells: √10 columns";
+    EXPECT_FLOAT_EQ(GridCellSize(0, 300, 4, 0, 0).Width, 0) << "no cells";
+}
+
+TEST(PostcardViewerRulesTable, TheParticlesTextureFollowsTheAreaAndItsFactorOrRefuses) {
+    using Texture = PostcardParticleTexture;
+    struct Case {
+        const char* Name;
+        float Width, Height, Factor;
+        std::optional<Texture> Expected;
+    };
+    const Case cases[] = {
+        {"twice the layout's resolution", 400, 300, 0.5F, Texture{800, 600}},
+        {"truncated pixels", 401, 301, 2, Texture{200, 150}},
+        {"factor 200 leaves 2 x 1 pixels", 400, 300, 200, std::nullopt},
+        {"a factor of 0 renders nothing", 400, 300, 0, std::nullopt},
+        {"a negative factor", 400, 300, -1, std::nullopt},
+        {"3 pixels high is too few", 400, 3, 1, std::nullopt},
+        {"4 pixels each way will do", 4, 4, 1, Texture{4, 4}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Texture::For(c.Width, c.Height, c.Factor), c.Expected) << c.Name;
+    }
+}
+
+TEST(PostcardViewerRulesTable, APostcardsStateIsFixedByItsSolvedCellsAndTheCurrentStage) {
+    using enum StageState;
+    struct Case {
+        const char* Name;
+        std::vector<StageCount> Stages;
+        std::uint32_t Current;
+        std::vector<StageState> Expected;
+    };
+    const Case cases[] = {
+        {"the current postcard plays, later ones wait", {{3, 9}, {0, 9}, {0, 9}}, 0, {Playing, Locked, Locked}},
+        {"a finished current postcard: the next plays", {{9, 9}, {0, 9}, {0, 9}}, 0, {Complete, Playing, Locked}},
+        {"earlier postcards are complete", {{9, 9}, {9, 9}, {2, 9}}, 2, {Complete, Complete, Playing}},
+        {"an unfinished earlier postcard is locked", {{4, 9}, {0, 9}}, 1, {Locked, Playing}},
+        {"a complete event", {{9, 9}, {9, 9}}, 2, {Complete, Complete}},
+        {"no postcards", {}, 0, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StageStates(c.Stages, c.Current), c.Expected) << c.Name;
+    }
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::Postcard
