@@ -108,6 +108,8 @@ bool SnakesAndLaddersBoardLines::ChangesLineAt(std::uint32_t cell) const {
 std::vector<SnakesAndLaddersStepPlan> SnakesAndLaddersMoveSteps::Build(const SnakesAndLaddersMoveRequest& move,
                                                                        const SnakesAndLaddersBoardLines& lines) {
     std::vector<SnakesAndLaddersStepPlan> steps;
+    // Two steps a cell walked and at most a dozen after the walk.
+    steps.reserve(2 * static_cast<std::size_t>(std::max(move.Middle, move.Position) - move.Position) + 14);
     Walk(steps, move, lines, move.Middle);
     if (move.Middle == move.Final && move.Middle == move.BoardSize) {
         const Kind landing = Landing(steps);
