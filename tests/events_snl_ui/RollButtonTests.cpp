@@ -1,12 +1,15 @@
-// The roll button's die on a driven frame clock: when the rolled face shows,
-// which face it is, and what a second roll and a short set of faces do.
+// The roll button: its die on a driven frame clock (when the rolled face
+// shows, which face it is, what a second roll and a short set of faces do),
+// its dice badge and its width on a wide parent.
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/Transform.h"
 #include "engine/image/Image.h"
+#include "events/snakes_and_ladders/ui/roll/SnakesAndLaddersScreenRollButtonCounter.h"
 #include "events/snakes_and_ladders/ui/roll/SnakesAndLaddersScreenRollButtonDice.h"
+#include "engine/text/TextComponent.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -108,6 +111,34 @@ TEST_F(SnlRollDice, ADieDestroyedMidRollCallsNothing) {
     Engine::Object::Destroy(dice->gameObject());
     Advance(1);
     EXPECT_EQ(log, (std::vector<std::string>{"a hide"}));
+}
+
+TEST(SnlRollCounter, NoDiceShowsTheAdvertMarkOnlyWhenRewardedDiceAreOffered) {
+    Engine::HeadlessHarness harness;
+    GameObject* badge = GameObject::Create("Counter");
+    auto* counter = badge->AddComponent<SnakesAndLaddersScreenRollButtonCounter>();
+    auto* text = GameObject::Create("Text", badge->transform())->AddComponent<Engine::TextComponent>();
+    GameObject* ad = GameObject::Create("Ad", badge->transform());
+    counter->_text = text;
+    counter->_ad = ad;
+    const struct {
+        std::uint32_t amount;
+        bool offered, numberShown, adShown;
+    } cases[] = {{0, true, false, true}, {0, false, true, false}, {3, true, true, false}, {3, false, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.amount << (c.offered ? " offered" : ""));
+        counter->SetAmount(c.amount, c.offered);
+        EXPECT_EQ(text->text(), std::to_string(c.amount));
+        EXPECT_EQ(text->gameObject()->activeSelf(), c.numberShown);
+        EXPECT_EQ(ad->activeSelf(), c.adShown);
+    }
+}
+
+TEST(SnlRollCounter, AWideParentCentresAButtonOfItsMostWidth) {
+    EXPECT_EQ(RollButtonCentredWidth(768), 327.0f);
+    EXPECT_EQ(RollButtonCentredWidth(376), 327.0f);
+    EXPECT_EQ(RollButtonCentredWidth(375), std::nullopt) << "327 + 2 x 24 leaves no room";
+    EXPECT_EQ(RollButtonCentredWidth(360), std::nullopt);
 }
 
 } // namespace
