@@ -1,4 +1,5 @@
 #include "events/snakes_and_ladders/ui/leaderboard/SnakesAndLaddersLeaderboardGeometry.h"
+#include "events/snakes_and_ladders/ui/leaderboard/SnakesAndLaddersLeaderboardModel.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,64 @@ TEST(SnlLeaderboardGeometry, TheFinishLineMovesWithTheFinishChunkAndTabletsCapTh
     EXPECT_FLOAT_EQ(Geometry::StripWidth(Sizes, 768, true), 344);
     EXPECT_FLOAT_EQ(Geometry::StripWidth(Sizes, 768, false), 736);
     EXPECT_FLOAT_EQ(Geometry::StripWidth(Sizes, 360, true), 328);
+}
+
+using Moved = SnakesAndLaddersLeaderboardMove;
+using Racers = std::vector<std::uint32_t>;
+
+// The user and four opponents on the first cell of a 100-cell board.
+SnakesAndLaddersLeaderboardModel FiveOnCellOne() {
+    const std::pair<std::uint32_t, std::uint32_t> enemies[] = {{3, 1}, {1, 1}, {4, 1}, {2, 1}};
+    return SnakesAndLaddersLeaderboardModel(100, 1, enemies);
+}
+
+TEST(SnlLeaderboardModel, RacersOnOneCellShareAChunkWithTheUserLast) {
+    const auto model = FiveOnCellOne();
+    ASSERT_EQ(model.Chunks().size(), 1u);
+    EXPECT_EQ(model.Chunks().at(1).Racers, (Racers{1, 2, 3, 4, 0}));
+    EXPECT_EQ(model.Chunks().at(1).Mode, Mode::Multi);
+    EXPECT_EQ(model.FinishMode(), Mode::Empty);
+}
+
+TEST(SnlLeaderboardModel, AMoveSplitsJoinsSlidesOrFinishes) {
+    auto model = FiveOnCellOne();
+    EXPECT_EQ(model.Move(2, 7), Moved::NewChunk);
+    EXPECT_EQ(model.Chunks().at(1).Mode, Mode::Multi) << "four left";
+    EXPECT_EQ(model.Chunks().at(7).Mode, Mode::Single);
+    EXPECT_EQ(model.Move(2, 9), Moved::Slid) << "alone, its chunk slides and is renumbered";
+    EXPECT_FALSE(model.Chunks().contains(7));
+    EXPECT_EQ(model.Chunks().at(9).Racers, (Racers{2}));
+    EXPECT_EQ(model.Move(0, 9), Moved::Joined);
+    EXPECT_EQ(model.Move(3, 9), Moved::Joined);
+    EXPECT_EQ(model.Chunks().at(9).Racers, (Racers{2, 3, 0}));
+    EXPECT_EQ(model.Move(1, 12), Moved::NewChunk);
+    EXPECT_EQ(model.Move(1, 9), Moved::JoinedAndGone) << "onto an occupied cell the old chunk goes";
+    EXPECT_FALSE(model.Chunks().contains(12));
+    EXPECT_EQ(model.Move(4, 100), Moved::SlidToFinish) << "the last racer on cell 1 takes its chunk along";
+    EXPECT_EQ(model.FinishMode(), Mode::Single);
+    EXPECT_EQ(model.Move(0, 100), Moved::Joined);
+    EXPECT_EQ(model.FinishMode(), Mode::Multi);
+}
+
+TEST(SnlLeaderboardModel, AChunkStaysMultiDownToTwoAndAFirstFinisherMakesTheFinishChunk) {
+    auto model = FiveOnCellOne();
+    for (std::uint32_t racer : {1u, 2u, 3u}) {
+        model.Move(racer, 5);
+    }
+    EXPECT_EQ(model.Chunks().at(1).Racers, (Racers{4, 0}));
+    EXPECT_EQ(model.Chunks().at(1).Mode, Mode::Multi);
+    EXPECT_EQ(model.Move(4, 100), Moved::NewFinish);
+    EXPECT_EQ(model.Chunks().at(1).Mode, Mode::Single);
+    EXPECT_EQ(model.FinishMode(), Mode::Single);
+}
+
+TEST(SnlLeaderboardModel, AnUnknownRacerOrTheSameCellChangesNothingAndAFinishedRacerStartsInTheFinish) {
+    auto model = FiveOnCellOne();
+    EXPECT_EQ(model.Move(9, 5), Moved::None);
+    EXPECT_EQ(model.Move(1, 1), Moved::None);
+    EXPECT_EQ(model.Chunks().size(), 1u);
+    const std::pair<std::uint32_t, std::uint32_t> finished[] = {{1, 40}, {2, 40}};
+    EXPECT_EQ(SnakesAndLaddersLeaderboardModel(40, 3, finished).FinishMode(), Mode::Multi);
 }
 
 } // namespace

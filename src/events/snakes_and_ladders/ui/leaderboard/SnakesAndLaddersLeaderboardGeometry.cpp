@@ -4,7 +4,9 @@
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
+namespace {
 using Mode = SnakesAndLaddersLeaderboardChunkMode;
+} // namespace
 
 float SnakesAndLaddersLeaderboardGeometry::StripWidth(const SnakesAndLaddersLeaderboardSizes& sizes, float parentWidth,
                                                       bool isTablet) {
