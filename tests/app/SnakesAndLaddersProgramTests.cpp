@@ -278,6 +278,22 @@ TEST_F(SnakesAndLaddersProgram, TheEventScreenRollsADieMovesThePieceAndGoesBackT
     EXPECT_NE(Find(back, MainMenu + "Content/Buttons/Start/StartButton"), nullptr);
 }
 
+// A screen opened again takes one roll per tap: its buttons' handlers are
+// replaced at each opening, never added to.
+TEST_F(SnakesAndLaddersProgram, AReopenedEventScreenRollsOncePerTap) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    Seed();
+    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Press(Screen + "BackButton", 30) +
+                              Press(Banner + "/Play", 60) + Press(Screen + "BackButton", 30) +
+                              Press(Banner + "/Play", 60) + Press(Screen + "RollButton", 30) + Tree("rolled.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json rolled = Read("rolled.json");
+    const nlohmann::json* dices = Find(rolled, Screen + "RollButton/Dices/Text");
+    ASSERT_NE(dices, nullptr) << "the third opening shows the screen";
+    EXPECT_EQ(dices->value("text", ""), "4") << "one die for one tap";
+    EXPECT_EQ(Sent("lo_progress").size(), 1u);
+}
+
 // The event's screen as drawn on a phone and a tablet: the header, the
 // board with the piece on its first cell and the roll button with its dice.
 // The race draws its torches' cells when it starts, so each seeding moves

@@ -524,6 +524,18 @@ TEST_F(TweenTest, NestedSequencesLiveAndEndWithTheOuterOne) {
     EXPECT_FALSE(part.IsActive());
 }
 
+TEST_F(TweenTest, ANestedSequenceLastInItsOuterOneCompletesWithIt) {
+    // 0.3 + 0.1 rounds so that the outer end lies a little short of 0.3 plus
+    // the inner sequence's length.
+    Sequence inner = Tweens::NewSequence().Append(Tweens::Alpha(group, 0, 0.1f));
+    Logged(inner, "inner");
+    Sequence outer = Tweens::NewSequence().AppendInterval(0.3f).Append(inner);
+    outer.OnComplete([this] { log.push_back("outer:complete"); });
+    Frame(2);
+    EXPECT_EQ(log, (Log{"inner:start", "inner:update", "inner:complete", "outer:complete", "inner:kill"}));
+    EXPECT_FLOAT_EQ(group->alpha(), 0);
+}
+
 TEST_F(TweenTest, DelaysMoveItsPlaceAndThatOfItemsJoinedToIt) {
     const auto at = [this](const std::string& name) {
         return [this, name] { log.push_back(name + " " + Num(host.time())); };

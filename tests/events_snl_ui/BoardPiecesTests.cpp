@@ -1,5 +1,5 @@
 // The board's moving pieces and the screen's effects on the frame clock:
-// the gift's wave and take-off, the torch's flame, the fader and the
+// the gift's wave and take-off, the torch's flame, the portal's arrows, the fader and the
 // lockable button's cross-fade.
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -10,6 +10,7 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenDecorTorch.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenFader.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenLockableButton.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenMoverPortalStart.h"
 #include "engine/image/Image.h"
 #include "engine/ui/Button.h"
 #include "ui/windows/utils/SafeAreaContent.h"
@@ -101,6 +102,44 @@ TEST_F(SnlBoardPieces, ATorchsFlameDipsPausesDipsAgainAndSpringsBack) {
         EXPECT_NEAR(flame->rectTransform()->anchoredPosition().y, step.Y, 1e-3);
         EXPECT_NEAR(flame->transform()->localScale().x, step.Scale, 1e-4);
     }
+}
+
+TEST_F(SnlBoardPieces, APortalsArrowsSlideDownAndFadeInTurnAndStartAgainEachSecond) {
+    GameObject* entrance = GameObject::Create("PortalStart");
+    auto* portal = entrance->AddComponent<SnakesAndLaddersScreenMoverPortalStart>();
+    Engine::Image* arrows[3];
+    for (int i = 0; i < 3; ++i) {
+        GameObject* arrow = GameObject::Create("Arrow", entrance->transform());
+        arrow->rectTransform()->SetAnchoredPosition({0, 20.0f - 10.0f * static_cast<float>(i)});
+        arrows[i] = arrow->AddComponent<Engine::Image>();
+    }
+    arrows[0]->SetColor(Engine::Color(0.2f, 0.4f, 1, 1));
+    portal->_arrow1 = arrows[0];
+    portal->_arrow2 = arrows[1];
+    portal->_arrow3 = arrows[2];
+    portal->StartAnimationArrows({});
+    const struct {
+        float at;
+        float y1, alpha1, alpha2, alpha3;
+    } moments[] = {
+        {0, 20, 0, 0.6f, 0.9f},
+        {0.5f, 14, 0.1f, 0.75f, 0.15f}, // arrow 1 brightens from 0.4 s on
+        {1.25f, 17, 0, 0.675f, 0.525f}, // a second loop, from the first's start
+    };
+    float now = 0;
+    for (const auto& m : moments) {
+        SCOPED_TRACE(m.at);
+        Advance(m.at - now);
+        now = m.at;
+        EXPECT_NEAR(arrows[0]->rectTransform()->anchoredPosition().y, m.y1, 1e-3f);
+        EXPECT_NEAR(arrows[2]->rectTransform()->anchoredPosition().y, m.y1 - 20, 1e-3f);
+        EXPECT_NEAR(arrows[0]->color().a, m.alpha1, 1e-3f);
+        EXPECT_NEAR(arrows[1]->color().a, m.alpha2, 1e-3f);
+        EXPECT_NEAR(arrows[2]->color().a, m.alpha3, 1e-3f);
+    }
+    EXPECT_FLOAT_EQ(arrows[1]->color().b, 1) << "every arrow takes the first one's colour";
+    Engine::Object::Destroy(entrance);
+    Advance(0.5f);
 }
 
 TEST_F(SnlBoardPieces, TheFaderFadesOutInATenthOfASecondThenHidesAndFadesInToStay) {

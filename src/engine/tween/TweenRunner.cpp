@@ -494,6 +494,10 @@ void TweenRunner::GotoLocal(std::uint32_t i, float local, std::uint32_t root) {
 void TweenRunner::PlaceChildren(std::uint32_t seq, float position, bool forward, std::uint32_t root) {
     const std::size_t count = _cold[seq].children.size();
     if (forward) {
+        // At the end every item plays to its own end: an item's start plus its
+        // length can round above the sequence's duration, and one a rounding
+        // short of its end would never complete.
+        const bool atEnd = position >= _hot[seq].duration;
         for (std::size_t k = 0; k < count; ++k) {
             const Child child = _cold[seq].children[k];
             const Hot& h = _hot[child.slot];
@@ -507,7 +511,7 @@ void TweenRunner::PlaceChildren(std::uint32_t seq, float position, bool forward,
                 }
                 local = 0;
             }
-            GotoLocal(child.slot, std::min(local, child.length), root);
+            GotoLocal(child.slot, atEnd ? child.length : std::min(local, child.length), root);
             if (IsDead(root)) {
                 return;
             }

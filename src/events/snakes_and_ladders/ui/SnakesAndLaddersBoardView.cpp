@@ -11,6 +11,7 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockRegular.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockReward.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenDecorTorch.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenMoverPortalStart.h"
 #include "ui/helpers/TemplateParts.h"
 
 #include <string>
@@ -120,6 +121,21 @@ void BuildBlocks(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
     }
 }
 
+// Three arrows over a portal's entrance, one loop step apart, the top one
+// appearing as the bottom one fades.
+void AddArrows(GameObject* entrance, Color color, float c) {
+    auto* start = entrance->AddComponent<SnakesAndLaddersScreenMoverPortalStart>();
+    SnakesAndLaddersScreenMoverPortalStart::ArrowSettings settings;
+    settings.MoveDistance *= c;
+    Engine::Handle<Engine::Graphic>* arrows[] = {&start->_arrow1, &start->_arrow2, &start->_arrow3};
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "Arrow" + std::to_string(i + 1);
+        const float y = 6 * c + settings.MoveDistance * static_cast<float>(2 - i);
+        *arrows[i] = Fill(Node(name.c_str(), entrance->transform(), {0.4f, 1}, {0.6f, 1}, {0, 8 * c}, {0, y}), color);
+    }
+    start->StartAnimationArrows(settings);
+}
+
 void BuildMovers(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
                  const SnakesAndLaddersEventBoardData& board, const std::vector<SnakesAndLaddersBoardView::PortalColors>& colors) {
     const float c = layout.Coefficient;
@@ -134,7 +150,7 @@ void BuildMovers(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
             ++portals;
             GameObject* entrance =
                 StandingOn("PortalStart" + name, root, layout.FloorPoint(mover.From), {60 * c, 16 * c}, pair.Light);
-            Fill(Node("Arrow", entrance->transform(), {0.4f, 1}, {0.6f, 1}, {0, 20 * c}, {0, 10 * c}), pair.Arrow);
+            AddArrows(entrance, pair.Arrow, c);
             StandingOn("PortalFinish" + name, root, {to.x + layout.InlineBlockSize.x / 2, to.y + layout.InlineBlockSize.y},
                        {60 * c, 16 * c}, pair.Light);
         } else if (mover.MoverType == SnakesAndLaddersMoverType::Rope) {

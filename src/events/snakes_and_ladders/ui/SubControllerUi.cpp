@@ -52,6 +52,14 @@ VaneUI::IWindowsManager* SubControllerUi::GetWindowsManager() const {
     return ui ? ui->GetWindowsManager() : nullptr;
 }
 
+std::function<void()> SubControllerUi::ClickSound() const {
+    return [this] { _controller->Sounds().SoundClick(); };
+}
+
+Core::SubControllerLocalization* SubControllerUi::Localization() const {
+    return _controller->Localization();
+}
+
 std::string SubControllerUi::Text(std::uint32_t eventId, std::string_view key) const {
     Core::SubControllerLocalization* texts = _controller->Localization();
     auto text = texts ? texts->GetTranslation(key, EventType, eventId) : std::nullopt;

@@ -21,6 +21,7 @@ class UiSceneSettings;
 } // namespace Corvane::VaneUI
 namespace Corvane::Tallyrun::Events::Core {
 class CommonEventThemesController;
+class SubControllerLocalization;
 class SubControllerUi;
 } // namespace Corvane::Tallyrun::Events::Core
 
@@ -112,6 +113,9 @@ public:
 private:
     SnakesAndLaddersEvent* FindEvent(std::uint32_t eventId) const;
     Core::SubControllerUi* FrameworkUi() const;
+    // The module's click sound and texts, for the slider popups' settings.
+    std::function<void()> ClickSound() const;
+    Core::SubControllerLocalization* Localization() const;
     // The bytes of `path` in the event's current resources package.
     std::optional<std::vector<std::uint8_t>> ResourceBytes(const SnakesAndLaddersEvent& ev,
                                                            const std::string& path) const;

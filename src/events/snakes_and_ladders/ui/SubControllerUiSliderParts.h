@@ -1,30 +1,22 @@
-// The event's tutorial and rewards popups: the framework's slider popups
-// over the pages the event's assets name.
+// The module's UI sub-controller's helpers for the slider popups: reading a
+// popup's asset, finding page templates, filling and opening the popup. Only
+// the units that open the tutorial and the rewards popups include it.
+#pragma once
+
 #include "events/snakes_and_ladders/ui/SubControllerUi.h"
 
 #include "engine/GameObject.h"
 #include "events/framework/ui/SubControllerUi.h"
-#include "events/framework/ui/popups/CommonRewardPopupVc.h"
-#include "events/framework/ui/popups/CommonRewardSliderPages.h"
-#include "events/framework/ui/popups/CommonTutorialPopupSettings.h"
-#include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
-#include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
 #include "ui/windows/IWindowsManager.h"
 
 #include <any>
 #include <tuple>
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
-
-namespace {
-
-constexpr std::uint32_t EventType = Constants::Common::EventTypeId;
-
-} // namespace
 
 template <typename T>
 std::optional<T> SubControllerUi::ReadAsset(const SnakesAndLaddersEvent& ev, const std::string& path,
@@ -60,11 +52,11 @@ void SubControllerUi::FillSliderSettings(Settings& s, SnakesAndLaddersEvent& ev,
     s.LocalizedTitle = Text(id, titleKey);
     s.LocalizedButtonNext = Text(id, "um_snl_continue");
     s.LocalizedButtonDone = Text(id, "um_snl_ok");
-    s.SoundClick = [this] { _controller->Sounds().SoundClick(); };
-    Core::SubControllerLocalization* texts = _controller->Localization();
+    s.SoundClick = ClickSound();
+    Core::SubControllerLocalization* texts = Localization();
     s.Translator = [texts, id, pageText = std::move(pageText)](const std::string& key) {
         const std::string& asked = pageText ? *pageText : key;
-        auto text = texts ? texts->GetTranslation(asked, EventType, id, true, false) : std::nullopt;
+        auto text = texts ? texts->GetTranslation(asked, Constants::Common::EventTypeId, id, true, false) : std::nullopt;
         return std::pair{text ? std::move(*text) : asked, texts && texts->IsArabic()};
     };
     s.AnalyticsEventMeta = ev.AnalyticsMeta();
@@ -91,63 +83,6 @@ template <typename Vc, typename Settings> bool SubControllerUi::OpenSlider(const
         ui->ResetIsAnimatedOnce();
     }
     return opened;
-}
-
-bool SubControllerUi::OpenTutorial(SnakesAndLaddersEvent& ev, int index, bool animated) {
-    const auto read =
-        ev.Bundle() ? ReadAsset(ev, ev.Bundle()->TutorialsPath, &SnakesAndLaddersEventAssets::ReadTutorialPages)
-                    : std::nullopt;
-    if (!read) {
-        return false;
-    }
-    Core::CommonTutorialPopupSettings s;
-    for (const std::string& name : read->TutorialPages) {
-        if (const auto* page = PageTemplate<Core::CommonTutorialSliderPage>(name)) {
-            s.PagesTemplates.push_back(page);
-        }
-    }
-    if (s.PagesTemplates.empty()) {
-        return false;
-    }
-    s.ScreenId = "snakes_and_ladders_tutorial";
-    FillSliderSettings(s, ev, "um_snl_tutorial_title", std::nullopt);
-    const std::uint32_t id = ev.EventId();
-    s.OnOpen = [this, id] {
-        if (SnakesAndLaddersEvent* found = FindEvent(id)) {
-            found->Onboarding().OpenTutorial();
-        }
-    };
-    s.OnPageChanged = [this, id](int page) {
-        if (SnakesAndLaddersEvent* found = FindEvent(id); found && page >= 0) {
-            found->Onboarding().ChangeTutorialSlide(static_cast<std::uint32_t>(page));
-        }
-    };
-    s.StartIndex = index;
-    return OpenSlider<Core::CommonTutorialPopupVc>(s, animated);
-}
-
-bool SubControllerUi::OpenRewardsPopup(SnakesAndLaddersEvent& ev, const std::vector<SnakesAndLaddersEventReward>& rewards,
-                                       bool animated) {
-    const auto read =
-        ev.Bundle() ? ReadAsset(ev, ev.Bundle()->RewardsPath, &SnakesAndLaddersEventAssets::ReadRewardPages)
-                    : std::nullopt;
-    if (!read) {
-        return false;
-    }
-    Core::CommonRewardPopupSettings s;
-    for (const SnakesAndLaddersEventReward& reward : rewards) {
-        const auto name = read->GetRewardPage(reward.RewardType);
-        if (const auto* page = name ? PageTemplate<Core::CommonRewardSliderPage>(*name) : nullptr) {
-            s.PagesTemplates.push_back(page);
-            s.SpecificPagesObjects.emplace_back("+" + std::to_string(reward.Amount));
-        }
-    }
-    if (s.PagesTemplates.empty()) {
-        return false;
-    }
-    s.ScreenId = "snakes_and_ladders_reward";
-    FillSliderSettings(s, ev, "um_snl_reward_title", std::string("um_snl_reward_text"));
-    return OpenSlider<Core::CommonRewardPopupVc>(s, animated);
 }
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

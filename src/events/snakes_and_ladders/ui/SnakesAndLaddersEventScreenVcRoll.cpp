@@ -1,0 +1,190 @@
+// The event screen's roll and what follows it: the die, the reward cell's
+// gift, the cup at the finish, rewarded dice and back.
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenVc.h"
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
+#include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
+#include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
+#include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockLast.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockReward.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenGetRollsAnimation.h"
+#include "events/snakes_and_ladders/ui/SubControllerUi.h"
+#include "ui/windows/IWindowsManager.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+namespace Corvane::Tallyrun::Events::SnakesAndLadders {
+
+bool SnakesAndLaddersEventScreenVc::UseRewardedModule(SnakesAndLaddersEvent& ev) const {
+    const SnakesAndLaddersEventData* data = ev.EventData();
+    return _settings.Controller->Rewarded().IsEnabled() && data && data->Progress &&
+           data->Progress->RewardedMode == SnakesAndLaddersRewardedMode::Enabled;
+}
+
+void SnakesAndLaddersEventScreenVc::OnRollClick() {
+    SnakesAndLaddersEvent* ev = Event();
+    if (!ev) {
+        return;
+    }
+    ev->Onboarding().Roll();
+    SnakesAndLaddersAnalytics::OnScreenAction(*ev, SnakesAndLaddersAnalytics::ScreenType::ge_screen, "play");
+    _settings.Controller->Sounds().SoundClick();
+    if (ev->GeneralState() == SnakesAndLaddersGeneralState::Finished) {
+        _settings.Ui->OpenStartScreen();
+        return;
+    }
+    SnakesAndLaddersEventProgressController* progress = ev->Progress();
+    if (!progress) {
+        return;
+    }
+    if (!progress->TryRoll()) {
+        if (UseRewardedModule(*ev)) {
+            GetRewardedDices(*ev);
+        } else {
+            _settings.Ui->OpenNoDicePopup(*ev);
+        }
+        return;
+    }
+    _settings.Controller->Sounds().SoundDice(ev->EventId());
+    Refresh();
+    if (progress->IsComplete()) {
+        _settings.Controller->Sounds().SoundFinish(ev->EventId());
+        ShowCupThenFinish(*ev);
+    } else if (progress->HasVisibleRewardsOnLastMove()) {
+        _settings.Controller->Sounds().SoundReward(ev->EventId());
+        ShowGiftAcceptThenRewards(ev->CellPosition());
+    }
+}
+
+void SnakesAndLaddersEventScreenVc::ShowGiftAcceptThenRewards(std::uint32_t cell) {
+    const auto showRewards = [this] {
+        if (Engine::Button* roll = _rollButton.Get()) {
+            roll->SetInteractable(true);
+        }
+        if (SnakesAndLaddersEvent* ev = Event(); ev && ev->Progress()) {
+            _settings.Ui->OpenRewardsPopup(*ev, ev->Progress()->GetLastMoveRewardsForView(), true);
+        }
+    };
+    Engine::RectTransform* board = _board.Get();
+    Engine::Transform* holder = board ? board->Find("holder-cell-" + std::to_string(cell - 1)) : nullptr;
+    Engine::Transform* gift = holder ? holder->Find("Gift" + std::to_string(cell)) : nullptr;
+    auto* reward = gift ? gift->GetComponent<SnakesAndLaddersScreenBlockReward>() : nullptr;
+    if (!reward) {
+        showRewards();
+        return;
+    }
+    if (Engine::Button* roll = _rollButton.Get()) {
+        roll->SetInteractable(false);
+    }
+    // The gift is gone with its take-off; its popup follows.
+    reward->ShowHideAnimation([showRewards, done = Engine::Handle<Engine::GameObject>(holder->gameObject())] {
+        if (Engine::GameObject* taken = done.Get()) {
+            Engine::Object::Destroy(taken);
+        }
+        showRewards();
+    });
+}
+
+void SnakesAndLaddersEventScreenVc::ShowCupThenFinish(SnakesAndLaddersEvent& ev) {
+    Engine::RectTransform* board = _board.Get();
+    Engine::Transform* last = board ? board->Find("Cell" + std::to_string(_layout.BlocksCount)) : nullptr;
+    auto* cup = last ? last->GetComponent<SnakesAndLaddersScreenBlockLast>() : nullptr;
+    if (!cup) {
+        _settings.Ui->ShowFinishPopupFromEventScreen(ev);
+        return;
+    }
+    if (Engine::Button* roll = _rollButton.Get()) {
+        roll->SetInteractable(false);
+    }
+    // The event is looked up again: it may have gone during the cup.
+    cup->ShowCupAccept(board, {}, [this] {
+        if (Engine::Button* roll = _rollButton.Get()) {
+            roll->SetInteractable(true);
+        }
+        if (SnakesAndLaddersEvent* found = Event()) {
+            _settings.Ui->ShowFinishPopupFromEventScreen(*found);
+        }
+    });
+}
+
+void SnakesAndLaddersEventScreenVc::GetRewardedDices(SnakesAndLaddersEvent& ev) {
+    // The advert may end after the screen or its event has gone: both are
+    // looked up again then.
+    SnakesAndLaddersController* controller = _settings.Controller;
+    const std::uint32_t eventId = ev.EventId();
+    controller->Rewarded().GetReward(
+        [controller, eventId]() -> SnakesAndLaddersEventProgressController* {
+            const auto found = controller->Processor().GetEvent(eventId);
+            return found ? found->Progress() : nullptr;
+        },
+        true,
+        [this, alive = std::weak_ptr<bool>(_alive)](std::uint32_t reward) {
+            if (const auto shown = alive.lock(); shown && *shown) {
+                ShowGotDices(reward);
+            }
+        });
+}
+
+void SnakesAndLaddersEventScreenVc::ShowGotDices(std::uint32_t reward) {
+    SnakesAndLaddersEvent* ev = Event();
+    SnakesAndLaddersScreenGetRollsAnimation* getRolls = _getRollsAnimation.Get();
+    Engine::Button* roll = _rollButton.Get();
+    if (!ev || !getRolls || !roll) {
+        Refresh();
+        return;
+    }
+    // The counter climbs with each die landing, from the dice before the
+    // advert; the button waits for the last one.
+    auto shown = std::make_shared<float>(static_cast<float>(ev->Dices()) - static_cast<float>(reward));
+    roll->SetInteractable(false);
+    _isCountingDices = true;
+    if (Engine::TextComponent* dices = _dices.Get()) {
+        dices->SetText(std::to_string(static_cast<long>(std::nearbyint(*shown))));
+    }
+    getRolls->RunAnimation(
+        reward, {},
+        [this, shown](float step) {
+            *shown += step;
+            if (Engine::TextComponent* dices = _dices.Get()) {
+                dices->SetText(std::to_string(static_cast<long>(std::nearbyint(*shown))));
+            }
+        },
+        [this] {
+            _isCountingDices = false;
+            if (Engine::Button* button = _rollButton.Get()) {
+                button->SetInteractable(true);
+            }
+            Refresh();
+        });
+}
+
+void SnakesAndLaddersEventScreenVc::OnTutorialClick() {
+    if (SnakesAndLaddersEvent* ev = Event()) {
+        _settings.Controller->Sounds().SoundClick();
+        _settings.Ui->OpenTutorial(*ev, 0, true);
+    }
+}
+
+void SnakesAndLaddersEventScreenVc::OnBackClick() {
+    if (SnakesAndLaddersEvent* ev = Event()) {
+        SnakesAndLaddersAnalytics::OnScreenAction(*ev, SnakesAndLaddersAnalytics::ScreenType::ge_screen, "back");
+        _settings.Controller->Sounds().SoundClick();
+    }
+    if (!_settings.Ui) {
+        return;
+    }
+    if (_settings.IsFromWinScreen) {
+        _settings.Ui->ReturnToWinScreen();
+    } else {
+        _settings.Ui->OpenStartScreen();
+    }
+}
+
+} // namespace Corvane::Tallyrun::Events::SnakesAndLadders
