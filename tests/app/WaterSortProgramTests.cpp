@@ -311,7 +311,7 @@ std::string Pour(int from, int to) {
 // The layers a flask shows, from the tree ("Layer", or "Layer[i]" among
 // several).
 int LayersOf(const nlohmann::json& tree, int flask) {
-    const std::string layer = Screen + "/Field/Flask" + std::to_string(flask) + "/Layer";
+    const std::string layer = Screen + "/Field/Flask" + std::to_string(flask) + "/Inside/Liquid/Layer";
     return static_cast<int>(std::ranges::count_if(tree, [&](const nlohmann::json& e) {
         const std::string path = e.value("path", "");
         return path == layer || path.starts_with(layer + "[");

@@ -9,6 +9,7 @@
 #include "engine/image/Image.h"
 #include "events/water_sort/game/WaterSortLevelGameplayController.h"
 #include "events/water_sort/ui/flasks/WaterSortFlaskField.h"
+#include "events/water_sort/ui/flasks/WaterSortFlaskMeshEffect.h"
 #include "events/water_sort/ui/flasks/WaterSortFlasksLayout.h"
 #include "ui/helpers/TemplateParts.h"
 
@@ -137,11 +138,8 @@ protected:
     }
     // The layers a flask's view shows.
     int Layers(int i) const {
-        int count = 0;
-        for (int c = 0; c < Flask(i)->childCount(); ++c) {
-            count += Flask(i)->GetChild(c)->gameObject()->name() == "Layer" ? 1 : 0;
-        }
-        return count;
+        const WaterSortFlaskMeshEffect* liquid = views->Liquid(i);
+        return liquid ? static_cast<int>(liquid->LayerCount()) : -1;
     }
     bool StopperShown(int i) const {
         for (int c = 0; c < Flask(i)->childCount(); ++c) {

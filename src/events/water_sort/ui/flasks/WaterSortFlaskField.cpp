@@ -3,10 +3,12 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
+#include "engine/render/Mask.h"
 #include "engine/tween/EaseCurve.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "events/water_sort/records/WaterSortEventLevelProgressDataModel.h"
+#include "events/water_sort/ui/flasks/WaterSortFlaskMeshEffect.h"
 #include "ui/helpers/TemplateParts.h"
 
 #include <algorithm>
@@ -25,6 +27,7 @@ using UI::TemplateParts::Fill;
 using UI::TemplateParts::Node;
 
 constexpr Color Glass = Color::FromBytes(0xC8, 0xDC, 0xEE);
+constexpr Color Inside = Color::FromBytes(0xEE, 0xF5, 0xFB);
 constexpr Color StopperColour = Color::FromBytes(0x8A, 0x5A, 0x2B);
 constexpr Color Unknown = Color::FromBytes(0x99, 0x99, 0x99);
 // The refusal shake's angles, in degrees.
@@ -39,6 +42,21 @@ Engine::EaseCurve DefaultCurve() { return Engine::EaseCurve::CreateCurve(0.25f, 
 Color OfRgb(std::uint32_t rgb) {
     return Color::FromBytes(static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
                             static_cast<std::uint8_t>(rgb));
+}
+
+// Empty objects where the layers rest, named "Layer", so the scene's tree
+// shows what the liquid's mesh draws; they draw nothing themselves.
+void MarkLayers(RectTransform& liquid, std::size_t count, std::uint32_t capacity) {
+    for (int i = liquid.childCount() - 1; i >= 0; --i) {
+        if (GameObject* child = liquid.GetChild(i)->gameObject(); child->name() == "Layer") {
+            Engine::Object::Destroy(child);
+        }
+    }
+    const float share = WaterSortFlaskMeshEffect::MaxLayerSpace / static_cast<float>(std::max<std::uint32_t>(capacity, 1));
+    for (std::size_t i = 0; i < count; ++i) {
+        const float bottom = share * static_cast<float>(i);
+        Node("Layer", &liquid, {0, bottom}, {1, bottom + share});
+    }
 }
 
 } // namespace
@@ -68,6 +86,11 @@ WaterSortFlaskField::View* WaterSortFlaskField::At(int flask) {
 
 const WaterSortFlaskField::View* WaterSortFlaskField::At(int flask) const {
     return const_cast<WaterSortFlaskField*>(this)->At(flask);
+}
+
+const WaterSortFlaskMeshEffect* WaterSortFlaskField::Liquid(int flask) const {
+    const View* view = At(flask);
+    return view ? view->Liquid.Get() : nullptr;
 }
 
 void WaterSortFlaskField::Play(Sounds sound) const {
@@ -117,9 +140,16 @@ void WaterSortFlaskField::Rebuild(std::size_t count) {
         glass->rectTransform()->SetPivot({0.5f, 1});
         Fill(glass, Glass, true);
         glass->AddComponent<Engine::Button>();
+        // The glass's inside clips the liquid to the flask while it turns.
+        GameObject* inside = Node("Inside", glass->transform(), {0, 0}, {1, 1});
+        Fill(inside, Inside);
+        inside->AddComponent<Engine::Mask>();
+        GameObject* liquid = Node("Liquid", inside->transform(), {0, 0}, {1, 1});
+        liquid->AddComponent<Engine::Graphic>()->SetRaycastTarget(false);
+        auto* effect = liquid->AddComponent<WaterSortFlaskMeshEffect>();
         GameObject* stopper = Node("Stopper", glass->transform(), {0.15f, 1}, {0.85f, 1}, {0, 14}, {0, 4});
         Fill(stopper, StopperColour);
-        _views.push_back({glass->rectTransform(), stopper, {}, {}, false});
+        _views.push_back({glass->rectTransform(), stopper, effect, {}, {}, false});
     }
 }
 
@@ -129,21 +159,18 @@ void WaterSortFlaskField::Draw(int flask) {
     if (!rect || !_level) {
         return;
     }
-    for (int i = rect->childCount() - 1; i >= 0; --i) {
-        if (GameObject* child = rect->GetChild(i)->gameObject(); child->name() == "Layer") {
-            Engine::Object::Destroy(child);
-        }
-    }
     const auto& record = _level->Flasks[static_cast<std::size_t>(flask)];
-    const float width = _placement.FlaskSize.x;
-    const float inner = _placement.FlaskSize.y - 2 * Rim * width;
-    const float layer = inner / static_cast<float>(std::max<std::uint32_t>(_level->FlasksCapacity, 1));
-    float y = Rim * width;
-    for (const std::uint32_t colour : record.Colors) {
-        GameObject* node = Node("Layer", rect, {0, 0}, {1, 0}, {-2 * Rim * width, layer}, {0, y});
-        node->rectTransform()->SetPivot({0.5f, 0});
-        Fill(node, colour < _palette.size() ? OfRgb(_palette[colour]) : Unknown);
-        y += layer;
+    if (WaterSortFlaskMeshEffect* effect = view->Liquid.Get()) {
+        const float rim = 2 * Rim * _placement.FlaskSize.x;
+        effect->transform()->parent()->gameObject()->rectTransform()->SetSizeDelta({-rim, -rim});
+        std::vector<Color> colours;
+        colours.reserve(record.Colors.size());
+        for (const std::uint32_t colour : record.Colors) {
+            colours.push_back(colour < _palette.size() ? OfRgb(_palette[colour]) : Unknown);
+        }
+        effect->Initialize(_level->FlasksCapacity);
+        effect->UpdateData(std::move(colours));
+        MarkLayers(*effect->rectTransform(), record.Colors.size(), _level->FlasksCapacity);
     }
     if (GameObject* stopper = view->Stopper.Get()) {
         stopper->SetActive(record.IsCompleted);
