@@ -8,6 +8,7 @@
 #include "events/framework/records/CdnResponse.h"
 #include "fakes/FakeWebServices.h"
 #include "fakes/events/FakeLiveOpsService.h"
+#include "support/GoldenImage.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -439,6 +440,20 @@ TEST_F(WaterSortProgram, TheLastLevelsWinOpensTheRewardPopupAfterItsPausesAndIts
     const nlohmann::json closed = Read("closed.json");
     EXPECT_EQ(Find(closed, reward), nullptr);
     EXPECT_EQ(Find(closed, Screen), nullptr) << "the start screen follows";
+}
+
+// The field as a player sees it: the first level's flasks in the palette,
+// and the pouring flask turned over its target with its liquid level and
+// clipped to the glass (phone); on a tablet in landscape, the level as that
+// pour left it (the data folder is kept between runs).
+TEST_F(WaterSortProgram, TheFieldIsDrawnAtRestAndMidPourOnAPhoneAndAtRestOnATablet) {
+    Seed();
+    Run("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + "step 30\n" + Shot("rest.png") +
+        Press(Screen + "/Field/Flask0", 20) + Press(Screen + "/Field/Flask2", 24) + Shot("pour.png"));
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("rest.png"), "tallyrun_watersort_phone_field.png", 8, 200);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("pour.png"), "tallyrun_watersort_phone_pour.png", 8, 300);
+    Run("step 60\n" + Press(Banner + "/Default/Play", 80) + "step 30\n" + Shot("tablet.png"), 1024, 768);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("tablet.png"), "tallyrun_watersort_tablet_field.png", 8, 300);
 }
 
 // The game on the live-ops service over loopback: its master config names
