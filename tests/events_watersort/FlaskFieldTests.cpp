@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -174,6 +175,21 @@ TEST_F(FlaskFieldTest, EachFlaskIsAViewWithItsLayersFromTheBottomUpInTheFieldsRo
     EXPECT_FLOAT_EQ(Flask(0)->anchoredPosition().y, Flask(2)->anchoredPosition().y);
     EXPECT_EQ(views->GetDirectionForFlask(0), 1) << "left of the field's middle: the pour comes from the right";
     EXPECT_EQ(views->GetDirectionForFlask(2), -1);
+}
+
+TEST_F(FlaskFieldTest, APourTipsTheFlaskByTheLayersItHoldsAndOnByThoseThatStay) {
+    views->SetLayersAngles({80, 75, 70, 65, 60});
+    EXPECT_FLOAT_EQ(views->GetAngleForAnimation(0, 1), 80);
+    EXPECT_FLOAT_EQ(views->GetAngleForAnimation(9, 1), 60) << "fuller than the list: its last tilt";
+    EXPECT_FLOAT_EQ(views->GetAngleForAnimation(2, -1), -70);
+    const auto tilt = [this] { return std::remainder(Flask(0)->localEulerAngles().z, 360.0f); };
+    game->OnFlaskClick(0);
+    Run(0.2f);
+    game->OnFlaskClick(2);
+    Run(WaterSortFlaskField::TiltSeconds);
+    EXPECT_NEAR(tilt(), -60, 0.5) << "four layers, towards the flask on the right";
+    Run(2 * WaterSortFlaskField::LayerSeconds);
+    EXPECT_NEAR(tilt(), -70, 0.5) << "two poured, two stay";
 }
 
 TEST_F(FlaskFieldTest, APourShowsItsLayersMovingOnlyAfterTheTiltAndLandsTheSourceBackAtRest) {

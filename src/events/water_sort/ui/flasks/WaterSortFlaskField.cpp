@@ -32,7 +32,6 @@ constexpr Color StopperColour = Color::FromBytes(0x8A, 0x5A, 0x2B);
 constexpr Color Unknown = Color::FromBytes(0x99, 0x99, 0x99);
 // The refusal shake's angles, in degrees.
 constexpr std::array<float, 5> FailRotations{-4, 3, -2, 1, 0};
-constexpr float TiltDegrees = 70;
 // The glass's rim and base around the layers, in units of the flask's width.
 constexpr float Rim = 0.12f;
 
@@ -191,6 +190,16 @@ void WaterSortFlaskField::Subscribe(std::function<void(int)> onClick) {
 
 void WaterSortFlaskField::Unsubscribe() { _taps.clear(); }
 
+void WaterSortFlaskField::SetLayersAngles(std::vector<float> degrees) {
+    if (!degrees.empty()) {
+        _layersAngles = std::move(degrees);
+    }
+}
+
+float WaterSortFlaskField::GetAngleForAnimation(std::size_t layers, int direction) const {
+    return _layersAngles[std::min(layers, _layersAngles.size() - 1)] * static_cast<float>(direction);
+}
+
 int WaterSortFlaskField::GetDirectionForFlask(int flask) const {
     const View* view = At(flask);
     return view && view->Rest.x < _placement.FieldSize.x * 0.5f ? 1 : -1;
@@ -274,13 +283,18 @@ float WaterSortFlaskField::Pour(const WaterSortPourAnimation& pour) {
     Engine::Sequence side = NewSequence();
     side.SetLink(from->gameObject());
     side.Append(Engine::Tweens::AnchoredPosition(from, above, TiltSeconds).SetEase(_ease));
-    side.Join(Engine::Tweens::LocalRotationZ(from, static_cast<float>(direction) * TiltDegrees, TiltSeconds)
+    // The view still shows the layers from before the pour: it tips by how
+    // many it holds, then on towards the angle for those that stay.
+    const WaterSortFlaskMeshEffect* liquid = source->Liquid.Get();
+    const std::size_t before = liquid ? liquid->LayerCount() : static_cast<std::size_t>(pour.Count);
+    const std::size_t after = before - std::min(before, static_cast<std::size_t>(pour.Count));
+    side.Join(Engine::Tweens::LocalRotationZ(from, GetAngleForAnimation(before, direction), TiltSeconds)
                   .SetEase(_ease));
     side.AppendCallback([this, fromIndex, count = pour.Count] {
         Play(count > 2 ? Sounds::WaterSortPour3 : Sounds::WaterSortPour);
         Draw(fromIndex);
     });
-    side.AppendInterval(drain);
+    side.Append(Engine::Tweens::LocalRotationZ(from, GetAngleForAnimation(after, direction), drain));
     side.AppendCallback([this, fromIndex] {
         if (View* v = At(fromIndex)) {
             v->LiquidBusy = false;

@@ -48,6 +48,11 @@ public:
     void Show(std::shared_ptr<WaterSortEventLevelProgressDataModel> level, Engine::Vector2 size);
     // The liquid of `flask`'s view, or null.
     const WaterSortFlaskMeshEffect* Liquid(int flask) const;
+    // The pour tilts in degrees by the number of layers left in the pouring
+    // flask (a fuller flask takes the last); empty keeps the current ones.
+    void SetLayersAngles(std::vector<float> degrees);
+    // The tilt of a pour from a flask of `layers` towards `direction`.
+    float GetAngleForAnimation(std::size_t layers, int direction) const;
     // Each view's tap calls `onClick` with its flask index; Unsubscribe
     // removes them all.
     void Subscribe(std::function<void(int)> onClick);
@@ -96,6 +101,7 @@ private:
     Engine::Handle<Engine::RectTransform> _field;
     Engine::Handle<Engine::Image> _overlay;
     std::vector<std::uint32_t> _palette;
+    std::vector<float> _layersAngles{70};
     WaterSortFlasksLayoutSettings _settings;
     PlaySound _playSound;
     std::shared_ptr<const Engine::EaseCurve> _ease;

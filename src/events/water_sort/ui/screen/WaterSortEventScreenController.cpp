@@ -171,6 +171,7 @@ void WaterSortEventScreenController::StartGame() {
     _flasks = std::make_unique<WaterSortFlaskField>(
         _field.Get(), _fieldOverlay.Get(), _data->ScriptableData.FlaskColors.Colors, WaterSortFlasksLayoutSettings{},
         [ui, id](Sounds sound) { ui->Controller().Sounds().PlaySound(id, sound, {}); });
+    _flasks->SetLayersAngles(_data->ScriptableData.LayersAngles);
     _flasks->Show(_data->Level, _fieldSize);
     _host = std::make_unique<WaterSortScreenLevelHost>([this] { return Event(); }, [this] { OnEndOfMoves(); });
     if (!_data->Level || !Event()->EventRecord()) {
