@@ -442,6 +442,28 @@ TEST_F(WaterSortProgram, TheLastLevelsWinOpensTheRewardPopupAfterItsPausesAndIts
     EXPECT_EQ(Find(closed, Screen), nullptr) << "the start screen follows";
 }
 
+// Turning the device mid-pour finishes the pour at once, lays the level out
+// across the new width and leaves the flasks answering taps.
+TEST_F(WaterSortProgram, ARotationMidPourFinishesItAndTheFieldAnswersTapsAcrossTheNewWidth) {
+    Seed();
+    Run("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + Press(Screen + "/Field/Flask0", 20) +
+        Press(Screen + "/Field/Flask2", 8) + "resize 667 375\nstep 30\n" + Tree("turned.json") + Pour(1, 0) +
+        Tree("poured.json"));
+    const nlohmann::json turned = Read("turned.json");
+    EXPECT_EQ((std::vector<int>{LayersOf(turned, 0), LayersOf(turned, 1), LayersOf(turned, 2)}),
+              (std::vector<int>{2, 4, 2}))
+        << "the pour is over";
+    const nlohmann::json* middle = Find(turned, Screen + "/Field/Flask1");
+    ASSERT_NE(middle, nullptr);
+    const nlohmann::json& rect = (*middle)["rect"];
+    EXPECT_NEAR(rect["x"].get<double>() + rect["width"].get<double>() / 2, 667 / 2.0, 2)
+        << "the middle flask stands in the middle of the wider screen";
+    const nlohmann::json poured = Read("poured.json");
+    EXPECT_EQ(MovesOf(poured), "18") << "the taps still pour";
+    EXPECT_EQ((std::vector<int>{LayersOf(poured, 0), LayersOf(poured, 1), LayersOf(poured, 2)}),
+              (std::vector<int>{4, 2, 2}));
+}
+
 // The field as a player sees it: the first level's flasks in the palette,
 // and the pouring flask turned over its target with its liquid level and
 // clipped to the glass (phone); on a tablet in landscape, the level as that
