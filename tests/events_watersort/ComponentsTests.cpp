@@ -5,9 +5,13 @@
 #include "engine/HeadlessHarness.h"
 #include "engine/Sprite.h"
 #include "engine/image/Image.h"
+#include "engine/RectTransform.h"
+#include "events/water_sort/ui/components/FragmentsSlicer.h"
 #include "events/water_sort/ui/components/WaterSortAnimationSpriteSequence.h"
+#include "events/water_sort/ui/components/WaterSortRectTransformSetter.h"
 
 #include <gtest/gtest.h>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -90,6 +94,51 @@ TEST_F(FlipBookTest, CallsNamingAFrameTwiceAreRefusedWithOneReportAndTheSetupBef
     Run(0.25f);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(other, 0);
+}
+
+TEST(WaterSortFragmentsSlicer, AnAmountFliesInAtMostTheLimitsPiecesTheLastTakingTheRest) {
+    using Pieces = std::vector<std::uint32_t>;
+    struct Case {
+        std::uint32_t Total;
+        std::uint32_t Limit;
+        Pieces Wanted;
+    };
+    for (const Case& c : {Case{10, 3, {3, 3, 4}}, Case{3, 5, {1, 1, 1}}, Case{5, 5, {1, 1, 1, 1, 1}},
+                          Case{0, 4, {}}, Case{7, 0, {7}}, Case{0, 0, {}}}) {
+        SCOPED_TRACE(testing::Message() << c.Total << " by " << c.Limit);
+        EXPECT_EQ(FragmentsSlicer::GetFragments(c.Total, c.Limit), c.Wanted);
+    }
+}
+
+TEST(WaterSortRectTransformSetter, APresetChangesOnlyWhatItSetsAndAnUnknownKeyNothing) {
+    Engine::HeadlessHarness harness;
+    Engine::GameObject* node = Engine::GameObject::Create("Panel");
+    Engine::RectTransform* rect = node->rectTransform();
+    rect->SetSizeDelta({100, 50});
+    rect->SetAnchoredPosition({10, 20});
+    auto* setter = node->AddComponent<WaterSortRectTransformSetter>();
+    WaterSortRectTransformPair scaled;
+    scaled.Key = "small";
+    scaled.SetScale = true;
+    scaled.Scale = {0.5f, 0.5f, 1};
+    scaled.SizeDelta = {1, 1};
+    WaterSortRectTransformPair moved;
+    moved.Key = "wide";
+    moved.SetSize = true;
+    moved.SizeDelta = {300, 50};
+    moved.SetPosition = true;
+    moved.AnchoredPosition = {0, 0};
+    setter->SetVariants({scaled, moved});
+    setter->SetVariant("small");
+    EXPECT_EQ(rect->localScale(), (Engine::Vector3{0.5f, 0.5f, 1}));
+    EXPECT_EQ(rect->sizeDelta(), (Engine::Vector2{100, 50})) << "a size not set is left";
+    EXPECT_EQ(rect->anchoredPosition(), (Engine::Vector2{10, 20}));
+    setter->SetVariant("Wide");
+    EXPECT_EQ(rect->sizeDelta(), (Engine::Vector2{100, 50})) << "keys match exactly";
+    setter->SetVariant("wide");
+    EXPECT_EQ(rect->sizeDelta(), (Engine::Vector2{300, 50}));
+    EXPECT_EQ(rect->anchoredPosition(), (Engine::Vector2{0, 0}));
+    EXPECT_EQ(rect->localScale(), (Engine::Vector3{0.5f, 0.5f, 1}));
 }
 
 } // namespace
