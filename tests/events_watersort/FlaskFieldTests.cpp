@@ -137,11 +137,12 @@ protected:
         }
         throw std::out_of_range("no flask " + std::to_string(i));
     }
-    // The layers a flask's view shows.
+    // The layers a flask's view shows, a partly drained or filled one too.
     int Layers(int i) const {
         const WaterSortFlaskMeshEffect* liquid = views->Liquid(i);
-        return liquid ? static_cast<int>(liquid->LayerCount()) : -1;
+        return liquid ? static_cast<int>(liquid->DrawnLayerCount()) : -1;
     }
+    float Volume(int i) const { return views->Liquid(i) ? views->Liquid(i)->Volume() : -1; }
     bool StopperShown(int i) const {
         for (int c = 0; c < Flask(i)->childCount(); ++c) {
             if (Flask(i)->GetChild(c)->gameObject()->name() == "Stopper") {
@@ -201,8 +202,14 @@ TEST_F(FlaskFieldTest, APourShowsItsLayersMovingOnlyAfterTheTiltAndLandsTheSourc
     EXPECT_EQ(host.Data.Currency, 4u) << "the pour spent a move";
     EXPECT_TRUE(views->IsLiquidBusy(2));
     EXPECT_EQ(Layers(2), 0) << "the rules changed the records; the view shows the pour as it comes";
-    Run(WaterSortFlaskField::TiltSeconds + 0.04f);
-    EXPECT_EQ(Layers(0), 2) << "the source drains once tilted";
+    Run(WaterSortFlaskField::TiltSeconds);
+    EXPECT_NEAR(Volume(0), 1, 0.02) << "nothing moves before the tilt";
+    EXPECT_NEAR(Volume(2), 0, 0.02);
+    Run(WaterSortFlaskField::LayerSeconds);
+    EXPECT_NEAR(Volume(0), 0.75, 0.03) << "one layer's worth has left";
+    EXPECT_NEAR(Volume(2), 0.25, 0.03) << "and arrived";
+    EXPECT_EQ(Layers(0), 3);
+    EXPECT_EQ(Layers(2), 1);
     EXPECT_NE(Flask(0)->localEulerAngles().z, 0.0f);
     Idle();
     EXPECT_EQ((std::vector<int>{Layers(0), Layers(1), Layers(2)}), (std::vector<int>{2, 4, 2}));

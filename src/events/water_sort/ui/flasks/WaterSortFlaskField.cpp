@@ -290,15 +290,19 @@ float WaterSortFlaskField::Pour(const WaterSortPourAnimation& pour) {
     const std::size_t after = before - std::min(before, static_cast<std::size_t>(pour.Count));
     side.Join(Engine::Tweens::LocalRotationZ(from, GetAngleForAnimation(before, direction), TiltSeconds)
                   .SetEase(_ease));
-    side.AppendCallback([this, fromIndex, count = pour.Count] {
-        Play(count > 2 ? Sounds::WaterSortPour3 : Sounds::WaterSortPour);
-        Draw(fromIndex);
-    });
-    side.Append(Engine::Tweens::LocalRotationZ(from, GetAngleForAnimation(after, direction), drain));
+    side.AppendCallback([this, count = pour.Count] { Play(count > 2 ? Sounds::WaterSortPour3 : Sounds::WaterSortPour); });
+    side.Append(Engine::Tweens::LocalRotationZ(from, GetAngleForAnimation(after, direction), drain)
+                    .SetEase(Engine::Ease::Linear));
+    if (liquid) {
+        side.Join(Engine::Tweens::Value(liquid->VolumeOf(before), liquid->VolumeOf(after), drain,
+                                        [this, fromIndex](float volume) { SetVolume(fromIndex, volume); })
+                      .SetEase(Engine::Ease::Linear));
+    }
     side.AppendCallback([this, fromIndex] {
         if (View* v = At(fromIndex)) {
             v->LiquidBusy = false;
         }
+        Draw(fromIndex);
     });
     side.Append(Engine::Tweens::AnchoredPosition(from, source->Rest, MoveSeconds).SetEase(_ease));
     side.Join(Engine::Tweens::LocalRotationZ(from, 0, MoveSeconds).SetEase(_ease));
@@ -306,7 +310,25 @@ float WaterSortFlaskField::Pour(const WaterSortPourAnimation& pour) {
 
     Engine::Sequence fill = NewSequence();
     fill.SetLink(to->gameObject());
-    fill.AppendInterval(TiltSeconds + drain);
+    fill.AppendInterval(TiltSeconds);
+    // The target takes its new layers at once and rises to them while the
+    // source drains; its stopper waits for the full level.
+    const std::size_t filled = _level ? _level->Flasks[static_cast<std::size_t>(toIndex)].Colors.size() : 0;
+    const float start = target->Liquid.Get() ? target->Liquid.Get()->VolumeOf(filled - std::min<std::size_t>(filled, pour.Count)) : 0;
+    fill.AppendCallback([this, toIndex, start] {
+        Draw(toIndex);
+        SetVolume(toIndex, start);
+        if (View* v = At(toIndex); v && v->Stopper.Get()) {
+            v->Stopper.Get()->SetActive(false);
+        }
+    });
+    if (const WaterSortFlaskMeshEffect* rising = target->Liquid.Get()) {
+        fill.Append(Engine::Tweens::Value(start, rising->VolumeOf(filled), drain,
+                                          [this, toIndex](float volume) { SetVolume(toIndex, volume); })
+                        .SetEase(Engine::Ease::Linear));
+    } else {
+        fill.AppendInterval(drain);
+    }
     fill.AppendCallback([this, toIndex, completed = pour.TargetCompleted] {
         if (View* v = At(toIndex)) {
             v->LiquidBusy = false;
@@ -318,6 +340,13 @@ float WaterSortFlaskField::Pour(const WaterSortPourAnimation& pour) {
     });
     Replace(toIndex, fill);
     return TiltSeconds + drain + MoveSeconds;
+}
+
+void WaterSortFlaskField::SetVolume(int flask, float volume) {
+    View* view = At(flask);
+    if (WaterSortFlaskMeshEffect* liquid = view ? view->Liquid.Get() : nullptr) {
+        liquid->SetVolume(volume);
+    }
 }
 
 bool WaterSortFlaskField::IsBusy(int flask) const {

@@ -92,6 +92,7 @@ private:
 
     void Rebuild(std::size_t count);
     void Draw(int flask);
+    void SetVolume(int flask, float volume);
     // Kills the view's running sequence, completing it, and starts `next`.
     void Replace(int flask, Engine::Sequence next);
     View* At(int flask);

@@ -49,7 +49,8 @@ void AddSurface(VertexHelper& vh, Vector2 origin, const WaterSortLiquidSurface& 
 void WaterSortFlaskMeshEffect::DescribeCopy(Engine::CopyDescription<WaterSortFlaskMeshEffect>& d) {
     d.Base<Engine::Behaviour>()
         .Field(&WaterSortFlaskMeshEffect::_capacity)
-        .Field(&WaterSortFlaskMeshEffect::_colors);
+        .Field(&WaterSortFlaskMeshEffect::_colors)
+        .Field(&WaterSortFlaskMeshEffect::_volume);
 }
 
 void WaterSortFlaskMeshEffect::Initialize(std::uint32_t capacity) {
@@ -59,7 +60,22 @@ void WaterSortFlaskMeshEffect::Initialize(std::uint32_t capacity) {
 
 void WaterSortFlaskMeshEffect::UpdateData(std::vector<Color> colors) {
     _colors = std::move(colors);
+    _volume = VolumeOf(_colors.size());
     MarkGraphicDirty();
+}
+
+void WaterSortFlaskMeshEffect::SetVolume(float volume) {
+    _volume = std::max(volume, 0.0f);
+    MarkGraphicDirty();
+}
+
+std::size_t WaterSortFlaskMeshEffect::DrawnLayerCount() const {
+    std::size_t shown = 0;
+    // A sliver below a thousandth of a layer is the float rest of a drain.
+    while (shown < _colors.size() && VolumeOf(shown) + 1e-3f / static_cast<float>(_capacity) < _volume) {
+        ++shown;
+    }
+    return shown;
 }
 
 void WaterSortFlaskMeshEffect::MarkGraphicDirty() {
@@ -77,9 +93,9 @@ void WaterSortFlaskMeshEffect::ModifyMesh(VertexHelper& vh) {
     if (std::abs(_angle) < 1e-4f || std::abs(_angle - 360) < 1e-4f) {
         _angle = 0;
     }
-    std::vector<float> levels(_colors.size());
+    std::vector<float> levels(DrawnLayerCount());
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        levels[i] = static_cast<float>(i + 1) / static_cast<float>(_capacity);
+        levels[i] = std::min(VolumeOf(i + 1), _volume);
     }
     const WaterSortLiquidMesh mesh =
         WaterSortLiquidMeshes::Build(levels, r.width, r.height * MaxLayerSpace, _angle);
@@ -94,7 +110,7 @@ void WaterSortFlaskMeshEffect::ModifyMesh(VertexHelper& vh) {
     }
     const WaterSortLiquidSurface surface = WaterSortLiquidMeshes::TopSurface(mesh.Lines, r.width);
     if (surface.Visible) {
-        AddSurface(vh, origin, surface, _angle, Lighter(_colors.back()));
+        AddSurface(vh, origin, surface, _angle, Lighter(_colors[levels.size() - 1]));
     }
 }
 

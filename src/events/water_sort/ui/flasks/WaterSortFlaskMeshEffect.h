@@ -28,6 +28,15 @@ public:
     // high; more layers than the capacity are drawn above a full flask.
     void UpdateData(std::vector<Engine::Color> colors);
     std::size_t LayerCount() const { return _colors.size(); }
+    // The liquid's level as a share of what a full flask fills: the layers
+    // are drawn up to it, so a pour drains or fills by moving it. Each
+    // UpdateData puts it where the layers rest.
+    float Volume() const { return _volume; }
+    void SetVolume(float volume);
+    // Where `layers` layers rest.
+    float VolumeOf(std::size_t layers) const { return static_cast<float>(layers) / static_cast<float>(_capacity); }
+    // How many layers show at the current volume.
+    std::size_t DrawnLayerCount() const;
     // The world tilt the last mesh build used, in degrees.
     float Angle() const { return _angle; }
 
@@ -43,6 +52,7 @@ private:
     std::uint32_t _capacity = 1;
     std::vector<Engine::Color> _colors;
     float _angle = 0;
+    float _volume = 0;
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort
