@@ -2,13 +2,15 @@
 // landing token of the rewarded flight) by size of the number, and an idle
 // menu banner: one frame of a real-time 0.1 s step (its top row's fit runs
 // then) and one 1/60 s frame while its countdown runs, next to an empty
-// frame; the liquid geometry of a busy field, per frame.
+// frame; the liquid geometry of a busy field, per frame, bare and as the
+// flasks' graphics build it.
 
 #include <benchmark/benchmark.h>
 
 #include "core/runtime/CTime.h"
 #include "core/runtime/Runtime.h"
 #include "engine/GameObject.h"
+#include "engine/Graphic.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
@@ -21,6 +23,7 @@
 #include "engine/image/Image.h"
 #include "events/water_sort/records/WaterSortEventLevelProgressDataModel.h"
 #include "events/water_sort/ui/flasks/WaterSortFlaskField.h"
+#include "events/water_sort/ui/flasks/WaterSortFlaskMeshEffect.h"
 #include "events/water_sort/ui/flasks/WaterSortLiquidMesh.h"
 #include "ui/helpers/TemplateParts.h"
 
@@ -60,6 +63,35 @@ void BM_LiquidMeshFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LiquidMeshFrame)->Arg(4)->Arg(8)->Arg(16);
+
+// The same busy field's meshes as the engine asks the flasks' graphics for
+// them: 10 liquid graphics of `capacity` full layers, 3 turned as they pour,
+// each mesh with its colours and top ellipse.
+void BM_FlaskMeshEffectFrame(benchmark::State& state) {
+    const Core::InstalledRuntime run;
+    Engine::HeadlessHarness harness;
+    const auto capacity = static_cast<std::uint32_t>(state.range(0));
+    const float angles[10] = {35, 0, 0, 325, 0, 0, 60, 0, 0, 0};
+    std::vector<Engine::Graphic*> graphics;
+    for (const float angle : angles) {
+        Engine::GameObject* liquid = Engine::GameObject::Create("Liquid");
+        liquid->rectTransform()->SetSizeDelta({40, 120});
+        liquid->rectTransform()->SetLocalEulerAngles({0, 0, angle});
+        graphics.push_back(liquid->AddComponent<Engine::Graphic>());
+        auto* effect = liquid->AddComponent<WaterSort::WaterSortFlaskMeshEffect>();
+        effect->Initialize(capacity);
+        effect->UpdateData(std::vector<Engine::Color>(capacity, Engine::Color{0.2f, 0.5f, 0.9f}));
+    }
+    Engine::VertexHelper vh;
+    for (auto _ : state) {
+        for (Engine::Graphic* graphic : graphics) {
+            vh.Clear();
+            graphic->BuildMesh(vh);
+            benchmark::DoNotOptimize(vh.vertices().data());
+        }
+    }
+}
+BENCHMARK(BM_FlaskMeshEffectFrame)->Arg(4)->Arg(8)->Arg(16);
 
 // One drawn 1/60 s frame of the event screen's field at 375 x 667 while
 // three of its `flasks` flasks (capacity 8, two rows from 6) pour at once,

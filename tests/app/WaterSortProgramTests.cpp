@@ -8,6 +8,7 @@
 #include "events/framework/records/CdnResponse.h"
 #include "fakes/FakeWebServices.h"
 #include "fakes/events/FakeLiveOpsService.h"
+#include "support/GoldenImage.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -311,7 +312,7 @@ std::string Pour(int from, int to) {
 // The layers a flask shows, from the tree ("Layer", or "Layer[i]" among
 // several).
 int LayersOf(const nlohmann::json& tree, int flask) {
-    const std::string layer = Screen + "/Field/Flask" + std::to_string(flask) + "/Layer";
+    const std::string layer = Screen + "/Field/Flask" + std::to_string(flask) + "/Inside/Liquid/Layer";
     return static_cast<int>(std::ranges::count_if(tree, [&](const nlohmann::json& e) {
         const std::string path = e.value("path", "");
         return path == layer || path.starts_with(layer + "[");
@@ -439,6 +440,42 @@ TEST_F(WaterSortProgram, TheLastLevelsWinOpensTheRewardPopupAfterItsPausesAndIts
     const nlohmann::json closed = Read("closed.json");
     EXPECT_EQ(Find(closed, reward), nullptr);
     EXPECT_EQ(Find(closed, Screen), nullptr) << "the start screen follows";
+}
+
+// Turning the device mid-pour finishes the pour at once, lays the level out
+// across the new width and leaves the flasks answering taps.
+TEST_F(WaterSortProgram, ARotationMidPourFinishesItAndTheFieldAnswersTapsAcrossTheNewWidth) {
+    Seed();
+    Run("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + Press(Screen + "/Field/Flask0", 20) +
+        Press(Screen + "/Field/Flask2", 8) + "resize 667 375\nstep 30\n" + Tree("turned.json") + Pour(1, 0) +
+        Tree("poured.json"));
+    const nlohmann::json turned = Read("turned.json");
+    EXPECT_EQ((std::vector<int>{LayersOf(turned, 0), LayersOf(turned, 1), LayersOf(turned, 2)}),
+              (std::vector<int>{2, 4, 2}))
+        << "the pour is over";
+    const nlohmann::json* middle = Find(turned, Screen + "/Field/Flask1");
+    ASSERT_NE(middle, nullptr);
+    const nlohmann::json& rect = (*middle)["rect"];
+    EXPECT_NEAR(rect["x"].get<double>() + rect["width"].get<double>() / 2, 667 / 2.0, 2)
+        << "the middle flask stands in the middle of the wider screen";
+    const nlohmann::json poured = Read("poured.json");
+    EXPECT_EQ(MovesOf(poured), "18") << "the taps still pour";
+    EXPECT_EQ((std::vector<int>{LayersOf(poured, 0), LayersOf(poured, 1), LayersOf(poured, 2)}),
+              (std::vector<int>{4, 2, 2}));
+}
+
+// The field as a player sees it: the first level's flasks in the palette,
+// and the pouring flask turned over its target with its liquid level and
+// clipped to the glass (phone); on a tablet in landscape, the level as that
+// pour left it (the data folder is kept between runs).
+TEST_F(WaterSortProgram, TheFieldIsDrawnAtRestAndMidPourOnAPhoneAndAtRestOnATablet) {
+    Seed();
+    Run("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + "step 30\n" + Shot("rest.png") +
+        Press(Screen + "/Field/Flask0", 20) + Press(Screen + "/Field/Flask2", 24) + Shot("pour.png"));
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("rest.png"), "tallyrun_watersort_phone_field.png", 8, 200);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("pour.png"), "tallyrun_watersort_phone_pour.png", 8, 300);
+    Run("step 60\n" + Press(Banner + "/Default/Play", 80) + "step 30\n" + Shot("tablet.png"), 1024, 768);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("tablet.png"), "tallyrun_watersort_tablet_field.png", 8, 300);
 }
 
 // The game on the live-ops service over loopback: its master config names

@@ -9,11 +9,13 @@
 #include "engine/image/Image.h"
 #include "events/water_sort/game/WaterSortLevelGameplayController.h"
 #include "events/water_sort/ui/flasks/WaterSortFlaskField.h"
+#include "events/water_sort/ui/flasks/WaterSortFlaskMeshEffect.h"
 #include "events/water_sort/ui/flasks/WaterSortFlasksLayout.h"
 #include "ui/helpers/TemplateParts.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -135,14 +137,12 @@ protected:
         }
         throw std::out_of_range("no flask " + std::to_string(i));
     }
-    // The layers a flask's view shows.
+    // The layers a flask's view shows, a partly drained or filled one too.
     int Layers(int i) const {
-        int count = 0;
-        for (int c = 0; c < Flask(i)->childCount(); ++c) {
-            count += Flask(i)->GetChild(c)->gameObject()->name() == "Layer" ? 1 : 0;
-        }
-        return count;
+        const WaterSortFlaskMeshEffect* liquid = views->Liquid(i);
+        return liquid ? static_cast<int>(liquid->DrawnLayerCount()) : -1;
     }
+    float Volume(int i) const { return views->Liquid(i) ? views->Liquid(i)->Volume() : -1; }
     bool StopperShown(int i) const {
         for (int c = 0; c < Flask(i)->childCount(); ++c) {
             if (Flask(i)->GetChild(c)->gameObject()->name() == "Stopper") {
@@ -178,6 +178,21 @@ TEST_F(FlaskFieldTest, EachFlaskIsAViewWithItsLayersFromTheBottomUpInTheFieldsRo
     EXPECT_EQ(views->GetDirectionForFlask(2), -1);
 }
 
+TEST_F(FlaskFieldTest, APourTipsTheFlaskByTheLayersItHoldsAndOnByThoseThatStay) {
+    views->SetLayersAngles({80, 75, 70, 65, 60});
+    EXPECT_FLOAT_EQ(views->GetAngleForAnimation(0, 1), 80);
+    EXPECT_FLOAT_EQ(views->GetAngleForAnimation(9, 1), 60) << "fuller than the list: its last tilt";
+    EXPECT_FLOAT_EQ(views->GetAngleForAnimation(2, -1), -70);
+    const auto tilt = [this] { return std::remainder(Flask(0)->localEulerAngles().z, 360.0f); };
+    game->OnFlaskClick(0);
+    Run(0.2f);
+    game->OnFlaskClick(2);
+    Run(WaterSortFlaskField::TiltSeconds);
+    EXPECT_NEAR(tilt(), -60, 0.5) << "four layers, towards the flask on the right";
+    Run(2 * WaterSortFlaskField::LayerSeconds);
+    EXPECT_NEAR(tilt(), -70, 0.5) << "two poured, two stay";
+}
+
 TEST_F(FlaskFieldTest, APourShowsItsLayersMovingOnlyAfterTheTiltAndLandsTheSourceBackAtRest) {
     const Engine::Vector2 rest = Flask(0)->anchoredPosition();
     game->OnFlaskClick(0);
@@ -187,8 +202,14 @@ TEST_F(FlaskFieldTest, APourShowsItsLayersMovingOnlyAfterTheTiltAndLandsTheSourc
     EXPECT_EQ(host.Data.Currency, 4u) << "the pour spent a move";
     EXPECT_TRUE(views->IsLiquidBusy(2));
     EXPECT_EQ(Layers(2), 0) << "the rules changed the records; the view shows the pour as it comes";
-    Run(WaterSortFlaskField::TiltSeconds + 0.04f);
-    EXPECT_EQ(Layers(0), 2) << "the source drains once tilted";
+    Run(WaterSortFlaskField::TiltSeconds);
+    EXPECT_NEAR(Volume(0), 1, 0.02) << "nothing moves before the tilt";
+    EXPECT_NEAR(Volume(2), 0, 0.02);
+    Run(WaterSortFlaskField::LayerSeconds);
+    EXPECT_NEAR(Volume(0), 0.75, 0.03) << "one layer's worth has left";
+    EXPECT_NEAR(Volume(2), 0.25, 0.03) << "and arrived";
+    EXPECT_EQ(Layers(0), 3);
+    EXPECT_EQ(Layers(2), 1);
     EXPECT_NE(Flask(0)->localEulerAngles().z, 0.0f);
     Idle();
     EXPECT_EQ((std::vector<int>{Layers(0), Layers(1), Layers(2)}), (std::vector<int>{2, 4, 2}));

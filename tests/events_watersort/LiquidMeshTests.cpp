@@ -1,5 +1,11 @@
 // The liquid of a flask as quads: plain geometry checked for what a player
-// sees, each layer's share of the flask and a level surface while tilted.
+// sees, each layer's share of the flask and a level surface while tilted;
+// then the same quads drawn by a flask's graphic as it turns in the scene.
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/HeadlessHarness.h"
+#include "engine/RectTransform.h"
+#include "events/water_sort/ui/flasks/WaterSortFlaskMeshEffect.h"
 #include "events/water_sort/ui/flasks/WaterSortLiquidMesh.h"
 
 #include <cmath>
@@ -102,6 +108,79 @@ TEST(WaterSortLiquidMesh, TheTopEllipseIsHiddenWithoutLiquidAndFollowsTheRoundBo
         EXPECT_TRUE(surface.Visible);
         ExpectPoint(surface.Position, {W / 2, H * c.Level}, "on the top line's middle");
         EXPECT_NEAR(surface.Width, c.Width, 1e-3);
+    }
+}
+
+// A 40 x 100 liquid rectangle (pivot in the middle) inside a flask that the
+// test turns, its graphic's mesh as the engine would ask for it.
+class FlaskMeshEffectTest : public ::testing::Test {
+protected:
+    FlaskMeshEffectTest() {
+        Engine::GameObject* flask = Engine::GameObject::Create("Flask");
+        parent = flask->rectTransform();
+        Engine::GameObject* liquid = Engine::GameObject::Create("Liquid");
+        liquid->transform()->SetParent(parent, false);
+        liquid->rectTransform()->SetSizeDelta({W, H});
+        graphic = liquid->AddComponent<Engine::Graphic>();
+        effect = liquid->AddComponent<WaterSortFlaskMeshEffect>();
+        effect->Initialize(4);
+    }
+    Engine::VertexHelper Mesh() const {
+        Engine::VertexHelper vh;
+        graphic->BuildMesh(vh);
+        return vh;
+    }
+
+    Engine::HeadlessHarness harness;
+    Engine::RectTransform* parent = nullptr;
+    Engine::Graphic* graphic = nullptr;
+    WaterSortFlaskMeshEffect* effect = nullptr;
+    const Engine::Color red{1, 0, 0};
+    const Engine::Color blue{0, 0, 1};
+};
+
+TEST_F(FlaskMeshEffectTest, TheGraphicsRectangleGivesWayToOneQuadPerLayerInItsColourAndATopEllipse) {
+    EXPECT_TRUE(Mesh().vertices().empty()) << "an empty flask draws nothing, not the plain rectangle";
+    effect->UpdateData({red, blue});
+    const auto vh = Mesh();
+    ASSERT_GE(vh.vertices().size(), 9u) << "two quads and the ellipse";
+    const float h = H * WaterSortFlaskMeshEffect::MaxLayerSpace;
+    // From the rectangle's lower-left corner, each layer a quarter of what a
+    // full flask fills.
+    const Vector2 wanted[8] = {{-W / 2, -H / 2},          {-W / 2, -H / 2 + h / 4},     {W / 2, -H / 2 + h / 4},
+                               {W / 2, -H / 2},           {-W / 2, -H / 2 + h / 4},     {-W / 2, -H / 2 + h / 2},
+                               {W / 2, -H / 2 + h / 2},   {W / 2, -H / 2 + h / 4}};
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        ExpectPoint({vh.vertices()[i].position.x, vh.vertices()[i].position.y}, wanted[i], "corner");
+        EXPECT_EQ(vh.vertices()[i].color, i < 4 ? red : blue);
+    }
+    EXPECT_NE(vh.vertices()[8].color, blue) << "the ellipse is lighter than the top layer";
+    EXPECT_NEAR(vh.vertices()[8].position.y, -H / 2 + h / 2, 1e-4) << "on the top line";
+}
+
+TEST_F(FlaskMeshEffectTest, TheLiquidStaysLevelInTheWorldWhateverTurnsTheFlask) {
+    effect->UpdateData({red, blue});
+    struct Case {
+        float Parent;
+        float Own;
+    };
+    for (const Case& c : {Case{30, 0}, Case{20, 10}, Case{-70, 0}, Case{0, 45}}) {
+        SCOPED_TRACE(c.Parent + c.Own);
+        parent->SetLocalEulerAngles({0, 0, c.Parent});
+        graphic->rectTransform()->SetLocalEulerAngles({0, 0, c.Own});
+        const auto vh = Mesh();
+        const float theta = (c.Parent + c.Own) * std::numbers::pi_v<float> / 180;
+        const auto worldY = [&](int i) {
+            const auto p = vh.vertices()[static_cast<std::size_t>(i)].position;
+            return p.x * std::sin(theta) + p.y * std::cos(theta);
+        };
+        ASSERT_GE(vh.vertices().size(), 8u);
+        EXPECT_NEAR(worldY(1), worldY(2), 1e-3) << "first top";
+        EXPECT_NEAR(worldY(5), worldY(6), 1e-3) << "second top";
+        ASSERT_EQ(vh.vertices().size(), 25u) << "and the ellipse's centre and rim";
+        EXPECT_NEAR(worldY(9), worldY(17), 1e-3) << "the ellipse's long axis is level too";
+        EXPECT_NEAR(std::remainder(effect->Angle() - (c.Parent + c.Own), 360.0f), 0, 1e-3);
     }
 }
 

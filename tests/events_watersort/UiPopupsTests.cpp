@@ -1,4 +1,5 @@
 #include "UiFixtures.h"
+#include "events/water_sort/assets/WaterSortEventAssets.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
@@ -23,6 +24,7 @@
 #include <any>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 
 namespace Corvane::Tallyrun::Events::WaterSort::Testing {
 namespace {
@@ -314,6 +316,44 @@ TEST_F(WaterSortPopups, TheScreenNeedsItsSettingsAndShowsTheSomethingWrongAlertW
     EXPECT_EQ(windows.Log, (Lines{"alert 2 g_event_banner_active ws_7 segment 3 sorting 1/40 back"}));
     EXPECT_FALSE(ui->OpenEventScreen(9, "g_event_banner_active")) << "an event the processor does not hold";
     EXPECT_EQ(windows.Log.size(), 1u);
+}
+
+// The pour tilts of the screen settings: a tilt of 90° or more would give the
+// liquid an unbounded slope, so it is held at 89° and the content reported
+// once per reading; a list that is not one of angles leaves the screen shut.
+TEST_F(WaterSortPopups, TheScreensPourTiltsStayBelowARightAngleAndABadListIsRefused) {
+    using Angles = std::vector<float>;
+    struct Case {
+        const char* Name;
+        const char* Json;
+        std::optional<Angles> Read;
+        bool Clamped;
+    };
+    const WaterSortEventScreenSettings defaults;
+    for (const Case& c :
+         {Case{"none given", R"({"FlaskColors": [255]})", defaults.LayersAngles, false},
+          Case{"below 90", R"({"FlaskColors": [255], "LayersAngles": [80, 45.5]})", Angles{80, 45.5f}, false},
+          Case{"95 and 90", R"({"FlaskColors": [255], "LayersAngles": [95, 60, 90]})", Angles{89, 60, 89}, true},
+          Case{"empty", R"({"FlaskColors": [255], "LayersAngles": []})", std::nullopt, false},
+          Case{"a text", R"({"FlaskColors": [255], "LayersAngles": ["80"]})", std::nullopt, false},
+          Case{"negative", R"({"FlaskColors": [255], "LayersAngles": [-5]})", std::nullopt, false}}) {
+        SCOPED_TRACE(c.Name);
+        const auto read = WaterSortEventAssets::ReadEventScreenSettings(Bytes(c.Json));
+        ASSERT_EQ(read.HasValue(), c.Read.has_value()) << (read ? "" : read.Error().message);
+        if (read) {
+            EXPECT_EQ(read->LayersAngles, *c.Read);
+            EXPECT_EQ(read->LayersAnglesClamped, c.Clamped);
+        }
+    }
+    Ev().Bundle->EventScreenScriptableDataPath = "ws_event_screen";
+    Ev().Bundle->EventScreenFlowerScriptableDataPath = "ws_event_screen_flower";
+    packages.Resources["ws_event_screen_flower"] = Bytes("{}");
+    packages.Resources["ws_event_screen"] = Bytes(R"({"FlaskColors": [255], "LayersAngles": [95, 96]})");
+    EXPECT_FALSE(ui->OpenEventScreen(7, "g_event_banner_active")) << "the event has no level to show";
+    EXPECT_EQ(windows.Log.size(), 1u) << "the settings served: the something-wrong alert is the level's";
+    const auto reports = analytics->EventsNamed("game_handled_exception");
+    ASSERT_EQ(reports.size(), 1u) << "two angles held, one report";
+    EXPECT_EQ(reports[0].Param("message"), "LayersAngles holds a tilt of 90 degrees or more: it is drawn at 89");
 }
 
 // The pre-win step opens the screen only for an event that can already show

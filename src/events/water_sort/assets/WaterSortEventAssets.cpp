@@ -227,6 +227,22 @@ Base::Result<WaterSortEventScreenSettings, WaterSortAssetFailure> ReadEventScree
         }
         settings.FlaskColors.Colors.push_back(color.get<std::uint32_t>());
     }
+    const auto angles = json->find("LayersAngles");
+    if (angles == json->end() || angles->is_null()) {
+        return settings;
+    }
+    if (!angles->is_array() || angles->empty()) {
+        return Bad("LayersAngles is not a list of angles");
+    }
+    settings.LayersAngles.clear();
+    for (const Json& angle : *angles) {
+        if (!angle.is_number() || angle.get<double>() < 0) {
+            return Bad("an angle of LayersAngles is not a number of zero or more");
+        }
+        const float degrees = angle.get<float>();
+        settings.LayersAnglesClamped |= degrees >= 90;
+        settings.LayersAngles.push_back(degrees >= 90 ? WaterSortEventScreenSettings::MaxLayerAngle : degrees);
+    }
     return settings;
 }
 

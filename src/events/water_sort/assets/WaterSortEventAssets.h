@@ -103,9 +103,17 @@ struct WaterSortMoreMovesContentData {
 };
 
 // The event screen's settings (`EventScreenScriptableDataPath`): the
-// palette the level's colour ids index, each colour 0xRRGGBB.
+// palette the level's colour ids index, each colour 0xRRGGBB, and the pour
+// tilts in degrees by the number of layers left in the pouring flask
+// ("LayersAngles"; a flask fuller than the list takes its last entry).
 struct WaterSortEventScreenSettings {
+    // A tilt must stay below 90°, where the liquid's slope is unbounded.
+    static constexpr float MaxLayerAngle = 89;
+
     WaterSortFlaskColorsData FlaskColors;
+    std::vector<float> LayersAngles{80, 75, 70, 65, 60, 55, 50, 45, 40};
+    // Whether an angle of 90° or more was read and held at `MaxLayerAngle`.
+    bool LayersAnglesClamped = false;
 };
 
 // The screen's garden settings (`EventScreenFlowerScriptableDataPath`); the
@@ -122,7 +130,9 @@ Base::Result<WaterSortRewardPagesData, WaterSortAssetFailure> ReadRewardPages(st
 Base::Result<WaterSortFinishContentData, WaterSortAssetFailure> ReadFinishContent(std::span<const std::uint8_t> json);
 Base::Result<WaterSortAppIconData, WaterSortAssetFailure> ReadAppIcon(std::span<const std::uint8_t> json);
 Base::Result<WaterSortMoreMovesContentData, WaterSortAssetFailure> ReadMoreMovesContent(std::span<const std::uint8_t> json);
-// A missing or empty palette, or a colour that is not 0 to 0xFFFFFF, fails.
+// A missing or empty palette, a colour that is not 0 to 0xFFFFFF, or an
+// angle list that is empty or holds a negative or non-number entry fails;
+// an angle of 90° or more is held at 89° (`LayersAnglesClamped`).
 Base::Result<WaterSortEventScreenSettings, WaterSortAssetFailure> ReadEventScreenSettings(std::span<const std::uint8_t> json);
 Base::Result<WaterSortEventScreenFlowerSettings, WaterSortAssetFailure> ReadEventScreenFlowerSettings(std::span<const std::uint8_t> json);
 // The asset `read` makes of `bytes`; none without bytes or when they do

@@ -179,6 +179,11 @@ SubControllerUi::GetEventScreenSettings(IWaterSortEvent& ev) const {
         WaterSortAnalytics::HandledException("GetEventScreenSettings", "ev_" + std::to_string(ev.EventId()),
                                              read.Error().message, WaterSortAnalytics::ExceptionReason::parse_error);
     }
+    if (read && read->LayersAnglesClamped) {
+        WaterSortAnalytics::HandledException("GetEventScreenSettings", "ev_" + std::to_string(ev.EventId()),
+                                             "LayersAngles holds a tilt of 90 degrees or more: it is drawn at 89",
+                                             WaterSortAnalytics::ExceptionReason::invalid_value);
+    }
     auto screen = read ? std::optional(std::move(*read)) : std::nullopt;
     auto flower = ReadOptional(ResourceAsset(ev, &WaterSortEventBundleData::EventScreenFlowerScriptableDataPath),
                        &WaterSortEventAssets::ReadEventScreenFlowerSettings);

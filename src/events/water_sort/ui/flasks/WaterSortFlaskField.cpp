@@ -3,10 +3,12 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
+#include "engine/render/Mask.h"
 #include "engine/tween/EaseCurve.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "events/water_sort/records/WaterSortEventLevelProgressDataModel.h"
+#include "events/water_sort/ui/flasks/WaterSortFlaskMeshEffect.h"
 #include "ui/helpers/TemplateParts.h"
 
 #include <algorithm>
@@ -25,11 +27,11 @@ using UI::TemplateParts::Fill;
 using UI::TemplateParts::Node;
 
 constexpr Color Glass = Color::FromBytes(0xC8, 0xDC, 0xEE);
+constexpr Color Inside = Color::FromBytes(0xEE, 0xF5, 0xFB);
 constexpr Color StopperColour = Color::FromBytes(0x8A, 0x5A, 0x2B);
 constexpr Color Unknown = Color::FromBytes(0x99, 0x99, 0x99);
 // The refusal shake's angles, in degrees.
 constexpr std::array<float, 5> FailRotations{-4, 3, -2, 1, 0};
-constexpr float TiltDegrees = 70;
 // The glass's rim and base around the layers, in units of the flask's width.
 constexpr float Rim = 0.12f;
 
@@ -39,6 +41,21 @@ Engine::EaseCurve DefaultCurve() { return Engine::EaseCurve::CreateCurve(0.25f, 
 Color OfRgb(std::uint32_t rgb) {
     return Color::FromBytes(static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
                             static_cast<std::uint8_t>(rgb));
+}
+
+// Empty objects where the layers rest, named "Layer", so the scene's tree
+// shows what the liquid's mesh draws; they draw nothing themselves.
+void MarkLayers(RectTransform& liquid, std::size_t count, std::uint32_t capacity) {
+    for (int i = liquid.childCount() - 1; i >= 0; --i) {
+        if (GameObject* child = liquid.GetChild(i)->gameObject(); child->name() == "Layer") {
+            Engine::Object::Destroy(child);
+        }
+    }
+    const float share = WaterSortFlaskMeshEffect::MaxLayerSpace / static_cast<float>(std::max<std::uint32_t>(capacity, 1));
+    for (std::size_t i = 0; i < count; ++i) {
+        const float bottom = share * static_cast<float>(i);
+        Node("Layer", &liquid, {0, bottom}, {1, bottom + share});
+    }
 }
 
 } // namespace
@@ -68,6 +85,11 @@ WaterSortFlaskField::View* WaterSortFlaskField::At(int flask) {
 
 const WaterSortFlaskField::View* WaterSortFlaskField::At(int flask) const {
     return const_cast<WaterSortFlaskField*>(this)->At(flask);
+}
+
+const WaterSortFlaskMeshEffect* WaterSortFlaskField::Liquid(int flask) const {
+    const View* view = At(flask);
+    return view ? view->Liquid.Get() : nullptr;
 }
 
 void WaterSortFlaskField::Play(Sounds sound) const {
@@ -117,9 +139,16 @@ void WaterSortFlaskField::Rebuild(std::size_t count) {
         glass->rectTransform()->SetPivot({0.5f, 1});
         Fill(glass, Glass, true);
         glass->AddComponent<Engine::Button>();
+        // The glass's inside clips the liquid to the flask while it turns.
+        GameObject* inside = Node("Inside", glass->transform(), {0, 0}, {1, 1});
+        Fill(inside, Inside);
+        inside->AddComponent<Engine::Mask>();
+        GameObject* liquid = Node("Liquid", inside->transform(), {0, 0}, {1, 1});
+        liquid->AddComponent<Engine::Graphic>()->SetRaycastTarget(false);
+        auto* effect = liquid->AddComponent<WaterSortFlaskMeshEffect>();
         GameObject* stopper = Node("Stopper", glass->transform(), {0.15f, 1}, {0.85f, 1}, {0, 14}, {0, 4});
         Fill(stopper, StopperColour);
-        _views.push_back({glass->rectTransform(), stopper, {}, {}, false});
+        _views.push_back({glass->rectTransform(), stopper, effect, {}, {}, false});
     }
 }
 
@@ -129,21 +158,18 @@ void WaterSortFlaskField::Draw(int flask) {
     if (!rect || !_level) {
         return;
     }
-    for (int i = rect->childCount() - 1; i >= 0; --i) {
-        if (GameObject* child = rect->GetChild(i)->gameObject(); child->name() == "Layer") {
-            Engine::Object::Destroy(child);
-        }
-    }
     const auto& record = _level->Flasks[static_cast<std::size_t>(flask)];
-    const float width = _placement.FlaskSize.x;
-    const float inner = _placement.FlaskSize.y - 2 * Rim * width;
-    const float layer = inner / static_cast<float>(std::max<std::uint32_t>(_level->FlasksCapacity, 1));
-    float y = Rim * width;
-    for (const std::uint32_t colour : record.Colors) {
-        GameObject* node = Node("Layer", rect, {0, 0}, {1, 0}, {-2 * Rim * width, layer}, {0, y});
-        node->rectTransform()->SetPivot({0.5f, 0});
-        Fill(node, colour < _palette.size() ? OfRgb(_palette[colour]) : Unknown);
-        y += layer;
+    if (WaterSortFlaskMeshEffect* effect = view->Liquid.Get()) {
+        const float rim = 2 * Rim * _placement.FlaskSize.x;
+        effect->transform()->parent()->gameObject()->rectTransform()->SetSizeDelta({-rim, -rim});
+        std::vector<Color> colours;
+        colours.reserve(record.Colors.size());
+        for (const std::uint32_t colour : record.Colors) {
+            colours.push_back(colour < _palette.size() ? OfRgb(_palette[colour]) : Unknown);
+        }
+        effect->Initialize(_level->FlasksCapacity);
+        effect->UpdateData(std::move(colours));
+        MarkLayers(*effect->rectTransform(), record.Colors.size(), _level->FlasksCapacity);
     }
     if (GameObject* stopper = view->Stopper.Get()) {
         stopper->SetActive(record.IsCompleted);
@@ -163,6 +189,16 @@ void WaterSortFlaskField::Subscribe(std::function<void(int)> onClick) {
 }
 
 void WaterSortFlaskField::Unsubscribe() { _taps.clear(); }
+
+void WaterSortFlaskField::SetLayersAngles(std::vector<float> degrees) {
+    if (!degrees.empty()) {
+        _layersAngles = std::move(degrees);
+    }
+}
+
+float WaterSortFlaskField::GetAngleForAnimation(std::size_t layers, int direction) const {
+    return _layersAngles[std::min(layers, _layersAngles.size() - 1)] * static_cast<float>(direction);
+}
 
 int WaterSortFlaskField::GetDirectionForFlask(int flask) const {
     const View* view = At(flask);
@@ -247,17 +283,26 @@ float WaterSortFlaskField::Pour(const WaterSortPourAnimation& pour) {
     Engine::Sequence side = NewSequence();
     side.SetLink(from->gameObject());
     side.Append(Engine::Tweens::AnchoredPosition(from, above, TiltSeconds).SetEase(_ease));
-    side.Join(Engine::Tweens::LocalRotationZ(from, static_cast<float>(direction) * TiltDegrees, TiltSeconds)
+    // The view still shows the layers from before the pour: it tips by how
+    // many it holds, then on towards the angle for those that stay.
+    const WaterSortFlaskMeshEffect* liquid = source->Liquid.Get();
+    const std::size_t before = liquid ? liquid->LayerCount() : static_cast<std::size_t>(pour.Count);
+    const std::size_t after = before - std::min(before, static_cast<std::size_t>(pour.Count));
+    side.Join(Engine::Tweens::LocalRotationZ(from, GetAngleForAnimation(before, direction), TiltSeconds)
                   .SetEase(_ease));
-    side.AppendCallback([this, fromIndex, count = pour.Count] {
-        Play(count > 2 ? Sounds::WaterSortPour3 : Sounds::WaterSortPour);
-        Draw(fromIndex);
-    });
-    side.AppendInterval(drain);
+    side.AppendCallback([this, count = pour.Count] { Play(count > 2 ? Sounds::WaterSortPour3 : Sounds::WaterSortPour); });
+    side.Append(Engine::Tweens::LocalRotationZ(from, GetAngleForAnimation(after, direction), drain)
+                    .SetEase(Engine::Ease::Linear));
+    if (liquid) {
+        side.Join(Engine::Tweens::Value(liquid->VolumeOf(before), liquid->VolumeOf(after), drain,
+                                        [this, fromIndex](float volume) { SetVolume(fromIndex, volume); })
+                      .SetEase(Engine::Ease::Linear));
+    }
     side.AppendCallback([this, fromIndex] {
         if (View* v = At(fromIndex)) {
             v->LiquidBusy = false;
         }
+        Draw(fromIndex);
     });
     side.Append(Engine::Tweens::AnchoredPosition(from, source->Rest, MoveSeconds).SetEase(_ease));
     side.Join(Engine::Tweens::LocalRotationZ(from, 0, MoveSeconds).SetEase(_ease));
@@ -265,7 +310,25 @@ float WaterSortFlaskField::Pour(const WaterSortPourAnimation& pour) {
 
     Engine::Sequence fill = NewSequence();
     fill.SetLink(to->gameObject());
-    fill.AppendInterval(TiltSeconds + drain);
+    fill.AppendInterval(TiltSeconds);
+    // The target takes its new layers at once and rises to them while the
+    // source drains; its stopper waits for the full level.
+    const std::size_t filled = _level ? _level->Flasks[static_cast<std::size_t>(toIndex)].Colors.size() : 0;
+    const float start = target->Liquid.Get() ? target->Liquid.Get()->VolumeOf(filled - std::min<std::size_t>(filled, pour.Count)) : 0;
+    fill.AppendCallback([this, toIndex, start] {
+        Draw(toIndex);
+        SetVolume(toIndex, start);
+        if (View* v = At(toIndex); v && v->Stopper.Get()) {
+            v->Stopper.Get()->SetActive(false);
+        }
+    });
+    if (const WaterSortFlaskMeshEffect* rising = target->Liquid.Get()) {
+        fill.Append(Engine::Tweens::Value(start, rising->VolumeOf(filled), drain,
+                                          [this, toIndex](float volume) { SetVolume(toIndex, volume); })
+                        .SetEase(Engine::Ease::Linear));
+    } else {
+        fill.AppendInterval(drain);
+    }
     fill.AppendCallback([this, toIndex, completed = pour.TargetCompleted] {
         if (View* v = At(toIndex)) {
             v->LiquidBusy = false;
@@ -277,6 +340,13 @@ float WaterSortFlaskField::Pour(const WaterSortPourAnimation& pour) {
     });
     Replace(toIndex, fill);
     return TiltSeconds + drain + MoveSeconds;
+}
+
+void WaterSortFlaskField::SetVolume(int flask, float volume) {
+    View* view = At(flask);
+    if (WaterSortFlaskMeshEffect* liquid = view ? view->Liquid.Get() : nullptr) {
+        liquid->SetVolume(volume);
+    }
 }
 
 bool WaterSortFlaskField::IsBusy(int flask) const {

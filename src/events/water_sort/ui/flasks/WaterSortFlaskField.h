@@ -22,10 +22,12 @@ class RectTransform;
 namespace Corvane::Tallyrun::Events::WaterSort {
 
 struct WaterSortEventLevelProgressDataModel;
+class WaterSortFlaskMeshEffect;
 
 // The flask views of the level in play on the event screen's field: one
 // tappable view per flask ("Flask0", "Flask1", ... under the field), its
-// layers drawn from the bottom up in the palette, a stopper on a completed
+// layers drawn from the bottom up in the palette by its liquid's mesh
+// effect, clipped to the glass, a stopper on a completed
 // flask, and the lift, lowering, refusal shake, pour and field refresh the
 // pour game asks for. The field object is the screen's: its destruction
 // ends every animation here without a further call. Main thread.
@@ -44,6 +46,13 @@ public:
     // Makes the views of `level` (kept anew when the number of flasks
     // changes) on a field of `size`, placed and drawn.
     void Show(std::shared_ptr<WaterSortEventLevelProgressDataModel> level, Engine::Vector2 size);
+    // The liquid of `flask`'s view, or null.
+    const WaterSortFlaskMeshEffect* Liquid(int flask) const;
+    // The pour tilts in degrees by the number of layers left in the pouring
+    // flask (a fuller flask takes the last); empty keeps the current ones.
+    void SetLayersAngles(std::vector<float> degrees);
+    // The tilt of a pour from a flask of `layers` towards `direction`.
+    float GetAngleForAnimation(std::size_t layers, int direction) const;
     // Each view's tap calls `onClick` with its flask index; Unsubscribe
     // removes them all.
     void Subscribe(std::function<void(int)> onClick);
@@ -75,6 +84,7 @@ private:
     struct View {
         Engine::Handle<Engine::RectTransform> Rect;
         Engine::Handle<Engine::GameObject> Stopper;
+        Engine::Handle<WaterSortFlaskMeshEffect> Liquid;
         Engine::Vector2 Rest;
         Engine::Sequence Own;
         bool LiquidBusy = false;
@@ -82,6 +92,7 @@ private:
 
     void Rebuild(std::size_t count);
     void Draw(int flask);
+    void SetVolume(int flask, float volume);
     // Kills the view's running sequence, completing it, and starts `next`.
     void Replace(int flask, Engine::Sequence next);
     View* At(int flask);
@@ -91,6 +102,7 @@ private:
     Engine::Handle<Engine::RectTransform> _field;
     Engine::Handle<Engine::Image> _overlay;
     std::vector<std::uint32_t> _palette;
+    std::vector<float> _layersAngles{70};
     WaterSortFlasksLayoutSettings _settings;
     PlaySound _playSound;
     std::shared_ptr<const Engine::EaseCurve> _ease;

@@ -162,15 +162,19 @@ void WaterSortEventScreenController::ShowLogic(std::function<void()> onComplete)
     });
 }
 
+float WaterSortEventScreenController::FieldWidth() const {
+    const RectTransform* root = gameObject()->rectTransform();
+    return root && root->rect().width > 0 ? root->rect().width : DefaultWidth;
+}
+
 void WaterSortEventScreenController::StartGame() {
-    RectTransform* root = gameObject()->rectTransform();
-    const float width = root && root->rect().width > 0 ? root->rect().width : DefaultWidth;
-    _fieldSize = WaterSortFlasksLayout::PhoneFieldSize(width);
+    _fieldSize = WaterSortFlasksLayout::PhoneFieldSize(FieldWidth());
     const std::uint32_t id = _data->EventId;
     SubControllerUi* ui = _data->Ui;
     _flasks = std::make_unique<WaterSortFlaskField>(
         _field.Get(), _fieldOverlay.Get(), _data->ScriptableData.FlaskColors.Colors, WaterSortFlasksLayoutSettings{},
         [ui, id](Sounds sound) { ui->Controller().Sounds().PlaySound(id, sound, {}); });
+    _flasks->SetLayersAngles(_data->ScriptableData.LayersAngles);
     _flasks->Show(_data->Level, _fieldSize);
     _host = std::make_unique<WaterSortScreenLevelHost>([this] { return Event(); }, [this] { OnEndOfMoves(); });
     if (!_data->Level || !Event()->EventRecord()) {

@@ -98,6 +98,10 @@ protected:
     void ShowLogic(std::function<void()> onComplete) override;
     void HideLogic(std::function<void()> onComplete) override;
     void OnUnload() override;
+    // Finishes the running pours, lays the field out for the new size with
+    // the level to play, and carries out what a killed level-complete wait
+    // would have: the taps bound again, a pending reward popup shown.
+    void OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) override;
 
 private:
     IWaterSortEvent* Event() const;
@@ -119,6 +123,10 @@ private:
     Engine::Routine LastLevelPauses();
     void LevelComplete(bool stageCompleted, bool eventCompleted);
     void OnLevelCompleteDone();
+    // No level left to play: the something-wrong alert, both buttons to the
+    // start screen.
+    void ShowNoLevelAlert(IWaterSortEvent& ev);
+    float FieldWidth() const;
     void SwapLevel();
     void ShowRewardPopupRequested();
     void ShowRewardPopup();

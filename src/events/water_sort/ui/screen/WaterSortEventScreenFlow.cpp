@@ -175,11 +175,7 @@ void WaterSortEventScreenController::LevelComplete(bool stageCompleted, bool eve
         auto level = ev->GetActualLevelSave(&_data->ScriptableData.FlaskColors);
         if (!level) {
             _levelCompleteRunning = false;
-            const auto where = Base::ParseEnum<Core::Analytics::OpenPlacement>(_data->Placement);
-            _data->Ui->ShowAlertPopupInternal(
-                *ev, Core::Analytics::EventsAlertPopupType::SomethingWrong, [this] { OnPopupClosedToStartScreen(); },
-                [this] { OnPopupClosedToStartScreen(); },
-                where.value_or(Core::Analytics::OpenPlacement::ge_screen), true);
+            ShowNoLevelAlert(*ev);
             return;
         }
         _data->Level = std::move(level);
@@ -219,6 +215,51 @@ void WaterSortEventScreenController::OnLevelCompleteDone() {
     _levelCompleteRunning = false;
     if (_flasks && _isSubscribed) {
         _flasks->Subscribe([this](int flask) { OnFlaskClick(flask); });
+    }
+    if (std::exchange(_requestRewardPopup, false)) {
+        ShowRewardPopup();
+    }
+}
+
+void WaterSortEventScreenController::ShowNoLevelAlert(IWaterSortEvent& ev) {
+    const auto where = Base::ParseEnum<Core::Analytics::OpenPlacement>(_data->Placement);
+    _data->Ui->ShowAlertPopupInternal(
+        ev, Core::Analytics::EventsAlertPopupType::SomethingWrong, [this] { OnPopupClosedToStartScreen(); },
+        [this] { OnPopupClosedToStartScreen(); }, where.value_or(Core::Analytics::OpenPlacement::ge_screen), true);
+}
+
+void WaterSortEventScreenController::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
+    AbstractWindowViewController::OnOrientationChanged(orientation);
+    if (!_data || !_flasks) {
+        return;
+    }
+    if (_game) {
+        _game->OnOrientationChanged();
+    }
+    _flasks->CancelFieldRefresh();
+    _fieldSize = WaterSortFlasksLayout::PhoneFieldSize(FieldWidth());
+    IWaterSortEvent* ev = Event();
+    if (ev && !IsFinished()) {
+        auto level = ev->GetActualLevelSave(&_data->ScriptableData.FlaskColors);
+        if (!level) {
+            ShowNoLevelAlert(*ev);
+            return;
+        }
+        _data->Level = std::move(level);
+        if (_game) {
+            _game->Initialize();
+        }
+        SwapLevel();
+    }
+    if (_levelCompleteRunning) {
+        if (_levelCompleteWait) {
+            StopCoroutine(_levelCompleteWait);
+            _levelCompleteWait = {};
+        }
+        _levelCompleteRunning = false;
+        if (_isSubscribed) {
+            _flasks->Subscribe([this](int flask) { OnFlaskClick(flask); });
+        }
     }
     if (std::exchange(_requestRewardPopup, false)) {
         ShowRewardPopup();

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Color.h"
+#include "engine/Graphic.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Corvane::Tallyrun::Events::WaterSort {
+
+// The liquid of one flask, drawn by the graphic on its object: the
+// graphic's rectangle is replaced by one quad per layer in the layer's
+// colour (vertex and texture order of `WaterSortLiquidMeshes::Build`),
+// whose tops stay level in the world while the flask turns, and a lighter
+// ellipse on the top of the liquid. The tilt is read from the object's
+// world rotation at each mesh build, so a turning flask needs no call. The
+// liquid rectangle is the object's; a full flask fills `MaxLayerSpace` of
+// its height. Parts above the rectangle while tilted are the clipping
+// mask's to hide. Main thread.
+class WaterSortFlaskMeshEffect final : public Engine::Behaviour, public Engine::IMeshModifier {
+public:
+    static void DescribeCopy(Engine::CopyDescription<WaterSortFlaskMeshEffect>& d);
+
+    // `capacity` is the level's flask capacity in layers (0 counts as 1).
+    void Initialize(std::uint32_t capacity);
+    // The flask's layers, bottom first, each at rest a capacity's share
+    // high; more layers than the capacity are drawn above a full flask.
+    void UpdateData(std::vector<Engine::Color> colors);
+    std::size_t LayerCount() const { return _colors.size(); }
+    // The liquid's level as a share of what a full flask fills: the layers
+    // are drawn up to it, so a pour drains or fills by moving it. Each
+    // UpdateData puts it where the layers rest.
+    float Volume() const { return _volume; }
+    void SetVolume(float volume);
+    // Where `layers` layers rest.
+    float VolumeOf(std::size_t layers) const { return static_cast<float>(layers) / static_cast<float>(_capacity); }
+    // How many layers show at the current volume.
+    std::size_t DrawnLayerCount() const;
+    // The world tilt the last mesh build used, in degrees.
+    float Angle() const { return _angle; }
+
+    void ModifyMesh(Engine::VertexHelper& vh) override;
+
+    static constexpr float MaxLayerSpace = 0.9f;
+    // The top ellipse's height over its width.
+    static constexpr float SurfaceAspect = 0.16f;
+
+private:
+    void MarkGraphicDirty();
+
+    std::uint32_t _capacity = 1;
+    std::vector<Engine::Color> _colors;
+    float _angle = 0;
+    float _volume = 0;
+};
+
+} // namespace Corvane::Tallyrun::Events::WaterSort
