@@ -232,5 +232,56 @@ TEST_F(LeaderboardListTest, AReplacementSlidesTheRowsBetweenAsTheGapCloses) {
     EXPECT_FALSE(List->AnimateEntryReplacement(-1, 3, 0.5f));
 }
 
+TEST_F(LeaderboardListTest, ACountUpKeepsTheNameStillAndNamesOfAnyShapeStayText) {
+    Fill(50, 40);
+    auto* row = List->ItemViews().at(4);
+    auto* name = row->rectTransform()->Find("Name")->GetComponent<Engine::TextComponent>();
+    auto* score = row->rectTransform()->Find("Score")->GetComponent<Engine::TextComponent>();
+    row->SetScore(120, 480);
+    EXPECT_EQ(score->text(), "120");
+    const float laidOut = name->rectTransform()->offsetMax().x;
+    row->SetScore(480, 480);
+    EXPECT_FLOAT_EQ(name->rectTransform()->offsetMax().x, laidOut) << "laid out for 480 from the start";
+    row->UpdateView();
+    EXPECT_EQ(score->text(), "480") << "a refresh keeps the count-up's score";
+
+    // Names as the server sends them: drawn as their characters, cut to the
+    // label, never broken into invalid text.
+    const std::string longName(300, 'W');
+    const std::string names[] = {"<size=999>X", longName, "", "   ", "Zo\xC3\xAB \xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80"};
+    for (const auto& sent : names) {
+        auto rows = std::make_shared<LeaderboardUserData::Rows>();
+        const bool tag = sent == "<size=999>X";
+        // The largest score leaves the tag-like name too little room to show whole.
+        rows->push_back({sent, false, 0, 0, tag ? 0 : 2147483647, 0, 0});
+        Data = {LeaderboardUserData(rows, 0, LeaderboardType::total_score, 0)};
+        List->SetData(&Data, true);
+        ASSERT_EQ(List->ItemViews().size(), 1u) << sent;
+        auto* only = List->ItemViews().at(0);
+        auto* label = only->rectTransform()->Find("Name")->GetComponent<Engine::TextComponent>();
+        EXPECT_FALSE(label->richText()) << sent;
+        const std::string& shown = label->text();
+        EXPECT_LE(shown.size(), sent.size() + 3) << sent;
+        if (tag) {
+            EXPECT_EQ(shown, sent);
+        }
+        if (sent == longName) {
+            EXPECT_TRUE(shown.ends_with("...")) << shown;
+        }
+        EXPECT_EQ(only->rectTransform()->Find("Score")->GetComponent<Engine::TextComponent>()->text(),
+                  tag ? "0" : "2147483647");
+    }
+}
+
+TEST_F(LeaderboardListTest, InArabicTheNameAlignsRight) {
+    Config.IsArabic = true;
+    Fill(5, 1);
+    auto* name = List->ItemViews().at(3)->rectTransform()->Find("Name")->GetComponent<Engine::TextComponent>();
+    EXPECT_EQ(name->alignment(), Engine::TextAlignmentOptions::Right);
+    Config.IsArabic = false;
+    List->OnDataUpdated();
+    EXPECT_EQ(name->alignment(), Engine::TextAlignmentOptions::Left);
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::Tournaments::Testing

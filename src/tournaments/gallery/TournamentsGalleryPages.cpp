@@ -1,0 +1,163 @@
+#include "tournaments/gallery/TournamentsGalleryPages.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/image/Image.h"
+#include "engine/render/RectMask2D.h"
+#include "engine/text/TextComponent.h"
+#include "l10n/LocalizationControllerBase.h"
+#include "tournaments/event/LeaderboardUserData.h"
+#include "tournaments/ui/leaderboard/InnerScrollRect.h"
+#include "tournaments/ui/leaderboard/LeaderboardPlayerEntryView.h"
+#include "tournaments/ui/leaderboard/PlayerEntryConfig.h"
+#include "tournaments/ui/leaderboard/ScrollSnap.h"
+#include "tournaments/ui/leaderboard/TournamentUsersInfoDataList.h"
+#include "ui/gallery/PageParts.h"
+#include "ui/gallery/registry/GalleryPageRegistry.h"
+
+namespace Corvane::Tallyrun::Tournaments::Gallery {
+
+namespace {
+
+using namespace Corvane::Engine;
+using namespace Corvane::Gallery;
+using Events::LeaderboardUserData;
+
+constexpr float RowHeight = 56;
+constexpr int BoardRows = 50;
+
+const Color Ink = Color::FromBytes(0x1E, 0x24, 0x33);
+
+UI::LeaderboardPlayerEntryView* BuildRow(Transform* parent) {
+    RectTransform* row = Box("Row", parent, {0, 1}, {1, 1}, {0, -RowHeight}, {0, 0});
+    row->SetPivot({0.5f, 1});
+    row->SetSizeDelta({0, RowHeight});
+    row->SetAnchoredPosition({0, 0});
+    Fill(row, Color(1, 1, 1, 0.01f));
+    UI::LeaderboardPlayerEntryParts parts;
+    RectTransform* highlight = Box("Highlight", row, {0, 0}, {1, 1}, {4, 3}, {-4, -3});
+    Fill(highlight, Color::FromBytes(0xFF, 0xE9, 0xA8), true);
+    parts.Highlighter = highlight->gameObject();
+    RectTransform* divider = Box("Divider", row, {0, 0}, {1, 0}, {16, 0}, {-16, 1});
+    Fill(divider, Color::FromBytes(0xD5, 0xD9, 0xE2));
+    parts.Divider = divider->gameObject();
+    RectTransform* medal = Placed("Medal", row, {0, 0.5f}, {0.5f, 0.5f}, {34, 0}, {36, 36});
+    parts.RankImage = Fill(medal, Color::FromBytes(0xFF, 0xF4, 0xD6), true);
+    parts.RankText = Label(Placed("Place", row, {0, 0.5f}, {0.5f, 0.5f}, {34, 0}, {40, 30}), "", 17, Ink);
+    parts.Username = Label(Box("Name", row, {0, 0}, {1, 1}, {68, -10}, {-16, 10}), "", 17, Ink,
+                           TextAlignmentOptions::Left);
+    parts.Score = Label(Placed("Score", row, {1, 0.5f}, {1, 0.5f}, {-16, 0}, {90, 30}), "", 17, Ink,
+                        TextAlignmentOptions::Right);
+    auto* view = row->gameObject()->AddComponent<UI::LeaderboardPlayerEntryView>();
+    view->Setup(parts);
+    return view;
+}
+
+// Two boards' sample rows and what every row of them shares.
+struct BoardsState {
+    UI::PlayerEntryConfig Config;
+    std::array<std::vector<LeaderboardUserData>, 2> Boards;
+};
+
+std::vector<LeaderboardUserData> SampleBoard(LeaderboardType type, int player) {
+    static constexpr std::array<const char*, 10> names = {
+        "Anna Maria Lopez", "kenji", "Oluwaseun Adebayo-Williams", "<size=999>X", "Marie", "Dmitri",
+        "Zoë", "Thandiwe", "Liam O'Connor", "Priyanka Venkataraman-Subramanian"};
+    auto rows = std::make_shared<LeaderboardUserData::Rows>();
+    for (int i = 0; i < BoardRows; ++i) {
+        TournamentsResponseTournamentLeaderboardData row;
+        row.U = std::string(names[static_cast<std::size_t>(i) % names.size()]) + " " + std::to_string(i + 1);
+        row.P = i == player;
+        row.Ts = 2480000 - i * 41213;
+        row.Ms = 98000 - i * 1650;
+        rows->push_back(row);
+    }
+    std::vector<LeaderboardUserData> board;
+    for (int i = 0; i < BoardRows; ++i) {
+        board.emplace_back(rows, static_cast<std::size_t>(i), type, i);
+    }
+    return board;
+}
+
+Scroll::TournamentUsersInfoDataList* BuildBoard(const char* name, RectTransform* page, Scroll::ScrollSnap* snap,
+                                                ScrollRect* outer) {
+    RectTransform* viewport = Box(name, page, {0, 0}, {1, 1}, {8, 8}, {-8, -8});
+    Fill(viewport, Color::white(), true);
+    viewport->gameObject()->AddComponent<RectMask2D>();
+    auto* inner = viewport->gameObject()->AddComponent<Scroll::InnerScrollRect>();
+    inner->SetHorizontal(false);
+    inner->SetMovementType(ScrollRect::MovementType::Clamped);
+    RectTransform* content = Box("Content", viewport, {0, 1}, {1, 1}, {0, 0}, {0, 0});
+    content->SetPivot({0.5f, 1});
+    inner->SetContent(content);
+    inner->InitOuterScroll(outer, snap);
+    return viewport->gameObject()->AddComponent<Scroll::TournamentUsersInfoDataList>();
+}
+
+GalleryPageState BuildBoardPage(const GalleryPageRun& run) {
+    auto state = std::make_shared<BoardsState>();
+    state->Config.RanksData = {{nullptr, 0xA6790AFF, 1}, {nullptr, 0x6B7280FF, 2}, {nullptr, 0x9A5B2AFF, 3}};
+    state->Config.PlayerPointerText = "You";
+    if (run.Texts && run.Texts->NumberFormatter()) {
+        state->Config.NumberFormat = [texts = run.Texts](std::int32_t score) {
+            return texts->NumberFormatter()->FormatNumber(score, "N0");
+        };
+    }
+    state->Config.Theme = {Ink, Color::FromBytes(0x0B, 0x3D, 0x91), Color::FromBytes(0xFF, 0xE9, 0xA8),
+                           Color::FromBytes(0xD5, 0xD9, 0xE2)};
+    state->Boards[0] = SampleBoard(LeaderboardType::total_score, 23);
+    state->Boards[1] = SampleBoard(LeaderboardType::max_score, 7);
+
+    GameObject* page = PageCanvas("TournamentsBoardPage");
+    RectTransform* root = Stretched("Root", page->transform());
+    Fill(root, Color::FromBytes(0x2B, 0x4C, 0x9B));
+    RectTransform* title = Box("Title", root, {0, 1}, {1, 1}, {16, -64}, {-16, -16});
+    Label(title, "Total score   |   Best score", 20, Color::white());
+    RectTransform* pages = Box("Pages", root, {0, 0}, {1, 1}, {0, 16}, {0, -72});
+    Fill(pages, Color(1, 1, 1, 0.01f));
+    pages->gameObject()->AddComponent<RectMask2D>();
+    auto* outer = pages->gameObject()->AddComponent<ScrollRect>();
+    outer->SetVertical(false);
+    outer->SetInertia(false);
+    RectTransform* strip = Box("Strip", pages, {0, 0}, {2, 1}, {0, 0}, {0, 0});
+    outer->SetContent(strip);
+    auto* snap = pages->gameObject()->AddComponent<Scroll::ScrollSnap>();
+    snap->Setup(outer, pages);
+    snap->Configure(2);
+    snap->OnPageSwiped().Subscribe([print = run.Printer()](int shown) {
+        print("page " + std::to_string(shown));
+    }).Detach();
+    std::array<Scroll::TournamentUsersInfoDataList*, 2> lists = {
+        BuildBoard("TotalBoard", Box("TotalPage", strip, {0, 0}, {0.5f, 1}, {0, 0}, {0, 0}), snap, outer),
+        BuildBoard("BestBoard", Box("BestPage", strip, {0.5f, 0}, {1, 1}, {0, 0}, {0, 0}), snap, outer)};
+    // The viewports' heights are known once the canvas has its size.
+    auto* start = page->AddComponent<AfterLayout>();
+    start->Run = [lists, state] {
+        for (std::size_t i = 0; i < lists.size(); ++i) {
+            auto* list = lists[i];
+            auto* viewport = list->rectTransform();
+            auto* scroll = list->GetComponent<Scroll::InnerScrollRect>();
+            list->Initialize({viewport, scroll->content(), scroll, RowHeight, BuildRow}, &state->Config);
+            list->PlayerPosFinal = i == 0 ? 23 : 7;
+            list->SetData(&state->Boards[i], true);
+            list->ForceScrollToIndexCentered(list->PlayerPosFinal);
+        }
+    };
+    page->SetActive(true);
+    return state;
+}
+
+} // namespace
+
+void RegisterTournamentsGalleryPages(Corvane::Gallery::GalleryPageRegistry& pages) {
+    pages.Register(MakeGalleryPage(
+        "tournaments_board", [](const GalleryPageRun& run) -> GalleryPageState { return BuildBoardPage(run); },
+        "--headless --script tests/data/tournaments_board.script"));
+}
+
+} // namespace Corvane::Tallyrun::Tournaments::Gallery

@@ -1,0 +1,78 @@
+// The gallery's leaderboards page played by its script
+// (tests/data/tournaments_board.script): the first board opens centred on
+// the player's row, the wheel scrolls it, a sideways drag turns the page.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/Program.h"
+#include "support/TempFiles.h"
+
+namespace {
+
+struct ShownRow {
+    std::string Path;
+    std::string Name;
+    double Y = 0;
+};
+
+// The rows shown on one board with their name texts, top first.
+std::vector<ShownRow> Rows(const std::filesystem::path& file, const std::string& board) {
+    std::ifstream in(file);
+    const auto tree = nlohmann::json::parse(in);
+    std::vector<ShownRow> rows;
+    const std::string marker = board + "/Content/Row";
+    for (const auto& node : tree) {
+        const std::string path = node.value("path", "");
+        if (path.find(marker) == std::string::npos || !path.ends_with("/Name") || !node.contains("text")) {
+            continue;
+        }
+        rows.push_back({path, node["text"].get<std::string>(), node["rect"]["y"].get<double>()});
+    }
+    std::ranges::sort(rows, [](const ShownRow& a, const ShownRow& b) { return a.Y > b.Y; });
+    return rows;
+}
+
+std::optional<std::size_t> Find(const std::vector<ShownRow>& rows, const std::string& name) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].Name == name) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+TEST(TournamentsBoardGallery, TheBoardOpensOnThePlayerScrollsByTheWheelAndSwipesToTheOtherBoard) {
+    Corvane::Tests::TempDirectory temp;
+    const auto run = Corvane::Tests::RunProgram(
+        TALLYRUN_UIGALLERY, {"--page", "tournaments_board", "--headless", "--script", TALLYRUN_TOURNAMENTS_BOARD_SCRIPT},
+        temp.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, "page 1\n") << "one swipe, to the second board";
+
+    const auto opened = Rows(temp / "tournaments_board.json", "TotalBoard");
+    ASSERT_FALSE(opened.empty());
+    const auto player = Find(opened, "You");
+    ASSERT_TRUE(player) << "the player's row shows on opening";
+    EXPECT_GE(*player, 3u) << "with rows above it: the board is centred on it";
+    EXPECT_LE(*player + 3, opened.size()) << "and rows below it";
+    for (const auto& row : opened) {
+        EXPECT_FALSE(row.Name.empty()) << row.Path;
+    }
+
+    const auto wheeled = Rows(temp / "tournaments_board_wheel.json", "TotalBoard");
+    ASSERT_FALSE(wheeled.empty());
+    EXPECT_NE(wheeled.front().Name, opened.front().Name) << "the wheel moved the board";
+
+    const auto swiped = Rows(temp / "tournaments_board_page2.json", "BestBoard");
+    ASSERT_FALSE(swiped.empty());
+    EXPECT_TRUE(Find(swiped, "You")) << "the second board, centred on its own player row";
+}
+
+} // namespace
