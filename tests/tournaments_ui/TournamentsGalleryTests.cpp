@@ -75,4 +75,40 @@ TEST(TournamentsBoardGallery, TheBoardOpensOnThePlayerScrollsByTheWheelAndSwipes
     EXPECT_TRUE(Find(swiped, "You")) << "the second board, centred on its own player row";
 }
 
+// The places whose gift popover shows, by the place number of its row.
+std::vector<std::string> OpenPopovers(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    const auto tree = nlohmann::json::parse(in);
+    std::vector<std::string> rowsWithPopover;
+    for (const auto& node : tree) {
+        const std::string path = node.value("path", "");
+        if (const auto at = path.find("/Gift/Popover/Card"); at != std::string::npos) {
+            rowsWithPopover.push_back(path.substr(0, at));
+        }
+    }
+    std::vector<std::string> places;
+    for (const auto& node : tree) {
+        const std::string path = node.value("path", "");
+        for (const auto& row : rowsWithPopover) {
+            if (path == row + "/Place") {
+                places.push_back(node.value("text", ""));
+            }
+        }
+    }
+    return places;
+}
+
+TEST(TournamentsBoardGallery, AGiftOpensItsPopoverAnotherGiftTakesOverAndItClosesByItself) {
+    Corvane::Tests::TempDirectory temp;
+    const auto run = Corvane::Tests::RunProgram(
+        TALLYRUN_UIGALLERY, {"--page", "tournaments_board", "--headless", "--script", TALLYRUN_TOURNAMENTS_GIFTS_SCRIPT},
+        temp.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_TRUE(OpenPopovers(temp / "tournaments_gifts_top.json").empty());
+    EXPECT_EQ(OpenPopovers(temp / "tournaments_gifts_open.json"), std::vector<std::string>{"2"});
+    EXPECT_EQ(OpenPopovers(temp / "tournaments_gifts_second.json"), std::vector<std::string>{"3"})
+        << "the third place's gift, pressed through the close catcher, took over";
+    EXPECT_TRUE(OpenPopovers(temp / "tournaments_gifts_closed.json").empty()) << "closed after 5 s";
+}
+
 } // namespace

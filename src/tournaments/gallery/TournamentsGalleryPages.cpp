@@ -5,14 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
 #include "engine/render/RectMask2D.h"
 #include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "tournaments/event/LeaderboardUserData.h"
 #include "tournaments/ui/leaderboard/InnerScrollRect.h"
+#include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGift.h"
+#include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGiftPopover.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryView.h"
 #include "tournaments/ui/leaderboard/PlayerEntryConfig.h"
 #include "tournaments/ui/leaderboard/ScrollSnap.h"
@@ -33,6 +38,47 @@ constexpr int BoardRows = 50;
 
 const Color Ink = Color::FromBytes(0x1E, 0x24, 0x33);
 
+// The prize gift: a star button; its popover (the prize avatar, and the
+// place's medal) opens above it on a canvas of its own, over the close
+// catcher that spans the screen.
+UI::LeaderboardPlayerEntryGift* BuildGift(Transform* row) {
+    RectTransform* giftRect = Placed("Gift", row, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {34, 34});
+    Fill(giftRect, Color::FromBytes(0xFF, 0xC8, 0x3D), true);
+    Label(Stretched("Star", giftRect), "\u2605", 20, Color::white());
+    UI::LeaderboardPlayerEntryGift::Parts gift;
+    gift.Button = giftRect->gameObject()->AddComponent<Button>();
+    gift.Group = giftRect->gameObject()->AddComponent<CanvasGroup>();
+
+    RectTransform* popover = Placed("Popover", giftRect, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 56}, {88, 88});
+    auto* canvas = popover->gameObject()->AddComponent<Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(5);
+    UI::LeaderboardPlayerEntryGiftPopover::Parts parts;
+    parts.Rect = popover;
+    parts.Group = popover->gameObject()->AddComponent<CanvasGroup>();
+    parts.Group->SetAlpha(0);
+    RectTransform* catcher = Placed("CloseCatcher", popover, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {3000, 3000});
+    Fill(catcher, Color(0, 0, 0, 0.01f));
+    parts.CloseButton = catcher->gameObject()->AddComponent<UI::LeaderboardPlayerEntryGiftPopoverCloseButton>();
+    RectTransform* card = Stretched("Card", popover);
+    Fill(card, Color::white(), true);
+    parts.Arrow = Placed("Arrow", popover, {0.5f, 0}, {0.5f, 1}, {0, 2}, {14, 8});
+    Fill(parts.Arrow, Color::white());
+    parts.Avatar = Placed("Avatar", popover, {0, 0.5f}, {0, 0.5f}, {12, 0}, {64, 64});
+    Fill(parts.Avatar, Color::FromBytes(0x7C, 0x5C, 0xE0), true);
+    Label(Stretched("Face", parts.Avatar), "\u263A", 36, Color::white());
+    parts.Medal = Placed("Medal", popover, {1, 0.5f}, {1, 0.5f}, {-15, 0}, {48, 48});
+    Fill(parts.Medal, Color::FromBytes(0xF2, 0xC1, 0x4E), true);
+    Label(Stretched("MedalMark", parts.Medal), "\u2726", 24, Color::white());
+    auto* view = popover->gameObject()->AddComponent<UI::LeaderboardPlayerEntryGiftPopover>();
+    view->Setup(parts);
+    popover->gameObject()->SetActive(false);
+    gift.Popover = view;
+    auto* made = giftRect->gameObject()->AddComponent<UI::LeaderboardPlayerEntryGift>();
+    made->Setup(gift);
+    return made;
+}
+
 UI::LeaderboardPlayerEntryView* BuildRow(Transform* parent) {
     RectTransform* row = Box("Row", parent, {0, 1}, {1, 1}, {0, -RowHeight}, {0, 0});
     row->SetPivot({0.5f, 1});
@@ -49,10 +95,13 @@ UI::LeaderboardPlayerEntryView* BuildRow(Transform* parent) {
     RectTransform* medal = Placed("Medal", row, {0, 0.5f}, {0.5f, 0.5f}, {34, 0}, {36, 36});
     parts.RankImage = Fill(medal, Color::FromBytes(0xFF, 0xF4, 0xD6), true);
     parts.RankText = Label(Placed("Place", row, {0, 0.5f}, {0.5f, 0.5f}, {34, 0}, {40, 30}), "", 17, Ink);
-    parts.Username = Label(Box("Name", row, {0, 0}, {1, 1}, {68, -10}, {-16, 10}), "", 17, Ink,
+    parts.Username = Label(Box("Name", row, {0, 0}, {1, 1}, {68, -10}, {-32, 10}), "", 17, Ink,
                            TextAlignmentOptions::Left);
     parts.Score = Label(Placed("Score", row, {1, 0.5f}, {1, 0.5f}, {-16, 0}, {90, 30}), "", 17, Ink,
                         TextAlignmentOptions::Right);
+    parts.BuildGift = BuildGift;
+    parts.GiftPaddingToLeft = 6;
+    parts.GiftPaddingToRight = 6;
     auto* view = row->gameObject()->AddComponent<UI::LeaderboardPlayerEntryView>();
     view->Setup(parts);
     return view;
@@ -103,6 +152,9 @@ GalleryPageState BuildBoardPage(const GalleryPageRun& run) {
     auto state = std::make_shared<BoardsState>();
     state->Config.RanksData = {{nullptr, 0xA6790AFF, 1}, {nullptr, 0x6B7280FF, 2}, {nullptr, 0x9A5B2AFF, 3}};
     state->Config.PlayerPointerText = "You";
+    state->Config.EarnsPrize = [](const LeaderboardUserData& user) {
+        return !user.IsMaxLeaderboard() && user.Pos < 3;
+    };
     if (run.Texts && run.Texts->NumberFormatter()) {
         state->Config.NumberFormat = [texts = run.Texts](std::int32_t score) {
             return texts->NumberFormatter()->FormatNumber(score, "N0");
@@ -135,6 +187,11 @@ GalleryPageState BuildBoardPage(const GalleryPageRun& run) {
     std::array<Scroll::TournamentUsersInfoDataList*, 2> lists = {
         BuildBoard("TotalBoard", Box("TotalPage", strip, {0, 0}, {0.5f, 1}, {0, 0}, {0, 0}), snap, outer),
         BuildBoard("BestBoard", Box("BestPage", strip, {0.5f, 0}, {1, 1}, {0, 0}, {0, 0}), snap, outer)};
+    state->Config.HidePopovers = [lists] {
+        for (auto* list : lists) {
+            list->HidePopovers();
+        }
+    };
     // The viewports' heights are known once the canvas has its size.
     auto* start = page->AddComponent<AfterLayout>();
     start->Run = [lists, state] {

@@ -6,6 +6,7 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "tournaments/ui/TournamentsTextUtils.h"
+#include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGift.h"
 #include "tournaments/ui/leaderboard/PlayerEntryConfig.h"
 #include "tournaments/ui/leaderboard/PlayerEntryLayout.h"
 
@@ -25,6 +26,9 @@ void LeaderboardPlayerEntryView::Setup(const LeaderboardPlayerEntryParts& parts)
     _specialIcon = parts.SpecialIcon;
     _specialIconPaddingToLeft = parts.SpecialIconPaddingToLeft;
     _specialIconPaddingToRight = parts.SpecialIconPaddingToRight;
+    _buildGift = parts.BuildGift;
+    _giftPaddingToLeft = parts.GiftPaddingToLeft;
+    _giftPaddingToRight = parts.GiftPaddingToRight;
     if (auto* name = _username.Get()) {
         // A server-sent name is drawn as its characters, tags included.
         name->SetRichText(false);
@@ -52,6 +56,7 @@ void LeaderboardPlayerEntryView::UpdateView() {
     if (auto* score = _score.Get()) {
         score->SetText(_config->FormatScore(user.Score()));
     }
+    ApplyGift();
     UpdateLayout({});
     // After the layout, so the cut uses the label's final width.
     if (auto* name = _username.Get()) {
@@ -130,7 +135,16 @@ void LeaderboardPlayerEntryView::UpdateLayout(std::string_view maxScoreText) {
     }
     in.DefaultMinOffset = _defaultMinOffset;
     in.DefaultMaxOffset = _defaultMaxOffset;
+    auto* gift = _gift.Get();
+    if (gift && gift->IsActive()) {
+        in.GiftWidth = gift->rectTransform()->rect().width;
+        in.GiftPaddingToLeft = _giftPaddingToLeft;
+        in.GiftPaddingToRight = _giftPaddingToRight;
+    }
     const auto out = LayOutPlayerEntry(in);
+    if (gift && out.GiftX) {
+        gift->rectTransform()->SetAnchoredPosition({*out.GiftX, gift->rectTransform()->anchoredPosition().y});
+    }
     if (icon && out.SpecialIconX) {
         icon->SetAnchoredPosition({*out.SpecialIconX, icon->anchoredPosition().y});
     }
@@ -162,6 +176,45 @@ void LeaderboardPlayerEntryView::ApplyTheme() {
         rank->SetColor(title);
     }
 }
+
+void LeaderboardPlayerEntryView::ApplyGift() {
+    auto* gift = _gift.Get();
+    if (!_hasGiftToReceive || !_buildGift) {
+        if (gift) {
+            gift->SetState(false);
+        }
+        return;
+    }
+    if (!gift) {
+        gift = _buildGift(gameObject()->transform());
+        if (!gift) {
+            return;
+        }
+        auto* rect = gift->rectTransform();
+        rect->SetAnchorMin({1, 0.5f});
+        rect->SetAnchorMax({1, 0.5f});
+        rect->SetPivot({0.5f, 0.5f});
+        _gift = gift;
+    }
+    gift->Initialize(_config->HidePopovers);
+    gift->SetState(true);
+    gift->SetAlpha(1);
+    gift->SetMedalId(TryGetRankMedalId().value_or(0));
+}
+
+void LeaderboardPlayerEntryView::OnScrollChanged() {
+    if (auto* gift = _gift.Get()) {
+        gift->OnScrollChanged();
+    }
+}
+
+void LeaderboardPlayerEntryView::HidePopover() {
+    if (auto* gift = _gift.Get()) {
+        gift->HidePopover();
+    }
+}
+
+LeaderboardPlayerEntryGift* LeaderboardPlayerEntryView::Gift() const { return _gift.Get(); }
 
 void LeaderboardPlayerEntryView::EnableItem(bool isEnabled) { gameObject()->SetActive(isEnabled); }
 

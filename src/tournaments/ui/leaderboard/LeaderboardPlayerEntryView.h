@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -18,6 +19,7 @@ class TextComponent;
 
 namespace Corvane::Tallyrun::Tournaments::UI {
 
+class LeaderboardPlayerEntryGift;
 struct PlayerEntryConfig;
 
 // The parts of a row that its builder makes; any may be null.
@@ -31,6 +33,11 @@ struct LeaderboardPlayerEntryParts {
     Engine::RectTransform* SpecialIcon = nullptr;
     float SpecialIconPaddingToLeft = 0;
     float SpecialIconPaddingToRight = 0;
+    // Makes the prize gift under the row, on the first place that wins one;
+    // empty: the row shows no gift.
+    std::function<LeaderboardPlayerEntryGift*(Engine::Transform* row)> BuildGift;
+    float GiftPaddingToLeft = 0;
+    float GiftPaddingToRight = 0;
 };
 
 // One row of a leaderboard: place with its medal, name, score, the player's
@@ -54,6 +61,10 @@ public:
     void EnableItem(bool isEnabled);
     // The medal of the row's place, or none for an unranked place.
     std::optional<std::uint32_t> TryGetRankMedalId() const;
+    // Forwarded to the gift: a scroll or a hide closes its popover.
+    void OnScrollChanged();
+    void HidePopover();
+    LeaderboardPlayerEntryGift* Gift() const;
 
     bool IsRanked() const { return _isRanked; }
     bool IsHighlighted() const { return _isHighlighted; }
@@ -66,6 +77,7 @@ public:
 
 private:
     void ApplyTheme();
+    void ApplyGift();
 
     Engine::Handle<Engine::TextComponent> _username;
     Engine::Handle<Engine::TextComponent> _score;
@@ -76,6 +88,10 @@ private:
     Engine::Handle<Engine::RectTransform> _specialIcon;
     float _specialIconPaddingToLeft = 0;
     float _specialIconPaddingToRight = 0;
+    std::function<LeaderboardPlayerEntryGift*(Engine::Transform*)> _buildGift;
+    Engine::Handle<LeaderboardPlayerEntryGift> _gift;
+    float _giftPaddingToLeft = 0;
+    float _giftPaddingToRight = 0;
     Engine::Vector2 _defaultMinOffset{68, -10};
     Engine::Vector2 _defaultMaxOffset{-16, 10};
     const PlayerEntryConfig* _config = nullptr;

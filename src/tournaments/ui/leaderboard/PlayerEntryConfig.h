@@ -45,6 +45,8 @@ struct PlayerEntryConfig {
     bool IsArabic = false;
     std::function<std::string(std::int32_t)> NumberFormat;
     std::function<bool(const Events::LeaderboardUserData&)> EarnsPrize;
+    // Closes every gift popover of the board, before another one opens.
+    std::function<void()> HidePopovers;
 
     std::string FormatScore(std::int32_t score) const;
     // The player's pointer text, or the name cut to the label's width.

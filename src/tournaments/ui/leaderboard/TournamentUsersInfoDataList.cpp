@@ -54,6 +54,9 @@ void TournamentUsersInfoDataList::Initialize(Parts parts, const UI::PlayerEntryC
     if (parts.Scroll) {
         _scrolled = parts.Scroll->onValueChanged().Subscribe([this](Engine::Vector2) {
             UpdateItemsInTheList(false);
+            for (const auto& [index, row] : _itemViews) {
+                row->OnScrollChanged();
+            }
         });
     }
 }
@@ -159,6 +162,12 @@ void TournamentUsersInfoDataList::OnOrientationChanged() {
 void TournamentUsersInfoDataList::StopScroll() {
     if (auto* scroll = _scrollRect.Get()) {
         scroll->StopMovement();
+    }
+}
+
+void TournamentUsersInfoDataList::HidePopovers() {
+    for (const auto& [index, row] : _itemViews) {
+        row->HidePopover();
     }
 }
 

@@ -63,6 +63,8 @@ public:
     void TryUpdateView() { UpdateItemsInTheList(false); }
     void OnOrientationChanged();
     void StopScroll();
+    // Closes every row's gift popover.
+    void HidePopovers();
 
     void ForceScrollToIndex(int index);
     void ForceScrollToIndexCentered(int index);
