@@ -111,4 +111,31 @@ TEST(TournamentsBoardGallery, AGiftOpensItsPopoverAnotherGiftTakesOverAndItClose
     EXPECT_TRUE(OpenPopovers(temp / "tournaments_gifts_closed.json").empty()) << "closed after 5 s";
 }
 
+// The text of the shown object whose path ends with `suffix`.
+std::string TextAt(const std::filesystem::path& file, const std::string& suffix) {
+    std::ifstream in(file);
+    for (const auto& node : nlohmann::json::parse(in)) {
+        if (node.value("path", "").ends_with(suffix)) {
+            return node.value("text", "");
+        }
+    }
+    return "(not shown)";
+}
+
+TEST(TournamentsPrizesGallery, TheStripShowsTheFirstThreeAndReplayMovesThePlayerOntoGold) {
+    Corvane::Tests::TempDirectory temp;
+    const auto run = Corvane::Tests::RunProgram(
+        TALLYRUN_UIGALLERY, {"--page", "tournaments_prizes", "--headless", "--script", TALLYRUN_TOURNAMENTS_PRIZES_SCRIPT},
+        temp.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, "change to place 1\n");
+    const auto before = temp / "tournaments_prizes.json";
+    EXPECT_EQ(TextAt(before, "Strip/Silver/Name"), "You");
+    EXPECT_EQ(TextAt(before, "Strip/Gold/Name"), "Anna\nMaria Lopez 1 ");
+    EXPECT_EQ(TextAt(before, "Strip/Gold/Score"), "2480000");
+    const auto after = temp / "tournaments_prizes_changed.json";
+    EXPECT_EQ(TextAt(after, "Strip/Gold/Name"), "You");
+    EXPECT_EQ(TextAt(after, "Strip/Silver/Name"), "kenji\n2 ");
+}
+
 } // namespace
