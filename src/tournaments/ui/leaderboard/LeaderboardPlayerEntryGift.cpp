@@ -3,7 +3,10 @@
 #include "engine/CanvasGroup.h"
 #include "engine/CopyDescription.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "tournaments/ui/TournamentsCurves.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGiftPopover.h"
 
 namespace Corvane::Tallyrun::Tournaments::UI {
@@ -50,6 +53,58 @@ void LeaderboardPlayerEntryGift::HidePopover() {
     if (popover && popover->gameObject()->activeSelf()) {
         popover->Hide(true);
     }
+}
+
+void LeaderboardPlayerEntryGift::AppendGiftStateAnimation(bool newState, bool fromZeroFade, Engine::Sequence& sequence,
+                                                          std::function<void()> afterSetActive) {
+    auto* group = _group.Get();
+    auto* rect = rectTransform();
+    if (fromZeroFade) {
+        SetAlpha(0);
+        rect->SetLocalScale({0.8f, 0.8f, 0.8f});
+    }
+    Engine::Handle<Engine::GameObject> self = gameObject();
+    if (newState) {
+        sequence.AppendCallback([self] {
+            if (auto* go = self.Get()) {
+                go->SetActive(true);
+            }
+        });
+        sequence.AppendCallback([after = std::move(afterSetActive)] {
+            if (after) {
+                after();
+            }
+        });
+    }
+    const auto curve = TournamentsCurves::DefaultAnimationCurve();
+    if (group) {
+        sequence.Append(Engine::Tweens::Alpha(group, newState ? 1.0f : 0.0f, 0.3f));
+    }
+    sequence.SetEase(curve);
+    sequence.Join(Engine::Tweens::LocalScale(rect, newState ? 1.0f : 0.8f, 0.3f).SetEase(curve));
+    if (!newState) {
+        Engine::Handle<Engine::RectTransform> target = rect;
+        sequence.AppendCallback([self, target] {
+            if (auto* go = self.Get()) {
+                go->SetActive(false);
+            }
+            if (auto* r = target.Get()) {
+                r->SetLocalScale({1, 1, 1});
+            }
+        });
+    }
+}
+
+void LeaderboardPlayerEntryGift::AppendGiftScaleAnimation(Engine::Sequence& sequence) {
+    auto* rect = rectTransform();
+    rect->SetLocalScale({0.5f, 0.5f, 0.5f});
+    sequence.Append(Engine::Tweens::LocalScale(rect, 1.0f, 0.3f).SetEase(TournamentsCurves::FlyGiftScaleChangeCurve()));
+}
+
+Engine::Vector3 LeaderboardPlayerEntryGift::GetGiftPosition() const {
+    const auto* rect = rectTransform();
+    const auto r = rect->rect();
+    return rect->TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0});
 }
 
 bool LeaderboardPlayerEntryGift::IsActive() const { return gameObject()->activeSelf(); }

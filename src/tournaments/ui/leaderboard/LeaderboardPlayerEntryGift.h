@@ -6,11 +6,14 @@
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/Vector3.h"
+#include "engine/tween/Tween.h"
 
 namespace Corvane::Engine {
 class Button;
 class CanvasGroup;
 class RectTransform;
+class Sprite;
 } // namespace Corvane::Engine
 
 namespace Corvane::Tallyrun::Tournaments::UI {
@@ -40,6 +43,15 @@ public:
     void HidePopover();
     void OnScrollChanged() { HidePopover(); }
     bool IsActive() const;
+    // Adds the gift's appear (or disappear) to `sequence`: fade and scale
+    // from 0.8 over 0.3 s; `fromZeroFade` hides it at once, as the sequence
+    // is built. `afterSetActive` runs when the gift turns on.
+    void AppendGiftStateAnimation(bool newState, bool fromZeroFade, Engine::Sequence& sequence,
+                                  std::function<void()> afterSetActive);
+    // Scales in from 0.5 over 0.3 s, set at once as the sequence is built.
+    void AppendGiftScaleAnimation(Engine::Sequence& sequence);
+    // The world position of the gift's centre.
+    Engine::Vector3 GetGiftPosition() const;
     LeaderboardPlayerEntryGiftPopover* Popover() const { return _popover.Get(); }
 
 private:
