@@ -138,4 +138,29 @@ TEST(TournamentsPrizesGallery, TheStripShowsTheFirstThreeAndReplayMovesThePlayer
     EXPECT_EQ(TextAt(after, "Strip/Silver/Name"), "kenji\n2 ");
 }
 
+// Shown objects whose last name is `name` (siblings of one name carry a rank).
+int CountNamed(const std::filesystem::path& file, const std::string& name) {
+    std::ifstream in(file);
+    int count = 0;
+    for (const auto& node : nlohmann::json::parse(in)) {
+        std::string last = node.value("path", "");
+        last = last.substr(last.rfind('/') + 1);
+        last = last.substr(0, last.find('['));
+        count += last == name ? 1 : 0;
+    }
+    return count;
+}
+
+TEST(TournamentsFlyGiftGallery, ReplayFliesAGiftToEachPrizeRowAndTheItemsGoOnceLanded) {
+    Corvane::Tests::TempDirectory temp;
+    const auto run = Corvane::Tests::RunProgram(
+        TALLYRUN_UIGALLERY, {"--page", "tournaments_flygift", "--headless", "--script", TALLYRUN_TOURNAMENTS_FLYGIFT_SCRIPT},
+        temp.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, "flight to 3 gifts\n");
+    EXPECT_EQ(CountNamed(temp / "tournaments_flygift_flying.json", "FlyItem"), 3);
+    EXPECT_EQ(CountNamed(temp / "tournaments_flygift_landed.json", "FlyItem"), 0);
+    EXPECT_EQ(CountNamed(temp / "tournaments_flygift_landed.json", "Gift"), 3) << "each prize row's gift shows";
+}
+
 } // namespace

@@ -18,6 +18,7 @@
 #include "tournaments/ui/leaderboard/InnerScrollRect.h"
 #include "tournaments/ui/leaderboard/LeaderboardPrizesElement.h"
 #include "tournaments/ui/leaderboard/LeaderboardsPrizesLayout.h"
+#include "tournaments/ui/leaderboard/TournamentsFlyGiftAnimation.h"
 #include "tournaments/ui/leaderboard/TournamentsLeaderboardsPrizesContainer.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGift.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGiftPopover.h"
@@ -114,7 +115,51 @@ UI::LeaderboardPlayerEntryView* BuildRow(Transform* parent) {
 struct BoardsState {
     UI::PlayerEntryConfig Config;
     std::array<std::vector<LeaderboardUserData>, 2> Boards;
+    Engine::Sequence Flight;
 };
+
+UI::TournamentsFlyGiftAnimationItem* BuildFlyItem(Transform* parent) {
+    RectTransform* rect = Placed("FlyItem", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 40});
+    rect->gameObject()->AddComponent<Canvas>();
+    UI::TournamentsFlyGiftAnimationItem::Parts parts;
+    parts.Group = rect->gameObject()->AddComponent<CanvasGroup>();
+    RectTransform* shadow = Placed("Shadow", rect, {0.5f, 0.5f}, {0.5f, 0.5f}, {3, -4}, {40, 40});
+    Fill(shadow, Color(0, 0, 0, 0.25f), true);
+    parts.Shadow = shadow->gameObject();
+    Fill(Stretched("Box", rect), Color::FromBytes(0xFF, 0xC8, 0x3D), true);
+    Label(Stretched("Star", rect), "\u2605", 24, Color::white());
+    auto* item = rect->gameObject()->AddComponent<UI::TournamentsFlyGiftAnimationItem>();
+    item->Setup(parts);
+    return item;
+}
+
+// The flight page's starting point and its button, which replays the
+// gifts' flight to the first board's prize rows.
+void AddFlight(RectTransform* root, Scroll::TournamentUsersInfoDataList* list, const std::shared_ptr<BoardsState>& state,
+               std::function<void(const std::string&)> print) {
+    RectTransform* start = Placed("FlyStart", root, {0.5f, 0}, {0.5f, 0.5f}, {0, 150}, {40, 40});
+    auto* fly = start->gameObject()->AddComponent<UI::TournamentsFlyGiftAnimation>();
+    fly->Setup(BuildFlyItem);
+    RectTransform* replay = Placed("ReplayFlight", root, {0.5f, 0}, {0.5f, 0}, {0, 40}, {220, 48});
+    Fill(replay, Color::white(), true);
+    Label(Stretched("Label", replay), "Replay the flight", 17, Ink);
+    std::weak_ptr<BoardsState> weak = state;
+    replay->gameObject()->AddComponent<Button>()->onClick().Subscribe([weak, list, fly, print] {
+        auto held = weak.lock();
+        if (!held) {
+            return;
+        }
+        held->Flight.Kill(true);
+        std::vector<UI::LeaderboardPlayerEntryGift*> gifts;
+        for (auto* row : list->GetPrizesElements()) {
+            if (auto* gift = row->Gift()) {
+                gifts.push_back(gift);
+            }
+        }
+        held->Flight = fly->CreateFlyAnimation(gifts, 20);
+        print("flight to " + std::to_string(gifts.size()) + " gifts");
+    }).Detach();
+}
 
 std::vector<LeaderboardUserData> SampleBoard(LeaderboardType type, int player) {
     static constexpr std::array<const char*, 10> names = {
@@ -151,7 +196,7 @@ Scroll::TournamentUsersInfoDataList* BuildBoard(const char* name, RectTransform*
     return viewport->gameObject()->AddComponent<Scroll::TournamentUsersInfoDataList>();
 }
 
-GalleryPageState BuildBoardPage(const GalleryPageRun& run) {
+GalleryPageState BuildBoardPage(const GalleryPageRun& run, bool flight) {
     auto state = std::make_shared<BoardsState>();
     state->Config.RanksData = {{nullptr, 0xA6790AFF, 1}, {nullptr, 0x6B7280FF, 2}, {nullptr, 0x9A5B2AFF, 3}};
     state->Config.PlayerPointerText = "You";
@@ -173,7 +218,7 @@ GalleryPageState BuildBoardPage(const GalleryPageRun& run) {
     Fill(root, Color::FromBytes(0x2B, 0x4C, 0x9B));
     RectTransform* title = Box("Title", root, {0, 1}, {1, 1}, {16, -64}, {-16, -16});
     Label(title, "Total score   |   Best score", 20, Color::white());
-    RectTransform* pages = Box("Pages", root, {0, 0}, {1, 1}, {0, 16}, {0, -72});
+    RectTransform* pages = Box("Pages", root, {0, 0}, {1, 1}, {0, flight ? 200.0f : 16.0f}, {0, -72});
     Fill(pages, Color(1, 1, 1, 0.01f));
     pages->gameObject()->AddComponent<RectMask2D>();
     auto* outer = pages->gameObject()->AddComponent<ScrollRect>();
@@ -197,7 +242,10 @@ GalleryPageState BuildBoardPage(const GalleryPageRun& run) {
     };
     // The viewports' heights are known once the canvas has its size.
     auto* start = page->AddComponent<AfterLayout>();
-    start->Run = [lists, state] {
+    if (flight) {
+        AddFlight(root, lists[0], state, run.Printer());
+    }
+    start->Run = [lists, state, flight] {
         for (std::size_t i = 0; i < lists.size(); ++i) {
             auto* list = lists[i];
             auto* viewport = list->rectTransform();
@@ -205,7 +253,7 @@ GalleryPageState BuildBoardPage(const GalleryPageRun& run) {
             list->Initialize({viewport, scroll->content(), scroll, RowHeight, BuildRow}, &state->Config);
             list->PlayerPosFinal = i == 0 ? 23 : 7;
             list->SetData(&state->Boards[i], true);
-            list->ForceScrollToIndexCentered(list->PlayerPosFinal);
+            list->ForceScrollToIndexCentered(flight ? 0 : list->PlayerPosFinal);
         }
     };
     page->SetActive(true);
@@ -296,11 +344,14 @@ GalleryPageState BuildPrizesPage(const GalleryPageRun& run) {
 
 void RegisterTournamentsGalleryPages(Corvane::Gallery::GalleryPageRegistry& pages) {
     pages.Register(MakeGalleryPage(
-        "tournaments_board", [](const GalleryPageRun& run) -> GalleryPageState { return BuildBoardPage(run); },
+        "tournaments_board", [](const GalleryPageRun& run) -> GalleryPageState { return BuildBoardPage(run, false); },
         "--headless --script tests/data/tournaments_board.script"));
     pages.Register(MakeGalleryPage(
         "tournaments_prizes", [](const GalleryPageRun& run) -> GalleryPageState { return BuildPrizesPage(run); },
         "--headless --script tests/data/tournaments_prizes.script"));
+    pages.Register(MakeGalleryPage(
+        "tournaments_flygift", [](const GalleryPageRun& run) -> GalleryPageState { return BuildBoardPage(run, true); },
+        "--headless --script tests/data/tournaments_flygift.script"));
 }
 
 } // namespace Corvane::Tallyrun::Tournaments::Gallery
