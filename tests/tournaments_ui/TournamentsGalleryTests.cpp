@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/GoldenImage.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
@@ -109,6 +110,35 @@ TEST(TournamentsBoardGallery, AGiftOpensItsPopoverAnotherGiftTakesOverAndItClose
     EXPECT_EQ(OpenPopovers(temp / "tournaments_gifts_second.json"), std::vector<std::string>{"3"})
         << "the third place's gift, pressed through the close catcher, took over";
     EXPECT_TRUE(OpenPopovers(temp / "tournaments_gifts_closed.json").empty()) << "closed after 5 s";
+}
+
+// The board with medals on places 1 to 3, the player's row highlighted,
+// gifts on the prize places and the second place's popover open with its
+// medal, drawn as the reviewed pictures show on a phone and a tablet in
+// landscape.
+TEST(TournamentsBoardGallery, TheBoardWithAnOpenPopoverDrawsAsReviewed) {
+    const struct {
+        const char* Golden;
+        std::vector<std::string> Arguments;
+    } cases[] = {{"tournaments_board_phone.png", {}},
+                 {"tournaments_board_tablet.png", {"--width", "1024", "--height", "768"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Golden);
+        Corvane::Tests::TempDirectory temp;
+        std::vector<std::string> arguments = {"--page", "tournaments_board", "--headless", "--script",
+                                              TALLYRUN_TOURNAMENTS_GIFTS_SCRIPT};
+        arguments.insert(arguments.end(), c.Arguments.begin(), c.Arguments.end());
+        const auto run = Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY, arguments, temp.Path());
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        Corvane::Testing::ExpectPngMatchesGolden((temp / "tournaments_gifts.png").string(), c.Golden, 8, 150);
+    }
+    Corvane::Tests::TempDirectory temp;
+    const auto run = Corvane::Tests::RunProgram(
+        TALLYRUN_UIGALLERY, {"--page", "tournaments_prizes", "--headless", "--script", TALLYRUN_TOURNAMENTS_PRIZES_SCRIPT},
+        temp.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    Corvane::Testing::ExpectPngMatchesGolden((temp / "tournaments_prizes.png").string(), "tournaments_prizes_phone.png",
+                                             8, 150);
 }
 
 // The text of the shown object whose path ends with `suffix`.

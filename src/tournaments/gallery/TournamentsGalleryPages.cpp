@@ -200,6 +200,7 @@ GalleryPageState BuildBoardPage(const GalleryPageRun& run, bool flight) {
     auto state = std::make_shared<BoardsState>();
     state->Config.RanksData = {{nullptr, 0xA6790AFF, 1}, {nullptr, 0x6B7280FF, 2}, {nullptr, 0x9A5B2AFF, 3}};
     state->Config.PlayerPointerText = "You";
+    state->Config.IsArabic = run.Texts && run.Texts->IsArabic();
     state->Config.EarnsPrize = [](const LeaderboardUserData& user) {
         return !user.IsMaxLeaderboard() && user.Pos < 3;
     };
@@ -210,7 +211,7 @@ GalleryPageState BuildBoardPage(const GalleryPageRun& run, bool flight) {
     }
     state->Config.Theme = {Ink, Color::FromBytes(0x0B, 0x3D, 0x91), Color::FromBytes(0xFF, 0xE9, 0xA8),
                            Color::FromBytes(0xD5, 0xD9, 0xE2)};
-    state->Boards[0] = SampleBoard(LeaderboardType::total_score, 23);
+    state->Boards[0] = SampleBoard(LeaderboardType::total_score, 4);
     state->Boards[1] = SampleBoard(LeaderboardType::max_score, 7);
 
     GameObject* page = PageCanvas("TournamentsBoardPage");
@@ -251,7 +252,7 @@ GalleryPageState BuildBoardPage(const GalleryPageRun& run, bool flight) {
             auto* viewport = list->rectTransform();
             auto* scroll = list->GetComponent<Scroll::InnerScrollRect>();
             list->Initialize({viewport, scroll->content(), scroll, RowHeight, BuildRow}, &state->Config);
-            list->PlayerPosFinal = i == 0 ? 23 : 7;
+            list->PlayerPosFinal = i == 0 ? 4 : 7;
             list->SetData(&state->Boards[i], true);
             list->ForceScrollToIndexCentered(flight ? 0 : list->PlayerPosFinal);
         }
