@@ -28,4 +28,16 @@ Engine::Color ColorOfRgba(std::uint32_t rgba) {
     return {channel(24), channel(16), channel(8), channel(0)};
 }
 
+LeaderboardPlayerEntryTheme ReadPlayerEntryTheme(
+    const std::function<std::optional<Engine::Color>(std::string_view)>& colorOf, bool isWidget) {
+    const auto read = [&](std::string key) {
+        if (isWidget) {
+            key += "_widget";
+        }
+        const auto color = colorOf ? colorOf(key) : std::nullopt;
+        return color.value_or(Engine::Color::clear());
+    };
+    return {read("tn_player"), read("tn_player_highlighted"), read("tn_player_selector"), read("tn_player_divider")};
+}
+
 } // namespace Corvane::Tallyrun::Tournaments::UI

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Color.h"
@@ -55,5 +57,12 @@ struct PlayerEntryConfig {
 };
 
 Engine::Color ColorOfRgba(std::uint32_t rgba);
+
+// The row colours from a theme's colour by key ("tn_player",
+// "tn_player_highlighted", "tn_player_selector", "tn_player_divider"; each
+// with "_widget" after it for the win screen's widget). A key the theme
+// lacks gives transparent black.
+LeaderboardPlayerEntryTheme ReadPlayerEntryTheme(
+    const std::function<std::optional<Engine::Color>(std::string_view)>& colorOf, bool isWidget);
 
 } // namespace Corvane::Tallyrun::Tournaments::UI
