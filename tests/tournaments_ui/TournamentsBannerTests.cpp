@@ -1,6 +1,10 @@
-// The round banner's timer fitter.
+// The round banner's timer fitter and which state the banner takes.
 
 #include <gtest/gtest.h>
+
+#include <optional>
+
+#include "tournaments/ui/banner/TournamentsBannerRules.h"
 
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
@@ -53,6 +57,39 @@ TEST_F(TimerFitter, OnlyAGrowthOfMoreThanAUnitPastTheLimitShrinksTheText) {
     _fitter->Apply();
     EXPECT_FALSE(_text->enableAutoSizing());
     EXPECT_EQ(_element->preferredWidth(), -1);
+}
+
+TEST(TournamentsBannerState, TheBannerShowsARunningTournamentAndAStubOfAFinishedOneItShowed) {
+    using namespace TournamentsBannerRules;
+    using Events::TournamentState;
+    using UiElements::BannerState;
+    const TournamentFacts active{TournamentState::Active, false, false};
+    const TournamentFacts activeSeen{TournamentState::Active, false, true};
+    const TournamentFacts silent{TournamentState::Active, true, false};
+    const TournamentFacts pending{TournamentState::Pending, false, false};
+    const TournamentFacts finishedSeen{TournamentState::Finished, false, true};
+    const TournamentFacts finishedUnseen{TournamentState::Finished, false, false};
+    const struct {
+        const char* Name;
+        bool Shows;
+        std::optional<TournamentFacts> Current;
+        bool HasView;
+        BannerStep Step;
+    } cases[] = {
+        {"a running tournament's first showing animates", true, active, false, {BannerState::Active, true, ViewRelease::Keep}},
+        {"shown before: no animation", true, activeSeen, true, {BannerState::Active, false, ViewRelease::Keep}},
+        {"a silent tournament has no banner", true, silent, true, {BannerState::Hidden, false, ViewRelease::Now}},
+        {"a pending one neither", true, pending, false, {BannerState::Hidden, false, ViewRelease::Now}},
+        {"finished after its banner showed: a stub", true, finishedSeen, true, {BannerState::ActiveStub, false, ViewRelease::Keep}},
+        {"finished, never shown: hidden", true, finishedUnseen, false, {BannerState::Hidden, false, ViewRelease::Now}},
+        {"the tournament went: the view hides, then goes", true, std::nullopt, true,
+         {BannerState::Hidden, true, ViewRelease::AfterHide}},
+        {"no tournament and no view: nothing to hide", true, std::nullopt, false, {BannerState::Hidden, false, ViewRelease::Keep}},
+        {"module off or banner not allowed", false, active, true, {BannerState::Hidden, false, ViewRelease::Now}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StepFor(c.Shows, c.Current, c.HasView), c.Step) << c.Name;
+    }
 }
 
 } // namespace

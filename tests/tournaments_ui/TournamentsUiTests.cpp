@@ -8,6 +8,7 @@
 #include "l10n/themes/ThemeAssets.h"
 #include "tournaments/ui/ThemeSettingTournaments.h"
 #include "tournaments/ui/TournamentsCurves.h"
+#include "tournaments/ui/leaderboard/PlayerEntryConfig.h"
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -70,6 +71,48 @@ TEST(TournamentsCurves, TheCurvesRunFromZeroToOneAndTheScalesOvershoot) {
     // The default eases in: slow first, the second half faster.
     const auto curve = TournamentsCurves::DefaultAnimationCurve();
     EXPECT_LT(curve.Evaluate(0.5f), 0.5f);
+}
+
+TEST(TournamentsThemeSetting, RowColoursComeFromTheBoardsOrTheWidgetsKeys) {
+    auto catalog = Localization::ThemeAssets::LoadCatalog(
+        TALLYRUN_ASSETS, std::string(TALLYRUN_ASSETS) + "/settings/themes/catalog.json",
+        ThemeSettingTournaments::Makers());
+    ASSERT_TRUE(catalog) << catalog.Error().message;
+    for (const auto& theme : catalog->Themes) {
+        const auto found = std::ranges::find_if(theme->Settings, [](const auto& setting) {
+            return setting->SettingName() == TournamentsThemeSettingName;
+        });
+        ASSERT_NE(found, theme->Settings.end());
+        const auto colorOf = [setting = found->get()](std::string_view key) { return setting->GetColor(key); };
+        for (const bool widget : {false, true}) {
+            const auto colours = UI::ReadPlayerEntryTheme(colorOf, widget);
+            const std::string suffix = widget ? "_widget" : "";
+            const auto expected = [&](const char* key) { return *colorOf(std::string(key) + suffix); };
+            const auto same = [](Engine::Color a, Engine::Color b) {
+                return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+            };
+            EXPECT_TRUE(same(colours.EntryTitleColor, expected("tn_player"))) << theme->ThemeName << suffix;
+            EXPECT_TRUE(same(colours.EntryTitleHighlightedColor, expected("tn_player_highlighted"))) << theme->ThemeName;
+            EXPECT_TRUE(same(colours.EntrySelectorColor, expected("tn_player_selector"))) << theme->ThemeName;
+            EXPECT_TRUE(same(colours.EntryDividerColor, expected("tn_player_divider"))) << theme->ThemeName;
+        }
+    }
+    // The shipped themes give both sets the same values: a theme of its own
+    // tells them apart, and a key it lacks gives transparent black.
+    const auto partial = [](std::string_view key) -> std::optional<Engine::Color> {
+        if (key == "tn_player") {
+            return Engine::Color(0.1f, 0, 0, 1);
+        }
+        if (key == "tn_player_widget") {
+            return Engine::Color(0.2f, 0, 0, 1);
+        }
+        return std::nullopt;
+    };
+    EXPECT_FLOAT_EQ(UI::ReadPlayerEntryTheme(partial, false).EntryTitleColor.r, 0.1f);
+    EXPECT_FLOAT_EQ(UI::ReadPlayerEntryTheme(partial, true).EntryTitleColor.r, 0.2f);
+    const auto lacking = UI::ReadPlayerEntryTheme(partial, false).EntryDividerColor;
+    EXPECT_EQ(lacking.a, 0);
+    EXPECT_EQ(lacking.r, 0);
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "tournaments/ui/banner/TournamentsBanner.h"
 
+#include <optional>
+
+#include "tournaments/ui/banner/TournamentsBannerRules.h"
+
 #include "core/engine/GamehostEngineComponentExt.h"
 #include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
@@ -76,32 +80,29 @@ void TournamentsBanner::UpdateBannerState() { CalculateBannerState(); }
 
 void TournamentsBanner::CalculateBannerState() {
     TournamentsController* root = Root();
-    if (_isInitialized && root->IsEnabled() && _isBannerAllowed) {
-        Events::TournamentEvent* current = root->CurrentTournamentEvent();
-        if (!current) {
-            const bool hadView = _bannerView != nullptr;
-            SetBannerState(BannerState::Hidden, hadView, [this, hadView] {
-                if (!hadView) {
-                    return;
-                }
-                DestroyView();
-                if (TournamentsController* r = Root(); r && r->EventController()) {
-                    r->EventController()->UnloadResources();
-                }
-            });
-            return;
-        }
-        if (current->State == TournamentState::Finished && current->Data.IsBannerShown()) {
-            SetBannerState(BannerState::ActiveStub, false, nullptr);
-            return;
-        }
-        if (current->State == TournamentState::Active && !current->Silent) {
-            SetBannerState(BannerState::Active, !current->Data.IsBannerShown(), nullptr);
-            return;
-        }
+    const bool shows = _isInitialized && root->IsEnabled() && _isBannerAllowed;
+    std::optional<TournamentsBannerRules::TournamentFacts> facts;
+    if (Events::TournamentEvent* current = shows ? root->CurrentTournamentEvent() : nullptr) {
+        facts = TournamentsBannerRules::TournamentFacts{current->State, current->Silent, current->Data.IsBannerShown()};
     }
-    SetBannerState(BannerState::Hidden, false, nullptr);
-    DestroyView();
+    const auto step = TournamentsBannerRules::StepFor(shows, facts, _bannerView != nullptr);
+    switch (step.Release) {
+    case TournamentsBannerRules::ViewRelease::AfterHide:
+        SetBannerState(step.State, step.Animated, [this] {
+            DestroyView();
+            if (TournamentsController* r = Root(); r && r->EventController()) {
+                r->EventController()->UnloadResources();
+            }
+        });
+        return;
+    case TournamentsBannerRules::ViewRelease::Now:
+        SetBannerState(step.State, step.Animated, nullptr);
+        DestroyView();
+        return;
+    case TournamentsBannerRules::ViewRelease::Keep:
+        break;
+    }
+    SetBannerState(step.State, step.Animated, nullptr);
 }
 
 void TournamentsBanner::OnStateUpdated() {

@@ -1,0 +1,228 @@
+#include "tournaments/ui/leaderboard/LeaderboardPlayerEntryView.h"
+
+#include "engine/CopyDescription.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/image/Image.h"
+#include "engine/text/TextComponent.h"
+#include "tournaments/ui/TournamentsTextUtils.h"
+#include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGift.h"
+#include "tournaments/ui/leaderboard/PlayerEntryConfig.h"
+#include "tournaments/ui/leaderboard/PlayerEntryLayout.h"
+
+namespace Corvane::Tallyrun::Tournaments::UI {
+
+void LeaderboardPlayerEntryView::DescribeCopy(Engine::CopyDescription<LeaderboardPlayerEntryView>& d) {
+    d.Base<Engine::Behaviour>();
+}
+
+void LeaderboardPlayerEntryView::Setup(const LeaderboardPlayerEntryParts& parts) {
+    _username = parts.Username;
+    _score = parts.Score;
+    _rankImage = parts.RankImage;
+    _rankText = parts.RankText;
+    _highlighter = parts.Highlighter;
+    _divider = parts.Divider;
+    _specialIcon = parts.SpecialIcon;
+    _specialIconPaddingToLeft = parts.SpecialIconPaddingToLeft;
+    _specialIconPaddingToRight = parts.SpecialIconPaddingToRight;
+    _buildGift = parts.BuildGift;
+    _giftPaddingToLeft = parts.GiftPaddingToLeft;
+    _giftPaddingToRight = parts.GiftPaddingToRight;
+    if (auto* name = _username.Get()) {
+        // A server-sent name is drawn as its characters, tags included.
+        name->SetRichText(false);
+        _defaultMinOffset = name->rectTransform()->offsetMin();
+        _defaultMaxOffset = name->rectTransform()->offsetMax();
+    }
+}
+
+Engine::RectTransform* LeaderboardPlayerEntryView::Rt() const { return rectTransform(); }
+
+void LeaderboardPlayerEntryView::ConfigureEntryView(int index, const Events::LeaderboardUserData& userInfo,
+                                                    bool hasDivider) {
+    _index = index;
+    _userInfo = userInfo;
+    _hasDivider = hasDivider;
+    UpdateView();
+}
+
+void LeaderboardPlayerEntryView::UpdateView() {
+    if (!_userInfo || !_config) {
+        return;
+    }
+    const auto& user = *_userInfo;
+    SetRank(_index, user.IsPlayer());
+    if (auto* score = _score.Get()) {
+        score->SetText(_config->FormatScore(user.Score()));
+    }
+    ApplyGift();
+    UpdateLayout({});
+    // After the layout, so the cut uses the label's final width.
+    if (auto* name = _username.Get()) {
+        name->SetText(_config->FormatName(name, user));
+    }
+    if (auto* highlighter = _highlighter.Get()) {
+        highlighter->SetActive(user.IsPlayer());
+    }
+    if (auto* divider = _divider.Get()) {
+        divider->SetActive(_hasDivider);
+    }
+    ApplyTheme();
+    if (_isManualScore) {
+        SetScore(_manualScore, _manualScoreMax);
+    }
+}
+
+void LeaderboardPlayerEntryView::SetRank(int index, bool isPlayer) {
+    if (!_config) {
+        return;
+    }
+    _isRanked = _config->IsIndexRanked(index);
+    // The first three places and the player's own row, whatever the medals.
+    _isHighlighted = index < 3 || isPlayer;
+    _hasGiftToReceive = _userInfo && _config->EarnsPrize && _config->EarnsPrize(*_userInfo);
+    if (auto* image = _rankImage.Get()) {
+        image->SetEnabled(_isRanked);
+        if (_isRanked) {
+            image->SetSprite(_config->RanksData[static_cast<std::size_t>(index)].RankSprite);
+        }
+    }
+    if (auto* text = _rankText.Get()) {
+        text->SetText(std::to_string(index + 1));
+        if (_isRanked) {
+            text->SetColor(ColorOfRgba(_config->RanksData[static_cast<std::size_t>(index)].Color));
+        }
+        text->SetFontStyle(isPlayer || _isRanked ? Engine::FontStyles::Bold : Engine::FontStyles::Normal);
+    }
+    if (auto* score = _score.Get()) {
+        score->SetFontStyle(_isHighlighted ? Engine::FontStyles::Bold : Engine::FontStyles::Normal);
+    }
+    if (auto* name = _username.Get()) {
+        name->SetFontStyle(_isHighlighted ? Engine::FontStyles::Bold : Engine::FontStyles::Normal);
+        name->SetAlignment(_config->IsArabic ? Engine::TextAlignmentOptions::Right : Engine::TextAlignmentOptions::Left);
+    }
+}
+
+void LeaderboardPlayerEntryView::SetScore(std::int32_t scoreCurrent, std::int32_t scoreMax) {
+    _isManualScore = true;
+    _manualScore = scoreCurrent;
+    _manualScoreMax = scoreMax;
+    if (!_config) {
+        return;
+    }
+    if (auto* score = _score.Get()) {
+        score->SetText(_config->FormatScore(scoreCurrent));
+    }
+    UpdateLayout(_config->FormatScore(scoreMax));
+}
+
+void LeaderboardPlayerEntryView::UpdateLayout(std::string_view maxScoreText) {
+    auto* score = _score.Get();
+    auto* name = _username.Get();
+    if (!score || !name) {
+        return;
+    }
+    PlayerEntryLayoutInput in;
+    in.ScoreWidth = maxScoreText.empty() ? score->preferredWidth()
+                                         : static_cast<float>(TournamentsTextUtils::GetTextWidth(score, maxScoreText));
+    in.ScoreX = score->rectTransform()->anchoredPosition().x;
+    auto* icon = _specialIcon.Get();
+    if (icon) {
+        in.SpecialIconWidth = icon->rect().width;
+        in.SpecialIconPaddingToLeft = _specialIconPaddingToLeft;
+        in.SpecialIconPaddingToRight = _specialIconPaddingToRight;
+    }
+    in.DefaultMinOffset = _defaultMinOffset;
+    in.DefaultMaxOffset = _defaultMaxOffset;
+    auto* gift = _gift.Get();
+    if (gift && gift->IsActive()) {
+        in.GiftWidth = gift->rectTransform()->rect().width;
+        in.GiftPaddingToLeft = _giftPaddingToLeft;
+        in.GiftPaddingToRight = _giftPaddingToRight;
+    }
+    const auto out = LayOutPlayerEntry(in);
+    if (gift && out.GiftX) {
+        gift->rectTransform()->SetAnchoredPosition({*out.GiftX, gift->rectTransform()->anchoredPosition().y});
+    }
+    if (icon && out.SpecialIconX) {
+        icon->SetAnchoredPosition({*out.SpecialIconX, icon->anchoredPosition().y});
+    }
+    name->rectTransform()->SetOffsetMin(out.NameOffsetMin);
+    name->rectTransform()->SetOffsetMax(out.NameOffsetMax);
+}
+
+void LeaderboardPlayerEntryView::ApplyTheme() {
+    const auto& theme = _config->Theme;
+    const Engine::Color title = _isHighlighted ? theme.EntryTitleHighlightedColor : theme.EntryTitleColor;
+    if (auto* name = _username.Get()) {
+        name->SetColor(title);
+    }
+    if (auto* score = _score.Get()) {
+        score->SetColor(title);
+    }
+    if (auto* highlighter = _highlighter.Get()) {
+        if (auto* graphic = highlighter->GetComponent<Engine::Graphic>()) {
+            graphic->SetColor(theme.EntrySelectorColor);
+        }
+    }
+    if (auto* divider = _divider.Get()) {
+        if (auto* graphic = divider->GetComponent<Engine::Graphic>()) {
+            graphic->SetColor(theme.EntryDividerColor);
+        }
+    }
+    // Ranked places keep their medal's colour.
+    if (auto* rank = _rankText.Get(); rank && !_isRanked) {
+        rank->SetColor(title);
+    }
+}
+
+void LeaderboardPlayerEntryView::ApplyGift() {
+    auto* gift = _gift.Get();
+    if (!_hasGiftToReceive || !_buildGift) {
+        if (gift) {
+            gift->SetState(false);
+        }
+        return;
+    }
+    if (!gift) {
+        gift = _buildGift(gameObject()->transform());
+        if (!gift) {
+            return;
+        }
+        auto* rect = gift->rectTransform();
+        rect->SetAnchorMin({1, 0.5f});
+        rect->SetAnchorMax({1, 0.5f});
+        rect->SetPivot({0.5f, 0.5f});
+        _gift = gift;
+    }
+    gift->Initialize(_config->HidePopovers);
+    gift->SetState(true);
+    gift->SetAlpha(1);
+    gift->SetMedalId(TryGetRankMedalId().value_or(0));
+}
+
+void LeaderboardPlayerEntryView::OnScrollChanged() {
+    if (auto* gift = _gift.Get()) {
+        gift->OnScrollChanged();
+    }
+}
+
+void LeaderboardPlayerEntryView::HidePopover() {
+    if (auto* gift = _gift.Get()) {
+        gift->HidePopover();
+    }
+}
+
+LeaderboardPlayerEntryGift* LeaderboardPlayerEntryView::Gift() const { return _gift.Get(); }
+
+void LeaderboardPlayerEntryView::EnableItem(bool isEnabled) { gameObject()->SetActive(isEnabled); }
+
+std::optional<std::uint32_t> LeaderboardPlayerEntryView::TryGetRankMedalId() const {
+    if (!_isRanked || !_config) {
+        return std::nullopt;
+    }
+    return _config->RanksData[static_cast<std::size_t>(_index)].MedalId;
+}
+
+} // namespace Corvane::Tallyrun::Tournaments::UI

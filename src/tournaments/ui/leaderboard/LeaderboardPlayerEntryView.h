@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+#include "engine/Vector2.h"
+#include "tournaments/event/LeaderboardUserData.h"
+
+namespace Corvane::Engine {
+class GameObject;
+class Image;
+class RectTransform;
+class TextComponent;
+} // namespace Corvane::Engine
+
+namespace Corvane::Tallyrun::Tournaments::UI {
+
+class LeaderboardPlayerEntryGift;
+struct PlayerEntryConfig;
+
+// The parts of a row that its builder makes; any may be null.
+struct LeaderboardPlayerEntryParts {
+    Engine::TextComponent* Username = nullptr;  // plain text: names may hold any characters
+    Engine::TextComponent* Score = nullptr;
+    Engine::Image* RankImage = nullptr;
+    Engine::TextComponent* RankText = nullptr;
+    Engine::GameObject* Highlighter = nullptr;
+    Engine::GameObject* Divider = nullptr;
+    Engine::RectTransform* SpecialIcon = nullptr;
+    float SpecialIconPaddingToLeft = 0;
+    float SpecialIconPaddingToRight = 0;
+    // Makes the prize gift under the row, on the first place that wins one;
+    // empty: the row shows no gift.
+    std::function<LeaderboardPlayerEntryGift*(Engine::Transform* row)> BuildGift;
+    float GiftPaddingToLeft = 0;
+    float GiftPaddingToRight = 0;
+};
+
+// One row of a leaderboard: place with its medal, name, score, the player's
+// highlight and a divider. The pooled list configures a row again for every
+// record it shows; the configuration must outlive the row.
+class LeaderboardPlayerEntryView : public Engine::Behaviour {
+public:
+    static void DescribeCopy(Engine::CopyDescription<LeaderboardPlayerEntryView>& d);
+
+    void Setup(const LeaderboardPlayerEntryParts& parts);
+    void SetConfig(const PlayerEntryConfig* config) { _config = config; }
+    void ConfigureEntryView(int index, const Events::LeaderboardUserData& userInfo, bool hasDivider);
+    void UpdateView();
+    void SetRank(int index, bool isPlayer);
+    // Counts up: shows `scoreCurrent` laid out for the width of `scoreMax`,
+    // so the name does not move while the number grows.
+    void SetScore(std::int32_t scoreCurrent, std::int32_t scoreMax);
+    // Lays icon and name out around the score; an empty text measures the
+    // score shown.
+    void UpdateLayout(std::string_view maxScoreText);
+    void EnableItem(bool isEnabled);
+    // The medal of the row's place, or none for an unranked place.
+    std::optional<std::uint32_t> TryGetRankMedalId() const;
+    // Forwarded to the gift: a scroll or a hide closes its popover.
+    void OnScrollChanged();
+    void HidePopover();
+    LeaderboardPlayerEntryGift* Gift() const;
+
+    bool IsRanked() const { return _isRanked; }
+    bool IsHighlighted() const { return _isHighlighted; }
+    bool HasGiftToReceive() const { return _hasGiftToReceive; }
+    int Position() const { return _position; }
+    void SetPosition(int position) { _position = position; }
+    int Index() const { return _index; }
+    const std::optional<Events::LeaderboardUserData>& UserInfo() const { return _userInfo; }
+    Engine::RectTransform* Rt() const;
+
+private:
+    void ApplyTheme();
+    void ApplyGift();
+
+    Engine::Handle<Engine::TextComponent> _username;
+    Engine::Handle<Engine::TextComponent> _score;
+    Engine::Handle<Engine::Image> _rankImage;
+    Engine::Handle<Engine::TextComponent> _rankText;
+    Engine::Handle<Engine::GameObject> _highlighter;
+    Engine::Handle<Engine::GameObject> _divider;
+    Engine::Handle<Engine::RectTransform> _specialIcon;
+    float _specialIconPaddingToLeft = 0;
+    float _specialIconPaddingToRight = 0;
+    std::function<LeaderboardPlayerEntryGift*(Engine::Transform*)> _buildGift;
+    Engine::Handle<LeaderboardPlayerEntryGift> _gift;
+    float _giftPaddingToLeft = 0;
+    float _giftPaddingToRight = 0;
+    Engine::Vector2 _defaultMinOffset{68, -10};
+    Engine::Vector2 _defaultMaxOffset{-16, 10};
+    const PlayerEntryConfig* _config = nullptr;
+    int _index = 0;
+    int _position = 0;
+    bool _isManualScore = false;
+    std::int32_t _manualScore = 0;
+    std::int32_t _manualScoreMax = 0;
+    bool _hasDivider = false;
+    bool _isRanked = false;
+    bool _isHighlighted = false;
+    bool _hasGiftToReceive = false;
+    std::optional<Events::LeaderboardUserData> _userInfo;
+};
+
+} // namespace Corvane::Tallyrun::Tournaments::UI

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Color.h"
+
+namespace Corvane::Engine {
+class Sprite;
+class TextComponent;
+} // namespace Corvane::Engine
+namespace Corvane::Tallyrun::Tournaments::Events {
+class LeaderboardUserData;
+}
+
+namespace Corvane::Tallyrun::Tournaments::UI {
+
+// One rewarded place of a board, in place order.
+struct RankData {
+    std::shared_ptr<Engine::Sprite> RankSprite;
+    std::uint32_t Color = 0xFFFFFFFF;  // RGBA, 8 bits a channel
+    std::uint32_t MedalId = 0;
+};
+
+// The colours of a board's rows, read once from the theme.
+struct LeaderboardPlayerEntryTheme {
+    Engine::Color EntryTitleColor;
+    Engine::Color EntryTitleHighlightedColor;
+    Engine::Color EntrySelectorColor;
+    Engine::Color EntryDividerColor;
+};
+
+// What every row of one board (or of the win screen's widget) shares, filled
+// by its owner. The functions may be empty: scores then show in plain digits,
+// the player's row shows `PlayerPointerText` as it is, and no place wins a
+// prize.
+struct PlayerEntryConfig {
+    int HighlightedEntriesCount = 0;  // kept for the owners; rows highlight the first three
+    std::vector<RankData> RanksData;
+    LeaderboardPlayerEntryTheme Theme;
+    std::string PlayerPointerText;
+    bool IsArabic = false;
+    std::function<std::string(std::int32_t)> NumberFormat;
+    std::function<bool(const Events::LeaderboardUserData&)> EarnsPrize;
+    // Closes every gift popover of the board, before another one opens.
+    std::function<void()> HidePopovers;
+
+    std::string FormatScore(std::int32_t score) const;
+    // The player's pointer text, or the name cut to the label's width.
+    std::string FormatName(const Engine::TextComponent* label, const Events::LeaderboardUserData& user) const;
+    bool IsIndexRanked(int index) const { return index >= 0 && index < static_cast<int>(RanksData.size()); }
+};
+
+Engine::Color ColorOfRgba(std::uint32_t rgba);
+
+// The row colours from a theme's colour by key ("tn_player",
+// "tn_player_highlighted", "tn_player_selector", "tn_player_divider"; each
+// with "_widget" after it for the win screen's widget). A key the theme
+// lacks gives transparent black.
+LeaderboardPlayerEntryTheme ReadPlayerEntryTheme(
+    const std::function<std::optional<Engine::Color>(std::string_view)>& colorOf, bool isWidget);
+
+} // namespace Corvane::Tallyrun::Tournaments::UI

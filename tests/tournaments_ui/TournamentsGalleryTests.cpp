@@ -1,0 +1,196 @@
+// The gallery's leaderboards page played by its script
+// (tests/data/tournaments_board.script): the first board opens centred on
+// the player's row, the wheel scrolls it, a sideways drag turns the page.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/GoldenImage.h"
+#include "support/Program.h"
+#include "support/TempFiles.h"
+
+namespace {
+
+struct ShownRow {
+    std::string Path;
+    std::string Name;
+    double Y = 0;
+};
+
+// The rows shown on one board with their name texts, top first.
+std::vector<ShownRow> Rows(const std::filesystem::path& file, const std::string& board) {
+    std::ifstream in(file);
+    const auto tree = nlohmann::json::parse(in);
+    std::vector<ShownRow> rows;
+    const std::string marker = board + "/Content/Row";
+    for (const auto& node : tree) {
+        const std::string path = node.value("path", "");
+        if (path.find(marker) == std::string::npos || !path.ends_with("/Name") || !node.contains("text")) {
+            continue;
+        }
+        rows.push_back({path, node["text"].get<std::string>(), node["rect"]["y"].get<double>()});
+    }
+    std::ranges::sort(rows, [](const ShownRow& a, const ShownRow& b) { return a.Y > b.Y; });
+    return rows;
+}
+
+std::optional<std::size_t> Find(const std::vector<ShownRow>& rows, const std::string& name) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].Name == name) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+TEST(TournamentsBoardGallery, TheBoardOpensOnThePlayerScrollsByTheWheelAndSwipesToTheOtherBoard) {
+    Corvane::Tests::TempDirectory temp;
+    const auto run = Corvane::Tests::RunProgram(
+        TALLYRUN_UIGALLERY, {"--page", "tournaments_board", "--headless", "--script", TALLYRUN_TOURNAMENTS_BOARD_SCRIPT},
+        temp.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, "page 1\n") << "one swipe, to the second board";
+
+    const auto opened = Rows(temp / "tournaments_board.json", "TotalBoard");
+    ASSERT_FALSE(opened.empty());
+    const auto player = Find(opened, "You");
+    ASSERT_TRUE(player) << "the player's row shows on opening";
+    EXPECT_GE(*player, 3u) << "with rows above it: the board is centred on it";
+    EXPECT_LE(*player + 3, opened.size()) << "and rows below it";
+    for (const auto& row : opened) {
+        EXPECT_FALSE(row.Name.empty()) << row.Path;
+    }
+
+    const auto wheeled = Rows(temp / "tournaments_board_wheel.json", "TotalBoard");
+    ASSERT_FALSE(wheeled.empty());
+    EXPECT_NE(wheeled.front().Name, opened.front().Name) << "the wheel moved the board";
+
+    const auto swiped = Rows(temp / "tournaments_board_page2.json", "BestBoard");
+    ASSERT_FALSE(swiped.empty());
+    EXPECT_TRUE(Find(swiped, "You")) << "the second board, centred on its own player row";
+}
+
+// The places whose gift popover shows, by the place number of its row.
+std::vector<std::string> OpenPopovers(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    const auto tree = nlohmann::json::parse(in);
+    std::vector<std::string> rowsWithPopover;
+    for (const auto& node : tree) {
+        const std::string path = node.value("path", "");
+        if (const auto at = path.find("/Gift/Popover/Card"); at != std::string::npos) {
+            rowsWithPopover.push_back(path.substr(0, at));
+        }
+    }
+    std::vector<std::string> places;
+    for (const auto& node : tree) {
+        const std::string path = node.value("path", "");
+        for (const auto& row : rowsWithPopover) {
+            if (path == row + "/Place") {
+                places.push_back(node.value("text", ""));
+            }
+        }
+    }
+    return places;
+}
+
+TEST(TournamentsBoardGallery, AGiftOpensItsPopoverAnotherGiftTakesOverAndItClosesByItself) {
+    Corvane::Tests::TempDirectory temp;
+    const auto run = Corvane::Tests::RunProgram(
+        TALLYRUN_UIGALLERY, {"--page", "tournaments_board", "--headless", "--script", TALLYRUN_TOURNAMENTS_GIFTS_SCRIPT},
+        temp.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_TRUE(OpenPopovers(temp / "tournaments_gifts_top.json").empty());
+    EXPECT_EQ(OpenPopovers(temp / "tournaments_gifts_open.json"), std::vector<std::string>{"2"});
+    EXPECT_EQ(OpenPopovers(temp / "tournaments_gifts_second.json"), std::vector<std::string>{"3"})
+        << "the third place's gift, pressed through the close catcher, took over";
+    EXPECT_TRUE(OpenPopovers(temp / "tournaments_gifts_closed.json").empty()) << "closed after 5 s";
+}
+
+// The board with medals on places 1 to 3, the player's row highlighted,
+// gifts on the prize places and the second place's popover open with its
+// medal, drawn as the reviewed pictures show on a phone and a tablet in
+// landscape.
+TEST(TournamentsBoardGallery, TheBoardWithAnOpenPopoverDrawsAsReviewed) {
+    const struct {
+        const char* Golden;
+        std::vector<std::string> Arguments;
+    } cases[] = {{"tournaments_board_phone.png", {}},
+                 {"tournaments_board_tablet.png", {"--width", "1024", "--height", "768"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Golden);
+        Corvane::Tests::TempDirectory temp;
+        std::vector<std::string> arguments = {"--page", "tournaments_board", "--headless", "--script",
+                                              TALLYRUN_TOURNAMENTS_GIFTS_SCRIPT};
+        arguments.insert(arguments.end(), c.Arguments.begin(), c.Arguments.end());
+        const auto run = Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY, arguments, temp.Path());
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        Corvane::Testing::ExpectPngMatchesGolden((temp / "tournaments_gifts.png").string(), c.Golden, 8, 150);
+    }
+    Corvane::Tests::TempDirectory temp;
+    const auto run = Corvane::Tests::RunProgram(
+        TALLYRUN_UIGALLERY, {"--page", "tournaments_prizes", "--headless", "--script", TALLYRUN_TOURNAMENTS_PRIZES_SCRIPT},
+        temp.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    Corvane::Testing::ExpectPngMatchesGolden((temp / "tournaments_prizes.png").string(), "tournaments_prizes_phone.png",
+                                             8, 150);
+}
+
+// The text of the shown object whose path ends with `suffix`.
+std::string TextAt(const std::filesystem::path& file, const std::string& suffix) {
+    std::ifstream in(file);
+    for (const auto& node : nlohmann::json::parse(in)) {
+        if (node.value("path", "").ends_with(suffix)) {
+            return node.value("text", "");
+        }
+    }
+    return "(not shown)";
+}
+
+TEST(TournamentsPrizesGallery, TheStripShowsTheFirstThreeAndReplayMovesThePlayerOntoGold) {
+    Corvane::Tests::TempDirectory temp;
+    const auto run = Corvane::Tests::RunProgram(
+        TALLYRUN_UIGALLERY, {"--page", "tournaments_prizes", "--headless", "--script", TALLYRUN_TOURNAMENTS_PRIZES_SCRIPT},
+        temp.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, "change to place 1\n");
+    const auto before = temp / "tournaments_prizes.json";
+    EXPECT_EQ(TextAt(before, "Strip/Silver/Name"), "You");
+    EXPECT_EQ(TextAt(before, "Strip/Gold/Name"), "Anna\nMaria Lopez 1 ");
+    EXPECT_EQ(TextAt(before, "Strip/Gold/Score"), "2480000");
+    const auto after = temp / "tournaments_prizes_changed.json";
+    EXPECT_EQ(TextAt(after, "Strip/Gold/Name"), "You");
+    EXPECT_EQ(TextAt(after, "Strip/Silver/Name"), "kenji\n2 ");
+}
+
+// Shown objects whose last name is `name` (siblings of one name carry a rank).
+int CountNamed(const std::filesystem::path& file, const std::string& name) {
+    std::ifstream in(file);
+    int count = 0;
+    for (const auto& node : nlohmann::json::parse(in)) {
+        std::string last = node.value("path", "");
+        last = last.substr(last.rfind('/') + 1);
+        last = last.substr(0, last.find('['));
+        count += last == name ? 1 : 0;
+    }
+    return count;
+}
+
+TEST(TournamentsFlyGiftGallery, ReplayFliesAGiftToEachPrizeRowAndTheItemsGoOnceLanded) {
+    Corvane::Tests::TempDirectory temp;
+    const auto run = Corvane::Tests::RunProgram(
+        TALLYRUN_UIGALLERY, {"--page", "tournaments_flygift", "--headless", "--script", TALLYRUN_TOURNAMENTS_FLYGIFT_SCRIPT},
+        temp.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, "flight to 3 gifts\n");
+    EXPECT_EQ(CountNamed(temp / "tournaments_flygift_flying.json", "FlyItem"), 3);
+    EXPECT_EQ(CountNamed(temp / "tournaments_flygift_landed.json", "FlyItem"), 0);
+    EXPECT_EQ(CountNamed(temp / "tournaments_flygift_landed.json", "Gift"), 3) << "each prize row's gift shows";
+}
+
+} // namespace
