@@ -143,6 +143,8 @@ protected:
     void OnUnsubscribe() override;
     void OnUnload() override;
     void OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) override;
+    // A resized window lays the screen out again.
+    void OnRectTransformDimensionsChange() override { LayOut(); }
 
 private:
     void BuildCards();
