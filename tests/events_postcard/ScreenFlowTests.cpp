@@ -241,5 +241,17 @@ TEST_F(PostcardScreenFlow, TheCardsAndThePlayButtonStandWhereTheLayoutRulePutsTh
     EXPECT_FLOAT_EQ(screen->_play->rectTransform()->anchoredPosition().y, layout.ButtonY);
 }
 
+TEST_F(PostcardScreenFlow, RewardsThatCloseAfterTheScreenIsGoneTouchNothing) {
+    auto* screen = Show({3, 0}, 0, false, Presentation::Rewards);
+    ASSERT_NE(screen, nullptr);
+    engine.StepFrames(1, 1.0e-3F);
+    ASSERT_EQ(rewards, 1);
+    ASSERT_EQ(Top<PostcardEventScreenVc>(), screen);
+    manager->UnloadController(manager->GetTop());
+    engine.StepFrames(2, 1.0e-3F);
+    // The sanitizers' build fails here on a call into the freed screen.
+    closeRewards(true);
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::Events::Postcard::Tests

@@ -305,7 +305,7 @@ void PostcardEventScreenVc::Present() {
         Engine::Tweens::DelayedCall(0, [this] {
             _waitPresentation = false;
             if (_data.ShowRewards) {
-                _data.ShowRewards([this](bool stays) { AfterRewards(stays); });
+                _data.ShowRewards(AfterRewardsWhileAlive());
             } else {
                 AfterRewards(true);
             }
@@ -325,7 +325,7 @@ void PostcardEventScreenVc::StartWin(int stage) {
         Engine::Tweens::DelayedCall(RewardsPause, [this] {
             _waitPresentation = false;
             if (_data.ShowRewards) {
-                _data.ShowRewards([this](bool stays) { AfterRewards(stays); });
+                _data.ShowRewards(AfterRewardsWhileAlive());
             } else {
                 AfterRewards(true);
             }
@@ -344,6 +344,15 @@ void PostcardEventScreenVc::StartWin(int stage) {
         .AppendCallback(rewards)
         .SetIgnoreTimeScale()
         .SetLink(card);
+}
+
+// The popup may close after the screen is gone.
+std::function<void(bool)> PostcardEventScreenVc::AfterRewardsWhileAlive() {
+    return [self = Engine::Handle<PostcardEventScreenVc>(this)](bool stays) {
+        if (PostcardEventScreenVc* screen = self.Get()) {
+            screen->AfterRewards(stays);
+        }
+    };
 }
 
 // Binds the controls and, on a running event, slides to the current

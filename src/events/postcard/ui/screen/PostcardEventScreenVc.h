@@ -160,6 +160,7 @@ private:
     void StartOnboarding();
     void StartWin(int stage);
     void AfterRewards(bool stays);
+    std::function<void(bool)> AfterRewardsWhileAlive();
     void SelectCell(std::optional<std::size_t> cell);
 
     PostcardEventScreenData _data;
