@@ -3,6 +3,7 @@
 // and the presentation of a finished postcard or of rewards on a
 // frame-stepped clock.
 #include "PostcardUiFixture.h"
+#include "core/engine/ScreenUtils.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/text/TextComponent.h"
 
@@ -227,6 +228,29 @@ TEST_F(PostcardScreenFlow, TheFirstVisitsTutorialComesAfterAPauseAndUntilThenNot
     Show({0, 0}, 0);
     Seconds(0.5F);
     EXPECT_EQ(tutorials, 2) << "not due: none by itself";
+}
+
+TEST_F(PostcardScreenFlow, TheCardsAndThePlayButtonStandWhereTheLayoutRulePutsThem) {
+    engine.StepFrames(1, 1.0e-3F); // the canvas takes the screen's size
+    auto* screen = Show({0, 0}, 0);
+    ASSERT_NE(screen, nullptr);
+    const Engine::Rect root = screen->rectTransform()->rect();
+    const auto layout = PostcardScreenLayout::Compute({}, root.width, root.height, Utils::ScreenUtils::IsTablet());
+    EXPECT_FLOAT_EQ(screen->_cards->sizeDelta().x, layout.CardSize);
+    EXPECT_FLOAT_EQ(screen->_cards->anchoredPosition().y, layout.CardsY);
+    EXPECT_FLOAT_EQ(screen->_play->rectTransform()->anchoredPosition().y, layout.ButtonY);
+}
+
+TEST_F(PostcardScreenFlow, RewardsThatCloseAfterTheScreenIsGoneTouchNothing) {
+    auto* screen = Show({3, 0}, 0, false, Presentation::Rewards);
+    ASSERT_NE(screen, nullptr);
+    engine.StepFrames(1, 1.0e-3F);
+    ASSERT_EQ(rewards, 1);
+    ASSERT_EQ(Top<PostcardEventScreenVc>(), screen);
+    manager->UnloadController(manager->GetTop());
+    engine.StepFrames(2, 1.0e-3F);
+    // The sanitizers' build fails here on a call into the freed screen.
+    closeRewards(true);
 }
 
 } // namespace

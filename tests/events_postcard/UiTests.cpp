@@ -125,6 +125,14 @@ TEST_F(PostcardUi, TheBannersTapOpensTheScreenWhosePlayButtonStartsTheSelectedCe
     EXPECT_FALSE(IsOpen<PostcardEventScreenVc>());
 }
 
+TEST_F(PostcardUi, WithoutItsScreenSettingsTheScreenStaysClosed) {
+    UseBundle({{"EventScreenSettingsPath", ""}});
+    Begin();
+    EXPECT_FALSE(controller->Windows().TryOpenEventScreenFromBanner(8001));
+    Settle();
+    EXPECT_FALSE(IsOpen<PostcardEventScreenVc>());
+}
+
 TEST_F(PostcardUi, TheFirstVisitOpensTheTutorialOnceAndKeepsThatItWasShown) {
     pastTutorial = false;
     Begin();

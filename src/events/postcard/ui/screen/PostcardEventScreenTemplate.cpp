@@ -91,10 +91,12 @@ GameObject* BuildScreen(Engine::Transform* parent) {
     root->AddComponent<Engine::GraphicRaycaster>();
     auto* screen = root->AddComponent<PostcardEventScreenVc>();
     Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Backdrop, true);
-    GameObject* header = Node("Header", root->transform(), {0.2f, 0.86f}, {0.8f, 0.94f});
+    // The top offset of the layout holds the title and the countdown.
+    GameObject* header = Node("Header", root->transform(), {0.2f, 1}, {0.8f, 1}, {0, 40}, {0, -26});
     screen->_title = ShrinksToFit(Label(header, 28, Color::white(), TextAlignmentOptions::Center), 28);
-    GameObject* countdown = Node("Countdown", root->transform(), {0.5f, 0.82f}, {0.5f, 0.82f}, {102, 36});
+    GameObject* countdown = Node("Countdown", root->transform(), {0.5f, 1}, {0.5f, 1}, {102, 32}, {0, -66});
     screen->_timer = Core::EventBannerKit::TimerChip(countdown, Chip, 16, 28);
+    screen->_countdown = countdown->rectTransform();
     // The cards' viewport clips the strip, which holds a postcard per
     // viewport width and moves by its anchors.
     GameObject* cards = Node("Cards", root->transform(), {0.06f, 0.3f}, {0.94f, 0.78f});
@@ -103,7 +105,9 @@ GameObject* BuildScreen(Engine::Transform* parent) {
     cards->AddComponent<PostcardCarouselDrag>();
     screen->_cards = cards->rectTransform();
     screen->_strip = Node("Strip", cards->transform(), {0, 0}, {1, 1})->rectTransform();
-    screen->_particles = Confetti(Node("Win", root->transform(), {0.06f, 0.3f}, {0.94f, 0.78f})->transform());
+    GameObject* win = Node("Win", root->transform(), {0.06f, 0.3f}, {0.94f, 0.78f});
+    screen->_win = win->rectTransform();
+    screen->_particles = Confetti(win->transform());
     screen->_paginator = Node("Paginator", root->transform(), {0.3f, 0.25f}, {0.7f, 0.28f})->rectTransform();
     Engine::TextComponent* playLabel = nullptr;
     screen->_play = TextButton("PlayButton", root->transform(), {0.25f, 0.13f}, {0.75f, 0.21f}, Playable, "Play", 26,

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/timer/TimerFormatter.h"
+#include "core/engine/ScreenUtils.h"
 #include "events/postcard/PostcardConstants.h"
 #include "events/postcard/ui/viewer/PostcardCarouselDrag.h"
 #include "events/postcard/ui/viewer/PostcardViewerRules.h"
@@ -43,7 +44,9 @@ void PostcardEventScreenVc::DescribeCopy(Engine::CopyDescription<PostcardEventSc
         .Reference(&PostcardEventScreenVc::_playLabel)
         .Reference(&PostcardEventScreenVc::_back)
         .Reference(&PostcardEventScreenVc::_info)
-        .Reference(&PostcardEventScreenVc::_particles);
+        .Reference(&PostcardEventScreenVc::_particles)
+        .Reference(&PostcardEventScreenVc::_countdown)
+        .Reference(&PostcardEventScreenVc::_win);
 }
 
 void PostcardEventScreenVc::Open(const PostcardEventScreenData& data) {
@@ -70,6 +73,7 @@ void PostcardEventScreenVc::ShowLogic(std::function<void()> onComplete) {
             timer->StopTimer(true);
         }
     }
+    LayOut();
     BuildCards();
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
     if (const auto shown = _data.OnShown) {
@@ -146,6 +150,43 @@ void PostcardEventScreenVc::BuildCards() {
     const int stages = static_cast<int>(_data.Stages.size());
     const int current = std::clamp(static_cast<int>(_data.CurrentStage), 0, std::max(0, stages - 1));
     MoveTo(current, false);
+}
+
+void PostcardEventScreenVc::LayOut() {
+    const Engine::Rect root = rectTransform()->rect();
+    if (root.width <= 0 || root.height <= 0) {
+        return;
+    }
+    const PostcardScreenLayout layout =
+        PostcardScreenLayout::Compute(_data.Layout, root.width, root.height, Utils::ScreenUtils::IsTablet());
+    const auto place = [](Engine::RectTransform* block, float anchorY, Engine::Vector2 size, float y) {
+        if (!block) {
+            return;
+        }
+        block->SetAnchorMin({0.5F, anchorY});
+        block->SetAnchorMax({0.5F, anchorY});
+        block->SetPivot({0.5F, anchorY});
+        block->SetSizeDelta(size);
+        block->SetAnchoredPosition({0, y});
+    };
+    const float card = layout.CardSize;
+    place(_cards.Get(), 1, {card, card}, layout.CardsY);
+    place(_win.Get(), 1, {card, card}, layout.CardsY);
+    place(_paginator.Get(), 0, {card * 0.4F, 14}, layout.PaginatorY);
+    if (Engine::Button* play = _play.Get()) {
+        place(play->rectTransform(), 0, {card * 0.6F, 50}, layout.ButtonY);
+    }
+    if (layout.TimerY) {
+        if (Engine::RectTransform* countdown = _countdown.Get()) {
+            countdown->SetPivot({0.5F, 1});
+            countdown->SetAnchoredPosition({0, *layout.TimerY});
+        }
+    }
+}
+
+void PostcardEventScreenVc::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
+    AbstractWindowViewController::OnOrientationChanged(orientation);
+    LayOut();
 }
 
 void PostcardEventScreenVc::ShowPage() {
@@ -264,7 +305,7 @@ void PostcardEventScreenVc::Present() {
         Engine::Tweens::DelayedCall(0, [this] {
             _waitPresentation = false;
             if (_data.ShowRewards) {
-                _data.ShowRewards([this](bool stays) { AfterRewards(stays); });
+                _data.ShowRewards(AfterRewardsWhileAlive());
             } else {
                 AfterRewards(true);
             }
@@ -284,7 +325,7 @@ void PostcardEventScreenVc::StartWin(int stage) {
         Engine::Tweens::DelayedCall(RewardsPause, [this] {
             _waitPresentation = false;
             if (_data.ShowRewards) {
-                _data.ShowRewards([this](bool stays) { AfterRewards(stays); });
+                _data.ShowRewards(AfterRewardsWhileAlive());
             } else {
                 AfterRewards(true);
             }
@@ -303,6 +344,15 @@ void PostcardEventScreenVc::StartWin(int stage) {
         .AppendCallback(rewards)
         .SetIgnoreTimeScale()
         .SetLink(card);
+}
+
+// The popup may close after the screen is gone.
+std::function<void(bool)> PostcardEventScreenVc::AfterRewardsWhileAlive() {
+    return [self = Engine::Handle<PostcardEventScreenVc>(this)](bool stays) {
+        if (PostcardEventScreenVc* screen = self.Get()) {
+            screen->AfterRewards(stays);
+        }
+    };
 }
 
 // Binds the controls and, on a running event, slides to the current

@@ -4,6 +4,7 @@
 #include "core/runtime/DateTime.h"
 #include "engine/Object.h"
 #include "events/postcard/records/PostcardEventData.h"
+#include "events/postcard/ui/screen/PostcardScreenLayout.h"
 #include "events/postcard/ui/viewer/PostcardViewerRules.h"
 #include "ui/windows/AbstractWindowViewController.h"
 #include "ui/windows/IWindowController.h"
@@ -55,6 +56,7 @@ struct PostcardEventScreenData {
     Presentation Present = Presentation::None;
     // Seconds before a finished postcard's win animation.
     float WinDelay = 0;
+    PostcardEventScreenDynamicConfiguratorSettings Layout;
     // The play button's labels: before, on and after the playable postcard.
     std::string LabelGoNext = "Next";
     std::string LabelCurrent = "Play";
@@ -110,6 +112,8 @@ public:
     Engine::Handle<Engine::Button> _back;
     Engine::Handle<Engine::Button> _info;
     Engine::Handle<Engine::ParticleSystem> _particles;
+    Engine::Handle<Engine::RectTransform> _countdown;
+    Engine::Handle<Engine::RectTransform> _win;
 
     std::string ScreenId() const override { return ScreenID; }
     void Open(const PostcardEventScreenData& data) override;
@@ -138,9 +142,15 @@ protected:
     void OnSubscribe() override;
     void OnUnsubscribe() override;
     void OnUnload() override;
+    void OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) override;
+    // A resized window lays the screen out again.
+    void OnRectTransformDimensionsChange() override { LayOut(); }
 
 private:
     void BuildCards();
+    // Places the cards, paginator, play button and countdown for the
+    // screen's size and device.
+    void LayOut();
     // In the template's unit: one postcard on the strip, and its cells.
     Engine::RectTransform* BuildPostcard(Engine::RectTransform* strip, int stage, PostcardViewerRules::StageState state,
                                          PostcardViewerRules::StageCount count);
@@ -150,6 +160,7 @@ private:
     void StartOnboarding();
     void StartWin(int stage);
     void AfterRewards(bool stays);
+    std::function<void(bool)> AfterRewardsWhileAlive();
     void SelectCell(std::optional<std::size_t> cell);
 
     PostcardEventScreenData _data;
