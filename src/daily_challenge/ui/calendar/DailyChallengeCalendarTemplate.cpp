@@ -7,6 +7,7 @@
 #include "daily_challenge/ui/components/DailyChallengeShapes.h"
 #include "daily_challenge/ui/cup/DailyChallengeCupImage.h"
 #include "daily_challenge/ui/cup/DailyChallengeCupImageTemplate.h"
+#include "daily_challenge/ui/cup_window/DailyChallengeCupWindowTemplate.h"
 #include "daily_challenge/ui/day/DailyChallengeCalendarDayBehaviour.h"
 #include "daily_challenge/ui/month/DailyChallengeCalendarMonthBehaviour.h"
 #include "daily_challenge/ui/scroll/DailyChallengeScrollList.h"
@@ -230,12 +231,15 @@ void Register() {
     Engine::TemplateRegistry::Register<DailyChallengeCalendarWindow>(DailyChallengeCalendarWindow::TemplateName,
                                                                      BuildWindow);
     Engine::TemplateRegistry::Register<DailyChallengeCalendarMonthBehaviour>(MonthPage, BuildMonthPage);
+    DailyChallengeCupWindowTemplate::Register();
 }
 
 void AddTo(VaneUI::UiSceneSettings& settings) {
     const auto window = Engine::TemplateReference::ByName(DailyChallengeCalendarWindow::TemplateName);
     settings.Phone().AddViewController(window);
     settings.Tablet().AddViewController(window);
+    // The calendar opens the cup window over itself.
+    DailyChallengeCupWindowTemplate::AddTo(settings);
 }
 
 } // namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeCalendarTemplate
