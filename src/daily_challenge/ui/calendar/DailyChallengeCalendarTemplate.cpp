@@ -8,6 +8,7 @@
 #include "daily_challenge/ui/cup/DailyChallengeCupImage.h"
 #include "daily_challenge/ui/cup/DailyChallengeCupImageTemplate.h"
 #include "daily_challenge/ui/cup_window/DailyChallengeCupWindowTemplate.h"
+#include "daily_challenge/ui/tutorial/DailyChallengeTutorialTemplate.h"
 #include "daily_challenge/ui/day/DailyChallengeCalendarDayBehaviour.h"
 #include "daily_challenge/ui/month/DailyChallengeCalendarMonthBehaviour.h"
 #include "daily_challenge/ui/scroll/DailyChallengeScrollList.h"
@@ -232,14 +233,16 @@ void Register() {
                                                                      BuildWindow);
     Engine::TemplateRegistry::Register<DailyChallengeCalendarMonthBehaviour>(MonthPage, BuildMonthPage);
     DailyChallengeCupWindowTemplate::Register();
+    DailyChallengeTutorialTemplate::Register();
 }
 
 void AddTo(VaneUI::UiSceneSettings& settings) {
     const auto window = Engine::TemplateReference::ByName(DailyChallengeCalendarWindow::TemplateName);
     settings.Phone().AddViewController(window);
     settings.Tablet().AddViewController(window);
-    // The calendar opens the cup window over itself.
+    // The calendar opens the cup window and the tutorial over itself.
     DailyChallengeCupWindowTemplate::AddTo(settings);
+    DailyChallengeTutorialTemplate::AddTo(settings);
 }
 
 } // namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeCalendarTemplate
