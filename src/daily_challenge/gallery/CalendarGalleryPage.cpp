@@ -5,6 +5,7 @@
 #include "core/runtime/LocalTimeZone.h"
 #include "daily_challenge/api/DailyChallengeNotificationAdapter.h"
 #include "daily_challenge/api/ITallyrunDailyChallengeAppStateSender.h"
+#include "daily_challenge/core/DailyChallengeDataController.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/gallery/CalendarGalleryServices.h"
 #include "daily_challenge/ui/ThemeSettingsDaily.h"
@@ -113,6 +114,8 @@ public:
         data.HasInternet = [offline] { return !offline; };
         data.DayColors = ThemeSettingsDaily::DayColors();
         _root->Initialize(std::move(data), _root);
+        // The page shows the calendar itself, past its first visit's tutorial.
+        _root->DataController()->Data().IsTutorialShown = true;
         for (int day = 1; day <= 3; ++day) {
             _sender->OnLevelCompleted(Core::DateTime(2024, 3, day), 1.0f);
         }

@@ -115,6 +115,7 @@ GameObject* BuildWindow(Transform* parent) {
     window->_scrollGroup = scrollObject->AddComponent<Engine::CanvasGroup>();
     window->_calendarRect = scrollObject->rectTransform();
     window->_pageBuilder = BuildMonthPage;
+    window->_tutorialPages = {DailyChallengeTutorialTemplate::Pages()};
 
     // The arrows flank the cup area; the window places them with the page's layout.
     const auto arrow = [&](const char* name, float anchorX, float x, const char* glyph) {
