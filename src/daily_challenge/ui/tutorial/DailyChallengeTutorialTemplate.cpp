@@ -13,7 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/HorizontalLayoutGroup.h"
-#include "engine/render/Mask.h"
+#include "engine/render/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
 #include "engine/TemplateReference.h"
@@ -118,7 +118,7 @@ GameObject* BuildPopup(Transform* parent) {
     viewer->rectTransform()->SetOffsetMax({0, -88});
     scaler->_viewerRt = viewer->rectTransform();
     Fill(viewer, Color(1, 1, 1, 0), true);
-    viewer->AddComponent<Engine::Mask>();
+    viewer->AddComponent<Engine::RectMask2D>();
     auto* scroll = viewer->AddComponent<Engine::ScrollRect>();
     scroll->SetVertical(false);
     scroll->SetInertia(false);
@@ -150,6 +150,9 @@ GameObject* BuildPopup(Transform* parent) {
                                     Themed("calendar_day_progress_bar_select", Palette::Blue));
     paginator->_inactiveDots.emplace_back(Picture(Node("Dot", row->transform(), {0, 0}, {0, 0}, {10, 10}), dot,
                                                   Palette::Muted));
+    // Dots on the light card: the theme's colours instead of white.
+    paginator->SetActiveColor(Themed("calendar_day_progress_bar_select", Palette::Blue));
+    paginator->SetInactiveColor(Color(Palette::Muted.r, Palette::Muted.g, Palette::Muted.b, 0.6f));
 
     GameObject* buttonObject = Node("Button", popup->transform(), {0, 0}, {1, 0}, {-48, 52}, {0, 48});
     // The caption follows the page, so it is no keyed text.
