@@ -44,7 +44,10 @@ GameObject* BuildWindow(Engine::Transform* parent) {
     window->_rect = root->rectTransform();
 
     GameObject* background = Node("Background", root->transform(), {0, 0}, {1, 1});
-    Fill(background, Themed("win_screen_background", Color(0.05f, 0.08f, 0.2f, 0.92f)), true);
+    // The win screen's texts read on the calendar's own page colour.
+    Color back = Themed("back_calendar_month", Palette::Paper);
+    back.a = 0.97f;
+    Fill(background, back, true);
     window->_background = background->AddComponent<Engine::CanvasGroup>();
 
     // The rays turn about the cup's final place, above the middle.
@@ -52,7 +55,7 @@ GameObject* BuildWindow(Engine::Transform* parent) {
     window->_raysParent = rays->rectTransform();
     for (int i = 0; i < RayCount; ++i) {
         GameObject* ray = Node(("Ray" + std::to_string(i)).c_str(), rays->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                               {26, 420});
+                               {8, 380});
         ray->rectTransform()->SetLocalEulerAngles({0, 0, i * 180.0f / RayCount});
         Fill(ray, Color(1, 1, 1, 0));
     }
