@@ -379,6 +379,9 @@ void DailyChallengeCalendarWindow::OnSubscribe() {
 
 Engine::Routine DailyChallengeCalendarWindow::AfterSubscribe() {
     co_yield Engine::WaitForFrames{1};
+    // The tutorial fits itself to the canvas: not before the canvas's first
+    // layout, which the calendar waits for too.
+    for (int frame = 0; frame < 3 && !_isInitializedRectInfo; ++frame) co_yield Engine::WaitForFrames{1};
     DailyChallengeDataController* data = _root ? _root->DataController() : nullptr;
     if (IsSubscribed() && data && !data->Data().IsTutorialShown) OpenTutorial(*data);
     co_yield Engine::WaitForFrames{1};

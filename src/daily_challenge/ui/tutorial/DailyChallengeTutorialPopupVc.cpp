@@ -56,13 +56,17 @@ void DailyChallengeTutorialPopupVc::Open(const DailyChallengeTutorialSettings& v
     _localizedTitle = GetTranslation("dc_tutorial_title").first;
     _localizedButtonNext = GetTranslation("dc_tutorial_continue").first;
     _localizedButtonDone = GetTranslation("dc_tutorial_ok").first;
-    if (DailyChallengePopupScaler* scaler = _scaler.Get()) {
-        const Engine::Transform* parent = transform()->parent();
-        scaler->ConfigureWidth(parent ? parent->gameObject()->rectTransform() : nullptr);
-    }
+    ConfigureWidth();
     if (DailyChallengeTutorialPopupButton* button = _button.Get()) {
         button->Setup({{CommonTutorialButtonStates::Next, _localizedButtonNext},
                        {CommonTutorialButtonStates::Done, _localizedButtonDone}});
+    }
+}
+
+void DailyChallengeTutorialPopupVc::ConfigureWidth() {
+    if (DailyChallengePopupScaler* scaler = _scaler.Get()) {
+        const Engine::Transform* parent = transform()->parent();
+        scaler->ConfigureWidth(parent ? parent->gameObject()->rectTransform() : nullptr);
     }
 }
 
@@ -73,6 +77,9 @@ void DailyChallengeTutorialPopupVc::InitShowHideAnimations() {
 
 void DailyChallengeTutorialPopupVc::ShowLogic(std::function<void()> onComplete) {
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
+    // Again as it shows: a window opened in the frame its canvas was made
+    // saw the canvas before its first layout.
+    ConfigureWidth();
     DailyChallengeTutorialSlider* slider = _slider.Get();
     DailyChallengePopupScaler* scaler = _scaler.Get();
     const float width = scaler ? scaler->Width() : 327;

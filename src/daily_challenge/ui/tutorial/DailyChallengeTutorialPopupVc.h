@@ -78,6 +78,7 @@ protected:
 
 private:
     void MoveContentToSlideIndex(int index, bool animated);
+    void ConfigureWidth();
     std::pair<std::string, bool> GetTranslation(const std::string& key) const;
     void PlayClick() const;
 

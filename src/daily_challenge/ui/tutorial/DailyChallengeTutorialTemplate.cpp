@@ -21,6 +21,7 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "l10n/ArabicFixers.h"
 #include "ui/elements/DragListener.h"
 #include "ui/helpers/TemplateParts.h"
 #include "ui/windows/UiSceneSettings.h"
@@ -160,8 +161,10 @@ GameObject* BuildPopup(Transform* parent) {
     auto* plain = buttonObject->AddComponent<Engine::Button>();
     auto* button = buttonObject->AddComponent<DailyChallengeTutorialPopupButton>();
     button->_button = plain;
-    button->_text = Label(Node("Caption", buttonObject->transform(), {0, 0}, {1, 1}), 20, Color::white(),
-                          TextAlignmentOptions::Center);
+    GameObject* caption = Node("Caption", buttonObject->transform(), {0, 0}, {1, 1});
+    button->_text = Label(caption, 20, Color::white(), TextAlignmentOptions::Center);
+    // Mirrored back inside the mirrored popup in right-to-left languages.
+    caption->AddComponent<Localization::TextArabicFixer>();
     window->_button = button;
     return root;
 }
