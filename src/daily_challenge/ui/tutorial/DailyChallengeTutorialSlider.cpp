@@ -7,6 +7,7 @@
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/text/TextComponent.h"
+#include "l10n/TextComponentExt.h"
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -25,6 +26,8 @@ void DailyChallengeTutorialSliderPage::SetText(const std::string& text, bool isA
     Engine::TextComponent* description = _description.Get();
     if (!description) return;
     description->SetText(text);
+    // The renderer lays lines out top down: right-to-left lines are put back in reading order.
+    if (isArabic) Localization::TextComponentExt::FixArabicLines(*description, true, text);
     const Engine::Vector3 scale = description->transform()->localScale();
     description->transform()->SetLocalScale({isArabic ? -1.0f : 1.0f, scale.y, scale.z});
 }
