@@ -28,6 +28,10 @@ std::string TitleOf(const nlohmann::json& tree) {
 
 const std::string MenuTabs = "WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Buttons/";
 const std::string CalendarWindow = "WindowsCanvas/DailyChallengeCalendar(Clone)/";
+const std::string TutorialButton = "WindowsCanvas/DailyChallengeTutorial(Clone)/Popup/Button";
+// The first calendar visit shows the tutorial over it: next, next, done.
+const std::string PassTutorial = "step 30\npress " + TutorialButton + "\nstep 30\npress " + TutorialButton +
+                                 "\nstep 30\npress " + TutorialButton + "\nstep 30\n";
 
 std::string TextAt(const nlohmann::json& tree, const std::string& path) {
     for (const auto& entry : tree) {
@@ -149,7 +153,7 @@ TEST_F(DailyChallengeProgram, TheMenuTabOpensTheCalendarOnTodaysMonthAndItsButto
     const int month = today.tm_mon + 1;
     const int previousYear = month == 1 ? year - 1 : year;
     const int previousMonth = month == 1 ? 12 : month - 1;
-    Run("step 30\n" + Tree("menu.json") + "press " + MenuTabs + "Tab(Clone)[1]\nstep 30\n" + Tree("open.json") +
+    Run("step 30\n" + Tree("menu.json") + "press " + MenuTabs + "Tab(Clone)[1]\n" + PassTutorial + Tree("open.json") +
         "press " + CalendarWindow + "PreviousArrow\nstep 30\n" + Tree("previous.json") +
         // A swipe to the left shows the later month again.
         "drag 300 300 60 300 10\nstep 30\n" + Tree("swiped.json") + "press " + CalendarWindow +
@@ -209,7 +213,7 @@ TEST_F(DailyChallengeProgram, ADayChosenInTheCalendarIsPlayedAndTheCalendarOpens
 TEST_F(DailyChallengeProgram, TheCalendarsBackKeyAndTabsLeadToTheMenuAndTheMeWindowAndBack) {
     const std::string openCalendar = "step 30\npress " + MenuTabs + "Tab(Clone)[1]\nstep 30\n";
     const std::string meBar = "WindowsCanvas/MeWindow(Clone)/TabBar/TabBar(Clone)/Content/Buttons/";
-    Run(openCalendar + "key escape\nstep 30\n" + Tree("escaped.json") + "press " + MenuTabs +
+    Run(openCalendar + PassTutorial + "key escape\nstep 30\n" + Tree("escaped.json") + "press " + MenuTabs +
         "Tab(Clone)[1]\nstep 30\npress " + CalendarWindow + "TabBar/Content/Buttons/Tab(Clone)[2]\nstep 60\n" +
         Tree("me.json") + "press " + meBar + "Tab(Clone)[1]\nstep 60\n" + Tree("again.json") + "press " +
         CalendarWindow + "TabBar/Content/Buttons/Tab(Clone)[0]\nstep 60\n" + Tree("main.json"));
@@ -238,8 +242,8 @@ std::string DayTitle(const std::tm& day) {
 TEST_F(DailyChallengeProgram, TheMenusBannerPlaysTodayAndOnceItIsCompleteOpensTheCalendar) {
     const std::tm today = LocalToday();
     Run("step 30\n" + Tree("menu.json") + "press " + Banner + "\nstep 400\n" + Tree("day.json") + "press " +
-        GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton\nstep 600\npress " + CalendarWindow +
-        "TabBar/Content/Buttons/Tab(Clone)[0]\nstep 60\n" + Tree("completed.json") + "press " + Banner +
+        GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton\nstep 600\n" + PassTutorial + "press " +
+        CalendarWindow + "TabBar/Content/Buttons/Tab(Clone)[0]\nstep 60\n" + Tree("completed.json") + "press " + Banner +
         "\nstep 60\n" + Tree("calendar.json"));
     const auto menu = Read("menu.json");
     EXPECT_EQ(TextAt(menu, Banner + "/Date"), DayTitle(today));
@@ -255,6 +259,27 @@ TEST_F(DailyChallengeProgram, TheMenusBannerPlaysTodayAndOnceItIsCompleteOpensTh
     std::ifstream log(Log());
     const std::string analytics((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     EXPECT_NE(analytics.find("\"dc_banner\""), std::string::npos) << analytics;
+}
+
+TEST_F(DailyChallengeProgram, TheFirstCalendarVisitShowsTheTutorialWhoseButtonWalksItsPagesAndCloses) {
+    const std::string tutorial = "WindowsCanvas/DailyChallengeTutorial(Clone)/";
+    const std::string press = "press " + TutorialButton + "\nstep 30\n";
+    Run("step 30\npress " + MenuTabs + "Tab(Clone)[1]\nstep 30\n" + Tree("first.json") + press + Tree("second.json") +
+        "key escape\nstep 30\n" + Tree("escaped.json") + press + press + Tree("last.json") + press + Tree("done.json") +
+        "key escape\nstep 30\npress " + MenuTabs + "Tab(Clone)[1]\nstep 30\n" + Tree("again.json"));
+    const auto first = Read("first.json");
+    ASSERT_TRUE(Shows(first, tutorial)) << first.dump();
+    EXPECT_EQ(TextAt(first, TutorialButton + "/Caption"), "Next");
+    EXPECT_EQ(TextAt(first, tutorial + "Popup/Title"), "How the daily challenge works");
+    EXPECT_TRUE(Shows(Read("escaped.json"), tutorial)) << "the back key turns a page back, never closes";
+    EXPECT_EQ(TextAt(Read("last.json"), TutorialButton + "/Caption"), "OK") << "done on the last page";
+    const auto done = Read("done.json");
+    EXPECT_FALSE(Shows(done, tutorial));
+    EXPECT_TRUE(Shows(done, CalendarWindow)) << "done leads to the calendar";
+    EXPECT_FALSE(Shows(Read("again.json"), tutorial)) << "once per installation";
+    std::ifstream log(Log());
+    const std::string analytics((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(analytics.find("dc_calendar_info_show"), std::string::npos);
 }
 
 TEST_F(DailyChallengeProgram, ADayThatIsNoDateIsOneErrorLine) {

@@ -11,6 +11,7 @@
 #include "core/json/LibraryJsonProvider.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/engine/ScreenUtils.h"
+#include "daily_challenge/core/DailyChallengeDataController.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/ui/ThemeSettingsDaily.h"
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarOpener.h"
@@ -74,6 +75,8 @@ protected:
         data.FontsController = _localization.Services.Fonts;
         data.DayColors = ThemeSettingsDaily::DayColors();
         _root->Initialize(std::move(data), _root);
+        // The calendar itself, past its first visit's tutorial.
+        _root->DataController()->Data().IsTutorialShown = true;
         for (int day = 1; day <= 3; ++day) {
             _sender->OnLevelCompleted(Date(2024, 3, day), 1.0f);
         }

@@ -12,6 +12,7 @@
 #include "daily_challenge/backend/DailyChallengeResourceManager.h"
 #include "daily_challenge/content/records/DailyChallengeBackendDataModel.h"
 #include "daily_challenge/core/DailyChallengeCalendarDataController.h"
+#include "daily_challenge/core/DailyChallengeDataController.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarOpener.h"
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarTemplate.h"
@@ -20,6 +21,7 @@
 #include "daily_challenge/ui/day/DailyChallengeCalendarDayBehaviour.h"
 #include "daily_challenge/ui/month/DailyChallengeCalendarMonthBehaviour.h"
 #include "daily_challenge/ui/scroll/DailyChallengeScrollList.h"
+#include "daily_challenge/ui/tutorial/DailyChallengeTutorialPopupVc.h"
 #include "engine/CanvasGroup.h"
 #include "engine/DeviceProfile.h"
 #include "engine/GameObject.h"
@@ -55,11 +57,13 @@ protected:
     }
 
     // `serviceLink` false: the game's default, with no daily service set.
-    void Start(bool customPacks = false, bool serviceLink = true) {
+    // `firstVisit`: the tutorial not shown yet.
+    void Start(bool customPacks = false, bool serviceLink = true, bool firstVisit = false) {
         DailyChallengeInitializationData data = CalendarRootData(_fixture, _awards, _sender, [this] { return _internet; });
         data.Settings.UseCustomCvr = customPacks;
         if (!serviceLink) data.Endpoint.reset();
         _root->Initialize(std::move(data), _root);
+        _root->DataController()->Data().IsTutorialShown = !firstVisit;
         _windows = CalendarWindows(_harness, false, nullptr);
     }
     void Open(bool autoClickPlay = false) {
@@ -335,6 +339,34 @@ TEST_F(CalendarWindowTest, AMovedToMonthAsksForItsCupPicture) {
     const DailyChallengeCupImage& cup = *Window().GetCurrentMonth()->_cupImage.Get();
     EXPECT_EQ(cup.Month(), Date(2024, 2, 1));
     EXPECT_TRUE(cup._cupPlaceholder.Get()->gameObject()->activeSelf()) << "loading";
+}
+
+TEST_F(CalendarWindowTest, TheFirstVisitShowsTheTutorialOnceAndAnEmptyOneCountsAsShown) {
+    Start(false, true, true);
+    Open();
+    const auto infoShows = [&] { return _fixture._analytics->EventsNamed("dc_calendar_info_show").size(); };
+    ASSERT_TRUE(std::dynamic_pointer_cast<DailyChallengeTutorialPopupVc>(_windows->GetTop()));
+    EXPECT_TRUE(_root->DataController()->Data().IsTutorialShown);
+    EXPECT_EQ(infoShows(), 1u);
+    _windows->Back();
+    Seconds(0.5f);
+    const auto calendar = std::dynamic_pointer_cast<DailyChallengeCalendarWindow>(_windows->GetTop());
+    ASSERT_TRUE(calendar) << "done leads back to the calendar";
+    _windows->Close(Core::TypeKey::OfObject(*calendar), false);
+    Seconds(0.5f);
+    Open();
+    EXPECT_EQ(&Window(), calendar.get());
+    EXPECT_EQ(infoShows(), 1u) << "once per installation";
+
+    // A tutorial without pages opens no popup, and counts as shown.
+    _windows->Close(Core::TypeKey::OfObject(*calendar), false);
+    Seconds(0.5f);
+    calendar->_tutorialPages.Pages.clear();
+    _root->DataController()->Data().IsTutorialShown = false;
+    Open();
+    EXPECT_EQ(&Window(), calendar.get());
+    EXPECT_TRUE(_root->DataController()->Data().IsTutorialShown);
+    EXPECT_EQ(infoShows(), 2u);
 }
 
 } // namespace

@@ -5,11 +5,13 @@
 #include "core/runtime/LocalTimeZone.h"
 #include "daily_challenge/api/DailyChallengeNotificationAdapter.h"
 #include "daily_challenge/api/ITallyrunDailyChallengeAppStateSender.h"
+#include "daily_challenge/core/DailyChallengeDataController.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/gallery/CalendarGalleryServices.h"
 #include "daily_challenge/ui/ThemeSettingsDaily.h"
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarOpener.h"
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarTemplate.h"
+#include "daily_challenge/ui/cup_window/DailyChallengeCupWindow.h"
 #include "engine/GameObject.h"
 #include "events/framework/install/EventsSceneTemplates.h"
 #include "l10n/LocalizationControllerBase.h"
@@ -90,7 +92,9 @@ public:
     CalendarPage(const CalendarPage&) = delete;
     CalendarPage& operator=(const CalendarPage&) = delete;
 
-    void Start(const GalleryPageRun& run, int monthsBefore, bool offline) {
+    // `shown`: "tutorial" leaves the first visit's tutorial to show; "cup"
+    // opens the cup window of February over the calendar.
+    void Start(const GalleryPageRun& run, int monthsBefore, bool offline, const std::string& shown) {
         DailyChallengeInitializationData data;
         data.Settings = DailyChallengeSettings::Read(run.Assets);
         data.Settings.MonthBeforeInstallDate = monthsBefore;
@@ -113,6 +117,8 @@ public:
         data.HasInternet = [offline] { return !offline; };
         data.DayColors = ThemeSettingsDaily::DayColors();
         _root->Initialize(std::move(data), _root);
+        // The page shows the calendar itself, past its first visit's tutorial.
+        _root->DataController()->Data().IsTutorialShown = shown != "tutorial";
         for (int day = 1; day <= 3; ++day) {
             _sender->OnLevelCompleted(Core::DateTime(2024, 3, day), 1.0f);
         }
@@ -137,6 +143,13 @@ public:
         };
         settings.OnBackEscape = [print] { print("back"); };
         DailyChallengeCalendarOpener::OpenCalendar(*_windows, *_root, std::move(settings));
+        if (shown == "cup") {
+            const DailyChallengeCupWindowSettings cup(
+                Core::DateTime(2024, 2, 1), {Engine::Vector2{0.34f, 0.7f}, Engine::Vector2{0.66f, 0.88f}}, [print] {
+                    print("cup hidden");
+                }, [print] { print("cup closed"); });
+            static_cast<VaneUI::IWindowsManager&>(*_windows).Open<DailyChallengeCupWindow>(cup, true);
+        }
     }
 
 private:
@@ -156,7 +169,7 @@ GalleryPageState BuildCalendarPage(const GalleryPageRun& run) {
     const std::string& shown = run.Option("--dc-calendar");
     const bool offline = shown == "offline";
     auto page = std::make_shared<CalendarPage>(run, offline);
-    page->Start(run, shown == "one-month" ? 0 : 3, offline);
+    page->Start(run, shown == "one-month" ? 0 : 3, offline, shown);
     return page;
 }
 
@@ -167,8 +180,8 @@ void RegisterCalendarGalleryPages(Corvane::Gallery::GalleryPageRegistry& pages) 
         "dc_calendar", BuildCalendarPage, "--headless --script tests/data/dc_calendar.script");
     page.Options.push_back({"--dc-calendar",
                             "What the dc_calendar page shows: four months, one month only (no arrows) or offline (the cup's "
-                            "offline icon and toast)",
-                            {"months", "one-month", "offline"},
+                            "offline icon and toast), the first visit's tutorial, or the cup window of February",
+                            {"months", "one-month", "offline", "tutorial", "cup"},
                             "months"});
     pages.Register(std::move(page));
 }

@@ -7,6 +7,8 @@
 #include "daily_challenge/ui/components/DailyChallengeShapes.h"
 #include "daily_challenge/ui/cup/DailyChallengeCupImage.h"
 #include "daily_challenge/ui/cup/DailyChallengeCupImageTemplate.h"
+#include "daily_challenge/ui/cup_window/DailyChallengeCupWindowTemplate.h"
+#include "daily_challenge/ui/tutorial/DailyChallengeTutorialTemplate.h"
 #include "daily_challenge/ui/day/DailyChallengeCalendarDayBehaviour.h"
 #include "daily_challenge/ui/month/DailyChallengeCalendarMonthBehaviour.h"
 #include "daily_challenge/ui/scroll/DailyChallengeScrollList.h"
@@ -113,6 +115,7 @@ GameObject* BuildWindow(Transform* parent) {
     window->_scrollGroup = scrollObject->AddComponent<Engine::CanvasGroup>();
     window->_calendarRect = scrollObject->rectTransform();
     window->_pageBuilder = BuildMonthPage;
+    window->_tutorialPages = {DailyChallengeTutorialTemplate::Pages()};
 
     // The arrows flank the cup area; the window places them with the page's layout.
     const auto arrow = [&](const char* name, float anchorX, float x, const char* glyph) {
@@ -230,12 +233,17 @@ void Register() {
     Engine::TemplateRegistry::Register<DailyChallengeCalendarWindow>(DailyChallengeCalendarWindow::TemplateName,
                                                                      BuildWindow);
     Engine::TemplateRegistry::Register<DailyChallengeCalendarMonthBehaviour>(MonthPage, BuildMonthPage);
+    DailyChallengeCupWindowTemplate::Register();
+    DailyChallengeTutorialTemplate::Register();
 }
 
 void AddTo(VaneUI::UiSceneSettings& settings) {
     const auto window = Engine::TemplateReference::ByName(DailyChallengeCalendarWindow::TemplateName);
     settings.Phone().AddViewController(window);
     settings.Tablet().AddViewController(window);
+    // The calendar opens the cup window and the tutorial over itself.
+    DailyChallengeCupWindowTemplate::AddTo(settings);
+    DailyChallengeTutorialTemplate::AddTo(settings);
 }
 
 } // namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeCalendarTemplate

@@ -1,7 +1,9 @@
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarWindow.h"
 
 #include "daily_challenge/core/DailyChallengeCalendarDataController.h"
+#include "daily_challenge/core/DailyChallengeDataController.h"
 #include "daily_challenge/core/DailyChallengeTimeManager.h"
+#include "daily_challenge/core/Logs.h"
 #include "daily_challenge/core/root/DailyChallengeContext.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/core/root/DailyChallengeCupsProvider.h"
@@ -11,6 +13,7 @@
 #include "daily_challenge/ui/day/DailyChallengeCalendarDayBehaviour.h"
 #include "daily_challenge/ui/month/DailyChallengeCalendarMonthBehaviour.h"
 #include "daily_challenge/ui/scroll/DailyChallengeScrollList.h"
+#include "daily_challenge/ui/tutorial/DailyChallengeTutorialPopupVc.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -43,7 +46,8 @@ void DailyChallengeCalendarWindow::DescribeCopy(Engine::CopyDescription<DailyCha
         .Reference(&W::_fadeImage)
         .Reference(&W::_tabBar)
         .Reference(&W::_contentRoot)
-        .Field(&W::_pageBuilder);
+        .Field(&W::_pageBuilder)
+        .Field(&W::_tutorialPages);
 }
 
 void DailyChallengeCalendarWindow::Open(const DailyChallengeCalendarWindowSettings& value) { _settings = value; }
@@ -374,13 +378,32 @@ void DailyChallengeCalendarWindow::OnSubscribe() {
 }
 
 Engine::Routine DailyChallengeCalendarWindow::AfterSubscribe() {
-    co_yield Engine::WaitForFrames{2};
+    co_yield Engine::WaitForFrames{1};
+    // The tutorial fits itself to the canvas: not before the canvas's first
+    // layout, which the calendar waits for too.
+    for (int frame = 0; frame < 3 && !_isInitializedRectInfo; ++frame) co_yield Engine::WaitForFrames{1};
+    DailyChallengeDataController* data = _root ? _root->DataController() : nullptr;
+    if (IsSubscribed() && data && !data->Data().IsTutorialShown) OpenTutorial(*data);
+    co_yield Engine::WaitForFrames{1};
     if (_settings.AutoClickPlay && IsSubscribed()) {
         _settings.AutoClickPlay = false;
         OnPlayButtonClick();
     } else {
         ShowPendingToast();
     }
+}
+
+void DailyChallengeCalendarWindow::OpenTutorial(DailyChallengeDataController& data) {
+    const DailyChallengeTutorialSettings settings{_tutorialPages, 0};
+    // A tutorial without pages is not shown, but counts as shown.
+    if (settings.Pages.Pages.empty()) {
+        Logs::LogW("calendar", "the tutorial has no pages");
+    } else if (Manager()) {
+        Manager()->Open<DailyChallengeTutorialPopupVc>(settings, true);
+    }
+    data.Data().IsTutorialShown = true;
+    data.SaveModuleData();
+    DailyChallengeAnalytics::CalendarInfoShow();
 }
 
 void DailyChallengeCalendarWindow::OnUnsubscribe() {

@@ -12,6 +12,7 @@
 #include "daily_challenge/core/DailyChallengeCalendarMonthData.h"
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarWindowSettings.h"
 #include "daily_challenge/ui/layout/DailyChallengeCalendarUiSettings.h"
+#include "daily_challenge/ui/tutorial/DailyChallengeTutorialSettings.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/tween/Tween.h"
@@ -34,6 +35,7 @@ namespace Corvane::Tallyrun::DailyChallenge {
 
 class DailyChallengeCalendarMonthBehaviour;
 class DailyChallengeController;
+class DailyChallengeDataController;
 class DailyChallengeScrollList;
 struct DailyChallengeBackendFileModel;
 
@@ -71,6 +73,8 @@ public:
     Engine::Handle<Engine::RectTransform> _contentRoot;
     // Makes a month page under the list's content.
     std::function<Engine::GameObject*(Engine::Transform*)> _pageBuilder;
+    // The tutorial shown on the first visit.
+    DailyChallengeTutorialPages _tutorialPages;
 
     // What tests and the arrivals read.
     int ShownMonthIndex() const;
@@ -118,6 +122,8 @@ private:
     void OnCalendarDataChanged();
     void OnTabBarClick(UiElements::TabBarButtonType type);
     Engine::Routine AfterSubscribe();
+    // Once per installation, on the first visit.
+    void OpenTutorial(DailyChallengeDataController& data);
     std::optional<Core::DateTime> SelectedDate() const;
     float PageWidth() const;
     bool HasInternet() const;
