@@ -22,6 +22,7 @@ namespace T = UI::TemplateParts;
 constexpr const char* PictureName = "Picture";
 constexpr float FinishGap = 36;
 constexpr float MarkerSize = 18;
+constexpr float MaxSky = 200;
 // Rivals drawn beside the player; the count says how many race in all.
 constexpr std::uint32_t RivalMarkers = 6;
 
@@ -59,9 +60,9 @@ RectTransform* DrawGroup(RectTransform* picture, Vector2 at, std::uint32_t rival
     const std::uint32_t shown = std::min(rivals, RivalMarkers);
     for (std::uint32_t i = 0; i < shown; ++i) {
         // Two rows behind the player, alternating sides.
-        const float side = (i % 2 == 0 ? -1.0f : 1.0f) * static_cast<float>(1 + i / 2) * 14;
-        const float row = i % 2 == 0 ? 6.0f : 10.0f;
-        Piece("Rival" + std::to_string(i + 1), rect, {side, row}, {MarkerSize - 4, MarkerSize - 4},
+        const float side = (i % 2 == 0 ? -1.0f : 1.0f) * static_cast<float>(1 + i / 2) * 17;
+        const float row = i % 4 < 2 ? 4.0f : 12.0f;
+        Piece("Rival" + std::to_string(i + 1), rect, {side, row}, {MarkerSize - 6, MarkerSize - 6},
               Color::FromBytes(0xF0, 0x8A, 0x3C));
     }
     RectTransform* player = Piece("Player", rect, {0, 2}, {MarkerSize + 4, MarkerSize + 4}, T::Palette::Blue);
@@ -92,10 +93,14 @@ RectTransform* Draw(RectTransform& area, const Standing& standing, const CrocoQu
     const auto chain =
         CrocoQuestPictureLayout::LayOutChain(settings, width, CrocodileSize, standing.Total, standing.Completed);
     const float height = FinishY(chain) + 48;
-    Engine::GameObject* node = T::Node(PictureName, &area, {0.5f, 0}, {0.5f, 0}, {width, height}, {0, 0});
+    const float areaHeight = area.rect().height;
+    // A short race leaves water to spare: the sky above the finish takes
+    // half of it, at most MaxSky, and the rest goes below the start.
+    const auto fit = CrocoQuestPictureLayout::FitContent(height, 0, MaxSky, areaHeight);
+    Engine::GameObject* node =
+        T::Node(PictureName, &area, {0.5f, 0}, {0.5f, 0}, {width, height}, {0, fit.Bottom});
     RectTransform* picture = node->rectTransform();
     picture->SetPivot({0.5f, 0});
-    const float areaHeight = area.rect().height;
     const float scale = areaHeight > 0 && height > areaHeight ? areaHeight / height : 1.0f;
     picture->SetLocalScale({scale, scale, 1});
 
