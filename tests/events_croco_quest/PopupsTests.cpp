@@ -34,6 +34,7 @@
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
@@ -446,7 +447,7 @@ namespace {
 // The screen's race picture: race3's three levels give two crocodiles
 // between the start point and the finish, and the group stands where the
 // player's wins put it; a win not yet seen is a jump from the last standing,
-// once.
+// once, while the rivals who dropped out fall into the water.
 class CrocoQuestRaceScreen : public CrocoQuestPopups {
 protected:
     CrocoQuestEventScreenVc* OpenScreen() {
@@ -508,14 +509,32 @@ TEST_F(CrocoQuestRaceScreen, AnUnseenWinJumpsTheGroupOntoTheFirstCrocodileOnceAn
         << "marked as the step starts";
     RectTransform* first = Part(screen, "Crocodile1");
     const Engine::Vector2 from = At(screen);
+    const auto& record = Event()->Progress().Record();
+    const std::uint32_t out = record.ProgressPrevious->PlayersAliveCount - record.ProgressActual->PlayersAliveCount;
+    ASSERT_GT(out, 0U) << "race3's first win drops bots";
+    const auto fallers = [&] {
+        std::uint32_t shown = 0;
+        while (Part(screen, "Fall" + std::to_string(shown + 1))) {
+            ++shown;
+        }
+        return shown;
+    };
+    EXPECT_EQ(fallers(), std::min(out, 10U)) << "one marker for each rival out, at most ten";
+    RectTransform* faller = Part(screen, "Fall1");
+    ASSERT_NE(faller, nullptr);
+    const float standing = faller->anchoredPosition().y;
     EXPECT_LT(from.y, first->anchoredPosition().y) << "waits on the start point";
     engine.StepFrames(10, 0.05f);
     EXPECT_EQ(At(screen), from) << "still waiting at 0.6 s";
     engine.StepFrames(6, 0.05f);
     const Engine::Vector2 mid = At(screen);
     EXPECT_GT(mid.y, from.y) << "in the air";
+    RectTransform* sinking = Part(screen, "Fall1");
+    ASSERT_NE(sinking, nullptr) << "still fading at 0.9 s";
+    EXPECT_LT(sinking->anchoredPosition().y, standing) << "the fallen sink as the group jumps";
     engine.StepFrames(10, 0.05f);
     EXPECT_TRUE(Stands(screen, first)) << "landed after 0.7 + 0.45 s";
+    EXPECT_EQ(fallers(), 0U) << "the fallen sank, faded and went";
     EXPECT_NE(mid, At(screen)) << "mid-jump at 0.9 s";
 
     manager->Close(Corvane::Core::TypeKey::Of<CrocoQuestEventScreenVc>(), true);

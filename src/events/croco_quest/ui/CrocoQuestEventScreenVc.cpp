@@ -1,7 +1,9 @@
 #include "events/croco_quest/ui/CrocoQuestEventScreenVc.h"
 
 #include "engine/Canvas.h"
+#include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/image/Image.h"
 #include "engine/tween/Tweens.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
@@ -79,7 +81,9 @@ void CrocoQuestEventScreenVc::DrawRace() {
     const auto chain = CrocoQuestPictureLayout::LayOutChain(layout, area->rect().width,
                                                             CrocoQuestRacePicture::CrocodileSize, standing.Total,
                                                             standing.Completed);
-    Jump(CrocoQuestRacePicture::GroupPoint(chain, layout, *_settings->StepFrom), group->anchoredPosition());
+    const Engine::Vector2 from = CrocoQuestRacePicture::GroupPoint(chain, layout, *_settings->StepFrom);
+    Jump(from, group->anchoredPosition());
+    Fall(from, _settings->Fallen);
     // Shown once: a reopened screen stands still.
     _settings->StepFrom.reset();
 }
@@ -99,6 +103,25 @@ void CrocoQuestEventScreenVc::Jump(Engine::Vector2 from, Engine::Vector2 to) {
                 .SetEase(Engine::Ease::OutQuad)
                 .SetDelay(StepDelaySeconds)
                 .SetLink(group);
+}
+
+void CrocoQuestEventScreenVc::Fall(Engine::Vector2 from, std::uint32_t count) {
+    Engine::RectTransform* group = _group.Get();
+    for (Engine::Image* faller : CrocoQuestRacePicture::AddFallers(*group, from, count)) {
+        Engine::RectTransform* rect = faller->rectTransform();
+        Engine::Tweens::AnchoredPositionY(rect, rect->anchoredPosition().y - FallDepth, FallSeconds)
+            .SetDelay(StepDelaySeconds)
+            .SetLink(faller->gameObject());
+        Engine::Handle<Engine::GameObject> node = faller->gameObject();
+        Engine::Tweens::Alpha(faller, 0, FallSeconds)
+            .SetDelay(StepDelaySeconds)
+            .SetLink(faller->gameObject())
+            .OnComplete([node] {
+                if (Engine::GameObject* gone = node.Get()) {
+                    Engine::Object::Destroy(gone);
+                }
+            });
+    }
 }
 
 void CrocoQuestEventScreenVc::OnHidden() {

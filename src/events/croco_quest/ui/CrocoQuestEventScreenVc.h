@@ -38,6 +38,9 @@ struct CrocoQuestEventScreenSettings {
     // The levels won when the screen last showed the race; below the
     // standing's, the group jumps from there on the show.
     std::optional<std::uint32_t> StepFrom;
+    // Rivals out since that standing: they fall into the water as the group
+    // jumps.
+    std::uint32_t Fallen = 0;
     // None: the countdown is hidden.
     std::optional<Corvane::Core::DateTime> Finish;
     Core::SubControllerLocalization* Texts = nullptr;
@@ -72,6 +75,9 @@ public:
     // The jump waits this long after the show, then lasts JumpSeconds.
     static constexpr float StepDelaySeconds = 0.7f;
     static constexpr float JumpSeconds = 0.45f;
+    // A fallen rival sinks this far while it fades over FallSeconds.
+    static constexpr float FallDepth = 40;
+    static constexpr float FallSeconds = 0.5f;
 
 protected:
     void ShowLogic(std::function<void()> onComplete) override;
@@ -84,6 +90,7 @@ private:
     void OnBack();
     void DrawRace();
     void Jump(Engine::Vector2 from, Engine::Vector2 to);
+    void Fall(Engine::Vector2 from, std::uint32_t count);
 
     std::optional<CrocoQuestEventScreenSettings> _settings;
     Base::Subscription _playClick;

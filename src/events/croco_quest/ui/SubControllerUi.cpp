@@ -210,6 +210,9 @@ bool SubControllerUi::OpenEventScreenInternal(CrocoQuestEvent& ev, const std::st
     const CrocoQuestEventData& record = ev.Progress().Record();
     if (record.ProgressDiff && record.ProgressDiff->HasProgressToShowOnScreen && record.ProgressPrevious) {
         settings.StepFrom = record.ProgressPrevious->LevelsFinished;
+        if (record.ProgressActual && record.ProgressPrevious->PlayersAliveCount > record.ProgressActual->PlayersAliveCount) {
+            settings.Fallen = record.ProgressPrevious->PlayersAliveCount - record.ProgressActual->PlayersAliveCount;
+        }
     }
     const auto finish = Core::Records::DateTimeExt::FromUnixTimestamp(ev.FinishDate());
     if (ev.IsActive() && Corvane::Core::CTime::Now() < finish) {

@@ -124,4 +124,23 @@ RectTransform* Draw(RectTransform& area, const Standing& standing, const CrocoQu
     return DrawGroup(picture, GroupPoint(chain, settings, standing.Completed), standing.Rivals);
 }
 
+std::vector<Engine::Image*> AddFallers(RectTransform& group, Vector2 at, std::uint32_t count) {
+    constexpr std::uint32_t MostDrawn = 10;
+    std::vector<Engine::Image*> fallers;
+    auto* parent = dynamic_cast<RectTransform*>(group.parent());
+    if (!parent) {
+        return fallers;
+    }
+    const std::uint32_t drawn = std::min(count, MostDrawn);
+    for (std::uint32_t i = 0; i < drawn; ++i) {
+        // Spread over the group's width, front row first.
+        const float side = (static_cast<float>(i % 5) - 2) * 15;
+        const float row = i < 5 ? 0.0f : 10.0f;
+        Engine::GameObject* node = T::Node(("Fall" + std::to_string(i + 1)).c_str(), parent, {0.5f, 0}, {0.5f, 0},
+                                           {MarkerSize - 6, MarkerSize - 6}, {at.x + side, at.y + row});
+        fallers.push_back(T::Fill(node, Color::FromBytes(0xF0, 0x8A, 0x3C)));
+    }
+    return fallers;
+}
+
 } // namespace Corvane::Tallyrun::Events::CrocoQuest::CrocoQuestRacePicture

@@ -3,8 +3,10 @@
 #include "events/croco_quest/ui/picture/CrocoQuestPictureLayout.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Corvane::Engine {
+class Image;
 class RectTransform;
 } // namespace Corvane::Engine
 
@@ -35,5 +37,10 @@ Engine::Vector2 GroupPoint(const CrocoQuestPictureLayout::Chain& chain, const Cr
 // moves between `GroupPoint`s.
 Engine::RectTransform* Draw(Engine::RectTransform& area, const Standing& standing,
                             const CrocoQuestCrocodilesSettings& settings = {});
+
+// Markers of the rivals who dropped out, `count` of them (at most ten are
+// drawn) around `at` in the group's parent, for a step to drop into the
+// water. The caller owns their end: each is destroyed once its fall ends.
+std::vector<Engine::Image*> AddFallers(Engine::RectTransform& group, Engine::Vector2 at, std::uint32_t count);
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest::CrocoQuestRacePicture
