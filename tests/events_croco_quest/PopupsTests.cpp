@@ -544,6 +544,24 @@ TEST_F(CrocoQuestRaceScreen, AnUnseenWinJumpsTheGroupOntoTheFirstCrocodileOnceAn
     EXPECT_TRUE(Stands(screen, Part(screen, "Crocodile1"))) << "a reopened screen stands still";
 }
 
+TEST_F(CrocoQuestRaceScreen, AWonRaceStandsAtTheFinishAndKeepsItsCountdown) {
+    Begin();
+    Event()->MetaData().SetFlag(CrocoQuestEventFlags::BannerShown);
+    for (int won = 0; won < 3; ++won) {
+        Win();
+    }
+    ASSERT_TRUE(Event()->IsRaceComplete());
+    CrocoQuestEventScreenVc* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->Settings()->Finish) << "the countdown stays to the event's end";
+    Settle();
+    const Engine::Vector2 at = At(screen);
+    RectTransform* finish = Part(screen, "Finish");
+    ASSERT_NE(finish, nullptr);
+    EXPECT_GT(at.y, Part(screen, "Crocodile2")->anchoredPosition().y) << "past the last crocodile";
+    EXPECT_LT(std::abs(at.y - finish->anchoredPosition().y), finish->sizeDelta().y) << "on the finish";
+}
+
 TEST_F(CrocoQuestRaceScreen, ClosingMidJumpLeavesNoTweenWritingToTheGoneGroup) {
     Begin();
     Win();

@@ -215,7 +215,8 @@ bool SubControllerUi::OpenEventScreenInternal(CrocoQuestEvent& ev, const std::st
         }
     }
     const auto finish = Core::Records::DateTimeExt::FromUnixTimestamp(ev.FinishDate());
-    if (ev.IsActive() && Corvane::Core::CTime::Now() < finish) {
+    // A won race keeps counting down to the event's end; a time-out has none.
+    if ((ev.IsActive() || ev.IsRaceComplete()) && Corvane::Core::CTime::Now() < finish) {
         settings.Finish = finish;
     }
     settings.Texts = _controller->Services().Localization;
