@@ -554,7 +554,11 @@ TEST_F(CrocoQuestRaceScreen, AWonRaceStandsAtTheFinishAndKeepsItsCountdown) {
     CrocoQuestEventScreenVc* screen = OpenScreen();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->Settings()->Finish) << "the countdown stays to the event's end";
+    engine.StepFrames(27, 0.05f);
+    EXPECT_NEAR(Part(screen, "Finish")->localScale().x, CrocoQuestEventScreenVc::PulseScale, 0.05f)
+        << "the finish pulses once the group lands, at its height at 1.45 s";
     Settle();
+    EXPECT_NEAR(Part(screen, "Finish")->localScale().x, 1.0f, 1e-3f) << "and settles back";
     const Engine::Vector2 at = At(screen);
     RectTransform* finish = Part(screen, "Finish");
     ASSERT_NE(finish, nullptr);

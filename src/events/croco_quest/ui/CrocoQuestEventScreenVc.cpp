@@ -84,6 +84,9 @@ void CrocoQuestEventScreenVc::DrawRace() {
     const Engine::Vector2 from = CrocoQuestRacePicture::GroupPoint(chain, layout, *_settings->StepFrom);
     Jump(from, group->anchoredPosition());
     Fall(from, _settings->Fallen);
+    if (standing.Completed >= standing.Total) {
+        PulseFinish(*area);
+    }
     // Shown once: a reopened screen stands still.
     _settings->StepFrom.reset();
 }
@@ -122,6 +125,19 @@ void CrocoQuestEventScreenVc::Fall(Engine::Vector2 from, std::uint32_t count) {
                 }
             });
     }
+}
+
+void CrocoQuestEventScreenVc::PulseFinish(Engine::RectTransform& area) {
+    Engine::Transform* picture = area.Find("Picture");
+    Engine::Transform* finish = picture ? picture->Find("Finish") : nullptr;
+    if (!finish) {
+        return;
+    }
+    // Up and back once the group has landed on it.
+    Engine::Tweens::LocalScale(finish, {PulseScale, PulseScale, 1}, PulseSeconds / 2)
+        .SetLoops(2, Engine::LoopType::Yoyo)
+        .SetDelay(StepDelaySeconds + JumpSeconds)
+        .SetLink(finish->gameObject());
 }
 
 void CrocoQuestEventScreenVc::OnHidden() {

@@ -78,6 +78,10 @@ public:
     // A fallen rival sinks this far while it fades over FallSeconds.
     static constexpr float FallDepth = 40;
     static constexpr float FallSeconds = 0.5f;
+    // The finish pulses to this scale and back over PulseSeconds after the
+    // last jump lands on it.
+    static constexpr float PulseScale = 1.2f;
+    static constexpr float PulseSeconds = 0.6f;
 
 protected:
     void ShowLogic(std::function<void()> onComplete) override;
@@ -91,6 +95,7 @@ private:
     void DrawRace();
     void Jump(Engine::Vector2 from, Engine::Vector2 to);
     void Fall(Engine::Vector2 from, std::uint32_t count);
+    void PulseFinish(Engine::RectTransform& area);
 
     std::optional<CrocoQuestEventScreenSettings> _settings;
     Base::Subscription _playClick;
