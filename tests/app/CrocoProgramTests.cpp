@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -191,6 +192,65 @@ TEST_F(CrocoProgram, AWonRaceGameShowsTheCrocoCardOnTheResultScreen) {
     // back to the start screen.
     EXPECT_EQ(Croco("lo_widget_action", "type"), std::vector<std::string>{"progress"});
     EXPECT_NE(Find(Read("pressed.json"), Banner), nullptr) << "on the menu";
+}
+
+// The race screen over the water: the group waits on the start point, and
+// after a won game the next opening jumps it onto the first crocodile, with
+// the levels' text moved on and play pressable again.
+TEST_F(CrocoProgram, TheRaceScreenJumpsTheGroupOntoTheFirstCrocodileAfterAWin) {
+    Install();
+    std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
+    const std::string win = "WindowsCanvas/GameWindowView(Clone)/RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
+    const std::string toMenu = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/Card(Clone)/Content/"
+                               "Header/Button";
+    Run("step 60\n" + Press(Welcome + "/Body/Continue", 60) + Press(Banner + "/Play", 30) + Tree("start.json") +
+        Press(Screen + "/Body/Play", 400) + Press(win, 600) + Press(toMenu, 120) + Press(Banner + "/Play", 20) +
+        Tree("waiting.json") + "step 120\n" + Tree("landed.json"));
+    const std::string picture = Screen + "/Body/Race/Picture/";
+    struct Box {
+        float X = 0, Y = 0, W = 0, H = 0;
+    };
+    const auto box = [&picture](const nlohmann::json& tree, const std::string& part) -> std::optional<Box> {
+        const nlohmann::json* found = Find(tree, picture + part);
+        if (!found) {
+            return std::nullopt;
+        }
+        const auto& r = (*found)["rect"];
+        return Box{r.value("x", 0.0f), r.value("y", 0.0f), r.value("width", 0.0f), r.value("height", 0.0f)};
+    };
+    // Over the crocodile's body and past its middle on the way from the
+    // start to the finish (whichever way the tree's y runs).
+    const auto onCrocodile = [&box](const nlohmann::json& tree) {
+        const Box player = *box(tree, "Group/Player");
+        const Box crocodile = *box(tree, "Crocodile1");
+        const float up = box(tree, "Finish")->Y > box(tree, "Start")->Y ? 1.0f : -1.0f;
+        const float x = player.X + player.W / 2;
+        const float past = (player.Y + player.H / 2 - (crocodile.Y + crocodile.H / 2)) * up;
+        return x > crocodile.X && x < crocodile.X + crocodile.W && past > 0;
+    };
+    for (const char* name : {"start.json", "waiting.json", "landed.json"}) {
+        SCOPED_TRACE(name);
+        const nlohmann::json tree = Read(name);
+        for (const char* part : {"Start", "Crocodile1", "Crocodile2", "Finish", "Group/Player"}) {
+            EXPECT_TRUE(box(tree, part)) << part;
+        }
+    }
+    const nlohmann::json start = Read("start.json");
+    const nlohmann::json waiting = Read("waiting.json");
+    const nlohmann::json landed = Read("landed.json");
+    for (const nlohmann::json* tree : {&start, &waiting, &landed}) {
+        ASSERT_TRUE(box(*tree, "Group/Player") && box(*tree, "Crocodile1") && box(*tree, "Start") &&
+                    box(*tree, "Finish"));
+    }
+    EXPECT_FALSE(onCrocodile(start)) << "nothing won yet";
+    EXPECT_FALSE(onCrocodile(waiting)) << "the step waits";
+    EXPECT_TRUE(onCrocodile(landed)) << "and lands";
+    const nlohmann::json* progress = Find(landed, Screen + "/Body/Progress");
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->value("text", ""), "1 of 3 levels");
+    const nlohmann::json* play = Find(landed, Screen + "/Body/Play");
+    ASSERT_NE(play, nullptr);
+    EXPECT_TRUE(play->value("interactable", false));
 }
 
 // The first start greets the player with the event's welcome popup, once:

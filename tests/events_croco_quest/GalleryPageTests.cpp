@@ -1,9 +1,10 @@
 // The croco page of the UI gallery played by its script through its real
 // buttons (tests/data/croco_gallery.script): both banners' play buttons,
 // the welcome popup's "to event" and "continue", the pause popup's OK, the
-// result screen's cards and their back; the banner in its two views, both
-// popups and the cards (progress Active, Pause, Completed, and the promo)
-// drawn as the goldens show, in English and in Arabic.
+// result screen's cards and their back, the race screen's play and cross;
+// the banner in its two views, both popups, the cards (progress Active,
+// Pause, Completed, and the promo) and the race at 3 of 7 levels (English
+// only) drawn as the goldens show, in English and in Arabic.
 #include "support/GoldenImage.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
@@ -16,9 +17,10 @@
 
 namespace {
 
-bool HasPopup(const nlohmann::json& tree) {
+// Whether any shown object's path holds `part`.
+bool Has(const nlohmann::json& tree, const std::string& part) {
     for (const auto& node : tree) {
-        if (node.value("path", "").find("Popup(Clone)") != std::string::npos) {
+        if (node.value("path", "").find(part) != std::string::npos) {
             return true;
         }
     }
@@ -39,11 +41,20 @@ TEST(CrocoGalleryPage, TheScriptPressesBothBannersEveryPopupButtonAndTheCardsInE
                                                     temp.Path());
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
         EXPECT_EQ(run.Out, "active banner: play\npause banner: play\nwelcome: to event\nwelcome: closed\n"
-                           "welcome: continue\nwelcome: closed\npause: ok\ncards: open\ncards: back\n");
+                           "welcome: continue\nwelcome: closed\npause: ok\ncards: open\ncards: back\nrace: play\n");
         std::ifstream file(temp / "croco_after.json");
-        EXPECT_FALSE(HasPopup(nlohmann::json::parse(file))) << "OK closes the pause popup";
-        for (const std::string shot : {"croco_banners", "croco_welcome", "croco_pause", "croco_cards"}) {
+        EXPECT_FALSE(Has(nlohmann::json::parse(file), "Popup(Clone)")) << "OK closes the pause popup";
+        std::ifstream race(temp / "croco_race.json");
+        EXPECT_TRUE(Has(nlohmann::json::parse(race), "/Race/Picture/Crocodile6")) << "seven levels, six crocodiles";
+        std::ifstream closed(temp / "croco_race_after.json");
+        EXPECT_FALSE(Has(nlohmann::json::parse(closed), "CrocoQuestEventScreen(Clone)")) << "the cross closes it";
+        for (const std::string shot : {"croco_banners", "croco_welcome", "croco_pause", "croco_cards", "croco_race"}) {
             SCOPED_TRACE(shot);
+            if (shot == "croco_race" && c.Suffix[0] != '\0') {
+                // The page opens the screen without the framework that
+                // mirrors it for Arabic, so its texts read backwards here.
+                continue;
+            }
             Corvane::Testing::ExpectPngMatchesGolden((temp / (shot + ".png")).string(), shot + c.Suffix + ".png", 8, 150);
         }
     }

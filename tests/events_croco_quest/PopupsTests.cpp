@@ -10,6 +10,7 @@
 #include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenTemplate.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenVc.h"
@@ -33,6 +34,8 @@
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -433,6 +436,144 @@ TEST(CrocoQuestWidgetBar, TheFillTakesTheWonShareOfTheBarUnderTheMasksText) {
     EXPECT_EQ(CrocoQuestWinScreenWidgetProgress::ProgressText("{0}/{1}", 3, 7), "3/7");
     EXPECT_EQ(CrocoQuestWinScreenWidgetProgress::ProgressText("levels {2}", 3, 7), "levels {2}")
         << "a mask that does not format shows as it is";
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::CrocoQuest
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+namespace {
+
+// The screen's race picture: race3's three levels give two crocodiles
+// between the start point and the finish, and the group stands where the
+// player's wins put it; a win not yet seen is a jump from the last standing,
+// once, while the rivals who dropped out fall into the water.
+class CrocoQuestRaceScreen : public CrocoQuestPopups {
+protected:
+    CrocoQuestEventScreenVc* OpenScreen() {
+        EXPECT_TRUE(ui.OpenEventScreen(7001, "g_event_banner_active"));
+        engine.StepFrames(2, 0.05f);
+        return Top<CrocoQuestEventScreenVc>();
+    }
+    static RectTransform* Part(CrocoQuestEventScreenVc* screen, const std::string& path) {
+        // Find takes one name at a time.
+        Engine::Transform* found = screen->_race->Find("Picture");
+        std::string rest = path;
+        while (found && !rest.empty()) {
+            const auto slash = rest.find('/');
+            found = found->Find(rest.substr(0, slash));
+            rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
+        }
+        return found ? found->gameObject()->rectTransform() : nullptr;
+    }
+    static Engine::Vector2 At(CrocoQuestEventScreenVc* screen) { return screen->Group()->anchoredPosition(); }
+    // On `crocodile`: over its body and above its middle.
+    static bool Stands(CrocoQuestEventScreenVc* screen, RectTransform* crocodile) {
+        const Engine::Vector2 at = At(screen);
+        const Engine::Vector2 c = crocodile->anchoredPosition();
+        return std::abs(at.x - c.x) < crocodile->sizeDelta().x / 2 && at.y > c.y;
+    }
+};
+
+TEST_F(CrocoQuestRaceScreen, TheChainLiesBetweenTheStartAndTheFinishWithTheGroupOnTheStart) {
+    Begin();
+    CrocoQuestEventScreenVc* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    for (const char* part : {"Start", "Crocodile1", "Crocodile2", "Finish", "Group/Player", "Group/Rivals"}) {
+        EXPECT_NE(Part(screen, part), nullptr) << part;
+    }
+    EXPECT_EQ(Part(screen, "Crocodile3"), nullptr) << "one crocodile fewer than levels";
+    const float start = Part(screen, "Start")->anchoredPosition().y;
+    const float first = Part(screen, "Crocodile1")->anchoredPosition().y;
+    const float second = Part(screen, "Crocodile2")->anchoredPosition().y;
+    const float finish = Part(screen, "Finish")->anchoredPosition().y;
+    EXPECT_LT(start, first);
+    EXPECT_LT(first, second);
+    EXPECT_LT(second, finish);
+    EXPECT_LT(At(screen).y, first) << "nothing won: on the start point";
+    const auto* rivals = Part(screen, "Group/Rivals/Label")->gameObject()->GetComponent<Engine::TextComponent>();
+    EXPECT_EQ(rivals->text(), "+" + std::to_string(Event()->Progress().GetEnemiesAliveCount()));
+    Engine::RectTransform* picture = Part(screen, "");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_LE(picture->sizeDelta().y * picture->localScale().y, screen->_race->rect().height + 0.01f)
+        << "the picture fits the water";
+}
+
+TEST_F(CrocoQuestRaceScreen, AnUnseenWinJumpsTheGroupOntoTheFirstCrocodileOnceAndIsMarkedSeen) {
+    Begin();
+    Win();
+    ASSERT_TRUE(Event()->Progress().Record().ProgressDiff->HasProgressToShowOnScreen);
+    CrocoQuestEventScreenVc* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(Event()->Progress().Record().ProgressDiff->HasProgressToShowOnScreen)
+        << "marked as the step starts";
+    RectTransform* first = Part(screen, "Crocodile1");
+    const Engine::Vector2 from = At(screen);
+    const auto& record = Event()->Progress().Record();
+    const std::uint32_t out = record.ProgressPrevious->PlayersAliveCount - record.ProgressActual->PlayersAliveCount;
+    ASSERT_GT(out, 0U) << "race3's first win drops bots";
+    const auto fallers = [&] {
+        std::uint32_t shown = 0;
+        while (Part(screen, "Fall" + std::to_string(shown + 1))) {
+            ++shown;
+        }
+        return shown;
+    };
+    EXPECT_EQ(fallers(), std::min(out, 10U)) << "one marker for each rival out, at most ten";
+    RectTransform* faller = Part(screen, "Fall1");
+    ASSERT_NE(faller, nullptr);
+    const float standing = faller->anchoredPosition().y;
+    EXPECT_LT(from.y, first->anchoredPosition().y) << "waits on the start point";
+    engine.StepFrames(10, 0.05f);
+    EXPECT_EQ(At(screen), from) << "still waiting at 0.6 s";
+    engine.StepFrames(6, 0.05f);
+    const Engine::Vector2 mid = At(screen);
+    EXPECT_GT(mid.y, from.y) << "in the air";
+    RectTransform* sinking = Part(screen, "Fall1");
+    ASSERT_NE(sinking, nullptr) << "still fading at 0.9 s";
+    EXPECT_LT(sinking->anchoredPosition().y, standing) << "the fallen sink as the group jumps";
+    engine.StepFrames(10, 0.05f);
+    EXPECT_TRUE(Stands(screen, first)) << "landed after 0.7 + 0.45 s";
+    EXPECT_EQ(fallers(), 0U) << "the fallen sank, faded and went";
+    EXPECT_NE(mid, At(screen)) << "mid-jump at 0.9 s";
+
+    manager->Close(Corvane::Core::TypeKey::Of<CrocoQuestEventScreenVc>(), true);
+    Settle();
+    screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(Stands(screen, Part(screen, "Crocodile1"))) << "a reopened screen stands still";
+}
+
+TEST_F(CrocoQuestRaceScreen, AWonRaceStandsAtTheFinishAndKeepsItsCountdown) {
+    Begin();
+    Event()->MetaData().SetFlag(CrocoQuestEventFlags::BannerShown);
+    for (int won = 0; won < 3; ++won) {
+        Win();
+    }
+    ASSERT_TRUE(Event()->IsRaceComplete());
+    CrocoQuestEventScreenVc* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->Settings()->Finish) << "the countdown stays to the event's end";
+    engine.StepFrames(27, 0.05f);
+    EXPECT_NEAR(Part(screen, "Finish")->localScale().x, CrocoQuestEventScreenVc::PulseScale, 0.05f)
+        << "the finish pulses once the group lands, at its height at 1.45 s";
+    Settle();
+    EXPECT_NEAR(Part(screen, "Finish")->localScale().x, 1.0f, 1e-3f) << "and settles back";
+    const Engine::Vector2 at = At(screen);
+    RectTransform* finish = Part(screen, "Finish");
+    ASSERT_NE(finish, nullptr);
+    EXPECT_GT(at.y, Part(screen, "Crocodile2")->anchoredPosition().y) << "past the last crocodile";
+    EXPECT_LT(std::abs(at.y - finish->anchoredPosition().y), finish->sizeDelta().y) << "on the finish";
+}
+
+TEST_F(CrocoQuestRaceScreen, ClosingMidJumpLeavesNoTweenWritingToTheGoneGroup) {
+    Begin();
+    Win();
+    ASSERT_NE(OpenScreen(), nullptr);
+    engine.StepFrames(16, 0.05f);
+    manager->Close(Corvane::Core::TypeKey::Of<CrocoQuestEventScreenVc>(), true);
+    Settle();
+    EXPECT_FALSE(IsOpen<CrocoQuestEventScreenVc>());
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include "engine/ui/Button.h"
 #include "events/croco_quest/ui/CrocoQuestBannerTemplate.h"
 #include "events/croco_quest/ui/CrocoQuestEventBanner.h"
+#include "events/croco_quest/ui/CrocoQuestEventScreenTemplate.h"
+#include "events/croco_quest/ui/CrocoQuestEventScreenVc.h"
 #include "events/croco_quest/ui/CrocoQuestPausePopupScaler.h"
 #include "events/croco_quest/ui/CrocoQuestPausePopupVc.h"
 #include "events/croco_quest/ui/CrocoQuestPopupTemplates.h"
@@ -157,6 +159,23 @@ void OpenWelcome() {
     AfterShown<CrocoQuestWelcomePopupVc>(popup.get(), &FillWelcome);
 }
 
+// The race at fixed standings: 3 of 7 levels won, as the sample text says,
+// with 7 rivals still racing; the group jumps on from the second crocodile.
+void OpenRace() {
+    const auto services = Services().lock();
+    if (!services) {
+        return;
+    }
+    CrocoQuestEventScreenSettings settings;
+    settings.Title = Sample("gallery_croco_card_title");
+    settings.Progress = Sample("gallery_croco_card_levels");
+    settings.PlayText = Sample("gallery_croco_play");
+    settings.Standing = {7, 3, 7};
+    settings.StepFrom = 2;
+    settings.OnPlay = [] { Report("race: play"); };
+    services->Manager->Open<CrocoQuestEventScreenVc>(settings, true);
+}
+
 void OpenPause() {
     const auto services = Services().lock();
     if (!services) {
@@ -181,6 +200,7 @@ public:
             .Reference(&CrocoPageView::PauseBanner)
             .Reference(&CrocoPageView::Welcome)
             .Reference(&CrocoPageView::Pause)
+            .Reference(&CrocoPageView::Race)
             .Reference(&CrocoPageView::CardsOpen)
             .Reference(&CrocoPageView::Cards)
             .Reference(&CrocoPageView::CardsBack);
@@ -189,6 +209,7 @@ public:
     Handle<CrocoQuestEventBanner> PauseBanner;
     Handle<Button> Welcome;
     Handle<Button> Pause;
+    Handle<Button> Race;
     // The result screen's cards, over the page while shown.
     Handle<Button> CardsOpen;
     Handle<GameObject> Cards;
@@ -254,6 +275,9 @@ protected:
         if (Button* welcome = view->Welcome.Get()) {
             _presses.push_back(welcome->onClick().Subscribe([] { OpenWelcome(); }));
         }
+        if (Button* race = view->Race.Get()) {
+            _presses.push_back(race->onClick().Subscribe([] { OpenRace(); }));
+        }
         if (Button* pause = view->Pause.Get()) {
             _presses.push_back(pause->onClick().Subscribe([] { OpenPause(); }));
         }
@@ -293,6 +317,7 @@ GameObject* BuildWindow(Transform* parent, const Localization::LocalizationContr
     view->Welcome = PageButton(view->transform(), "Welcome popup", {0, -330}, {260, 52});
     view->Pause = PageButton(view->transform(), "Pause popup", {0, -400}, {260, 52});
     view->CardsOpen = PageButton(view->transform(), "Result cards", {0, -470}, {260, 52});
+    view->Race = PageButton(view->transform(), "Race screen", {0, -540}, {260, 52});
     GameObject* cards = BuildSampleCards(
         view->transform(), [&texts](const char* key) { return PageText(texts, key); }, texts.IsArabic());
     view->CardsBack = PageButton(cards->transform(), "Back", {0, -610}, {200, 44});
@@ -304,6 +329,7 @@ GameObject* BuildWindow(Transform* parent, const Localization::LocalizationContr
 std::shared_ptr<CrocoPageServices> BuildPage(const GalleryPageRun& run) {
     RegisterBanner();
     RegisterPopups([]() -> CrocoQuestController* { return nullptr; });
+    RegisterEventScreen();
     const std::shared_ptr<const Localization::LocalizationControllerBase> texts = run.Texts;
     TemplateRegistry::Register<CrocoPageView>(PageTemplateName,
                                               [texts](Transform* parent) { return BuildWindow(parent, *texts); });
@@ -313,7 +339,7 @@ std::shared_ptr<CrocoPageServices> BuildPage(const GalleryPageRun& run) {
     services->Manager =
         StartWindowsManager("CrocoQuestPage", {PageTemplateName});
     auto popups = std::make_shared<VaneUI::UiSceneSettings>();
-    for (const char* name : {WelcomePopupTemplateName, PausePopupTemplateName}) {
+    for (const char* name : {WelcomePopupTemplateName, PausePopupTemplateName, EventScreenTemplateName}) {
         popups->Phone().AddViewController(TemplateReference::ByName(name));
     }
     services->Manager->AddUiSceneSettings(popups);

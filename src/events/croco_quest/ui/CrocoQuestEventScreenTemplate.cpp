@@ -1,6 +1,7 @@
 #include "events/croco_quest/ui/CrocoQuestEventScreenTemplate.h"
 
 #include "engine/Canvas.h"
+#include "engine/Color.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
@@ -29,7 +30,7 @@ GameObject* BuildScreen(const std::function<CrocoQuestController*()>& controller
     }
     const P::Frame frame = P::MakeFrame(root, *screen);
     screen->_canvas = frame.Canvas;
-    frame.Body->SetSizeDelta({327, 300});
+    frame.Body->SetSizeDelta({327, 620});
 
     RectTransform* title = P::TopBlock("Title", frame.Body, 30);
     title->SetAnchoredPosition({0, -32});
@@ -48,6 +49,12 @@ GameObject* BuildScreen(const std::function<CrocoQuestController*()>& controller
     RectTransform* progress = P::TopBlock("Progress", frame.Body, 40);
     progress->SetAnchoredPosition({0, -112});
     screen->_progress = P::Text(progress, 16, P::TextColor(), ProjectFontStyle::BodyDefault).Text;
+
+    // The water between the texts and the play button; the picture is drawn
+    // into it on the show.
+    GameObject* race = UI::TemplateParts::Node("Race", frame.Body, {0, 0}, {1, 1}, {-24, -240}, {0, -40});
+    P::Rounded(race->rectTransform(), Engine::Color::FromBytes(0x3F, 0xA7, 0xD6));
+    screen->_race = race->rectTransform();
 
     const auto play = P::Button("Play", frame.Body, {279, 50}, {0, 24}, P::ButtonFill(), P::ButtonText());
     screen->_play = play.Button;

@@ -7,6 +7,7 @@
 #include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
 #include "events/croco_quest/controller/CrocoQuestController.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
+#include "events/croco_quest/records/CrocoQuestEventData.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenOpener.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenVc.h"
 #include "events/framework/common/CommonEventSoundsController.h"
@@ -204,8 +205,18 @@ bool SubControllerUi::OpenEventScreenInternal(CrocoQuestEvent& ev, const std::st
     } catch (const std::exception&) {
         settings.Progress.clear();
     }
+    settings.Standing = {ev.Progress().LevelsTotal(), ev.Progress().LevelsFinished(),
+                         ev.Progress().GetEnemiesAliveCount()};
+    const CrocoQuestEventData& record = ev.Progress().Record();
+    if (record.ProgressDiff && record.ProgressDiff->HasProgressToShowOnScreen && record.ProgressPrevious) {
+        settings.StepFrom = record.ProgressPrevious->LevelsFinished;
+        if (record.ProgressActual && record.ProgressPrevious->PlayersAliveCount > record.ProgressActual->PlayersAliveCount) {
+            settings.Fallen = record.ProgressPrevious->PlayersAliveCount - record.ProgressActual->PlayersAliveCount;
+        }
+    }
     const auto finish = Core::Records::DateTimeExt::FromUnixTimestamp(ev.FinishDate());
-    if (ev.IsActive() && Corvane::Core::CTime::Now() < finish) {
+    // A won race keeps counting down to the event's end; a time-out has none.
+    if ((ev.IsActive() || ev.IsRaceComplete()) && Corvane::Core::CTime::Now() < finish) {
         settings.Finish = finish;
     }
     settings.Texts = _controller->Services().Localization;
@@ -216,7 +227,15 @@ bool SubControllerUi::OpenEventScreenInternal(CrocoQuestEvent& ev, const std::st
             found->RequestStartLevel();
         }
     };
-    return windows->Open<CrocoQuestEventScreenVc>(settings, false) != nullptr;
+    if (windows->Open<CrocoQuestEventScreenVc>(settings, false) == nullptr) {
+        return false;
+    }
+    // Marked as the step starts, so a screen closed mid-step reopens on the
+    // actual standing.
+    if (settings.StepFrom) {
+        ev.Progress().SetProgressShownOnScreen();
+    }
+    return true;
 }
 
 void SubControllerUi::CloseEventScreen() {

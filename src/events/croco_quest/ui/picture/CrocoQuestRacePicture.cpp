@@ -1,0 +1,146 @@
+#include "events/croco_quest/ui/picture/CrocoQuestRacePicture.h"
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/image/Image.h"
+#include "engine/text/TextComponent.h"
+#include "ui/helpers/TemplateParts.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Corvane::Tallyrun::Events::CrocoQuest::CrocoQuestRacePicture {
+
+namespace {
+
+using Engine::Color;
+using Engine::RectTransform;
+using Engine::Vector2;
+using State = CrocoQuestScreenCrocodileState;
+namespace T = UI::TemplateParts;
+
+constexpr const char* PictureName = "Picture";
+constexpr float FinishGap = 36;
+constexpr float MarkerSize = 18;
+constexpr float MaxSky = 200;
+// Rivals drawn beside the player; the count says how many race in all.
+constexpr std::uint32_t RivalMarkers = 6;
+
+Color CrocodileColor(State state) {
+    switch (state) {
+    case State::Done:
+        return Color::FromBytes(0x4E, 0x63, 0x3C);
+    case State::Active:
+        return Color::FromBytes(0x49, 0xB8, 0x4A);
+    case State::Inactive:
+        break;
+    }
+    return Color::FromBytes(0x72, 0x94, 0x55);
+}
+
+// A filled piece of `size` centred at `at` (picture units) under `parent`.
+RectTransform* Piece(const std::string& name, RectTransform* parent, Vector2 at, Vector2 size, Color color) {
+    Engine::GameObject* node = T::Node(name.c_str(), parent, {0.5f, 0}, {0.5f, 0}, size, at);
+    T::Fill(node, color);
+    return node->rectTransform();
+}
+
+void Caption(RectTransform* rect, const std::string& text, float size, Color color) {
+    Engine::GameObject* label = T::Node("Label", rect, {0, 0}, {1, 1});
+    T::Label(label, size, color, Engine::TextAlignmentOptions::Center, text);
+}
+
+float FinishY(const CrocoQuestPictureLayout::Chain& chain) {
+    return chain.TotalHeight + FinishGap;
+}
+
+RectTransform* DrawGroup(RectTransform* picture, Vector2 at, std::uint32_t rivals) {
+    Engine::GameObject* group = T::Node("Group", picture, {0.5f, 0}, {0.5f, 0}, {120, 48}, at);
+    RectTransform* rect = group->rectTransform();
+    const std::uint32_t shown = std::min(rivals, RivalMarkers);
+    for (std::uint32_t i = 0; i < shown; ++i) {
+        // Two rows behind the player, alternating sides.
+        const float side = (i % 2 == 0 ? -1.0f : 1.0f) * static_cast<float>(1 + i / 2) * 17;
+        const float row = i % 4 < 2 ? 4.0f : 12.0f;
+        Piece("Rival" + std::to_string(i + 1), rect, {side, row}, {MarkerSize - 6, MarkerSize - 6},
+              Color::FromBytes(0xF0, 0x8A, 0x3C));
+    }
+    RectTransform* player = Piece("Player", rect, {0, 2}, {MarkerSize + 4, MarkerSize + 4}, T::Palette::Blue);
+    Caption(player, "\xE2\x98\x85", 12, Color::FromBytes(0xFF, 0xFF, 0xFF));
+    RectTransform* count = Piece("Rivals", rect, {0, 28}, {44, 16}, Color::FromBytes(0x1E, 0x2A, 0x4A));
+    Caption(count, "+" + std::to_string(rivals), 11, Color::FromBytes(0xFF, 0xFF, 0xFF));
+    return rect;
+}
+
+} // namespace
+
+Vector2 GroupPoint(const CrocoQuestPictureLayout::Chain& chain, const CrocoQuestCrocodilesSettings& settings,
+                   std::uint32_t completed) {
+    if (completed == 0) {
+        return {0, settings.BottomOffset / 2};
+    }
+    if (completed > chain.Crocodiles.size()) {
+        return {0, FinishY(chain)};
+    }
+    return CrocoQuestPictureLayout::PlayersPosition(chain.Crocodiles[completed - 1], settings.PlayersOffset);
+}
+
+RectTransform* Draw(RectTransform& area, const Standing& standing, const CrocoQuestCrocodilesSettings& settings) {
+    if (Engine::Transform* old = area.Find(PictureName)) {
+        Engine::Object::DestroyImmediate(old->gameObject());
+    }
+    const float width = area.rect().width;
+    const auto chain =
+        CrocoQuestPictureLayout::LayOutChain(settings, width, CrocodileSize, standing.Total, standing.Completed);
+    const float height = FinishY(chain) + 48;
+    const float areaHeight = area.rect().height;
+    // A short race leaves water to spare: the sky above the finish takes
+    // half of it, at most MaxSky, and the rest goes below the start.
+    const auto fit = CrocoQuestPictureLayout::FitContent(height, 0, MaxSky, areaHeight);
+    Engine::GameObject* node =
+        T::Node(PictureName, &area, {0.5f, 0}, {0.5f, 0}, {width, height}, {0, fit.Bottom});
+    RectTransform* picture = node->rectTransform();
+    picture->SetPivot({0.5f, 0});
+    const float scale = areaHeight > 0 && height > areaHeight ? areaHeight / height : 1.0f;
+    picture->SetLocalScale({scale, scale, 1});
+
+    Piece("Start", picture, {0, settings.BottomOffset / 2 - 12}, {120, 28}, Color::FromBytes(0xE8, 0xD1, 0x8B));
+    for (std::size_t i = 0; i < chain.IslandPoints.size(); ++i) {
+        Piece("Island" + std::to_string(i + 1), picture, chain.IslandPoints[i], {40, 28},
+              Color::FromBytes(0xD9, 0xC2, 0x7A));
+    }
+    const Vector2 size = CrocodileSize * chain.Coefficient;
+    for (std::size_t i = 0; i < chain.Crocodiles.size(); ++i) {
+        const auto& crocodile = chain.Crocodiles[i];
+        RectTransform* rect = Piece("Crocodile" + std::to_string(i + 1), picture, crocodile.Position, size,
+                                    CrocodileColor(crocodile.State));
+        // The head on the side it faces.
+        const float head = (crocodile.Mirrored ? 1.0f : -1.0f) * (size.x / 2 - 8);
+        Piece("Head", rect, {head, size.y / 2 - 8}, {16, 16}, Color::FromBytes(0x2F, 0x45, 0x26));
+        Caption(rect, std::to_string(i + 1), 14, Color::FromBytes(0xFF, 0xFF, 0xFF));
+    }
+    RectTransform* finish = Piece("Finish", picture, {0, FinishY(chain) - 14}, {132, 40}, T::Palette::Gold);
+    Caption(finish, "\xE2\x9A\x91", 18, T::Palette::Ink);
+    return DrawGroup(picture, GroupPoint(chain, settings, standing.Completed), standing.Rivals);
+}
+
+std::vector<Engine::Image*> AddFallers(RectTransform& group, Vector2 at, std::uint32_t count) {
+    constexpr std::uint32_t MostDrawn = 10;
+    std::vector<Engine::Image*> fallers;
+    auto* parent = dynamic_cast<RectTransform*>(group.parent());
+    if (!parent) {
+        return fallers;
+    }
+    const std::uint32_t drawn = std::min(count, MostDrawn);
+    for (std::uint32_t i = 0; i < drawn; ++i) {
+        // Spread over the group's width, front row first.
+        const float side = (static_cast<float>(i % 5) - 2) * 15;
+        const float row = i < 5 ? 0.0f : 10.0f;
+        Engine::GameObject* node = T::Node(("Fall" + std::to_string(i + 1)).c_str(), parent, {0.5f, 0}, {0.5f, 0},
+                                           {MarkerSize - 6, MarkerSize - 6}, {at.x + side, at.y + row});
+        fallers.push_back(T::Fill(node, Color::FromBytes(0xF0, 0x8A, 0x3C)));
+    }
+    return fallers;
+}
+
+} // namespace Corvane::Tallyrun::Events::CrocoQuest::CrocoQuestRacePicture

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "events/croco_quest/ui/picture/CrocoQuestPictureLayout.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Corvane::Engine {
+class Image;
+class RectTransform;
+} // namespace Corvane::Engine
+
+// The race picture drawn into the event screen: the water with the start
+// point, the crocodile chain and its islands, the finish, and the group of
+// the player's and rivals' markers where the player stands.
+namespace Corvane::Tallyrun::Events::CrocoQuest::CrocoQuestRacePicture {
+
+struct Standing {
+    std::uint32_t Total = 0;
+    // Levels won: 0 stands on the start point, Total at the finish.
+    std::uint32_t Completed = 0;
+    // Bots still racing beside the player.
+    std::uint32_t Rivals = 0;
+    bool operator==(const Standing&) const = default;
+};
+
+// The unscaled size of one crocodile.
+inline constexpr Engine::Vector2 CrocodileSize{88, 34};
+
+// Where the group stands for `completed` of the chain's levels, in the
+// picture's units (x from its centre, y up from its bottom).
+Engine::Vector2 GroupPoint(const CrocoQuestPictureLayout::Chain& chain, const CrocoQuestCrocodilesSettings& settings,
+                           std::uint32_t completed);
+
+// Replaces the picture under `area` (any earlier one goes) and scales it
+// down to fit the area's height. Returns the group's marker, which a step
+// moves between `GroupPoint`s.
+Engine::RectTransform* Draw(Engine::RectTransform& area, const Standing& standing,
+                            const CrocoQuestCrocodilesSettings& settings = {});
+
+// Markers of the rivals who dropped out, `count` of them (at most ten are
+// drawn) around `at` in the group's parent, for a step to drop into the
+// water. The caller owns their end: each is destroyed once its fall ends.
+std::vector<Engine::Image*> AddFallers(Engine::RectTransform& group, Engine::Vector2 at, std::uint32_t count);
+
+} // namespace Corvane::Tallyrun::Events::CrocoQuest::CrocoQuestRacePicture
