@@ -206,7 +206,7 @@ void EventPreparationStepsPanel::RunScrollToAnimation(int index, float duration)
     }
     const Engine::Vector2 target = GetNormalizedPosForIndex(index);
     Engine::ScrollRect* scroll = ScrollRect.Get();
-    _tween = Tweens::Value([scroll] { return scroll->normalizedPosition().x; }, [this, scroll](float x) { SetScroll({x, 0}); },
+    _tween = Tweens::Value([scroll] { return scroll->normalizedPosition().x; }, [this](float x) { SetScroll({x, 0}); },
                            target.x, duration);
     _tween.OnComplete([this, target] { SetScroll(target); }).SetLink(gameObject());
 }
