@@ -2,6 +2,7 @@
 
 #include "engine/CanvasSystem.h"
 #include "engine/GameObject.h"
+#include "engine/LayoutQueries.h"
 #include "engine/Transform.h"
 
 namespace Corvane::Engine {
@@ -18,9 +19,8 @@ namespace {
 template <typename Fn>
 void ForGroups(const GameObject* go, Fn&& fn) {
     for (const Transform* t = go->transform(); t; t = t->parent()) {
-        for (const auto& c : t->gameObject()->components()) {
-            auto* g = dynamic_cast<const CanvasGroup*>(c.get());
-            if (g && g->isActiveAndEnabled()) {
+        for (const CanvasGroup* g : LayoutQueries::PartsOf(t->gameObject()).groups) {
+            if (g->isActiveAndEnabled()) {
                 fn(*g);
                 if (g->ignoreParentGroups()) {
                     return;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 #include <span>
-#include <unordered_map>
 
 #include "engine/TextureImage.h"
 
@@ -38,11 +37,26 @@ PixelRect Offset(PixelRect r, int dx, int dy) { return {r.x + dx, r.y + dy, r.w,
 // FNV-1a over bytes, folded into a running hash.
 struct Hasher {
     std::uint64_t h = 1469598103934665603ULL;
+    // A word at a time (every frame hashes every vertex of the screen). Each
+    // step is a bijection of the state for a given word, so two inputs that
+    // differ in one word never give the same key.
     void Bytes(const void* data, std::size_t size) {
         const auto* p = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) {
-            h = (h ^ p[i]) * 1099511628211ULL;
+        std::size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p + i, 8);
+            Mix(w);
         }
+        if (i < size) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, p + i, size - i);
+            Mix(w ^ (static_cast<std::uint64_t>(size - i) << 56));
+        }
+    }
+    void Mix(std::uint64_t w) {
+        h = (h ^ w) * 0x9E3779B97F4A7C15ULL;
+        h ^= h >> 32;
     }
     template <typename T>
     void Value(const T& v) {
@@ -578,20 +592,29 @@ std::vector<PixelRect> DisplayList::Damage(const DisplayList& previous, const Di
     std::vector<PixelRect> damage;
     // Each unit of the new frame takes the earliest unused equal unit of the
     // old one; what finds no partner changed.
-    std::unordered_map<std::uint64_t, std::vector<std::size_t>> byKey;
-    for (std::size_t i = before.size(); i-- > 0;) {
-        byKey[before[i].key].push_back(i); // last is earliest
+    // The old units sorted by key, then by place; `taken[r]` counts what
+    // the run of equal keys starting at r has handed out.
+    std::vector<std::pair<std::uint64_t, std::size_t>> byKey;
+    byKey.reserve(before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        byKey.emplace_back(before[i].key, i);
     }
+    std::sort(byKey.begin(), byKey.end());
+    std::vector<std::uint32_t> taken(byKey.size(), 0);
     std::vector<bool> used(before.size(), false);
     std::vector<std::pair<std::size_t, std::size_t>> matched; // (new, old)
+    matched.reserve(after.size());
     for (std::size_t i = 0; i < after.size(); ++i) {
-        auto it = byKey.find(after[i].key);
-        if (it == byKey.end() || it->second.empty()) {
+        const std::uint64_t key = after[i].key;
+        const auto run = std::lower_bound(byKey.begin(), byKey.end(), std::pair<std::uint64_t, std::size_t>{key, 0});
+        const auto start = static_cast<std::size_t>(run - byKey.begin());
+        const std::size_t at = start + (start < taken.size() ? taken[start] : 0);
+        if (at >= byKey.size() || byKey[at].first != key) {
             damage.push_back(after[i].bounds);
             continue;
         }
-        const std::size_t old = it->second.back();
-        it->second.pop_back();
+        ++taken[start];
+        const std::size_t old = byKey[at].second;
         used[old] = true;
         matched.emplace_back(i, old);
     }

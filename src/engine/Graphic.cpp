@@ -1,6 +1,7 @@
 #include "engine/Graphic.h"
 
 #include "engine/Canvas.h"
+#include "engine/LayoutQueries.h"
 #include "engine/LayoutRebuilder.h"
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
@@ -13,7 +14,7 @@ void Graphic::DescribeCopy(CopyDescription<Graphic>& d) {
 
 void Graphic::SetLayoutDirty() { LayoutRebuilder::MarkLayoutForRebuild(rectTransform()); }
 
-Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
+Canvas* Graphic::canvas() const { return LayoutQueries::CanvasInParents(gameObject()); }
 
 void Graphic::PopulateMesh(VertexHelper& vh) const {
     const Rect r = rectTransform()->rect();
@@ -27,15 +28,13 @@ void Graphic::PopulateMesh(VertexHelper& vh) const {
 
 void Graphic::BuildMesh(VertexHelper& vh) const {
     PopulateMesh(vh);
-    for (const auto& c : gameObject()->components()) {
-        auto* modifier = dynamic_cast<IMeshModifier*>(c.get());
-        if (!modifier) {
+    // A modifier may add or remove components: walk a copy of the list.
+    const std::vector<LayoutQueries::Modifier> modifiers = LayoutQueries::PartsOf(gameObject()).modifiers;
+    for (const LayoutQueries::Modifier& m : modifiers) {
+        if (m.behaviour && !m.behaviour->isActiveAndEnabled()) {
             continue;
         }
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->isActiveAndEnabled()) {
-            continue;
-        }
-        modifier->ModifyMesh(vh);
+        m.modifier->ModifyMesh(vh);
     }
 }
 

@@ -1,6 +1,10 @@
 #include "engine/LayoutQueries.h"
 
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Graphic.h"
 #include "engine/ILayoutElement.h"
+#include "engine/Transform.h"
 
 namespace Corvane::Engine::LayoutQueries {
 
@@ -13,6 +17,15 @@ const Parts& PartsOf(const GameObject* go) {
                    dynamic_cast<ILayoutGroup*>(c.get()) != nullptr, dynamic_cast<ILayoutSelfController*>(c.get()) != nullptr};
             if (p.element || p.controller || p.ignorer) {
                 made->parts.push_back(p);
+            }
+            if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && !made->canvas) {
+                made->canvas = canvas;
+            }
+            if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
+                made->groups.push_back(group);
+            }
+            if (auto* modifier = dynamic_cast<IMeshModifier*>(c.get())) {
+                made->modifiers.push_back({modifier, p.behaviour});
             }
         }
         go->_layoutParts = std::move(made);
@@ -72,6 +85,19 @@ bool IgnoresLayout(const GameObject* go) {
         }
     }
     return false;
+}
+
+Canvas* CanvasInParents(const GameObject* go) {
+    for (const Transform* t = go->transform(); t; t = t->parent()) {
+        const GameObject* at = t->gameObject();
+        if (!at->activeInHierarchy()) {
+            continue;
+        }
+        if (Canvas* c = PartsOf(at).canvas) {
+            return c;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace Corvane::Engine::LayoutQueries

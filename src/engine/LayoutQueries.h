@@ -7,13 +7,17 @@
 
 namespace Corvane::Engine {
 
+class Canvas;
+class CanvasGroup;
+class IMeshModifier;
 class ILayoutController;
 class ILayoutElement;
 class ILayoutIgnorer;
 
-// Engine-internal queries of the layout passes over a node's components.
-// The layout parts of a node are found once (the casts are what layout
-// would otherwise spend its time on) and kept until its components change.
+// Engine-internal queries of the layout and drawing passes over a node's
+// components. The parts of a node are found once (the casts are what layout
+// and every drawn frame would otherwise spend their time on) and kept until
+// its components change.
 namespace LayoutQueries {
 
 struct Part {
@@ -27,8 +31,17 @@ struct Part {
     bool IsLive() const { return !behaviour || behaviour->isActiveAndEnabled(); }
 };
 
+struct Modifier {
+    IMeshModifier* modifier;
+    const Behaviour* behaviour; // null for a modifier that is no behaviour
+};
+
 struct Parts {
     std::vector<Part> parts; // in component order
+    // What drawing asks of each node, in component order.
+    Canvas* canvas = nullptr; // the first canvas
+    std::vector<const CanvasGroup*> groups;
+    std::vector<Modifier> modifiers;
 };
 
 const Parts& PartsOf(const GameObject* go);
@@ -40,6 +53,10 @@ bool HasLiveSelfController(const GameObject* go);
 void LiveElements(const GameObject* go, std::vector<ILayoutElement*>& out);
 void LiveControllers(const GameObject* go, std::vector<Part>& out);
 bool IgnoresLayout(const GameObject* go);
+
+// The first canvas on this node or an active ancestor, as
+// `GetComponentInParent<Canvas>()` finds it.
+Canvas* CanvasInParents(const GameObject* go);
 
 } // namespace LayoutQueries
 

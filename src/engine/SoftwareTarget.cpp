@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <string>
 #include <thread>
 
@@ -123,8 +125,19 @@ struct SoftwareTarget::Banded {
     // What each band's last run cost (thread CPU seconds), for balancing.
     mutable std::vector<double> spent;
     double balanceAfter = 0;
+    // The rows the queued commands may change (bottom exclusive): a drain
+    // runs only the bands these reach, so a small repaint wakes no thread.
+    int reachTop = std::numeric_limits<int>::max();
+    int reachBottom = std::numeric_limits<int>::min();
+    std::vector<int> reached; // the bands of a drain, reused
 
     void RunBand(int index) const;
+    // Widens the reached rows by `top`..`bottom` within `clip` (null: the
+    // whole target), with a margin for SDL's rounding; coordinates that are
+    // not numbers or too far for SDL's fixed point reach every row.
+    void Reaches(float top, float bottom, const std::optional<PixelRect>& clip);
+    void ReachesAll() { Reaches(-Far, Far, std::nullopt); }
+    static constexpr float Far = 1e6f;
     // Draws an untextured draw command in a band (`queued`: SDL holds draws
     // of the band not yet in its pixels).
     void Plain(const Band& band, const Command& c, const std::optional<PixelRect>& clip, bool& queued) const;
@@ -141,6 +154,23 @@ double ThreadSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 } // namespace
+
+void SoftwareTarget::Banded::Reaches(float top, float bottom, const std::optional<PixelRect>& clip) {
+    const int height = bands.back().rows.y + bands.back().rows.h;
+    int t = 0, b = height;
+    if (top == top && bottom == bottom && top > -Far && bottom < Far) {
+        t = std::max(0, static_cast<int>(std::floor(top)) - 3);
+        b = std::min(height, static_cast<int>(std::ceil(bottom)) + 3);
+    }
+    if (clip) {
+        t = std::max(t, clip->y);
+        b = std::min(b, clip->y + clip->h);
+    }
+    if (t < b) {
+        reachTop = std::min(reachTop, t);
+        reachBottom = std::max(reachBottom, b);
+    }
+}
 
 void SoftwareTarget::Banded::Balance() {
     const std::size_t n = bands.size();
@@ -433,7 +463,22 @@ void SoftwareTarget::Drain() const {
     }
     Banded& q = *_banded;
     q.spent.assign(q.bands.size(), 0.0);
-    BandWorkers::Run(static_cast<int>(q.bands.size()), [&q](int band) { q.RunBand(band); });
+    q.reached.clear();
+    for (std::size_t i = 0; i < q.bands.size(); ++i) {
+        const PixelRect& rows = q.bands[i].rows;
+        if (rows.y < q.reachBottom && rows.y + rows.h > q.reachTop) {
+            q.reached.push_back(static_cast<int>(i));
+        }
+    }
+    // A band no command reaches would change no pixel; one band is drawn
+    // here rather than handed to a worker.
+    if (q.reached.size() == 1) {
+        q.RunBand(q.reached.front());
+    } else if (!q.reached.empty()) {
+        BandWorkers::Run(static_cast<int>(q.reached.size()), [&q](int k) { q.RunBand(q.reached[static_cast<std::size_t>(k)]); });
+    }
+    q.reachTop = std::numeric_limits<int>::max();
+    q.reachBottom = std::numeric_limits<int>::min();
     q.commands.clear();
     q.vertices.clear();
     q.solid.clear();
@@ -512,6 +557,7 @@ void SoftwareTarget::CopyRect(const RenderTarget& storeTarget, PixelRect rect) {
         c.rect = rect;
         c.source = store._surface;
         _banded->commands.push_back(c);
+        _banded->Reaches(static_cast<float>(rect.y), static_cast<float>(rect.y + rect.h), _clip);
         return;
     }
     SDL_RenderFlush(_renderer);
@@ -534,6 +580,7 @@ void SoftwareTarget::ClearRgba(float r, float g, float b, float a) {
         c.kind = Banded::Kind::Clear;
         c.color = {ColorByte(r), ColorByte(g), ColorByte(b), ColorByte(a)};
         _banded->commands.push_back(c);
+        _banded->ReachesAll(); // a clear ignores the clip
         return;
     }
     SDL_SetRenderDrawColor(_renderer, ColorByte(r), ColorByte(g), ColorByte(b), ColorByte(a));
@@ -565,6 +612,7 @@ void SoftwareTarget::FillRect(PixelRect rect, Pixel color) {
         c.rect = rect;
         c.color = color;
         _banded->commands.push_back(c);
+        _banded->Reaches(static_cast<float>(rect.y), static_cast<float>(rect.y + rect.h), _clip);
         return;
     }
     const SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
@@ -709,6 +757,21 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
         }
         c.vertexCount = static_cast<std::uint32_t>(q.vertices.size()) - c.firstVertex;
         q.commands.push_back(c);
+        if (c.vertexCount > 0) {
+            float top = Banded::Far, bottom = -Banded::Far;
+            bool numbers = true;
+            for (std::uint32_t k = c.firstVertex; k < c.firstVertex + c.vertexCount; ++k) {
+                const float y = q.vertices[k].position.y;
+                numbers = numbers && y == y;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+            if (numbers) {
+                q.Reaches(top, bottom, _clip);
+            } else {
+                q.ReachesAll();
+            }
+        }
         return;
     }
     if (uploaded) {
