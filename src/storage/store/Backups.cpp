@@ -1,9 +1,14 @@
 #include "storage/store/Backups.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <memory>
+#include <string_view>
 
 #include "storage/store/AnalyticEvents.h"
 #include "storage/store/BackupNaming.h"
@@ -13,30 +18,49 @@ namespace Corvane::LocalDataStorage {
 namespace fs = std::filesystem;
 namespace {
 
-// Files (anything but folders) whose names match, or with `folders` the
-// folders whose names match.
+// The full paths of the files (anything but folders) and of the folders
+// in the folder whose names `match`, in one pass: a save lists its folder,
+// which holds every record's copies, so this runs once per write and must
+// not cost a path object per entry.
+struct Listed {
+    std::vector<std::string> files;
+    std::vector<std::string> folders;
+};
+
 template <typename Match>
-std::vector<std::string> ListMatching(const PathData& pathData, Match&& match, bool folders = false) {
-    std::vector<std::string> found;
-    std::error_code error;
-    fs::directory_iterator it(pathData.PathToDirectory, error);
-    if (error) {
+Listed ListMatching(const PathData& pathData, Match&& match) {
+    Listed found;
+    DIR* dir = ::opendir(pathData.PathToDirectory.c_str());
+    if (dir == nullptr) {
+        const std::error_code error(errno, std::generic_category());
         if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
             return found;
         }
         throw fs::filesystem_error("cannot list the copies", pathData.PathToDirectory, error);
     }
-    for (const fs::directory_iterator end; it != end; it.increment(error)) {
-        if (error) {
-            throw fs::filesystem_error("cannot list the copies", pathData.PathToDirectory, error);
+    const std::unique_ptr<DIR, int (*)(DIR*)> closing(dir, ::closedir);
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (entry == nullptr) {
+            if (errno != 0) {
+                throw fs::filesystem_error("cannot list the copies", pathData.PathToDirectory,
+                                           std::error_code(errno, std::generic_category()));
+            }
+            return found;
         }
-        const std::string name = it->path().filename().string();
-        std::error_code typeError;
-        if (match(name) && it->is_directory(typeError) == folders) {
-            found.push_back(it->path().string());
+        const std::string_view name(entry->d_name);
+        if (name == "." || name == ".." || !match(name)) {
+            continue;
         }
+        // A link counts as what it points to; a broken one as a file.
+        bool folder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat info {};
+            folder = ::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISDIR(info.st_mode);
+        }
+        (folder ? found.folders : found.files).push_back((fs::path(pathData.PathToDirectory) / name).string());
     }
-    return found;
 }
 
 std::optional<std::int64_t> WriteTimeNs(const std::string& path) {
@@ -54,11 +78,17 @@ Backups::Backups(const PathData& pathData, int saveFilesCount, const DataRemover
       _fullPath(pathData.FullPath) {
     // A folder at a copy's name can never be replaced by a file, so its
     // index leaves the rotation instead of failing every later save.
+    // One listing: the files of the copy pattern are the copies, folders
+    // with a copy's index (a well-named copy matches the pattern) block it.
+    Listed listed =
+        ListMatching(pathData, [&](std::string_view name) { return BackupNaming::MatchesCopyPattern(name, _fileName); });
     std::vector<int> blocked;
-    for (const std::string& folder : ListMatching(
-             pathData, [&](const std::string& name) { return BackupNaming::TryParseIndex(name, _fileName).has_value(); },
-             true)) {
-        blocked.push_back(*BackupNaming::TryParseIndex(fs::path(folder).filename().string(), _fileName));
+    for (const std::string& folder : listed.folders) {
+        const std::optional<int> index = BackupNaming::TryParseIndex(fs::path(folder).filename().string(), _fileName);
+        if (!index) {
+            continue;
+        }
+        blocked.push_back(*index);
         if (analytic != nullptr) {
             analytic->SendNotAFileAtCopyName(folder);
         }
@@ -72,7 +102,7 @@ Backups::Backups(const PathData& pathData, int saveFilesCount, const DataRemover
     }
     std::vector<BackupCopy> parsed;
     std::vector<std::string> badlyNamed;
-    for (std::string& file : FindBackups(pathData)) {
+    for (std::string& file : listed.files) {
         const std::string name = fs::path(file).filename().string();
         const std::optional<int> index = BackupNaming::TryParseIndex(name, _fileName);
         if (!index) {
@@ -106,13 +136,15 @@ Backups Backups::CreateEmpty(std::string fullPath) {
 }
 
 std::vector<std::string> Backups::FindBackups(const PathData& pathData) {
-    return ListMatching(pathData,
-                        [&](const std::string& name) { return BackupNaming::MatchesCopyPattern(name, pathData.FileName); });
+    return ListMatching(pathData, [&](std::string_view name) {
+               return BackupNaming::MatchesCopyPattern(name, pathData.FileName);
+           }).files;
 }
 
 std::vector<std::string> Backups::FindTempFiles(const PathData& pathData) {
-    return ListMatching(pathData,
-                        [&](const std::string& name) { return BackupNaming::MatchesTempPattern(name, pathData.FileName); });
+    return ListMatching(pathData, [&](std::string_view name) {
+               return BackupNaming::MatchesTempPattern(name, pathData.FileName);
+           }).files;
 }
 
 int Backups::PlaceOf(int index) const {

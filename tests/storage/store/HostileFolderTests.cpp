@@ -81,10 +81,18 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](const fs::path& copy, const fs::path&) { WriteFileBytes(copy, Bytes(1001, 'x')); }}),
     [](const testing::TestParamInfo<PlantedCopy>& p) { return std::string(p.param.Name); });
 
-TEST_F(HostileFolder, AFolderAtTheNextCopyNameIsSkippedAndReportedOnce) {
+// A link to a folder counts as the folder it points to.
+class FolderAtCopyName : public HostileFolder, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FolderAtCopyName, IsSkippedAndReportedOnce) {
     const auto store = MakeStore(1);
     ASSERT_TRUE(store->IO()->Write(Path(), ToBytes("v0")).IsSuccess());
-    fs::create_directory(Folder() / "x_back01");
+    if (GetParam()) {
+        fs::create_directory(_dir / "elsewhere");
+        fs::create_directory_symlink(_dir / "elsewhere", Folder() / "x_back01");
+    } else {
+        fs::create_directory(Folder() / "x_back01");
+    }
     ClearReports();
     const std::vector<std::vector<std::string>> expected = {
         {"x_back00", "x_back01", "x_back02"},
@@ -103,6 +111,8 @@ TEST_F(HostileFolder, AFolderAtTheNextCopyNameIsSkippedAndReportedOnce) {
     EXPECT_TRUE(fs::is_directory(Folder() / "x_back01"));
     EXPECT_EQ(ReportReasons(), std::vector<std::string>{"incorrect_backup_naming_failure"});
 }
+INSTANTIATE_TEST_SUITE_P(FolderOrLink, FolderAtCopyName, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& planted) { return planted.param ? "LinkToAFolder" : "Folder"; });
 
 TEST_F(HostileFolder, StaleTemporaryFilesAreGoneAfterTheNextStart) {
     {
