@@ -28,7 +28,8 @@ const Corvane::Testing::PngRegion BannerDate{27, 473, 108, 40};
 const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
 const std::string Banner =
     MainMenu + "Content/Banners/BannerStrip/Viewport/Content/EventBannerHolder/EventPreparationBanner";
-const std::string Screen = "WindowsCanvas/EventPreparationPlaceholderScreen(Clone)";
+const std::string Screen = "WindowsCanvas/EventPreparationScreen(Clone)";
+const std::string ScreenPlay = Screen + "/BottomContent/ActionButton";
 const std::string Promo = "WindowsCanvas/CommonPromoPopup(Clone)/Body";
 const std::string Finish = "WindowsCanvas/CommonFinishPopup(Clone)/Body";
 const std::string GameWindow = "WindowsCanvas/GameWindowView(Clone)/";
@@ -179,7 +180,7 @@ TEST_F(HolidayProgram, TheBannerOpensTheEventScreenWhosePlayAndBackButtonsWork) 
     EXPECT_NE(Find(Read("back.json"), Banner), nullptr) << "the menu is there again";
     EXPECT_EQ(Events(Log(), "lo_banner_click").size(), 1U);
 
-    const auto played = Play("step 60\n" + Press(Banner) + Press(Screen + "/PlayButton", 60) + Tree("game.json"));
+    const auto played = Play("step 60\n" + Press(Banner) + Press(ScreenPlay, 60) + Tree("game.json"));
     ASSERT_EQ(played.ExitCode, 0) << played.Err;
     EXPECT_NE(Read("game.json").dump().find("GameWindowView"), std::string::npos) << "play started a game";
 }
@@ -189,7 +190,7 @@ TEST_F(HolidayProgram, TheBannerOpensTheEventScreenWhosePlayAndBackButtonsWork) 
 TEST_F(HolidayProgram, AWonLevelFromTheEventScreenReturnsToIt) {
     InstallPastThePromo(TALLYRUN_TEST_DATA "/events/holiday/levels");
     RemoteConfig(R"({"runtime_debug_menu": 1})");
-    const auto outcome = Play("step 60\n" + Press(Banner) + Press(Screen + "/PlayButton", 400) + Press(Win, 600) +
+    const auto outcome = Play("step 60\n" + Press(Banner) + Press(ScreenPlay, 400) + Press(Win, 600) +
                               Tree("result.json") + Press(WinScreenMain, 120) + Tree("returned.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     ASSERT_NE(Find(Read("result.json"), "WindowsCanvas/WinScreen(Clone)"), nullptr) << outcome.Out;

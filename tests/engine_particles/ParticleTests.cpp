@@ -186,3 +186,68 @@ TEST_F(ParticleTest, WorldSpaceParticlesStayWhereTheyWereBornWhenTheSystemMoves)
 
 } // namespace
 } // namespace Corvane::Engine
+
+namespace Corvane::Engine {
+namespace {
+
+// A 4 x 2 sprite whose only pixel above half alpha is (3, 1), the top right;
+// (0, 0) is just under one half, which does not count.
+std::shared_ptr<Sprite> OnePixelSprite() {
+    auto texture = Texture2D::Create(4, 2, TextureFormat::RGBA32, 1, false);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            texture->SetPixel(x, y, Color(1, 1, 1, 0));
+        }
+    }
+    texture->SetPixel(0, 0, Color(1, 1, 1, 0.49f));
+    texture->SetPixel(3, 1, Color(1, 1, 1, 0.9f));
+    texture->Apply();
+    return Sprite::Create(texture, Rect(0, 0, 4, 2), {0.5f, 0.5f}, 1);
+}
+
+TEST_F(ParticleTest, ASpriteShapeStartsParticlesOnlyOnItsOpaquePixelsScaledAndOutwards) {
+    ParticleSystem* p = Make("Shaped");
+    Burst(p, 8);
+    p->main().startSpeed = MinMax::Constant(0);
+    p->shape().shapeType = ParticleSystemShapeType::Sprite;
+    p->shape().sprite = OnePixelSprite();
+    p->shape().scale = {10, 10, 1};
+    h.Step();
+    ASSERT_EQ(p->particleCount(), 8);
+    const std::vector<UIVertex> mesh = Mesh(p);
+    for (std::size_t i = 0; i < mesh.size(); i += 4) {
+        // The pixel's centre (3.5, 1.5) around the pivot (2, 1) is (1.5, 0.5)
+        // sprite units: (15, 5) in the system's units; quads of size 1.
+        EXPECT_NEAR(mesh[i].position.x, 14.5f, 1e-3f);
+        EXPECT_NEAR(mesh[i].position.y, 4.5f, 1e-3f);
+    }
+}
+
+TEST_F(ParticleTest, AMovingSystemEmitsPerUnitTravelledAndAStillOneDoesNot) {
+    ParticleSystem* p = Make("Trail");
+    p->emission().rateOverTime = 0;
+    p->emission().rateOverDistance = 0.5f;
+    p->main().startSpeed = MinMax::Constant(0);
+    p->main().playOnAwake = false;
+    h.Step(); // placed by the canvas
+    p->Play();
+    h.Step(3);
+    EXPECT_EQ(p->particleCount(), 0) << "standing still";
+    const float before = p->transform()->position().x;
+    p->rectTransform()->SetAnchoredPosition({40, 0});
+    h.Step();
+    const float travelled = p->transform()->position().x - before;
+    EXPECT_EQ(p->particleCount(), static_cast<int>(travelled * 0.5f));
+    EXPECT_GT(p->particleCount(), 0);
+}
+
+TEST_F(ParticleTest, ACopyKeepsItsRendererOrderAndLayer) {
+    ParticleSystem* p = Make("Ordered");
+    p->renderer().sortingOrder = 7;
+    p->renderer().sortingLayerID = 3;
+    GameObject* copy = Object::Instantiate(p->gameObject(), canvas->transform());
+    EXPECT_EQ(copy->GetComponent<ParticleSystem>()->renderer(), p->renderer());
+}
+
+} // namespace
+} // namespace Corvane::Engine

@@ -21,7 +21,8 @@
 #include "events/framework/records/EventsCoreSerializer.h"
 #include "events/framework/records/MasterConfig.h"
 #include "events/holiday/ui/EventPreparationBanner.h"
-#include "events/holiday/ui/EventPreparationPlaceholderScreen.h"
+#include "events/holiday/ui/screen/EventPreparationScreenController.h"
+#include "events/holiday/ui/screen/EventPreparationScreenView.h"
 #include "events/holiday/ui/HolidayScreens.h"
 #include "events/holiday/ui/HolidayTemplates.h"
 #include "events/holiday/ui/popups/EventPreparationAwardsPopupContent.h"
@@ -58,7 +59,7 @@ public:
     std::vector<E::CommonPromoPopupSettings> Promos;
     std::vector<E::CommonPromoPopupWithGradientSettings> GradientPromos;
     std::vector<E::CommonFinishPopupSettings> Finishes;
-    std::vector<EventPreparationPlaceholderSettings> Screens;
+    std::vector<EventPreparationScreenSettings> Screens;
     std::vector<E::CommonAvatarRewardPopupSettings> AvatarRewards;
     std::vector<E::CommonAvatarPromotionPopupSettings> AvatarPromotions;
 
@@ -96,7 +97,7 @@ private:
                           public VaneUI::IOpen<E::CommonPromoPopupSettings>,
                           public VaneUI::IOpen<E::CommonPromoPopupWithGradientSettings>,
                           public VaneUI::IOpen<E::CommonFinishPopupSettings>,
-                          public VaneUI::IOpen<EventPreparationPlaceholderSettings>,
+                          public VaneUI::IOpen<EventPreparationScreenSettings>,
                           public VaneUI::IOpen<E::CommonAvatarRewardPopupSettings>,
                           public VaneUI::IOpen<E::CommonAvatarPromotionPopupSettings> {
     public:
@@ -104,7 +105,7 @@ private:
         void Open(const E::CommonPromoPopupSettings& s) override { Keep(_windows->Promos, s); }
         void Open(const E::CommonPromoPopupWithGradientSettings& s) override { Keep(_windows->GradientPromos, s); }
         void Open(const E::CommonFinishPopupSettings& s) override { Keep(_windows->Finishes, s); }
-        void Open(const EventPreparationPlaceholderSettings& s) override { _windows->Screens.push_back(s); }
+        void Open(const EventPreparationScreenSettings& s) override { _windows->Screens.push_back(s); }
         void Open(const E::CommonAvatarRewardPopupSettings& s) override { _windows->AvatarRewards.push_back(s); }
         void Open(const E::CommonAvatarPromotionPopupSettings& s) override { _windows->AvatarPromotions.push_back(s); }
 
@@ -137,8 +138,8 @@ private:
         if (type == Corvane::Core::TypeKey::Of<E::CommonTutorialPopupVc>()) {
             return Component<E::CommonTutorialPopupVc>();
         }
-        if (type == Corvane::Core::TypeKey::Of<EventPreparationPlaceholderScreen>()) {
-            return Component<EventPreparationPlaceholderScreen>();
+        if (type == Corvane::Core::TypeKey::Of<EventPreparationScreenController>()) {
+            return Component<EventPreparationScreenController>();
         }
         if (type == Corvane::Core::TypeKey::Of<E::CommonAvatarRewardPopupVc>()) {
             return Component<E::CommonAvatarRewardPopupVc>();
@@ -399,10 +400,10 @@ TEST_F(HolidayScreensRun, ThePassUnderTheEventScreenKeepsAnAutoFinishedEventAndA
     Corvane::Core::CTime::SetUtcNow(
         Core::Records::DateTimeExt::FromUnixTimestamp(Event().Data().FinishTime()).AddSeconds(2880 * 60 + 1));
     ASSERT_TRUE(Event().FinishStrategy().IsAutoFinishedByTime());
-    windows->Put<EventPreparationPlaceholderScreen>();
+    windows->Put<EventPreparationScreenController>();
     EXPECT_FALSE(Pass());
     EXPECT_NE(Event().SavedState(), State::FullyFinished) << "the event stays while its screen is on top";
-    windows->Close(Corvane::Core::TypeKey::Of<EventPreparationPlaceholderScreen>(), false);
+    windows->Close(Corvane::Core::TypeKey::Of<EventPreparationScreenController>(), false);
     analytics->Clear();
     EXPECT_FALSE(Pass());
     EXPECT_EQ(holiday->Processor()->GetEvent(9001), nullptr) << "ended and gone";
@@ -652,12 +653,12 @@ TEST_F(HolidayViewsRun, TheBannerAndTheScreenTakeTheirColoursFromTheEventsThemes
     EXPECT_EQ(colorOf(play->gameObject()), Engine::Color::FromBytes(0xFF, 0xC8, 0x2E)) << "no key: the template's";
 
     ASSERT_TRUE(Event().Packages().TryAddThemesSettings(PackageType::Resources));
-    Engine::GameObject* made = Engine::Instantiate(EventPreparationPlaceholderScreen::TemplateName, nullptr, {});
+    Engine::GameObject* made = Engine::Instantiate(EventPreparationScreenController::TemplateName, nullptr, {});
     ASSERT_NE(made, nullptr);
     views.push_back(made);
-    EventPreparationPlaceholderSettings opened;
+    EventPreparationScreenSettings opened;
     opened.EventId = 9001;
-    made->GetComponent<EventPreparationPlaceholderScreen>()->Open(opened);
+    made->GetComponent<EventPreparationScreenView>()->Configure(nullptr, opened, Event(), {}, "", false);
     const Engine::Transform* background = made->transform()->Find("Background");
     ASSERT_NE(background, nullptr);
     EXPECT_EQ(colorOf(background->gameObject()), Engine::Color(0, 1, 0, 1)) << "the Resources package's background";
@@ -805,9 +806,14 @@ TEST_F(HolidayViewsRun, ATapOpensTheScreenWithItsSetsAndTheUnloadKeepsOnlyTheTex
     banner.Show({});
     banner.OnClick();
     ASSERT_EQ(windows->Screens.size(), 1U) << "everything loaded: no loading screen";
-    const EventPreparationPlaceholderSettings& s = windows->Screens[0];
+    const EventPreparationScreenSettings& s = windows->Screens[0];
     EXPECT_EQ(s.EventId, 9001U);
-    EXPECT_EQ(s.FinishDateTime, Core::Records::DateTimeExt::FromUnixTimestamp(Event().FinishStrategy().FinishTime()));
+    EXPECT_EQ(s.Placement, "banner");
+    EXPECT_FALSE(s.ReturnToWinScreen);
+    EXPECT_TRUE(s.ScorePointsStepsPanel) << "the fixture counts score points";
+    EXPECT_EQ(s.Controller, holiday.get());
+    ASSERT_TRUE(s.FieldSettings.items && s.FieldSettings.items->items);
+    EXPECT_EQ(s.FieldSettings.items->items->size(), 5U) << "the Resources package's field";
     EXPECT_EQ(recording->Calls, (std::vector<std::string>{"add event 101 9001", "current 101 9001"}));
     using Kind = HolidaySettingsKind;
     for (const Kind kind : {Kind::Themes, Kind::Localization, Kind::Sound}) {
@@ -815,9 +821,6 @@ TEST_F(HolidayViewsRun, ATapOpensTheScreenWithItsSetsAndTheUnloadKeepsOnlyTheTex
     }
     EXPECT_EQ(Sent("lo_onboarding", "step"), (std::vector<std::string>{"1.1"}));
 
-    s.OnPlay();
-    ASSERT_EQ(adapters->LevelStarts.size(), 1U) << "play asks for the event's game";
-    EXPECT_EQ(adapters->LevelStarts[0].EventId, 9001U);
     s.OnUnload();
     EXPECT_EQ(recording->Calls.back(), "remove event 101 9001");
     EXPECT_FALSE(Event().HasSettings(Kind::Themes, PackageType::Resources));
@@ -1048,8 +1051,7 @@ TEST_F(HolidayViewsRun, WinScreenCardsFollowTheGamesSetupsAndAClickOpensTheScree
     EXPECT_EQ(actions[0].Param("action"), "open");
     EXPECT_EQ(Sent("lo_onboarding", "step"), (std::vector<std::string>{"1.2"}));
     ASSERT_EQ(windows->Screens.size(), 1U) << "the click opened the event's screen";
-    windows->Screens[0].OnBack();
-    EXPECT_EQ(adapters->WinScreenReturns, 1) << "back from it returns to the win screen";
+    EXPECT_TRUE(windows->Screens[0].ReturnToWinScreen) << "back from it returns to the win screen";
     EXPECT_EQ(adapters->StartScreens, 0);
 
     // A screen that does not open leaves the start screen.

@@ -17,6 +17,7 @@ void ParticleSystem::DescribeCopy(CopyDescription<ParticleSystem>& d) {
         .Field(&ParticleSystem::_emission)
         .Field(&ParticleSystem::_shape)
         .Field(&ParticleSystem::_colorOverLifetime)
+        .Field(&ParticleSystem::_renderer)
         .Field(&ParticleSystem::_randomSeed)
         .Field(&ParticleSystem::_useAutoRandomSeed);
 }
@@ -56,6 +57,8 @@ void ParticleSystem::Play(bool withChildren) {
         p._emitting = true;
         p._time = 0;
         p._emitCarry = 0;
+        p._distanceCarry = 0;
+        p._lastWorldPosition.reset();
         p._random = Base::Random(SeedFor(p._useAutoRandomSeed ? std::random_device{}() : p._randomSeed));
         // Bursts at time 0 go out at once.
         for (const ParticleBurst& b : p._emission.bursts) {
@@ -127,6 +130,13 @@ void ParticleSystem::EmitOne() {
             position = {(static_cast<float>(_random.NextDouble()) - 0.5f) * _shape.boxSize.x,
                         (static_cast<float>(_random.NextDouble()) - 0.5f) * _shape.boxSize.y, 0};
             break;
+        case ParticleSystemShapeType::Sprite: {
+            position = SpritePoint();
+            const float length = std::sqrt(position.x * position.x + position.y * position.y);
+            direction = length > 0 ? Vector3{position.x / length, position.y / length, 0}
+                                   : Vector3{std::cos(turn), std::sin(turn), 0};
+            break;
+        }
         case ParticleSystemShapeType::Cone: {
             const float spread = (static_cast<float>(_random.NextDouble()) * 2 - 1) * _shape.angle * Pi / 180;
             direction = {-std::sin(spread), std::cos(spread), 0};
@@ -143,6 +153,50 @@ void ParticleSystem::EmitOne() {
         velocity = m.MultiplyVector(velocity);
     }
     _particles.push_back({position, velocity, 0, lifetime, Draw(_main.startSize), _main.startColor});
+}
+
+Vector3 ParticleSystem::SpritePoint() {
+    const Sprite* sprite = _shape.sprite.get();
+    if (sprite != _spritePointsOf) {
+        _spritePointsOf = sprite;
+        _spritePoints.clear();
+        const Texture2D* texture = sprite ? sprite->texture() : nullptr;
+        if (texture) {
+            const Rect r = sprite->rect();
+            const float ppu = sprite->pixelsPerUnit();
+            const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
+            const int x1 = std::min(texture->width(), static_cast<int>(r.x + r.width));
+            const int y1 = std::min(texture->height(), static_cast<int>(r.y + r.height));
+            for (int y = std::max(0, y0); y < y1; ++y) {
+                for (int x = std::max(0, x0); x < x1; ++x) {
+                    if (texture->GetPixel(x, y).a > 0.5f) {
+                        _spritePoints.push_back({(x + 0.5f - r.x - sprite->pivot().x * r.width) / ppu,
+                                                 (y + 0.5f - r.y - sprite->pivot().y * r.height) / ppu, 0});
+                    }
+                }
+            }
+        }
+    }
+    if (_spritePoints.empty()) {
+        return {};
+    }
+    const auto i = static_cast<std::size_t>(_random.Next(static_cast<int>(_spritePoints.size())));
+    return _spritePoints[i];
+}
+
+void ParticleSystem::EmitOverDistance() {
+    if (!gameObject()) {
+        return;
+    }
+    const Vector3 now = transform()->position();
+    if (_lastWorldPosition && _emission.enabled && _emission.rateOverDistance > 0) {
+        const Vector3 d = now - *_lastWorldPosition;
+        _distanceCarry += std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) * _emission.rateOverDistance;
+        const int n = static_cast<int>(_distanceCarry);
+        _distanceCarry -= static_cast<float>(n);
+        Emit(n);
+    }
+    _lastWorldPosition = now;
 }
 
 void ParticleSystem::Simulate(float dt) {
@@ -177,6 +231,7 @@ void ParticleSystem::Simulate(float dt) {
         _emitCarry -= static_cast<float>(n);
         Emit(n);
     }
+    EmitOverDistance();
     if (after >= duration) {
         if (_main.loop) {
             after = std::fmod(after, duration);

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/Random.h"
 #include "engine/Gradient.h"
 #include "engine/Graphic.h"
+#include "engine/Sprite.h"
 #include "engine/Vector3.h"
 
 namespace Corvane::Engine {
@@ -25,14 +28,15 @@ struct ParticleBurst {
 };
 
 enum class ParticleSystemSimulationSpace { Local, World };
-enum class ParticleSystemShapeType { Point, Circle, Box, Cone };
+enum class ParticleSystemShapeType { Point, Circle, Box, Cone, Sprite };
 enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
 
 // Squares of colour drawn in the canvas, emitted over time and in bursts,
 // moved by their start speed and gravity, faded by a gradient over their
 // life. Distances are canvas units of the system's space; gravity pulls
 // along that space's -y by 9.81 x `gravityModifier` units per second
-// squared. The randomness comes from `randomSeed` (unless
+// squared. A moving system also emits per unit it travels in the world
+// (`rateOverDistance`). The randomness comes from `randomSeed` (unless
 // `useAutoRandomSeed`), reseeded at each Play from stopped, so a run is the
 // same every time. At most MaxParticlesLimit particles live per system,
 // whatever `maxParticles` asks. Simulated in game time in Update, drawn
@@ -40,6 +44,10 @@ enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
 class ParticleSystem : public Graphic {
 public:
     static constexpr int MaxParticlesLimit = 5000;
+    // The two particle shaders a material may name. Both draw as "UI/Default"
+    // does (straight alpha over what lies below).
+    static constexpr const char* AdditiveShader = "Mobile/Particles/Additive";
+    static constexpr const char* AlphaBlendedShader = "Mobile/Particles/Alpha Blended";
 
     struct MainModule {
         float duration = 5;
@@ -57,6 +65,7 @@ public:
     struct EmissionModule {
         bool enabled = true;
         float rateOverTime = 10;
+        float rateOverDistance = 0; // per world unit the system's object moves
         std::vector<ParticleBurst> bursts;
         bool operator==(const EmissionModule&) const = default;
     };
@@ -67,12 +76,25 @@ public:
         float angle = 25;        // cone: half the opening, degrees from +y
         Vector3 boxSize{1, 1, 1};
         Vector3 scale{1, 1, 1};  // multiplies where particles start
+        // Sprite: particles start on the sprite's pixels whose alpha is above
+        // one half, in sprite units (pixels / pixels per unit) around its
+        // pivot, times `scale`, moving outwards from the pivot. A sprite
+        // without such pixels (or none) starts them at the centre.
+        std::shared_ptr<Sprite> sprite;
         bool operator==(const ShapeModule&) const = default;
     };
     struct ColorOverLifetimeModule {
         bool enabled = false;
         Gradient color;
         bool operator==(const ColorOverLifetimeModule&) const = default;
+    };
+
+    // Where the system stands among other effects of its layer; the canvas
+    // still draws it in its place in the hierarchy.
+    struct RendererModule {
+        int sortingOrder = 0;
+        int sortingLayerID = 0;
+        bool operator==(const RendererModule&) const = default;
     };
 
     static void DescribeCopy(CopyDescription<ParticleSystem>& d);
@@ -84,6 +106,8 @@ public:
     EmissionModule& emission() { return _emission; }
     ShapeModule& shape() { return _shape; }
     ColorOverLifetimeModule& colorOverLifetime() { return _colorOverLifetime; }
+    RendererModule& renderer() { return _renderer; }
+    const RendererModule& renderer() const { return _renderer; }
     std::uint32_t randomSeed() const { return _randomSeed; }
     void SetRandomSeed(std::uint32_t v) { _randomSeed = v; }
     bool useAutoRandomSeed() const { return _useAutoRandomSeed; }
@@ -130,10 +154,13 @@ private:
     void ForSelfAndChildren(bool withChildren, Fn&& fn);
     float Draw(const MinMax& v);
     void EmitOne();
+    Vector3 SpritePoint();
+    void EmitOverDistance();
     MainModule _main;
     EmissionModule _emission;
     ShapeModule _shape;
     ColorOverLifetimeModule _colorOverLifetime;
+    RendererModule _renderer;
     std::uint32_t _randomSeed = 0;
     bool _useAutoRandomSeed = true;
     State _state = State::Stopped;
@@ -141,6 +168,11 @@ private:
     bool _started = false;
     float _time = 0;
     float _emitCarry = 0;
+    float _distanceCarry = 0;
+    std::optional<Vector3> _lastWorldPosition;
+    // The opaque pixels of the shape's sprite, found once per sprite.
+    const Sprite* _spritePointsOf = nullptr;
+    std::vector<Vector3> _spritePoints;
     Base::Random _random;
     std::vector<Particle> _particles;
 };

@@ -324,4 +324,16 @@ void EventPreparationController::PlayClickSound(std::uint32_t eventId) const {
     PlaySound(eventId, PackageType::Banner, ClickSound);
 }
 
+void EventPreparationController::StopAllSounds(std::uint32_t eventId) const {
+    if (!_parts) {
+        return;
+    }
+    const std::string marker = Core::CommonEventSoundsControllerParted::GetMarker({eventId, static_cast<std::uint32_t>(PackageType::Resources)});
+    for (const char* id : {"um_ev_preparation_animation", "um_ev_preparation_box_opening", "um_ev_preparation_item_placement"}) {
+        _parts->Playback->StopAllSounds(id + marker);
+    }
+}
+
+HolidaySavedData* EventPreparationController::SavedData() { return _parts ? &_parts->Saved : nullptr; }
+
 } // namespace Corvane::Tallyrun::Events::Preparation

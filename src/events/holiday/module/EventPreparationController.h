@@ -25,6 +25,8 @@ class IEventSounds;
 
 namespace Corvane::Tallyrun::Events::Preparation {
 
+class HolidaySavedData;
+
 class EventPreparationController;
 class IHolidayPackageAssets;
 class IHolidayScreens;
@@ -101,6 +103,10 @@ public:
     bool HasSound(std::uint32_t eventId, Core::Records::EventPackageType part, const std::string& id) const;
     void PlaySound(std::uint32_t eventId, Core::Records::EventPackageType part, const std::string& id) const;
     void PlayClickSound(std::uint32_t eventId) const;
+    // Stops the event screen's sounds of the event's Resources package.
+    void StopAllSounds(std::uint32_t eventId) const;
+    // The module's saved files; null before initialisation.
+    HolidaySavedData* SavedData();
 
 protected:
     bool CheckIsEnabled() override;

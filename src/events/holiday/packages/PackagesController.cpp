@@ -252,6 +252,11 @@ std::optional<nlohmann::json> PackagesController::GetObject(PackageType type, co
     return json;
 }
 
+std::shared_ptr<Engine::Sprite> PackagesController::GetSprite(PackageType type, const std::string& name) {
+    const auto package = GetDownloadedPackage(type);
+    return package && !name.empty() ? _assets.GetSprite(*package, _event.EventId(), name) : nullptr;
+}
+
 std::shared_ptr<Engine::Sprite> PackagesController::GetSpriteObject(PackageType type, const std::string& name) {
     const auto json = GetObject(type, name);
     const auto package = GetDownloadedPackage(type);

@@ -57,6 +57,9 @@ public:
     // null when the object or its picture is missing (a missing object is
     // reported and its package removed, as GetObject).
     std::shared_ptr<Engine::Sprite> GetSpriteObject(PackageType type, const std::string& name);
+    // A picture of the downloaded package by its name; null when it is
+    // missing or does not decode.
+    std::shared_ptr<Engine::Sprite> GetSprite(PackageType type, const std::string& name);
     // None until the segment balance is prepared, or when the index object
     // or a name it needs is missing or invalid.
     std::optional<EventPreparationBannerData> GetBannerData();

@@ -16,7 +16,9 @@
 #include "events/holiday/module/IHolidayScreens.h"
 #include "events/holiday/processor/SubControllerProcessor.h"
 #include "events/framework/ui/popups/CommonPopupContentBase.h"
-#include "events/holiday/ui/EventPreparationPlaceholderScreen.h"
+#include "events/framework/ui/popups/CommonTextSlider.h"
+#include "events/holiday/ui/screen/EventPreparationScreenController.h"
+#include "events/holiday/ui/screen/EventPreparationScreenTemplates.h"
 #include "events/holiday/ui/HolidayScreens.h"
 #include "events/holiday/ui/widget/HolidayWidgetTemplates.h"
 #include "ui/helpers/TemplateParts.h"
@@ -93,40 +95,6 @@ GameObject* BuildBanner(const EventPreparationBanner::Module& module, Transform*
     return root;
 }
 
-// The screen until the decorated one comes: the title and the countdown at
-// the top, play in the middle, back in the top left corner.
-GameObject* BuildScreen(Transform* parent) {
-    GameObject* root = GameObject::Create("EventPreparationPlaceholderScreen", parent);
-    root->rectTransform()->Stretch();
-    root->AddComponent<Engine::Canvas>();
-    root->AddComponent<Engine::GraphicRaycaster>();
-    auto* screen = root->AddComponent<EventPreparationPlaceholderScreen>();
-    auto* looks = root->AddComponent<Core::CommonEventsThemedColorList>();
-    screen->_themedColors = looks;
-    looks->Add(Themed(Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Night, true),
-                      "um_event_preparation_screen_background"));
-
-    GameObject* title = Node("Title", root->transform(), {0, 1}, {1, 1}, {-120, 48}, {0, -90});
-    screen->_title = ShrinksToFit(Label(title, 28, Snow, TextAlignmentOptions::Center), 28);
-    GameObject* timer = Node("Timer", root->transform(), {0.5f, 1}, {0.5f, 1}, {220, 28}, {0, -140});
-    screen->_timer = Countdown(timer, 18, Lights, TextAlignmentOptions::Center);
-
-    GameObject* play = Node("PlayButton", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {220, 64});
-    looks->Add(Themed(Fill(play, Lights, true), "um_event_preparation_screen_button"));
-    auto* playButton = play->AddComponent<Engine::Button>();
-    playButton->SetTransition(Engine::Selectable::Transition::ColorTint);
-    screen->_playButton = playButton;
-    screen->_playText = Label(Node("Label", play->transform(), {0, 0}, {1, 1}), 22, Night, TextAlignmentOptions::Center);
-
-    GameObject* back = Node("BackButton", root->transform(), {0, 1}, {0, 1}, {48, 48}, {40, -40});
-    Fill(back, Color(1, 1, 1, 0.15f), true);
-    Label(Node("Glyph", back->transform(), {0, 0}, {1, 1}), 28, Snow, TextAlignmentOptions::Center, "\u2039");
-    auto* backButton = back->AddComponent<Engine::Button>();
-    backButton->SetTransition(Engine::Selectable::Transition::ColorTint);
-    screen->_backButton = backButton;
-    return root;
-}
-
 } // namespace
 
 template <typename T>
@@ -139,6 +107,7 @@ const T* ContentPrototype(const char* view) {
 }
 template const Core::CommonPromoPopupContent* ContentPrototype<Core::CommonPromoPopupContent>(const char*);
 template const Core::CommonFinishPopupContent* ContentPrototype<Core::CommonFinishPopupContent>(const char*);
+template const Core::CommonTutorialSliderPage* ContentPrototype<Core::CommonTutorialSliderPage>(const char*);
 
 void Register(const EventPreparationBanner::Module& module) {
     using Engine::DeviceKind;
@@ -146,8 +115,8 @@ void Register(const EventPreparationBanner::Module& module) {
         BannerPhone, [module](Transform* parent) { return BuildBanner(module, parent, Phone); });
     Engine::TemplateRegistry::Register<EventPreparationBanner>(
         BannerTablet, [module](Transform* parent) { return BuildBanner(module, parent, Tablet); });
-    Engine::TemplateRegistry::Register<EventPreparationPlaceholderScreen>(EventPreparationPlaceholderScreen::TemplateName,
-                                                                          BuildScreen);
+    Engine::TemplateRegistry::Register<EventPreparationScreenController>(EventPreparationScreenController::TemplateName,
+                                                                        EventPreparationScreenTemplates::BuildScreen);
 }
 
 void Register(std::weak_ptr<EventPreparationController> controller) {
@@ -187,11 +156,11 @@ Core::EventBannerBase* BannerPrototype(const std::string& view) {
 }
 
 std::shared_ptr<VaneUI::UiSceneSettings> ScreenSceneSettings() {
-    if (!Engine::TemplateRegistry::Find(EventPreparationPlaceholderScreen::TemplateName)) {
+    if (!Engine::TemplateRegistry::Find(EventPreparationScreenController::TemplateName)) {
         return nullptr;
     }
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
-    const auto screen = Engine::TemplateReference::ByName(EventPreparationPlaceholderScreen::TemplateName);
+    const auto screen = Engine::TemplateReference::ByName(EventPreparationScreenController::TemplateName);
     settings->Phone().AddViewController(screen);
     settings->Tablet().AddViewController(screen);
     return settings;

@@ -21,7 +21,7 @@
 #include "events/holiday/event/PreparationEvent.h"
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/processor/SubControllerProcessor.h"
-#include "events/holiday/ui/EventPreparationPlaceholderScreen.h"
+#include "events/holiday/ui/screen/EventPreparationScreenController.h"
 #include "events/holiday/ui/HolidayTemplates.h"
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/widgets/AbstractWidgetController.h"
@@ -65,7 +65,7 @@ bool SubControllerUi::IsFinishOrTutorialOnTop(bool orEventScreen) const {
     const VaneUI::WindowControllerPtr top = windows ? windows->GetTop() : nullptr;
     return top && (std::dynamic_pointer_cast<Core::CommonFinishPopupVc>(top) ||
                    std::dynamic_pointer_cast<Core::CommonTutorialPopupVc>(top) ||
-                   (orEventScreen && std::dynamic_pointer_cast<EventPreparationPlaceholderScreen>(top)));
+                   (orEventScreen && std::dynamic_pointer_cast<EventPreparationScreenController>(top)));
 }
 
 std::string SubControllerUi::Text(const PreparationEvent& event, const std::string& key) const {

@@ -32,7 +32,8 @@ class VaneAbstractWidgetContent;
 } // namespace Corvane::VaneUI::Widgets
 namespace Corvane::Tallyrun::Events::Core {
 class CommonAvatarBadge;
-}
+class CommonTutorialSliderPage;
+} // namespace Corvane::Tallyrun::Events::Core
 
 namespace Corvane::Tallyrun::Events::Preparation {
 
@@ -100,6 +101,16 @@ public:
     // popup opens, whichever button is pressed; closing drops the Resources
     // sets.
     bool TryOpenRewardAvatarPopup(PreparationEvent& event, std::string_view placement);
+    // The framework's tutorial popup over `pages` (the screen's), opening on
+    // `startIndex`; false without pages, a windows manager or the sets.
+    bool OpenTutorialPopup(PreparationEvent& event, const std::vector<const Core::CommonTutorialSliderPage*>& pages,
+                           int startIndex, std::function<void()> onClosed);
+    // The event whose screen shows, between its show and hide.
+    std::optional<std::uint32_t> OpenedEventId() const { return _openedEventId; }
+    void SetOpenedEventId(std::optional<std::uint32_t> eventId) { _openedEventId = eventId; }
+    // The event's text (right-to-left fixed, general texts as fallback);
+    // empty for a missing key.
+    std::string Text(const PreparationEvent& event, const std::string& key) const;
 
     // What the event's screen is drawn from, out of its Resources package.
     struct ScreenContent {
@@ -147,7 +158,6 @@ private:
     // A common finish or tutorial popup on top, or with `orEventScreen` the
     // holiday's event screen.
     bool IsFinishOrTutorialOnTop(bool orEventScreen) const;
-    std::string Text(const PreparationEvent& event, const std::string& key) const;
     void RemoveSets(PreparationEvent& event) const;
     void OpenAlert(PreparationEvent& event, Core::Analytics::EventsAlertPopupType type);
     bool OpenFinish(PreparationEvent& event, bool isWin, std::function<void()> onClosed);
@@ -165,6 +175,10 @@ private:
         Engine::Tween Delay;
     };
     void OnResourcesLoaded(const std::shared_ptr<Loading>& loading, Core::PackageCallbackReason reason);
+    // The items' pictures of the groups, read from the Resources package
+    // on first use.
+    std::function<std::shared_ptr<Engine::Sprite>(std::uint32_t)>
+    ItemSprites(std::uint32_t eventId, const std::vector<EventPreparationSpritesSettings>& groups);
 
     EventPreparationController* _controller;
     std::function<VaneUI::IWindowsManager*()> _windows;
@@ -172,6 +186,7 @@ private:
     std::shared_ptr<Loading> _loading;
     std::uint32_t _firstAwardId = 0;
     std::shared_ptr<Engine::Sprite> _appIconForPopups;
+    std::optional<std::uint32_t> _openedEventId;
 };
 
 } // namespace Corvane::Tallyrun::Events::Preparation

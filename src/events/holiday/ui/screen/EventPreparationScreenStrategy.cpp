@@ -1,0 +1,282 @@
+#include "events/holiday/ui/screen/EventPreparationScreenStrategy.h"
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/CanvasSystem.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "events/framework/analytics/EventsCoreAnalytics.h"
+#include "events/framework/ui/SubControllerUi.h"
+#include "events/holiday/EventPreparationAnalytics.h"
+#include "events/holiday/HolidaySavedData.h"
+#include "events/holiday/event/PreparationEvent.h"
+#include "events/holiday/module/EventPreparationController.h"
+#include "events/holiday/processor/SubControllerProcessor.h"
+#include "events/holiday/screen/EventPreparationScreenHelper.h"
+#include "events/holiday/ui/SubControllerUi.h"
+#include "events/holiday/ui/screen/EventPreparationScreenAnimation.h"
+#include "events/holiday/ui/screen/EventPreparationScreenController.h"
+#include "events/holiday/ui/screen/EventPreparationScreenSettings.h"
+#include "events/holiday/ui/screen/EventPreparationScreenView.h"
+#include "events/holiday/ui/steps/EventPreparationStepsPanel.h"
+#include "ui/windows/IWindowsManager.h"
+
+namespace Corvane::Tallyrun::Events::Preparation {
+
+namespace Analytics = Core::Analytics::EventsCoreAnalytics;
+using Base = EventPreparationScreenStrategyBase;
+using Default = EventPreparationScreenStrategyDefault;
+
+Base::EventPreparationScreenStrategyBase(EventPreparationScreenController& screen, EventPreparationScreenView& view,
+                                         const EventPreparationScreenSettings& settings, VaneUI::IWindowsManager* manager)
+    : _screen(screen), _view(view), _settings(settings), _manager(manager) {
+    PreparationEvent* event = Event();
+    if (!event) {
+        return;
+    }
+    auto& saved = event->Data();
+    _isCompletedState = event->SavedState() != PreparationEventState::Active && (saved.NeedSkipFinishPopup() || event->IsWin());
+    EventPreparationAnalytics::MakeOnboarding(*event, saved.OnboardingValue(), [&saved](std::uint32_t value) {
+        saved.SetOnboardingValue(value);
+        saved.Save();
+    }).OpenEventScreen();
+    saved.SetIsEventScreenShown(true);
+    saved.SetNeedBadgeOnWidget(false);
+    saved.Save();
+    Analytics::Screen(event->AnalyticsMeta(), ScreenName, settings.Placement, event->ContentSegment(),
+                      EventPreparationAnalytics::GetAdditions(event));
+}
+
+Base::~EventPreparationScreenStrategyBase() = default;
+
+EventPreparationController& Base::Controller() const { return *_settings.Controller; }
+SubControllerUi& Base::Ui() const { return *_settings.Ui; }
+
+PreparationEvent* Base::Event() const {
+    SubControllerProcessor* processor = _settings.Controller ? _settings.Controller->Processor() : nullptr;
+    return processor ? processor->GetEvent(_settings.EventId) : nullptr;
+}
+
+void Base::ScreenAction(const char* action) const {
+    if (PreparationEvent* event = Event()) {
+        Analytics::ScreenAction(event->AnalyticsMeta(), ScreenName, action, event->ContentSegment(),
+                                EventPreparationAnalytics::GetAdditions(event));
+    }
+}
+
+void Base::SetControlsInteractable(bool value, bool withAnimation) {
+    (void)withAnimation;
+    for (Engine::Button* button : {_view.HelpButton(), _view.ActionButton()}) {
+        if (button) {
+            button->SetInteractable(value);
+        }
+    }
+    if (EventPreparationStepsPanel* panel = _view.LevelsPanel()) {
+        panel->SetItemsInteractable(value);
+    }
+}
+
+void Base::OnInfoButton() {
+    PreparationEvent* event = Event();
+    if (!event) {
+        return;
+    }
+    ScreenAction("tutorial");
+    Controller().PlayClickSound(event->EventId());
+    Ui().OpenTutorialPopup(*event, _settings.TutorialPages, 0, {});
+}
+
+void Base::OnBackButton() {
+    ScreenAction("back");
+    Controller().StopAllSounds(_settings.EventId);
+    Controller().PlayClickSound(_settings.EventId);
+    Core::SubControllerUi* framework = Controller().Framework().Ui;
+    if (!framework) {
+        return;
+    }
+    if (_settings.ReturnToWinScreen) {
+        framework->ReturnToWinScreen();
+    } else {
+        framework->OpenStartScreen();
+    }
+}
+
+void Base::OnPlayButton() {
+    PreparationEvent* event = Event();
+    if (!event || !_view.gameObject()) {
+        return;
+    }
+    Controller().SavedData()->Common().SetIsPlayButtonPressed(true);
+    Controller().SavedData()->Common().Save();
+    Controller().PlayClickSound(event->EventId());
+    ScreenAction("play");
+    std::optional<ScreenRect> from;
+    if (Engine::Button* action = _view.ActionButton()) {
+        const Engine::Rect box = Engine::CanvasSystem::WorldBounds(action->rectTransform());
+        from = ScreenRect{box.x, box.y, box.width, box.height};
+    }
+    Controller().RequestLevel(event->EventId(), from);
+}
+
+void Base::OnMainButton() {
+    if (!Event()) {
+        return;
+    }
+    Controller().PlayClickSound(_settings.EventId);
+    ScreenAction("main");
+    if (Core::SubControllerUi* framework = Controller().Framework().Ui) {
+        framework->OpenStartScreen();
+    }
+}
+
+void Base::OpenStartScreen() {
+    Core::SubControllerUi* framework = Controller().Framework().Ui;
+    if (!framework) {
+        return;
+    }
+    const auto top = _manager ? _manager->GetTop() : nullptr;
+    if (_manager && top.get() != static_cast<VaneUI::IWindowController*>(&_screen)) {
+        // A popup above the screen goes first, at once.
+        _manager->Back();
+    }
+    framework->OpenStartScreen();
+}
+
+bool Base::TryOpenTutorialPop() {
+    PreparationEvent* event = Event();
+    auto& common = Controller().SavedData()->Common();
+    if (!event || common.IsTutorialPopUpShown() || !Ui().OpenTutorialPopup(*event, _settings.TutorialPages, 0, {})) {
+        return false;
+    }
+    common.SetIsTutorialPopUpShown(true);
+    common.Save();
+    return true;
+}
+
+bool Base::TryOpenFinishWinPopup() {
+    PreparationEvent* event = Event();
+    if (!event || !event->IsWin() || event->Data().NeedSkipFinishPopup() || !Ui().OpenFinishWinPopup(*event, {})) {
+        return false;
+    }
+    event->Data().SetNeedSkipFinishPopup(true);
+    event->Data().Save();
+    return true;
+}
+
+bool Base::TryOpenRewardAvatarPopup() {
+    PreparationEvent* event = Event();
+    return event && event->IsWin() && Ui().TryOpenRewardAvatarPopup(*event, ScreenName);
+}
+
+Default::~EventPreparationScreenStrategyDefault() { *_alive = false; }
+
+void Default::OnShow() {
+    PreparationEvent* event = Event();
+    if (!event) {
+        return;
+    }
+    Ui().SetOpenedEventId(event->EventId());
+    const std::string text = Ui().Text(*event, _isCompletedState ? "um_holiday_main" : "um_holiday_play");
+    const auto opened = EventPreparationScreenHelper::GetOpenedItemsIds(*event);
+    _view.Configure(Controller().Framework().Localization, _settings, *event, opened, text, _isCompletedState);
+    SetAnimation();
+    if (_animation) {
+        _animation->OnShow();
+    }
+    _stateChanged = event->StateChanged().Subscribe([this](PreparationEventState state) { OnStateChanged(state); });
+}
+
+void Default::SetAnimation() {
+    PreparationEvent* event = Event();
+    if (!event) {
+        return;
+    }
+    auto awarded = EventPreparationScreenHelper::GetNewAwardedLevelsInfo(*event);
+    if (!awarded.empty()) {
+        _animation = std::make_unique<EventPreparationScreenAnimationNewItems>(*this, std::move(awarded));
+    } else if (_isCompletedState) {
+        _animation = std::make_unique<EventPreparationScreenAnimationCompleted>(*this);
+    } else {
+        _animation = std::make_unique<EventPreparationScreenAnimationNoNewItems>(*this);
+    }
+}
+
+void Default::OnSubscribe() {
+    // A frame later: the window manager finishes its own work first.
+    Engine::Tween later = Engine::Tweens::DelayedCall(0, [this, alive = std::weak_ptr<bool>(_alive)] {
+        if (alive.lock()) {
+            OnDelayedSubscribe();
+        }
+    });
+    later.SetLink(_view.gameObject());
+}
+
+void Default::OnDelayedSubscribe() {
+    PreparationEvent* event = Event();
+    if (!_screen.IsSubscribedNow() || !event) {
+        return;
+    }
+    if (TryOpenTutorialPop()) {
+        return;
+    }
+    if (!event->IsWin() && !event->Data().IsAvatarPromotionPopupShown() &&
+        Ui().TryOpenPromotionAvatarPopup(*event, ScreenName, {}, {}, false, {})) {
+        return;
+    }
+    _view.Subscribe([this] { OnBackButton(); }, [this] { OnInfoButton(); },
+                    [this] {
+                        if (_isCompletedState) {
+                            OnMainButton();
+                        } else {
+                            OnPlayButton();
+                        }
+                    });
+    if (_manager) {
+        _manager->SetOnEscape([this] { OnBackButton(); });
+    }
+    if (!Controller().SavedData()->Common().IsPlayButtonPressed() && event->EventProgress() == 0) {
+        _view.ShowPlayButtonTutorial();
+    }
+    if (_needUpdateAnimationOnSubscribe) {
+        SetAnimation();
+    }
+    if (_animation) {
+        _animation->OnSubscribe();
+    }
+}
+
+void Default::OnUnsubscribe() {
+    _view.HideTutorialHand();
+    _view.Unsubscribe();
+    if (_manager) {
+        _manager->SetOnEscape({});
+    }
+    _needUpdateAnimationOnSubscribe = true;
+}
+
+void Default::OnHide() {
+    if (_animation) {
+        _animation->OnHide();
+    }
+    Ui().SetOpenedEventId(std::nullopt);
+    _stateChanged.Reset();
+    if (EventPreparationStepsPanel* panel = _view.LevelsPanel()) {
+        panel->StopAnimations();
+    }
+}
+
+void Default::OnStateChanged(PreparationEventState state) {
+    switch (state) {
+    case PreparationEventState::FullyFinished:
+    case PreparationEventState::DisappearedFromConfig: OpenStartScreen(); break;
+    case PreparationEventState::Finished: _view.StopTimer(); break;
+    case PreparationEventState::Active:
+        if (PreparationEvent* event = Event()) {
+            _view.ConfigureTimer(*event);
+        }
+        break;
+    default: break;
+    }
+}
+
+} // namespace Corvane::Tallyrun::Events::Preparation
