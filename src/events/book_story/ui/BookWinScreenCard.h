@@ -16,7 +16,9 @@
 
 namespace Corvane::Engine {
 class GameObject;
+class ParticleSystem;
 class RectTransform;
+class Sequence;
 class TextComponent;
 } // namespace Corvane::Engine
 
@@ -60,6 +62,11 @@ public:
     Engine::Handle<Engine::TextComponent> _completedText;
     // Segments and gifts are laid out under it, across its width.
     Engine::Handle<Engine::RectTransform> _bar;
+    // Where a gift leaving the bar bursts, and the burst.
+    Engine::Handle<Engine::RectTransform> _giftBoxAnimationTarget;
+    Engine::Handle<Engine::ParticleSystem> _giftBoxAnimationParticleSystem;
+
+    static constexpr const char* ParticleSystemShaderName = "Mobile/Particles/Alpha Blended";
 
     bool IsInitialized() const override { return _isInitialized; }
     UiElements::WidgetAnimationType AnimationType() const override {
@@ -86,6 +93,8 @@ public:
     bool IsTerminated() const { return _isTerminated; }
     const std::vector<bool>& GiftsShown() const { return _giftsShown; }
     std::size_t Segments() const { return _segmentFills.size(); }
+    // The gift flying now; null between flights.
+    Engine::RectTransform* FlyingGift() const { return _flying.Get(); }
 
 protected:
     void OnDestroy() override { _stateChanged.Reset(); }
@@ -100,6 +109,11 @@ private:
     // The bar shown at `levels` won (fractional while it fills).
     void ShowFill(float levels);
     void HideGift(std::size_t gift);
+    // The gift's flight and burst, then (from within its last part) the
+    // button's pulse; a gift not shown is only hidden.
+    void AppendGiftFlight(Engine::Sequence& sequence, std::size_t gift);
+    // The button of the card this body is in; null outside one.
+    Engine::RectTransform* ButtonRect() const;
 
     std::shared_ptr<BookWinScreenCardData> _data;
     bool _isInitialized = false;
@@ -110,6 +124,7 @@ private:
     std::vector<Engine::RectTransform*> _segmentFills;
     std::vector<Engine::GameObject*> _gifts;
     std::optional<BookProgressCard::ChapterBar> _shownBar;
+    Engine::Handle<Engine::RectTransform> _flying;
     Base::Subscription _stateChanged;
 };
 
