@@ -7,6 +7,7 @@
 #include "events/book_story/analytics/EventsBookStoryAnalytics.h"
 #include "events/book_story/event/BookStoryEvent.h"
 #include "events/book_story/module/EventsBookStoryController.h"
+#include "events/book_story/ui/BookPopupContents.h"
 #include "events/book_story/ui/BookScreens.h"
 #include "events/book_story/ui/BookWinScreenCard.h"
 #include "events/framework/records/DateTimeExt.h"
@@ -32,14 +33,9 @@ template <typename T> T* PrototypeOf(const std::string& name) {
     return prototype ? prototype->GetComponent<T>() : nullptr;
 }
 
-// The template a Resources object names ({"name": …}); empty when none.
+// The template a Resources object names; empty when none.
 std::string NamedTemplate(PackagesController& packages, const std::string& path) {
-    const auto found = packages.GetObject<JsonAsset>(PackageType::Resources, path);
-    if (!found.Object || !found.Object->Json.is_object()) {
-        return {};
-    }
-    const auto name = found.Object->Json.find("name");
-    return name != found.Object->Json.end() && name->is_string() ? name->get<std::string>() : std::string();
+    return BookPopupContents::NamedTemplate(packages, path).value_or("");
 }
 
 std::int32_t PositionOf(const VaneAbstractWidgetControllerData& data) {
