@@ -207,6 +207,41 @@ TEST_F(BookWinScreenCardTest, TheBooksLastWinEndsOnTheCompletedView) {
     EXPECT_EQ(completed->gameObject()->GetComponent<Engine::TextComponent>()->text(), "The end");
 }
 
+// In a right-to-left language the bar runs from the right: its first
+// segment, its fill and its gifts mirror those of a left-to-right card.
+TEST_F(BookWinScreenCardTest, ARightToLeftCardFillsItsBarFromTheRight) {
+    WonLevels(3, false);
+    struct Case {
+        bool RightToLeft;
+        Engine::Vector2 SegmentMin, SegmentMax, FillMin, FillMax;
+        float GiftX;
+    };
+    // Segments of 1, 1, 2, 1, 2 levels of 7; 3 won fill half the third.
+    const float a = 2.0f / 7, b = 4.0f / 7;
+    for (const Case& c : {Case{false, {a, 0}, {b, 1}, {0, 0}, {0.5f, 1}, b},
+                          Case{true, {1 - b, 0}, {1 - a, 1}, {0.5f, 0}, {1, 1}, 1 - b}}) {
+        SCOPED_TRACE(c.RightToLeft);
+        const auto card = OnlyCard();
+        ASSERT_NE(card, nullptr);
+        std::dynamic_pointer_cast<BookWinScreenCardData>(card->ContentData.Data)->RightToLeft = c.RightToLeft;
+        auto* body = Body(card);
+        ASSERT_NE(body, nullptr);
+        body->ShowLogic();
+        const auto* bar = body->transform()->Find("InProgress")->Find("Bar");
+        const auto* segment = dynamic_cast<const Engine::RectTransform*>(bar->Find("Segment2"));
+        const auto* fill = dynamic_cast<const Engine::RectTransform*>(bar->Find("Segment2")->Find("Fill"));
+        const auto* gift = dynamic_cast<const Engine::RectTransform*>(bar->Find("Gift2"));
+        ASSERT_TRUE(segment && fill && gift);
+        EXPECT_NEAR(segment->anchorMin().x, c.SegmentMin.x, 1e-5f);
+        EXPECT_NEAR(segment->anchorMax().x, c.SegmentMax.x, 1e-5f);
+        EXPECT_NEAR(fill->anchorMin().x, c.FillMin.x, 1e-5f);
+        EXPECT_NEAR(fill->anchorMax().x, c.FillMax.x, 1e-5f);
+        EXPECT_NEAR(gift->anchorMin().x, c.GiftX, 1e-5f);
+        Engine::Object::DestroyImmediate(_parent);
+        _parent = nullptr;
+    }
+}
+
 // In its card the passed gift flies off the bar along its curve, grows,
 // bursts in the card's middle, lands on the card's button and the button
 // pulses; the card ends as it was, the won level shown.

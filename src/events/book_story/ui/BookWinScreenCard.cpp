@@ -97,14 +97,14 @@ Engine::GameObject* Build(Engine::Transform* parent) {
     card->_rt = rt;
     Engine::GameObject* progress = Node("InProgress", root->transform(), {0, 0}, {1, 1});
     card->_inProgress = progress;
-    card->_progressText = Label(Node("Progress", progress->transform(), {0, 0.55f}, {1, 1}, {-16, 0}), 14, Ink,
+    card->_progressText = Label(Node("Progress", progress->transform(), {0, 0.55f}, {1, 1}, {-16, 0}), 14, Engine::Color::white(),
                                 Engine::TextAlignmentOptions::Left);
     card->_bar = Node("Bar", progress->transform(), {0, 0.15f}, {1, 0.45f}, {-24, 0})->rectTransform();
     Engine::GameObject* target = Node("GiftTarget", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 1});
     card->_giftBoxAnimationTarget = target->rectTransform();
     card->_giftBoxAnimationParticleSystem = Burst(target->transform());
     Engine::GameObject* completed = Node("Completed", root->transform(), {0, 0}, {1, 1});
-    card->_completedText = Label(completed, 15, Ink, Engine::TextAlignmentOptions::Center);
+    card->_completedText = Label(completed, 15, Engine::Color::white(), Engine::TextAlignmentOptions::Center);
     completed->SetActive(false);
     card->_completed = completed;
     return root;
@@ -249,7 +249,7 @@ void BookWinScreenCard::ShowFill(float levels) {
     }
     const auto fills = BookProgressCard::BarFills(_shownBar->Shares, levels / static_cast<float>(_shownBar->MaxValue));
     for (std::size_t i = 0; i < fills.size() && i < _segmentFills.size(); ++i) {
-        _segmentFills[i]->SetAnchorMax({fills[i], 1});
+        Span(*_segmentFills[i], 0, fills[i], 0, 1);
     }
     if (Engine::TextComponent* text = _progressText.Get(); text && _data) {
         text->SetText(BookProgressCard::ProgressText(_data->ProgressMask, static_cast<std::uint32_t>(levels),
@@ -342,6 +342,12 @@ void BookWinScreenCard::AppendGiftFlight(Engine::Sequence& s, std::size_t gift) 
     });
 }
 
+void BookWinScreenCard::Span(Engine::RectTransform& part, float from, float to, float bottom, float top) const {
+    const bool mirrored = _data && _data->RightToLeft;
+    part.SetAnchorMin({mirrored ? 1 - to : from, bottom});
+    part.SetAnchorMax({mirrored ? 1 - from : to, top});
+}
+
 void BookWinScreenCard::ClearBar() {
     for (Engine::GameObject* part : _barParts) {
         Engine::Object::Destroy(part);
@@ -384,6 +390,7 @@ void BookWinScreenCard::ShowChapter(std::int32_t chapter, std::int32_t levelInCh
     const auto current = static_cast<std::uint32_t>(std::max(levelInChapter, 0));
     if (Engine::TextComponent* text = _progressText.Get()) {
         text->SetText(BookProgressCard::ProgressText(_data->ProgressMask, current, bar->MaxValue));
+        text->SetAlignment(_data->RightToLeft ? Engine::TextAlignmentOptions::Right : Engine::TextAlignmentOptions::Left);
     }
     const auto fills =
         BookProgressCard::BarFills(bar->Shares, static_cast<float>(current) / static_cast<float>(bar->MaxValue));
@@ -392,8 +399,10 @@ void BookWinScreenCard::ShowChapter(std::int32_t chapter, std::int32_t levelInCh
         const float end = start + bar->Shares[i];
         const std::string name = "Segment" + std::to_string(i);
         Engine::GameObject* segmentNode = Node(name.c_str(), track->transform(), {start, 0}, {end, 1}, {-2, 0});
+        Span(*segmentNode->rectTransform(), start, end, 0, 1);
         Fill(segmentNode, Track);
         Engine::GameObject* fill = Node("Fill", segmentNode->transform(), {0, 0}, {fills[i], 1});
+        Span(*fill->rectTransform(), 0, fills[i], 0, 1);
         Fill(fill, Blue);
         _barParts.push_back(segmentNode);
         _segmentFills.push_back(fill->rectTransform());
@@ -404,6 +413,7 @@ void BookWinScreenCard::ShowChapter(std::int32_t chapter, std::int32_t levelInCh
         const float x = static_cast<float>(bar->Separators[i]) / static_cast<float>(bar->MaxValue);
         const std::string name = "Gift" + std::to_string(i);
         Engine::GameObject* gift = Node(name.c_str(), track->transform(), {x, 0.5f}, {x, 0.5f}, {14, 14});
+        Span(*gift->rectTransform(), x, x, 0.5f, 0.5f);
         Fill(gift, Gold);
         gift->SetActive(_giftsShown[i]);
         _barParts.push_back(gift);

@@ -46,6 +46,9 @@ struct BookWinScreenCardData : VaneUI::Widgets::VaneAbstractWidgetContentData {
     std::string ProgressMask;
     // "um_book_completed_text".
     std::string CompletedText;
+    // The bar fills from the right and the text sits right, as the
+    // right-to-left language's card lays out.
+    bool RightToLeft = false;
 };
 
 class BookWinScreenCard final : public VaneUI::Widgets::VaneAbstractWidgetContent {
@@ -109,6 +112,9 @@ private:
     // The bar shown at `levels` won (fractional while it fills).
     void ShowFill(float levels);
     void HideGift(std::size_t gift);
+    // Anchors a part across [from, to] of the bar's width, from the right in
+    // a right-to-left language.
+    void Span(Engine::RectTransform& part, float from, float to, float bottom, float top) const;
     // The gift's flight and burst, then (from within its last part) the
     // button's pulse; a gift not shown is only hidden.
     void AppendGiftFlight(Engine::Sequence& sequence, std::size_t gift);

@@ -106,6 +106,7 @@ std::shared_ptr<VaneWidgetDataPair> BookWinScreenWidgets::GetProgressWidgetDataP
         _screens.Text(ev, "um_book_progress_mask"), _screens.Text(ev, "um_book_completed_text"));
     std::shared_ptr<VaneWidgetTimerData> timer;
     Core::SubControllerLocalization* texts = _screens.Texts();
+    content->RightToLeft = texts && texts->IsArabic();
     if (Localization::LocalizationControllerBase* app = texts ? texts->App() : nullptr) {
         timer = std::make_shared<VaneWidgetTimerData>(
             Core::Records::DateTimeExt::FromUnixTimestamp(ev.Progress().FinishTime()), app->shared_from_this());
