@@ -210,7 +210,8 @@ protected:
         Pictures(1);
         SetStoryTexts({{"um_book_title", "The lighthouse"}, {"um_book_story_text_1", "A light came on."}});
         for (const char* path : {"path_UiSceneSettingsPath", "path_TutorialsPath", "path_TutorialsAnyLevelsPath",
-                                 "path_ThemesProviderPath", "path_FinishContentLosePath"}) {
+                                 "path_ThemesProviderPath", "path_FinishContentLosePath", "path_PromoContentPath",
+                                 "path_PromoWithGradientContentPath"}) {
             assets.Files[path] = "{}";
         }
         SetThemes({});

@@ -4,7 +4,9 @@
 // promo's colours, and closing a stack of event popups.
 #include "BookScreensFixture.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/image/Image.h"
 #include "events/book_story/packages/EventsBookStoryData.h"
+#include "events/book_story/ui/BookPopupContents.h"
 
 #include <any>
 #include <gmock/gmock.h>
@@ -273,6 +275,106 @@ TEST_F(BookPopupsTest, BadRewardsPagesGiveNoPopupAndNoCrash) {
         EXPECT_TRUE(windows->Rewards.empty());
         EXPECT_EQ(ReportTexts(), c.Reports);
         EXPECT_EQ(std::ranges::count(door.Calls, "remove " + Key(Entry(9101).Packages[1])), c.RemovesResources ? 1 : 0);
+        controller.reset();
+    }
+}
+
+// The promo and finish popups carry the content their Resources object
+// names, the book's own when the name gives no content of the kind;
+// without the object there is no promo (reported, its package removed).
+TEST_F(BookPopupsTest, ThePromoAndFinishPopupsCarryTheContentTheirResourcesObjectNames) {
+    Engine::TemplateRegistry::Register<EventsBookStoryPromoContent>("Test/OtherPromo", [](Engine::Transform* parent) {
+        auto* object = Engine::GameObject::Create("OtherPromo", parent);
+        object->AddComponent<EventsBookStoryPromoContent>();
+        return object;
+    });
+    struct Case {
+        const char* Name;
+        std::uint32_t Id;
+        int PromoType;
+        std::optional<std::string> Object; // none: missing
+        const char* Content;               // the content prototype's object; empty: no promo
+    };
+    for (const Case& c : std::vector<Case>{
+             {"no name", 9101, 1, "{}", "BookPromoContent"},
+             {"a known name", 9102, 2, R"({"name": "Test/OtherPromo"})", "OtherPromo"},
+             {"an unknown name", 9103, 1, R"({"name": "book_PromoContentPath"})", "BookPromoContent"},
+             {"the gradient form", 9104, 3, "{}", "BookPromoWithGradientContent"},
+             {"missing", 9105, 1, std::nullopt, ""},
+         }) {
+        SCOPED_TRACE(c.Name);
+        nlohmann::json data = nlohmann::json::parse(assets.Files["EventsBookStoryData"]);
+        data["PromoPopupType"] = c.PromoType;
+        assets.Files["EventsBookStoryData"] = data.dump();
+        for (const char* path : {"path_PromoContentPath", "path_PromoWithGradientContentPath"}) {
+            if (c.Object) {
+                assets.Files[path] = *c.Object;
+            } else {
+                assets.Files.erase(path);
+            }
+        }
+        Start({Entry(c.Id)});
+        windows->Promos.clear();
+        windows->GradientPromos.clear();
+        windows->_open.clear();
+        const bool opened = controller->ProviderUi().TryShowPopup({});
+        ASSERT_EQ(opened, c.Content[0] != '\0');
+        if (opened) {
+            const Engine::Behaviour* content =
+                c.PromoType == 3 ? static_cast<const Engine::Behaviour*>(windows->GradientPromos.at(0).PopupContentTemplate)
+                                 : windows->Promos.at(0).PopupContentTemplate;
+            ASSERT_NE(content, nullptr);
+            EXPECT_EQ(content->gameObject()->name(), c.Content);
+        } else {
+            EXPECT_THAT(door.Calls, testing::Contains(testing::StartsWith("remove 2:"))) << "the Resources package goes";
+        }
+        controller.reset();
+    }
+    assets.Files["path_FinishContentLosePath"] = R"({"name": "Test/OtherPromo"})";
+    Start({Entry(9106, Day)});
+    EndByTime(9106);
+    windows->_open.clear();
+    ASSERT_TRUE(controller->ProviderUi().TryShowPopup({}));
+    ASSERT_EQ(windows->Finishes.size(), 1U);
+    ASSERT_NE(windows->Finishes[0].PopupContentTemplate, nullptr) << "a promo's template is no finish content";
+    EXPECT_EQ(windows->Finishes[0].PopupContentTemplate->gameObject()->name(), "BookFinishContent");
+}
+
+// A content takes the theme's colours only when it has every one it needs;
+// each says how tall it is.
+TEST_F(BookPopupsTest, TheContentsTakeTheThemesColoursOnlyWhenAllAreThere) {
+    BookPopupContents::Register(
+        [this](std::uint32_t id, const std::string& key) { return screens.Ui().ThemeColor(id, key); });
+    const nlohmann::json all = {{"um_event_bookstory_promo_content_top", "#FF0000FF"},
+                                {"um_event_bookstory_promo_content_bottom", "#00FF00FF"},
+                                {"um_event_bookstory_promo_content_frame", "#0000FFFF"},
+                                {"um_event_bookstory_promopopup_gradient_top", "#112233FF"}};
+    nlohmann::json noFrame = all;
+    noFrame.erase("um_event_bookstory_promo_content_frame");
+    struct Case {
+        const char* Name;
+        nlohmann::json Colors;
+        bool Framed;
+    };
+    for (const Case& c : {Case{"all three", all, true}, Case{"no frame colour", noFrame, false}}) {
+        SCOPED_TRACE(c.Name);
+        SetThemes(c.Colors);
+        Start({Entry(9101)});
+        ASSERT_TRUE(Event(9101).Packages().TryAddThemesSettings(Core::Records::EventPackageType::Resources));
+        Engine::GameObject* made = Engine::Instantiate(BookPopupContents::Promo, windowsObject->transform(), {});
+        auto* promo = made->GetComponent<EventsBookStoryPromoContent>();
+        const Engine::Color before = promo->_frame->color();
+        promo->SetEventId(9101);
+        EXPECT_EQ(promo->ShowAndGetHeight(), 156);
+        EXPECT_EQ(promo->_frame->color() == Engine::Color::FromBytes(0, 0, 0xFF), c.Framed);
+        EXPECT_EQ(promo->_frame->color() == before, !c.Framed);
+        made = Engine::Instantiate(BookPopupContents::PromoWithGradient, windowsObject->transform(), {});
+        auto* gradient = made->GetComponent<EventsBookStoryPromoWithGradientContent>();
+        gradient->SetEventId(9101);
+        EXPECT_EQ(gradient->ShowAndGetHeight(), 220);
+        EXPECT_EQ(gradient->_background->color(), Engine::Color::FromBytes(0x11, 0x22, 0x33));
+        made = Engine::Instantiate(BookPopupContents::FinishLose, windowsObject->transform(), {});
+        EXPECT_EQ(made->GetComponent<EventsBookStoryFinishPopupContent>()->ShowAndGetHeight(), 156);
         controller.reset();
     }
 }

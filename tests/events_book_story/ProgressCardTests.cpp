@@ -1,8 +1,10 @@
 #include "BookTestSupport.h"
 #include "events/book_story/balance/BookStoryBalance.h"
 #include "events/book_story/ui/BookProgressCard.h"
+#include "events/book_story/ui/GiftFlightPath.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -149,6 +151,48 @@ TEST(BookProgressCard, BadgeShowsAtOnceOnlyWithoutItsFadeIn) {
     EXPECT_TRUE(Card::Show(segment, {2, false, false, true, false}).BadgeVisible);
     EXPECT_FALSE(Card::Show(segment, {2, false, false, true, true}).BadgeVisible);
     EXPECT_FALSE(Card::Show(segment, {2, false, false, false, false}).BadgeVisible);
+}
+
+
+// A gift's way from the bar to the card's middle bows to the left of the
+// straight way by a third of its height, and is walked at an even speed.
+TEST(BookGiftFlight, TheWayBowsLeftByAThirdOfItsHeightAndIsWalkedEvenly) {
+    using Engine::Vector3;
+    struct Case {
+        const char* Name;
+        Vector3 From, To;
+        std::array<Vector3, 3> Waypoints;
+    };
+    const Case cases[] = {
+        {"level: no bow", {0, 0, 0}, {90, 0, 0}, {{{30, 0, 0}, {60, 0, 0}, {90, 0, 0}}}},
+        {"straight up: pushed left by a third of 30", {0, 0, 0}, {0, 30, 0}, {{{-10, 10, 0}, {-10, 20, 0}, {0, 30, 0}}}},
+        {"up and right", {0, 0, 0}, {30, 40, 0},
+         {{{-2.0f / 3, 64.0f / 3, 0}, {28.0f / 3, 104.0f / 3, 0}, {30, 40, 0}}}},
+        {"too short to bow", {5, 5, 0}, {5, 5.0005f, 0}, {{{5, 5.0001667f, 0}, {5, 5.0003333f, 0}, {5, 5.0005f, 0}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto points = GiftFlightPath::Waypoints(c.From, c.To);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_NEAR(points[i].x, c.Waypoints[i].x, 1e-3f) << i;
+            EXPECT_NEAR(points[i].y, c.Waypoints[i].y, 1e-3f) << i;
+        }
+        const std::vector<Vector3> path{c.From, points[0], points[1], points[2]};
+        const auto line = GiftFlightPath::Sample(path, 10);
+        ASSERT_EQ(line.size(), 31u) << "10 steps in each of 3 segments";
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            EXPECT_EQ(line[i * 10], path[i]) << "the spline passes every point";
+        }
+        EXPECT_EQ(GiftFlightPath::At(line, 0), c.From);
+        EXPECT_EQ(GiftFlightPath::At(line, 1), c.To);
+        EXPECT_EQ(GiftFlightPath::At(line, 2), c.To) << "held at the end";
+    }
+    // Even speed: on a straight way the middle of the time is the middle of it.
+    const auto line = GiftFlightPath::Sample({{0, 0, 0}, {30, 0, 0}, {60, 0, 0}, {90, 0, 0}}, 10);
+    EXPECT_NEAR(GiftFlightPath::At(line, 0.5f).x, 45, 0.01f);
+    EXPECT_NEAR(GiftFlightPath::At(line, 0.25f).x, 22.5f, 0.01f);
+    EXPECT_TRUE(GiftFlightPath::Sample({}, 10).empty());
+    EXPECT_EQ(GiftFlightPath::At({}, 0.5f), Vector3::zero());
 }
 
 } // namespace

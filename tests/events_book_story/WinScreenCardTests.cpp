@@ -2,11 +2,15 @@
 // and its body over a chapter of seven levels whose pieces open at levels
 // 1, 2, 4, 5 and 7.
 #include "BookScreensFixture.h"
+#include "engine/Canvas.h"
+#include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/text/TextComponent.h"
 #include "events/book_story/ui/BookWinScreenCard.h"
 #include "ui/windows/widgets/AbstractWidgetController.h"
 #include "ui/windows/widgets/VaneBaseWidgetController.h"
+#include "ui/windows/widgets/VaneWidgetButton.h"
 #include "ui/windows/widgets/VaneWidgetData.h"
 #include "ui/windows/widgets/WidgetTemplates.h"
 
@@ -80,6 +84,20 @@ protected:
             EXPECT_TRUE(body->OnInit(card->ContentData.Data));
         }
         return body;
+    }
+    // The standard card holding the body, in a canvas 360 wide, shown.
+    VaneUI::Widgets::VaneBaseWidgetController* ShownCard(const std::shared_ptr<VaneBaseWidgetData>& data) {
+        _parent = Engine::GameObject::Create("WinScreen");
+        _parent->AddComponent<Engine::Canvas>();
+        _parent->rectTransform()->SetSizeDelta({360, 640});
+        Engine::GameObject* made = Engine::Instantiate(TestCard, _parent->transform(), {});
+        auto* card = made ? made->GetComponent<VaneUI::Widgets::VaneBaseWidgetController>() : nullptr;
+        if (card) {
+            card->rectTransform()->SetSizeDelta({340, 140});
+            card->Initialize(data);
+            card->Show();
+        }
+        return card;
     }
     void WonLevels(std::int32_t won, bool pending) {
         Event(9101).Progress().SetCurrentLevel(won, "l" + std::to_string(won), 0);
@@ -160,7 +178,7 @@ TEST_F(BookWinScreenCardTest, TheBodyShowsTheStateBeforeTheWinThenMovesOn) {
     EXPECT_FALSE(done) << "the bar fills first";
     EXPECT_EQ(ProgressText(*body), "3/7");
     EXPECT_THAT(body->GiftsShown(), testing::ElementsAre(false, false, true, true, true)) << "the gift not yet passed";
-    Run(1.0f);
+    Run(2.0f);
     EXPECT_TRUE(done);
     EXPECT_EQ(ProgressText(*body), "4/7");
     EXPECT_THAT(body->GiftsShown(), testing::ElementsAre(false, false, false, true, true));
@@ -184,9 +202,100 @@ TEST_F(BookWinScreenCardTest, TheBooksLastWinEndsOnTheCompletedView) {
     EXPECT_FALSE(completed->gameObject()->activeSelf());
     body->LaunchAnimation({});
     EXPECT_FALSE(completed->gameObject()->activeSelf()) << "the bar fills to the end first";
-    Run(1.0f);
+    Run(2.5f);
     EXPECT_TRUE(completed->gameObject()->activeSelf());
     EXPECT_EQ(completed->gameObject()->GetComponent<Engine::TextComponent>()->text(), "The end");
+}
+
+// In a right-to-left language the bar runs from the right: its first
+// segment, its fill and its gifts mirror those of a left-to-right card.
+TEST_F(BookWinScreenCardTest, ARightToLeftCardFillsItsBarFromTheRight) {
+    WonLevels(3, false);
+    struct Case {
+        bool RightToLeft;
+        Engine::Vector2 SegmentMin, SegmentMax, FillMin, FillMax;
+        float GiftX;
+    };
+    // Segments of 1, 1, 2, 1, 2 levels of 7; 3 won fill half the third.
+    const float a = 2.0f / 7, b = 4.0f / 7;
+    for (const Case& c : {Case{false, {a, 0}, {b, 1}, {0, 0}, {0.5f, 1}, b},
+                          Case{true, {1 - b, 0}, {1 - a, 1}, {0.5f, 0}, {1, 1}, 1 - b}}) {
+        SCOPED_TRACE(c.RightToLeft);
+        const auto card = OnlyCard();
+        ASSERT_NE(card, nullptr);
+        std::dynamic_pointer_cast<BookWinScreenCardData>(card->ContentData.Data)->RightToLeft = c.RightToLeft;
+        auto* body = Body(card);
+        ASSERT_NE(body, nullptr);
+        body->ShowLogic();
+        const auto* bar = body->transform()->Find("InProgress")->Find("Bar");
+        const auto* segment = dynamic_cast<const Engine::RectTransform*>(bar->Find("Segment2"));
+        const auto* fill = dynamic_cast<const Engine::RectTransform*>(bar->Find("Segment2")->Find("Fill"));
+        const auto* gift = dynamic_cast<const Engine::RectTransform*>(bar->Find("Gift2"));
+        ASSERT_TRUE(segment && fill && gift);
+        EXPECT_NEAR(segment->anchorMin().x, c.SegmentMin.x, 1e-5f);
+        EXPECT_NEAR(segment->anchorMax().x, c.SegmentMax.x, 1e-5f);
+        EXPECT_NEAR(fill->anchorMin().x, c.FillMin.x, 1e-5f);
+        EXPECT_NEAR(fill->anchorMax().x, c.FillMax.x, 1e-5f);
+        EXPECT_NEAR(gift->anchorMin().x, c.GiftX, 1e-5f);
+        Engine::Object::DestroyImmediate(_parent);
+        _parent = nullptr;
+    }
+}
+
+// In its card the passed gift flies off the bar along its curve, grows,
+// bursts in the card's middle, lands on the card's button and the button
+// pulses; the card ends as it was, the won level shown.
+TEST_F(BookWinScreenCardTest, APassedGiftFliesBurstsAndLandsOnTheCardsButtonWhichPulses) {
+    WonLevels(4, true);
+    auto* card = ShownCard(OnlyCard());
+    ASSERT_NE(card, nullptr);
+    auto* body = dynamic_cast<BookWinScreenCard*>(card->Content());
+    ASSERT_NE(body, nullptr);
+    Run(0.1f);
+    Engine::RectTransform* button = card->Button->ButtonRect.Get();
+    ASSERT_NE(button, nullptr);
+    // The button's rectangle in the world, whatever its pivot.
+    const auto centre = [button] {
+        const Engine::Vector2 c = button->rect().center();
+        return button->TransformPoint({c.x, c.y, 0});
+    };
+    const Engine::Vector3 buttonAt = centre();
+    const Engine::Vector2 buttonPivot = button->pivot();
+    const auto* gift = body->transform()->Find("InProgress")->Find("Bar")->Find("Gift2");
+    ASSERT_NE(gift, nullptr);
+    const Engine::Vector3 giftAt = gift->position();
+    const Engine::Vector3 middle = body->_giftBoxAnimationTarget->position();
+    bool done = false;
+    body->LaunchAnimation([&done] { done = true; });
+    Run(0.35f);
+    EXPECT_EQ(body->FlyingGift(), nullptr) << "the bar fills and pauses first";
+    Run(0.3f);
+    Engine::RectTransform* flying = body->FlyingGift();
+    ASSERT_NE(flying, nullptr) << "0.65 s: in flight";
+    EXPECT_FALSE(gift->gameObject()->activeSelf()) << "the resting gift left the bar";
+    EXPECT_GT(flying->localScale().x, 1.5f);
+    EXPECT_LT(flying->localScale().x, 6);
+    const Engine::Vector3 at = flying->position();
+    EXPECT_GT(Engine::Vector3::Distance(at, giftAt), 1);
+    EXPECT_GT(Engine::Vector3::Distance(at, middle), 1);
+    ASSERT_NE(flying->GetComponent<Engine::Canvas>(), nullptr);
+    EXPECT_TRUE(flying->GetComponent<Engine::Canvas>()->overrideSorting()) << "drawn over the cards around it";
+    Run(0.5f);
+    ASSERT_EQ(body->FlyingGift(), flying) << "1.15 s: bursting in the middle";
+    EXPECT_NEAR(Engine::Vector3::Distance(flying->position(), middle), 0, 0.5f);
+    EXPECT_GT(body->_giftBoxAnimationParticleSystem->particleCount(), 0);
+    EXPECT_EQ(button->localScale().x, 1) << "the button waits for the gift";
+    Run(0.75f);
+    EXPECT_NEAR(button->localScale().x, 1.15f, 0.03f) << "1.9 s: the pulse at its height";
+    EXPECT_NEAR(button->pivot().x, 0.5f, 1e-4f) << "about its middle";
+    EXPECT_NEAR(Engine::Vector3::Distance(centre(), buttonAt), 0, 0.5f) << "without moving";
+    Run(0.5f);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(body->FlyingGift(), nullptr);
+    EXPECT_NEAR(button->localScale().x, 1, 1e-4f);
+    EXPECT_EQ(button->pivot(), buttonPivot);
+    EXPECT_NEAR(Engine::Vector3::Distance(centre(), buttonAt), 0, 0.01f);
+    EXPECT_EQ(ProgressText(*body), "4/7");
 }
 
 } // namespace

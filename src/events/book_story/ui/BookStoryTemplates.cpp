@@ -9,6 +9,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/book_story/ui/screen/BookScreenTemplates.h"
+#include "events/book_story/ui/BookPopupContents.h"
 #include "events/book_story/ui/BookRewardPages.h"
 #include "events/book_story/ui/BookScreens.h"
 #include "events/book_story/ui/BookWinScreenCard.h"
@@ -107,6 +108,10 @@ void Register(EventsBookStoryBanner::ScreensSource screens) {
         return found ? found->AwardsHandle() : std::weak_ptr<Core::SubControllerAwards>();
     });
     BookWinScreenCard::RegisterTemplate();
+    BookPopupContents::Register([screens](std::uint32_t eventId, const std::string& key) -> std::optional<Color> {
+        const auto found = screens ? screens() : nullptr;
+        return found ? found->Ui().ThemeColor(eventId, key) : std::nullopt;
+    });
 }
 
 } // namespace Corvane::Tallyrun::Events::BookStory::BookStoryTemplates

@@ -1,13 +1,22 @@
 #include "events/book_story/ui/BookWinScreenCard.h"
 
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/image/Image.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/text/TextComponent.h"
+#include "engine/tween/EaseCurve.h"
 #include "engine/tween/Tweens.h"
 #include "events/book_story/event/BookStoryEvent.h"
 #include "events/book_story/ui/BookProgressCard.h"
+#include "events/book_story/ui/GiftFlightPath.h"
+#include "ui/elements/AnimationUtils.h"
 #include "ui/helpers/TemplateParts.h"
+#include "ui/windows/widgets/VaneBaseWidgetController.h"
+#include "ui/windows/widgets/VaneWidgetButton.h"
 
 namespace Corvane::Tallyrun::Events::BookStory {
 
@@ -25,6 +34,58 @@ BookProgressCard::ProgressFlags FlagsOf(BookStoryEvent& ev) {
 constexpr Engine::Color Track = Engine::Color::FromBytes(0xDD, 0xE3, 0xEE);
 constexpr float Height = 64;
 
+namespace Tweens = Engine::Tweens;
+
+std::shared_ptr<const Engine::EaseCurve> Curve() {
+    return std::make_shared<const Engine::EaseCurve>(UiElements::AnimationUtils::CreateCurve(0.25f, 0.1f, 0.25f, 1));
+}
+
+// A new pivot with the rectangle left where it is.
+void SetPivot(Engine::RectTransform& rt, Engine::Vector2 pivot) {
+    const Engine::Vector2 size = rt.rect().size(), old = rt.pivot();
+    const Engine::Vector3 scale = rt.localScale(), at = rt.localPosition();
+    rt.SetPivot(pivot);
+    rt.SetLocalPosition({at.x + size.x * (pivot.x - old.x) * scale.x, at.y + size.y * (pivot.y - old.y) * scale.y, at.z});
+}
+
+// The card's button grows by 15 % about its middle and back.
+Engine::Sequence ButtonPulse(Engine::RectTransform* button) {
+    Engine::Sequence pulse = Tweens::NewSequence();
+    const Engine::Vector2 pivot = button->pivot();
+    const Engine::Vector3 scale = button->localScale();
+    pulse.AppendCallback([button] { SetPivot(*button, {0.5f, 0.5f}); });
+    pulse.Append(Tweens::LocalScale(button, scale * 1.15f, 0.3f).SetEase(Curve()));
+    pulse.Append(Tweens::LocalScale(button, scale, 0.3f).SetEase(Curve()));
+    pulse.AppendCallback([button, pivot] { SetPivot(*button, pivot); });
+    return pulse;
+}
+
+// A one-shot burst of gold and white squares.
+Engine::ParticleSystem* Burst(Engine::Transform* parent) {
+    Engine::GameObject* object = Engine::GameObject::Create("GiftBurst", parent);
+    auto* burst = object->AddComponent<Engine::ParticleSystem>();
+    burst->SetMaterial(Engine::Material::Create(BookWinScreenCard::ParticleSystemShaderName));
+    burst->SetRaycastTarget(false);
+    auto& main = burst->main();
+    main.duration = 0.6f;
+    main.loop = false;
+    main.playOnAwake = false;
+    main.startLifetime = {0.35f, 0.6f};
+    main.startSpeed = {60, 140};
+    main.startSize = {3, 6};
+    main.startColor = Gold;
+    main.gravityModifier = 6;
+    burst->emission().rateOverTime = 0;
+    burst->emission().bursts = {{0, 24}};
+    burst->shape().shapeType = Engine::ParticleSystemShapeType::Circle;
+    burst->shape().radius = 6;
+    burst->colorOverLifetime().enabled = true;
+    burst->colorOverLifetime().color.SetKeys({{Gold, 0}, {Engine::Color::white(), 1}}, {{1, 0}, {0, 1}});
+    burst->SetUseAutoRandomSeed(false);
+    burst->SetRandomSeed(103);
+    return burst;
+}
+
 Engine::GameObject* Build(Engine::Transform* parent) {
     Engine::GameObject* root = Engine::GameObject::Create("BookWinScreenWidget", parent);
     Engine::RectTransform* rt = root->rectTransform();
@@ -36,11 +97,14 @@ Engine::GameObject* Build(Engine::Transform* parent) {
     card->_rt = rt;
     Engine::GameObject* progress = Node("InProgress", root->transform(), {0, 0}, {1, 1});
     card->_inProgress = progress;
-    card->_progressText = Label(Node("Progress", progress->transform(), {0, 0.55f}, {1, 1}, {-16, 0}), 14, Ink,
+    card->_progressText = Label(Node("Progress", progress->transform(), {0, 0.55f}, {1, 1}, {-16, 0}), 14, Engine::Color::white(),
                                 Engine::TextAlignmentOptions::Left);
     card->_bar = Node("Bar", progress->transform(), {0, 0.15f}, {1, 0.45f}, {-24, 0})->rectTransform();
+    Engine::GameObject* target = Node("GiftTarget", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 1});
+    card->_giftBoxAnimationTarget = target->rectTransform();
+    card->_giftBoxAnimationParticleSystem = Burst(target->transform());
     Engine::GameObject* completed = Node("Completed", root->transform(), {0, 0}, {1, 1});
-    card->_completedText = Label(completed, 15, Ink, Engine::TextAlignmentOptions::Center);
+    card->_completedText = Label(completed, 15, Engine::Color::white(), Engine::TextAlignmentOptions::Center);
     completed->SetActive(false);
     card->_completed = completed;
     return root;
@@ -59,7 +123,9 @@ void BookWinScreenCard::DescribeCopy(Engine::CopyDescription<BookWinScreenCard>&
         .Reference(&BookWinScreenCard::_completed)
         .Reference(&BookWinScreenCard::_progressText)
         .Reference(&BookWinScreenCard::_completedText)
-        .Reference(&BookWinScreenCard::_bar);
+        .Reference(&BookWinScreenCard::_bar)
+        .Reference(&BookWinScreenCard::_giftBoxAnimationTarget)
+        .Reference(&BookWinScreenCard::_giftBoxAnimationParticleSystem);
 }
 
 float BookWinScreenCard::GetContentHeight() const {
@@ -169,7 +235,7 @@ void BookWinScreenCard::LaunchAnimation(std::function<void()> onComplete) {
             sequence.AppendInterval(step.Seconds);
             break;
         case BookProgressCard::Step::Kind::Gift:
-            sequence.AppendCallback([this, gift = step.Separator] { HideGift(gift); });
+            AppendGiftFlight(sequence, step.Separator);
             break;
         }
     }
@@ -183,7 +249,7 @@ void BookWinScreenCard::ShowFill(float levels) {
     }
     const auto fills = BookProgressCard::BarFills(_shownBar->Shares, levels / static_cast<float>(_shownBar->MaxValue));
     for (std::size_t i = 0; i < fills.size() && i < _segmentFills.size(); ++i) {
-        _segmentFills[i]->SetAnchorMax({fills[i], 1});
+        Span(*_segmentFills[i], 0, fills[i], 0, 1);
     }
     if (Engine::TextComponent* text = _progressText.Get(); text && _data) {
         text->SetText(BookProgressCard::ProgressText(_data->ProgressMask, static_cast<std::uint32_t>(levels),
@@ -196,6 +262,90 @@ void BookWinScreenCard::HideGift(std::size_t gift) {
         _gifts[gift]->SetActive(false);
         _giftsShown[gift] = false;
     }
+}
+
+Engine::RectTransform* BookWinScreenCard::ButtonRect() const {
+    const auto* card = GetComponentInParent<VaneUI::Widgets::VaneBaseWidgetController>();
+    const VaneUI::Widgets::VaneWidgetButton* button = card ? card->Button.Get() : nullptr;
+    return button ? button->ButtonRect.Get() : nullptr;
+}
+
+void BookWinScreenCard::AppendGiftFlight(Engine::Sequence& s, std::size_t gift) {
+    Engine::RectTransform* root = _rt.Get();
+    Engine::RectTransform* middle = _giftBoxAnimationTarget.Get();
+    if (gift >= _gifts.size() || !root || !middle || !_giftsShown[gift]) {
+        s.AppendCallback([this, gift] { HideGift(gift); });
+        return;
+    }
+    // The flying gift is a copy of the resting one over the whole card, in
+    // the card's space, drawn above the cards around it.
+    Engine::GameObject* resting = _gifts[gift];
+    Engine::GameObject* copy = Engine::Object::Instantiate(resting, root->transform());
+    copy->SetName("FlyingGift");
+    copy->SetActive(false);
+    _barParts.push_back(copy);
+    Engine::RectTransform* box = copy->rectTransform();
+    box->SetAnchorMin({0.5f, 0.5f});
+    box->SetAnchorMax({0.5f, 0.5f});
+    box->SetSizeDelta(resting->rectTransform()->rect().size());
+    const Engine::Vector3 from = resting->transform()->position();
+    box->SetLocalPosition(root->InverseTransformPoint(from));
+    auto* canvas = copy->AddComponent<Engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    Engine::Canvas* above = root->GetComponentInParent<Engine::Canvas>();
+    canvas->SetSortingOrder((above ? above->renderOrder() : 0) + 2);
+    std::vector<Engine::Vector3> path{box->localPosition()};
+    for (const Engine::Vector3& point : GiftFlightPath::Waypoints(from, middle->position())) {
+        path.push_back(root->InverseTransformPoint(point));
+    }
+    const std::vector<Engine::Vector3> line = GiftFlightPath::Sample(path, 10);
+    Engine::RectTransform* button = ButtonRect();
+    const Engine::Vector3 landing = button ? root->InverseTransformPoint(button->position()) : line.back();
+    s.AppendCallback([this, gift, copy, box] {
+        HideGift(gift);
+        copy->SetActive(true);
+        _flying = box;
+    });
+    s.Append(Tweens::Value(0, 1, 0.5f, [box, line](float t) { box->SetLocalPosition(GiftFlightPath::At(line, t)); }));
+    s.Join(Tweens::LocalScale(box, 6, 0.5f));
+    s.Append(Tweens::LocalScale(box, Engine::Vector3{7.5f, 5.25f, 6}, 0.2f));
+    s.AppendCallback([burst = _giftBoxAnimationParticleSystem] {
+        if (burst) {
+            burst->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+            burst->Play();
+        }
+    });
+    s.Append(Tweens::LocalScale(box, 6, 0.1f));
+    s.AppendInterval(0.25f);
+    const float landingStart = s.Duration();
+    const auto coordinate = [box](int axis) {
+        return [box, axis](float v) {
+            Engine::Vector3 at = box->localPosition();
+            at[axis] = v;
+            box->SetLocalPosition(at);
+        };
+    };
+    s.Insert(landingStart, Tweens::Value([box] { return box->localPosition().x; }, coordinate(0), landing.x, 0.4f)
+                               .SetEase(Engine::Ease::OutSine));
+    s.Insert(landingStart, Tweens::Value([box] { return box->localPosition().y; }, coordinate(1), landing.y, 0.4f)
+                               .SetEase(Engine::Ease::InBack));
+    s.Insert(landingStart, Tweens::LocalScale(box, 1, 0.4f));
+    if (auto* image = copy->GetComponent<Engine::Image>()) {
+        s.Insert(landingStart + 0.2f, Tweens::Alpha(image, 0, 0.2f));
+    }
+    if (button) {
+        s.Insert(landingStart + 0.15f, ButtonPulse(button));
+    }
+    s.InsertCallback(landingStart + 0.4f, [this, copy] {
+        copy->SetActive(false);
+        _flying = Engine::Handle<Engine::RectTransform>();
+    });
+}
+
+void BookWinScreenCard::Span(Engine::RectTransform& part, float from, float to, float bottom, float top) const {
+    const bool mirrored = _data && _data->RightToLeft;
+    part.SetAnchorMin({mirrored ? 1 - to : from, bottom});
+    part.SetAnchorMax({mirrored ? 1 - from : to, top});
 }
 
 void BookWinScreenCard::ClearBar() {
@@ -240,6 +390,7 @@ void BookWinScreenCard::ShowChapter(std::int32_t chapter, std::int32_t levelInCh
     const auto current = static_cast<std::uint32_t>(std::max(levelInChapter, 0));
     if (Engine::TextComponent* text = _progressText.Get()) {
         text->SetText(BookProgressCard::ProgressText(_data->ProgressMask, current, bar->MaxValue));
+        text->SetAlignment(_data->RightToLeft ? Engine::TextAlignmentOptions::Right : Engine::TextAlignmentOptions::Left);
     }
     const auto fills =
         BookProgressCard::BarFills(bar->Shares, static_cast<float>(current) / static_cast<float>(bar->MaxValue));
@@ -248,8 +399,10 @@ void BookWinScreenCard::ShowChapter(std::int32_t chapter, std::int32_t levelInCh
         const float end = start + bar->Shares[i];
         const std::string name = "Segment" + std::to_string(i);
         Engine::GameObject* segmentNode = Node(name.c_str(), track->transform(), {start, 0}, {end, 1}, {-2, 0});
+        Span(*segmentNode->rectTransform(), start, end, 0, 1);
         Fill(segmentNode, Track);
         Engine::GameObject* fill = Node("Fill", segmentNode->transform(), {0, 0}, {fills[i], 1});
+        Span(*fill->rectTransform(), 0, fills[i], 0, 1);
         Fill(fill, Blue);
         _barParts.push_back(segmentNode);
         _segmentFills.push_back(fill->rectTransform());
@@ -260,6 +413,7 @@ void BookWinScreenCard::ShowChapter(std::int32_t chapter, std::int32_t levelInCh
         const float x = static_cast<float>(bar->Separators[i]) / static_cast<float>(bar->MaxValue);
         const std::string name = "Gift" + std::to_string(i);
         Engine::GameObject* gift = Node(name.c_str(), track->transform(), {x, 0.5f}, {x, 0.5f}, {14, 14});
+        Span(*gift->rectTransform(), x, x, 0.5f, 0.5f);
         Fill(gift, Gold);
         gift->SetActive(_giftsShown[i]);
         _barParts.push_back(gift);

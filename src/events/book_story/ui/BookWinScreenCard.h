@@ -16,7 +16,9 @@
 
 namespace Corvane::Engine {
 class GameObject;
+class ParticleSystem;
 class RectTransform;
+class Sequence;
 class TextComponent;
 } // namespace Corvane::Engine
 
@@ -44,6 +46,9 @@ struct BookWinScreenCardData : VaneUI::Widgets::VaneAbstractWidgetContentData {
     std::string ProgressMask;
     // "um_book_completed_text".
     std::string CompletedText;
+    // The bar fills from the right and the text sits right, as the
+    // right-to-left language's card lays out.
+    bool RightToLeft = false;
 };
 
 class BookWinScreenCard final : public VaneUI::Widgets::VaneAbstractWidgetContent {
@@ -60,6 +65,11 @@ public:
     Engine::Handle<Engine::TextComponent> _completedText;
     // Segments and gifts are laid out under it, across its width.
     Engine::Handle<Engine::RectTransform> _bar;
+    // Where a gift leaving the bar bursts, and the burst.
+    Engine::Handle<Engine::RectTransform> _giftBoxAnimationTarget;
+    Engine::Handle<Engine::ParticleSystem> _giftBoxAnimationParticleSystem;
+
+    static constexpr const char* ParticleSystemShaderName = "Mobile/Particles/Alpha Blended";
 
     bool IsInitialized() const override { return _isInitialized; }
     UiElements::WidgetAnimationType AnimationType() const override {
@@ -86,6 +96,8 @@ public:
     bool IsTerminated() const { return _isTerminated; }
     const std::vector<bool>& GiftsShown() const { return _giftsShown; }
     std::size_t Segments() const { return _segmentFills.size(); }
+    // The gift flying now; null between flights.
+    Engine::RectTransform* FlyingGift() const { return _flying.Get(); }
 
 protected:
     void OnDestroy() override { _stateChanged.Reset(); }
@@ -100,6 +112,14 @@ private:
     // The bar shown at `levels` won (fractional while it fills).
     void ShowFill(float levels);
     void HideGift(std::size_t gift);
+    // Anchors a part across [from, to] of the bar's width, from the right in
+    // a right-to-left language.
+    void Span(Engine::RectTransform& part, float from, float to, float bottom, float top) const;
+    // The gift's flight and burst, then (from within its last part) the
+    // button's pulse; a gift not shown is only hidden.
+    void AppendGiftFlight(Engine::Sequence& sequence, std::size_t gift);
+    // The button of the card this body is in; null outside one.
+    Engine::RectTransform* ButtonRect() const;
 
     std::shared_ptr<BookWinScreenCardData> _data;
     bool _isInitialized = false;
@@ -110,6 +130,7 @@ private:
     std::vector<Engine::RectTransform*> _segmentFills;
     std::vector<Engine::GameObject*> _gifts;
     std::optional<BookProgressCard::ChapterBar> _shownBar;
+    Engine::Handle<Engine::RectTransform> _flying;
     Base::Subscription _stateChanged;
 };
 

@@ -7,6 +7,7 @@
 #include "events/book_story/analytics/EventsBookStoryAnalytics.h"
 #include "events/book_story/event/BookStoryEvent.h"
 #include "events/book_story/module/EventsBookStoryController.h"
+#include "events/book_story/ui/BookPopupContents.h"
 #include "events/book_story/ui/BookScreens.h"
 #include "events/book_story/ui/BookWinScreenCard.h"
 #include "events/framework/records/DateTimeExt.h"
@@ -32,14 +33,9 @@ template <typename T> T* PrototypeOf(const std::string& name) {
     return prototype ? prototype->GetComponent<T>() : nullptr;
 }
 
-// The template a Resources object names ({"name": …}); empty when none.
+// The template a Resources object names; empty when none.
 std::string NamedTemplate(PackagesController& packages, const std::string& path) {
-    const auto found = packages.GetObject<JsonAsset>(PackageType::Resources, path);
-    if (!found.Object || !found.Object->Json.is_object()) {
-        return {};
-    }
-    const auto name = found.Object->Json.find("name");
-    return name != found.Object->Json.end() && name->is_string() ? name->get<std::string>() : std::string();
+    return BookPopupContents::NamedTemplate(packages, path).value_or("");
 }
 
 std::int32_t PositionOf(const VaneAbstractWidgetControllerData& data) {
@@ -110,6 +106,7 @@ std::shared_ptr<VaneWidgetDataPair> BookWinScreenWidgets::GetProgressWidgetDataP
         _screens.Text(ev, "um_book_progress_mask"), _screens.Text(ev, "um_book_completed_text"));
     std::shared_ptr<VaneWidgetTimerData> timer;
     Core::SubControllerLocalization* texts = _screens.Texts();
+    content->RightToLeft = texts && texts->IsArabic();
     if (Localization::LocalizationControllerBase* app = texts ? texts->App() : nullptr) {
         timer = std::make_shared<VaneWidgetTimerData>(
             Core::Records::DateTimeExt::FromUnixTimestamp(ev.Progress().FinishTime()), app->shared_from_this());

@@ -5,6 +5,7 @@
 #include "events/book_story/event/BookStoryEvent.h"
 #include "events/book_story/module/EventsBookStoryController.h"
 #include "events/book_story/packages/PackagesController.h"
+#include "events/book_story/ui/BookPopupContents.h"
 #include "events/book_story/ui/screen/EventsBookStoryScreenController.h"
 #include "events/book_story/ui/SubControllerUi.h"
 #include "events/framework/records/DateTimeExt.h"
@@ -172,8 +173,11 @@ bool SubControllerUiPopups::TryShowLose(const std::vector<BookStoryEvent*>& even
         PackagesController& packages = event->Packages();
         const auto data = packages.GetResourcesData();
         bool opened = false;
-        if (data && packages.GetObject<JsonAsset>(PackageType::Resources, data->FinishContentLosePath).Object &&
-            packages.GetObject<JsonAsset>(PackageType::Resources, data->LocalizationTextFilesPath).Object &&
+        const Core::CommonFinishPopupContent* content =
+            data ? BookPopupContents::Content<Core::CommonFinishPopupContent>(packages, data->FinishContentLosePath,
+                                                                              BookPopupContents::FinishLose)
+                 : nullptr;
+        if (content && packages.GetObject<JsonAsset>(PackageType::Resources, data->LocalizationTextFilesPath).Object &&
             packages.GetObject<JsonAsset>(PackageType::Resources, data->ThemesProviderPath).Object && AddSets(*event)) {
             const auto onClosed = [this, id, onPopupClosed] {
                 _ui.SetOpenedEventId(std::nullopt);
@@ -185,7 +189,8 @@ bool SubControllerUiPopups::TryShowLose(const std::vector<BookStoryEvent*>& even
                     onPopupClosed();
                 }
             };
-            opened = OpenFinishPopup(*event, StartScreen, event->Progress().Data().IsWinPopupShown(), {}, onClosed);
+            opened = OpenFinishPopup(*event, content, StartScreen, event->Progress().Data().IsWinPopupShown(), {},
+                                     onClosed);
             if (opened) {
                 _ui.SetOpenedEventId(id);
                 event->Progress().Data().SetIsFinishPopupShown(true);
@@ -209,7 +214,16 @@ bool SubControllerUiPopups::OpenPromoPopup(BookStoryEvent& event, const std::str
     if (!windows || !data || IsEventPopupOrScreenOnTop() || data->PromoPopupType == PromoType::None) {
         return false;
     }
-    if (!AddSets(event)) {
+    const bool gradient = data->PromoPopupType == PromoType::WithGradient;
+    const Core::CommonPromoPopupContent* content =
+        gradient ? nullptr
+                 : BookPopupContents::Content<Core::CommonPromoPopupContent>(event.Packages(), data->PromoContentPath,
+                                                                             BookPopupContents::Promo);
+    const Core::CommonPromoPopupWithGradientContent* gradientContent =
+        gradient ? BookPopupContents::Content<Core::CommonPromoPopupWithGradientContent>(
+                       event.Packages(), data->PromoWithGradientContentPath, BookPopupContents::PromoWithGradient)
+                 : nullptr;
+    if ((gradient ? static_cast<const void*>(gradientContent) : content) == nullptr || !AddSets(event)) {
         return false;
     }
     const std::uint32_t id = event.EventId();
@@ -237,7 +251,7 @@ bool SubControllerUiPopups::OpenPromoPopup(BookStoryEvent& event, const std::str
         }
     }
     bool opened = false;
-    if (data->PromoPopupType == PromoType::WithGradient) {
+    if (gradient) {
         const PromoColors colors = GetPromoPopupColors(event);
         Core::CommonPromoPopupWithGradientSettings s;
         s.ScreenId = SubControllerUi::PromoPlacement;
@@ -251,6 +265,7 @@ bool SubControllerUiPopups::OpenPromoPopup(BookStoryEvent& event, const std::str
         s.OnClosed = std::move(closed);
         s.OnPlayPressed = play;
         s.OnClosePressed = close;
+        s.PopupContentTemplate = gradientContent;
         s.AnalyticsEventMeta = event.AnalyticsMeta();
         s.Segment = event.Progress().ContentSegment();
         s.OpenPlacement = placement;
@@ -271,6 +286,7 @@ bool SubControllerUiPopups::OpenPromoPopup(BookStoryEvent& event, const std::str
         s.OnPlayPressed = play;
         s.OnOkPressed = close;
         s.OnClosePressed = close;
+        s.PopupContentTemplate = content;
         s.AnalyticsEventMeta = event.AnalyticsMeta();
         s.Segment = event.Progress().ContentSegment();
         s.OpenPlacement = placement;
@@ -289,7 +305,7 @@ bool SubControllerUiPopups::OpenPromoPopup(BookStoryEvent& event, const std::str
         return false;
     }
     event.Progress().Data().SetIsPromoPopupShown(true);
-    FollowPromoEvent(event, data->PromoPopupType == PromoType::WithGradient);
+    FollowPromoEvent(event, gradient);
     return true;
 }
 

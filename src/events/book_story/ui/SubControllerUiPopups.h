@@ -14,6 +14,9 @@
 namespace Corvane::VaneUI {
 class IWindowController;
 }
+namespace Corvane::Tallyrun::Events::Core {
+class CommonFinishPopupContent;
+}
 
 namespace Corvane::Tallyrun::Events::BookStory {
 
@@ -46,6 +49,8 @@ public:
     bool TryShowPopup(std::function<void()> onPopupClosed);
     bool OpenPromoPopup(BookStoryEvent& event, const std::string& placement, std::function<void()> onOpen,
                         std::function<void()> onClosed, bool animated);
+    // The promo needs the content its Resources object names (Promo or
+    // PromoWithGradient content); the finish popup is given its content.
     // The gradient promo's colours from the book's theme; a missing one is
     // reported once for all and every colour is clear.
     PromoColors GetPromoPopupColors(BookStoryEvent& event);
@@ -55,7 +60,8 @@ public:
     bool OpenRewardsPopup(BookStoryEvent& event, const EventsBookStoryRewardsSliderPages& pages,
                           const Rewards& rewards, std::function<void()> onOpen, std::function<void()> onClosed,
                           bool animated, int startIndex);
-    bool OpenFinishPopup(BookStoryEvent& event, const std::string& placement, bool isWin,
+    bool OpenFinishPopup(BookStoryEvent& event, const Core::CommonFinishPopupContent* content,
+                         const std::string& placement, bool isWin,
                          std::function<void()> onButtonPressed, std::function<void()> onPopupClosed);
     // A completed book's rewards popup, once; `placement` names where it opens.
     bool TryOpenWinPopup(BookStoryEvent& event, const std::string& placement,

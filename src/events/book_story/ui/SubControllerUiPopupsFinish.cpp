@@ -133,7 +133,8 @@ bool SubControllerUiPopups::OpenRewardsPopup(BookStoryEvent& event, const Events
     return windows->Open<Core::CommonRewardPopupVc, Core::CommonRewardPopupSettings>(s, true) != nullptr;
 }
 
-bool SubControllerUiPopups::OpenFinishPopup(BookStoryEvent& event, const std::string& placement, bool isWin,
+bool SubControllerUiPopups::OpenFinishPopup(BookStoryEvent& event, const Core::CommonFinishPopupContent* content,
+                                            const std::string& placement, bool isWin,
                                             std::function<void()> onButtonPressed,
                                             std::function<void()> onPopupClosed) {
     VaneUI::IWindowsManager* windows = _ui.Windows();
@@ -149,6 +150,7 @@ bool SubControllerUiPopups::OpenFinishPopup(BookStoryEvent& event, const std::st
     s.LocalizedTimer = _ui.Text(id, "um_book_finish_lose_timer");
     s.OnClosed = std::move(onPopupClosed);
     s.OnButtonPressed = std::move(onButtonPressed);
+    s.PopupContentTemplate = content;
     s.SoundClick = [this] { _ui.PlayClickSound(); };
     s.AnalyticsEventMeta = event.AnalyticsMeta();
     s.Segment = event.Progress().ContentSegment();

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/CopyDescription.h"
+#include "engine/Object.h"
+#include "events/framework/ui/popups/CommonPopupContentBase.h"
+#include "events/framework/ui/popups/CommonPromoPopupWithGradientSettings.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace Corvane::Engine {
+class GameObject;
+class Image;
+} // namespace Corvane::Engine
+namespace Corvane::UiElements {
+class UIGradient;
+}
+namespace Corvane::Tallyrun::Events::Core {
+class CommonEventsThemedColorList;
+}
+
+// The middles the book puts into the framework's promo and finish popups,
+// coloured by the event's theme. The Resources package names each by a
+// template ({"name": …}); a name that gives no content of the kind gets
+// the book's own. Main thread.
+namespace Corvane::Tallyrun::Events::BookStory {
+
+class PackagesController;
+
+// A colour of the event's theme by key; none when the theme has no such key.
+using BookThemeColor = std::function<std::optional<Engine::Color>(std::uint32_t eventId, const std::string& key)>;
+
+// Its themed colours bound to the popup's event.
+class EventsBookStoryFinishPopupContent final : public Core::CommonFinishPopupContent {
+public:
+    static void DescribeCopy(Engine::CopyDescription<EventsBookStoryFinishPopupContent>& d);
+    float _height = 156;
+    Engine::Handle<Core::CommonEventsThemedColorList> _themedColorList; // may be empty
+    float ShowAndGetHeight() override;
+};
+
+// A framed gradient: the three colours are taken only when the theme has
+// all of them, else the template's stay.
+class EventsBookStoryPromoContent final : public Core::CommonPromoPopupContent {
+public:
+    static void DescribeCopy(Engine::CopyDescription<EventsBookStoryPromoContent>& d);
+    float _height = 156;
+    Engine::Handle<UiElements::UIGradient> _gradient;
+    Engine::Handle<Engine::Image> _frame;
+    std::string _colorKeyTop, _colorKeyBottom, _colorKeyFrame;
+    BookThemeColor _themes;
+    float ShowAndGetHeight() override;
+};
+
+class EventsBookStoryPromoWithGradientContent final : public Core::CommonPromoPopupWithGradientContent {
+public:
+    static void DescribeCopy(Engine::CopyDescription<EventsBookStoryPromoWithGradientContent>& d);
+    float _height = 220;
+    Engine::Handle<Engine::Image> _background;
+    std::string _backgroundColorKeyTop;
+    BookThemeColor _themes;
+    float ShowAndGetHeight() override;
+};
+
+namespace BookPopupContents {
+
+inline constexpr const char* Promo = "EventsBookStory/PromoContent";
+inline constexpr const char* PromoWithGradient = "EventsBookStory/PromoWithGradientContent";
+inline constexpr const char* FinishLose = "EventsBookStory/FinishContentLose";
+
+// Registers the three (again replaces them), reading colours through `themes`.
+void Register(BookThemeColor themes);
+
+// The template name a Resources object holds ({"name": …}; empty without
+// one); none when the object is missing (reported, as every lookup).
+std::optional<std::string> NamedTemplate(PackagesController& packages, const std::string& path);
+
+// The prototype's T of the template the Resources object at `path` names,
+// or of `fallback` when that name gives no T; null when the object is
+// missing.
+template <class T>
+const T* Content(PackagesController& packages, const std::string& path, const char* fallback);
+
+} // namespace BookPopupContents
+
+} // namespace Corvane::Tallyrun::Events::BookStory
