@@ -297,6 +297,30 @@ TEST_F(CrocoProgram, ALinkToTheEventOpensItsScreen) {
     EXPECT_EQ(Croco("lo_deeplink", "url"), std::vector<std::string>{"game://croco?eventid=7001"});
 }
 
+// With notifications on, going to the background plans the event's
+// reminders with its texts: the last day's at least (the start day's
+// depends on the hour the run starts).
+TEST_F(CrocoProgram, TheBackgroundPlansTheEventsRemindersWithItsTexts) {
+    Install();
+    std::ofstream(data / "native" / "host.json") << R"({"notifications": true})";
+    Run("step 60\nnative CLApplicationStateChanged {\"state\":\"background\"}\nstep 2\n"
+        "native CLApplicationStateChanged {\"state\":\"foreground\"}\nstep 2\n");
+    const nlohmann::json saved = ReadJson(data / "native" / "notifications.json");
+    ASSERT_TRUE(saved.is_object());
+    std::vector<std::pair<std::string, std::string>> croco;
+    for (const nlohmann::json& reminder : saved.value("notifications", nlohmann::json::array())) {
+        const std::string title = reminder.value("title", "");
+        if (title.find("croco") != std::string::npos) {
+            croco.emplace_back(title, reminder.value("text", reminder.value("body", "")));
+        }
+    }
+    EXPECT_NE(std::ranges::find(croco, std::pair<std::string, std::string>{"Last day of the croco race",
+                                                                            "Reach the far bank before the race ends."}),
+              croco.end())
+        << saved.dump();
+    EXPECT_LE(croco.size(), 2U) << "one a day: the start day's and the last day's at most";
+}
+
 TEST_F(CrocoProgram, TheRemoteSwitchKeepsTheModuleFromItsFiles) {
     for (const char* value : {"0", "2"}) {
         SCOPED_TRACE(value);
