@@ -159,6 +159,8 @@ TEST_F(CrocoQuestPopups, AnEventWhoseScreenWasShownOnlyStoresTheWelcomesFlag) {
 
 TEST_F(CrocoQuestPopups, ToEventOpensTheScreenAtTheFrameworksOwnIndex) {
     Begin();
+    // Seen before: the screen's first-opening tutorial stays away.
+    controller->CommonData().SetFlag(CrocoQuestCommonFlags::TutorialShown);
     ASSERT_TRUE(ui.TryShowPopup({}));
     Settle();
     Press(Top<CrocoQuestWelcomePopupVc>()->_toEvent);
@@ -450,7 +452,11 @@ namespace {
 // once, while the rivals who dropped out fall into the water.
 class CrocoQuestRaceScreen : public CrocoQuestPopups {
 protected:
-    CrocoQuestEventScreenVc* OpenScreen() {
+    // The module's tutorial seen before, unless `firstOpening`.
+    CrocoQuestEventScreenVc* OpenScreen(bool firstOpening = false) {
+        if (!firstOpening) {
+            controller->CommonData().SetFlag(CrocoQuestCommonFlags::TutorialShown);
+        }
         EXPECT_TRUE(ui.OpenEventScreen(7001, "g_event_banner_active"));
         engine.StepFrames(2, 0.05f);
         return Top<CrocoQuestEventScreenVc>();

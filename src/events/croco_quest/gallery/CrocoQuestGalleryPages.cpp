@@ -169,6 +169,7 @@ void OpenRace() {
     CrocoQuestEventScreenSettings settings;
     settings.Title = Sample("gallery_croco_card_title");
     settings.Progress = Sample("gallery_croco_card_levels");
+    settings.ProgressAfter = settings.Progress;
     settings.PlayText = Sample("gallery_croco_play");
     settings.Standing = {7, 3, 7};
     settings.StepFrom = 2;

@@ -9,6 +9,7 @@
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
 #include "events/framework/ui/popups/CommonRewardPopupVc.h"
 #include "events/framework/ui/popups/CommonTutorialPopupSettings.h"
+#include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "ui/windows/IWindowsManager.h"
 
@@ -73,6 +74,51 @@ bool SubControllerUi::OpenRewardPopup(CrocoQuestEvent& ev, const std::vector<Cor
     // caller waiting for its close would wait for ever.
     return WithAnimation(animated, [&] {
         return windows->Open<Core::CommonRewardPopupVc, Core::CommonRewardPopupSettings>(settings, true) != nullptr;
+    });
+}
+
+bool SubControllerUi::OpenTutorial(CrocoQuestEvent& ev, int index, std::function<void()> onClosed, bool animated) {
+    VaneUI::IWindowsManager* windows = Windows();
+    if (!windows || !ev.IsCanShowFullUi() || !ev.Bundle() || ev.Bundle()->TutorialsPath.empty()) {
+        return false;
+    }
+    if (!_tutorialPages.IsSet()) {
+        _tutorialPages = Engine::TemplateReference::ByName(TutorialPagesTemplateName);
+    }
+    const auto pages = TutorialPagesOf(_tutorialPages.Prototype(Engine::TemplateTarget{}));
+    if (pages.empty()) {
+        return false;
+    }
+    const std::uint32_t eventId = ev.EventId();
+    const auto [overrideSorting, sortingIndex] = Sorting();
+    Core::SubControllerLocalization* texts = _controller->Services().Localization;
+    CrocoQuestController* controller = _controller;
+    Core::CommonTutorialPopupSettings settings;
+    settings.ScreenId = "g_event_tutorial";
+    settings.LocalizedTitle = Text(eventId, "um_croco_tutorial_title", true);
+    settings.LocalizedButtonNext = Text(eventId, "um_croco_continue", true);
+    settings.LocalizedButtonDone = Text(eventId, "um_croco_ok", true);
+    settings.PagesTemplates = pages;
+    settings.OnOpen = [controller, eventId] {
+        if (const auto found = controller->Processor().GetEvent(eventId)) {
+            found->Onboarding().OpenTutorial();
+        }
+    };
+    settings.OnClosed = std::move(onClosed);
+    settings.SoundClick = SoundClick();
+    settings.Translator = [texts, eventId](const std::string& key) {
+        const std::string text =
+            texts ? texts->GetTranslation(key, EventType, eventId, true, false).value_or("") : std::string();
+        return std::pair{text, texts && texts->IsArabic()};
+    };
+    settings.AnalyticsEventMeta = ev.AnalyticsMeta();
+    settings.Segment = ev.Segment();
+    settings.StartIndex = index;
+    settings.IsOverrideSorting = overrideSorting;
+    settings.SortingIndex = sortingIndex + 1;
+    return WithAnimation(animated, [&] {
+        return windows->Open<Core::CommonTutorialPopupVc, Core::CommonTutorialPopupSettings>(settings, true) !=
+               nullptr;
     });
 }
 
