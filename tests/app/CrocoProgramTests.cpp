@@ -24,9 +24,17 @@ const std::string Banner = "WindowsCanvas/MainMenuView(Clone)/Content/Banners/Ba
                            "EventBannerHolder/CrocoQuestBanner";
 const std::string Screen = "WindowsCanvas/CrocoQuestEventScreen(Clone)";
 const std::string Welcome = "WindowsCanvas/CrocoQuestWelcomePopup(Clone)";
+const std::string Tutorial = "WindowsCanvas/CommonTutorialPopup(Clone)";
 
 std::string Press(const std::string& path, int frames) {
     return "press " + path + "\nstep " + std::to_string(frames) + "\n";
+}
+
+// The tutorial's three pages to their OK, which closes it (the first
+// opening of the screen brings it after half a second).
+std::string CloseTutorial() {
+    return "step 40\n" + Press(Tutorial + "/Body/Next", 30) + Press(Tutorial + "/Body/Next", 30) +
+           Press(Tutorial + "/Body/Next", 40);
 }
 
 class CrocoProgram : public PlayerProgram {
@@ -138,8 +146,9 @@ TEST_F(CrocoProgram, TheEventsBannerStandsInTheMenuAndItsPlayButtonTakesAPress) 
 TEST_F(CrocoProgram, TheEventScreensPlayStartsAGameThatRacesTheEvent) {
     Install();
     Run("step 60\n" + Press(Welcome + "/Body/Continue", 60) + Press(Banner + "/Play", 30) + Tree("screen.json") +
-        Press(Screen + "/Body/Close", 30) +
-        Tree("closed.json") + Press(Banner + "/Play", 30) + Press(Screen + "/Body/Play", 400) + Tree("game.json"));
+        "step 10\n" + Tree("tutorial.json") + CloseTutorial() + Press(Screen + "/Body/Close", 30) +
+        Tree("closed.json") + Press(Banner + "/Play", 40) + Tree("again.json") + Press(Screen + "/Body/Info", 30) +
+        Tree("info.json") + CloseTutorial() + Press(Screen + "/Body/Play", 400) + Tree("game.json"));
     const nlohmann::json screen = Read("screen.json");
     struct Shown {
         const char* Part;
@@ -151,6 +160,18 @@ TEST_F(CrocoProgram, TheEventScreensPlayStartsAGameThatRacesTheEvent) {
         ASSERT_NE(shown, nullptr) << part.Part;
         EXPECT_EQ(shown->value("text", ""), part.Text) << part.Part;
     }
+    const nlohmann::json tutorial = Read("tutorial.json");
+    const nlohmann::json* page = Find(tutorial, Tutorial + "/Body/Viewer/Row/Page1(Clone)/Description");
+    ASSERT_NE(page, nullptr) << "the first opening brings the tutorial";
+    EXPECT_EQ(page->value("text", ""), "Win levels to jump from crocodile to crocodile.");
+    EXPECT_EQ(Find(Read("again.json"), Tutorial), nullptr) << "once";
+    EXPECT_NE(Find(Read("info.json"), Tutorial), nullptr) << "info opens it again";
+    EXPECT_EQ(Croco("lo_screen", "type"), (std::vector<std::string>{"g_event_welcome", "ge_screen", "g_event_tutorial",
+                                                                    "ge_screen", "g_event_tutorial"}));
+    // The welcome's continue, the tutorial's pages, then the screen's own.
+    EXPECT_EQ(Croco("lo_screen_action", "action"),
+              (std::vector<std::string>{"continue", "continue", "continue", "ok", "back", "tutorial", "continue",
+                                        "continue", "ok", "play"}));
     EXPECT_EQ(Find(Read("closed.json"), Screen), nullptr) << "back closes the screen";
     EXPECT_NE(Find(Read("closed.json"), Banner), nullptr) << "on the menu";
     EXPECT_NE(Read("game.json").dump().find("GameWindowView"), std::string::npos) << "the event's game opened";
@@ -173,7 +194,7 @@ TEST_F(CrocoProgram, AWonRaceGameShowsTheCrocoCardOnTheResultScreen) {
     // The result screen's one card.
     const std::string card = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/Card(Clone)/Content/";
     const std::string body = card + "Body/CrocoQuestWinScreenWidget(Clone)/";
-    Run("step 60\n" + Press(Welcome + "/Body/Continue", 60) + Press(Banner + "/Play", 30) +
+    Run("step 60\n" + Press(Welcome + "/Body/Continue", 60) + Press(Banner + "/Play", 30) + CloseTutorial() +
         Press(Screen + "/Body/Play", 400) + Press(win, 600) + Tree("won.json") + Press(card + "Header/Button", 120) +
         Tree("pressed.json"));
     const nlohmann::json won = Read("won.json");
@@ -194,6 +215,57 @@ TEST_F(CrocoProgram, AWonRaceGameShowsTheCrocoCardOnTheResultScreen) {
     EXPECT_NE(Find(Read("pressed.json"), Banner), nullptr) << "on the menu";
 }
 
+// A lost game of the race: the result screen's card rests, its way back
+// shows the player falling on the race and then the menu, where the banner
+// shows its pause view; its tap opens the pause popup, whose OK
+// closes it; once the retry's timer ends the banner is active again.
+TEST_F(CrocoProgram, ALostRaceGamePausesTheBannerWhosePopupOkCloses) {
+    Install();
+    std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
+    const std::string lose = "WindowsCanvas/GameWindowView(Clone)/RuntimeDebugMenuContainer/RuntimeDebugMenu/LoseButton";
+    const std::string result = "WindowsCanvas/WinScreen(Clone)/";
+    const std::string pause = "WindowsCanvas/CrocoQuestPausePopup(Clone)";
+    Run("step 60\n" + Press(Welcome + "/Body/Continue", 60) + Press(Banner + "/Play", 30) + CloseTutorial() +
+        Press(Screen + "/Body/Play", 400) + Press(lose, 600) + Tree("lost.json") +
+        Press(result + "Buttons/TransparentButton", 40) + Tree("race.json") + "step 160\n" + Tree("menu.json") +
+        Press(Banner + "/Play", 30) +
+        Tree("popup.json") + Press(pause + "/Body/Ok", 60) + Tree("closed.json") + "clock +11m\nstep 60\n" +
+        Tree("again.json"));
+    EXPECT_EQ(Croco("lo_progress", "state"), std::vector<std::string>{"lose"});
+    const nlohmann::json lost = Read("lost.json");
+    const nlohmann::json* resting = Find(lost, result + "Scroll/Viewport/Content/Cards/Card(Clone)/Content/Body/"
+                                               "CrocoQuestWinScreenWidget(Clone)/Pause/Title");
+    ASSERT_NE(resting, nullptr) << "the croco card in its pause look";
+    EXPECT_EQ(resting->value("text", ""), "The croco is resting");
+
+    const auto shown = [](const nlohmann::json& tree, const std::string& path) {
+        const nlohmann::json* found = Find(tree, path);
+        return found && found->value("active", true);
+    };
+    // The result screen's way back shows the lost step on the race first.
+    const nlohmann::json race = Read("race.json");
+    const nlohmann::json* play = Find(race, Screen + "/Body/Play");
+    ASSERT_NE(play, nullptr) << "the race screen shows the loss";
+    EXPECT_FALSE(play->value("interactable", true)) << "no play during the step";
+    const nlohmann::json menu = Read("menu.json");
+    EXPECT_EQ(Find(menu, Screen), nullptr) << "after the loss's step the start screen opens";
+    ASSERT_NE(Find(menu, Banner), nullptr) << "back on the menu";
+    EXPECT_TRUE(shown(menu, Banner + "/Pause")) << "the banner rests";
+    EXPECT_FALSE(shown(menu, Banner + "/Active"));
+    const nlohmann::json popup = Read("popup.json");
+    EXPECT_NE(Find(popup, pause), nullptr) << "the banner's tap opened the pause popup";
+    EXPECT_EQ(Find(popup, Screen), nullptr) << "and not the race";
+    const nlohmann::json* title = Find(popup, pause + "/Body/Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->value("text", ""), "The croco is resting");
+    EXPECT_EQ(Find(Read("closed.json"), pause), nullptr) << "OK closed it";
+    const auto actions = Croco("lo_screen_action", "action");
+    EXPECT_NE(std::ranges::find(actions, "ok"), actions.end());
+    const nlohmann::json again = Read("again.json");
+    EXPECT_TRUE(shown(again, Banner + "/Active")) << "the retry ended";
+    EXPECT_FALSE(shown(again, Banner + "/Pause"));
+}
+
 // The race screen over the water: the group waits on the start point, and
 // after a won game the next opening jumps it onto the first crocodile, with
 // the levels' text moved on and play pressable again.
@@ -204,7 +276,7 @@ TEST_F(CrocoProgram, TheRaceScreenJumpsTheGroupOntoTheFirstCrocodileAfterAWin) {
     const std::string toMenu = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/Card(Clone)/Content/"
                                "Header/Button";
     Run("step 60\n" + Press(Welcome + "/Body/Continue", 60) + Press(Banner + "/Play", 30) + Tree("start.json") +
-        Press(Screen + "/Body/Play", 400) + Press(win, 600) + Press(toMenu, 120) + Press(Banner + "/Play", 20) +
+        CloseTutorial() + Press(Screen + "/Body/Play", 400) + Press(win, 600) + Press(toMenu, 120) + Press(Banner + "/Play", 20) +
         Tree("waiting.json") + "step 120\n" + Tree("landed.json"));
     const std::string picture = Screen + "/Body/Race/Picture/";
     struct Box {
@@ -295,6 +367,30 @@ TEST_F(CrocoProgram, ALinkToTheEventOpensItsScreen) {
     ASSERT_EQ(linked.ExitCode, 0) << linked.Err;
     EXPECT_NE(Find(Read("linked.json"), Screen), nullptr) << linked.Out;
     EXPECT_EQ(Croco("lo_deeplink", "url"), std::vector<std::string>{"game://croco?eventid=7001"});
+}
+
+// With notifications on, going to the background plans the event's
+// reminders with its texts: the last day's at least (the start day's
+// depends on the hour the run starts).
+TEST_F(CrocoProgram, TheBackgroundPlansTheEventsRemindersWithItsTexts) {
+    Install();
+    std::ofstream(data / "native" / "host.json") << R"({"notifications": true})";
+    Run("step 60\nnative CLApplicationStateChanged {\"state\":\"background\"}\nstep 2\n"
+        "native CLApplicationStateChanged {\"state\":\"foreground\"}\nstep 2\n");
+    const nlohmann::json saved = ReadJson(data / "native" / "notifications.json");
+    ASSERT_TRUE(saved.is_object());
+    std::vector<std::pair<std::string, std::string>> croco;
+    for (const nlohmann::json& reminder : saved.value("notifications", nlohmann::json::array())) {
+        const std::string title = reminder.value("title", "");
+        if (title.find("croco") != std::string::npos) {
+            croco.emplace_back(title, reminder.value("text", reminder.value("body", "")));
+        }
+    }
+    EXPECT_NE(std::ranges::find(croco, std::pair<std::string, std::string>{"Last day of the croco race",
+                                                                            "Reach the far bank before the race ends."}),
+              croco.end())
+        << saved.dump();
+    EXPECT_LE(croco.size(), 2U) << "one a day: the start day's and the last day's at most";
 }
 
 TEST_F(CrocoProgram, TheRemoteSwitchKeepsTheModuleFromItsFiles) {

@@ -91,7 +91,7 @@ bool WinScreenShown(GameSceneRun& run) {
     });
 }
 
-TEST(RuntimeDebugMenu, TheRemoteSwitchAloneDecidesWhetherTheSevenButtonsShow) {
+TEST(RuntimeDebugMenu, TheRemoteSwitchAloneDecidesWhetherTheEightButtonsShow) {
     struct Case {
         const char* name;
         nlohmann::json remote;
@@ -110,7 +110,8 @@ TEST(RuntimeDebugMenu, TheRemoteSwitchAloneDecidesWhetherTheSevenButtonsShow) {
         if (c.shown) {
             EXPECT_EQ(MenuPaths(run),
                       (std::vector<std::string>{"WinButton", "NextStageButton", "MakeMoveButton", "OneToWinButton",
-                                                "NewHighScoreButton", "AddPlusButton", "RemovePlusButton"}));
+                                                "NewHighScoreButton", "AddPlusButton", "RemovePlusButton",
+                                                "LoseButton"}));
         } else {
             EXPECT_TRUE(MenuPaths(run).empty());
         }
@@ -169,6 +170,18 @@ TEST(RuntimeDebugMenu, WinEndsTheGameAsWon) {
     GameSceneRun run(375, 667, "12955", {}, 0, MenuOn);
     Press(run, Entry::Win, 600);
     EXPECT_TRUE(WinScreenShown(run));
+}
+
+// Lose ends the game at once, without the second chance's offer; the
+// default game always ends on its result screen (event games count it lost).
+TEST(RuntimeDebugMenu, LoseEndsTheGameWithoutASecondChance) {
+    GameSceneRun run(375, 667, "12955", {}, 0, MenuOn);
+    Press(run, Entry::Lose, 600);
+    EXPECT_TRUE(WinScreenShown(run));
+    const auto entries = Engine::SceneTree::Describe(run.Harness().host());
+    EXPECT_TRUE(std::ranges::none_of(entries, [](const Engine::SceneTree::Entry& entry) {
+        return entry.Path.find("SecondChance") != std::string::npos;
+    }));
 }
 
 // The menu's yellow captions, blended over anything: strong red, green

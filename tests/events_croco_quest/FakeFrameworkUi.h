@@ -55,13 +55,13 @@ public:
     Lines Log;
 };
 
-// The game's side over its scene's windows; the start screen's openings
-// are noted ("start screen").
+// The game's side over its scene's windows; the start and result screens'
+// openings are noted ("start screen", "win screen").
 class SceneWindows final : public Core::IEventsAdapterUi {
 public:
     VaneUI::IWindowsManager& GetWindowsManager() override { return *Manager; }
     void OpenStartScreen() override { Log.emplace_back("start screen"); }
-    void ReturnToWinScreen() override {}
+    void ReturnToWinScreen() override { Log.emplace_back("win screen"); }
     VaneUI::IWindowsManager* Manager = nullptr;
     Lines Log;
 };

@@ -27,6 +27,7 @@
 #include "events/framework/ui/popups/CommonFinishPopupTemplates.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
 #include "events/framework/ui/popups/CommonRewardPopupVc.h"
+#include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "events/framework/ui/popups/CommonSliderPopupTemplates.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "fakes/FakeSupportDesk.h"
@@ -159,6 +160,8 @@ TEST_F(CrocoQuestPopups, AnEventWhoseScreenWasShownOnlyStoresTheWelcomesFlag) {
 
 TEST_F(CrocoQuestPopups, ToEventOpensTheScreenAtTheFrameworksOwnIndex) {
     Begin();
+    // Seen before: the screen's first-opening tutorial stays away.
+    controller->CommonData().SetFlag(CrocoQuestCommonFlags::TutorialShown);
     ASSERT_TRUE(ui.TryShowPopup({}));
     Settle();
     Press(Top<CrocoQuestWelcomePopupVc>()->_toEvent);
@@ -450,7 +453,11 @@ namespace {
 // once, while the rivals who dropped out fall into the water.
 class CrocoQuestRaceScreen : public CrocoQuestPopups {
 protected:
-    CrocoQuestEventScreenVc* OpenScreen() {
+    // The module's tutorial seen before, unless `firstOpening`.
+    CrocoQuestEventScreenVc* OpenScreen(bool firstOpening = false) {
+        if (!firstOpening) {
+            controller->CommonData().SetFlag(CrocoQuestCommonFlags::TutorialShown);
+        }
         EXPECT_TRUE(ui.OpenEventScreen(7001, "g_event_banner_active"));
         engine.StepFrames(2, 0.05f);
         return Top<CrocoQuestEventScreenVc>();
@@ -574,6 +581,149 @@ TEST_F(CrocoQuestRaceScreen, ClosingMidJumpLeavesNoTweenWritingToTheGoneGroup) {
     manager->Close(Corvane::Core::TypeKey::Of<CrocoQuestEventScreenVc>(), true);
     Settle();
     EXPECT_FALSE(IsOpen<CrocoQuestEventScreenVc>());
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::CrocoQuest
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+namespace {
+
+// The screen's flows on the frame clock (0.05 s a frame): the buttons
+// through a step, the finish's rewards popup, the loss's way out, the first
+// opening's tutorial and back.
+class CrocoQuestScreenFlows : public CrocoQuestRaceScreen {
+protected:
+    static bool InfoOn(CrocoQuestEventScreenVc* screen) { return screen->_info->interactable(); }
+    bool Played(const std::string& sound) const {
+        return std::ranges::find(sounds->Played, sound + "_7001") != sounds->Played.end();
+    }
+};
+
+TEST_F(CrocoQuestScreenFlows, WithNothingToStepPlayAndInfoWorkAtOnce) {
+    Begin();
+    CrocoQuestEventScreenVc* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->AreButtonsOn());
+    EXPECT_TRUE(InfoOn(screen));
+    Settle();
+    Press(screen->_info);
+    Settle();
+    EXPECT_TRUE(IsOpen<Core::CommonTutorialPopupVc>()) << "info opens the tutorial";
+    EXPECT_EQ(Sent("lo_screen", "type"), (Lines{"ge_screen", "g_event_tutorial"}));
+    EXPECT_EQ(Sent("lo_screen_action", "action"), Lines{"tutorial"});
+}
+
+TEST_F(CrocoQuestScreenFlows, AWonLevelsStepTakesTheButtonsOffUntilAfterTheLanding) {
+    Begin();
+    Win();
+    CrocoQuestEventScreenVc* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->AreButtonsOn()) << "off from the show";
+    EXPECT_FALSE(InfoOn(screen));
+    engine.StepFrames(22, 0.05f);
+    EXPECT_TRUE(Stands(screen, Part(screen, "Crocodile1"))) << "landed at 1.15 s";
+    EXPECT_FALSE(screen->AreButtonsOn()) << "still off at 1.2 s";
+    engine.StepFrames(16, 0.05f);
+    EXPECT_TRUE(screen->AreButtonsOn()) << "back 0.8 s after the landing";
+    EXPECT_TRUE(InfoOn(screen));
+    EXPECT_TRUE(adapter.Log.empty()) << "a win stays on the race";
+}
+
+TEST_F(CrocoQuestScreenFlows, TheLastWinPlaysTheFinishThenTheRewardsPopupAndTheButtonsReturnAfterItsClose) {
+    Begin();
+    Event()->MetaData().SetFlag(CrocoQuestEventFlags::BannerShown);
+    for (int won = 0; won < 3; ++won) {
+        Win();
+    }
+    CrocoQuestEventScreenVc* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    engine.StepFrames(22, 0.05f);
+    EXPECT_TRUE(Played("croco_finish")) << "at the landing";
+    EXPECT_FALSE(IsOpen<Core::CommonRewardPopupVc>()) << "the finish pulses first";
+    engine.StepFrames(14, 0.05f);
+    EXPECT_TRUE(IsOpen<Core::CommonRewardPopupVc>()) << "after the pulse";
+    engine.StepFrames(40, 0.05f);
+    EXPECT_FALSE(screen->AreButtonsOn()) << "while the popup is open";
+    manager->Close(Corvane::Core::TypeKey::Of<Core::CommonRewardPopupVc>(), true);
+    engine.StepFrames(10, 0.05f);
+    EXPECT_FALSE(screen->AreButtonsOn());
+    engine.StepFrames(12, 0.05f);
+    EXPECT_TRUE(screen->AreButtonsOn()) << "0.8 s after the close";
+}
+
+TEST_F(CrocoQuestScreenFlows, ALostLevelDropsThePlayerAndOpensTheStartScreenAfterTheLanding) {
+    Begin();
+    Lose();
+    CrocoQuestEventScreenVc* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->AreButtonsOn());
+    engine.StepFrames(16, 0.05f);
+    EXPECT_EQ(Part(screen, "Group/Player"), nullptr) << "the player's marker left the group";
+    engine.StepFrames(6, 0.05f);
+    EXPECT_TRUE(Played("croco_user_fail")) << "at the landing";
+    EXPECT_TRUE(adapter.Log.empty());
+    engine.StepFrames(16, 0.05f);
+    EXPECT_EQ(adapter.Log, Lines{"start screen"}) << "0.8 s later";
+}
+
+TEST_F(CrocoQuestScreenFlows, TheFirstOpeningsTutorialComesAfterHalfASecondAndTheStepWaitsForItsClose) {
+    Begin();
+    Win();
+    CrocoQuestEventScreenVc* screen = OpenScreen(true);
+    ASSERT_NE(screen, nullptr);
+    const Engine::Vector2 start = At(screen);
+    engine.StepFrames(6, 0.05f);
+    EXPECT_FALSE(IsOpen<Core::CommonTutorialPopupVc>()) << "not yet at 0.4 s";
+    engine.StepFrames(4, 0.05f);
+    EXPECT_TRUE(IsOpen<Core::CommonTutorialPopupVc>());
+    EXPECT_TRUE(controller->CommonData().HasFlag(CrocoQuestCommonFlags::TutorialShown));
+    engine.StepFrames(40, 0.05f);
+    EXPECT_EQ(At(screen), start) << "the step waits for the tutorial";
+    manager->Close(Corvane::Core::TypeKey::Of<Core::CommonTutorialPopupVc>(), true);
+    engine.StepFrames(20, 0.05f);
+    EXPECT_TRUE(Stands(screen, Part(screen, "Crocodile1"))) << "and runs once it closed";
+}
+
+// Mended: a tutorial that cannot open would leave the step waiting for a
+// close that never comes, with play and info off for good.
+TEST_F(CrocoQuestScreenFlows, ATutorialThatCannotOpenStartsTheStepAtOnce) {
+    Begin();
+    Win();
+    CrocoQuestEventBundleData bundle = *Event()->Bundle();
+    bundle.TutorialsPath.clear();
+    Event()->SetBundle(bundle);
+    CrocoQuestEventScreenVc* screen = OpenScreen(true);
+    ASSERT_NE(screen, nullptr);
+    engine.StepFrames(20, 0.05f);
+    EXPECT_FALSE(IsOpen<Core::CommonTutorialPopupVc>());
+    EXPECT_TRUE(Stands(screen, Part(screen, "Crocodile1")));
+    engine.StepFrames(16, 0.05f);
+    EXPECT_TRUE(screen->AreButtonsOn());
+}
+
+TEST_F(CrocoQuestScreenFlows, BackReturnsToTheResultScreenWhenOpenedFromItElseToTheStartScreen) {
+    struct Case {
+        bool FromWinScreen;
+        const char* Lands;
+    };
+    for (const Case& c : {Case{true, "win screen"}, Case{false, "start screen"}}) {
+        SCOPED_TRACE(c.Lands);
+        Begin();
+        controller->CommonData().SetFlag(CrocoQuestCommonFlags::TutorialShown);
+        adapter.Log.clear();
+        ASSERT_TRUE(ui.TryOpenEventScreen(*Event(), c.FromWinScreen, "g_event_winscreen"));
+        engine.StepFrames(2, 0.05f);
+        Settle();
+        auto* screen = Top<CrocoQuestEventScreenVc>();
+        ASSERT_NE(screen, nullptr);
+        Press(screen->_back);
+        EXPECT_EQ(adapter.Log, Lines{c.Lands});
+        EXPECT_EQ(Sent("lo_screen_action", "action"), Lines{"back"});
+        manager->Close(Corvane::Core::TypeKey::Of<CrocoQuestEventScreenVc>(), true);
+        Settle();
+        analytics->Clear();
+    }
 }
 
 } // namespace

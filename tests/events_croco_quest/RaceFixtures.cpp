@@ -88,6 +88,7 @@ CrocoQuestController& CrocoRace::Start(std::vector<std::shared_ptr<const Core::R
     data.Bundles = &bundles;
     data.Windows = &windows;
     data.Random = &random;
+    data.Sounds = sounds;
     controller = std::make_unique<CrocoQuestController>(std::move(data));
     Core::EventInitializationData core;
     core.Rewards = &rewards;

@@ -196,6 +196,15 @@ inline CrocoQuestEventBalanceData Race3Balance() {
     return balance;
 }
 
+// The event sounds played, by their registered ids, in order.
+class RecordingSounds final : public Core::IEventSounds {
+public:
+    void AddSettings(std::shared_ptr<const Sound::ISoundEngineSettings>) override {}
+    void RemoveSettings(const std::shared_ptr<const Sound::ISoundEngineSettings>&) override {}
+    void PlaySound(const std::string& id) override { Played.push_back(id); }
+    std::vector<std::string> Played;
+};
+
 // Event 7001 of "race3": 7 days, no start conditions, award 900, packages 11 to 14.
 std::shared_ptr<const Core::Records::MasterConfigEvent> Race3Config(std::uint32_t eventId = 7001);
 
@@ -233,6 +242,7 @@ protected:
     CompleteBundles bundles;
     ScriptedRaceRandom random;
     RecordingWindows windows;
+    std::shared_ptr<RecordingSounds> sounds = std::make_shared<RecordingSounds>();
     std::shared_ptr<RecordingGame> game = std::make_shared<RecordingGame>();
     Core::SubControllerRewards rewards;
     Core::SubControllerAwards awards;

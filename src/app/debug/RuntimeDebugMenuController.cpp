@@ -108,7 +108,7 @@ RuntimeDebugMenuController::RuntimeDebugMenuController(Game game, Engine::Transf
     _view = view;
     view->Subscribe({[this] { OnWin(); }, [this] { OnNextStage(); }, [this] { OnMakeMove(); },
                      [this] { OnOneToWin(); }, [this] { OnNewHighScore(); }, [this] { OnAddPlus(); },
-                     [this] { OnRemovePlus(); }});
+                     [this] { OnRemovePlus(); }, [this] { OnLose(); }});
 }
 
 RuntimeDebugMenuController::~RuntimeDebugMenuController() { Dispose(); }
@@ -143,6 +143,15 @@ void RuntimeDebugMenuController::OnWin() {
         _game.BeforeWin();
     }
     _game.Controller->CallGameOver(true, false);
+}
+
+void RuntimeDebugMenuController::OnLose() {
+    if (IsBusy()) {
+        return;
+    }
+    // Lost at once, as a player out of moves and adds loses: no second
+    // chance is offered.
+    _game.Controller->CallGameOver(false, false);
 }
 
 void RuntimeDebugMenuController::OnNextStage() {

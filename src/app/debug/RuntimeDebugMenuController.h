@@ -27,7 +27,7 @@ class RuntimeDebugMenuView;
 
 // The in-game developer menu: cheat buttons over the game window that win,
 // skip to the next stage, play a move, leave one winning pair, set a best
-// score and change the adds. Main thread only. Destroying the controller
+// score, change the adds and lose. Main thread only. Destroying the controller
 // disposes it.
 class RuntimeDebugMenuController {
 public:
@@ -65,7 +65,7 @@ public:
     // Shows or hides an existing menu of the Game scene.
     static void OnEnabledChanged(bool isOn);
 
-    // The seven entries, as the buttons call them.
+    // The eight entries, as the buttons call them.
     void OnWin();
     void OnNextStage();
     void OnMakeMove();
@@ -73,6 +73,7 @@ public:
     void OnNewHighScore();
     void OnAddPlus();
     void OnRemovePlus();
+    void OnLose();
 
     // Null once the view went.
     RuntimeDebugMenuView* View() const { return _view.Get(); }

@@ -11,11 +11,11 @@ class VaneButton;
 
 namespace Corvane::Tallyrun {
 
-// The developer menu's panel: seven buttons, made by the "RuntimeDebugMenu"
+// The developer menu's panel: eight buttons, made by the "RuntimeDebugMenu"
 // template, which hands them over in this order.
 class RuntimeDebugMenuView final : public Engine::Behaviour {
 public:
-    enum Entry : int { Win, NextStage, MakeMove, OneToWin, NewHighScore, AddPlus, RemovePlus, Count };
+    enum Entry : int { Win, NextStage, MakeMove, OneToWin, NewHighScore, AddPlus, RemovePlus, Lose, Count };
     using Buttons = std::array<UI::VaneButton*, Count>;
     using Actions = std::array<std::function<void()>, Count>;
 

@@ -26,6 +26,7 @@
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "l10n/ArabicFixers.h"
 #include "l10n/LocalizationControllerBase.h"
+#include "l10n/TextComponentExt.h"
 #include "ui/gallery/PageParts.h"
 #include "ui/gallery/PopupsPage.h"
 #include "ui/gallery/ThemesPage.h"
@@ -56,6 +57,7 @@ struct CrocoPageServices {
     std::function<void(const std::string&)> Print;
     // The sample texts in the page's language, shaped for display.
     std::function<std::string(const char*)> Text;
+    bool IsArabic = false;
 };
 struct CrocoPageSlot {
     std::weak_ptr<CrocoPageServices> Services;
@@ -89,6 +91,10 @@ std::string Sample(const char* key) {
 void Write(TextComponent* text, const char* key) {
     if (text) {
         text->SetText(Sample(key));
+        // Shaped in display order: a wrapped text's lines back in reading
+        // order, as the popups do with the event's texts.
+        const auto services = Services().lock();
+        Localization::TextComponentExt::FixArabicLines(*text, services && services->IsArabic);
     }
 }
 
@@ -169,6 +175,7 @@ void OpenRace() {
     CrocoQuestEventScreenSettings settings;
     settings.Title = Sample("gallery_croco_card_title");
     settings.Progress = Sample("gallery_croco_card_levels");
+    settings.ProgressAfter = settings.Progress;
     settings.PlayText = Sample("gallery_croco_play");
     settings.Standing = {7, 3, 7};
     settings.StepFrom = 2;
@@ -336,6 +343,7 @@ std::shared_ptr<CrocoPageServices> BuildPage(const GalleryPageRun& run) {
     auto services = std::make_shared<CrocoPageServices>();
     services->Print = run.Printer();
     services->Text = [texts](const char* key) { return PageText(*texts, key); };
+    services->IsArabic = texts->IsArabic();
     services->Manager =
         StartWindowsManager("CrocoQuestPage", {PageTemplateName});
     auto popups = std::make_shared<VaneUI::UiSceneSettings>();

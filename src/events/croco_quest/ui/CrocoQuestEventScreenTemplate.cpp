@@ -60,6 +60,11 @@ GameObject* BuildScreen(const std::function<CrocoQuestController*()>& controller
     screen->_play = play.Button;
     screen->_playLabel = play.Label;
     screen->_back = P::Cross(frame.Body);
+    // The tutorial's "i", in the corner opposite the cross.
+    const auto info = P::Button("Info", frame.Body, {36, 36}, {26, -26}, P::ButtonFill(), P::ButtonText(), {0, 1});
+    info.Button->rectTransform()->SetPivot({0.5f, 0.5f});
+    info.Label->SetText("i");
+    screen->_info = info.Button;
     return root;
 }
 

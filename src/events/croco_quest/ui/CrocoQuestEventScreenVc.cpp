@@ -3,6 +3,7 @@
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/Routine.h"
 #include "engine/image/Image.h"
 #include "engine/tween/Tweens.h"
 #include "engine/text/TextComponent.h"
@@ -27,6 +28,7 @@ void CrocoQuestEventScreenVc::DescribeCopy(Engine::CopyDescription<CrocoQuestEve
         .Reference(&T::_play)
         .Reference(&T::_playLabel)
         .Reference(&T::_back)
+        .Reference(&T::_info)
         .Reference(&T::_race);
 }
 
@@ -39,19 +41,42 @@ void CrocoQuestEventScreenVc::Open(const CrocoQuestEventScreenSettings& settings
     }
 }
 
+namespace {
+
+Engine::Routine Delayed(float seconds, std::function<void()> then) {
+    co_yield Engine::WaitForSeconds{seconds};
+    then();
+}
+
+Engine::Routine WhenTrue(const bool* flag, std::function<void()> then) {
+    co_yield Engine::WaitUntil{[flag] { return *flag; }};
+    then();
+}
+
+void SetText(const Engine::Handle<Engine::TextComponent>& field, const std::string& text) {
+    if (Engine::TextComponent* shown = field.Get()) {
+        shown->SetText(text);
+    }
+}
+
+} // namespace
+
+void CrocoQuestEventScreenVc::After(float seconds, std::function<void()> then) {
+    if (gameObject()->activeInHierarchy()) {
+        StartCoroutine(Delayed(seconds, std::move(then)));
+    }
+}
+
 void CrocoQuestEventScreenVc::ShowLogic(std::function<void()> onComplete) {
     Core::CommonEventCorePopupVcBase::ShowLogic({});
     if (_settings) {
-        if (Engine::TextComponent* title = _title.Get()) {
-            title->SetText(_settings->Title);
+        if (_settings->OnShown) {
+            _settings->OnShown();
         }
-        if (Engine::TextComponent* progress = _progress.Get()) {
-            progress->SetText(_settings->Progress);
-        }
-        if (Engine::TextComponent* label = _playLabel.Get()) {
-            label->SetText(_settings->PlayText);
-        }
-        DrawRace();
+        SetText(_title, _settings->Title);
+        SetText(_progress, _settings->Progress);
+        SetText(_playLabel, _settings->PlayText);
+        const std::optional<Engine::Vector2> step = DrawRace();
         if (Core::CommonUiTimer* timer = _timer.Get()) {
             if (_settings->Finish) {
                 timer->StartTimer(*_settings->Finish, false);
@@ -59,41 +84,106 @@ void CrocoQuestEventScreenVc::ShowLogic(std::function<void()> onComplete) {
                 timer->StopTimer(true);
             }
         }
+        ScheduleFirstTutorial();
+        if (step) {
+            ScheduleStep(*step);
+        }
     }
     if (onComplete) {
         onComplete();
     }
 }
 
-void CrocoQuestEventScreenVc::DrawRace() {
-    Engine::RectTransform* area = _race.Get();
-    if (!area) {
+void CrocoQuestEventScreenVc::ScheduleFirstTutorial() {
+    if (!_settings->TutorialDue || !_settings->OpenTutorial) {
         return;
     }
+    _waitingForTutorial = true;
+    _tutorialClosed = false;
+    After(TutorialDelaySeconds, [this] {
+        if (_settings->MarkTutorialShown) {
+            _settings->MarkTutorialShown();
+        }
+        const bool opened = _settings->OpenTutorial([this] { _tutorialClosed = true; });
+        _waitingForTutorial = false;
+        // Nothing would close it: a step waiting for it starts at once.
+        if (!opened) {
+            _tutorialClosed = true;
+            OnSubscribe();
+        }
+    });
+}
+
+void CrocoQuestEventScreenVc::ScheduleStep(Engine::Vector2 by) {
+    SetButtonsOn(false);
+    if (_waitingForTutorial) {
+        if (gameObject()->activeInHierarchy()) {
+            StartCoroutine(WhenTrue(&_tutorialClosed, [this, by] { Step(by); }));
+        }
+        return;
+    }
+    After(StepDelaySeconds, [this, by] { Step(by); });
+}
+
+bool CrocoQuestEventScreenVc::AreButtonsOn() const {
+    const Engine::Button* play = _play.Get();
+    return !play || play->interactable();
+}
+
+void CrocoQuestEventScreenVc::SetButtonsOn(bool on) {
+    for (const auto* button : {&_play, &_info}) {
+        if (Engine::Button* shown = button->Get()) {
+            shown->SetInteractable(on);
+        }
+    }
+}
+
+std::optional<Engine::Vector2> CrocoQuestEventScreenVc::DrawRace() {
+    Engine::RectTransform* area = _race.Get();
+    if (!area) {
+        return std::nullopt;
+    }
     _jump.Kill();
+    _fallers.clear();
     const CrocoQuestCrocodilesSettings layout;
     const CrocoQuestRacePicture::Standing& standing = _settings->Standing;
     Engine::RectTransform* group = CrocoQuestRacePicture::Draw(*area, standing, layout);
     _group = group;
-    if (!_settings->StepFrom || *_settings->StepFrom >= standing.Completed) {
-        return;
+    const bool won = _settings->StepFrom && *_settings->StepFrom < standing.Completed;
+    const bool lost = _settings->StepFrom && _settings->UserFailed && standing.Completed < standing.Total;
+    if (!won && !lost) {
+        return std::nullopt;
     }
     const auto chain = CrocoQuestPictureLayout::LayOutChain(layout, area->rect().width,
                                                             CrocoQuestRacePicture::CrocodileSize, standing.Total,
-                                                            standing.Completed);
+                                                            standing.Completed + (lost ? 1 : 0));
     const Engine::Vector2 from = CrocoQuestRacePicture::GroupPoint(chain, layout, *_settings->StepFrom);
-    Jump(from, group->anchoredPosition());
-    Fall(from, _settings->Fallen);
-    if (standing.Completed >= standing.Total) {
-        PulseFinish(*area);
+    const Engine::Vector2 to = lost ? CrocoQuestRacePicture::GroupPoint(chain, layout, standing.Completed + 1)
+                                    : group->anchoredPosition();
+    group->SetAnchoredPosition(from);
+    for (Engine::Image* faller : CrocoQuestRacePicture::AddFallers(*group, from, _settings->Fallen)) {
+        _fallers.emplace_back(faller);
     }
     // Shown once: a reopened screen stands still.
     _settings->StepFrom.reset();
+    return to - from;
+}
+
+void CrocoQuestEventScreenVc::Step(Engine::Vector2 by) {
+    Engine::RectTransform* group = _group.Get();
+    if (!group || !_settings) {
+        return;
+    }
+    const Engine::Vector2 from = group->anchoredPosition();
+    if (_settings->UserFailed) {
+        FallPlayer();
+    }
+    Fall();
+    Jump(from, from + by);
 }
 
 void CrocoQuestEventScreenVc::Jump(Engine::Vector2 from, Engine::Vector2 to) {
     Engine::RectTransform* group = _group.Get();
-    group->SetAnchoredPosition(from);
     // A straight move with an arc on top, its height a third of the rise.
     const float height = std::max(24.0f, (to.y - from.y) / 3);
     Engine::Handle<Engine::RectTransform> target = group;
@@ -104,40 +194,98 @@ void CrocoQuestEventScreenVc::Jump(Engine::Vector2 from, Engine::Vector2 to) {
                 }
             })
                 .SetEase(Engine::Ease::OutQuad)
-                .SetDelay(StepDelaySeconds)
-                .SetLink(group);
+                .SetLink(group)
+                .OnComplete([this] { OnMoveCompleted(); });
 }
 
-void CrocoQuestEventScreenVc::Fall(Engine::Vector2 from, std::uint32_t count) {
-    Engine::RectTransform* group = _group.Get();
-    for (Engine::Image* faller : CrocoQuestRacePicture::AddFallers(*group, from, count)) {
-        Engine::RectTransform* rect = faller->rectTransform();
-        Engine::Tweens::AnchoredPositionY(rect, rect->anchoredPosition().y - FallDepth, FallSeconds)
-            .SetDelay(StepDelaySeconds)
-            .SetLink(faller->gameObject());
-        Engine::Handle<Engine::GameObject> node = faller->gameObject();
-        Engine::Tweens::Alpha(faller, 0, FallSeconds)
-            .SetDelay(StepDelaySeconds)
-            .SetLink(faller->gameObject())
-            .OnComplete([node] {
-                if (Engine::GameObject* gone = node.Get()) {
-                    Engine::Object::Destroy(gone);
-                }
-            });
+namespace {
+
+// Sinks `image` by `depth` while it fades over `seconds`, then destroys it.
+void Sink(Engine::Image* image, float depth, float seconds) {
+    Engine::RectTransform* rect = image->rectTransform();
+    Engine::Tweens::AnchoredPositionY(rect, rect->anchoredPosition().y - depth, seconds).SetLink(image->gameObject());
+    Engine::Handle<Engine::GameObject> node = image->gameObject();
+    Engine::Tweens::Alpha(image, 0, seconds).SetLink(image->gameObject()).OnComplete([node] {
+        if (Engine::GameObject* gone = node.Get()) {
+            Engine::Object::Destroy(gone);
+        }
+    });
+}
+
+} // namespace
+
+void CrocoQuestEventScreenVc::Fall() {
+    for (const Engine::Handle<Engine::Image>& faller : _fallers) {
+        if (Engine::Image* image = faller.Get()) {
+            Sink(image, FallDepth, FallSeconds);
+        }
     }
+    _fallers.clear();
 }
 
-void CrocoQuestEventScreenVc::PulseFinish(Engine::RectTransform& area) {
-    Engine::Transform* picture = area.Find("Picture");
-    Engine::Transform* finish = picture ? picture->Find("Finish") : nullptr;
-    if (!finish) {
+void CrocoQuestEventScreenVc::FallPlayer() {
+    Engine::RectTransform* group = _group.Get();
+    Engine::Transform* player = group ? group->Find("Player") : nullptr;
+    auto* image = player ? player->gameObject()->GetComponent<Engine::Image>() : nullptr;
+    if (!image) {
         return;
     }
-    // Up and back once the group has landed on it.
+    // Left behind in the water where the group stood.
+    const Engine::Vector2 at = group->anchoredPosition() + player->gameObject()->rectTransform()->anchoredPosition();
+    player->SetParent(group->parent(), false);
+    player->gameObject()->rectTransform()->SetAnchoredPosition(at);
+    Sink(image, FallDepth, FallSeconds);
+}
+
+void CrocoQuestEventScreenVc::OnMoveCompleted() {
+    if (!_settings) {
+        return;
+    }
+    SetText(_progress, _settings->ProgressAfter);
+    const auto play = [this](const char* sound) {
+        if (_settings->PlaySound) {
+            _settings->PlaySound(sound);
+        }
+    };
+    if (_settings->UserFailed) {
+        play("croco_user_fail");
+        After(AfterStepSeconds, [this] { OnAnimationsDone(); });
+        return;
+    }
+    if (_settings->Standing.Completed < _settings->Standing.Total) {
+        After(AfterStepSeconds, [this] { OnAnimationsDone(); });
+        return;
+    }
+    play("croco_finish");
+    PulseFinish([this] {
+        const auto later = [this] { After(AfterStepSeconds, [this] { OnAnimationsDone(); }); };
+        if (!_settings->ShowRewards || !_settings->ShowRewards(later)) {
+            later();
+        }
+    });
+}
+
+void CrocoQuestEventScreenVc::OnAnimationsDone() {
+    SetButtonsOn(true);
+    if (_settings && _settings->UserFailed && _settings->OpenStartScreen) {
+        // A copy: opening the start screen closes this one.
+        const auto open = _settings->OpenStartScreen;
+        open();
+    }
+}
+
+void CrocoQuestEventScreenVc::PulseFinish(std::function<void()> onDone) {
+    Engine::RectTransform* area = _race.Get();
+    Engine::Transform* picture = area ? area->Find("Picture") : nullptr;
+    Engine::Transform* finish = picture ? picture->Find("Finish") : nullptr;
+    if (!finish) {
+        onDone();
+        return;
+    }
     Engine::Tweens::LocalScale(finish, {PulseScale, PulseScale, 1}, PulseSeconds / 2)
         .SetLoops(2, Engine::LoopType::Yoyo)
-        .SetDelay(StepDelaySeconds + JumpSeconds)
-        .SetLink(finish->gameObject());
+        .SetLink(finish->gameObject())
+        .OnComplete(std::move(onDone));
 }
 
 void CrocoQuestEventScreenVc::OnHidden() {
@@ -148,6 +296,13 @@ void CrocoQuestEventScreenVc::OnHidden() {
 }
 
 void CrocoQuestEventScreenVc::OnSubscribe() {
+    // The tutorial's own close puts the screen back on top.
+    if (_waitingForTutorial) {
+        return;
+    }
+    if (Engine::Button* info = _info.Get()) {
+        _infoClick = info->onClick().Subscribe([this] { OnInfo(); });
+    }
     if (Engine::Button* play = _play.Get()) {
         _playClick = play->onClick().Subscribe([this] { OnPlay(); });
     }
@@ -160,6 +315,7 @@ void CrocoQuestEventScreenVc::OnSubscribe() {
 }
 
 void CrocoQuestEventScreenVc::OnUnsubscribe() {
+    _infoClick = {};
     _playClick = {};
     _backClick = {};
     if (Manager()) {
@@ -168,15 +324,55 @@ void CrocoQuestEventScreenVc::OnUnsubscribe() {
 }
 
 void CrocoQuestEventScreenVc::OnPlay() {
-    // A copy: starting the game may close this window and its settings.
-    const auto play = _settings ? _settings->OnPlay : nullptr;
+    if (!_settings) {
+        return;
+    }
+    // Copies: starting the game may close this window and its settings.
+    const auto click = _settings->SoundClick;
+    const auto report = _settings->SendAction;
+    const auto play = _settings->OnPlay;
+    if (click) {
+        click();
+    }
+    if (report) {
+        report("play");
+    }
     if (play) {
         play();
     }
 }
 
+void CrocoQuestEventScreenVc::OnInfo() {
+    if (!_settings) {
+        return;
+    }
+    if (_settings->SoundClick) {
+        _settings->SoundClick();
+    }
+    if (_settings->SendAction) {
+        _settings->SendAction("tutorial");
+    }
+    if (_settings->OpenTutorial) {
+        _settings->OpenTutorial({});
+    }
+}
+
 void CrocoQuestEventScreenVc::OnBack() {
-    if (Manager()) {
+    if (!_settings) {
+        return;
+    }
+    const auto click = _settings->SoundClick;
+    const auto report = _settings->SendAction;
+    const auto back = _settings->OnBack;
+    if (click) {
+        click();
+    }
+    if (report) {
+        report("back");
+    }
+    if (back) {
+        back();
+    } else if (Manager()) {
         Manager()->Back();
     }
 }

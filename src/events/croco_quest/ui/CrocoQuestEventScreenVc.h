@@ -12,9 +12,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace Corvane::Engine {
 class Button;
+class Image;
 class RectTransform;
 class Canvas;
 class TextComponent;
@@ -44,15 +47,45 @@ struct CrocoQuestEventScreenSettings {
     // None: the countdown is hidden.
     std::optional<Corvane::Core::DateTime> Finish;
     Core::SubControllerLocalization* Texts = nullptr;
+    // The result being stepped was a loss: the player's marker falls where
+    // it stood while the rivals jump on, and the start screen follows.
+    bool UserFailed = false;
+    // The levels' text once the step lands (the actual standing's).
+    std::string ProgressAfter;
+    // The module's first opening of its screen: the tutorial comes first.
+    bool TutorialDue = false;
+    // Each may be empty.
     std::function<void()> OnPlay;
+    // Back (and the back key), after its click and report.
+    std::function<void()> OnBack;
+    // Runs as the screen shows: the report, the onboarding, the shown flag.
+    std::function<void()> OnShown;
+    // Reports one of the screen's actions ("back", "tutorial", "play").
+    std::function<void(std::string_view)> SendAction;
+    std::function<void()> SoundClick;
+    // Plays one of the event's sounds by its id.
+    std::function<void(const std::string&)> PlaySound;
+    // Opens the tutorial, answering whether it opened; `onClosed` at its close.
+    std::function<bool(std::function<void()> onClosed)> OpenTutorial;
+    // Marks the first-opening tutorial shown and saves it.
+    std::function<void()> MarkTutorialShown;
+    // Opens a won race's rewards popup, answering whether it opened.
+    std::function<bool(std::function<void()> onClosed)> ShowRewards;
+    // After a lost level's step.
+    std::function<void()> OpenStartScreen;
     bool IsOverrideSorting = false;
     int SortingIndex = 0;
 };
 
 // The event's screen: the title, the countdown to the event's end, the
 // levels played, the race picture with the player's group where it stands
-// (jumping there from the last standing shown) and a play button, with back
-// (and the back key) to the menu. Play starts the event's next game.
+// (jumping there from the last standing shown), a play and an info button,
+// with back (and the back key). Play starts the event's next game, info
+// opens the tutorial. A step off play and info: 0.7 s after the show (or
+// once the first opening's tutorial closed) the group jumps; at its landing
+// the levels' text moves on, and 0.8 s later the buttons return; after the
+// race's last win the finish pulses and the rewards popup comes first, after
+// a loss the start screen opens instead.
 class CrocoQuestEventScreenVc final : public Core::CommonEventCorePopupVcBase,
                                       public VaneUI::IOpen<CrocoQuestEventScreenSettings> {
 public:
@@ -65,6 +98,7 @@ public:
     Engine::Handle<Engine::Button> _play;
     Engine::Handle<Engine::TextComponent> _playLabel;
     Engine::Handle<Engine::Button> _back;
+    Engine::Handle<Engine::Button> _info;
     Engine::Handle<Engine::RectTransform> _race;
 
     std::string ScreenId() const override { return "croco_quest_event_screen"; }
@@ -82,6 +116,13 @@ public:
     // last jump lands on it.
     static constexpr float PulseScale = 1.2f;
     static constexpr float PulseSeconds = 0.6f;
+    // Play and info come back this long after the landing (or after the
+    // rewards popup closes); after a loss the start screen opens then.
+    static constexpr float AfterStepSeconds = 0.8f;
+    // The first opening's tutorial comes this long after the show.
+    static constexpr float TutorialDelaySeconds = 0.5f;
+    // While a step runs play and info take no presses.
+    bool AreButtonsOn() const;
 
 protected:
     void ShowLogic(std::function<void()> onComplete) override;
@@ -92,16 +133,33 @@ protected:
 private:
     void OnPlay();
     void OnBack();
-    void DrawRace();
+    void OnInfo();
+    // Draws the standing; with a step due, answers how far the group moves.
+    std::optional<Engine::Vector2> DrawRace();
+    void ScheduleFirstTutorial();
+    void ScheduleStep(Engine::Vector2 by);
+    void Step(Engine::Vector2 by);
     void Jump(Engine::Vector2 from, Engine::Vector2 to);
-    void Fall(Engine::Vector2 from, std::uint32_t count);
-    void PulseFinish(Engine::RectTransform& area);
+    void Fall();
+    void FallPlayer();
+    void OnMoveCompleted();
+    void OnAnimationsDone();
+    void PulseFinish(std::function<void()> onDone);
+    void SetButtonsOn(bool on);
+    // Runs `then` after `seconds` on this screen's routines: a gone screen
+    // runs nothing.
+    void After(float seconds, std::function<void()> then);
 
     std::optional<CrocoQuestEventScreenSettings> _settings;
     Base::Subscription _playClick;
     Base::Subscription _backClick;
+    Base::Subscription _infoClick;
     Engine::Handle<Engine::RectTransform> _group;
     Engine::Tween _jump;
+    // The rivals out since the last standing shown, waiting for the step.
+    std::vector<Engine::Handle<Engine::Image>> _fallers;
+    bool _waitingForTutorial = false;
+    bool _tutorialClosed = false;
 };
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

@@ -4,6 +4,7 @@
 #include "engine/Canvas.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
+#include "l10n/TextComponentExt.h"
 #include "engine/ui/Button.h"
 #include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
@@ -70,9 +71,12 @@ void CrocoQuestPausePopupVc::ShowLogic(std::function<void()> onComplete) {
     const std::uint32_t eventId = ev ? ev->EventId() : 0;
     const std::pair<Engine::Handle<Engine::TextComponent>, const std::string*> texts[] = {
         {_textTitle, &_titleKey}, {_textDescription, &_descriptionKey}, {_textButtonOk, &_okKey}};
+    const bool arabic = _settings && _settings->Texts && _settings->Texts->IsArabic();
     for (const auto& [field, key] : texts) {
         if (Engine::TextComponent* text = field.Get()) {
             text->SetText(Text(*key, eventId));
+            // Display order in: a wrapped text's lines back in reading order.
+            Localization::TextComponentExt::FixArabicLines(*text, arabic);
         }
     }
     if (scaler) {

@@ -4,6 +4,7 @@
 #include "engine/TemplateRegistry.h"
 #include "events/framework/ui/popups/CommonRewardSliderPages.h"
 #include "events/framework/ui/popups/CommonSliderPageTemplates.h"
+#include "events/framework/ui/popups/CommonTextSlider.h"
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
@@ -25,6 +26,16 @@ GameObject* BuildPages(Engine::Transform* parent) {
     return root;
 }
 
+GameObject* BuildTutorialPages(Engine::Transform* parent) {
+    GameObject* root = GameObject::Create("CrocoQuestTutorialPages", parent);
+    namespace Pages = Core::CommonSliderPageTemplates;
+    const Color water = Color::FromBytes(0x3F, 0xA7, 0xD6);
+    Pages::TextPage<Core::CommonTutorialSliderPage>("Page1", root->transform(), "um_croco_tutorial_page_1", Art, Croco);
+    Pages::TextPage<Core::CommonTutorialSliderPage>("Page2", root->transform(), "um_croco_tutorial_page_2", Art, water);
+    Pages::TextPage<Core::CommonTutorialSliderPage>("Page3", root->transform(), "um_croco_tutorial_page_3", Art, Croco);
+    return root;
+}
+
 const Core::CommonRewardSliderPage* Page(const GameObject* pages, const char* name) {
     Engine::Transform* found = pages->transform()->Find(name);
     return found ? found->gameObject()->GetComponent<Core::CommonRewardSliderPage>() : nullptr;
@@ -32,7 +43,21 @@ const Core::CommonRewardSliderPage* Page(const GameObject* pages, const char* na
 
 } // namespace
 
-void RegisterRewardPages() { Engine::TemplateRegistry::Register(RewardPagesTemplateName, &BuildPages); }
+void RegisterRewardPages() {
+    Engine::TemplateRegistry::Register(RewardPagesTemplateName, &BuildPages);
+    Engine::TemplateRegistry::Register(TutorialPagesTemplateName, &BuildTutorialPages);
+}
+
+std::vector<const Core::CommonTutorialSliderPage*> TutorialPagesOf(const GameObject* pages) {
+    std::vector<const Core::CommonTutorialSliderPage*> found;
+    for (int child = 0; pages && child < pages->transform()->childCount(); ++child) {
+        if (const auto* page =
+                pages->transform()->GetChild(child)->gameObject()->GetComponent<Core::CommonTutorialSliderPage>()) {
+            found.push_back(page);
+        }
+    }
+    return found;
+}
 
 CrocoQuestRewardPages<Core::CommonRewardSliderPage> RewardPagesOf(const GameObject* pages) {
     CrocoQuestRewardPages<Core::CommonRewardSliderPage> found;

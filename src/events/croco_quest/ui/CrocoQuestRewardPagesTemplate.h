@@ -2,11 +2,14 @@
 
 #include "events/croco_quest/ui/CrocoQuestRewardPages.h"
 
+#include <vector>
+
 namespace Corvane::Engine {
 class GameObject;
 }
 namespace Corvane::Tallyrun::Events::Core {
 class CommonRewardSliderPage;
+class CommonTutorialSliderPage;
 }
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
@@ -16,11 +19,16 @@ namespace Corvane::Tallyrun::Events::CrocoQuest {
 // Hints, each over its text key ("um_croco_reward_award", ..._coins,
 // ..._hints).
 inline constexpr const char* RewardPagesTemplateName = "CrocoQuest/RewardPages";
+// The tutorial's three pages, over "um_croco_tutorial_page_1" to _3.
+inline constexpr const char* TutorialPagesTemplateName = "CrocoQuest/TutorialPages";
 
+// Registers both.
 void RegisterRewardPages();
 
 // The pages of a built copy of the template (its prototype, say); all null
 // for another object.
 CrocoQuestRewardPages<Core::CommonRewardSliderPage> RewardPagesOf(const Engine::GameObject* pages);
+// The tutorial's pages in order; none for another object or null.
+std::vector<const Core::CommonTutorialSliderPage*> TutorialPagesOf(const Engine::GameObject* pages);
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

@@ -4,6 +4,7 @@
 #include "engine/Canvas.h"
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
+#include "l10n/TextComponentExt.h"
 #include "engine/ui/Button.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
 #include "events/croco_quest/ui/CrocoQuestWelcomePopupScaler.h"
@@ -81,9 +82,13 @@ void CrocoQuestWelcomePopupVc::ShowLogic(std::function<void()> onComplete) {
         {_text, _settings->LocalizedText},
         {_toEventLabel, "um_croco_to_event"},
         {_continueLabel, "um_croco_continue"}};
+    const bool arabic = _settings->Texts && _settings->Texts->IsArabic();
     for (const auto& [field, key] : texts) {
         if (Engine::TextComponent* text = field.Get()) {
             text->SetText(Text(key));
+            // The text comes in display order: a wrapped one gets its lines
+            // back in reading order.
+            Localization::TextComponentExt::FixArabicLines(*text, arabic);
         }
     }
     if (CrocoQuestWelcomePopupScaler* scaler = _scaler.Get()) {

@@ -7,6 +7,7 @@
 #include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
 #include "events/croco_quest/controller/CrocoQuestController.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
+#include "events/croco_quest/records/CrocoQuestCommonData.h"
 #include "events/croco_quest/records/CrocoQuestEventData.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenOpener.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenVc.h"
@@ -187,31 +188,33 @@ CrocoQuestEventScreenOpener& SubControllerUi::Opener(CrocoQuestEvent& ev) {
     return held->Opener;
 }
 
-bool SubControllerUi::OpenEventScreenInternal(CrocoQuestEvent& ev, const std::string& placement) {
-    Core::SubControllerUi* ui = _controller->Services().Ui;
-    VaneUI::IWindowsManager* windows = ui ? ui->GetWindowsManager() : nullptr;
-    if (!windows) {
-        return false;
-    }
+CrocoQuestEventScreenSettings SubControllerUi::ScreenSettings(CrocoQuestEvent& ev, const std::string& placement) {
     const std::uint32_t eventId = ev.EventId();
     CrocoQuestEventScreenSettings settings;
     settings.EventId = eventId;
     settings.Placement = placement;
     settings.Title = Text(eventId, "um_croco_title", true);
     settings.PlayText = Text(eventId, "um_croco_play", true);
-    try {
-        settings.Progress = Base::Format(Text(eventId, "um_croco_progress_mask", false), ev.Progress().LevelsFinished(),
-                                         ev.Progress().LevelsTotal());
-    } catch (const std::exception&) {
-        settings.Progress.clear();
-    }
-    settings.Standing = {ev.Progress().LevelsTotal(), ev.Progress().LevelsFinished(),
-                         ev.Progress().GetEnemiesAliveCount()};
-    const CrocoQuestEventData& record = ev.Progress().Record();
+    const std::string mask = Text(eventId, "um_croco_progress_mask", false);
+    const auto progress = [&mask](std::uint32_t done, std::uint32_t total) {
+        try {
+            return Base::Format(mask, done, total);
+        } catch (const std::exception&) {
+            return std::string();
+        }
+    };
+    const CrocoQuestEventProgressController& race = ev.Progress();
+    settings.ProgressAfter = progress(race.LevelsFinished(), race.LevelsTotal());
+    settings.Progress = settings.ProgressAfter;
+    settings.Standing = {race.LevelsTotal(), race.LevelsFinished(), race.GetEnemiesAliveCount()};
+    const CrocoQuestEventData& record = race.Record();
     if (record.ProgressDiff && record.ProgressDiff->HasProgressToShowOnScreen && record.ProgressPrevious) {
         settings.StepFrom = record.ProgressPrevious->LevelsFinished;
+        settings.UserFailed = record.ProgressDiff->IsPlayerFailed;
+        settings.Progress = progress(record.ProgressPrevious->LevelsFinished, race.LevelsTotal());
         if (record.ProgressActual && record.ProgressPrevious->PlayersAliveCount > record.ProgressActual->PlayersAliveCount) {
-            settings.Fallen = record.ProgressPrevious->PlayersAliveCount - record.ProgressActual->PlayersAliveCount;
+            settings.Fallen = record.ProgressPrevious->PlayersAliveCount - record.ProgressActual->PlayersAliveCount -
+                              (settings.UserFailed ? 1 : 0);
         }
     }
     const auto finish = Core::Records::DateTimeExt::FromUnixTimestamp(ev.FinishDate());
@@ -220,13 +223,82 @@ bool SubControllerUi::OpenEventScreenInternal(CrocoQuestEvent& ev, const std::st
         settings.Finish = finish;
     }
     settings.Texts = _controller->Services().Localization;
+    settings.TutorialDue = !_controller->CommonData().HasFlag(CrocoQuestCommonFlags::TutorialShown);
     std::tie(settings.IsOverrideSorting, settings.SortingIndex) = Sorting();
+    return settings;
+}
+
+void SubControllerUi::BindScreenActions(CrocoQuestEventScreenSettings& settings, CrocoQuestEvent& ev) {
     CrocoQuestController* controller = _controller;
-    settings.OnPlay = [controller, eventId] {
-        if (const auto found = controller->Processor().GetEvent(eventId)) {
-            found->RequestStartLevel();
+    const std::uint32_t eventId = ev.EventId();
+    const auto found = [controller, eventId] { return controller->Processor().GetEvent(eventId); };
+    settings.OnPlay = [found] {
+        if (const auto shown = found()) {
+            shown->Onboarding().ClickPlay();
+            shown->RequestStartLevel();
         }
     };
+    settings.OnShown = [found, placement = settings.Placement, controller] {
+        const auto shown = found();
+        if (!shown) {
+            return;
+        }
+        shown->Onboarding().OpenEventScreen();
+        CrocoQuestAnalytics::OnScreenShow(*shown, CrocoQuestAnalytics::ScreenType::ge_screen, placement);
+        if (!shown->MetaData().HasFlag(CrocoQuestEventFlags::ScreenShown)) {
+            shown->MetaData().SetFlag(CrocoQuestEventFlags::ScreenShown);
+            controller->CommonData().SaveCommon();
+        }
+    };
+    settings.SendAction = [found](std::string_view action) {
+        if (const auto shown = found()) {
+            CrocoQuestAnalytics::OnScreenAction(*shown, CrocoQuestAnalytics::ScreenType::ge_screen, action);
+        }
+    };
+    settings.SoundClick = SoundClick();
+    settings.PlaySound = [controller, eventId](const std::string& id) {
+        if (const Core::CommonEventSoundsControllerSimple* sounds = controller->Services().Sounds) {
+            sounds->PlaySound(eventId, id);
+        }
+    };
+    settings.OpenTutorial = [this, found](std::function<void()> onClosed) {
+        const auto shown = found();
+        return shown && OpenTutorial(*shown, 0, std::move(onClosed), true);
+    };
+    settings.MarkTutorialShown = [controller] {
+        controller->CommonData().SetFlag(CrocoQuestCommonFlags::TutorialShown);
+        controller->CommonData().SaveCommon();
+    };
+    settings.ShowRewards = [this, found](std::function<void()> onClosed) {
+        const auto shown = found();
+        return shown && OpenRewardPopup(*shown, {}, std::move(onClosed), true);
+    };
+    settings.OpenStartScreen = [controller] {
+        if (Core::SubControllerUi* ui = controller->Services().Ui) {
+            ui->OpenStartScreen();
+        }
+    };
+    settings.OnBack = [controller, fromWinScreen = _isOpenFromWinScreen] {
+        Core::SubControllerUi* ui = controller->Services().Ui;
+        if (!ui) {
+            return;
+        }
+        if (fromWinScreen) {
+            ui->ReturnToWinScreen();
+        } else {
+            ui->OpenStartScreen();
+        }
+    };
+}
+
+bool SubControllerUi::OpenEventScreenInternal(CrocoQuestEvent& ev, const std::string& placement) {
+    Core::SubControllerUi* ui = _controller->Services().Ui;
+    VaneUI::IWindowsManager* windows = ui ? ui->GetWindowsManager() : nullptr;
+    if (!windows) {
+        return false;
+    }
+    CrocoQuestEventScreenSettings settings = ScreenSettings(ev, placement);
+    BindScreenActions(settings, ev);
     if (windows->Open<CrocoQuestEventScreenVc>(settings, false) == nullptr) {
         return false;
     }

@@ -3,6 +3,7 @@
 #include "base/Subscription.h"
 #include "engine/TemplateReference.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenOpener.h"
+#include "events/croco_quest/ui/CrocoQuestEventScreenVc.h"
 #include "events/framework/contract/EventContractTypes.h"
 #include "events/framework/contract/EventTypeProviders.h"
 
@@ -81,6 +82,9 @@ public:
     bool OpenRewardPopup(CrocoQuestEvent& ev, const std::vector<Core::EventsReward>& rewards,
                          std::function<void()> onOpen, std::function<void()> onClosed, bool animated,
                          int startIndex);
+    // The tutorial's pages from `index`; false, with nothing open, without
+    // its asset or pages, or when the window manager refuses.
+    bool OpenTutorial(CrocoQuestEvent& ev, int index, std::function<void()> onClosed, bool animated);
     void ClosePausePopup();
     void CloseWelcomePopup();
     void CloseFinishPopup();
@@ -93,6 +97,10 @@ public:
 
 private:
     bool OpenEventScreenInternal(CrocoQuestEvent& ev, const std::string& placement);
+    // The screen's texts, standing and step.
+    CrocoQuestEventScreenSettings ScreenSettings(CrocoQuestEvent& ev, const std::string& placement);
+    // What its buttons and step ask of the module.
+    void BindScreenActions(CrocoQuestEventScreenSettings& settings, CrocoQuestEvent& ev);
     // The welcome popup once per player, from the start screen.
     bool TryShowWelcomePopup(CrocoQuestEvent& ev, const std::function<void()>& onPopupClosed);
     bool TryShowFinishPopup(CrocoQuestEvent& ev, const std::function<void()>& onPopupClosed);
@@ -118,6 +126,7 @@ private:
     // Hold the reward pages' and the lose content's prototypes while the
     // module lives.
     Engine::TemplateReference _rewardPages;
+    Engine::TemplateReference _tutorialPages;
     Engine::TemplateReference _finishContent;
     bool _isOpenFromWinScreen = false;
 };

@@ -9,6 +9,7 @@
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
 #include "events/framework/ui/popups/CommonRewardPopupVc.h"
 #include "events/framework/ui/popups/CommonTutorialPopupSettings.h"
+#include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "ui/windows/IWindowsManager.h"
 
@@ -17,6 +18,29 @@ namespace Corvane::Tallyrun::Events::CrocoQuest {
 namespace {
 
 constexpr std::uint32_t EventType = 106;
+
+// What the reward and tutorial popups of an event share: their title and
+// button texts, the pages' translator, the report's event, the page to open
+// on and the draw order over every other window.
+template <class Settings>
+void FillSlider(Settings& settings, const CrocoQuestEvent& ev, Core::SubControllerLocalization* texts,
+                const char* titleKey, int startIndex, std::pair<bool, int> sorting) {
+    const std::uint32_t eventId = ev.EventId();
+    const auto text = [texts, eventId](const std::string& key) {
+        return texts ? texts->GetTranslation(key, EventType, eventId, true, false).value_or("") : std::string();
+    };
+    settings.LocalizedTitle = text(titleKey);
+    settings.LocalizedButtonNext = text("um_croco_continue");
+    settings.LocalizedButtonDone = text("um_croco_ok");
+    settings.Translator = [text, texts](const std::string& key) {
+        return std::pair{text(key), texts && texts->IsArabic()};
+    };
+    settings.AnalyticsEventMeta = ev.AnalyticsMeta();
+    settings.Segment = ev.Segment();
+    settings.StartIndex = startIndex;
+    settings.IsOverrideSorting = sorting.first;
+    settings.SortingIndex = sorting.second + 1;
+}
 
 } // namespace
 
@@ -46,33 +70,49 @@ bool SubControllerUi::OpenRewardPopup(CrocoQuestEvent& ev, const std::vector<Cor
     if (pages.Pages.empty()) {
         return false;
     }
-    const std::uint32_t eventId = ev.EventId();
-    const auto [overrideSorting, sortingIndex] = Sorting();
-    Core::SubControllerLocalization* texts = _controller->Services().Localization;
     Core::CommonRewardPopupSettings settings;
     settings.ScreenId = "croco_quest_finish_win";
-    settings.LocalizedTitle = Text(eventId, "um_croco_finish_win_title", true);
-    settings.LocalizedButtonNext = Text(eventId, "um_croco_continue", true);
-    settings.LocalizedButtonDone = Text(eventId, "um_croco_ok", true);
+    FillSlider(settings, ev, _controller->Services().Localization, "um_croco_finish_win_title", startIndex, Sorting());
     settings.PagesTemplates = pages.Pages;
     settings.SpecificPagesObjects = pages.Objects;
     settings.OnOpen = std::move(onOpen);
     settings.OnClosed = std::move(onClosed);
     settings.SoundClick = SoundClick();
-    settings.Translator = [texts, eventId](const std::string& key) {
-        const std::string text =
-            texts ? texts->GetTranslation(key, EventType, eventId, true, false).value_or("") : std::string();
-        return std::pair{text, texts && texts->IsArabic()};
-    };
-    settings.AnalyticsEventMeta = ev.AnalyticsMeta();
-    settings.Segment = ev.Segment();
-    settings.StartIndex = startIndex;
-    settings.IsOverrideSorting = overrideSorting;
-    settings.SortingIndex = sortingIndex + 1;
     // The window manager's answer: a refused popup never closes, and a
     // caller waiting for its close would wait for ever.
     return WithAnimation(animated, [&] {
         return windows->Open<Core::CommonRewardPopupVc, Core::CommonRewardPopupSettings>(settings, true) != nullptr;
+    });
+}
+
+bool SubControllerUi::OpenTutorial(CrocoQuestEvent& ev, int index, std::function<void()> onClosed, bool animated) {
+    VaneUI::IWindowsManager* windows = Windows();
+    if (!windows || !ev.IsCanShowFullUi() || !ev.Bundle() || ev.Bundle()->TutorialsPath.empty()) {
+        return false;
+    }
+    if (!_tutorialPages.IsSet()) {
+        _tutorialPages = Engine::TemplateReference::ByName(TutorialPagesTemplateName);
+    }
+    const auto pages = TutorialPagesOf(_tutorialPages.Prototype(Engine::TemplateTarget{}));
+    if (pages.empty()) {
+        return false;
+    }
+    const std::uint32_t eventId = ev.EventId();
+    CrocoQuestController* controller = _controller;
+    Core::CommonTutorialPopupSettings settings;
+    settings.ScreenId = "g_event_tutorial";
+    FillSlider(settings, ev, _controller->Services().Localization, "um_croco_tutorial_title", index, Sorting());
+    settings.PagesTemplates = pages;
+    settings.OnOpen = [controller, eventId] {
+        if (const auto found = controller->Processor().GetEvent(eventId)) {
+            found->Onboarding().OpenTutorial();
+        }
+    };
+    settings.OnClosed = std::move(onClosed);
+    settings.SoundClick = SoundClick();
+    return WithAnimation(animated, [&] {
+        return windows->Open<Core::CommonTutorialPopupVc, Core::CommonTutorialPopupSettings>(settings, true) !=
+               nullptr;
     });
 }
 

@@ -66,6 +66,8 @@ public:
         _sounds->RemoveSettings(registered);
     }
     void SoundClick() const { _sounds->PlaySound(ClickId); }
+    // The sound `id` as the key registered it.
+    void PlaySound(const Key& key, const std::string& id) const { _sounds->PlaySound(id + GetMarker(key)); }
 
     // "_{event}" or "_{event}_{part}".
     static std::string GetMarker(const Key& key) {
