@@ -38,6 +38,10 @@ void PostcardAwardView::ShowLook(Engine::Vector2 size, std::shared_ptr<Engine::S
 }
 
 void PostcardAwardView::TryShowAward(const PostcardEvent& ev, std::weak_ptr<Core::SubControllerAwards> awards) {
+    TryShowAward(ev.GetAwardId(_stageId), std::move(awards));
+}
+
+void PostcardAwardView::TryShowAward(std::uint32_t awardId, std::weak_ptr<Core::SubControllerAwards> awards) {
     _awards = std::move(awards);
     const std::shared_ptr<Core::SubControllerAwards> asked = _awards.lock();
     ShowSpinner();
@@ -47,7 +51,7 @@ void PostcardAwardView::TryShowAward(const PostcardEvent& ev, std::weak_ptr<Core
     }
     const Engine::Handle<PostcardAwardView> view(this);
     const std::weak_ptr<Core::SubControllerAwards> held = _awards;
-    asked->GetAwardSprite(ev.GetAwardId(_stageId), [view, held](bool success, std::shared_ptr<Engine::Sprite> sprite) {
+    asked->GetAwardSprite(awardId, [view, held](bool success, std::shared_ptr<Engine::Sprite> sprite) {
         PostcardAwardView* alive = view.Get();
         if (!alive || alive->_isDestroyed) {
             // Nobody will show it: its use goes back at once.

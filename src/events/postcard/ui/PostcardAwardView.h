@@ -51,6 +51,8 @@ public:
     // Asks `awards` for the thumbnail of the event's award of this view's
     // postcard; with no awards the placeholder shows at once.
     void TryShowAward(const PostcardEvent& ev, std::weak_ptr<Core::SubControllerAwards> awards);
+    // The same for the thumbnail of award `awardId`.
+    void TryShowAward(std::uint32_t awardId, std::weak_ptr<Core::SubControllerAwards> awards);
     // Hands the picture back and clears the image.
     void HideAward();
 
