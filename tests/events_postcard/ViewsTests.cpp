@@ -18,6 +18,10 @@
 #include "events/postcard/ui/PostcardRewardPages.h"
 #include "events/postcard/ui/PostcardTutorialStep1.h"
 #include "events/postcard/ui/SubControllerUi.h"
+#include "core/data/PreferencesDataProvider.h"
+#include "core/json/LibraryJsonProvider.h"
+#include "l10n/themes/ThemeManager.h"
+#include "l10n/themes/ThemeSettings.h"
 #include "ui/elements/UIGradient.h"
 
 #include <gtest/gtest.h>
@@ -124,9 +128,26 @@ std::shared_ptr<Engine::Sprite> Picture() {
     return Engine::Sprite::Create(texture, {0, 0, 4, 4});
 }
 
+// The app theme with the award views' spinner and placeholder tints.
+const Color Loader{0.2f, 0.4f, 0.9f, 1}, NoWifi{0.3f, 0.3f, 0.35f, 1};
+std::shared_ptr<Localization::ThemeManager> StartAppTheme(const std::filesystem::path& folder) {
+    auto theme = std::make_shared<Localization::ThemeSettings>();
+    theme->ThemeName = "Light";
+    theme->CommonColors = {{"um_ev_core_popup_loader", Loader}, {"um_ev_core_popup_no_wifi", NoWifi}};
+    auto catalog = std::make_shared<Localization::ThemesCatalog>();
+    catalog->Themes = {theme};
+    auto manager = std::make_shared<Localization::ThemeManager>();
+    manager->Init(std::make_shared<DataManagement::PreferencesDataProvider>(
+                      std::make_shared<Json::LibraryJsonProvider>(),
+                      std::make_shared<DataManagement::PreferencesStore>(folder / "prefs.json")),
+                  catalog);
+    return manager;
+}
+
 class PostcardFinishAwards : public PostcardModule {
 protected:
     PostcardFinishAwards() {
+        appTheme = StartAppTheme(folder.Folder.Path());
         held->Initialize(std::shared_ptr<Core::IEventAwardsService>(pictures));
         configure = [this](PostcardControllerInitializationData&, Core::EventInitializationData& core) {
             core.AwardsHandle = held;
@@ -148,6 +169,7 @@ protected:
     }
     bool BackgroundShown(std::size_t index) const { return View(index)->_loadFailedBackground->activeSelf(); }
 
+    std::shared_ptr<Localization::ThemeManager> appTheme;
     std::shared_ptr<HeldPictures> pictures = std::make_shared<HeldPictures>();
     std::shared_ptr<Core::SubControllerAwards> held = std::make_shared<Core::SubControllerAwards>();
     Engine::GameObject* root = nullptr;
@@ -167,6 +189,7 @@ TEST_F(PostcardFinishAwards, EachPostcardsAwardLoadsBehindASpinnerAndTheWonPictu
         EXPECT_TRUE(View(view)->_spinner->enabled()) << "the spinner turns while it loads";
         EXPECT_TRUE(BackgroundShown(view));
         EXPECT_EQ(ImageSize(view), View(view)->_spinnerSize);
+        EXPECT_EQ(View(view)->_awardImage->color(), Loader) << "tinted with the app theme's loader colour";
     }
 
     const auto award = Picture();
@@ -185,6 +208,7 @@ TEST_F(PostcardFinishAwards, EachPostcardsAwardLoadsBehindASpinnerAndTheWonPictu
     EXPECT_TRUE(BackgroundShown(1));
     EXPECT_EQ(ImageSize(1), View(1)->_noWifiSize);
     EXPECT_EQ(View(1)->_awardImage->sprite(), View(1)->_noWifiSprite.get());
+    EXPECT_EQ(View(1)->_awardImage->color(), NoWifi) << "tinted with the app theme's no-connection colour";
 
     EXPECT_TRUE(pictures->Released.empty());
     Engine::Object::DestroyImmediate(root);
