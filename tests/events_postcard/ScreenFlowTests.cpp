@@ -5,6 +5,7 @@
 #include "PostcardUiFixture.h"
 #include "core/engine/ScreenUtils.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/Graphic.h"
 #include "engine/text/TextComponent.h"
 
 #include <optional>
@@ -61,6 +62,9 @@ protected:
                 closeRewards(true);
             }
         };
+        if (adjust) {
+            adjust(data);
+        }
         manager->Open<PostcardEventScreenVc>(data, false);
         engine.StepFrames(1, 1.0e-3F);
         return Top<PostcardEventScreenVc>();
@@ -68,6 +72,8 @@ protected:
     std::string Label(PostcardEventScreenVc* screen) const { return screen->_playLabel->text(); }
     void Seconds(float seconds) { engine.StepFrames(static_cast<int>(seconds / 0.01F), 0.01F); }
 
+    // Changes to the open argument before each show.
+    std::function<void(PostcardEventScreenData&)> adjust;
     bool canPlay = true;
     bool nothingShowable = false;
     bool tutorialDue = false;
@@ -79,6 +85,42 @@ protected:
     std::vector<std::uint32_t> started;
     std::function<void(bool)> closeRewards;
 };
+
+TEST_F(PostcardScreenFlow, ACellTakesItsDifficultysColoursTheLastForOneUnlistedAndTheSelectedOneItsOwn) {
+    using PostcardViewerRules::CellColours;
+    const CellColours easy{Engine::Color(1, 0.9f, 0.8f, 1), Engine::Color(1, 0.7f, 0.2f, 1), Engine::Color(0.9f, 0.8f, 0.6f, 1)};
+    const CellColours hard{Engine::Color(1, 0.8f, 0.9f, 1), Engine::Color(0.9f, 0.3f, 0.5f, 1), Engine::Color(0.9f, 0.7f, 0.8f, 1)};
+    const CellColours chosen{Engine::Color(1, 1, 1, 1), Engine::Color(0.2f, 0.3f, 0.9f, 1), Engine::Color(0.5f, 0.5f, 0.5f, 1)};
+    adjust = [&](PostcardEventScreenData& data) {
+        data.Difficulties = {{0, easy}, {5, chosen}, {1, hard}};
+        data.SelectedItemDifficult = 5;
+        data.Stages[0][1].Difficulty = 1;
+        data.Stages[0][2].Difficulty = 7;
+        data.Stages[0][3].Progress = 0.5f;
+    };
+    auto* screen = Show({0, 0}, 0);
+    ASSERT_NE(screen, nullptr);
+    Engine::Transform* cells = screen->_strip->Find("Postcard0")->Find("Cells");
+    const auto face = [&](int cell) {
+        return cells->Find("Cell" + std::to_string(cell))->Find("Level")->gameObject()->GetComponent<Engine::Graphic>()->color();
+    };
+    const auto slot = [&](int cell) {
+        return cells->Find("Cell" + std::to_string(cell))->gameObject()->GetComponent<Engine::Graphic>()->color();
+    };
+    ASSERT_EQ(screen->SelectedCell(), std::optional<std::size_t>(0));
+    EXPECT_EQ(face(0), chosen.Main) << "the selected cell takes the selection's difficulty";
+    EXPECT_EQ(slot(0), easy.Background);
+    EXPECT_EQ(face(1), hard.Main);
+    EXPECT_EQ(slot(1), hard.Background);
+    EXPECT_EQ(face(2), hard.Main) << "an unlisted difficulty takes the last entry";
+    Engine::Transform* ring = cells->Find("Cell3")->Find("Level");
+    EXPECT_EQ(ring->Find("Ring")->gameObject()->GetComponent<Engine::Graphic>()->color(), easy.Main);
+    EXPECT_EQ(ring->Find("RingBack")->gameObject()->GetComponent<Engine::Graphic>()->color(), easy.ProgressBackground);
+
+    Press(cells->Find("Cell1")->Find("Level")->gameObject()->GetComponent<Engine::Button>());
+    EXPECT_EQ(face(0), easy.Main) << "let go, its own difficulty again";
+    EXPECT_EQ(face(1), chosen.Main);
+}
 
 TEST_F(PostcardScreenFlow, ThePlayButtonStartsOnThePlayablePostcardAndElseMovesTowardsIt) {
     struct Case {

@@ -4,6 +4,7 @@
 // timed-out event closed, the win-screen and action-sheet colours, and the
 // deep link.
 #include "PostcardUiFixture.h"
+#include "engine/Graphic.h"
 #include "events/framework/api/EventActionSheetData.h"
 #include "events/framework/links/EventDeeplink.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
@@ -123,6 +124,23 @@ TEST_F(PostcardUi, TheBannersTapOpensTheScreenWhosePlayButtonStartsTheSelectedCe
     Press(screen->_back.Get());
     Settle();
     EXPECT_FALSE(IsOpen<PostcardEventScreenVc>());
+}
+
+TEST_F(PostcardUi, ScreenSettingsWithoutDifficultiesOpenTheScreenInDefaultColoursReportedOnce) {
+    Begin();
+    for (int open = 0; open < 2; ++open) {
+        ASSERT_TRUE(controller->Windows().TryOpenEventScreenFromBanner(8001));
+        Settle();
+        auto* screen = Top<PostcardEventScreenVc>();
+        ASSERT_NE(screen, nullptr);
+        Engine::Transform* cell = screen->_strip->Find("Postcard0")->Find("Cells")->Find("Cell1")->Find("Level");
+        EXPECT_EQ(cell->gameObject()->GetComponent<Engine::Graphic>()->color(), Engine::Color::white());
+        Press(screen->_back.Get());
+        Settle();
+    }
+    EXPECT_EQ(Sent("game_handled_exception", "message"),
+              Lines{"event screen settings. has no values for: Difficulties"});
+    EXPECT_EQ(Sent("game_handled_exception", "source"), Lines{"packages"});
 }
 
 TEST_F(PostcardUi, WithoutItsScreenSettingsTheScreenStaysClosed) {

@@ -4,6 +4,8 @@
 #include "events/postcard/ui/anim/PostcardParticleTexture.h"
 #include "events/postcard/ui/viewer/PostcardViewerRules.h"
 
+#include "events/postcard/ui/screen/PostcardScreenSettings.h"
+
 #include <gtest/gtest.h>
 #include <cmath>
 #include <optional>
@@ -88,6 +90,45 @@ TEST(PostcardViewerRulesTable, APostcardsStateIsFixedByItsSolvedCellsAndTheCurre
     };
     for (const Case& c : cases) {
         EXPECT_EQ(StageStates(c.Stages, c.Current), c.Expected) << c.Name;
+    }
+}
+
+TEST(PostcardViewerRulesTable, ACellsColoursAreItsDifficultysTheLastEntrysOrTheDefaults) {
+    const CellColours red{Engine::Color(1, 0, 0, 1), Engine::Color(1, 0, 0, 1), Engine::Color(1, 0, 0, 1)};
+    const CellColours blue{Engine::Color(0, 0, 1, 1), Engine::Color(0, 0, 1, 1), Engine::Color(0, 0, 1, 1)};
+    const std::vector<DifficultySetting> settings = {{2, red}, {4, blue}, {2, blue}};
+    struct Case {
+        const char* Name;
+        std::vector<DifficultySetting> Settings;
+        std::uint32_t Difficulty;
+        CellColours Expected;
+    };
+    const CellColours defaults{Engine::Color::white(), Engine::Color::white(), Engine::Color(0.5f, 0.5f, 0.5f, 1)};
+    const Case cases[] = {
+        {"its own entry", settings, 4, blue},
+        {"the first of two entries", settings, 2, red},
+        {"unlisted: the last entry", settings, 9, blue},
+        {"no entries: white, white and grey", {}, 2, defaults},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ColoursFor(c.Settings, c.Difficulty), c.Expected) << c.Name;
+    }
+}
+
+TEST(PostcardViewerRulesTable, TheScreenSettingsGiveTheCellsColoursAndRefuseWhatIsNotAnObject) {
+    const auto looks = ReadCellLooks(R"({"SelectedItemDifficult": 9, "Difficulties": [
+        {"Difficulty": 1, "BackgroundColor": "#FF0000", "MainColor": "#00FF00", "ProgressBackgroundColor": "#0000FF"},
+        {"Difficulty": 2, "MainColor": "not a colour"}, 7]})");
+    ASSERT_TRUE(looks);
+    EXPECT_EQ(looks->SelectedItemDifficult, 9u);
+    ASSERT_EQ(looks->Difficulties.size(), 2u) << "an entry that is not an object is skipped";
+    EXPECT_EQ(looks->Difficulties[0].Difficulty, 1u);
+    EXPECT_EQ(looks->Difficulties[0].Colours,
+              (CellColours{Engine::Color(1, 0, 0, 1), Engine::Color(0, 1, 0, 1), Engine::Color(0, 0, 1, 1)}));
+    EXPECT_EQ(looks->Difficulties[1].Colours, CellColours{}) << "colours missing or unreadable keep the defaults";
+    EXPECT_TRUE(ReadCellLooks("{}")->Difficulties.empty());
+    for (const char* bad : {"", "[1]", "{", "\"x\""}) {
+        EXPECT_FALSE(ReadCellLooks(bad)) << bad;
     }
 }
 

@@ -79,6 +79,8 @@ public:
     // The framework's UI and avatars; null before Initialize.
     Core::SubControllerUi* CoreUi() const { return CoreInitializationData().Ui; }
     Core::SubControllerAvatars* CoreAvatars() const { return CoreInitializationData().Avatars; }
+    // The framework's awards for views that may outlive it; empty before Initialize.
+    std::weak_ptr<Core::SubControllerAwards> AwardsHandle() const { return CoreInitializationData().AwardsHandle; }
     // The module's texts, themes and sounds; each null before Initialize or
     // without the framework's texts.
     PostcardFronts Fronts() const { return _registrations ? _registrations->Fronts() : PostcardFronts{}; }

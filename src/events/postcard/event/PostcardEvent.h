@@ -131,6 +131,8 @@ public:
     // All four packages checked and registered.
     bool IsAllRegistered() const { return _registrar.IsAllRegistered(); }
     const std::optional<PostcardEventBundleData>& Bundle() const { return _bundle; }
+    // The award of postcard `stageId` (the config's award of that Value); 0 when none.
+    std::uint32_t GetAwardId(std::uint32_t stageId) const { return _awards.GetAwardId(stageId); }
 
     // Finished: EventFinished; an unwatched award or no level left:
     // StageComplete; else the current postcard's next requests.

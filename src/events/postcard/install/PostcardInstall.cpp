@@ -2,6 +2,7 @@
 
 #include "core/di/ServiceBinding.h"
 #include "core/log/Logging.h"
+#include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/postcard/controller/PostcardController.h"
 #include "events/postcard/ui/PostcardBannerTemplate.h"
 #include "events/postcard/ui/PostcardFeatureDeeplink.h"
@@ -92,7 +93,16 @@ EventModuleInstalled InstallPostcard(::Corvane::Core::ContextBase& context, cons
     RegisterBanner(moduleOf);
     RegisterEventScreen();
     RegisterPopupContents(moduleOf);
-    PostcardRewardPages::Register({});
+    PostcardRewardPages::Register(
+        [moduleOf] {
+            const PostcardController* found = moduleOf();
+            return found ? found->AwardsHandle() : std::weak_ptr<Core::SubControllerAwards>();
+        },
+        [moduleOf] {
+            const PostcardController* found = moduleOf();
+            const Core::SubControllerLocalization* texts = found ? found->FrameworkTexts() : nullptr;
+            return texts && texts->IsArabic();
+        });
     Corvane::Core::DI::BindService<PostcardController>(context, controller);
     return {controller, {}};
 }

@@ -10,7 +10,9 @@
 #include "events/framework/ui/banners/EventBannerKit.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
+#include "events/postcard/ui/PostcardBannerGradients.h"
 #include "events/postcard/ui/PostcardEventBanner.h"
+#include "ui/elements/UIGradient.h"
 #include "ui/helpers/TemplateParts.h"
 
 namespace Corvane::Tallyrun::Events::Postcard {
@@ -43,7 +45,14 @@ GameObject* BuildBanner(const std::function<PostcardController*()>& controller, 
     auto* banner = root->AddComponent<PostcardEventBanner>();
     banner->_rt = root->rectTransform();
     banner->_controller = controller;
-    Fill(root, Card, true);
+    // A white card the event's banner theme tints, top to bottom.
+    Fill(root, Color::white(), true);
+    auto* gradient = root->AddComponent<UiElements::UIGradient>();
+    gradient->SetColors(Card, Chip);
+    auto* gradients = root->AddComponent<PostcardBannerGradients>();
+    gradients->_gradient = gradient;
+    gradients->_themes = ThemesOf(controller);
+    banner->_gradients = gradients;
 
     // Texts on the left over the countdown, the play button on the right.
     banner->_localizedHeader = EventText(Node("Header", root->transform(), {0, 0.74f}, {0.62f, 0.96f}, {-12, 0}),

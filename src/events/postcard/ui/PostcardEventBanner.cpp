@@ -12,6 +12,7 @@
 #include "events/postcard/analytics/PostcardAnalytics.h"
 #include "events/postcard/controller/PostcardController.h"
 #include "events/postcard/event/PostcardEvent.h"
+#include "events/postcard/ui/PostcardBannerGradients.h"
 
 namespace Corvane::Tallyrun::Events::Postcard {
 
@@ -25,6 +26,7 @@ void PostcardEventBanner::DescribeCopy(Engine::CopyDescription<PostcardEventBann
         .Reference(&T::_localizedButton)
         .Reference(&T::_timer)
         .Reference(&T::_button)
+        .Reference(&T::_gradients)
         .Field(&T::_controller);
 }
 
@@ -52,6 +54,9 @@ void PostcardEventBanner::Configure(IEventBannerHolder& holder, std::uint32_t ev
     if (Core::CommonUiTimer* timer = _timer.Get()) {
         timer->Initialize(Constants::EventTypeId, eventId, "um_postcard_timer_d", "um_postcard_timer_h",
                           "um_postcard_timer_m", "um_postcard_timer_s", std::make_shared<Core::TimerFormatter>(texts));
+    }
+    if (PostcardBannerGradients* gradients = _gradients.Get()) {
+        gradients->Initialize(eventId);
     }
 }
 

@@ -20,6 +20,7 @@ class CommonUiTimer;
 
 namespace Corvane::Tallyrun::Events::Postcard {
 
+class PostcardBannerGradients;
 class PostcardController;
 class PostcardEvent;
 
@@ -40,6 +41,7 @@ public:
     Engine::Handle<Core::CommonEventsLocalizedTextText> _localizedButton;
     Engine::Handle<Core::CommonUiTimer> _timer;
     Engine::Handle<Engine::Button> _button;
+    Engine::Handle<PostcardBannerGradients> _gradients;
     // The module, asked at each use; null: the banner shows its texts only.
     std::function<PostcardController*()> _controller;
 

@@ -7,6 +7,9 @@
 #include "events/framework/ui/themes/CommonEventThemesController.h"
 #include "events/postcard/controller/PostcardController.h"
 #include "events/postcard/ui/SubControllerUi.h"
+#include "events/postcard/ui/PostcardAwardView.h"
+#include "events/framework/ui/widgets/CommonEventsSpinner.h"
+#include "events/framework/ui/widgets/CommonEventsThemedLists.h"
 #include "ui/elements/UIGradient.h"
 #include "ui/helpers/TemplateParts.h"
 
@@ -32,18 +35,18 @@ void Detail::ColourContent(const Core::CommonEventThemesController* themes, std:
     }
 }
 
+PostcardThemesSource ThemesOf(std::function<PostcardController*()> controller) {
+    return [controller = std::move(controller)]() -> const Core::CommonEventThemesController* {
+        PostcardController* found = controller ? controller() : nullptr;
+        return found ? found->Fronts().Themes : nullptr;
+    };
+}
+
 namespace {
 
 using Engine::Color;
 using Engine::GameObject;
 using namespace UI::TemplateParts;
-
-PostcardThemesSource ThemesOf(const std::function<PostcardController*()>& controller) {
-    return [controller]() -> const Core::CommonEventThemesController* {
-        PostcardController* found = controller ? controller() : nullptr;
-        return found ? found->Fronts().Themes : nullptr;
-    };
-}
 
 // A content block of `height`: a white card the gradient tints, framed.
 template <class Content>
@@ -76,6 +79,34 @@ GameObject* BuildGradientContent(Engine::Transform* parent, PostcardThemesSource
     content->_background = Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Color::FromBytes(0xF2, 0x9C, 0xB8));
     content->_backgroundColorKeyTop = "um_ev_postcard_promopopup_background_top";
     content->_themes = std::move(themes);
+    return root;
+}
+
+// The awards of the first two postcards side by side, each over a light
+// slot that shows while the picture loads or when it failed.
+GameObject* BuildWinContent(Engine::Transform* parent, std::function<PostcardController*()> controller) {
+    GameObject* root = GameObject::Create("PostcardFinishContentWin", parent);
+    root->rectTransform()->Stretch();
+    auto* content = root->AddComponent<PostcardFinishPopupContentWin>();
+    content->_rt = root->rectTransform();
+    content->_controller = std::move(controller);
+    content->_themedColors = root->AddComponent<Core::CommonEventsThemedColorList>();
+    for (std::uint32_t stage = 0; stage < 2; ++stage) {
+        const float left = stage == 0 ? 0.12f : 0.56f;
+        GameObject* slot = Node(stage == 0 ? "Award0" : "Award1", root->transform(), {left, 0.08f}, {left + 0.32f, 0.92f});
+        GameObject* background = Node("LoadFailed", slot->transform(), {0, 0}, {1, 1});
+        Fill(background, Color::FromBytes(0xF6, 0xE1, 0xE8));
+        background->SetActive(false);
+        GameObject* picture = Node("Image", slot->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {88, 88});
+        auto* view = slot->AddComponent<PostcardAwardView>();
+        view->_stageId = stage;
+        view->_awardImage = Fill(picture, Color::white());
+        auto* spinner = picture->AddComponent<Core::CommonEventsSpinner>();
+        spinner->SetEnabled(false);
+        view->_spinner = spinner;
+        view->_loadFailedBackground = background;
+        content->_awardViews.emplace_back(view);
+    }
     return root;
 }
 
@@ -112,11 +143,9 @@ void RegisterPopupContents(std::function<PostcardController*()> controller) {
                                                   return BuildContent<PostcardFinishContent>(
                                                       "PostcardFinishContentLose", parent, 156, "finish_lose", themes);
                                               });
-    Registry::Register<PostcardFinishContent>(SubControllerUi::FinishWinContentTemplateName,
-                                              [themes](Engine::Transform* parent) {
-                                                  return BuildContent<PostcardFinishContent>(
-                                                      "PostcardFinishContentWin", parent, 156, "finish_win", themes);
-                                              });
+    Registry::Register<PostcardFinishPopupContentWin>(
+        SubControllerUi::FinishWinContentTemplateName,
+        [controller](Engine::Transform* parent) { return BuildWinContent(parent, controller); });
 }
 
 } // namespace Corvane::Tallyrun::Events::Postcard

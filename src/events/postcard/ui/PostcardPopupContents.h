@@ -29,6 +29,8 @@ class PostcardController;
 // The module's themes, as the contents find them when they show; null while
 // the module has none.
 using PostcardThemesSource = std::function<const Core::CommonEventThemesController*()>;
+// The themes of the module `controller` answers (null once it is gone).
+PostcardThemesSource ThemesOf(std::function<PostcardController*()> controller);
 
 namespace Detail {
 // Top and bottom of the event's part-0 theme onto the gradient, the frame's

@@ -2,6 +2,7 @@
 
 #include "events/framework/ui/popups/CommonRewardPages.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,9 +21,12 @@ namespace Corvane::Tallyrun::Events::Postcard {
 // under the template names the UI sub-controller reads.
 namespace PostcardRewardPages {
 
-// Registers both templates; the award pages ask `awards` for their pictures
-// (held weakly; none asks nothing).
-void Register(std::weak_ptr<Core::SubControllerAwards> awards);
+// The awards door the award pages ask for their pictures, read when the
+// template is first built (held weakly; none or empty: they ask nothing).
+using AwardsSource = std::function<std::weak_ptr<Core::SubControllerAwards>()>;
+// Registers both templates; the tutorial's hand asks `isArabic` whether to
+// mirror itself (none: never).
+void Register(AwardsSource awards, std::function<bool()> isArabic = {});
 // The pages of a reward template's prototype, all null without one.
 Core::CommonRewardPages<Core::CommonRewardSliderPage> Of(const Engine::GameObject* pages);
 // The tutorial's pages of its prototype, in order; empty without one.

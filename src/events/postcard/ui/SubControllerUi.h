@@ -6,12 +6,14 @@
 #include "events/postcard/event/IPostcardWindows.h"
 #include "events/framework/common/CommonEventScreenOpener.h"
 #include "events/postcard/event/PostcardEvent.h"
+#include "events/postcard/ui/screen/PostcardScreenSettings.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,6 +105,8 @@ private:
     // The event that may show its full interface and is not terminated.
     std::shared_ptr<PostcardEvent> ShownEvent(std::uint32_t eventId) const;
     bool OpenEventScreenInternal(PostcardEvent& ev, const std::string& placement);
+    // The screen settings' cell colours of the event's resources.
+    PostcardScreenCellLooks CellLooks(PostcardEvent& ev);
     bool OpenFinishPopup(PostcardEvent& ev, bool isWin, const std::string& placement, Action onOpen, Action onClosed,
                          bool animated);
     bool OpenDefaultPromo(PostcardEvent& ev, const std::string& placement, Action onOpen, Action onClosed,
@@ -138,6 +142,8 @@ private:
     Engine::TemplateReference _rewardPages;
     Engine::TemplateReference _tutorialPages;
     bool _isOpenFromWinScreen = false;
+    // Events whose screen settings were reported without cell colours.
+    std::set<std::uint32_t> _reportedLooks;
 };
 
 } // namespace Corvane::Tallyrun::Events::Postcard

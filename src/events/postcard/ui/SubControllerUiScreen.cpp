@@ -9,6 +9,7 @@
 #include "events/postcard/controller/PostcardController.h"
 #include "events/postcard/services/PostcardCommonSubControllerSounds.h"
 #include "events/postcard/ui/screen/PostcardEventScreenVc.h"
+#include "events/postcard/ui/screen/PostcardScreenSettings.h"
 #include "ui/windows/IWindowsManager.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ std::vector<std::vector<PostcardEventScreenData::Cell>> StageCells(PostcardEvent
         auto& cells = stages.emplace_back();
         for (const PostcardLevelProgressData& level : progress.GetStageLevelProgressDatas(stage)) {
             cells.push_back({level.GlobalLevelIndex, level.StageIndex, level.LocalLevelIndex, level.State(),
-                             level.LevelProgress});
+                             level.LevelProgress, level.Difficulty});
         }
     }
     return stages;
@@ -43,6 +44,23 @@ PostcardEventScreenData::Presentation PresentationOf(const PostcardEventProgress
 }
 
 } // namespace
+
+PostcardScreenCellLooks SubControllerUi::CellLooks(PostcardEvent& ev) {
+    const auto& package = ev.PackagesController().ValidatorResources().Package();
+    IPostcardPackageAssets* assets = _controller->Assets();
+    const auto bytes = assets ? assets->GetAssetBytes(package, ev.EventId(), ev.Bundle()->EventScreenSettingsPath)
+                              : std::nullopt;
+    auto looks = bytes ? ReadCellLooks(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))
+                       : std::nullopt;
+    // The cells need at least one difficulty's colours: without, they take
+    // the defaults, and the event's package is reported once.
+    if ((!looks || looks->Difficulties.empty()) && _reportedLooks.insert(ev.EventId()).second) {
+        PostcardAnalytics::PackageException(ev.AnalyticsMeta(), package,
+                                            "event screen settings. has no values for: Difficulties",
+                                            Core::Analytics::ExceptionReason::invalid_value);
+    }
+    return looks.value_or(PostcardScreenCellLooks{});
+}
 
 bool SubControllerUi::OpenEventScreenInternal(PostcardEvent& ev, const std::string& placement) {
     VaneUI::IWindowsManager* windows = Windows();
@@ -66,6 +84,9 @@ bool SubControllerUi::OpenEventScreenInternal(PostcardEvent& ev, const std::stri
     data.CanPlay = active || progress.IsLastChance();
     data.Present = PresentationOf(progress);
     data.WinDelay = _controller->Settings().PostcardWinDelay;
+    PostcardScreenCellLooks looks = CellLooks(ev);
+    data.Difficulties = std::move(looks.Difficulties);
+    data.SelectedItemDifficult = looks.SelectedItemDifficult;
     for (auto [label, key] : {std::pair{&data.LabelGoNext, "um_postcard_button_next"},
                               std::pair{&data.LabelCurrent, "um_postcard_play_now"},
                               std::pair{&data.LabelGoBack, "um_postcard_button_back"}}) {

@@ -34,8 +34,6 @@ constexpr Color Face = Color::FromBytes(0xFF, 0xF4, 0xE8);
 constexpr Color LockedFace = Color::FromBytes(0xB9, 0x9A, 0xA6);
 constexpr Color Playable = Color::FromBytes(0xFF, 0xB3, 0x2E);
 constexpr Color Finished = Color::FromBytes(0x6A, 0xB0, 0x4C);
-constexpr Color Shut = Color::FromBytes(0x9E, 0x9E, 0x9E);
-constexpr Color RingColor = Color::FromBytes(0x3A, 0x7B, 0xD5);
 
 Engine::Button* TextButton(const char* name, Engine::Transform* parent, Engine::Vector2 anchorMin,
                            Engine::Vector2 anchorMax, Color fill, std::string_view text, float fontSize,
@@ -165,9 +163,21 @@ void PostcardEventScreenVc::BuildCells(Engine::RectTransform* card,
         const bool complete = cell.State == PostcardLevelState::Complete;
         const bool locked = cell.State == PostcardLevelState::Locked;
         GameObject* slot = Node(name.c_str(), grid->transform(), min, max, {-8, -8});
-        Engine::Button* button = TextButton(complete ? "Complete" : locked ? "Locked" : "Level", slot->transform(),
-                                            {0, 0}, {1, 1}, complete ? Finished : locked ? Shut : Playable,
-                                            complete ? "\xE2\x9C\x93" : std::to_string(index + 1), 24);
+        // A won cell shows its tick in green; any other takes its
+        // difficulty's colours: the slot's background, the face and the ring.
+        const PostcardViewerRules::CellColours colours = PostcardViewerRules::ColoursFor(_data.Difficulties, cell.Difficulty);
+        if (!complete) {
+            Fill(slot, colours.Background);
+        }
+        Engine::TextComponent* label = nullptr;
+        Engine::Button* button =
+            TextButton(complete ? "Complete" : locked ? "Locked" : "Level", slot->transform(), {0, 0}, {1, 1},
+                       complete ? Finished : colours.Main, complete ? "\xE2\x9C\x93" : std::to_string(index + 1), 24,
+                       &label);
+        button->transform()->SetLocalScale({0.9f, 0.9f, 1});
+        if (label && !complete) {
+            label->SetColor(PostcardViewerRules::InkOn(colours.Main));
+        }
         button->SetInteractable(!complete && !locked);
         if (complete) {
             // A won cell is not greyed like a locked one.
@@ -175,9 +185,11 @@ void PostcardEventScreenVc::BuildCells(Engine::RectTransform* card,
         }
         if (!complete && !locked && cell.Progress > 1e-6F) {
             const float fill = PostcardViewerRules::RingFill(cell.Progress);
-            Fill(Node("Ring", button->transform(), {0.1f, 0.06f}, {0.1f + 0.8f * fill, 0.14f}), RingColor);
+            Fill(Node("RingBack", button->transform(), {0.1f, 0.06f}, {0.9f, 0.14f}), colours.ProgressBackground);
+            Fill(Node("Ring", button->transform(), {0.1f, 0.06f}, {0.1f + 0.8f * fill, 0.14f}), colours.Main);
         }
         _cellButtons.emplace_back(button);
+        _cellDifficulties.push_back(cell.Difficulty);
     }
 }
 

@@ -22,8 +22,6 @@ namespace Corvane::Tallyrun::Events::Postcard {
 
 namespace {
 
-constexpr Engine::Color PlayableCellColor = Engine::Color::FromBytes(0xFF, 0xB3, 0x2E);
-constexpr Engine::Color SelectedCellColor = Engine::Color::FromBytes(0xF0, 0x6A, 0x10);
 
 // The strip's offset for the shown postcard, in viewport widths.
 void PlaceStrip(Engine::RectTransform* strip, float shown) {
@@ -122,6 +120,7 @@ void PostcardEventScreenVc::BuildCards() {
     }
     _postcards.clear();
     _cellButtons.clear();
+    _cellDifficulties.clear();
     _selected.reset();
     _playable = -1;
     std::vector<PostcardViewerRules::StageCount> counts;
@@ -238,9 +237,16 @@ void PostcardEventScreenVc::SelectCell(std::optional<std::size_t> cell) {
         if (!button) {
             return;
         }
-        button->transform()->SetLocalScale(selected ? Engine::Vector3{1.12F, 1.12F, 1} : Engine::Vector3{1, 1, 1});
+        button->transform()->SetLocalScale(selected ? Engine::Vector3{1.02F, 1.02F, 1} : Engine::Vector3{0.9F, 0.9F, 1});
+        // The selected cell takes the colours of its own difficulty setting.
+        const std::uint32_t difficulty =
+            selected ? _data.SelectedItemDifficult : (*index < _cellDifficulties.size() ? _cellDifficulties[*index] : 0);
+        const PostcardViewerRules::CellColours colours = PostcardViewerRules::ColoursFor(_data.Difficulties, difficulty);
         if (auto* image = button->gameObject()->GetComponent<Engine::Graphic>()) {
-            image->SetColor(selected ? SelectedCellColor : PlayableCellColor);
+            image->SetColor(colours.Main);
+        }
+        if (auto* label = button->gameObject()->GetComponentInChildren<Engine::TextComponent>()) {
+            label->SetColor(PostcardViewerRules::InkOn(colours.Main));
         }
     };
     mark(_selected, false);

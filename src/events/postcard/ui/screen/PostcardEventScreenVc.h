@@ -37,6 +37,7 @@ struct PostcardEventScreenData {
         std::uint32_t LocalIndex = 0;
         PostcardLevelState State = PostcardLevelState::Locked;
         float Progress = 0;
+        std::uint32_t Difficulty = 0;
     };
     // What the show presents of the unwatched step.
     enum class Presentation : std::uint8_t { None, Award, Rewards };
@@ -57,6 +58,10 @@ struct PostcardEventScreenData {
     // Seconds before a finished postcard's win animation.
     float WinDelay = 0;
     PostcardEventScreenDynamicConfiguratorSettings Layout;
+    // The cells' colours by difficulty, and the difficulty whose colours mark
+    // the selected cell.
+    std::vector<PostcardViewerRules::DifficultySetting> Difficulties;
+    std::uint32_t SelectedItemDifficult = 0;
     // The play button's labels: before, on and after the playable postcard.
     std::string LabelGoNext = "Next";
     std::string LabelCurrent = "Play";
@@ -171,6 +176,7 @@ private:
     std::optional<std::size_t> _selected;
     std::vector<Engine::Handle<Engine::RectTransform>> _postcards;
     std::vector<Engine::Handle<Engine::Button>> _cellButtons;
+    std::vector<std::uint32_t> _cellDifficulties;
     std::vector<Base::Subscription> _clicks;
 };
 

@@ -59,4 +59,17 @@ std::vector<StageState> StageStates(const std::vector<StageCount>& stages, std::
     return states;
 }
 
+CellColours ColoursFor(const std::vector<DifficultySetting>& settings, std::uint32_t difficulty) {
+    if (settings.empty()) {
+        return {};
+    }
+    const auto found = std::ranges::find(settings, difficulty, &DifficultySetting::Difficulty);
+    return (found == settings.end() ? settings.back() : *found).Colours;
+}
+
+Engine::Color InkOn(Engine::Color face) {
+    const float luminance = 0.2126F * face.r + 0.7152F * face.g + 0.0722F * face.b;
+    return luminance > 0.6F ? Engine::Color::FromBytes(0x4A, 0x1C, 0x2E) : Engine::Color::white();
+}
+
 } // namespace Corvane::Tallyrun::Events::Postcard::PostcardViewerRules

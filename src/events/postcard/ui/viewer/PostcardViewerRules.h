@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Color.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -43,6 +45,24 @@ struct StageCount {
     std::size_t Total = 0;
 };
 std::vector<StageState> StageStates(const std::vector<StageCount>& stages, std::uint32_t currentStage);
+
+// A cell's colours by its level's difficulty: its background, its face (the
+// icon, and the ring's bar) and the ring's background.
+struct CellColours {
+    Engine::Color Background = Engine::Color::white();
+    Engine::Color Main = Engine::Color::white();
+    Engine::Color ProgressBackground = Engine::Color(0.5F, 0.5F, 0.5F, 1);
+    bool operator==(const CellColours&) const = default;
+};
+struct DifficultySetting {
+    std::uint32_t Difficulty = 0;
+    CellColours Colours;
+};
+// The first entry of `difficulty`, else the last entry; the defaults
+// (white, white, grey) when there is none.
+CellColours ColoursFor(const std::vector<DifficultySetting>& settings, std::uint32_t difficulty);
+// Text drawn on `face`: dark ink on a light face, white on a dark one.
+Engine::Color InkOn(Engine::Color face);
 
 } // namespace PostcardViewerRules
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Corvane::VaneUI {
+class IWindowsManager;
+}
+namespace Corvane::Tallyrun::Events::Core {
+class SubControllerAwards;
+}
+
+namespace Corvane::Tallyrun::Events::Postcard::Gallery {
+
+// What the page's popups open with: its windows, its sample texts (a
+// module key "um_postcard_x" reads the page's "gallery_postcard_x"), its
+// awards door and where the presses are printed.
+struct PostcardGalleryPopups {
+    VaneUI::IWindowsManager& Windows;
+    std::function<std::string(const std::string&)> Text;
+    bool IsArabic = false;
+    std::weak_ptr<Core::SubControllerAwards> Awards;
+    std::function<void(const std::string&)> Print;
+};
+
+// The popups the page's buttons open, in the order of PopupNames.
+enum class PostcardGalleryPopup { Promo, PromoWithCross, PromoWithGradient, FinishWin, FinishLose, Rewards, Tutorial };
+inline constexpr const char* PopupNames[] = {"Promo", "PromoCross", "PromoGradient", "FinishWin",
+                                             "FinishLose", "Rewards", "Tutorial"};
+
+void OpenPopup(const PostcardGalleryPopups& page, PostcardGalleryPopup popup);
+
+} // namespace Corvane::Tallyrun::Events::Postcard::Gallery

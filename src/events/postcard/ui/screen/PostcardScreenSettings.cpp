@@ -1,0 +1,52 @@
+#include "events/postcard/ui/screen/PostcardScreenSettings.h"
+
+#include "engine/ColorUtility.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Corvane::Tallyrun::Events::Postcard {
+
+namespace {
+
+void ReadColour(const nlohmann::json& entry, const char* key, Engine::Color& into) {
+    const auto found = entry.find(key);
+    if (found != entry.end() && found->is_string()) {
+        if (const auto colour = Engine::ColorUtility::TryParseHtmlString(found->get<std::string>())) {
+            into = *colour;
+        }
+    }
+}
+
+std::uint32_t Number(const nlohmann::json& object, const char* key) {
+    const auto found = object.find(key);
+    return found != object.end() && found->is_number_unsigned() ? found->get<std::uint32_t>() : 0;
+}
+
+} // namespace
+
+std::optional<PostcardScreenCellLooks> ReadCellLooks(std::string_view json) {
+    const nlohmann::json settings = nlohmann::json::parse(json, nullptr, false);
+    if (!settings.is_object()) {
+        return std::nullopt;
+    }
+    PostcardScreenCellLooks looks;
+    looks.SelectedItemDifficult = Number(settings, "SelectedItemDifficult");
+    const auto list = settings.find("Difficulties");
+    if (list == settings.end() || !list->is_array()) {
+        return looks;
+    }
+    for (const nlohmann::json& entry : *list) {
+        if (!entry.is_object()) {
+            continue;
+        }
+        PostcardViewerRules::DifficultySetting setting;
+        setting.Difficulty = Number(entry, "Difficulty");
+        ReadColour(entry, "BackgroundColor", setting.Colours.Background);
+        ReadColour(entry, "MainColor", setting.Colours.Main);
+        ReadColour(entry, "ProgressBackgroundColor", setting.Colours.ProgressBackground);
+        looks.Difficulties.push_back(setting);
+    }
+    return looks;
+}
+
+} // namespace Corvane::Tallyrun::Events::Postcard

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "events/postcard/ui/viewer/PostcardViewerRules.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace Corvane::Tallyrun::Events::Postcard {
+
+// The cells' looks of the event screen's settings asset:
+//   {"Difficulties": [{"Difficulty": 0, "BackgroundColor": "#FFF4E8", "MainColor": "#FFB32E",
+//                      "ProgressBackgroundColor": "#E0C9A8"}, ...],
+//    "SelectedItemDifficult": 9}
+// A colour missing or unreadable keeps its default (white, white, grey).
+struct PostcardScreenCellLooks {
+    std::vector<PostcardViewerRules::DifficultySetting> Difficulties;
+    std::uint32_t SelectedItemDifficult = 0;
+};
+
+// None when `json` is not a JSON object.
+std::optional<PostcardScreenCellLooks> ReadCellLooks(std::string_view json);
+
+} // namespace Corvane::Tallyrun::Events::Postcard

@@ -1,0 +1,56 @@
+// The postcard page of the UI gallery played by its script through its real
+// buttons (tests/data/postcard_gallery.script): both banners' play buttons,
+// each popup's own buttons, and what they draw, in English and in Arabic:
+// the banner with its gradient and with its solid colour, the promo in its
+// three forms, the won finish popup while its awards load and once one
+// arrived and one failed, the timed-out one, the reward pages and the
+// tutorial's hand mid-press.
+#include "support/GoldenImage.h"
+#include "support/Program.h"
+#include "support/TempFiles.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+TEST(PostcardGalleryPage, TheScriptPressesBothBannersAndEveryPopupsButtonsInEnglishAndArabic) {
+    struct Case {
+        const char* Language;
+        const char* Suffix;
+    };
+    for (const Case& c : {Case{"en", ""}, Case{"ar", "_ar"}}) {
+        SCOPED_TRACE(c.Language);
+        Corvane::Tests::TempDirectory temp;
+        const auto run = Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY,
+                                                    {"--page", "postcard", "--lang", c.Language, "--headless",
+                                                     "--script", TALLYRUN_POSTCARD_GALLERY_SCRIPT},
+                                                    temp.Path());
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        EXPECT_EQ(run.Out, "gradient banner: play\nsolid banner: play\n"
+                           "promo: ok\npromo: closed\npromo: close\npromo: closed\n"
+                           "gradient promo: play\ngradient promo: closed\n"
+                           // The loaded award goes back to the awards with its popup.
+                           "finish win: ok\nfinish win: closed\nreleased award\n"
+                           "finish lose: ok\nfinish lose: closed\n"
+                           "rewards: page 1\nrewards: page 2\nrewards: closed\nreleased award\n"
+                           "tutorial: page 1\ntutorial: page 2\ntutorial: closed\n");
+        std::ifstream after(temp / "postcard_after.json");
+        for (const auto& node : nlohmann::json::parse(after)) {
+            EXPECT_EQ(node.value("path", "").find("Popup(Clone)"), std::string::npos) << "every popup closed";
+        }
+        for (const std::string shot :
+             {"postcard_banners", "postcard_promo", "postcard_promo_cross", "postcard_promo_gradient",
+              "postcard_finish_win_loading", "postcard_finish_win", "postcard_finish_lose", "postcard_rewards",
+              "postcard_rewards_coins", "postcard_tutorial"}) {
+            SCOPED_TRACE(shot);
+            Corvane::Testing::ExpectPngMatchesGolden((temp / (shot + ".png")).string(), shot + c.Suffix + ".png", 8,
+                                                     150);
+        }
+    }
+}
+
+} // namespace
