@@ -25,6 +25,9 @@ const std::string Banner =
     MainMenu + "Content/Banners/BannerStrip/Viewport/Content/EventBannerHolder/SnakesAndLaddersBanner";
 const std::string Screen = "WindowsCanvas/SnakesAndLaddersEventScreen(Clone)/";
 const std::string RewardedPopup = "WindowsCanvas/RewardedPopup(Clone)/";
+// Frames after a roll for the piece to walk a die's cells and land (the
+// button takes no tap before).
+constexpr int RollFrames = 200;
 const std::string CollectBadge =
     "WindowsCanvas/WalletsCollect(Clone)/SafeArea/Items/ItemsParent/RowTemplate(Clone)/RewardBadge(Clone)";
 
@@ -244,7 +247,7 @@ TEST_F(SnakesAndLaddersProgram, TheEventScreenRollsADieMovesThePieceAndGoesBackT
     ASSERT_EQ(Play("step 30\n").ExitCode, 0);
     Seed();
     const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Tree("opened.json") +
-                              Press(Screen + "RollButton", 30) + Tree("rolled.json") + Press(Screen + "BackButton", 30) +
+                              Press(Screen + "RollButton", RollFrames) + Tree("rolled.json") + Press(Screen + "BackButton", 30) +
                               Tree("back.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json opened = Read("opened.json");
@@ -339,7 +342,7 @@ TEST_F(SnakesAndLaddersProgram, ARollWithoutDiceAsksForRewardedDiceWhichOnlyACom
         Seed();
         std::string fiveRolls;
         for (int i = 0; i < 5; ++i) {
-            fiveRolls += Press(Screen + "RollButton", 10);
+            fiveRolls += Press(Screen + "RollButton", RollFrames);
         }
         const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + fiveRolls + Tree("empty.json") +
                                   Press(Screen + "RollButton", 30) + Tree("offer.json") +
@@ -479,7 +482,7 @@ TEST_F(SnakesAndLaddersProgram, WithoutRewardedDiceARollWithoutDiceOpensTheNoDic
     const std::string popup = "WindowsCanvas/SnakesAndLaddersNoDicePopup(Clone)/Panel/";
     std::string fiveRolls;
     for (int i = 0; i < 5; ++i) {
-        fiveRolls += Press(Screen + "RollButton", 10);
+        fiveRolls += Press(Screen + "RollButton", RollFrames);
     }
     const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + fiveRolls + Press(Screen + "RollButton", 30) +
                               Tree("popup.json") + Press(popup + "CloseButton", 30) + Tree("closed.json") +
@@ -517,8 +520,9 @@ TEST_F(SnakesAndLaddersProgram, TheLastCellOpensTheWinPopupWhoseOkLeadsToTheStar
         balance["Rewards"] = nlohmann::json::array({{{"Cell", 20}, {"RewardType", 2}, {"Amount", 50}}});
     });
     const std::string popup = "WindowsCanvas/CommonFinishPopup(Clone)/Body/";
-    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Press(Screen + "RollButton", 10) +
-                              Press(Screen + "RollButton", 10) + Tree("before.json") + Press(Screen + "RollButton", 120) +
+    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Press(Screen + "RollButton", RollFrames) +
+                              Press(Screen + "RollButton", RollFrames) + Tree("before.json") +
+                              Press(Screen + "RollButton", RollFrames) +
                               Tree("finish.json") + Press(popup + "Button", 60) + Tree("closed.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json before = Read("before.json");
@@ -587,7 +591,9 @@ TEST_F(SnakesAndLaddersProgram, ARollOntoARewardCellOpensTheRewardsPopupWithItsA
     });
     const std::string popup = "WindowsCanvas/CommonRewardPopup(Clone)/Body/";
     const std::string gift = Screen + "BoardArea/Board/holder-cell-3/Gift4";
-    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Press(Screen + "RollButton", 10) +
+    // The piece walks three cells (the start's pause, two hops and a
+    // landing), then the gift takes off.
+    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Press(Screen + "RollButton", 75) +
                               Tree("takeoff.json") + "step 80\n" + Tree("reward.json") + Press(popup + "Next", 40) +
                               Tree("closed.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;

@@ -13,7 +13,7 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockRegular.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenGetRollsAnimation.h"
 #include "events/snakes_and_ladders/ui/SubControllerUi.h"
-#include "ui/helpers/TemplateParts.h"
+#include "events/snakes_and_ladders/ui/pieces/SnakesAndLaddersScreenPlayersController.h"
 #include "ui/windows/IWindowsManager.h"
 
 #include <cmath>
@@ -23,7 +23,6 @@
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 namespace {
-constexpr Engine::Color UserColor = Engine::Color::FromBytes(0x2E, 0x86, 0xED);
 constexpr auto TutorialShown = static_cast<std::uint64_t>(SnakesAndLaddersCommonFlags::TutorialShown);
 // From the end of the opening to the first tutorial.
 constexpr float AutoTutorialDelay = 0.3f;
@@ -41,6 +40,9 @@ void SnakesAndLaddersEventScreenVc::DescribeCopy(Engine::CopyDescription<SnakesA
         .Reference(&SnakesAndLaddersEventScreenVc::_tutorialButton)
         .Reference(&SnakesAndLaddersEventScreenVc::_getRollsAnimation);
 }
+
+SnakesAndLaddersEventScreenVc::SnakesAndLaddersEventScreenVc() = default;
+SnakesAndLaddersEventScreenVc::~SnakesAndLaddersEventScreenVc() = default;
 
 SnakesAndLaddersEvent* SnakesAndLaddersEventScreenVc::Event() const {
     if (!_settings.Controller || !_settings.Ui) {
@@ -71,6 +73,7 @@ void SnakesAndLaddersEventScreenVc::ShowLogic(std::function<void()> onComplete) 
             roll->SetText(_settings.Ui->Text(ev->EventId(), "um_snl_roll"));
         }
         BuildBoard(*ev);
+        BuildPieces(*ev);
         _dicesChanged.Reset();
         if (SnakesAndLaddersEventProgressController* progress = ev->Progress()) {
             _dicesChanged = progress->DicesCountChanged.Subscribe([this](std::uint32_t) { Refresh(); });
@@ -117,6 +120,7 @@ void SnakesAndLaddersEventScreenVc::HideLogic(std::function<void()> onComplete) 
     _tutorialDelay.Kill();
     _isWaitTutorial = false;
     _dicesChanged.Reset();
+    _enemyMoved.Reset();
     AbstractWindowViewController::HideLogic(std::move(onComplete));
 }
 
@@ -127,18 +131,53 @@ void SnakesAndLaddersEventScreenVc::BuildBoard(SnakesAndLaddersEvent& ev) {
         return;
     }
     _builtFor = ev.EventId();
-    _selectedCell = 0;
+    _pieces.reset();
     for (int i = board->childCount() - 1; i >= 0; --i) {
         Engine::Object::Destroy(board->GetChild(i)->gameObject());
     }
     const SnakesAndLaddersBoardView::Settings look = SnakesAndLaddersBoardView::DefaultSettings();
     _layout = SnakesAndLaddersBoardView::Build(board, *data->Board, look);
-    // The player's piece stands on its cell, over the blocks.
-    const float c = _layout.Coefficient;
-    Engine::GameObject* piece = UI::TemplateParts::Node("UserPiece", board, {0, 0}, {0, 0}, {44 * c, 64 * c});
-    piece->rectTransform()->SetPivot({0.5f, 0});
-    UI::TemplateParts::Fill(piece, UserColor);
-    _userPiece = piece->rectTransform();
+}
+
+void SnakesAndLaddersEventScreenVc::BuildPieces(SnakesAndLaddersEvent& ev) {
+    Engine::RectTransform* board = _board.Get();
+    const SnakesAndLaddersEventData* data = ev.EventData();
+    SnakesAndLaddersEventProgressController* progress = ev.Progress();
+    _enemyMoved.Reset();
+    // Pieces of an earlier showing go: the opponents may have moved since.
+    _pieces.reset();
+    if (!board || !data || !data->Board || !progress || _layout.BlocksCount == 0) {
+        return;
+    }
+    std::vector<SnakesAndLaddersScreenPlayersController::Mover> movers;
+    for (const SnakesAndLaddersEventBoardMover& mover : data->Board->Movers) {
+        movers.push_back({mover.From, mover.To, mover.MoverType});
+    }
+    const std::uint32_t eventId = ev.EventId();
+    SnakesAndLaddersPiecesServices services;
+    services.Select = [this](std::uint32_t cell, bool selected, bool animated) {
+        SetCellSelection(cell, selected, animated);
+    };
+    services.SoundStep = [this, eventId] { _settings.Controller->Sounds().SoundStep(eventId); };
+    services.SoundMover = [this, eventId](SnakesAndLaddersMoverType type, int part) {
+        _settings.Controller->Sounds().SoundMover(type, static_cast<std::uint32_t>(part), eventId);
+    };
+    _pieces = std::make_unique<SnakesAndLaddersScreenPlayersController>(_layout, board, movers, std::move(services));
+    std::vector<SnakesAndLaddersScreenPlayersController::EnemyPosition> enemies;
+    if (const auto positions = progress->Enemies().GetPositions()) {
+        for (const auto& [id, cell] : *positions) {
+            enemies.emplace_back(id, cell);
+        }
+    }
+    _pieces->Build(ev.CellPosition(), enemies);
+    // Opponents' throws never lock the screen.
+    _enemyMoved = progress->Enemies().EnemyPositionChanged.Subscribe(
+        [this](std::uint8_t id, std::uint32_t start, std::uint32_t middle, std::uint32_t final,
+               const std::vector<std::uint32_t>&) {
+            if (_pieces) {
+                _pieces->MoveEnemy(id, start, middle, final, {});
+            }
+        });
 }
 
 void SnakesAndLaddersEventScreenVc::Refresh() {
@@ -146,37 +185,18 @@ void SnakesAndLaddersEventScreenVc::Refresh() {
     if (!ev) {
         return;
     }
-    if (Engine::RectTransform* piece = _userPiece.Get(); piece && _layout.BlocksCount > 0) {
-        // The board is drawn flat: what stands on a cell stands on its own
-        // block's base (as its decor does), not on the floor a line up.
-        const Engine::Vector2 floor = _layout.FloorPoint(ev->CellPosition());
-        piece->SetAnchoredPosition({floor.x, floor.y - _layout.Floor + 8 * _layout.Coefficient});
-        Select(ev->CellPosition());
-    }
     // While granted dice fly the counter climbs with them.
     if (Engine::TextComponent* dices = _dices.Get(); dices && !_isCountingDices) {
         dices->SetText(std::to_string(ev->Dices()));
     }
 }
 
-void SnakesAndLaddersEventScreenVc::Select(std::uint32_t cell) {
-    if (cell == _selectedCell) {
-        return;
-    }
-    // The first highlight of a board shows at once, later ones fade.
-    const bool animated = _selectedCell != 0;
+void SnakesAndLaddersEventScreenVc::SetCellSelection(std::uint32_t cell, bool selected, bool animated) {
     Engine::RectTransform* board = _board.Get();
-    const auto block = [board](std::uint32_t number) -> SnakesAndLaddersScreenBlockRegular* {
-        Engine::Transform* found = board && number > 0 ? board->Find("Cell" + std::to_string(number)) : nullptr;
-        return found ? found->GetComponent<SnakesAndLaddersScreenBlockRegular>() : nullptr;
-    };
-    if (SnakesAndLaddersScreenBlockRegular* old = block(_selectedCell)) {
-        old->SetSelectionState(false, animated);
+    Engine::Transform* found = board ? board->Find("Cell" + std::to_string(cell)) : nullptr;
+    if (auto* block = found ? found->GetComponent<SnakesAndLaddersScreenBlockRegular>() : nullptr) {
+        block->SetSelectionState(selected, animated);
     }
-    if (SnakesAndLaddersScreenBlockRegular* now = block(cell)) {
-        now->SetSelectionState(true, animated);
-    }
-    _selectedCell = cell;
 }
 
 void SnakesAndLaddersEventScreenVc::OnSubscribe() {
@@ -211,6 +231,8 @@ void SnakesAndLaddersEventScreenVc::OnUnload() {
     _tutorialDelay.Kill();
     _isWaitTutorial = false;
     _dicesChanged.Reset();
+    _enemyMoved.Reset();
+    _pieces.reset();
     *_alive = false;
     _alive = std::make_shared<bool>(true);
     _builtFor = 0;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Corvane::Engine {
@@ -23,6 +24,7 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 class SnakesAndLaddersController;
 class SnakesAndLaddersEvent;
 class SnakesAndLaddersScreenGetRollsAnimation;
+class SnakesAndLaddersScreenPlayersController;
 class SubControllerUi;
 
 // The event's screen: its title, the board with the player's piece, the
@@ -38,6 +40,9 @@ class SnakesAndLaddersEventScreenVc final : public VaneUI::AbstractWindowViewCon
                                             public VaneUI::IOpen<SnakesAndLaddersEventScreenSettings> {
 public:
     static constexpr const char* TemplateName = "events_snl.event_screen";
+
+    SnakesAndLaddersEventScreenVc();
+    ~SnakesAndLaddersEventScreenVc() override;
     static constexpr const char* ScreenID = "snakes_and_ladders";
 
     static void DescribeCopy(Engine::CopyDescription<SnakesAndLaddersEventScreenVc>& d);
@@ -55,6 +60,8 @@ public:
     std::string ScreenId() const override { return ScreenID; }
     void Open(const SnakesAndLaddersEventScreenSettings& settings) override;
     const SnakesAndLaddersEventScreenSettings& Settings() const { return _settings; }
+    // The board's pieces; null before the screen shows its board.
+    SnakesAndLaddersScreenPlayersController* Pieces() const { return _pieces.get(); }
 
     // The roll button's tap.
     void OnRollClick();
@@ -71,10 +78,13 @@ protected:
 private:
     SnakesAndLaddersEvent* Event() const;
     void BuildBoard(SnakesAndLaddersEvent& ev);
-    // The piece on the player's cell and the counter on the dice left.
+    // The pieces where the race stands now, moving as the opponents throw.
+    void BuildPieces(SnakesAndLaddersEvent& ev);
+    // The counter on the dice left.
     void Refresh();
-    // The highlight moves to `cell`.
-    void Select(std::uint32_t cell);
+    void SetCellSelection(std::uint32_t cell, bool selected, bool animated);
+    // The user's piece is about to land: the cup, the gift or the next roll.
+    void OnUserMovePreCompleted(std::uint32_t finalCell);
     void GetRewardedDices(SnakesAndLaddersEvent& ev);
     void ShowGotDices(std::uint32_t reward);
     // The gift of `cell` taking off, then the rewards popup of the move.
@@ -89,7 +99,8 @@ private:
     SnakesAndLaddersEventScreenSettings _settings;
     SnakesAndLaddersBoardLayout _layout;
     std::uint32_t _builtFor = 0;
-    std::uint32_t _selectedCell = 0;
+    std::unique_ptr<SnakesAndLaddersScreenPlayersController> _pieces;
+    Base::Subscription _enemyMoved;
     Base::Subscription _rollClick;
     Base::Subscription _backClick;
     Base::Subscription _dicesChanged;

@@ -14,6 +14,7 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockReward.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenGetRollsAnimation.h"
 #include "events/snakes_and_ladders/ui/SubControllerUi.h"
+#include "events/snakes_and_ladders/ui/pieces/SnakesAndLaddersScreenPlayersController.h"
 #include "ui/windows/IWindowsManager.h"
 
 #include <cmath>
@@ -54,12 +55,34 @@ void SnakesAndLaddersEventScreenVc::OnRollClick() {
     }
     _settings.Controller->Sounds().SoundDice(ev->EventId());
     Refresh();
+    // The piece walks; the roll button waits for its landing.
+    const auto [middle, final] = progress->GetLastMove();
+    if (Engine::Button* roll = _rollButton.Get()) {
+        roll->SetInteractable(false);
+    }
+    if (!_pieces) {
+        OnUserMovePreCompleted(final);
+        return;
+    }
+    _pieces->MoveUser(middle, final, [this, cell = final] { OnUserMovePreCompleted(cell); });
+}
+
+void SnakesAndLaddersEventScreenVc::OnUserMovePreCompleted(std::uint32_t finalCell) {
+    SnakesAndLaddersEvent* ev = Event();
+    SnakesAndLaddersEventProgressController* progress = ev ? ev->Progress() : nullptr;
+    // The cup and the gift lock the button again while they play.
+    if (Engine::Button* roll = _rollButton.Get()) {
+        roll->SetInteractable(true);
+    }
+    if (!progress) {
+        return;
+    }
     if (progress->IsComplete()) {
         _settings.Controller->Sounds().SoundFinish(ev->EventId());
         ShowCupThenFinish(*ev);
     } else if (progress->HasVisibleRewardsOnLastMove()) {
         _settings.Controller->Sounds().SoundReward(ev->EventId());
-        ShowGiftAcceptThenRewards(ev->CellPosition());
+        ShowGiftAcceptThenRewards(finalCell);
     }
 }
 

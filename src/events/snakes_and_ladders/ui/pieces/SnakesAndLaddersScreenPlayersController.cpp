@@ -37,7 +37,14 @@ SnakesAndLaddersScreenPlayersController::SnakesAndLaddersScreenPlayersController
     }
 }
 
-SnakesAndLaddersScreenPlayersController::~SnakesAndLaddersScreenPlayersController() = default;
+SnakesAndLaddersScreenPlayersController::~SnakesAndLaddersScreenPlayersController() {
+    // The pieces go with their controller (a board shown again builds anew).
+    for (const auto& piece : _registered) {
+        if (SnakesAndLaddersScreenPlayer* alive = piece.Get()) {
+            Engine::Object::Destroy(alive->gameObject());
+        }
+    }
+}
 
 Engine::Vector2 SnakesAndLaddersScreenPlayersController::PieceSize() const {
     return {OriginalSize.x * _layout.Coefficient, OriginalSize.y * _layout.Coefficient};

@@ -33,6 +33,7 @@ struct SnakesAndLaddersPiecesServices {
 // Owned by the screen, over the board it drew; the pieces are children of
 // `root` (the board's rectangle), opponents first so the user's is drawn on
 // top. Pieces stand on their block's base as the board draws its decor.
+// Letting the controller go destroys its pieces.
 // Main thread.
 class SnakesAndLaddersScreenPlayersController final : public ISnakesAndLaddersPiecesBoard {
 public:
