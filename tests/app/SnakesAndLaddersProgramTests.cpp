@@ -270,6 +270,12 @@ TEST_F(SnakesAndLaddersProgram, TheEventScreenRollsADieMovesThePieceAndGoesBackT
     ASSERT_NE(dices, nullptr);
     EXPECT_EQ(dices->value("text", ""), "4") << "one die spent";
     EXPECT_NE(pieceX(rolled), pieceX(opened)) << "the piece left the first cell";
+    // The race strip follows: the user's icon left the first cell's chunk,
+    // the opponents', who have not thrown yet, stay.
+    const std::string firstChunk = Screen + "Leaderboard/Track/Chunk1/";
+    EXPECT_NE(Find(opened, firstChunk + "User"), nullptr);
+    EXPECT_EQ(Find(rolled, firstChunk + "User"), nullptr);
+    EXPECT_NE(Find(rolled, firstChunk + "Enemy1"), nullptr);
     std::vector<std::string> shows = Sent("lo_screen");
     std::erase_if(shows, [](const std::string& line) { return line.find(R"("type":"ge_screen")") == std::string::npos; });
     ASSERT_EQ(shows.size(), 1u) << "the screen's own, beside its first tutorial's";

@@ -16,6 +16,7 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupScaler.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupVc.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenGetRollsAnimation.h"
+#include "events/snakes_and_ladders/ui/leaderboard/SnakesAndLaddersScreenLeaderboard.h"
 #include "ui/helpers/TemplateParts.h"
 
 #include <tuple>
@@ -38,9 +39,10 @@ struct Sizes {
     float BoardWidth;
     float Title;
     float Button;
+    bool IsTablet;
 };
-constexpr Sizes Phone{343, 26, 22};
-constexpr Sizes Tablet{400, 30, 24};
+constexpr Sizes Phone{343, 26, 22, false};
+constexpr Sizes Tablet{400, 30, 24, true};
 
 Engine::Button* PlainButton(const char* name, GameObject* parent, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax,
                             Color fill, float fontSize, const char* text, Engine::TextComponent** label = nullptr) {
@@ -85,6 +87,20 @@ SnakesAndLaddersScreenGetRollsAnimation* GetRolls(GameObject* root, Engine::Rect
     return animation;
 }
 
+// The race strip under the header: its width is set as it shows.
+SnakesAndLaddersScreenLeaderboard* Leaderboard(GameObject* root) {
+    GameObject* object = Node("Leaderboard", root->transform(), {0.5f, 0.84f}, {0.5f, 0.88f});
+    auto* strip = object->AddComponent<SnakesAndLaddersScreenLeaderboard>();
+    strip->_root = object->rectTransform();
+    GameObject* track = Node("Track", object->transform(), {0, 0}, {1, 1});
+    Fill(Node("Line", track->transform(), {0, 0.5f}, {1, 0.5f}, {0, 2}), Color(1, 1, 1, 0.35f));
+    strip->_track = track->rectTransform();
+    GameObject* line = Node("FinishLine", track->transform(), {0, 0}, {0, 1}, {3, 0});
+    Fill(line, Color::white());
+    strip->_finishLine = line->rectTransform();
+    return strip;
+}
+
 GameObject* BuildScreen(Engine::Transform* parent, const Sizes& s) {
     GameObject* root = Window("SnakesAndLaddersEventScreen", parent);
     auto* screen = root->AddComponent<SnakesAndLaddersEventScreenVc>();
@@ -96,7 +112,9 @@ GameObject* BuildScreen(Engine::Transform* parent, const Sizes& s) {
         PlainButton("TutorialButton", root, {0.82f, 0.9f}, {0.97f, 0.94f}, Chip, s.Button * 0.8f, "?");
     // The board stands on the area's bottom edge, centred; its height is
     // the board's own.
-    GameObject* area = Node("BoardArea", root->transform(), {0, 0.18f}, {1, 0.87f});
+    screen->_isTablet = s.IsTablet;
+    screen->_leaderboard = Leaderboard(root);
+    GameObject* area = Node("BoardArea", root->transform(), {0, 0.18f}, {1, 0.83f});
     GameObject* board = Node("Board", area->transform(), {0.5f, 0}, {0.5f, 0}, {s.BoardWidth, 0});
     board->rectTransform()->SetPivot({0.5f, 0});
     screen->_board = board->rectTransform();

@@ -13,6 +13,7 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockRegular.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenGetRollsAnimation.h"
 #include "events/snakes_and_ladders/ui/SubControllerUi.h"
+#include "events/snakes_and_ladders/ui/leaderboard/SnakesAndLaddersScreenLeaderboard.h"
 #include "events/snakes_and_ladders/ui/pieces/SnakesAndLaddersScreenPlayersController.h"
 #include "ui/windows/IWindowsManager.h"
 
@@ -38,7 +39,9 @@ void SnakesAndLaddersEventScreenVc::DescribeCopy(Engine::CopyDescription<SnakesA
         .Reference(&SnakesAndLaddersEventScreenVc::_dices)
         .Reference(&SnakesAndLaddersEventScreenVc::_backButton)
         .Reference(&SnakesAndLaddersEventScreenVc::_tutorialButton)
-        .Reference(&SnakesAndLaddersEventScreenVc::_getRollsAnimation);
+        .Reference(&SnakesAndLaddersEventScreenVc::_getRollsAnimation)
+        .Reference(&SnakesAndLaddersEventScreenVc::_leaderboard)
+        .Field(&SnakesAndLaddersEventScreenVc::_isTablet);
 }
 
 SnakesAndLaddersEventScreenVc::SnakesAndLaddersEventScreenVc() = default;
@@ -170,12 +173,20 @@ void SnakesAndLaddersEventScreenVc::BuildPieces(SnakesAndLaddersEvent& ev) {
         }
     }
     _pieces->Build(ev.CellPosition(), enemies);
-    // Opponents' throws never lock the screen.
+    if (SnakesAndLaddersScreenLeaderboard* strip = _leaderboard.Get()) {
+        strip->Show(_layout.BlocksCount, ev.CellPosition(), enemies, rectTransform()->rect().width, _isTablet);
+    }
+    // Opponents' throws never lock the screen; the strip follows a piece as
+    // it is about to land.
     _enemyMoved = progress->Enemies().EnemyPositionChanged.Subscribe(
         [this](std::uint8_t id, std::uint32_t start, std::uint32_t middle, std::uint32_t final,
                const std::vector<std::uint32_t>&) {
             if (_pieces) {
-                _pieces->MoveEnemy(id, start, middle, final, {});
+                _pieces->MoveEnemy(id, start, middle, final, [this, id, final] {
+                    if (SnakesAndLaddersScreenLeaderboard* strip = _leaderboard.Get()) {
+                        strip->ShowEnemyMove(id, final);
+                    }
+                });
             }
         });
 }

@@ -24,6 +24,7 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 class SnakesAndLaddersController;
 class SnakesAndLaddersEvent;
 class SnakesAndLaddersScreenGetRollsAnimation;
+class SnakesAndLaddersScreenLeaderboard;
 class SnakesAndLaddersScreenPlayersController;
 class SubControllerUi;
 
@@ -56,6 +57,8 @@ public:
     Engine::Handle<Engine::Button> _backButton;
     Engine::Handle<Engine::Button> _tutorialButton;
     Engine::Handle<SnakesAndLaddersScreenGetRollsAnimation> _getRollsAnimation;
+    Engine::Handle<SnakesAndLaddersScreenLeaderboard> _leaderboard;
+    bool _isTablet = false;
 
     std::string ScreenId() const override { return ScreenID; }
     void Open(const SnakesAndLaddersEventScreenSettings& settings) override;

@@ -14,6 +14,7 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockReward.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenGetRollsAnimation.h"
 #include "events/snakes_and_ladders/ui/SubControllerUi.h"
+#include "events/snakes_and_ladders/ui/leaderboard/SnakesAndLaddersScreenLeaderboard.h"
 #include "events/snakes_and_ladders/ui/pieces/SnakesAndLaddersScreenPlayersController.h"
 #include "ui/windows/IWindowsManager.h"
 
@@ -76,6 +77,9 @@ void SnakesAndLaddersEventScreenVc::OnUserMovePreCompleted(std::uint32_t finalCe
     }
     if (!progress) {
         return;
+    }
+    if (SnakesAndLaddersScreenLeaderboard* strip = _leaderboard.Get()) {
+        strip->ShowUserMove(finalCell);
     }
     if (progress->IsComplete()) {
         _settings.Controller->Sounds().SoundFinish(ev->EventId());
