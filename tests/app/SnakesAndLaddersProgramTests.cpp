@@ -533,7 +533,9 @@ TEST_F(SnakesAndLaddersProgram, TheLastCellOpensTheWinPopupWhoseOkLeadsToTheStar
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json before = Read("before.json");
     EXPECT_EQ(Find(before, popup + "Title"), nullptr) << "two rolls stay on the board";
+    EXPECT_NE(Find(before, Screen + "Timer/Text"), nullptr) << "the countdown while the race runs";
     const nlohmann::json finish = Read("finish.json");
+    EXPECT_EQ(Find(finish, Screen + "Timer"), nullptr) << "none once the player has finished";
     for (const auto& [part, text] : {std::pair{"Title", "You won!"}, std::pair{"Button/Label", "OK"}}) {
         const nlohmann::json* shown = Find(finish, popup + part);
         ASSERT_NE(shown, nullptr) << part;

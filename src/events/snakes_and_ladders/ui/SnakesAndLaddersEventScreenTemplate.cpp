@@ -17,6 +17,8 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupVc.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenGetRollsAnimation.h"
 #include "events/snakes_and_ladders/ui/leaderboard/SnakesAndLaddersScreenLeaderboard.h"
+#include "events/snakes_and_ladders/ui/screen/SnakesAndLaddersScreenTimer.h"
+#include "events/framework/ui/timer/CommonUiTimer.h"
 #include "ui/helpers/TemplateParts.h"
 
 #include <tuple>
@@ -101,6 +103,23 @@ SnakesAndLaddersScreenLeaderboard* Leaderboard(GameObject* root) {
     return strip;
 }
 
+// The countdown's chip under the strip.
+SnakesAndLaddersScreenTimer* Countdown(GameObject* root, const Sizes& s) {
+    GameObject* chip = Node("Timer", root->transform(), {0.34f, 0.8f}, {0.66f, 0.835f});
+    Fill(chip, Chip);
+    Engine::TextComponent* text =
+        Label(Node("Text", chip->transform(), {0, 0}, {1, 1}), s.Button * 0.75f, Color::white(), TextAlignmentOptions::Center);
+    auto* countdown = chip->AddComponent<Core::CommonUiTimer>();
+    countdown->_root = chip->rectTransform();
+    countdown->_text.Text = text;
+    countdown->_textRt = text->rectTransform();
+    // The chip keeps the template's width.
+    countdown->_isNeedChangeSize = false;
+    auto* timer = root->AddComponent<SnakesAndLaddersScreenTimer>();
+    timer->_timer = countdown;
+    return timer;
+}
+
 GameObject* BuildScreen(Engine::Transform* parent, const Sizes& s) {
     GameObject* root = Window("SnakesAndLaddersEventScreen", parent);
     auto* screen = root->AddComponent<SnakesAndLaddersEventScreenVc>();
@@ -114,7 +133,8 @@ GameObject* BuildScreen(Engine::Transform* parent, const Sizes& s) {
     // the board's own.
     screen->_isTablet = s.IsTablet;
     screen->_leaderboard = Leaderboard(root);
-    GameObject* area = Node("BoardArea", root->transform(), {0, 0.18f}, {1, 0.83f});
+    screen->_timer = Countdown(root, s);
+    GameObject* area = Node("BoardArea", root->transform(), {0, 0.18f}, {1, 0.8f});
     GameObject* board = Node("Board", area->transform(), {0.5f, 0}, {0.5f, 0}, {s.BoardWidth, 0});
     board->rectTransform()->SetPivot({0.5f, 0});
     screen->_board = board->rectTransform();

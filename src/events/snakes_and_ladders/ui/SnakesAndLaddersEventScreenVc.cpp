@@ -14,6 +14,7 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenGetRollsAnimation.h"
 #include "events/snakes_and_ladders/ui/SubControllerUi.h"
 #include "events/snakes_and_ladders/ui/leaderboard/SnakesAndLaddersScreenLeaderboard.h"
+#include "events/snakes_and_ladders/ui/screen/SnakesAndLaddersScreenTimer.h"
 #include "events/snakes_and_ladders/ui/pieces/SnakesAndLaddersScreenPlayersController.h"
 #include "ui/windows/IWindowsManager.h"
 
@@ -41,6 +42,7 @@ void SnakesAndLaddersEventScreenVc::DescribeCopy(Engine::CopyDescription<SnakesA
         .Reference(&SnakesAndLaddersEventScreenVc::_tutorialButton)
         .Reference(&SnakesAndLaddersEventScreenVc::_getRollsAnimation)
         .Reference(&SnakesAndLaddersEventScreenVc::_leaderboard)
+        .Reference(&SnakesAndLaddersEventScreenVc::_timer)
         .Field(&SnakesAndLaddersEventScreenVc::_isTablet);
 }
 
@@ -77,6 +79,7 @@ void SnakesAndLaddersEventScreenVc::ShowLogic(std::function<void()> onComplete) 
         }
         BuildBoard(*ev);
         BuildPieces(*ev);
+        StartTimer(*ev);
         _dicesChanged.Reset();
         if (SnakesAndLaddersEventProgressController* progress = ev->Progress()) {
             _dicesChanged = progress->DicesCountChanged.Subscribe([this](std::uint32_t) { Refresh(); });
@@ -124,6 +127,9 @@ void SnakesAndLaddersEventScreenVc::HideLogic(std::function<void()> onComplete) 
     _isWaitTutorial = false;
     _dicesChanged.Reset();
     _enemyMoved.Reset();
+    if (SnakesAndLaddersScreenTimer* timer = _timer.Get()) {
+        timer->OnHide();
+    }
     AbstractWindowViewController::HideLogic(std::move(onComplete));
 }
 
@@ -189,6 +195,30 @@ void SnakesAndLaddersEventScreenVc::BuildPieces(SnakesAndLaddersEvent& ev) {
                 });
             }
         });
+}
+
+void SnakesAndLaddersEventScreenVc::StartTimer(SnakesAndLaddersEvent& ev) {
+    SnakesAndLaddersScreenTimer* timer = _timer.Get();
+    if (!timer) {
+        return;
+    }
+    // The event is looked up at each use: it may go while the screen shows.
+    SnakesAndLaddersScreenTimerSource source;
+    source.EventId = ev.EventId();
+    source.FinishDate = [this] {
+        const SnakesAndLaddersEvent* found = Event();
+        return found ? found->FinishDate() : 0u;
+    };
+    source.IsTimedOut = [this] {
+        const SnakesAndLaddersEvent* found = Event();
+        return !found || (found->GeneralState() == SnakesAndLaddersGeneralState::Finished &&
+                          found->MetaData().FinishReason != SnakesAndLaddersFinishReason::Complete);
+    };
+    source.StateChanged = &ev.EventStateChanged();
+    source.Timers = _settings.Controller->Timers();
+    source.Texts = _settings.Controller->Localization();
+    timer->Initialize(std::move(source));
+    timer->OnShow();
 }
 
 void SnakesAndLaddersEventScreenVc::Refresh() {

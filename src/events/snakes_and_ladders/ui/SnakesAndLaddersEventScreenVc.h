@@ -25,6 +25,7 @@ class SnakesAndLaddersController;
 class SnakesAndLaddersEvent;
 class SnakesAndLaddersScreenGetRollsAnimation;
 class SnakesAndLaddersScreenLeaderboard;
+class SnakesAndLaddersScreenTimer;
 class SnakesAndLaddersScreenPlayersController;
 class SubControllerUi;
 
@@ -58,6 +59,7 @@ public:
     Engine::Handle<Engine::Button> _tutorialButton;
     Engine::Handle<SnakesAndLaddersScreenGetRollsAnimation> _getRollsAnimation;
     Engine::Handle<SnakesAndLaddersScreenLeaderboard> _leaderboard;
+    Engine::Handle<SnakesAndLaddersScreenTimer> _timer;
     bool _isTablet = false;
 
     std::string ScreenId() const override { return ScreenID; }
@@ -83,6 +85,8 @@ private:
     void BuildBoard(SnakesAndLaddersEvent& ev);
     // The pieces where the race stands now, moving as the opponents throw.
     void BuildPieces(SnakesAndLaddersEvent& ev);
+    // The countdown to the event's end.
+    void StartTimer(SnakesAndLaddersEvent& ev);
     // The counter on the dice left.
     void Refresh();
     void SetCellSelection(std::uint32_t cell, bool selected, bool animated);

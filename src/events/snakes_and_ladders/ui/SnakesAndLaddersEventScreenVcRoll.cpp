@@ -15,6 +15,7 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenGetRollsAnimation.h"
 #include "events/snakes_and_ladders/ui/SubControllerUi.h"
 #include "events/snakes_and_ladders/ui/leaderboard/SnakesAndLaddersScreenLeaderboard.h"
+#include "events/snakes_and_ladders/ui/screen/SnakesAndLaddersScreenTimer.h"
 #include "events/snakes_and_ladders/ui/pieces/SnakesAndLaddersScreenPlayersController.h"
 #include "ui/windows/IWindowsManager.h"
 
@@ -124,6 +125,9 @@ void SnakesAndLaddersEventScreenVc::ShowCupThenFinish(SnakesAndLaddersEvent& ev)
     Engine::Transform* last = board ? board->Find("Cell" + std::to_string(_layout.BlocksCount)) : nullptr;
     auto* cup = last ? last->GetComponent<SnakesAndLaddersScreenBlockLast>() : nullptr;
     if (!cup) {
+        if (SnakesAndLaddersScreenTimer* timer = _timer.Get()) {
+            timer->ManualHide();
+        }
         _settings.Ui->ShowFinishPopupFromEventScreen(ev);
         return;
     }
@@ -134,6 +138,9 @@ void SnakesAndLaddersEventScreenVc::ShowCupThenFinish(SnakesAndLaddersEvent& ev)
     cup->ShowCupAccept(board, {}, [this] {
         if (Engine::Button* roll = _rollButton.Get()) {
             roll->SetInteractable(true);
+        }
+        if (SnakesAndLaddersScreenTimer* timer = _timer.Get()) {
+            timer->ManualHide();
         }
         if (SnakesAndLaddersEvent* found = Event()) {
             _settings.Ui->ShowFinishPopupFromEventScreen(*found);
