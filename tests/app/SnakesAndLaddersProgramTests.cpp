@@ -27,7 +27,7 @@ const std::string Screen = "WindowsCanvas/SnakesAndLaddersEventScreen(Clone)/";
 const std::string RewardedPopup = "WindowsCanvas/RewardedPopup(Clone)/";
 // Frames after a roll for the piece to walk a die's cells and land (the
 // button takes no tap before).
-constexpr int RollFrames = 200;
+constexpr int RollFrames = 240;
 const std::string CollectBadge =
     "WindowsCanvas/WalletsCollect(Clone)/SafeArea/Items/ItemsParent/RowTemplate(Clone)/RewardBadge(Clone)";
 
@@ -599,9 +599,9 @@ TEST_F(SnakesAndLaddersProgram, ARollOntoARewardCellOpensTheRewardsPopupWithItsA
     });
     const std::string popup = "WindowsCanvas/CommonRewardPopup(Clone)/Body/";
     const std::string gift = Screen + "BoardArea/Board/holder-cell-3/Gift4";
-    // The piece walks three cells (the start's pause, two hops and a
-    // landing), then the gift takes off.
-    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Press(Screen + "RollButton", 75) +
+    // The die rolls, the piece walks three cells (the start's pause, two
+    // hops and a landing), then the gift takes off.
+    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Press(Screen + "RollButton", 95) +
                               Tree("takeoff.json") + "step 80\n" + Tree("reward.json") + Press(popup + "Next", 40) +
                               Tree("closed.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;

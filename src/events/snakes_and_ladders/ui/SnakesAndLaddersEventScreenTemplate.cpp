@@ -17,6 +17,7 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupVc.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenGetRollsAnimation.h"
 #include "events/snakes_and_ladders/ui/leaderboard/SnakesAndLaddersScreenLeaderboard.h"
+#include "events/snakes_and_ladders/ui/roll/SnakesAndLaddersScreenRollButtonDice.h"
 #include "events/snakes_and_ladders/ui/screen/SnakesAndLaddersScreenTimer.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "ui/helpers/TemplateParts.h"
@@ -148,6 +149,11 @@ GameObject* BuildScreen(Engine::Transform* parent, const Sizes& s) {
     screen->_rollText = ShrinksToFit(Label(Node("Label", roll->transform(), {0, 0}, {0.7f, 1}), s.Button,
                                            Color::white(), TextAlignmentOptions::Center),
                                      s.Button);
+    GameObject* die = Node("Dice", roll->transform(), {0.1f, 0.5f}, {0.1f, 0.5f}, {s.Button * 1.7f, s.Button * 1.7f});
+    Engine::Image* face = Fill(die, Color::white());
+    auto* rolling = die->AddComponent<SnakesAndLaddersScreenRollButtonDice>();
+    rolling->_image = face;
+    screen->_dice = rolling;
     GameObject* counter = Node("Dices", roll->transform(), {0.72f, 0.2f}, {0.95f, 0.8f});
     Fill(counter, Chip);
     dices = Label(Node("Text", counter->transform(), {0, 0}, {1, 1}), s.Button, Color::white(), TextAlignmentOptions::Center);

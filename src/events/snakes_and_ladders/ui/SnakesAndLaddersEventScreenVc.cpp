@@ -14,6 +14,8 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenGetRollsAnimation.h"
 #include "events/snakes_and_ladders/ui/SubControllerUi.h"
 #include "events/snakes_and_ladders/ui/leaderboard/SnakesAndLaddersScreenLeaderboard.h"
+#include "events/snakes_and_ladders/ui/roll/SnakesAndLaddersDiceFaces.h"
+#include "events/snakes_and_ladders/ui/roll/SnakesAndLaddersScreenRollButtonDice.h"
 #include "events/snakes_and_ladders/ui/screen/SnakesAndLaddersScreenTimer.h"
 #include "events/snakes_and_ladders/ui/pieces/SnakesAndLaddersScreenPlayersController.h"
 #include "ui/windows/IWindowsManager.h"
@@ -43,6 +45,7 @@ void SnakesAndLaddersEventScreenVc::DescribeCopy(Engine::CopyDescription<SnakesA
         .Reference(&SnakesAndLaddersEventScreenVc::_getRollsAnimation)
         .Reference(&SnakesAndLaddersEventScreenVc::_leaderboard)
         .Reference(&SnakesAndLaddersEventScreenVc::_timer)
+        .Reference(&SnakesAndLaddersEventScreenVc::_dice)
         .Field(&SnakesAndLaddersEventScreenVc::_isTablet);
 }
 
@@ -80,6 +83,7 @@ void SnakesAndLaddersEventScreenVc::ShowLogic(std::function<void()> onComplete) 
         BuildBoard(*ev);
         BuildPieces(*ev);
         StartTimer(*ev);
+        ConfigureDice();
         _dicesChanged.Reset();
         if (SnakesAndLaddersEventProgressController* progress = ev->Progress()) {
             _dicesChanged = progress->DicesCountChanged.Subscribe([this](std::uint32_t) { Refresh(); });
@@ -219,6 +223,20 @@ void SnakesAndLaddersEventScreenVc::StartTimer(SnakesAndLaddersEvent& ev) {
     source.Texts = _settings.Controller->Localization();
     timer->Initialize(std::move(source));
     timer->OnShow();
+}
+
+void SnakesAndLaddersEventScreenVc::ConfigureDice() {
+    SnakesAndLaddersScreenRollButtonDice* dice = _dice.Get();
+    if (!dice) {
+        return;
+    }
+    if (_diceFaces.empty()) {
+        _diceFaces = SnakesAndLaddersDiceFaces::Faces(64);
+    }
+    dice->Configure(SnakesAndLaddersDiceFaces::Sheet(_diceFaces), _diceFaces,
+                    _settings.Scriptable.RollButtonSettings.AnimationRate);
+    dice->Show(3);
+    dice->UnlockDice();
 }
 
 void SnakesAndLaddersEventScreenVc::Refresh() {

@@ -12,9 +12,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Corvane::Engine {
 class Button;
+class Sprite;
 class RectTransform;
 class TextComponent;
 } // namespace Corvane::Engine
@@ -25,6 +27,7 @@ class SnakesAndLaddersController;
 class SnakesAndLaddersEvent;
 class SnakesAndLaddersScreenGetRollsAnimation;
 class SnakesAndLaddersScreenLeaderboard;
+class SnakesAndLaddersScreenRollButtonDice;
 class SnakesAndLaddersScreenTimer;
 class SnakesAndLaddersScreenPlayersController;
 class SubControllerUi;
@@ -60,6 +63,7 @@ public:
     Engine::Handle<SnakesAndLaddersScreenGetRollsAnimation> _getRollsAnimation;
     Engine::Handle<SnakesAndLaddersScreenLeaderboard> _leaderboard;
     Engine::Handle<SnakesAndLaddersScreenTimer> _timer;
+    Engine::Handle<SnakesAndLaddersScreenRollButtonDice> _dice;
     bool _isTablet = false;
 
     std::string ScreenId() const override { return ScreenID; }
@@ -90,6 +94,10 @@ private:
     // The counter on the dice left.
     void Refresh();
     void SetCellSelection(std::uint32_t cell, bool selected, bool animated);
+    // The die shows the roll's face: the user's piece walks.
+    void OnShowDiceCompleted();
+    // The die's faces at rest on 3, at the screen settings' rate.
+    void ConfigureDice();
     // The user's piece is about to land: the cup, the gift or the next roll.
     void OnUserMovePreCompleted(std::uint32_t finalCell);
     void GetRewardedDices(SnakesAndLaddersEvent& ev);
@@ -108,6 +116,7 @@ private:
     std::uint32_t _builtFor = 0;
     std::unique_ptr<SnakesAndLaddersScreenPlayersController> _pieces;
     Base::Subscription _enemyMoved;
+    std::vector<std::shared_ptr<Engine::Sprite>> _diceFaces;
     Base::Subscription _rollClick;
     Base::Subscription _backClick;
     Base::Subscription _dicesChanged;

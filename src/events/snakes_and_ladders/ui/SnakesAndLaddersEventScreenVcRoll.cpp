@@ -15,6 +15,7 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenGetRollsAnimation.h"
 #include "events/snakes_and_ladders/ui/SubControllerUi.h"
 #include "events/snakes_and_ladders/ui/leaderboard/SnakesAndLaddersScreenLeaderboard.h"
+#include "events/snakes_and_ladders/ui/roll/SnakesAndLaddersScreenRollButtonDice.h"
 #include "events/snakes_and_ladders/ui/screen/SnakesAndLaddersScreenTimer.h"
 #include "events/snakes_and_ladders/ui/pieces/SnakesAndLaddersScreenPlayersController.h"
 #include "ui/windows/IWindowsManager.h"
@@ -47,7 +48,8 @@ void SnakesAndLaddersEventScreenVc::OnRollClick() {
     if (!progress) {
         return;
     }
-    if (!progress->TryRoll()) {
+    const std::optional<std::uint8_t> rolled = progress->TryRoll();
+    if (!rolled) {
         if (UseRewardedModule(*ev)) {
             GetRewardedDices(*ev);
         } else {
@@ -56,12 +58,41 @@ void SnakesAndLaddersEventScreenVc::OnRollClick() {
         return;
     }
     _settings.Controller->Sounds().SoundDice(ev->EventId());
-    Refresh();
-    // The piece walks; the roll button waits for its landing.
-    const auto [middle, final] = progress->GetLastMove();
+    // The die rolls, then the piece walks; the button waits for its landing.
     if (Engine::Button* roll = _rollButton.Get()) {
         roll->SetInteractable(false);
     }
+    SnakesAndLaddersScreenRollButtonDice* dice = _dice.Get();
+    Engine::TextComponent* dices = _dices.Get();
+    Engine::GameObject* counter = dices ? dices->transform()->parent()->gameObject() : nullptr;
+    if (!dice) {
+        Refresh();
+        OnShowDiceCompleted();
+        return;
+    }
+    dice->ShowAnimation(
+        *rolled,
+        [counter = Engine::Handle<Engine::GameObject>(counter)] {
+            if (Engine::GameObject* shown = counter.Get()) {
+                shown->SetActive(false);
+            }
+        },
+        [this, counter = Engine::Handle<Engine::GameObject>(counter)] {
+            if (Engine::GameObject* shown = counter.Get()) {
+                shown->SetActive(true);
+            }
+            Refresh();
+        },
+        [this] { OnShowDiceCompleted(); });
+}
+
+void SnakesAndLaddersEventScreenVc::OnShowDiceCompleted() {
+    SnakesAndLaddersEvent* ev = Event();
+    SnakesAndLaddersEventProgressController* progress = ev ? ev->Progress() : nullptr;
+    if (!progress) {
+        return;
+    }
+    const auto [middle, final] = progress->GetLastMove();
     if (!_pieces) {
         OnUserMovePreCompleted(final);
         return;
@@ -75,6 +106,9 @@ void SnakesAndLaddersEventScreenVc::OnUserMovePreCompleted(std::uint32_t finalCe
     // The cup and the gift lock the button again while they play.
     if (Engine::Button* roll = _rollButton.Get()) {
         roll->SetInteractable(true);
+    }
+    if (SnakesAndLaddersScreenRollButtonDice* dice = _dice.Get()) {
+        dice->UnlockDice();
     }
     if (!progress) {
         return;
