@@ -25,6 +25,9 @@ const std::string Banner =
     MainMenu + "Content/Banners/BannerStrip/Viewport/Content/EventBannerHolder/SnakesAndLaddersBanner";
 const std::string Screen = "WindowsCanvas/SnakesAndLaddersEventScreen(Clone)/";
 const std::string RewardedPopup = "WindowsCanvas/RewardedPopup(Clone)/";
+// Frames after a roll for the piece to walk a die's cells and land (the
+// button takes no tap before).
+constexpr int RollFrames = 240;
 const std::string CollectBadge =
     "WindowsCanvas/WalletsCollect(Clone)/SafeArea/Items/ItemsParent/RowTemplate(Clone)/RewardBadge(Clone)";
 
@@ -244,7 +247,7 @@ TEST_F(SnakesAndLaddersProgram, TheEventScreenRollsADieMovesThePieceAndGoesBackT
     ASSERT_EQ(Play("step 30\n").ExitCode, 0);
     Seed();
     const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Tree("opened.json") +
-                              Press(Screen + "RollButton", 30) + Tree("rolled.json") + Press(Screen + "BackButton", 30) +
+                              Press(Screen + "RollButton", RollFrames) + Tree("rolled.json") + Press(Screen + "BackButton", 30) +
                               Tree("back.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json opened = Read("opened.json");
@@ -267,6 +270,12 @@ TEST_F(SnakesAndLaddersProgram, TheEventScreenRollsADieMovesThePieceAndGoesBackT
     ASSERT_NE(dices, nullptr);
     EXPECT_EQ(dices->value("text", ""), "4") << "one die spent";
     EXPECT_NE(pieceX(rolled), pieceX(opened)) << "the piece left the first cell";
+    // The race strip follows: the user's icon left the first cell's chunk,
+    // the opponents', who have not thrown yet, stay.
+    const std::string firstChunk = Screen + "Leaderboard/Track/Chunk1/";
+    EXPECT_NE(Find(opened, firstChunk + "User"), nullptr);
+    EXPECT_EQ(Find(rolled, firstChunk + "User"), nullptr);
+    EXPECT_NE(Find(rolled, firstChunk + "Enemy1"), nullptr);
     std::vector<std::string> shows = Sent("lo_screen");
     std::erase_if(shows, [](const std::string& line) { return line.find(R"("type":"ge_screen")") == std::string::npos; });
     ASSERT_EQ(shows.size(), 1u) << "the screen's own, beside its first tutorial's";
@@ -339,7 +348,7 @@ TEST_F(SnakesAndLaddersProgram, ARollWithoutDiceAsksForRewardedDiceWhichOnlyACom
         Seed();
         std::string fiveRolls;
         for (int i = 0; i < 5; ++i) {
-            fiveRolls += Press(Screen + "RollButton", 10);
+            fiveRolls += Press(Screen + "RollButton", RollFrames);
         }
         const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + fiveRolls + Tree("empty.json") +
                                   Press(Screen + "RollButton", 30) + Tree("offer.json") +
@@ -479,7 +488,7 @@ TEST_F(SnakesAndLaddersProgram, WithoutRewardedDiceARollWithoutDiceOpensTheNoDic
     const std::string popup = "WindowsCanvas/SnakesAndLaddersNoDicePopup(Clone)/Panel/";
     std::string fiveRolls;
     for (int i = 0; i < 5; ++i) {
-        fiveRolls += Press(Screen + "RollButton", 10);
+        fiveRolls += Press(Screen + "RollButton", RollFrames);
     }
     const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + fiveRolls + Press(Screen + "RollButton", 30) +
                               Tree("popup.json") + Press(popup + "CloseButton", 30) + Tree("closed.json") +
@@ -517,13 +526,16 @@ TEST_F(SnakesAndLaddersProgram, TheLastCellOpensTheWinPopupWhoseOkLeadsToTheStar
         balance["Rewards"] = nlohmann::json::array({{{"Cell", 20}, {"RewardType", 2}, {"Amount", 50}}});
     });
     const std::string popup = "WindowsCanvas/CommonFinishPopup(Clone)/Body/";
-    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Press(Screen + "RollButton", 10) +
-                              Press(Screen + "RollButton", 10) + Tree("before.json") + Press(Screen + "RollButton", 120) +
+    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Press(Screen + "RollButton", RollFrames) +
+                              Press(Screen + "RollButton", RollFrames) + Tree("before.json") +
+                              Press(Screen + "RollButton", RollFrames) +
                               Tree("finish.json") + Press(popup + "Button", 60) + Tree("closed.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json before = Read("before.json");
     EXPECT_EQ(Find(before, popup + "Title"), nullptr) << "two rolls stay on the board";
+    EXPECT_NE(Find(before, Screen + "Timer/Text"), nullptr) << "the countdown while the race runs";
     const nlohmann::json finish = Read("finish.json");
+    EXPECT_EQ(Find(finish, Screen + "Timer"), nullptr) << "none once the player has finished";
     for (const auto& [part, text] : {std::pair{"Title", "You won!"}, std::pair{"Button/Label", "OK"}}) {
         const nlohmann::json* shown = Find(finish, popup + part);
         ASSERT_NE(shown, nullptr) << part;
@@ -587,7 +599,9 @@ TEST_F(SnakesAndLaddersProgram, ARollOntoARewardCellOpensTheRewardsPopupWithItsA
     });
     const std::string popup = "WindowsCanvas/CommonRewardPopup(Clone)/Body/";
     const std::string gift = Screen + "BoardArea/Board/holder-cell-3/Gift4";
-    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Press(Screen + "RollButton", 10) +
+    // The die rolls, the piece walks three cells (the start's pause, two
+    // hops and a landing), then the gift takes off.
+    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Press(Screen + "RollButton", 95) +
                               Tree("takeoff.json") + "step 80\n" + Tree("reward.json") + Press(popup + "Next", 40) +
                               Tree("closed.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;

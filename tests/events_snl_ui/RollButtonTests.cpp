@@ -7,11 +7,13 @@
 #include "engine/Texture2D.h"
 #include "engine/Transform.h"
 #include "engine/image/Image.h"
+#include "events/snakes_and_ladders/ui/roll/SnakesAndLaddersDiceFaces.h"
 #include "events/snakes_and_ladders/ui/roll/SnakesAndLaddersScreenRollButtonCounter.h"
 #include "events/snakes_and_ladders/ui/roll/SnakesAndLaddersScreenRollButtonDice.h"
 #include "engine/text/TextComponent.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -139,6 +141,44 @@ TEST(SnlRollCounter, AWideParentCentresAButtonOfItsMostWidth) {
     EXPECT_EQ(RollButtonCentredWidth(376), 327.0f);
     EXPECT_EQ(RollButtonCentredWidth(375), std::nullopt) << "327 + 2 x 24 leaves no room";
     EXPECT_EQ(RollButtonCentredWidth(360), std::nullopt);
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tests
+
+namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tests {
+namespace {
+
+// The die the screen draws itself: face n shows n pips (dark blobs about
+// the size of the one pip, give or take their pixel grid), and the roll's
+// sheet is twelve of those faces.
+TEST(SnlDiceFaces, EachFaceShowsItsNumberOfPipsAndTheSheetTumblesThroughThem) {
+    const Sprites faces = SnakesAndLaddersDiceFaces::Faces(32);
+    ASSERT_EQ(faces.size(), 6u);
+    const auto dark = [](const Engine::Sprite& face) {
+        int count = 0;
+        const Engine::Texture2D& texture = *face.texture();
+        for (int y = 0; y < texture.width(); ++y) {
+            for (int x = 0; x < texture.width(); ++x) {
+                const Engine::Color c = texture.GetPixel(x, y);
+                count += c.a > 0.5f && c.r < 0.5f ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    const int pip = dark(*faces[0]);
+    ASSERT_GT(pip, 0);
+    for (int face = 1; face <= 6; ++face) {
+        SCOPED_TRACE(face);
+        EXPECT_NEAR(static_cast<float>(dark(*faces[static_cast<std::size_t>(face - 1)])) / static_cast<float>(pip),
+                    static_cast<float>(face), 0.4f);
+    }
+    const Sprites sheet = SnakesAndLaddersDiceFaces::Sheet(faces);
+    ASSERT_EQ(sheet.size(), 12u);
+    for (const auto& frame : sheet) {
+        EXPECT_NE(std::find(faces.begin(), faces.end(), frame), faces.end());
+    }
+    EXPECT_TRUE(SnakesAndLaddersDiceFaces::Sheet({}).empty());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenTemplate.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventTexts.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersFeatureWidgets.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersFinishPopupContent.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRewardedPlayButton.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersWinScreenWidgetTemplate.h"
 #include "events/snakes_and_ladders/ui/SubControllerUi.h"
@@ -55,6 +56,7 @@ EventModuleInstalled InstallSnakesAndLadders(::Corvane::Core::ContextBase& conte
     // The screens keep a plain reference to the controller, which holds them.
     auto screens = std::make_shared<SubControllerUi>(*controller, &controller->Themes());
     RegisterEventScreen();
+    RegisterFinishPopupContents(FinishAwardSourceOf(controller));
     controller->UseScreens(screens);
     RegisterBanner(controller);
     RegisterRewardedPlayButton();

@@ -94,6 +94,9 @@ public:
     // The framework's texts and timers; null before Initialize.
     Core::SubControllerLocalization* Localization() const { return CoreInitializationData().Localization; }
     Core::EventsTimerBehaviour* Timers() const { return CoreInitializationData().Timers; }
+    // The framework's awards door, held weakly: it may end before the views
+    // that ask it for pictures.
+    std::weak_ptr<Core::SubControllerAwards> AwardsHandle() const { return CoreInitializationData().AwardsHandle; }
 
     // Unix seconds of the local clock.
     static std::uint32_t Now();

@@ -16,6 +16,10 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupScaler.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupVc.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenGetRollsAnimation.h"
+#include "events/snakes_and_ladders/ui/leaderboard/SnakesAndLaddersScreenLeaderboard.h"
+#include "events/snakes_and_ladders/ui/roll/SnakesAndLaddersScreenRollButtonDice.h"
+#include "events/snakes_and_ladders/ui/screen/SnakesAndLaddersScreenTimer.h"
+#include "events/framework/ui/timer/CommonUiTimer.h"
 #include "ui/helpers/TemplateParts.h"
 
 #include <tuple>
@@ -38,9 +42,10 @@ struct Sizes {
     float BoardWidth;
     float Title;
     float Button;
+    bool IsTablet;
 };
-constexpr Sizes Phone{343, 26, 22};
-constexpr Sizes Tablet{400, 30, 24};
+constexpr Sizes Phone{343, 26, 22, false};
+constexpr Sizes Tablet{400, 30, 24, true};
 
 Engine::Button* PlainButton(const char* name, GameObject* parent, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax,
                             Color fill, float fontSize, const char* text, Engine::TextComponent** label = nullptr) {
@@ -85,6 +90,37 @@ SnakesAndLaddersScreenGetRollsAnimation* GetRolls(GameObject* root, Engine::Rect
     return animation;
 }
 
+// The race strip under the header: its width is set as it shows.
+SnakesAndLaddersScreenLeaderboard* Leaderboard(GameObject* root) {
+    GameObject* object = Node("Leaderboard", root->transform(), {0.5f, 0.84f}, {0.5f, 0.88f});
+    auto* strip = object->AddComponent<SnakesAndLaddersScreenLeaderboard>();
+    strip->_root = object->rectTransform();
+    GameObject* track = Node("Track", object->transform(), {0, 0}, {1, 1});
+    Fill(Node("Line", track->transform(), {0, 0.5f}, {1, 0.5f}, {0, 2}), Color(1, 1, 1, 0.35f));
+    strip->_track = track->rectTransform();
+    GameObject* line = Node("FinishLine", track->transform(), {0, 0}, {0, 1}, {3, 0});
+    Fill(line, Color::white());
+    strip->_finishLine = line->rectTransform();
+    return strip;
+}
+
+// The countdown's chip under the strip.
+SnakesAndLaddersScreenTimer* Countdown(GameObject* root, const Sizes& s) {
+    GameObject* chip = Node("Timer", root->transform(), {0.34f, 0.8f}, {0.66f, 0.835f});
+    Fill(chip, Chip);
+    Engine::TextComponent* text =
+        Label(Node("Text", chip->transform(), {0, 0}, {1, 1}), s.Button * 0.75f, Color::white(), TextAlignmentOptions::Center);
+    auto* countdown = chip->AddComponent<Core::CommonUiTimer>();
+    countdown->_root = chip->rectTransform();
+    countdown->_text.Text = text;
+    countdown->_textRt = text->rectTransform();
+    // The chip keeps the template's width.
+    countdown->_isNeedChangeSize = false;
+    auto* timer = root->AddComponent<SnakesAndLaddersScreenTimer>();
+    timer->_timer = countdown;
+    return timer;
+}
+
 GameObject* BuildScreen(Engine::Transform* parent, const Sizes& s) {
     GameObject* root = Window("SnakesAndLaddersEventScreen", parent);
     auto* screen = root->AddComponent<SnakesAndLaddersEventScreenVc>();
@@ -96,7 +132,10 @@ GameObject* BuildScreen(Engine::Transform* parent, const Sizes& s) {
         PlainButton("TutorialButton", root, {0.82f, 0.9f}, {0.97f, 0.94f}, Chip, s.Button * 0.8f, "?");
     // The board stands on the area's bottom edge, centred; its height is
     // the board's own.
-    GameObject* area = Node("BoardArea", root->transform(), {0, 0.18f}, {1, 0.87f});
+    screen->_isTablet = s.IsTablet;
+    screen->_leaderboard = Leaderboard(root);
+    screen->_timer = Countdown(root, s);
+    GameObject* area = Node("BoardArea", root->transform(), {0, 0.18f}, {1, 0.8f});
     GameObject* board = Node("Board", area->transform(), {0.5f, 0}, {0.5f, 0}, {s.BoardWidth, 0});
     board->rectTransform()->SetPivot({0.5f, 0});
     screen->_board = board->rectTransform();
@@ -110,6 +149,11 @@ GameObject* BuildScreen(Engine::Transform* parent, const Sizes& s) {
     screen->_rollText = ShrinksToFit(Label(Node("Label", roll->transform(), {0, 0}, {0.7f, 1}), s.Button,
                                            Color::white(), TextAlignmentOptions::Center),
                                      s.Button);
+    GameObject* die = Node("Dice", roll->transform(), {0.1f, 0.5f}, {0.1f, 0.5f}, {s.Button * 1.7f, s.Button * 1.7f});
+    Engine::Image* face = Fill(die, Color::white());
+    auto* rolling = die->AddComponent<SnakesAndLaddersScreenRollButtonDice>();
+    rolling->_image = face;
+    screen->_dice = rolling;
     GameObject* counter = Node("Dices", roll->transform(), {0.72f, 0.2f}, {0.95f, 0.8f});
     Fill(counter, Chip);
     dices = Label(Node("Text", counter->transform(), {0, 0}, {1, 1}), s.Button, Color::white(), TextAlignmentOptions::Center);

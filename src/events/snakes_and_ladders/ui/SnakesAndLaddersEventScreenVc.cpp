@@ -13,7 +13,11 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockRegular.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenGetRollsAnimation.h"
 #include "events/snakes_and_ladders/ui/SubControllerUi.h"
-#include "ui/helpers/TemplateParts.h"
+#include "events/snakes_and_ladders/ui/leaderboard/SnakesAndLaddersScreenLeaderboard.h"
+#include "events/snakes_and_ladders/ui/roll/SnakesAndLaddersDiceFaces.h"
+#include "events/snakes_and_ladders/ui/roll/SnakesAndLaddersScreenRollButtonDice.h"
+#include "events/snakes_and_ladders/ui/screen/SnakesAndLaddersScreenTimer.h"
+#include "events/snakes_and_ladders/ui/pieces/SnakesAndLaddersScreenPlayersController.h"
 #include "ui/windows/IWindowsManager.h"
 
 #include <cmath>
@@ -23,7 +27,6 @@
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 namespace {
-constexpr Engine::Color UserColor = Engine::Color::FromBytes(0x2E, 0x86, 0xED);
 constexpr auto TutorialShown = static_cast<std::uint64_t>(SnakesAndLaddersCommonFlags::TutorialShown);
 // From the end of the opening to the first tutorial.
 constexpr float AutoTutorialDelay = 0.3f;
@@ -39,8 +42,15 @@ void SnakesAndLaddersEventScreenVc::DescribeCopy(Engine::CopyDescription<SnakesA
         .Reference(&SnakesAndLaddersEventScreenVc::_dices)
         .Reference(&SnakesAndLaddersEventScreenVc::_backButton)
         .Reference(&SnakesAndLaddersEventScreenVc::_tutorialButton)
-        .Reference(&SnakesAndLaddersEventScreenVc::_getRollsAnimation);
+        .Reference(&SnakesAndLaddersEventScreenVc::_getRollsAnimation)
+        .Reference(&SnakesAndLaddersEventScreenVc::_leaderboard)
+        .Reference(&SnakesAndLaddersEventScreenVc::_timer)
+        .Reference(&SnakesAndLaddersEventScreenVc::_dice)
+        .Field(&SnakesAndLaddersEventScreenVc::_isTablet);
 }
+
+SnakesAndLaddersEventScreenVc::SnakesAndLaddersEventScreenVc() = default;
+SnakesAndLaddersEventScreenVc::~SnakesAndLaddersEventScreenVc() = default;
 
 SnakesAndLaddersEvent* SnakesAndLaddersEventScreenVc::Event() const {
     if (!_settings.Controller || !_settings.Ui) {
@@ -71,6 +81,9 @@ void SnakesAndLaddersEventScreenVc::ShowLogic(std::function<void()> onComplete) 
             roll->SetText(_settings.Ui->Text(ev->EventId(), "um_snl_roll"));
         }
         BuildBoard(*ev);
+        BuildPieces(*ev);
+        StartTimer(*ev);
+        ConfigureDice();
         _dicesChanged.Reset();
         if (SnakesAndLaddersEventProgressController* progress = ev->Progress()) {
             _dicesChanged = progress->DicesCountChanged.Subscribe([this](std::uint32_t) { Refresh(); });
@@ -117,6 +130,10 @@ void SnakesAndLaddersEventScreenVc::HideLogic(std::function<void()> onComplete) 
     _tutorialDelay.Kill();
     _isWaitTutorial = false;
     _dicesChanged.Reset();
+    _enemyMoved.Reset();
+    if (SnakesAndLaddersScreenTimer* timer = _timer.Get()) {
+        timer->OnHide();
+    }
     AbstractWindowViewController::HideLogic(std::move(onComplete));
 }
 
@@ -127,18 +144,99 @@ void SnakesAndLaddersEventScreenVc::BuildBoard(SnakesAndLaddersEvent& ev) {
         return;
     }
     _builtFor = ev.EventId();
-    _selectedCell = 0;
+    _pieces.reset();
     for (int i = board->childCount() - 1; i >= 0; --i) {
         Engine::Object::Destroy(board->GetChild(i)->gameObject());
     }
     const SnakesAndLaddersBoardView::Settings look = SnakesAndLaddersBoardView::DefaultSettings();
     _layout = SnakesAndLaddersBoardView::Build(board, *data->Board, look);
-    // The player's piece stands on its cell, over the blocks.
-    const float c = _layout.Coefficient;
-    Engine::GameObject* piece = UI::TemplateParts::Node("UserPiece", board, {0, 0}, {0, 0}, {44 * c, 64 * c});
-    piece->rectTransform()->SetPivot({0.5f, 0});
-    UI::TemplateParts::Fill(piece, UserColor);
-    _userPiece = piece->rectTransform();
+}
+
+void SnakesAndLaddersEventScreenVc::BuildPieces(SnakesAndLaddersEvent& ev) {
+    Engine::RectTransform* board = _board.Get();
+    const SnakesAndLaddersEventData* data = ev.EventData();
+    SnakesAndLaddersEventProgressController* progress = ev.Progress();
+    _enemyMoved.Reset();
+    // Pieces of an earlier showing go: the opponents may have moved since.
+    _pieces.reset();
+    if (!board || !data || !data->Board || !progress || _layout.BlocksCount == 0) {
+        return;
+    }
+    std::vector<SnakesAndLaddersScreenPlayersController::Mover> movers;
+    for (const SnakesAndLaddersEventBoardMover& mover : data->Board->Movers) {
+        movers.push_back({mover.From, mover.To, mover.MoverType});
+    }
+    const std::uint32_t eventId = ev.EventId();
+    SnakesAndLaddersPiecesServices services;
+    services.Select = [this](std::uint32_t cell, bool selected, bool animated) {
+        SetCellSelection(cell, selected, animated);
+    };
+    services.SoundStep = [this, eventId] { _settings.Controller->Sounds().SoundStep(eventId); };
+    services.SoundMover = [this, eventId](SnakesAndLaddersMoverType type, int part) {
+        _settings.Controller->Sounds().SoundMover(type, static_cast<std::uint32_t>(part), eventId);
+    };
+    _pieces = std::make_unique<SnakesAndLaddersScreenPlayersController>(_layout, board, movers, std::move(services));
+    std::vector<SnakesAndLaddersScreenPlayersController::EnemyPosition> enemies;
+    if (const auto positions = progress->Enemies().GetPositions()) {
+        for (const auto& [id, cell] : *positions) {
+            enemies.emplace_back(id, cell);
+        }
+    }
+    _pieces->Build(ev.CellPosition(), enemies);
+    if (SnakesAndLaddersScreenLeaderboard* strip = _leaderboard.Get()) {
+        strip->Show(_layout.BlocksCount, ev.CellPosition(), enemies, rectTransform()->rect().width, _isTablet);
+    }
+    // Opponents' throws never lock the screen; the strip follows a piece as
+    // it is about to land.
+    _enemyMoved = progress->Enemies().EnemyPositionChanged.Subscribe(
+        [this](std::uint8_t id, std::uint32_t start, std::uint32_t middle, std::uint32_t final,
+               const std::vector<std::uint32_t>&) {
+            if (_pieces) {
+                _pieces->MoveEnemy(id, start, middle, final, [this, id, final] {
+                    if (SnakesAndLaddersScreenLeaderboard* strip = _leaderboard.Get()) {
+                        strip->ShowEnemyMove(id, final);
+                    }
+                });
+            }
+        });
+}
+
+void SnakesAndLaddersEventScreenVc::StartTimer(SnakesAndLaddersEvent& ev) {
+    SnakesAndLaddersScreenTimer* timer = _timer.Get();
+    if (!timer) {
+        return;
+    }
+    // The event is looked up at each use: it may go while the screen shows.
+    SnakesAndLaddersScreenTimerSource source;
+    source.EventId = ev.EventId();
+    source.FinishDate = [this] {
+        const SnakesAndLaddersEvent* found = Event();
+        return found ? found->FinishDate() : 0u;
+    };
+    source.IsTimedOut = [this] {
+        const SnakesAndLaddersEvent* found = Event();
+        return !found || (found->GeneralState() == SnakesAndLaddersGeneralState::Finished &&
+                          found->MetaData().FinishReason != SnakesAndLaddersFinishReason::Complete);
+    };
+    source.StateChanged = &ev.EventStateChanged();
+    source.Timers = _settings.Controller->Timers();
+    source.Texts = _settings.Controller->Localization();
+    timer->Initialize(std::move(source));
+    timer->OnShow();
+}
+
+void SnakesAndLaddersEventScreenVc::ConfigureDice() {
+    SnakesAndLaddersScreenRollButtonDice* dice = _dice.Get();
+    if (!dice) {
+        return;
+    }
+    if (_diceFaces.empty()) {
+        _diceFaces = SnakesAndLaddersDiceFaces::Faces(64);
+    }
+    dice->Configure(SnakesAndLaddersDiceFaces::Sheet(_diceFaces), _diceFaces,
+                    _settings.Scriptable.RollButtonSettings.AnimationRate);
+    dice->Show(3);
+    dice->UnlockDice();
 }
 
 void SnakesAndLaddersEventScreenVc::Refresh() {
@@ -146,37 +244,18 @@ void SnakesAndLaddersEventScreenVc::Refresh() {
     if (!ev) {
         return;
     }
-    if (Engine::RectTransform* piece = _userPiece.Get(); piece && _layout.BlocksCount > 0) {
-        // The board is drawn flat: what stands on a cell stands on its own
-        // block's base (as its decor does), not on the floor a line up.
-        const Engine::Vector2 floor = _layout.FloorPoint(ev->CellPosition());
-        piece->SetAnchoredPosition({floor.x, floor.y - _layout.Floor + 8 * _layout.Coefficient});
-        Select(ev->CellPosition());
-    }
     // While granted dice fly the counter climbs with them.
     if (Engine::TextComponent* dices = _dices.Get(); dices && !_isCountingDices) {
         dices->SetText(std::to_string(ev->Dices()));
     }
 }
 
-void SnakesAndLaddersEventScreenVc::Select(std::uint32_t cell) {
-    if (cell == _selectedCell) {
-        return;
-    }
-    // The first highlight of a board shows at once, later ones fade.
-    const bool animated = _selectedCell != 0;
+void SnakesAndLaddersEventScreenVc::SetCellSelection(std::uint32_t cell, bool selected, bool animated) {
     Engine::RectTransform* board = _board.Get();
-    const auto block = [board](std::uint32_t number) -> SnakesAndLaddersScreenBlockRegular* {
-        Engine::Transform* found = board && number > 0 ? board->Find("Cell" + std::to_string(number)) : nullptr;
-        return found ? found->GetComponent<SnakesAndLaddersScreenBlockRegular>() : nullptr;
-    };
-    if (SnakesAndLaddersScreenBlockRegular* old = block(_selectedCell)) {
-        old->SetSelectionState(false, animated);
+    Engine::Transform* found = board ? board->Find("Cell" + std::to_string(cell)) : nullptr;
+    if (auto* block = found ? found->GetComponent<SnakesAndLaddersScreenBlockRegular>() : nullptr) {
+        block->SetSelectionState(selected, animated);
     }
-    if (SnakesAndLaddersScreenBlockRegular* now = block(cell)) {
-        now->SetSelectionState(true, animated);
-    }
-    _selectedCell = cell;
 }
 
 void SnakesAndLaddersEventScreenVc::OnSubscribe() {
@@ -211,6 +290,8 @@ void SnakesAndLaddersEventScreenVc::OnUnload() {
     _tutorialDelay.Kill();
     _isWaitTutorial = false;
     _dicesChanged.Reset();
+    _enemyMoved.Reset();
+    _pieces.reset();
     *_alive = false;
     _alive = std::make_shared<bool>(true);
     _builtFor = 0;

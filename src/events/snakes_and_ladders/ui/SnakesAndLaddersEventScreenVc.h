@@ -10,10 +10,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace Corvane::Engine {
 class Button;
+class Sprite;
 class RectTransform;
 class TextComponent;
 } // namespace Corvane::Engine
@@ -23,6 +26,10 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 class SnakesAndLaddersController;
 class SnakesAndLaddersEvent;
 class SnakesAndLaddersScreenGetRollsAnimation;
+class SnakesAndLaddersScreenLeaderboard;
+class SnakesAndLaddersScreenRollButtonDice;
+class SnakesAndLaddersScreenTimer;
+class SnakesAndLaddersScreenPlayersController;
 class SubControllerUi;
 
 // The event's screen: its title, the board with the player's piece, the
@@ -38,6 +45,9 @@ class SnakesAndLaddersEventScreenVc final : public VaneUI::AbstractWindowViewCon
                                             public VaneUI::IOpen<SnakesAndLaddersEventScreenSettings> {
 public:
     static constexpr const char* TemplateName = "events_snl.event_screen";
+
+    SnakesAndLaddersEventScreenVc();
+    ~SnakesAndLaddersEventScreenVc() override;
     static constexpr const char* ScreenID = "snakes_and_ladders";
 
     static void DescribeCopy(Engine::CopyDescription<SnakesAndLaddersEventScreenVc>& d);
@@ -51,10 +61,16 @@ public:
     Engine::Handle<Engine::Button> _backButton;
     Engine::Handle<Engine::Button> _tutorialButton;
     Engine::Handle<SnakesAndLaddersScreenGetRollsAnimation> _getRollsAnimation;
+    Engine::Handle<SnakesAndLaddersScreenLeaderboard> _leaderboard;
+    Engine::Handle<SnakesAndLaddersScreenTimer> _timer;
+    Engine::Handle<SnakesAndLaddersScreenRollButtonDice> _dice;
+    bool _isTablet = false;
 
     std::string ScreenId() const override { return ScreenID; }
     void Open(const SnakesAndLaddersEventScreenSettings& settings) override;
     const SnakesAndLaddersEventScreenSettings& Settings() const { return _settings; }
+    // The board's pieces; null before the screen shows its board.
+    SnakesAndLaddersScreenPlayersController* Pieces() const { return _pieces.get(); }
 
     // The roll button's tap.
     void OnRollClick();
@@ -71,10 +87,19 @@ protected:
 private:
     SnakesAndLaddersEvent* Event() const;
     void BuildBoard(SnakesAndLaddersEvent& ev);
-    // The piece on the player's cell and the counter on the dice left.
+    // The pieces where the race stands now, moving as the opponents throw.
+    void BuildPieces(SnakesAndLaddersEvent& ev);
+    // The countdown to the event's end.
+    void StartTimer(SnakesAndLaddersEvent& ev);
+    // The counter on the dice left.
     void Refresh();
-    // The highlight moves to `cell`.
-    void Select(std::uint32_t cell);
+    void SetCellSelection(std::uint32_t cell, bool selected, bool animated);
+    // The die shows the roll's face: the user's piece walks.
+    void OnShowDiceCompleted();
+    // The die's faces at rest on 3, at the screen settings' rate.
+    void ConfigureDice();
+    // The user's piece is about to land: the cup, the gift or the next roll.
+    void OnUserMovePreCompleted(std::uint32_t finalCell);
     void GetRewardedDices(SnakesAndLaddersEvent& ev);
     void ShowGotDices(std::uint32_t reward);
     // The gift of `cell` taking off, then the rewards popup of the move.
@@ -89,7 +114,9 @@ private:
     SnakesAndLaddersEventScreenSettings _settings;
     SnakesAndLaddersBoardLayout _layout;
     std::uint32_t _builtFor = 0;
-    std::uint32_t _selectedCell = 0;
+    std::unique_ptr<SnakesAndLaddersScreenPlayersController> _pieces;
+    Base::Subscription _enemyMoved;
+    std::vector<std::shared_ptr<Engine::Sprite>> _diceFaces;
     Base::Subscription _rollClick;
     Base::Subscription _backClick;
     Base::Subscription _dicesChanged;

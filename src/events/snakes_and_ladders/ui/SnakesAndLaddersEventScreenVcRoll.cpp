@@ -14,6 +14,10 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockReward.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenGetRollsAnimation.h"
 #include "events/snakes_and_ladders/ui/SubControllerUi.h"
+#include "events/snakes_and_ladders/ui/leaderboard/SnakesAndLaddersScreenLeaderboard.h"
+#include "events/snakes_and_ladders/ui/roll/SnakesAndLaddersScreenRollButtonDice.h"
+#include "events/snakes_and_ladders/ui/screen/SnakesAndLaddersScreenTimer.h"
+#include "events/snakes_and_ladders/ui/pieces/SnakesAndLaddersScreenPlayersController.h"
 #include "ui/windows/IWindowsManager.h"
 
 #include <cmath>
@@ -44,7 +48,8 @@ void SnakesAndLaddersEventScreenVc::OnRollClick() {
     if (!progress) {
         return;
     }
-    if (!progress->TryRoll()) {
+    const std::optional<std::uint8_t> rolled = progress->TryRoll();
+    if (!rolled) {
         if (UseRewardedModule(*ev)) {
             GetRewardedDices(*ev);
         } else {
@@ -53,13 +58,70 @@ void SnakesAndLaddersEventScreenVc::OnRollClick() {
         return;
     }
     _settings.Controller->Sounds().SoundDice(ev->EventId());
-    Refresh();
+    // The die rolls, then the piece walks; the button waits for its landing.
+    if (Engine::Button* roll = _rollButton.Get()) {
+        roll->SetInteractable(false);
+    }
+    SnakesAndLaddersScreenRollButtonDice* dice = _dice.Get();
+    Engine::TextComponent* dices = _dices.Get();
+    Engine::GameObject* counter = dices ? dices->transform()->parent()->gameObject() : nullptr;
+    if (!dice) {
+        Refresh();
+        OnShowDiceCompleted();
+        return;
+    }
+    dice->ShowAnimation(
+        *rolled,
+        [counter = Engine::Handle<Engine::GameObject>(counter)] {
+            if (Engine::GameObject* shown = counter.Get()) {
+                shown->SetActive(false);
+            }
+        },
+        [this, counter = Engine::Handle<Engine::GameObject>(counter)] {
+            if (Engine::GameObject* shown = counter.Get()) {
+                shown->SetActive(true);
+            }
+            Refresh();
+        },
+        [this] { OnShowDiceCompleted(); });
+}
+
+void SnakesAndLaddersEventScreenVc::OnShowDiceCompleted() {
+    SnakesAndLaddersEvent* ev = Event();
+    SnakesAndLaddersEventProgressController* progress = ev ? ev->Progress() : nullptr;
+    if (!progress) {
+        return;
+    }
+    const auto [middle, final] = progress->GetLastMove();
+    if (!_pieces) {
+        OnUserMovePreCompleted(final);
+        return;
+    }
+    _pieces->MoveUser(middle, final, [this, cell = final] { OnUserMovePreCompleted(cell); });
+}
+
+void SnakesAndLaddersEventScreenVc::OnUserMovePreCompleted(std::uint32_t finalCell) {
+    SnakesAndLaddersEvent* ev = Event();
+    SnakesAndLaddersEventProgressController* progress = ev ? ev->Progress() : nullptr;
+    // The cup and the gift lock the button again while they play.
+    if (Engine::Button* roll = _rollButton.Get()) {
+        roll->SetInteractable(true);
+    }
+    if (SnakesAndLaddersScreenRollButtonDice* dice = _dice.Get()) {
+        dice->UnlockDice();
+    }
+    if (!progress) {
+        return;
+    }
+    if (SnakesAndLaddersScreenLeaderboard* strip = _leaderboard.Get()) {
+        strip->ShowUserMove(finalCell);
+    }
     if (progress->IsComplete()) {
         _settings.Controller->Sounds().SoundFinish(ev->EventId());
         ShowCupThenFinish(*ev);
     } else if (progress->HasVisibleRewardsOnLastMove()) {
         _settings.Controller->Sounds().SoundReward(ev->EventId());
-        ShowGiftAcceptThenRewards(ev->CellPosition());
+        ShowGiftAcceptThenRewards(finalCell);
     }
 }
 
@@ -97,6 +159,9 @@ void SnakesAndLaddersEventScreenVc::ShowCupThenFinish(SnakesAndLaddersEvent& ev)
     Engine::Transform* last = board ? board->Find("Cell" + std::to_string(_layout.BlocksCount)) : nullptr;
     auto* cup = last ? last->GetComponent<SnakesAndLaddersScreenBlockLast>() : nullptr;
     if (!cup) {
+        if (SnakesAndLaddersScreenTimer* timer = _timer.Get()) {
+            timer->ManualHide();
+        }
         _settings.Ui->ShowFinishPopupFromEventScreen(ev);
         return;
     }
@@ -107,6 +172,9 @@ void SnakesAndLaddersEventScreenVc::ShowCupThenFinish(SnakesAndLaddersEvent& ev)
     cup->ShowCupAccept(board, {}, [this] {
         if (Engine::Button* roll = _rollButton.Get()) {
             roll->SetInteractable(true);
+        }
+        if (SnakesAndLaddersScreenTimer* timer = _timer.Get()) {
+            timer->ManualHide();
         }
         if (SnakesAndLaddersEvent* found = Event()) {
             _settings.Ui->ShowFinishPopupFromEventScreen(*found);

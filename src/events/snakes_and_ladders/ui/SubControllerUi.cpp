@@ -1,6 +1,8 @@
 #include "events/snakes_and_ladders/ui/SubControllerUi.h"
 
+#include "engine/GameObject.h"
 #include "engine/TemplateReference.h"
+#include "engine/TemplateRegistry.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/records/MasterConfig.h"
 #include "events/framework/api/EventActionSheetData.h"
@@ -15,6 +17,7 @@
 #include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersEventMetaDataExt.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenVc.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersFinishPopupContent.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersNoDicePopupVc.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupVc.h"
 #include "ui/windows/IWindowsManager.h"
@@ -28,6 +31,16 @@ namespace {
 
 constexpr std::uint32_t EventType = Constants::Common::EventTypeId;
 using PackageType = Core::Records::EventPackageType;
+
+// The registered content of one ending; null when the module's contents are
+// not registered (the popup then shows an empty middle).
+const Core::CommonFinishPopupContent* FinishContentPrototype(const char* view) {
+    if (!Engine::TemplateRegistry::Find(view)) {
+        return nullptr;
+    }
+    Engine::GameObject* prototype = Engine::TemplateReference::ByName(view).Prototype(Engine::TemplateTarget{});
+    return prototype ? prototype->GetComponent<Core::CommonFinishPopupContent>() : nullptr;
+}
 
 } // namespace
 
@@ -318,15 +331,18 @@ bool SubControllerUi::OpenFinishPopup(FinishPopup kind, SnakesAndLaddersEvent& e
         const char* ScreenId;
         const char* Title;
         const char* Text;
+        const char* View;
     };
-    const Content content = kind == FinishPopup::Win
-                                ? Content{&bundle->FinishContentWinPath, "snakes_and_ladders_finish_win",
-                                          "um_snl_finish_win_title", "um_snl_finish_win_text"}
-                            : kind == FinishPopup::Complete
-                                ? Content{&bundle->FinishContentCompletePath, "snakes_and_ladders_finish_complete",
-                                          "um_snl_finish_complete_title", "um_snl_finish_complete_text"}
-                                : Content{&bundle->FinishContentLosePath, "snakes_and_ladders_finish_lose",
-                                          "um_snl_title", "um_snl_finish_lose_text"};
+    const Content content =
+        kind == FinishPopup::Win
+            ? Content{&bundle->FinishContentWinPath, "snakes_and_ladders_finish_win", "um_snl_finish_win_title",
+                      "um_snl_finish_win_text", SnakesAndLaddersFinishPopupContentWin::TemplateWin}
+        : kind == FinishPopup::Complete
+            ? Content{&bundle->FinishContentCompletePath, "snakes_and_ladders_finish_complete",
+                      "um_snl_finish_complete_title", "um_snl_finish_complete_text",
+                      SnakesAndLaddersFinishPopupContent::TemplateComplete}
+            : Content{&bundle->FinishContentLosePath, "snakes_and_ladders_finish_lose", "um_snl_title",
+                      "um_snl_finish_lose_text", SnakesAndLaddersFinishPopupContent::TemplateLose};
     if (!ResourceBytes(ev, *content.Path)) {
         return false;
     }
@@ -347,6 +363,7 @@ bool SubControllerUi::OpenFinishPopup(FinishPopup kind, SnakesAndLaddersEvent& e
     s.Segment = ev.GetSegment();
     s.Additions = SnakesAndLaddersAnalytics::GetStandardAdditions(ev);
     s.OpenPlacement = placement;
+    s.PopupContentTemplate = FinishContentPrototype(content.View);
     Core::SubControllerUi* ui = FrameworkUi();
     if (ui && !animated) {
         ui->SetOffIsAnimatedOnce();

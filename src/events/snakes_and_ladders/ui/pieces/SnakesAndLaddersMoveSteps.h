@@ -29,7 +29,7 @@ enum class SnakesAndLaddersStepKind : std::uint8_t {
     Rope,
 };
 
-enum class SnakesAndLaddersFocusEase : std::uint8_t { Linear, OutSine };
+enum class SnakesAndLaddersFocusEase : std::uint8_t { Linear, OutSine, InSine };
 
 // An Action step's scroll: the board brings block BlockIndex into view; a rope
 // also takes the highlight off DeselectCell once the scroll is asked for.

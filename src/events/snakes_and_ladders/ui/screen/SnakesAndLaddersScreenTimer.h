@@ -1,0 +1,67 @@
+#pragma once
+
+// The event screen's countdown to the event's end.
+
+#include "base/Event.h"
+#include "base/Subscription.h"
+#include "engine/Behaviour.h"
+#include "engine/CopyDescription.h"
+#include "events/framework/timers/EventsTimerBehaviour.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace Corvane::Tallyrun::Events::Core {
+class CommonUiTimer;
+class SubControllerLocalization;
+} // namespace Corvane::Tallyrun::Events::Core
+
+namespace Corvane::Tallyrun::Events::SnakesAndLadders {
+
+// What the countdown reads of its event; the functions are asked afresh at
+// each use and may be empty.
+struct SnakesAndLaddersScreenTimerSource {
+    std::uint32_t EventId = 0;
+    // Unix seconds of the local clock.
+    std::function<std::uint32_t()> FinishDate;
+    // Finished, and not by reaching the last cell.
+    std::function<bool()> IsTimedOut;
+    // Null: no state change hides it.
+    Base::Event<>* StateChanged = nullptr;
+    // Null: only a state change or ManualHide hides it.
+    Core::EventsTimerBehaviour* Timers = nullptr;
+    Core::SubControllerLocalization* Texts = nullptr;
+};
+
+// Shown from the screen's show until the event's end, a time-out, the
+// screen's ManualHide (the user finished) or the screen's hide; a finish by
+// completing the board leaves it running. Main thread.
+class SnakesAndLaddersScreenTimer final : public Engine::Behaviour {
+public:
+    static void DescribeCopy(Engine::CopyDescription<SnakesAndLaddersScreenTimer>& d);
+
+    Engine::Handle<Core::CommonUiTimer> _timer;
+
+    void Initialize(SnakesAndLaddersScreenTimerSource source);
+    // Starts listening and counting; an end already past shows nothing.
+    void OnShow();
+    // Stops listening and counting, leaving the text as it is.
+    void OnHide();
+    void ManualHide();
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void ConfigureTimers();
+    void TimerElapsed();
+    void StopLogicalTimer();
+    void StopCountdown(bool andHide);
+
+    SnakesAndLaddersScreenTimerSource _source;
+    Base::Subscription _stateChanged;
+    std::shared_ptr<Core::EventsTimerBehaviour::TimerData> _timerData;
+};
+
+} // namespace Corvane::Tallyrun::Events::SnakesAndLadders
