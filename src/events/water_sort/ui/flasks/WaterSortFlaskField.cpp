@@ -3,7 +3,6 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
-#include "engine/render/Mask.h"
 #include "engine/tween/EaseCurve.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -139,10 +138,9 @@ void WaterSortFlaskField::Rebuild(std::size_t count) {
         glass->rectTransform()->SetPivot({0.5f, 1});
         Fill(glass, Glass, true);
         glass->AddComponent<Engine::Button>();
-        // The glass's inside clips the liquid to the flask while it turns.
+        // The liquid cuts itself to the glass's inside while it turns.
         GameObject* inside = Node("Inside", glass->transform(), {0, 0}, {1, 1});
         Fill(inside, Inside);
-        inside->AddComponent<Engine::Mask>();
         GameObject* liquid = Node("Liquid", inside->transform(), {0, 0}, {1, 1});
         liquid->AddComponent<Engine::Graphic>()->SetRaycastTarget(false);
         auto* effect = liquid->AddComponent<WaterSortFlaskMeshEffect>();
