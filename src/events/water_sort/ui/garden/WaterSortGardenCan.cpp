@@ -1,6 +1,5 @@
 // The garden's watering can, its gauge and the screen's overlay, and the
 // garden's assembly.
-#include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -104,8 +103,9 @@ void BuildGauge(WaterSortWateringCanSkeletalBehaviour* can, GameObject* garden) 
 
 WaterSortEventScreenFade* BuildFade(Engine::Transform* screen) {
     GameObject* node = Node("Fade", screen, {0, 0}, {1, 1});
+    // Below the garden among the screen's parts, so the garden stays bright
+    // over it; no canvas of its own lifts it over the garden.
     auto* fade = node->AddComponent<WaterSortEventScreenFade>();
-    fade->_canvas = node->AddComponent<Engine::Canvas>();
     GameObject* image = Node("Image", node->transform(), {0, 0}, {1, 1});
     fade->_image = Fill(image, Color(0, 0, 0, 0));
     image->SetActive(false);
@@ -115,8 +115,9 @@ WaterSortEventScreenFade* BuildFade(Engine::Transform* screen) {
 } // namespace
 
 WaterSortGardenViews Build(Engine::Transform* parent, Engine::Transform* screen, float top, float height, int stages) {
-    GameObject* garden = Node("Garden", parent, {0, 1}, {1, 1}, {0, height}, {0, -top - height / 2});
     WaterSortGardenViews views;
+    views.Fade = BuildFade(screen);
+    GameObject* garden = Node("Garden", parent, {0, 1}, {1, 1}, {0, height}, {0, -top - height / 2});
     views.Flower = BuildPot(garden);
     views.Ruler = BuildRuler(garden, stages);
     GameObject* place = Node("Can", garden->transform(), {0.5f, 0}, {0.5f, 0}, {80, 56}, {-115, 62});
@@ -140,7 +141,6 @@ WaterSortGardenViews Build(Engine::Transform* parent, Engine::Transform* screen,
     can->_waterDropsParticleSystem = rain;
     BuildGauge(can, garden);
     can->_ruler = views.Ruler;
-    views.Fade = BuildFade(screen);
     can->_fade = views.Fade;
     views.Can = can;
     return views;
