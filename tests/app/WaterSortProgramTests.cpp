@@ -318,10 +318,11 @@ std::string CloseTutorial() {
     return Press(Tutorial + "/Body/Next", 30) + Press(Tutorial + "/Body/Next", 30) + Press(Tutorial + "/Body/Next", 40);
 }
 
-// Taps on two flasks: a lift, then the pour into the second.
+// Taps on two flasks: a lift, then the pour into the second, waited out
+// with the stars and stopper of a flask it completes.
 std::string Pour(int from, int to) {
     return Press(Screen + "/Field/Flask" + std::to_string(from), 20) +
-           Press(Screen + "/Field/Flask" + std::to_string(to), 90);
+           Press(Screen + "/Field/Flask" + std::to_string(to), 150);
 }
 
 // The layers a flask shows, from the tree ("Layer", or "Layer[i]" among
@@ -441,7 +442,7 @@ TEST_F(WaterSortProgram, TheLastLevelsWinOpensTheRewardPopupAfterItsPausesAndIts
     const std::string win = Pour(0, 2) + Pour(1, 0) + Pour(1, 2);
     // Each win completes a stage: the can waters the flower before the next
     // level swaps in.
-    const std::string watered = "step 420\n";
+    const std::string watered = "step 600\n";
     const auto outcome = Play("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + win + watered +
                               win + watered + win + watered + win + watered + win + "step 300\n" +
                               Tree("paused.json") + "step 300\n" + Tree("reward.json") +

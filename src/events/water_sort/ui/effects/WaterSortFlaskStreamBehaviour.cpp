@@ -63,6 +63,8 @@ void WaterSortFlaskStreamBehaviour::Place(const Engine::RectTransform& startFlas
     const float height = WorldHeight(*background);
     const Engine::Vector3 scale = parent->localScale();
     const float stretch = height > 0 ? scale.y * (spout.y - target.y) / height : scale.y;
+    // It falls straight down, however the flask is turned.
+    parent->SetRotation(Engine::Quaternion::identity());
     parent->SetLocalScale({direction > 0 ? -StreamWidthScale : StreamWidthScale, stretch, 1});
     parent->SetPosition({(spout.x + target.x) / 2, (spout.y + target.y) / 2, (spout.z + target.z) / 2});
 }
