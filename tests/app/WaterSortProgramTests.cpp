@@ -57,6 +57,21 @@ protected:
         }
         return content;
     }
+    // A sequence of five copies of the first level, one a stage.
+    void SeedFiveStages() const {
+        const std::filesystem::path content = CopiedContent();
+        const nlohmann::json first = ReadJson(content / "Level1.json");
+        nlohmann::json sequence = ReadJson(content / "Sequence1.json");
+        sequence["Sequence"] = nlohmann::json::array();
+        for (int id = 1; id <= 5; ++id) {
+            nlohmann::json level = first;
+            level["Id"] = id;
+            std::ofstream(content / ("Level" + std::to_string(id) + ".json")) << level.dump();
+            sequence["Sequence"].push_back({{"Id", id}, {"Stage", id}});
+        }
+        std::ofstream(content / "Sequence1.json") << sequence.dump();
+        SeedFrom(content);
+    }
     void SeedFrom(const std::filesystem::path& content) const {
         const auto seeded =
             Corvane::Tests::RunProgram(TALLYRUN_WATERSORT_TOOL, {"seed", data.string(), "--from", content.string()});
@@ -303,10 +318,11 @@ std::string CloseTutorial() {
     return Press(Tutorial + "/Body/Next", 30) + Press(Tutorial + "/Body/Next", 30) + Press(Tutorial + "/Body/Next", 40);
 }
 
-// Taps on two flasks: a lift, then the pour into the second.
+// Taps on two flasks: a lift, then the pour into the second, waited out
+// with the stars and stopper of a flask it completes.
 std::string Pour(int from, int to) {
     return Press(Screen + "/Field/Flask" + std::to_string(from), 20) +
-           Press(Screen + "/Field/Flask" + std::to_string(to), 90);
+           Press(Screen + "/Field/Flask" + std::to_string(to), 150);
 }
 
 // The layers a flask shows, from the tree ("Layer", or "Layer[i]" among
@@ -328,7 +344,8 @@ TEST_F(WaterSortProgram, TheScreenOpensItsTutorialOnTheFirstVisitAndPlaysTheLeve
     Seed();
     const auto outcome = Play("step 60\n" + Press(Banner + "/Default/Play", 10) + Tree("opened.json") + "step 30\n" +
                               Tree("tutorial.json") + "step 30\n" + CloseTutorial() + Tree("closed.json") + Pour(0, 2) +
-                              Tree("poured.json") + Pour(1, 0) + Pour(1, 2) + "step 120\n" + Tree("won.json"));
+                              Tree("poured.json") + Pour(1, 0) + Pour(1, 2) + "step 150\n" + Tree("filling.json") +
+                              "step 180\n" + Tree("won.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json opened = Read("opened.json");
     ASSERT_NE(Find(opened, Screen), nullptr) << outcome.Out;
@@ -342,6 +359,13 @@ TEST_F(WaterSortProgram, TheScreenOpensItsTutorialOnTheFirstVisitAndPlaysTheLeve
     EXPECT_EQ(MovesOf(poured), "19") << "a pour spends a move";
     EXPECT_EQ((std::vector<int>{LayersOf(poured, 0), LayersOf(poured, 1), LayersOf(poured, 2)}),
               (std::vector<int>{2, 4, 2}));
+    // The watering can's gauge fills for the won level before the next one
+    // swaps in.
+    const nlohmann::json filling = Read("filling.json");
+    EXPECT_EQ(Find(filling, Screen + "/Field/Flask4"), nullptr) << "not while the can fills its gauge";
+    const nlohmann::json* levels = Find(filling, Screen + "/Garden/Gauge/Levels");
+    ASSERT_NE(levels, nullptr);
+    EXPECT_EQ(levels->value("text", ""), "1/2") << "one level of the stage's two";
     const nlohmann::json won = Read("won.json");
     EXPECT_EQ(MovesOf(won), "17");
     EXPECT_EQ(Sent("lo_level_start").size(), 1u);
@@ -413,23 +437,15 @@ TEST_F(WaterSortProgram, AtNoMovesTheCounterOfARewardedEventPlaysTheAdvertForThe
 // completes the event, and after its pauses the reward popup opens over the
 // screen; its button closes it and leads to the start screen.
 TEST_F(WaterSortProgram, TheLastLevelsWinOpensTheRewardPopupAfterItsPausesAndItsCloseLeadsToTheStartScreen) {
-    const std::filesystem::path content = CopiedContent();
-    const nlohmann::json first = ReadJson(content / "Level1.json");
-    nlohmann::json sequence = ReadJson(content / "Sequence1.json");
-    sequence["Sequence"] = nlohmann::json::array();
-    for (int id = 1; id <= 5; ++id) {
-        nlohmann::json level = first;
-        level["Id"] = id;
-        std::ofstream(content / ("Level" + std::to_string(id) + ".json")) << level.dump();
-        sequence["Sequence"].push_back({{"Id", id}, {"Stage", id}});
-    }
-    std::ofstream(content / "Sequence1.json") << sequence.dump();
-    SeedFrom(content);
+    SeedFiveStages();
     const std::string reward = "WindowsCanvas/CommonRewardPopup(Clone)";
     const std::string win = Pour(0, 2) + Pour(1, 0) + Pour(1, 2);
-    const auto outcome = Play("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + win +
-                              "step 90\n" + win + "step 90\n" + win + "step 90\n" + win + "step 90\n" + win +
-                              "step 60\n" + Tree("paused.json") + "step 120\n" + Tree("reward.json") +
+    // Each win completes a stage: the can waters the flower before the next
+    // level swaps in.
+    const std::string watered = "step 600\n";
+    const auto outcome = Play("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + win + watered +
+                              win + watered + win + watered + win + watered + win + "step 300\n" +
+                              Tree("paused.json") + "step 300\n" + Tree("reward.json") +
                               Press(reward + "/Body/Next", 60) + Tree("closed.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_EQ(Sent("lo_level_finish").size(), 5u);
@@ -440,6 +456,27 @@ TEST_F(WaterSortProgram, TheLastLevelsWinOpensTheRewardPopupAfterItsPausesAndIts
     const nlohmann::json closed = Read("closed.json");
     EXPECT_EQ(Find(closed, reward), nullptr);
     EXPECT_EQ(Find(closed, Screen), nullptr) << "the start screen follows";
+}
+
+// Five stages of one level each: the first win waters the flower into its
+// second stage and moves the ruler to stage 2 of 5, drawn on a phone and,
+// reopened, on a tablet in landscape.
+TEST_F(WaterSortProgram, TheFirstStagesWinGrowsTheFlowerAndMovesTheRulerToStageTwoOfFive) {
+    SeedFiveStages();
+    const std::string win = Pour(0, 2) + Pour(1, 0) + Pour(1, 2);
+    Run("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + Tree("stage1.json") + win +
+        "step 420\n" + Tree("stage2.json") + Shot("stage2.png"));
+    const auto label = [](const nlohmann::json& tree) {
+        const nlohmann::json* text = Find(tree, Screen + "/Garden/Ruler/Stage/Text");
+        return text ? text->value("text", "") : "none";
+    };
+    EXPECT_EQ(label(Read("stage1.json")), "1/5");
+    const nlohmann::json stage2 = Read("stage2.json");
+    EXPECT_EQ(label(stage2), "2/5");
+    EXPECT_NE(Find(stage2, Screen + "/Field/Flask2"), nullptr) << "the next level stands on the field";
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("stage2.png"), "tallyrun_watersort_phone_stage2.png", 8, 300);
+    Run("step 60\n" + Press(Banner + "/Default/Play", 80) + "step 60\n" + Shot("tablet2.png"), 1024, 768);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("tablet2.png"), "tallyrun_watersort_tablet_stage2.png", 8, 300);
 }
 
 // Turning the device mid-pour finishes the pour at once, lays the level out

@@ -220,6 +220,54 @@ TEST_F(FlaskFieldTest, APourShowsItsLayersMovingOnlyAfterTheTiltAndLandsTheSourc
     EXPECT_EQ(sounds, (std::vector<Sounds>{Sounds::WaterSortSelectFlask, Sounds::WaterSortPour}));
 }
 
+TEST_F(FlaskFieldTest, APoursStreamFallsFromTheTiltedFlaskOntoTheTargetsLiquidWhileItDrains) {
+    Engine::Transform* holder = Flask(0)->Find("StreamParent");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_FALSE(holder->gameObject()->activeSelf());
+    game->OnFlaskClick(0);
+    Run(0.2f);
+    game->OnFlaskClick(2);
+    Run(WaterSortFlaskField::TiltSeconds - 0.04f);
+    EXPECT_FALSE(holder->gameObject()->activeSelf()) << "not before the flask is over its target";
+    Run(0.2f);
+    EXPECT_TRUE(holder->gameObject()->activeSelf());
+    const Engine::Vector3 top = Flask(2)->Find("Inside")->Find("Liquid")->Find("Top")->position();
+    EXPECT_LT(holder->position().y, Flask(0)->GetWorldCorners()[1].y) << "below the spout";
+    EXPECT_GT(holder->position().y, top.y) << "above the target's liquid";
+    EXPECT_NEAR(std::remainder(holder->eulerAngles().z, 360.0f), 0, 0.5) << "falling straight down";
+    Idle();
+    EXPECT_FALSE(holder->gameObject()->activeSelf()) << "gone once the pour is over";
+}
+
+// The second pour fills flask 0 with one colour: its stars come first, and
+// only once they have run does its stopper fade in as it drops into place.
+TEST_F(FlaskFieldTest, ACompletedFlasksStopperFallsInAfterItsStars) {
+    game->OnFlaskClick(0);
+    Idle();
+    game->OnFlaskClick(2);
+    Idle();
+    game->OnFlaskClick(1);
+    Idle();
+    game->OnFlaskClick(0);
+    Engine::Transform* stopper = Flask(0)->Find("Stopper");
+    const float rest = stopper->gameObject()->rectTransform()->anchoredPosition().y;
+    const auto alpha = [stopper] { return stopper->gameObject()->GetComponent<Engine::Image>()->color().a; };
+    // The tilt, the stream's start and two layers.
+    Run(WaterSortFlaskField::TiltSeconds + 0.04f + 2 * WaterSortFlaskField::LayerSeconds + 0.04f);
+    ASSERT_TRUE(StopperShown(0));
+    EXPECT_NEAR(alpha(), 0, 1e-3) << "the stars first";
+    EXPECT_TRUE(Flask(0)->Find("Stars")->gameObject()->activeSelf());
+    EXPECT_EQ(std::ranges::count(sounds, Sounds::WaterSortFullFlask), 1);
+    EXPECT_TRUE(views->IsBusy(0)) << "the flask is not done until it is closed";
+    Run(0.7f);
+    EXPECT_GT(alpha(), 0.5f) << "fading in once they have run";
+    EXPECT_GT(stopper->gameObject()->rectTransform()->anchoredPosition().y, rest) << "still dropping";
+    Idle();
+    EXPECT_NEAR(alpha(), 1, 1e-3);
+    EXPECT_NEAR(stopper->gameObject()->rectTransform()->anchoredPosition().y, rest, 1e-3);
+    EXPECT_FALSE(Flask(0)->Find("Stars")->gameObject()->activeSelf());
+}
+
 TEST_F(FlaskFieldTest, TheThreePoursOfTheLevelCloseBothFullFlasksAndWinIt) {
     for (const auto& [from, to] : {std::pair{0, 2}, std::pair{1, 0}, std::pair{1, 2}}) {
         game->OnFlaskClick(from);

@@ -178,9 +178,38 @@ TEST_F(FlaskMeshEffectTest, TheLiquidStaysLevelInTheWorldWhateverTurnsTheFlask) 
         ASSERT_GE(vh.vertices().size(), 8u);
         EXPECT_NEAR(worldY(1), worldY(2), 1e-3) << "first top";
         EXPECT_NEAR(worldY(5), worldY(6), 1e-3) << "second top";
-        ASSERT_EQ(vh.vertices().size(), 25u) << "and the ellipse's centre and rim";
-        EXPECT_NEAR(worldY(9), worldY(17), 1e-3) << "the ellipse's long axis is level too";
+        ASSERT_GE(vh.vertices().size(), 11u) << "and the ellipse's rim";
+        // The rim starts at one end of the long axis; the other end is the
+        // rim's farthest corner from it.
+        const auto& v = vh.vertices();
+        std::size_t far = 8;
+        for (std::size_t i = 9; i < v.size(); ++i) {
+            const auto d = [&](std::size_t k) {
+                return std::hypot(v[k].position.x - v[8].position.x, v[k].position.y - v[8].position.y);
+            };
+            far = d(i) > d(far) ? i : far;
+        }
+        EXPECT_NEAR(worldY(8), worldY(static_cast<int>(far)), 1e-3) << "the ellipse's long axis is level too";
         EXPECT_NEAR(std::remainder(effect->Angle() - (c.Parent + c.Own), 360.0f), 0, 1e-3);
+    }
+}
+
+// The glass's inside is the liquid rectangle, and the liquid clips itself
+// to it: a turned flask's level top and ellipse reach past its corners.
+TEST_F(FlaskMeshEffectTest, ATurnedFlasksLiquidIsCutToItsRectangleWithoutAMask) {
+    effect->UpdateData({red, blue, red, blue});
+    for (const float degrees : {0.0f, 20.0f, -45.0f, 70.0f, 89.0f}) {
+        SCOPED_TRACE(degrees);
+        parent->SetLocalEulerAngles({0, 0, degrees});
+        const auto vh = Mesh();
+        ASSERT_FALSE(vh.vertices().empty());
+        for (const auto& vertex : vh.vertices()) {
+            EXPECT_GE(vertex.position.x, -W / 2 - 1e-3f);
+            EXPECT_LE(vertex.position.x, W / 2 + 1e-3f);
+            EXPECT_GE(vertex.position.y, -H / 2 - 1e-3f);
+            EXPECT_LE(vertex.position.y, H / 2 + 1e-3f);
+        }
+        EXPECT_EQ(vh.indices().size() % 3, 0u);
     }
 }
 

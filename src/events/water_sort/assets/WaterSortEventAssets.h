@@ -116,9 +116,28 @@ struct WaterSortEventScreenSettings {
     bool LayersAnglesClamped = false;
 };
 
-// The screen's garden settings (`EventScreenFlowerScriptableDataPath`); the
-// screen needs the asset, its members come with the garden.
-struct WaterSortEventScreenFlowerSettings {};
+// The screen's garden settings (`EventScreenFlowerScriptableDataPath`), in
+// seconds: the flower's template (a registered view; empty: no flower), the
+// pause before each stage's grow (by flower stage; a stage past the list
+// waits `DefaultPauseBeforeAnimation`), its shift in its holder, and when
+// the final rays and glow and the watering's parts start.
+struct WaterSortEventScreenFlowerSettings {
+    static constexpr float DefaultPauseBeforeAnimation = 1.25f;
+
+    std::string FlowerTemplates;
+    std::vector<float> FlowerStatesSkeletal;
+    float FlowerOffsetX = 0;
+    float FlowerOffsetY = 0;
+    float PauseBeforeRaysEffect = 0.3f;
+    float PauseBeforeGlowEffect = 0.5f;
+    float DelayBeforeWateringFlowerStart = 0.4f;
+    float DelayBeforeFlowerGrowStart = 0.6f;
+    float DelayBeforeFlowerGrowSound = 0.8f;
+
+    float PauseBeforeAnimation(std::size_t stage) const {
+        return stage < FlowerStatesSkeletal.size() ? FlowerStatesSkeletal[stage] : DefaultPauseBeforeAnimation;
+    }
+};
 
 namespace WaterSortEventAssets {
 // The message says what is wrong, for a content author.

@@ -184,13 +184,16 @@ SubControllerUi::GetEventScreenSettings(IWaterSortEvent& ev) const {
                                              "LayersAngles holds a tilt of 90 degrees or more: it is drawn at 89",
                                              WaterSortAnalytics::ExceptionReason::invalid_value);
     }
-    auto screen = read ? std::optional(std::move(*read)) : std::nullopt;
-    auto flower = ReadOptional(ResourceAsset(ev, &WaterSortEventBundleData::EventScreenFlowerScriptableDataPath),
-                       &WaterSortEventAssets::ReadEventScreenFlowerSettings);
-    if (!screen || !flower) {
+    if (!read) {
         return std::nullopt;
     }
-    return std::pair{std::move(*screen), std::move(*flower)};
+    auto flower = ReadOptional(ResourceAsset(ev, &WaterSortEventBundleData::EventScreenFlowerScriptableDataPath),
+                       &WaterSortEventAssets::ReadEventScreenFlowerSettings);
+    if (!flower) {
+        return std::nullopt;
+    }
+    return std::optional<std::pair<WaterSortEventScreenSettings, WaterSortEventScreenFlowerSettings>>(
+        std::in_place, std::move(*read), std::move(*flower));
 }
 
 bool SubControllerUi::TryOpenEventScreenFromPreWin(IWaterSortEvent& ev, std::function<void()> onDone) {

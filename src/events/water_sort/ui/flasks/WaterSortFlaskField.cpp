@@ -3,11 +3,13 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
-#include "engine/render/Mask.h"
 #include "engine/tween/EaseCurve.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "events/water_sort/records/WaterSortEventLevelProgressDataModel.h"
+#include "events/water_sort/ui/effects/WaterSortFlaskStreamBehaviour.h"
+#include "events/water_sort/ui/effects/WaterSortStarParticleSystemBehaviour.h"
+#include "events/water_sort/ui/flasks/WaterSortFlaskEffects.h"
 #include "events/water_sort/ui/flasks/WaterSortFlaskMeshEffect.h"
 #include "ui/helpers/TemplateParts.h"
 
@@ -139,16 +141,21 @@ void WaterSortFlaskField::Rebuild(std::size_t count) {
         glass->rectTransform()->SetPivot({0.5f, 1});
         Fill(glass, Glass, true);
         glass->AddComponent<Engine::Button>();
-        // The glass's inside clips the liquid to the flask while it turns.
+        // The liquid cuts itself to the glass's inside while it turns.
         GameObject* inside = Node("Inside", glass->transform(), {0, 0}, {1, 1});
         Fill(inside, Inside);
-        inside->AddComponent<Engine::Mask>();
         GameObject* liquid = Node("Liquid", inside->transform(), {0, 0}, {1, 1});
         liquid->AddComponent<Engine::Graphic>()->SetRaycastTarget(false);
         auto* effect = liquid->AddComponent<WaterSortFlaskMeshEffect>();
         GameObject* stopper = Node("Stopper", glass->transform(), {0.15f, 1}, {0.85f, 1}, {0, 14}, {0, 4});
         Fill(stopper, StopperColour);
-        _views.push_back({glass->rectTransform(), stopper, effect, {}, {}, false});
+        View view;
+        view.Rect = glass->rectTransform();
+        view.Stopper = stopper;
+        view.Liquid = effect;
+        view.Top = WaterSortFlaskEffects::MakeTop(*liquid->rectTransform());
+        view.Stream = WaterSortFlaskEffects::MakeStream(glass);
+        _views.push_back(std::move(view));
     }
 }
 
@@ -169,6 +176,9 @@ void WaterSortFlaskField::Draw(int flask) {
         }
         effect->Initialize(_level->FlasksCapacity);
         effect->UpdateData(std::move(colours));
+        if (RectTransform* top = view->Top.Get()) {
+            WaterSortFlaskEffects::PlaceTop(*top, effect->Volume(), WaterSortFlaskMeshEffect::MaxLayerSpace);
+        }
         MarkLayers(*effect->rectTransform(), record.Colors.size(), _level->FlasksCapacity);
     }
     if (GameObject* stopper = view->Stopper.Get()) {
@@ -304,13 +314,16 @@ float WaterSortFlaskField::Pour(const WaterSortPourAnimation& pour) {
         }
         Draw(fromIndex);
     });
+    // The stream runs from the end of the tilt; the flask goes back once it
+    // has run out.
+    const float streamStart = StartStream(side, *source, *target, pour, direction, drain);
     side.Append(Engine::Tweens::AnchoredPosition(from, source->Rest, MoveSeconds).SetEase(_ease));
     side.Join(Engine::Tweens::LocalRotationZ(from, 0, MoveSeconds).SetEase(_ease));
     Replace(fromIndex, side);
 
     Engine::Sequence fill = NewSequence();
     fill.SetLink(to->gameObject());
-    fill.AppendInterval(TiltSeconds);
+    fill.AppendInterval(TiltSeconds + streamStart);
     // The target takes its new layers at once and rises to them while the
     // source drains; its stopper waits for the full level.
     const std::size_t filled = _level ? _level->Flasks[static_cast<std::size_t>(toIndex)].Colors.size() : 0;
@@ -329,23 +342,58 @@ float WaterSortFlaskField::Pour(const WaterSortPourAnimation& pour) {
     } else {
         fill.AppendInterval(drain);
     }
-    fill.AppendCallback([this, toIndex, completed = pour.TargetCompleted] {
+    fill.AppendCallback([this, toIndex] {
         if (View* v = At(toIndex)) {
             v->LiquidBusy = false;
         }
         Draw(toIndex);
-        if (completed) {
-            Play(Sounds::WaterSortFullFlask);
-        }
     });
+    if (pour.TargetCompleted) {
+        AppendClosing(fill, toIndex);
+    }
     Replace(toIndex, fill);
-    return TiltSeconds + drain + MoveSeconds;
+    return TiltSeconds + streamStart + drain + MoveSeconds;
+}
+
+Color WaterSortFlaskField::ColorOf(std::uint32_t colour) const {
+    return colour < _palette.size() ? OfRgb(_palette[colour]) : Unknown;
+}
+
+float WaterSortFlaskField::StartStream(Engine::Sequence& side, View& source, const View& target,
+                                       const WaterSortPourAnimation& pour, int direction, float seconds) {
+    WaterSortFlaskStreamBehaviour* stream = source.Stream.Get();
+    RectTransform* top = target.Top.Get();
+    if (!stream || !top || !source.Rect.Get()) {
+        return 0;
+    }
+    auto [sequence, start] =
+        stream->GetStreamSequence(source.Rect.Get(), top, direction, seconds, ColorOf(pour.Color), pour.SortingOffset);
+    side.Insert(TiltSeconds, sequence);
+    return start;
+}
+
+// The stars of a completed flask, and its stopper dropping in once they
+// have run; the flask stays busy until it is closed.
+void WaterSortFlaskField::AppendClosing(Engine::Sequence& fill, int flask) {
+    View* view = At(flask);
+    RectTransform* glass = view ? view->Rect.Get() : nullptr;
+    if (!glass) {
+        return;
+    }
+    if (!view->Stars.Get()) {
+        view->Stars = WaterSortFlaskEffects::MakeStars(glass->gameObject());
+    }
+    WaterSortFlaskEffects::AppendStopper(fill, view->Stopper.Get(), view->Stars.Get(), _placement.ParticleScale,
+                                         [this] { Play(Sounds::WaterSortFullFlask); });
 }
 
 void WaterSortFlaskField::SetVolume(int flask, float volume) {
     View* view = At(flask);
     if (WaterSortFlaskMeshEffect* liquid = view ? view->Liquid.Get() : nullptr) {
         liquid->SetVolume(volume);
+        if (RectTransform* top = view->Top.Get()) {
+            WaterSortFlaskEffects::PlaceTop(*top, liquid->Volume(), WaterSortFlaskMeshEffect::MaxLayerSpace);
+        }
     }
 }
 

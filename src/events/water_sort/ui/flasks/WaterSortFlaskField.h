@@ -23,6 +23,8 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 
 struct WaterSortEventLevelProgressDataModel;
 class WaterSortFlaskMeshEffect;
+class WaterSortFlaskStreamBehaviour;
+class WaterSortStarParticleSystemBehaviour;
 
 // The flask views of the level in play on the event screen's field: one
 // tappable view per flask ("Flask0", "Flask1", ... under the field), its
@@ -85,6 +87,11 @@ private:
         Engine::Handle<Engine::RectTransform> Rect;
         Engine::Handle<Engine::GameObject> Stopper;
         Engine::Handle<WaterSortFlaskMeshEffect> Liquid;
+        // Where its liquid ends, for a stream falling into it.
+        Engine::Handle<Engine::RectTransform> Top;
+        Engine::Handle<WaterSortFlaskStreamBehaviour> Stream;
+        // Made at its first completion.
+        Engine::Handle<WaterSortStarParticleSystemBehaviour> Stars;
         Engine::Vector2 Rest;
         Engine::Sequence Own;
         bool LiquidBusy = false;
@@ -98,6 +105,12 @@ private:
     View* At(int flask);
     const View* At(int flask) const;
     void Play(Sounds sound) const;
+    Engine::Color ColorOf(std::uint32_t colour) const;
+    // The stream from `source` into `target`, started after the tilt;
+    // answers its start phase, after which the target begins to rise.
+    float StartStream(Engine::Sequence& side, View& source, const View& target, const WaterSortPourAnimation& pour,
+                      int direction, float seconds);
+    void AppendClosing(Engine::Sequence& fill, int flask);
 
     Engine::Handle<Engine::RectTransform> _field;
     Engine::Handle<Engine::Image> _overlay;

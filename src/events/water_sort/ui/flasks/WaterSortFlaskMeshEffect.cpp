@@ -13,7 +13,6 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 namespace {
 
 using Engine::Color;
-using Engine::UIVertex;
 using Engine::Vector2;
 using Engine::VertexHelper;
 
@@ -21,27 +20,76 @@ constexpr int SurfaceSegments = 16;
 
 Color Lighter(Color c) { return {c.r + (1 - c.r) * 0.35f, c.g + (1 - c.g) * 0.35f, c.b + (1 - c.b) * 0.35f, c.a}; }
 
+// A convex polygon of the mesh: corners in the graphic's space with their
+// texture coordinates, one colour.
+struct Corner {
+    Vector2 at;
+    Vector2 uv;
+};
+using Polygon = std::vector<Corner>;
+
+// Keeps the part of `polygon` on the inner side of one edge of the
+// rectangle (`axis` 0: x, 1: y; `keepBelow`: the side below `limit`),
+// corners and texture coordinates cut where the edge crosses.
+Polygon ClipEdge(const Polygon& polygon, int axis, float limit, bool keepBelow) {
+    Polygon kept;
+    const auto value = [axis](const Corner& c) { return axis == 0 ? c.at.x : c.at.y; };
+    const auto inside = [&](const Corner& c) { return keepBelow ? value(c) <= limit : value(c) >= limit; };
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Corner& a = polygon[i];
+        const Corner& b = polygon[(i + 1) % polygon.size()];
+        if (inside(a)) {
+            kept.push_back(a);
+        }
+        if (inside(a) != inside(b)) {
+            const float k = (limit - value(a)) / (value(b) - value(a));
+            kept.push_back({{a.at.x + (b.at.x - a.at.x) * k, a.at.y + (b.at.y - a.at.y) * k},
+                            {a.uv.x + (b.uv.x - a.uv.x) * k, a.uv.y + (b.uv.y - a.uv.y) * k}});
+        }
+    }
+    return kept;
+}
+
+// The liquid's own clip to the glass's inside, which is its rectangle: a
+// turned flask's level top and its ellipse reach past it. Clipping the
+// mesh costs a few corners where a mask would cost a layer of the flask's
+// size at every redraw.
+void AddClipped(VertexHelper& vh, Polygon polygon, const Engine::Rect& r, Color color) {
+    polygon = ClipEdge(polygon, 0, r.x, false);
+    polygon = ClipEdge(polygon, 0, r.x + r.width, true);
+    polygon = ClipEdge(polygon, 1, r.y, false);
+    polygon = ClipEdge(polygon, 1, r.y + r.height, true);
+    if (polygon.size() < 3) {
+        return;
+    }
+    const int first = vh.currentVertCount();
+    for (const Corner& c : polygon) {
+        vh.AddVert({c.at.x, c.at.y, 0}, color, c.uv);
+    }
+    for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) {
+        vh.AddTriangle(first, first + i, first + i + 1);
+    }
+}
+
 // The ellipse lies level in the world: in the flask's space it is turned
 // back by the flask's tilt of `degrees`.
-void AddSurface(VertexHelper& vh, Vector2 origin, const WaterSortLiquidSurface& surface, float degrees, Color color) {
-    const int centre = vh.currentVertCount();
+Polygon Surface(Vector2 origin, const WaterSortLiquidSurface& surface, float degrees) {
     const Vector2 middle{origin.x + surface.Position.x, origin.y + surface.Position.y};
-    vh.AddVert({middle.x, middle.y, 0}, color, {0.5f, 0.5f});
     const float rx = surface.Width / 2;
     const float ry = rx * WaterSortFlaskMeshEffect::SurfaceAspect;
     const float back = -degrees * std::numbers::pi_v<float> / 180;
     const Vector2 major{std::cos(back), std::sin(back)};
     const Vector2 minor{-major.y, major.x};
+    Polygon ellipse;
+    ellipse.reserve(SurfaceSegments);
     for (int i = 0; i < SurfaceSegments; ++i) {
         const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / SurfaceSegments;
         const float u = rx * std::cos(a);
         const float v = ry * std::sin(a);
-        vh.AddVert({middle.x + u * major.x + v * minor.x, middle.y + u * major.y + v * minor.y, 0}, color,
-                   {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+        ellipse.push_back({{middle.x + u * major.x + v * minor.x, middle.y + u * major.y + v * minor.y},
+                           {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)}});
     }
-    for (int i = 0; i < SurfaceSegments; ++i) {
-        vh.AddTriangle(centre, centre + 1 + i, centre + 1 + (i + 1) % SurfaceSegments);
-    }
+    return ellipse;
 }
 
 } // namespace
@@ -103,14 +151,12 @@ void WaterSortFlaskMeshEffect::ModifyMesh(VertexHelper& vh) {
     for (std::size_t i = 0; i < mesh.Quads.size(); ++i) {
         const WaterSortLiquidQuad& q = mesh.Quads[i];
         const Color c = _colors[i];
-        const auto at = [&origin](Vector2 p) { return Engine::Vector3{origin.x + p.x, origin.y + p.y, 0}; };
-        const UIVertex quad[4] = {
-            {at(q.BL), c, q.UvBL}, {at(q.TL), c, q.UvTL}, {at(q.TR), c, q.UvTR}, {at(q.BR), c, q.UvBR}};
-        vh.AddQuad(quad);
+        const auto at = [&origin](Vector2 p) { return Vector2{origin.x + p.x, origin.y + p.y}; };
+        AddClipped(vh, {{at(q.BL), q.UvBL}, {at(q.TL), q.UvTL}, {at(q.TR), q.UvTR}, {at(q.BR), q.UvBR}}, r, c);
     }
     const WaterSortLiquidSurface surface = WaterSortLiquidMeshes::TopSurface(mesh.Lines, r.width);
     if (surface.Visible) {
-        AddSurface(vh, origin, surface, _angle, Lighter(_colors[levels.size() - 1]));
+        AddClipped(vh, Surface(origin, surface, _angle), r, Lighter(_colors[levels.size() - 1]));
     }
 }
 

@@ -16,8 +16,8 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 // ellipse on the top of the liquid. The tilt is read from the object's
 // world rotation at each mesh build, so a turning flask needs no call. The
 // liquid rectangle is the object's; a full flask fills `MaxLayerSpace` of
-// its height. Parts above the rectangle while tilted are the clipping
-// mask's to hide. Main thread.
+// its height. The liquid is cut to the rectangle, which is the glass's
+// inside: no mask is needed over it. Main thread.
 class WaterSortFlaskMeshEffect final : public Engine::Behaviour, public Engine::IMeshModifier {
 public:
     static void DescribeCopy(Engine::CopyDescription<WaterSortFlaskMeshEffect>& d);

@@ -18,6 +18,7 @@
 #include "events/water_sort/ui/SubControllerUi.h"
 #include "events/water_sort/ui/WaterSortEventScreenCurrencyConfigurator.h"
 #include "events/water_sort/ui/flasks/WaterSortFlaskField.h"
+#include "events/water_sort/ui/garden/WaterSortFlowerSkeletalBehaviour.h"
 #include "events/water_sort/ui/screen/WaterSortScreenLevelHost.h"
 #include "ui/helpers/TemplateParts.h"
 #include "ui/windows/IWindowsManager.h"
@@ -35,8 +36,8 @@ using namespace UI::TemplateParts;
 constexpr Color Sky = Color::FromBytes(0xE8, 0xF4, 0xFC);
 constexpr Color Deep = Color::FromBytes(0x1F, 0x5F, 0xB8);
 constexpr Color Clear = Color(1, 1, 1, 0);
-// Below the header and the moves counter.
-constexpr float FieldTop = 160;
+// Below the header and the garden.
+constexpr float FieldTop = WaterSortEventScreenController::GardenTop + WaterSortEventScreenController::GardenHeight + 4;
 // The screen's width before its first layout.
 constexpr float DefaultWidth = 375;
 
@@ -53,7 +54,8 @@ Engine::Button* HeaderButton(const char* name, Engine::Transform* header, float 
 // they are.
 WaterSortEventScreenCurrencyConfigurator* BuildCounter(Engine::Transform* parent) {
     constexpr float Icon = 28;
-    GameObject* moves = Node("Moves", parent, {0.5f, 1}, {0.5f, 1}, {120, 40}, {0, -124});
+    // At the garden's top left, above the watering can.
+    GameObject* moves = Node("Moves", parent, {0, 1}, {0, 1}, {120, 40}, {76, -124});
     Fill(moves, Color::white(), true);
     auto* counter = moves->AddComponent<WaterSortEventScreenCurrencyConfigurator>();
     counter->_root = moves->rectTransform();
@@ -147,6 +149,9 @@ void WaterSortEventScreenController::ShowLogic(std::function<void()> onComplete)
         if (!_flasks) {
             StartGame();
         }
+        if (WaterSortFlowerSkeletalBehaviour* flower = _garden.Flower) {
+            flower->AnimateIdleFlower();
+        }
         UpdateCurrencyValue(false);
         InternalSubscribe();
         MarkShown(*ev);
@@ -176,6 +181,9 @@ void WaterSortEventScreenController::StartGame() {
         [ui, id](Sounds sound) { ui->Controller().Sounds().PlaySound(id, sound, {}); });
     _flasks->SetLayersAngles(_data->ScriptableData.LayersAngles);
     _flasks->Show(_data->Level, _fieldSize);
+    if (IWaterSortEvent* ev = Event()) {
+        BuildGarden(*ev);
+    }
     _host = std::make_unique<WaterSortScreenLevelHost>([this] { return Event(); }, [this] { OnEndOfMoves(); });
     if (!_data->Level || !Event()->EventRecord()) {
         return;
@@ -284,6 +292,7 @@ void WaterSortEventScreenController::OnUnload() {
         _data->Ui->Controller().Sounds().StopAllModuleSounds(_data->EventId);
     }
     StopRoutines();
+    _levelSequence.Kill();
     _game.reset();
     _flasks.reset();
     _data.reset();
@@ -319,6 +328,7 @@ void WaterSortEventScreenController::Back() {
 void RegisterEventScreen() {
     Engine::TemplateRegistry::Register<WaterSortEventScreenController>(WaterSortEventScreenController::TemplateName,
                                                                        BuildScreen);
+    WaterSortGardenTemplates::RegisterFlower();
 }
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

@@ -5,7 +5,10 @@
 #include "engine/CopyDescription.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
+#include "engine/tween/Tween.h"
 #include "events/water_sort/assets/WaterSortEventAssets.h"
+#include "events/water_sort/ui/garden/WaterSortGardenTemplates.h"
+#include "events/water_sort/ui/garden/WaterSortRulerBehaviour.h"
 #include "ui/windows/AbstractWindowViewController.h"
 #include "ui/windows/IWindowController.h"
 
@@ -61,6 +64,9 @@ class WaterSortEventScreenController final : public VaneUI::AbstractWindowViewCo
                                             public VaneUI::IOpen<WaterSortEventScreenData> {
 public:
     static constexpr const char* TemplateName = "events_watersort.event_screen";
+    // The garden's strip below the header, and the field below it.
+    static constexpr float GardenTop = 96;
+    static constexpr float GardenHeight = 200;
     static void DescribeCopy(Engine::CopyDescription<WaterSortEventScreenController>& d);
 
     Engine::Handle<Engine::TextComponent> _title;
@@ -91,6 +97,8 @@ public:
     // The level in play and its flask views; null before the screen shows.
     const WaterSortLevelGameplayController* Game() const { return _game.get(); }
     const WaterSortFlaskField* Flasks() const { return _flasks.get(); }
+    // The garden; empty before the screen shows.
+    const WaterSortGardenViews& Garden() const { return _garden; }
 
 protected:
     void OnSubscribe() override;
@@ -123,6 +131,14 @@ private:
     Engine::Routine LastLevelPauses();
     void LevelComplete(bool stageCompleted, bool eventCompleted);
     void OnLevelCompleteDone();
+    // The garden, once the event's stages are known.
+    void BuildGarden(IWaterSortEvent& ev);
+    WaterSortGardenTexts GardenTexts() const;
+    // The watering can's gauge at rest.
+    void UpdateWaterCanProgressBar();
+    // The can's sequence for the level just won, then the next level swapped
+    // in under the field's refresh, or the last level's pauses.
+    void PlayLevelComplete(bool stageCompleted, bool eventCompleted);
     // No level left to play: the something-wrong alert, both buttons to the
     // start screen.
     void ShowNoLevelAlert(IWaterSortEvent& ev);
@@ -139,6 +155,8 @@ private:
     Base::Random _random;
     Engine::Vector2 _fieldSize;
     std::unique_ptr<WaterSortFlaskField> _flasks;
+    WaterSortGardenViews _garden;
+    Engine::Sequence _levelSequence;
     std::unique_ptr<WaterSortScreenLevelHost> _host;
     // Last: it holds the flask views and the host.
     std::unique_ptr<WaterSortLevelGameplayController> _game;

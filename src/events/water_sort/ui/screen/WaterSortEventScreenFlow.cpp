@@ -11,6 +11,8 @@
 #include "events/water_sort/records/WaterSortEventLevelProgressDataModel.h"
 #include "events/water_sort/ui/SubControllerUi.h"
 #include "events/water_sort/ui/flasks/WaterSortFlaskField.h"
+#include "events/water_sort/ui/garden/WaterSortFlowerSkeletalBehaviour.h"
+#include "events/water_sort/ui/garden/WaterSortWateringCanSkeletalBehaviour.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
@@ -185,14 +187,7 @@ void WaterSortEventScreenController::LevelComplete(bool stageCompleted, bool eve
     }
     _levelCompleteRunning = true;
     _flasks->Unsubscribe();
-    if (eventCompleted) {
-        _levelCompleteWait = StartCoroutine(LastLevelPauses());
-        return;
-    }
-    if (!stageCompleted && _isSubscribed) {
-        _data->Ui->Controller().Advertise().ShowInterstitial();
-    }
-    _flasks->PlayFieldRefresh(0, [this] { SwapLevel(); }, [this] { OnLevelCompleteDone(); });
+    PlayLevelComplete(stageCompleted, eventCompleted);
 }
 
 Engine::Routine WaterSortEventScreenController::LastLevelPauses() {
@@ -251,7 +246,16 @@ void WaterSortEventScreenController::OnOrientationChanged(VaneUI::VaneScreenOrie
         }
         SwapLevel();
     }
+    // The can's running sequence ends at rest, still asking for its advert.
+    _levelSequence.Kill();
+    if (WaterSortWateringCanSkeletalBehaviour* can = _garden.Can) {
+        can->OnDeviceOrientationChanged();
+    }
     if (_levelCompleteRunning) {
+        UpdateWaterCanProgressBar();
+        if (WaterSortFlowerSkeletalBehaviour* flower = _garden.Flower) {
+            flower->OnOrientationChanged();
+        }
         if (_levelCompleteWait) {
             StopCoroutine(_levelCompleteWait);
             _levelCompleteWait = {};

@@ -1,0 +1,43 @@
+#pragma once
+
+namespace Corvane::Engine {
+class GameObject;
+class Transform;
+} // namespace Corvane::Engine
+
+namespace Corvane::Tallyrun::Events::WaterSort {
+
+class WaterSortEventScreenFade;
+class WaterSortFlowerSkeletalBehaviour;
+class WaterSortRulerBehaviour;
+class WaterSortWateringCanSkeletalBehaviour;
+
+// The garden's views as the screen's template makes them: the flower in
+// its pot, the ruler of stages beside it, the watering can with its gauge
+// and the screen's overlay. Drawn from plain shapes.
+struct WaterSortGardenViews {
+    WaterSortFlowerSkeletalBehaviour* Flower = nullptr;
+    WaterSortRulerBehaviour* Ruler = nullptr;
+    WaterSortWateringCanSkeletalBehaviour* Can = nullptr;
+    WaterSortEventScreenFade* Fade = nullptr;
+};
+
+namespace WaterSortGardenTemplates {
+
+// The registered name of the module's own flower, whose animator holds
+// "flow00idle" to "flow05idle" and the grows between them.
+inline constexpr const char* FlowerTemplateName = "events_watersort.flower";
+// The most stages the module's flower draws.
+inline constexpr int FlowerStages = 5;
+
+// The garden as a strip `height` tall at the top of `parent`, the ruler with
+// `stages` marks; the overlay covers `screen`.
+WaterSortGardenViews Build(Engine::Transform* parent, Engine::Transform* screen, float top, float height, int stages);
+void RegisterFlower();
+// The pot and the flower's place, and the ruler (`stages` marks), on `garden`.
+WaterSortFlowerSkeletalBehaviour* BuildPot(Engine::GameObject* garden);
+WaterSortRulerBehaviour* BuildRuler(Engine::GameObject* garden, int stages);
+
+} // namespace WaterSortGardenTemplates
+
+} // namespace Corvane::Tallyrun::Events::WaterSort

@@ -1,0 +1,128 @@
+// The event screen's garden: made once the stages are known, kept at rest
+// from the event's progress, and its watering can's sequence for a won
+// level, after which the next level swaps in.
+#include "events/water_sort/ui/screen/WaterSortEventScreenController.h"
+
+#include "base/Format.h"
+#include "core/engine/ScreenUtils.h"
+#include "engine/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "events/water_sort/module/IWaterSortEvent.h"
+#include "events/water_sort/module/WaterSortController.h"
+#include "events/water_sort/progress/WaterSortEventProgressController.h"
+#include "events/water_sort/records/WaterSortEventDataModel.h"
+#include "events/water_sort/ui/SubControllerUi.h"
+#include "events/water_sort/ui/flasks/WaterSortFlaskField.h"
+#include "events/water_sort/ui/garden/WaterSortFlowerSkeletalBehaviour.h"
+#include "events/water_sort/ui/garden/WaterSortGardenRules.h"
+#include "events/water_sort/ui/garden/WaterSortRulerBehaviour.h"
+#include "events/water_sort/ui/garden/WaterSortWateringCanSkeletalBehaviour.h"
+
+namespace Corvane::Tallyrun::Events::WaterSort {
+
+namespace {
+
+std::uint32_t SequenceIndex(IWaterSortEvent& ev) {
+    const WaterSortEventDataModel* record = ev.EventRecord();
+    return record ? record->CurrentSequenceIndex : 0;
+}
+
+} // namespace
+
+WaterSortGardenTexts WaterSortEventScreenController::GardenTexts() const {
+    SubControllerUi* ui = _data->Ui;
+    const std::uint32_t id = _data->EventId;
+    WaterSortGardenTexts texts;
+    texts.Number = [ui, id](std::uint32_t n) { return ui->GetFormattedValue(id, n, false); };
+    texts.Levels = [ui, id](std::uint32_t current, std::uint32_t goal) {
+        const std::string mask = ui->Text(id, "um_sort_progress_mask");
+        return Base::Format(mask.empty() ? std::string_view("{0}/{1}") : std::string_view(mask), current, goal);
+    };
+    texts.Stage = [ui, id, levels = texts.Levels](std::uint32_t current, std::uint32_t count) {
+        const std::string stage = ui->Text(id, "um_sort_stage");
+        return (stage.empty() ? std::string() : stage + " ") + levels(current, count);
+    };
+    return texts;
+}
+
+void WaterSortEventScreenController::BuildGarden(IWaterSortEvent& ev) {
+    WaterSortEventProgressController* progress = ev.Progress();
+    if (_garden.Can || !progress) {
+        return;
+    }
+    Engine::Transform* root = gameObject()->transform();
+    _garden = WaterSortGardenTemplates::Build(root, root, GardenTop, GardenHeight,
+                                              static_cast<int>(progress->StagesByLevels().size()));
+    const std::uint32_t id = _data->EventId;
+    SubControllerUi* ui = _data->Ui;
+    _garden.Flower->Initialize(
+        [ui, id] {
+            IWaterSortEvent* found = ui->FindEvent(id);
+            WaterSortEventProgressController* p = found ? found->Progress() : nullptr;
+            return p ? WaterSortFlowerProgress{p->CurrentStage(), p->IsComplete()} : WaterSortFlowerProgress{};
+        },
+        _data->FlowerScriptableData);
+    WaterSortGardenServices services;
+    services.Texts = GardenTexts();
+    services.PlaySound = [ui, id](Sounds sound, std::function<void()> done) {
+        ui->Controller().Sounds().PlaySound(id, sound, std::move(done));
+    };
+    services.IsTablet = Utils::ScreenUtils::IsTablet();
+    _garden.Can->Initialize(_garden.Flower, services);
+    _garden.Ruler->Initialize(progress->StagesByLevels(), progress->CurrentStage(), services.Texts);
+    UpdateWaterCanProgressBar();
+}
+
+void WaterSortEventScreenController::UpdateWaterCanProgressBar() {
+    IWaterSortEvent* ev = Event();
+    if (!ev || IsFinished() || !_garden.Can || !ev->Progress()) {
+        return;
+    }
+    const std::uint32_t index = SequenceIndex(*ev);
+    const auto window = WaterSortGardenRules::RestWindow(ev->Progress()->StagesByLevels(), index);
+    _garden.Can->UpdateProgress(index, window.Required, window.Start);
+}
+
+void WaterSortEventScreenController::PlayLevelComplete(bool stageCompleted, bool eventCompleted) {
+    IWaterSortEvent* ev = Event();
+    WaterSortEventProgressController* progress = ev ? ev->Progress() : nullptr;
+    _levelSequence.Kill();
+    const Engine::Handle<WaterSortEventScreenController> self(this);
+    const auto interstitial = [self] {
+        if (WaterSortEventScreenController* screen = self.Get(); screen && screen->_isSubscribed && screen->_data) {
+            screen->_data->Ui->Controller().Advertise().ShowInterstitial();
+        }
+    };
+    Engine::Sequence sequence = Engine::Tweens::NewSequence();
+    sequence.SetLink(gameObject());
+    if (_garden.Can && progress) {
+        const std::uint32_t index = SequenceIndex(*ev);
+        const auto window = WaterSortGardenRules::WinWindow(progress->StagesByLevels(), index);
+        sequence.Append(_garden.Can->GetProgressBarAnimationSequence(
+            index, window.Required, window.Start, [self] {
+                if (self.Get()) {
+                    self.Get()->UpdateWaterCanProgressBar();
+                }
+            },
+            interstitial, stageCompleted, eventCompleted, progress->CurrentStage()));
+    }
+    sequence.AppendCallback([self, stageCompleted, eventCompleted, interstitial] {
+        WaterSortEventScreenController* screen = self.Get();
+        if (!screen) {
+            return;
+        }
+        screen->_levelSequence = {};
+        if (!stageCompleted) {
+            interstitial();
+        }
+        if (eventCompleted) {
+            screen->_levelCompleteWait = screen->StartCoroutine(screen->LastLevelPauses());
+            return;
+        }
+        screen->_flasks->PlayFieldRefresh(0, [self] { self.Get()->SwapLevel(); },
+                                          [self] { self.Get()->OnLevelCompleteDone(); });
+    });
+    _levelSequence = sequence;
+}
+
+} // namespace Corvane::Tallyrun::Events::WaterSort
