@@ -282,6 +282,51 @@ TEST_F(DailyChallengeProgram, TheFirstCalendarVisitShowsTheTutorialWhoseButtonWa
     EXPECT_NE(analytics.find("dc_calendar_info_show"), std::string::npos);
 }
 
+// Winning the last open day of a month ripples its days into the cup
+// window, whose collect closes it; the first visit's tutorial follows.
+TEST_F(DailyChallengeProgram, WinningAMonthsLastDayOpensItsCupWindowWhoseCollectLeadsBackToTheCalendar) {
+    // An older version's progress: March 2024 complete but for its 31st.
+    std::string days = "[";
+    for (int day = 1; day <= 31; ++day) days += std::string(day < 31 ? "1," : "0]");
+    const std::filesystem::path prefs = dir.Path() / "prefs.json";
+    std::ofstream(prefs) << nlohmann::json{{"DailyChallenge_Data",
+                                            nlohmann::json{{"InstallDateRaw", "638448480000000000"},
+                                                           {"FirstMonthRaw", "638448480000000000"},
+                                                           {"Months", {{"3_2024", {{"Key", "3_2024"},
+                                                                                   {"_days", nlohmann::json::parse(days)}}}}}}
+                                                .dump()}};
+    ASSERT_EQ(Corvane::Tests::RunProgram(TALLYRUN_DC_TOOL, {"migrate", prefs.string(), data.string()}).ExitCode, 0);
+    const std::string cupWindow = "WindowsCanvas/DailyChallengeCupWindow(Clone)/";
+    const auto outcome =
+        PlayDay("2024-03-31", "step 400\npress " + GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton\n" +
+                                  "await " + CalendarWindow + "Scroll\n" + Tree("ripple.json") + "await " + cupWindow +
+                                  "Buttons/CollectButton\n" + Tree("cup.json") +
+                                  // Collect closes it from its first second on.
+                                  "step 70\npress " + cupWindow + "Buttons/CollectButton\nstep 60\n" +
+                                  Tree("collected.json") + PassTutorial + Tree("calendar.json") + "key escape\nstep 60\n" +
+                                  Tree("menu.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto ripple = Read("ripple.json");
+    EXPECT_TRUE(Shows(ripple, CalendarWindow)) << "the won day went back to the calendar";
+    EXPECT_FALSE(Shows(ripple, cupWindow)) << "whose days ripple first";
+    const auto cup = Read("cup.json");
+    ASSERT_TRUE(Shows(cup, cupWindow)) << cup.dump();
+    EXPECT_EQ(TextAt(cup, cupWindow + "Texts/Title"), "Cup won!") << cup.dump();
+    EXPECT_EQ(TextAt(cup, cupWindow + "Texts/Description"), "You played every day of March 2024. This cup is yours!");
+    const auto collected = Read("collected.json");
+    EXPECT_FALSE(Shows(collected, cupWindow)) << "collect closed it";
+    EXPECT_TRUE(Shows(collected, "WindowsCanvas/DailyChallengeTutorial(Clone)/")) << "the first visit's tutorial";
+    EXPECT_TRUE(Shows(Read("calendar.json"), CalendarWindow));
+    EXPECT_TRUE(Shows(Read("menu.json"), "WindowsCanvas/MainMenuView(Clone)/")) << "back leads to the menu";
+    std::ifstream log(Log());
+    const std::string analytics((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(analytics.find("\"dc_calendar_cupGot\""), std::string::npos) << analytics;
+    EXPECT_NE(Corvane::Tests::RunProgram(TALLYRUN_DC_TOOL, {"dump", (data / "persistent/save/ops/com.corvane.dailychallenge/ModuleData").string()})
+                  .Out.find("\"IsAwardReceived\": true"),
+              std::string::npos)
+        << "the cup is stored as received";
+}
+
 TEST_F(DailyChallengeProgram, ADayThatIsNoDateIsOneErrorLine) {
     const auto outcome = PlayDay("2024-02-30", "step 1\n");
     EXPECT_EQ(outcome.ExitCode, 2);

@@ -2,7 +2,8 @@
 // shipped texts, fonts and light theme, on a phone (390 x 844) and a
 // sideways tablet (1024 x 768), today 10 March 2024: days 1 to 3 complete,
 // day 4 half played, today selected, the days after it locked; offline with
-// its toast, and the cup placeholder with its loader mid-sweep.
+// its toast, and the cup placeholder with its loader mid-sweep; the won
+// day's star mid-flight and a completed month's cup window.
 #include "CalendarScene.h"
 #include "DailyChallengeTestSupport.h"
 #include "NetworkTestSupport.h"
@@ -17,6 +18,7 @@
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarOpener.h"
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarTemplate.h"
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarWindow.h"
+#include "daily_challenge/ui/cup_window/DailyChallengeCupWindow.h"
 #include "engine/DeviceProfile.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
@@ -51,6 +53,11 @@ struct PictureCase {
     bool Offline = false;
     // Waited after the opening second: the cup's loader sweep mid-way.
     float ExtraSeconds = 0;
+    // At least 0: day 8 just won, the calendar opened with the win screen's
+    // star corners and drawn this many seconds into its arrival.
+    float StarAt = -1;
+    // February complete with its cup due: drawn once the cup window's show ends.
+    bool DueCup = false;
 };
 
 class CalendarPictures : public testing::TestWithParam<PictureCase> {
@@ -81,6 +88,10 @@ protected:
             _sender->OnLevelCompleted(Date(2024, 3, day), 1.0f);
         }
         _sender->OnLevelProgressChanged(Date(2024, 3, 4), 0.5f);
+        if (GetParam().DueCup) {
+            for (int day = 1; day <= 29; ++day) _sender->OnLevelCompleted(Date(2024, 2, day), 1.0f);
+        }
+        if (GetParam().StarAt >= 0) _sender->OnLevelCompleted(Date(2024, 3, 8), 1.0f);
 
         _windows = CalendarWindows(_harness, GetParam().Device != Utils::TypeOfMobileDevice::Phone,
                                    _localization.Services.Listener);
@@ -108,8 +119,27 @@ TEST_P(CalendarPictures, DrawsAsReviewed) {
     DailyChallengeCalendarWindowSettings settings;
     settings.TabBarButtons = {UiElements::TabBarButtonType::Main, UiElements::TabBarButtonType::DailyChallenge,
                               UiElements::TabBarButtonType::Me};
+    if (GetParam().StarAt >= 0) {
+        // The win screen's star: 48 pixels square, above the middle.
+        const float w = 24.0f / static_cast<float>(GetParam().Width);
+        const float h = 24.0f / static_cast<float>(GetParam().Height);
+        settings.StarCorners = {{Engine::Vector2{0.5f - w, 0.65f - h}, Engine::Vector2{0.5f + w, 0.65f + h}}};
+    }
     ASSERT_TRUE(DailyChallengeCalendarOpener::OpenCalendar(*_windows, *_root, settings));
+    if (GetParam().StarAt >= 0) {
+        Seconds(GetParam().StarAt);
+        Corvane::Testing::ExpectMatchesGolden(_harness.target(), GetParam().Golden, 8, 80);
+        return;
+    }
     Seconds(1);
+    if (GetParam().DueCup) {
+        // The move to February, the ripple a cell a frame, then the cup
+        // window's second-long show.
+        Seconds(4.5f);
+        ASSERT_TRUE(std::dynamic_pointer_cast<DailyChallengeCupWindow>(_windows->GetTop()));
+        Corvane::Testing::ExpectMatchesGolden(_harness.target(), GetParam().Golden, 8, 80);
+        return;
+    }
     auto* window = dynamic_cast<DailyChallengeCalendarWindow*>(_windows->GetTop().get());
     ASSERT_NE(window, nullptr);
     if (GetParam().Loading) {
@@ -137,7 +167,15 @@ INSTANTIATE_TEST_SUITE_P(
                     PictureCase{"dc_calendar_loading.png", 390, 844, Kind::Phone, "en", 3, true},
                     PictureCase{"dc_calendar_offline_toast.png", 390, 844, Kind::Phone, "en", 3, false, true},
                     PictureCase{"dc_calendar_offline_toast_ar.png", 390, 844, Kind::Phone, "ar", 3, false, true},
-                    PictureCase{"dc_calendar_cup_loader.png", 390, 844, Kind::Phone, "en", 3, false, false, 0.45f}),
+                    PictureCase{"dc_calendar_cup_loader.png", 390, 844, Kind::Phone, "en", 3, false, false, 0.45f},
+                    // The star mid-flight: the mask half open, then rising.
+                    PictureCase{"dc_arrival_star_phone.png", 390, 844, Kind::Phone, "en", 3, false, false, 0, 0.15f},
+                    PictureCase{"dc_arrival_star_rising.png", 390, 844, Kind::Phone, "en", 3, false, false, 0, 1.1f},
+                    PictureCase{"dc_arrival_star_tablet.png", 1024, 768, Kind::Tablet, "en", 3, false, false, 0, 0.15f},
+                    PictureCase{"dc_arrival_star_ar.png", 390, 844, Kind::Phone, "ar", 3, false, false, 0, 0.9f},
+                    PictureCase{"dc_cup_window_phone.png", 390, 844, Kind::Phone, "en", 3, false, false, 0, -1, true},
+                    PictureCase{"dc_cup_window_tablet.png", 1024, 768, Kind::Tablet, "en", 3, false, false, 0, -1, true},
+                    PictureCase{"dc_cup_window_ar.png", 390, 844, Kind::Phone, "ar", 3, false, false, 0, -1, true}),
     [](const testing::TestParamInfo<PictureCase>& param) {
         const std::string name = param.param.Golden;
         return name.substr(0, name.find('.'));

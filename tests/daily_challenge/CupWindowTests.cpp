@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "fakes/FakeLocalizationController.h"
 #include "ui/elements/ToastController.h"
+#include "ui/elements/effects/ParticleSystemScaleSetter.h"
 #include "ui/windows/WindowsManager.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,25 @@ TEST_F(CupWindowTest, BackAndCollectCloseOnlyAfterTheFirstSecond) {
         EXPECT_EQ(_closes, 1) << "the opener shows its cup again";
         EXPECT_FALSE(window._dailyChallengeCupImage.Get()->gameObject()->activeSelf());
     }
+}
+
+TEST_F(CupWindowTest, TheCelebrationStartsAtItsDelayOncePerShowingAndGoesWithTheWindow) {
+    DailyChallengeCupWindow& window = Open();
+    Seconds(0.3f);
+    EXPECT_EQ(window.Particles(), nullptr) << "not before 0.4 s";
+    Seconds(0.2f);
+    UiElements::ParticleSystemScaleSetter* particles = window.Particles();
+    ASSERT_NE(particles, nullptr);
+    EXPECT_EQ(particles->transform()->root()->name(), "CelebrationPortrait");
+    Seconds(0.7f);
+    EXPECT_EQ(window.Particles(), particles) << "one per showing";
+    _windows->OnEscape()();
+    Seconds(0.5f);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(window.Particles(), nullptr) << "destroyed as the window hides";
+    Open();
+    Seconds(0.5f);
+    EXPECT_NE(window.Particles(), nullptr) << "a new showing plays them again";
 }
 
 TEST_F(CupWindowTest, TheDescriptionNamesTheMonthInASentence) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarWindow.h"
+#include "daily_challenge/ui/calendar/arrival/DailyChallengeArrivalParts.h"
 #include "daily_challenge/ui/components/DailyChallengePopoverLayoutController.h"
 #include "daily_challenge/ui/components/DailyChallengeShapes.h"
 #include "daily_challenge/ui/cup/DailyChallengeCupImage.h"
@@ -83,8 +84,17 @@ DailyChallengeCalendarDayBehaviour* BuildDay(Transform* parent, int index, const
     bar->SetActive(false);
     day->_progressBar = bar;
 
+    // The ripple's glow: the cell's second child, over the progress ring.
+    GameObject* glow = Node("WinGlow", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {48, 48});
+    Color glowColor = Themed("cup_unlocked", Palette::Gold);
+    glowColor.a = 0.45f;
+    day->_winStar = Picture(glow, shapes.Disc, glowColor);
+    glow->SetActive(false);
+
     GameObject* badge = Node("CompletedDay", root->transform(), {0, 0}, {1, 1});
-    Picture(Node("Background", badge->transform(), {0, 0}, {1, 1}), shapes.Disc, Themed("cup_unlocked", Palette::Gold));
+    GameObject* badgeBack = Node("Background", badge->transform(), {0, 0}, {1, 1});
+    Picture(badgeBack, shapes.Disc, Themed("cup_unlocked", Palette::Gold));
+    day->_completedBadgeBackground = badgeBack->rectTransform();
     GameObject* star = Node("Star", badge->transform(), {0, 0}, {1, 1});
     Label(star, 20, Color::white(), TextAlignmentOptions::Center, "\u2605");
     badge->SetActive(false);
@@ -171,6 +181,12 @@ GameObject* BuildWindow(Transform* parent) {
     // The toast card is made here on its first show, above the pages.
     GameObject* toasts = Node("Toasts", root->transform(), {0, 0}, {1, 1});
     window->_contentRoot = toasts->rectTransform();
+
+    // The arrival's flying star and its mask, made on the first flight.
+    GameObject* animations = Node("Animations", root->transform(), {0, 0}, {1, 1});
+    window->_animationObjectsParent = animations->rectTransform();
+    window->_starBuilder = DailyChallengeArrivalTemplates::BuildStar;
+    window->_maskBuilder = DailyChallengeArrivalTemplates::BuildMask;
 
     GameObject* fade = Node("Fade", root->transform(), {0, 0}, {1, 1});
     window->_fadeImage = Fill(fade, Themed("back_calendar_month", Palette::Paper));

@@ -47,7 +47,10 @@ void DailyChallengeCalendarWindow::DescribeCopy(Engine::CopyDescription<DailyCha
         .Reference(&W::_tabBar)
         .Reference(&W::_contentRoot)
         .Field(&W::_pageBuilder)
-        .Field(&W::_tutorialPages);
+        .Field(&W::_tutorialPages)
+        .Reference(&W::_animationObjectsParent)
+        .Field(&W::_starBuilder)
+        .Field(&W::_maskBuilder);
 }
 
 void DailyChallengeCalendarWindow::Open(const DailyChallengeCalendarWindowSettings& value) { _settings = value; }
@@ -86,11 +89,10 @@ void DailyChallengeCalendarWindow::UpdateScrollData() {
     const DailyChallengeCalendarDataController& calendar = *_root->Calendar();
     _scrollData = calendar.GetMonthsData();
     _completedLevelDate = calendar.IsLevelCompleted() ? calendar.CurrentLevelDate() : Core::DateTime::MinValue();
-    // The arrival after a win has no star flight yet: its star lands at
-    // once, so the won day draws complete (and stays selected).
+    // Only the day just won draws unfinished, until its star lands.
     for (DailyChallengeCalendarMonthData& month : _scrollData) {
         for (DailyChallengeCalendarDayData& day : month.Days) {
-            day.IgnoreProgressForAnimation = false;
+            day.IgnoreProgressForAnimation = _isWonDayPending && day.Date.Date() == _currentDateForAnimation.Date();
         }
     }
 }
@@ -118,23 +120,6 @@ void DailyChallengeCalendarWindow::ShowLogic(std::function<void()> onComplete) {
     gameObject()->SetActive(true);
     _isToastOfflineAvailable = true;
     _isToastErrorAvailable = true;
-    if (Engine::Image* fade = _fadeImage.Get()) {
-        Engine::Tweens::KillTarget(fade);
-        if (_settings.StarCorners) {
-            fade->gameObject()->SetActive(false);
-        } else {
-            Engine::Color color = fade->color();
-            color.a = 1;
-            fade->SetColor(color);
-            fade->gameObject()->SetActive(true);
-            Engine::Tweens::Alpha(fade, 0, 0.1f)
-                .SetEase(Engine::Ease::Linear)
-                .SetLink(fade->gameObject())
-                .OnComplete([handle = _fadeImage] {
-                    if (Engine::Image* image = handle.Get()) image->gameObject()->SetActive(false);
-                });
-        }
-    }
     UpdateScrollData();
     if (_root && _root->Calendar() && !_calendarChanged.Active()) {
         _calendarChanged = _root->Calendar()->CalendarDataChanged().Subscribe([this] { OnCalendarDataChanged(); });
@@ -152,11 +137,6 @@ void DailyChallengeCalendarWindow::ShowLogic(std::function<void()> onComplete) {
     }
     gameObject()->transform()->SetAsLastSibling();
     InitializeRectInfo();
-    // The arrival animations come with the won level's star; the flags they
-    // read are used up by this show.
-    if (_root && _root->Calendar() && !_scrollData.empty()) {
-        _root->Calendar()->SetCalendarSelectedMonth(_scrollData[static_cast<std::size_t>(ShownMonthIndex())].MonthDate);
-    }
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
 }
 
@@ -421,6 +401,15 @@ void DailyChallengeCalendarWindow::OnUnsubscribe() {
 }
 
 void DailyChallengeCalendarWindow::HideLogic(std::function<void()> onComplete) {
+    // Leaving mid-arrival lands the star and gives the ripple's page its cup back.
+    if (_arrival.IsRunning()) {
+        StopCoroutine(_arrival);
+        CompletedStarFlyAnimation();
+        if (DailyChallengeCalendarMonthBehaviour* month = GetCurrentMonth(); month && month->IsCupAnimation()) {
+            month->EnableCupAfterCupAnimation();
+        }
+    }
+    _isLevelCompleted = false;
     HideToastAtOnce();
     StopCoroutine(_afterSubscribe);
     _calendarChanged.Reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 
 namespace Corvane::Engine {
 class Button;
+class Transform;
 class CanvasGroup;
 class GameObject;
 class Image;
@@ -33,6 +35,8 @@ class ToastController;
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
+class DailyChallengeAnimationBehaviour;
+class DailyChallengeAnimationInvertedMask;
 class DailyChallengeCalendarMonthBehaviour;
 class DailyChallengeController;
 class DailyChallengeDataController;
@@ -47,7 +51,8 @@ struct DailyChallengeBackendFileModel;
 // with its settings through the module's OpenCalendar. The fields are the
 // template's parts.
 class DailyChallengeCalendarWindow final : public VaneUI::AbstractWindowViewController,
-                                           public VaneUI::IOpen<DailyChallengeCalendarWindowSettings> {
+                                           public VaneUI::IOpen<DailyChallengeCalendarWindowSettings>,
+                                           public VaneUI::IShowAnimation {
 public:
     static constexpr const char* TemplateName = "dc_calendar";
     static constexpr float MoveSeconds = 0.2f;
@@ -55,6 +60,11 @@ public:
 
     std::string ScreenId() const override { return "dc_calendar"; }
     void Open(const DailyChallengeCalendarWindowSettings& value) override;
+    // Shows the window, then plays its arrival: the won day's star, then the
+    // ripple and cup window of every completed month whose cup is due;
+    // `onComplete` (the window takes input) runs once, at the end or as the
+    // first ripple ends.
+    void PlayShow(std::function<void()> showLogic, std::function<void()> onComplete) override;
 
     Engine::Handle<DailyChallengeScrollList> _scroll;
     Engine::Handle<Engine::CanvasGroup> _scrollGroup;
@@ -75,6 +85,30 @@ public:
     std::function<Engine::GameObject*(Engine::Transform*)> _pageBuilder;
     // The tutorial shown on the first visit.
     DailyChallengeTutorialPages _tutorialPages;
+    // The arrival's flying star and mask are made under it on the first flight.
+    Engine::Handle<Engine::RectTransform> _animationObjectsParent;
+    std::function<DailyChallengeAnimationBehaviour*(Engine::Transform*)> _starBuilder;
+    std::function<DailyChallengeAnimationInvertedMask*(Engine::Transform*)> _maskBuilder;
+
+    // The arrival's timings: the mask opens, the star rises, then lands while
+    // it takes the day's size.
+    static constexpr float MaskSeconds = 0.6f;
+    static constexpr float RiseSeconds = 0.2f;
+    static constexpr float LandSeconds = 0.6f;
+    static constexpr float ResizeSeconds = 0.8f;
+    // Ends a star flight at once (the show and a rotation do): the day
+    // draws complete.
+    void CompletedStarFlyAnimation();
+    // The end of a month's ripple: marks its cup received, reports it and
+    // opens the cup window from the page's cup.
+    void OpenCupWindow(const DailyChallengeCalendarMonthData& month, std::array<Engine::Vector2, 2> cupCorners);
+    // The cup window's hand-over and close.
+    void OnHideCup() { _isOpenCupScreenAndLoadCup = true; }
+    void OnCloseCupWindow() { _isCloseCupScreen = true; }
+    bool IsStarFlyAnimationPlaying() const { return _isStarFlyAnimationPlaying; }
+    bool IsArrivalRunning() const { return _arrival.IsRunning(); }
+    DailyChallengeAnimationBehaviour* FlyingStar() const { return _animationBehaviourInstance.Get(); }
+    DailyChallengeAnimationInvertedMask* Mask() const { return _animationInvertedMaskInstance.Get(); }
 
     // What tests and the arrivals read.
     int ShownMonthIndex() const;
@@ -96,6 +130,7 @@ public:
 
 protected:
     void OnInit() override;
+    void OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) override;
     void OnSubscribe() override;
     void OnUnsubscribe() override;
     void ShowLogic(std::function<void()> onComplete) override;
@@ -131,6 +166,16 @@ private:
     void SetCupImageRequired(int index, bool exclusive);
     void UnloadCupSprites();
     std::optional<Core::DateTime> ShownMonthDate() const;
+    DailyChallengeCalendarMonthBehaviour* PageAt(int index) const;
+    // As a move, to `index` (clamped), reported as "show_calendar".
+    void MoveToCurrentSlide(int index);
+    Engine::Routine UpdateDataAndShowAnimations(Core::DateTime date, bool levelWon, std::function<void()> onComplete);
+    Engine::Routine StarFlyAnimationRoutine(Core::DateTime date, bool levelWon, int monthIndex);
+    Engine::Routine GetCupAnimationRoutine(int monthIndex, std::function<void()> onComplete);
+    void CreateAnimationObjects();
+    // The won day draws complete, on its page and in the list's data.
+    void LandWonDay();
+    void SendCupGotEvent(const Core::DateTime& month);
     void ShowToast(DailyChallengeToastType type);
     void CloseToast();
     void HideToastAtOnce();
@@ -149,6 +194,23 @@ private:
     int _scrollMoveDirectionDataIndex = 0;
     bool _isLoadingActive = false;
     Core::DateTime _completedLevelDate = Core::DateTime::MinValue();
+    // The arrival: a level was just won on this date, and its day draws
+    // unfinished until the star lands.
+    bool _isLevelCompleted = false;
+    Core::DateTime _currentDateForAnimation = Core::DateTime::MinValue();
+    int _currentMonthIndex = -1;
+    bool _isWonDayPending = false;
+    bool _isStarFlyAnimationPlaying = false;
+    bool _isStarFlyAnimationPlayed = false;
+    std::optional<Engine::Sequence> _starFlySequence;
+    std::optional<Engine::Sequence> _starMaskSequence;
+    bool _isOpenCupScreenAndLoadCup = false;
+    bool _isCloseCupScreen = false;
+    Engine::Handle<DailyChallengeAnimationBehaviour> _animationBehaviourInstance;
+    Engine::Handle<DailyChallengeAnimationInvertedMask> _animationInvertedMaskInstance;
+    // Completed months whose cup is due, as the show found them.
+    std::vector<int> _dueMonths;
+    Engine::Coroutine _arrival;
     float _buttonPositionY = 0;
     // Months that keep their cup picture: the shown one and a move's target.
     std::vector<bool> _cupImageRequired;

@@ -4,7 +4,26 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/RectTransform.h"
+#include "engine/Screen.h"
+#include "engine/render/Camera.h"
+
 namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeUiUtils {
+
+std::array<Engine::Vector2, 2> ViewportCorners(const Engine::RectTransform& rect) {
+    // Bottom-left, top-left, top-right, bottom-right, in screen pixels.
+    const auto corners = rect.GetWorldCorners();
+    const auto toViewport = [](Engine::Vector3 p) {
+        if (const Engine::Camera* camera = Engine::Camera::main()) {
+            const Engine::Vector3 v = camera->WorldToViewportPoint(p);
+            return Engine::Vector2{v.x, v.y};
+        }
+        const float w = static_cast<float>(std::max(1, Engine::Screen::width()));
+        const float h = static_cast<float>(std::max(1, Engine::Screen::height()));
+        return Engine::Vector2{p.x / w, p.y / h};
+    };
+    return {toViewport(corners[0]), toViewport(corners[2])};
+}
 
 std::array<Engine::Vector2, 2> MirrorCorners(std::array<Engine::Vector2, 2> corners, bool isArabic) {
     if (isArabic) {

@@ -7,7 +7,15 @@
 #include "engine/Rect.h"
 #include "engine/Vector2.h"
 
+namespace Corvane::Engine {
+class RectTransform;
+}
+
 namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeUiUtils {
+
+// A rectangle's lower-left and upper-right corners on the screen, in
+// viewport coordinates (0 .. 1).
+std::array<Engine::Vector2, 2> ViewportCorners(const Engine::RectTransform& rect);
 
 // A rectangle's lower-left and upper-right corners in viewport coordinates
 // (0 .. 1), mirrored (x → 1 − x) for a right-to-left language.

@@ -14,12 +14,15 @@
 #include "engine/GameObject.h"
 #include "engine/LayoutRebuilder.h"
 #include "engine/RectTransform.h"
+#include "engine/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "l10n/api/ILocalizationController.h"
 #include "ui/elements/ToastController.h"
+#include "ui/elements/effects/ParticleSystemScaleSetter.h"
 #include "ui/helpers/StringExtensions.h"
 #include "ui/helpers/ToastCardTemplate.h"
 #include "ui/windows/IWindowsManager.h"
@@ -62,7 +65,9 @@ void DailyChallengeCupWindow::DescribeCopy(Engine::CopyDescription<DailyChalleng
         .Reference(&W::_description)
         .Reference(&W::_buttonGroup)
         .Reference(&W::_raysParent)
-        .Reference(&W::_flares);
+        .Reference(&W::_flares)
+        .Field(&W::_particleSystemPortraitTemplate)
+        .Field(&W::_particleSystemLandscapeTemplate);
 }
 
 void DailyChallengeCupWindow::OnInit() {
@@ -207,6 +212,7 @@ void DailyChallengeCupWindow::PlayShowSequence(std::function<void()> onComplete)
     if (Engine::CanvasGroup* buttons = _buttonGroup.Get()) {
         sequence.Insert(0, T::Alpha(buttons, 1, elements).SetEase(Ease::InOutCubic));
     }
+    sequence.InsertCallback(_settings.CupShowScreenElementsMovingDelay, [this] { ShowParticles(); });
     sequence.InsertCallback(_settings.CupShowScreenElementsMovingDelay + elements, [this] { UnlockClose(); });
     sequence.InsertCallback(CupShowAnimationDuration, [onComplete = std::move(onComplete)] {
         if (onComplete) onComplete();
@@ -221,6 +227,33 @@ void DailyChallengeCupWindow::PlayShowSequence(std::function<void()> onComplete)
     if (_settings.OnHideCup) _settings.OnHideCup();
     _showSequence = sequence;
     sequence.Play();
+}
+
+void DailyChallengeCupWindow::ShowParticles() {
+    if (_particles.Get()) return;
+    const bool landscape = Engine::Screen::width() > Engine::Screen::height();
+    const ParticlesTemplate& make = landscape ? _particleSystemLandscapeTemplate : _particleSystemPortraitTemplate;
+    UiElements::ParticleSystemScaleSetter* particles = make ? make(nullptr) : nullptr;
+    if (!particles) return;
+    _particles = particles;
+    // The engine's cameras show screen pixels: the orthographic size is half
+    // the height they show, the screen's when the game has no camera (the
+    // effect would keep a phone's width on a tablet).
+    const Engine::Camera* camera = Engine::Camera::main();
+    particles->Setup(static_cast<float>(camera ? camera->pixelHeight() : Engine::Screen::height()) / 2);
+    if (const Engine::RectTransform* rect = _rect.Get()) {
+        const float top = rect->GetWorldCorners()[1].y;
+        const Engine::Vector3 at = particles->transform()->position();
+        particles->transform()->SetPosition({at.x, top, at.z});
+    }
+    particles->PlayParticles(false);
+}
+
+void DailyChallengeCupWindow::DestroyParticles() {
+    if (UiElements::ParticleSystemScaleSetter* particles = _particles.Get()) {
+        Engine::Object::Destroy(particles->transform()->root()->gameObject());
+    }
+    _particles = nullptr;
 }
 
 void DailyChallengeCupWindow::OnCupImageStateChanged(bool loaded, bool) {
@@ -280,6 +313,7 @@ void DailyChallengeCupWindow::HideLogic(std::function<void()> onComplete) {
     DailyChallengeUtils::SafeKill(_hideToastTween, false);
     _hideToastTween.reset();
     AbstractWindowViewController::HideLogic(std::move(onComplete));
+    DestroyParticles();
     ResetRays();
     if (Engine::RectTransform* cup = CupMover()) {
         cup->SetParent(transform(), true);
@@ -289,6 +323,7 @@ void DailyChallengeCupWindow::HideLogic(std::function<void()> onComplete) {
 
 void DailyChallengeCupWindow::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
     AbstractWindowViewController::OnOrientationChanged(orientation);
+    if (UiElements::ParticleSystemScaleSetter* particles = _particles.Get()) particles->gameObject()->SetActive(false);
     if (UiElements::ToastController* toast = _toast.Get()) toast->OnOrientationChanged();
 }
 
@@ -301,6 +336,7 @@ void DailyChallengeCupWindow::OnDestroy() {
     DailyChallengeUtils::SafeKill(_showSequence, true);
     DailyChallengeUtils::SafeKill(_flareSequence, true);
     DailyChallengeUtils::SafeKill(_hideToastTween, false);
+    DestroyParticles();
     AbstractWindowViewController::OnDestroy();
 }
 

@@ -20,13 +20,15 @@ class Button;
 class Canvas;
 class CanvasGroup;
 class Image;
+class Transform;
 class RectTransform;
 class TextComponent;
 } // namespace Corvane::Engine
 
 namespace Corvane::UiElements {
+class ParticleSystemScaleSetter;
 class ToastController;
-}
+} // namespace Corvane::UiElements
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -80,6 +82,12 @@ public:
     Engine::Handle<Engine::CanvasGroup> _buttonGroup;
     Engine::Handle<Engine::RectTransform> _raysParent;
     std::vector<Engine::Handle<Engine::CanvasGroup>> _flares;
+    // The celebration's particles for each orientation, made on the first
+    // show that plays them (under `parent`; none: the scene's root).
+    using ParticlesTemplate = std::function<UiElements::ParticleSystemScaleSetter*(Engine::Transform*)>;
+    ParticlesTemplate _particleSystemPortraitTemplate;
+    ParticlesTemplate _particleSystemLandscapeTemplate;
+    UiElements::ParticleSystemScaleSetter* Particles() const { return _particles.Get(); }
 
 protected:
     void OnInit() override;
@@ -94,6 +102,8 @@ protected:
 private:
     Engine::Routine WinAnimation(std::function<void()> onComplete);
     void PlayShowSequence(std::function<void()> onComplete);
+    void ShowParticles();
+    void DestroyParticles();
     std::string MonthSentence() const;
     void SetWindowCanvasesEnabled(bool enabled);
     void ResetRays();
@@ -108,6 +118,7 @@ private:
     std::shared_ptr<DailyChallengeController> _root;
     Engine::Handle<Engine::RectTransform> _rootCanvas;
     Engine::Handle<UiElements::ToastController> _toast;
+    Engine::Handle<UiElements::ParticleSystemScaleSetter> _particles;
     std::vector<Engine::Handle<Engine::Image>> _rays;
     std::optional<Engine::Sequence> _showSequence;
     std::optional<Engine::Sequence> _flareSequence;

@@ -16,6 +16,7 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "ui/elements/effects/CelebrationConfetti.h"
 #include "ui/helpers/TemplateParts.h"
 #include "ui/helpers/VaneButton.h"
 #include "ui/windows/UiSceneSettings.h"
@@ -96,6 +97,12 @@ GameObject* BuildWindow(Engine::Transform* parent) {
     GameObject* toasts = Node("Toasts", root->transform(), {0, 0}, {1, 1});
     window->_content = toasts->rectTransform();
     window->_windowCanvases.emplace_back(root->GetComponent<Engine::Canvas>());
+    window->_particleSystemPortraitTemplate = [](Engine::Transform* at) {
+        return UiElements::CelebrationConfetti::Build(at, false);
+    };
+    window->_particleSystemLandscapeTemplate = [](Engine::Transform* at) {
+        return UiElements::CelebrationConfetti::Build(at, true);
+    };
     return root;
 }
 

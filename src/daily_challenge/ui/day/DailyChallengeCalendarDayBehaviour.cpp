@@ -6,6 +6,7 @@
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 
 namespace Corvane::Tallyrun::DailyChallenge {
@@ -26,7 +27,41 @@ void DailyChallengeCalendarDayBehaviour::DescribeCopy(Engine::CopyDescription<Da
         .Reference(&D::_progressFill)
         .Reference(&D::_progressMarker)
         .Reference(&D::_progressMarkerImage)
-        .Reference(&D::_completedBadge);
+        .Reference(&D::_completedBadge)
+        .Reference(&D::_completedBadgeBackground)
+        .Reference(&D::_winStar);
+}
+
+void DailyChallengeCalendarDayBehaviour::ShowWinAnimation(float duration) {
+    namespace T = Engine::Tweens;
+    const float half = duration / 2;
+    if (Engine::GameObject* badge = _completedBadge.Get()) badge->SetActive(true);
+    if (Engine::RectTransform* background = _completedBadgeBackground.Get()) {
+        T::KillTarget(background, true);
+        // The background fills the cell: its growth is the size less the cell's.
+        const Engine::Vector2 rest = background->sizeDelta();
+        const Engine::Vector2 cell = Rect()->rect().size();
+        const Engine::Vector2 grown{WinBadgeSize - cell.x + rest.x, WinBadgeSize - cell.y + rest.y};
+        T::NewSequence()
+            .Append(T::SizeDelta(background, grown, half).SetEase(Engine::Ease::InOutCubic))
+            .Append(T::SizeDelta(background, rest, half).SetEase(Engine::Ease::InOutCubic))
+            .SetLink(background->gameObject());
+    }
+    if (Engine::Image* glow = _winStar.Get()) {
+        T::KillTarget(glow, true);
+        glow->transform()->SetSiblingIndex(1);
+        Engine::Color clear = glow->color();
+        clear.a = 0;
+        glow->SetColor(clear);
+        glow->gameObject()->SetActive(true);
+        T::NewSequence()
+            .Append(T::Alpha(glow, 1, half).SetEase(Engine::Ease::InOutCubic))
+            .Append(T::Alpha(glow, 0, half).SetEase(Engine::Ease::InOutCubic))
+            .OnComplete([handle = _winStar] {
+                if (Engine::Image* image = handle.Get()) image->gameObject()->SetActive(false);
+            })
+            .SetLink(glow->gameObject());
+    }
 }
 
 void DailyChallengeCalendarDayBehaviour::HookButton() {

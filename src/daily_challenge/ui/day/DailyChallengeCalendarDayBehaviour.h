@@ -38,6 +38,9 @@ public:
     Engine::Handle<Engine::RectTransform> _progressMarker;
     Engine::Handle<Engine::Image> _progressMarkerImage;
     Engine::Handle<Engine::GameObject> _completedBadge;
+    Engine::Handle<Engine::RectTransform> _completedBadgeBackground;
+    // The glow the ripple fades in and out over the badge.
+    Engine::Handle<Engine::Image> _winStar;
 
     // Binds the day; a selected day asks the page to select it, silently.
     // `isSubscribed` answers whether the window takes taps now.
@@ -46,6 +49,10 @@ public:
     void DisableSelection();
     // The star of a just won day has landed: draw it complete.
     void SetIgnoreProgress(bool value);
+    // The month's ripple: the badge swells to 40 x 40 and back while the
+    // glow fades in and out, each way in half of `duration`.
+    void ShowWinAnimation(float duration);
+    static constexpr float WinBadgeSize = 40;
 
     const DailyChallengeCalendarDayData& Data() const { return _data; }
     bool IsSelected() const { return _isSelected; }

@@ -2,6 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "daily_challenge/ui/components/DailyChallengeUiUtils.h"
 #include "daily_challenge/ui/cup/DailyChallengeCupImage.h"
 #include "daily_challenge/ui/day/DailyChallengeCalendarDayBehaviour.h"
 #include "engine/CanvasGroup.h"
@@ -55,6 +56,8 @@ void DailyChallengeCalendarMonthBehaviour::SetData(const DailyChallengeCalendarM
         });
     }
     const int completed = UpdateDays();
+    // The won day is selected once; later bindings follow the ordinary rule.
+    _context.CompletedLevelDate = Core::DateTime::MinValue();
     UpdateMonthInfo(completed);
     UpdateWeekdays();
     _laidOutHeight = 0;
@@ -83,8 +86,11 @@ void DailyChallengeCalendarMonthBehaviour::ApplyCupImageRequired() {
         return;
     }
     cup->LoadCupSprite(_data->MonthDate);
-    cup->SetCupObjectActive(true);
-    UpdateCupColor();
+    // The ripple leaves the cup's look to the cup window's hand-over.
+    if (!_isCupAnimation) {
+        cup->SetCupObjectActive(true);
+        UpdateCupColor();
+    }
 }
 
 void DailyChallengeCalendarMonthBehaviour::UnloadCupSprite() {
@@ -94,7 +100,7 @@ void DailyChallengeCalendarMonthBehaviour::UnloadCupSprite() {
 
 void DailyChallengeCalendarMonthBehaviour::UpdateCupColor() {
     DailyChallengeCupImage* cup = _cupImage.Get();
-    if (!cup || !_data) return;
+    if (!cup || !_data || _isCupAnimation) return;
     const bool received = _data->IsCompletedMonth && _data->IsAwardReceived;
     const char* key = received ? "cup_unlocked" : "cup_locked";
     cup->SetColor(Localization::ThemeManager::GetColorStatic(key).value_or(Engine::Color::white()));
@@ -245,6 +251,66 @@ void DailyChallengeCalendarMonthBehaviour::SelectDay(DailyChallengeCalendarDayBe
         selection->SetColor(color);
         Engine::Tweens::Alpha(selection, 1, 0.2f).SetLink(selection->gameObject());
     }
+}
+
+void DailyChallengeCalendarMonthBehaviour::UpdateDayStateAfterStarAnimation(const Core::DateTime& date) {
+    if (!_data) return;
+    for (DailyChallengeCalendarDayData& day : _data->Days) {
+        if (day.Date.Date() == date.Date()) day.IgnoreProgressForAnimation = false;
+    }
+    _context.CompletedLevelDate = Core::DateTime::MinValue();
+    UpdateMonthInfo(UpdateDays());
+}
+
+std::array<Engine::Vector2, 2> DailyChallengeCalendarMonthBehaviour::GetDayCorners(const Core::DateTime& date) const {
+    for (const auto& handle : _days) {
+        const DailyChallengeCalendarDayBehaviour* day = handle.Get();
+        if (day && day->gameObject()->activeSelf() && day->Data().Date.Date() == date.Date()) {
+            const bool arabic = _context.Localization && _context.Localization->IsArabic();
+            return DailyChallengeUiUtils::MirrorCorners(DailyChallengeUiUtils::ViewportCorners(*day->Rect()), arabic);
+        }
+    }
+    return {};
+}
+
+Engine::Routine DailyChallengeCalendarMonthBehaviour::CupAnimation(std::function<void()> onComplete,
+                                                                    OpenCupScreen openCupScreen) {
+    _isCupAnimation = true;
+    for (const auto& handle : _days) {
+        co_yield Engine::WaitForSeconds{RippleStepSeconds};
+        DailyChallengeCalendarDayBehaviour* day = handle.Get();
+        if (!day) continue;
+        day->ShowWinAnimation(DayWinSeconds);
+        Engine::Image* selection = _daySelectionImage.Get();
+        if (selection && day == _selectedDay.Get()) {
+            Engine::RectTransform* rect = selection->rectTransform();
+            const Engine::Vector2 size = rect->sizeDelta();
+            Engine::Tweens::NewSequence()
+                .Append(Engine::Tweens::SizeDelta(rect, {44, 44}, 0.4f).SetEase(Engine::Ease::InOutCubic))
+                .Append(Engine::Tweens::SizeDelta(rect, size, 0.4f).SetEase(Engine::Ease::InOutCubic))
+                .SetLink(selection->gameObject());
+        }
+    }
+    co_yield Engine::WaitForSeconds{DayWinSeconds};
+    if (onComplete) onComplete();
+    co_yield Engine::WaitForEndOfFrame{};
+    std::array<Engine::Vector2, 2> corners{};
+    if (const DailyChallengeCupImage* cup = _cupImage.Get()) {
+        const bool arabic = _context.Localization && _context.Localization->IsArabic();
+        corners = DailyChallengeUiUtils::MirrorCorners(
+            DailyChallengeUiUtils::ViewportCorners(*cup->gameObject()->rectTransform()), arabic);
+    }
+    if (openCupScreen && _data) openCupScreen(*_data, corners);
+}
+
+void DailyChallengeCalendarMonthBehaviour::DisableCupForCupAnimation() {
+    if (DailyChallengeCupImage* cup = _cupImage.Get()) cup->SetCupObjectActive(false);
+}
+
+void DailyChallengeCalendarMonthBehaviour::EnableCupAfterCupAnimation() {
+    _isCupAnimation = false;
+    UpdateCupColor();
+    if (DailyChallengeCupImage* cup = _cupImage.Get()) cup->SetCupObjectActive(true);
 }
 
 } // namespace Corvane::Tallyrun::DailyChallenge

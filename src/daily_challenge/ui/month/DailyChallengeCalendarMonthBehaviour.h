@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/Vector2.h"
 
 namespace Corvane::Engine {
 class CanvasGroup;
@@ -91,6 +94,25 @@ public:
     // Runs the layout for the page's current height.
     void UpdateLayout();
 
+    // The star of the won day has landed: the day draws complete and the
+    // ordinary selection rule picks the selected day again.
+    void UpdateDayStateAfterStarAnimation(const Core::DateTime& date);
+    // The viewport corners (bottom-left, top-right) of the day's cell,
+    // mirrored for right-to-left languages; zeros when no cell has that day.
+    std::array<Engine::Vector2, 2> GetDayCorners(const Core::DateTime& date) const;
+    // What the ripple hands on at its end: the month and the viewport
+    // corners of its cup.
+    using OpenCupScreen = std::function<void(const DailyChallengeCalendarMonthData&, std::array<Engine::Vector2, 2>)>;
+    // The ripple before the cup window: each cell in turn plays its win
+    // animation, 0.005 s apart; 0.8 s after the last, `onComplete`, then at
+    // the end of that frame `openCupScreen`. Started on the page.
+    Engine::Routine CupAnimation(std::function<void()> onComplete, OpenCupScreen openCupScreen);
+    static constexpr float RippleStepSeconds = 0.005f;
+    static constexpr float DayWinSeconds = 0.8f;
+    void DisableCupForCupAnimation();
+    void EnableCupAfterCupAnimation();
+    bool IsCupAnimation() const { return _isCupAnimation; }
+
     const std::optional<DailyChallengeCalendarMonthData>& Data() const { return _data; }
     // The selected day's cell, or the month's first one when none is.
     DailyChallengeCalendarDayBehaviour* SelectedDay() const;
@@ -115,6 +137,8 @@ private:
     std::optional<DailyChallengeMonthLayout> _layout;
     float _laidOutHeight = 0;
     bool _cupImageState = false;
+    // From the ripple's start until the cup window has closed.
+    bool _isCupAnimation = false;
     Base::Subscription _cupToast;
     Base::Subscription _cupState;
 };

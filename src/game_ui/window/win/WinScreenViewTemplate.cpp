@@ -6,11 +6,10 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/VerticalLayoutGroup.h"
 #include "engine/render/RectMask2D.h"
-#include "engine/particles/ParticleSystem.h"
 #include "l10n/ArabicFixers.h"
 #include "engine/ui/Button.h"
+#include "ui/elements/effects/CelebrationConfetti.h"
 #include "ui/elements/effects/ParticleSystemScaleSetter.h"
-#include "ui/elements/effects/RendererMaterialFader.h"
 #include "ui/helpers/TemplateParts.h"
 #include "ui/helpers/ToastCardTemplate.h"
 #include "game_ui/window/win/WinScreenView.h"
@@ -77,64 +76,6 @@ UI::VaneButton* ButtonWith(GameObject* object, Color fill, Color textColor, cons
     UI::VaneButton* button = UI::TemplateParts::KeyedButton(object, fill, textColor, key, fontSize, &localized);
     field = localized;
     return button;
-}
-
-// Confetti in three colours falling from a line across the top, over
-// the windows canvas (sorting order 1) and the board's raised cells (2) but
-// under every popup drawn in a layer of its own, the rate-us prompt (10)
-// first among them: one may open while it still falls. For about five
-// seconds. Sized in pixels of a 667-pixel high phone: the scaler grows it
-// with the screen's half height (the camera's orthographic size), and a
-// landscape screen gets a wider line.
-constexpr int ConfettiSortingOrder = 5;
-
-UiElements::ParticleSystemScaleSetter* BuildConfetti(Transform* parent, bool landscape) {
-    GameObject* root = GameObject::Create(landscape ? "CelebrationLandscape" : "CelebrationPortrait", parent);
-    auto* canvas = root->AddComponent<Engine::Canvas>();
-    canvas->SetSortingOrder(ConfettiSortingOrder);
-    // Placed over the screen now, as the canvas will be, so that the effect
-    // can be moved in world units at once.
-    const Vector2 screen{static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height())};
-    root->rectTransform()->SetSizeDelta(screen);
-    root->rectTransform()->SetAnchoredPosition(screen * 0.5f);
-    GameObject* effect = GameObject::Create("Effect", root->transform());
-    effect->rectTransform()->Stretch();
-    auto* setter = effect->AddComponent<UiElements::ParticleSystemScaleSetter>();
-    setter->_rootTransformForScale = effect->transform();
-    setter->_scaleParams = {333.5f, 1, 667, 2};
-    const Color colours[] = {{1, 0.78f, 0.18f, 1}, {0.98f, 0.36f, 0.52f, 1}, {0.36f, 0.82f, 0.98f, 1}};
-    for (int i = 0; i < 3; ++i) {
-        GameObject* object = GameObject::Create("Confetti", effect->transform());
-        object->rectTransform()->Stretch();
-        auto* system = object->AddComponent<Engine::ParticleSystem>();
-        system->main().playOnAwake = false;
-        system->main().loop = false;
-        system->main().duration = 2.5f;
-        system->main().startLifetime = {3, 4.5f};
-        system->main().startSpeed = {-110, -30};
-        system->main().startSize = {5, 9};
-        system->main().startColor = colours[i];
-        system->main().maxParticles = 200;
-        system->emission().rateOverTime = 24;
-        system->emission().bursts = {{0, 16}};
-        system->shape().shapeType = Engine::ParticleSystemShapeType::Box;
-        system->shape().boxSize = {360, 2, 1};
-        system->SetUseAutoRandomSeed(false);
-        system->SetRandomSeed(static_cast<std::uint32_t>(11 + i));
-        auto* fader = object->AddComponent<UiElements::RendererMaterialFader>();
-        fader->_renderer = system;
-        UiElements::ParticleSystemScaleSetter::ParticleSystemLifetimeLerpParams entry;
-        entry.ParticleSystem = system;
-        entry.SetGravity = true;
-        entry.GravityRefValue = 3;
-        entry.SetShapeScale = true;
-        entry.PhoneShapeScale = {landscape ? 2.6f : 1.0f, 1, 1};
-        entry.TabletShapeScale = {landscape ? 2.6f : 1.8f, 1, 1};
-        entry.IsUsingFader = true;
-        entry.Fader = fader;
-        setter->_particleSystems.push_back(entry);
-    }
-    return setter;
 }
 
 } // namespace
@@ -297,8 +238,8 @@ GameObject* Build(Transform* parent, const std::shared_ptr<Engine::Sprite>& trop
         ButtonWith(transparent, Color{1, 1, 1, 0}, White, "win_home", 18, view->_transparentButtonTextField);
     buttons->SetActive(false);
 
-    view->particlesPortraitTemplate = [](Transform* at) { return BuildConfetti(at, false); };
-    view->particlesLandscapeTemplate = [](Transform* at) { return BuildConfetti(at, true); };
+    view->particlesPortraitTemplate = [](Transform* at) { return UiElements::CelebrationConfetti::Build(at, false); };
+    view->particlesLandscapeTemplate = [](Transform* at) { return UiElements::CelebrationConfetti::Build(at, true); };
 
     GameObject* fade = Node("PreviewOverlayFade", top, {0, 0}, {1, 1});
     animation->_previewOverlayBackgroundImage = Fill(fade, White);
