@@ -25,6 +25,7 @@ const std::string Banner =
     MainMenu + "Content/Banners/BannerStrip/Viewport/Content/TournamentBanner/TournamentsBanner/TournamentsBannerView(Clone)";
 const std::string Calibration = "WindowsCanvas/TournamentsCalibrationScreen(Clone)/";
 const std::string Tutorial = "WindowsCanvas/TournamentsTutorialPopUp(Clone)/";
+const std::string Boards = "WindowsCanvas/TournamentsLeaderboards(Clone)/";
 
 std::string Press(const std::string& path, int frames = 30) {
     return "press " + path + "\nstep " + std::to_string(frames) + "\n";
@@ -47,6 +48,18 @@ protected:
         const nlohmann::json tree = Read(name);
         const nlohmann::json* entry = Find(tree, path);
         return entry ? entry->value("text", "") : "(not shown)";
+    }
+    // "place name score" of the row under `content` whose name is `name`.
+    std::string RowTexts(const char* tree, const std::string& content, const std::string& name) const {
+        const nlohmann::json rows = Read(tree);
+        for (const auto& entry : rows) {
+            const std::string path = entry.value("path", "");
+            if (path.starts_with(content) && path.ends_with("/Name") && entry.value("text", "") == name) {
+                const std::string row = path.substr(0, path.size() - 5);
+                return Text(tree, row + "/Place") + " " + name + " " + Text(tree, row + "/Score");
+            }
+        }
+        return "(no row of " + name + ")";
     }
     // "action screen" of each screen action sent whose screen starts with `screen`, in order.
     std::vector<std::string> Actions(const std::string& screen) const {
@@ -120,6 +133,48 @@ TEST_F(TournamentsScreensProgram, ALinkOpensTheScreenOfTheRunningTournament) {
     ASSERT_FALSE(screens.empty());
     EXPECT_EQ(screens[0]["params"].value("screen", ""), "tr_calibration") << screens[0].dump();
     EXPECT_EQ(screens[0]["params"].value("placement", ""), "deeplink") << screens[0].dump();
+}
+
+TEST_F(TournamentsScreensProgram, ACalibratedTournamentsBannerOpensItsLeaderboardsWhoseTabsHelpBackAndPlayArePressed) {
+    Seed({"--calibration", "0", "--place", "5"});
+    const std::string tabs = Boards + "Body/Tabs/Panel/Items/Tab(Clone)";
+    const std::string ok = Press(Tutorial + "Card/Button");
+    Run("step 120\n" + Press(Banner, 2) + "step 30\n" + Tree("tutorial.json") + ok + ok + ok + "step 60\n" +
+        Tree("total.json") + Press(tabs + "[1]", 60) + Tree("best.json") + Press(tabs + "[1]") +
+        Press(Boards + "HelpButton") + Tree("help.json") + ok + ok + ok + Press(Boards + "BackButton") +
+        Tree("back.json") + Press(Banner, 60) + Tree("again.json") + Press(Boards + "PlayButton", 60) +
+        Tree("played.json"));
+
+    // The tutorial came over the boards on the first visit.
+    EXPECT_NE(Find(Read("tutorial.json"), Tutorial + "Card"), nullptr);
+    // Two boards, two tabs; the total score's board first, the player's row
+    // (place 5) shown as "You" with its score.
+    EXPECT_EQ(Text("total.json", tabs + "[0]/On"), "Total score");
+    EXPECT_EQ(Text("total.json", tabs + "[1]/Off"), "Best score");
+    const std::string total = Boards + "Body/Leaderboards/Pages/Strip/LeaderboardPage/Viewport/Content/";
+    EXPECT_EQ(RowTexts("total.json", total, "You"), "5 You 1,200");
+    // The second tab opens the best score's board beside it.
+    const std::string best = Boards + "Body/Leaderboards/Pages/Strip/LeaderboardPage[1]/Viewport/Content/";
+    EXPECT_EQ(Text("best.json", tabs + "[1]/On"), "Best score");
+    EXPECT_EQ(RowTexts("best.json", best, "You"), "5 You 320");
+    EXPECT_NE(Find(Read("help.json"), Tutorial + "Card"), nullptr);
+    // Back goes to the menu; a second visit opens no tutorial, and play
+    // leaves for a game.
+    EXPECT_NE(Find(Read("back.json"), Banner), nullptr);
+    EXPECT_EQ(Find(Read("back.json"), Boards + "PlayButton"), nullptr);
+    EXPECT_NE(Find(Read("again.json"), Boards + "PlayButton"), nullptr);
+    EXPECT_EQ(Find(Read("again.json"), Tutorial + "Card"), nullptr);
+    EXPECT_EQ(Find(Read("played.json"), Banner), nullptr);
+    EXPECT_EQ(Actions("tr_screen"), (std::vector<std::string>{"info tr_screen_best_tab", "back tr_screen_best_tab",
+                                                               "play tr_screen_sum_tab"}));
+    std::vector<std::string> screens;
+    for (const auto& e : Events(Log(), "tournaments_screen")) {
+        if (const std::string shown = e["params"].value("screen", ""); shown.starts_with("tr_screen")) {
+            screens.push_back(shown);
+        }
+    }
+    // Opened on the total's tab, the best's clicked, opened again.
+    EXPECT_EQ(screens, (std::vector<std::string>{"tr_screen_sum_tab", "tr_screen_best_tab", "tr_screen_sum_tab"}));
 }
 
 } // namespace
