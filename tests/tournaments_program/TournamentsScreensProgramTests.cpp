@@ -12,6 +12,7 @@
 #include "app/PlayerProgramFixture.h"
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
+#include "support/GoldenImage.h"
 #include "support/Program.h"
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
@@ -140,9 +141,11 @@ TEST_F(TournamentsScreensProgram, ACalibratedTournamentsBannerOpensItsLeaderboar
     const std::string tabs = Boards + "Body/Tabs/Panel/Items/Tab(Clone)";
     const std::string ok = Press(Tutorial + "Card/Button");
     Run("step 120\n" + Press(Banner, 2) + "step 30\n" + Tree("tutorial.json") + ok + ok + ok + "step 60\n" +
-        Tree("total.json") + Press(tabs + "[1]", 60) + Tree("best.json") + Press(tabs + "[1]") +
+        Tree("total.json") + "screenshot " + Picture("total.png") + "\n" + Press(tabs + "[1]", 60) + Tree("best.json") +
+        Press(tabs + "[1]") +
         Press(Boards + "HelpButton") + Tree("help.json") + ok + ok + ok + Press(Boards + "BackButton") +
-        Tree("back.json") + Press(Banner, 60) + Tree("again.json") + Press(Boards + "PlayButton", 60) +
+        Tree("back.json") + Press(Banner, 60) + Tree("again.json") + "resize 1024 768\nstep 30\nscreenshot " +
+        Picture("landscape.png") + "\n" + Tree("landscape.json") + "resize 375 667\nstep 30\n" + Press(Boards + "PlayButton", 60) +
         Tree("played.json"));
 
     // The tutorial came over the boards on the first visit.
@@ -158,6 +161,11 @@ TEST_F(TournamentsScreensProgram, ACalibratedTournamentsBannerOpensItsLeaderboar
     EXPECT_EQ(Text("best.json", tabs + "[1]/On"), "Best score");
     EXPECT_EQ(RowTexts("best.json", best, "You"), "5 You 320");
     EXPECT_NE(Find(Read("help.json"), Tutorial + "Card"), nullptr);
+    // The boards drawn on a phone and, with its tabs laid out again, in a
+    // landscape window.
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("total.png"), "tallyrun_tournaments_leaderboards_phone.png", 8, 60);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("landscape.png"), "tallyrun_tournaments_leaderboards_landscape.png",
+                                             8, 60);
     // Back goes to the menu; a second visit opens no tutorial, and play
     // leaves for a game.
     EXPECT_NE(Find(Read("back.json"), Banner), nullptr);

@@ -641,6 +641,9 @@ void Screen::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
         if (Scroll::ScrollSnap* snap = _parentScrollSnap.Get()) {
             snap->OnOrientationChanged();
         }
+        if (UiElements::SegmentedControlsV2* tabs = _tabs.Get(); tabs && _hasSegmentedControls) {
+            tabs->OnRotate();
+        }
     }, 1);
 }
 

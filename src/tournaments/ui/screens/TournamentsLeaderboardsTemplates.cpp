@@ -68,8 +68,14 @@ UI::LeaderboardPlayerEntryView* BuildRow(Transform* parent) {
     parts.RankImage = Fill(medal, Color::FromBytes(0xFF, 0xF4, 0xD6));
     parts.RankText = Label(Node("Place", row->transform(), {0, 0.5f}, {0, 0.5f}, {40, 30}, {34, 0}), 17, ink,
                            TextAlignmentOptions::Center);
-    parts.Username = Label(Node("Name", row->transform(), {0, 0}, {1, 1}), 17, ink, TextAlignmentOptions::Left);
-    GameObject* score = Node("Score", row->transform(), {1, 0.5f}, {1, 0.5f}, {96, 30}, {-64, 0});
+    // The name between the place and the score; the row moves its right edge
+    // to the score's left.
+    GameObject* name = Node("Name", row->transform(), {0, 0}, {1, 1});
+    name->rectTransform()->SetOffsetMin({68, -10});
+    name->rectTransform()->SetOffsetMax({-32, 10});
+    parts.Username = Label(name, 17, ink, TextAlignmentOptions::Left);
+    GameObject* score = Node("Score", row->transform(), {1, 0.5f}, {1, 0.5f}, {96, 30}, {-16, 0});
+    score->rectTransform()->SetPivot({1, 0.5f});
     parts.Score = Label(score, 17, ink, TextAlignmentOptions::Right);
     auto* view = row->AddComponent<UI::LeaderboardPlayerEntryView>();
     view->Setup(parts);
