@@ -137,7 +137,9 @@ TEST_F(TournamentsScreensProgram, ALinkOpensTheScreenOfTheRunningTournament) {
 }
 
 TEST_F(TournamentsScreensProgram, ACalibratedTournamentsBannerOpensItsLeaderboardsWhoseTabsHelpBackAndPlayArePressed) {
-    Seed({"--calibration", "0", "--place", "5"});
+    // Ending in 50 h 30 min: the countdown in the pictures reads "2d 02h"
+    // whatever seconds pass.
+    Seed({"--ends-in", "3030m", "--calibration", "0", "--place", "5"});
     const std::string tabs = Boards + "Body/Tabs/Panel/Items/Tab(Clone)";
     const std::string ok = Press(Tutorial + "Card/Button");
     Run("step 120\n" + Press(Banner, 2) + "step 30\n" + Tree("tutorial.json") + ok + ok + ok + "step 60\n" +
