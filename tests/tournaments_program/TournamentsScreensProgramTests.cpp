@@ -50,6 +50,28 @@ protected:
         const nlohmann::json* entry = Find(tree, path);
         return entry ? entry->value("text", "") : "(not shown)";
     }
+    // Where the object at `path` was drawn in a picture `height` pixels tall.
+    Corvane::Testing::PngRegion Region(const char* tree, const std::string& path, int height) const {
+        const nlohmann::json shown = Read(tree);
+        const nlohmann::json* entry = Find(shown, path);
+        if (!entry) {
+            ADD_FAILURE() << path << " is not in " << tree;
+            return {0, 0, 1, 1};
+        }
+        const auto& r = (*entry)["rect"];
+        const int top = height - static_cast<int>(r["y"].get<float>() + r["height"].get<float>());
+        return {static_cast<int>(r["x"].get<float>()), top, static_cast<int>(r["width"].get<float>()),
+                static_cast<int>(r["height"].get<float>())};
+    }
+    // The game run with the language of `locale`.
+    void RunIn(const char* locale, const std::string& script) {
+        const std::filesystem::path file = dir.Path() / ("script" + std::to_string(++runs) + ".txt");
+        std::ofstream(file) << script;
+        const auto outcome = Corvane::Tests::RunProgram(
+            "/usr/bin/env", {std::string("LC_ALL=") + locale, program, "--headless", "--frames", "1", "--data-dir",
+                             data.string(), "--script", file.string()});
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    }
     // "place name score" of the row under `content` whose name is `name`.
     std::string RowTexts(const char* tree, const std::string& content, const std::string& name) const {
         const nlohmann::json rows = Read(tree);
@@ -80,7 +102,7 @@ TEST_F(TournamentsScreensProgram, TheBannerShowsTheCountdownAndOpensTheCalibrati
     Seed({"--ends-in", "3030m", "--calibration", "3"});
     // Two starts: the first downloads nothing (the bundle is cached) and
     // loads it; the banner shows from the stored reply.
-    Run("step 120\n" + Tree("menu.json") + Press(Banner, 2) + Tree("calibration.json") + "step 30\n" +
+    Run("step 120\n" + Tree("menu.json") + Shot("menu.png") + Press(Banner, 2) + Tree("calibration.json") + "step 30\n" +
         Tree("tutorial.json") + Press(Tutorial + "Card/Button") + Press(Tutorial + "Card/Button") +
         Tree("last_page.json") + Press(Tutorial + "Card/Button") + Tree("closed.json") +
         Press(Calibration + "HelpButton") + Tree("help.json") + Press(Tutorial + "Card/Button") +
@@ -91,6 +113,8 @@ TEST_F(TournamentsScreensProgram, TheBannerShowsTheCountdownAndOpensTheCalibrati
     // two units, truncated.
     EXPECT_EQ(Text("menu.json", Banner + "/Timer"), "2d 02h");
     EXPECT_EQ(Text("menu.json", Banner + "/Score"), "Score: 1,500");
+    Corvane::Testing::ExpectPngRegionMatchesGolden(Picture("menu.png"), Region("menu.json", Banner, 667),
+                                                   "tallyrun_tournaments_banner_phone.png", 8, 20);
     ASSERT_NE(Find(Read("calibration.json"), Calibration + "Description"), nullptr);
     EXPECT_NE(Text("calibration.json", Calibration + "Description").find("3 games"), std::string::npos)
         << Text("calibration.json", Calibration + "Description");
@@ -119,6 +143,15 @@ TEST_F(TournamentsScreensProgram, TheBannerShowsTheCountdownAndOpensTheCalibrati
     EXPECT_NE(Find(Read("second.json"), Calibration + "PlayButton"), nullptr);
     EXPECT_EQ(Find(Read("second.json"), Tutorial + "Card"), nullptr);
     EXPECT_EQ(Events(Log(), "tournaments_show_banner_first").size(), 1u);
+
+    // The banner in a landscape window and in Arabic (its digits and the
+    // countdown's units right to left).
+    Run("step 120\n" + Tree("wide.json") + Shot("wide.png"), 1024, 768);
+    Corvane::Testing::ExpectPngRegionMatchesGolden(Picture("wide.png"), Region("wide.json", Banner, 768),
+                                                   "tallyrun_tournaments_banner_landscape.png", 8, 20);
+    RunIn("ar_EG.UTF-8", "step 120\n" + Tree("arabic.json") + Shot("arabic.png"));
+    Corvane::Testing::ExpectPngRegionMatchesGolden(Picture("arabic.png"), Region("arabic.json", Banner, 667),
+                                                   "tallyrun_tournaments_banner_arabic.png", 8, 20);
 }
 
 TEST_F(TournamentsScreensProgram, ALinkOpensTheScreenOfTheRunningTournament) {
@@ -185,6 +218,15 @@ TEST_F(TournamentsScreensProgram, ACalibratedTournamentsBannerOpensItsLeaderboar
     }
     // Opened on the total's tab, the best's clicked, opened again.
     EXPECT_EQ(screens, (std::vector<std::string>{"tr_screen_sum_tab", "tr_screen_best_tab", "tr_screen_sum_tab"}));
+
+    // In Arabic the boards read right to left: places on the right, scores
+    // on the left.
+    RunIn("ar_EG.UTF-8", "step 120\n" + Press(Banner, 90) + Tree("arabic.json") + Shot("arabic.png"));
+    const nlohmann::json arabic = Read("arabic.json");
+    const std::string row = total + "Row[4]/";
+    ASSERT_NE(Find(arabic, row + "Place"), nullptr);
+    EXPECT_GT((*Find(arabic, row + "Place"))["rect"]["x"].get<float>(), (*Find(arabic, row + "Score"))["rect"]["x"].get<float>());
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("arabic.png"), "tallyrun_tournaments_leaderboards_arabic.png", 8, 60);
 }
 
 } // namespace

@@ -66,17 +66,18 @@ UI::LeaderboardPlayerEntryView* BuildRow(Transform* parent) {
     parts.Divider = divider;
     GameObject* medal = Node("Medal", row->transform(), {0, 0.5f}, {0, 0.5f}, {36, 36}, {34, 0});
     parts.RankImage = Fill(medal, Color::FromBytes(0xFF, 0xF4, 0xD6));
-    parts.RankText = Label(Node("Place", row->transform(), {0, 0.5f}, {0, 0.5f}, {40, 30}, {34, 0}), 17, ink,
-                           TextAlignmentOptions::Center);
+    // Texts set in code read the right way round in a window mirrored for a
+    // right-to-left language.
+    parts.RankText = MirroredBack(Label(Node("Place", row->transform(), {0, 0.5f}, {0, 0.5f}, {40, 30}, {34, 0}), 17,
+                                        ink, TextAlignmentOptions::Center));
     // The name between the place and the score; the row moves its right edge
     // to the score's left.
     GameObject* name = Node("Name", row->transform(), {0, 0}, {1, 1});
     name->rectTransform()->SetOffsetMin({68, -10});
     name->rectTransform()->SetOffsetMax({-32, 10});
-    parts.Username = Label(name, 17, ink, TextAlignmentOptions::Left);
-    GameObject* score = Node("Score", row->transform(), {1, 0.5f}, {1, 0.5f}, {96, 30}, {-16, 0});
-    score->rectTransform()->SetPivot({1, 0.5f});
-    parts.Score = Label(score, 17, ink, TextAlignmentOptions::Right);
+    parts.Username = MirroredBack(Label(name, 17, ink, TextAlignmentOptions::Left));
+    GameObject* score = Node("Score", row->transform(), {1, 0.5f}, {1, 0.5f}, {96, 30}, {-64, 0});
+    parts.Score = MirroredBack(Label(score, 17, ink, TextAlignmentOptions::Right));
     auto* view = row->AddComponent<UI::LeaderboardPlayerEntryView>();
     view->Setup(parts);
     return view;
@@ -133,9 +134,10 @@ UiElements::SegmentedControlsV2* BuildTabs(Transform* parent) {
     auto* tab = item->AddComponent<UiElements::SegmentedControlsV2Item>();
     tab->_button = item->AddComponent<Engine::Button>();
     tab->_button->SetTransition(Engine::Selectable::Transition::None);
-    tab->_selectedText = Label(Stretch("On", item->transform()), 15, Palette::Ink, TextAlignmentOptions::Center);
-    tab->_deselectedText =
-        ShrinksToFit(Label(Stretch("Off", item->transform()), 15, Palette::Muted, TextAlignmentOptions::Center), 15);
+    tab->_selectedText =
+        MirroredBack(Label(Stretch("On", item->transform()), 15, Palette::Ink, TextAlignmentOptions::Center));
+    tab->_deselectedText = MirroredBack(
+        ShrinksToFit(Label(Stretch("Off", item->transform()), 15, Palette::Muted, TextAlignmentOptions::Center), 15));
     // The badge: a red dot with its text at the tab's top right.
     GameObject* badge = Node("Badge", templates->transform(), {1, 1}, {1, 1}, {18, 18}, {-12, -4});
     auto* badgeView = badge->AddComponent<UiElements::SegmentedControlsV2Badge>();
@@ -183,9 +185,9 @@ GameObject* BuildScreen(Transform* parent, const Sizes& s, bool modal) {
     if (!modal) {
         screen->_helpBtn = IconButton("HelpButton", sheet, {0.83f, 0.9f}, {0.97f, 0.95f}, main, s.Button, "?");
     }
-    screen->_timerText = Label(Node("Timer", sheet->transform(), {0.2f, 0.86f}, {0.8f, 0.9f}), s.Text,
-                               Themed(TournamentsThemeColorsKey::tn_description, Palette::Muted),
-                               TextAlignmentOptions::Center);
+    screen->_timerText = MirroredBack(Label(Node("Timer", sheet->transform(), {0.2f, 0.86f}, {0.8f, 0.9f}), s.Text,
+                                            Themed(TournamentsThemeColorsKey::tn_description, Palette::Muted),
+                                            TextAlignmentOptions::Center));
     GameObject* body = Node("Body", sheet->transform(), {0, 0}, {1, 0.855f});
     screen->_tabs = BuildTabs(body->transform());
     screen->_tabs.Get()->rectTransform()->SetAnchoredPosition({0, -static_cast<float>(screen->_layout.controlsTopOffset)});
