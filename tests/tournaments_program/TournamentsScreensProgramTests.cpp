@@ -12,6 +12,7 @@
 #include "app/PlayerProgramFixture.h"
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
+#include "support/GoldenImage.h"
 #include "support/Program.h"
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
@@ -25,6 +26,7 @@ const std::string Banner =
     MainMenu + "Content/Banners/BannerStrip/Viewport/Content/TournamentBanner/TournamentsBanner/TournamentsBannerView(Clone)";
 const std::string Calibration = "WindowsCanvas/TournamentsCalibrationScreen(Clone)/";
 const std::string Tutorial = "WindowsCanvas/TournamentsTutorialPopUp(Clone)/";
+const std::string Boards = "WindowsCanvas/TournamentsLeaderboards(Clone)/";
 
 std::string Press(const std::string& path, int frames = 30) {
     return "press " + path + "\nstep " + std::to_string(frames) + "\n";
@@ -48,6 +50,40 @@ protected:
         const nlohmann::json* entry = Find(tree, path);
         return entry ? entry->value("text", "") : "(not shown)";
     }
+    // Where the object at `path` was drawn in a picture `height` pixels tall.
+    Corvane::Testing::PngRegion Region(const char* tree, const std::string& path, int height) const {
+        const nlohmann::json shown = Read(tree);
+        const nlohmann::json* entry = Find(shown, path);
+        if (!entry) {
+            ADD_FAILURE() << path << " is not in " << tree;
+            return {0, 0, 1, 1};
+        }
+        const auto& r = (*entry)["rect"];
+        const int top = height - static_cast<int>(r["y"].get<float>() + r["height"].get<float>());
+        return {static_cast<int>(r["x"].get<float>()), top, static_cast<int>(r["width"].get<float>()),
+                static_cast<int>(r["height"].get<float>())};
+    }
+    // The game run with the language of `locale`.
+    void RunIn(const char* locale, const std::string& script) {
+        const std::filesystem::path file = dir.Path() / ("script" + std::to_string(++runs) + ".txt");
+        std::ofstream(file) << script;
+        const auto outcome = Corvane::Tests::RunProgram(
+            "/usr/bin/env", {std::string("LC_ALL=") + locale, program, "--headless", "--frames", "1", "--data-dir",
+                             data.string(), "--script", file.string()});
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    }
+    // "place name score" of the row under `content` whose name is `name`.
+    std::string RowTexts(const char* tree, const std::string& content, const std::string& name) const {
+        const nlohmann::json rows = Read(tree);
+        for (const auto& entry : rows) {
+            const std::string path = entry.value("path", "");
+            if (path.starts_with(content) && path.ends_with("/Name") && entry.value("text", "") == name) {
+                const std::string row = path.substr(0, path.size() - 5);
+                return Text(tree, row + "/Place") + " " + name + " " + Text(tree, row + "/Score");
+            }
+        }
+        return "(no row of " + name + ")";
+    }
     // "action screen" of each screen action sent whose screen starts with `screen`, in order.
     std::vector<std::string> Actions(const std::string& screen) const {
         std::vector<std::string> actions;
@@ -66,7 +102,7 @@ TEST_F(TournamentsScreensProgram, TheBannerShowsTheCountdownAndOpensTheCalibrati
     Seed({"--ends-in", "3030m", "--calibration", "3"});
     // Two starts: the first downloads nothing (the bundle is cached) and
     // loads it; the banner shows from the stored reply.
-    Run("step 120\n" + Tree("menu.json") + Press(Banner, 2) + Tree("calibration.json") + "step 30\n" +
+    Run("step 120\n" + Tree("menu.json") + Shot("menu.png") + Press(Banner, 2) + Tree("calibration.json") + "step 30\n" +
         Tree("tutorial.json") + Press(Tutorial + "Card/Button") + Press(Tutorial + "Card/Button") +
         Tree("last_page.json") + Press(Tutorial + "Card/Button") + Tree("closed.json") +
         Press(Calibration + "HelpButton") + Tree("help.json") + Press(Tutorial + "Card/Button") +
@@ -77,6 +113,8 @@ TEST_F(TournamentsScreensProgram, TheBannerShowsTheCountdownAndOpensTheCalibrati
     // two units, truncated.
     EXPECT_EQ(Text("menu.json", Banner + "/Timer"), "2d 02h");
     EXPECT_EQ(Text("menu.json", Banner + "/Score"), "Score: 1,500");
+    Corvane::Testing::ExpectPngRegionMatchesGolden(Picture("menu.png"), Region("menu.json", Banner, 667),
+                                                   "tallyrun_tournaments_banner_phone.png", 8, 20);
     ASSERT_NE(Find(Read("calibration.json"), Calibration + "Description"), nullptr);
     EXPECT_NE(Text("calibration.json", Calibration + "Description").find("3 games"), std::string::npos)
         << Text("calibration.json", Calibration + "Description");
@@ -105,6 +143,15 @@ TEST_F(TournamentsScreensProgram, TheBannerShowsTheCountdownAndOpensTheCalibrati
     EXPECT_NE(Find(Read("second.json"), Calibration + "PlayButton"), nullptr);
     EXPECT_EQ(Find(Read("second.json"), Tutorial + "Card"), nullptr);
     EXPECT_EQ(Events(Log(), "tournaments_show_banner_first").size(), 1u);
+
+    // The banner in a landscape window and in Arabic (its digits and the
+    // countdown's units right to left).
+    Run("step 120\n" + Tree("wide.json") + Shot("wide.png"), 1024, 768);
+    Corvane::Testing::ExpectPngRegionMatchesGolden(Picture("wide.png"), Region("wide.json", Banner, 768),
+                                                   "tallyrun_tournaments_banner_landscape.png", 8, 20);
+    RunIn("ar_EG.UTF-8", "step 120\n" + Tree("arabic.json") + Shot("arabic.png"));
+    Corvane::Testing::ExpectPngRegionMatchesGolden(Picture("arabic.png"), Region("arabic.json", Banner, 667),
+                                                   "tallyrun_tournaments_banner_arabic.png", 8, 20);
 }
 
 TEST_F(TournamentsScreensProgram, ALinkOpensTheScreenOfTheRunningTournament) {
@@ -120,6 +167,66 @@ TEST_F(TournamentsScreensProgram, ALinkOpensTheScreenOfTheRunningTournament) {
     ASSERT_FALSE(screens.empty());
     EXPECT_EQ(screens[0]["params"].value("screen", ""), "tr_calibration") << screens[0].dump();
     EXPECT_EQ(screens[0]["params"].value("placement", ""), "deeplink") << screens[0].dump();
+}
+
+TEST_F(TournamentsScreensProgram, ACalibratedTournamentsBannerOpensItsLeaderboardsWhoseTabsHelpBackAndPlayArePressed) {
+    // Ending in 50 h 30 min: the countdown in the pictures reads "2d 02h"
+    // whatever seconds pass.
+    Seed({"--ends-in", "3030m", "--calibration", "0", "--place", "5"});
+    const std::string tabs = Boards + "Body/Tabs/Panel/Items/Tab(Clone)";
+    const std::string ok = Press(Tutorial + "Card/Button");
+    Run("step 120\n" + Press(Banner, 2) + "step 30\n" + Tree("tutorial.json") + ok + ok + ok + "step 60\n" +
+        Tree("total.json") + "screenshot " + Picture("total.png") + "\n" + Press(tabs + "[1]", 60) + Tree("best.json") +
+        Press(tabs + "[1]") +
+        Press(Boards + "HelpButton") + Tree("help.json") + ok + ok + ok + Press(Boards + "BackButton") +
+        Tree("back.json") + Press(Banner, 60) + Tree("again.json") + "resize 1024 768\nstep 30\nscreenshot " +
+        Picture("landscape.png") + "\n" + Tree("landscape.json") + "resize 375 667\nstep 30\n" + Press(Boards + "PlayButton", 60) +
+        Tree("played.json"));
+
+    // The tutorial came over the boards on the first visit.
+    EXPECT_NE(Find(Read("tutorial.json"), Tutorial + "Card"), nullptr);
+    // Two boards, two tabs; the total score's board first, the player's row
+    // (place 5) shown as "You" with its score.
+    EXPECT_EQ(Text("total.json", tabs + "[0]/On"), "Total score");
+    EXPECT_EQ(Text("total.json", tabs + "[1]/Off"), "Best score");
+    const std::string total = Boards + "Body/Leaderboards/Pages/Strip/LeaderboardPage/Viewport/Content/";
+    EXPECT_EQ(RowTexts("total.json", total, "You"), "5 You 1,200");
+    // The second tab opens the best score's board beside it.
+    const std::string best = Boards + "Body/Leaderboards/Pages/Strip/LeaderboardPage[1]/Viewport/Content/";
+    EXPECT_EQ(Text("best.json", tabs + "[1]/On"), "Best score");
+    EXPECT_EQ(RowTexts("best.json", best, "You"), "5 You 320");
+    EXPECT_NE(Find(Read("help.json"), Tutorial + "Card"), nullptr);
+    // The boards drawn on a phone and, with its tabs laid out again, in a
+    // landscape window.
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("total.png"), "tallyrun_tournaments_leaderboards_phone.png", 8, 60);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("landscape.png"), "tallyrun_tournaments_leaderboards_landscape.png",
+                                             8, 60);
+    // Back goes to the menu; a second visit opens no tutorial, and play
+    // leaves for a game.
+    EXPECT_NE(Find(Read("back.json"), Banner), nullptr);
+    EXPECT_EQ(Find(Read("back.json"), Boards + "PlayButton"), nullptr);
+    EXPECT_NE(Find(Read("again.json"), Boards + "PlayButton"), nullptr);
+    EXPECT_EQ(Find(Read("again.json"), Tutorial + "Card"), nullptr);
+    EXPECT_EQ(Find(Read("played.json"), Banner), nullptr);
+    EXPECT_EQ(Actions("tr_screen"), (std::vector<std::string>{"info tr_screen_best_tab", "back tr_screen_best_tab",
+                                                               "play tr_screen_sum_tab"}));
+    std::vector<std::string> screens;
+    for (const auto& e : Events(Log(), "tournaments_screen")) {
+        if (const std::string shown = e["params"].value("screen", ""); shown.starts_with("tr_screen")) {
+            screens.push_back(shown);
+        }
+    }
+    // Opened on the total's tab, the best's clicked, opened again.
+    EXPECT_EQ(screens, (std::vector<std::string>{"tr_screen_sum_tab", "tr_screen_best_tab", "tr_screen_sum_tab"}));
+
+    // In Arabic the boards read right to left: places on the right, scores
+    // on the left.
+    RunIn("ar_EG.UTF-8", "step 120\n" + Press(Banner, 90) + Tree("arabic.json") + Shot("arabic.png"));
+    const nlohmann::json arabic = Read("arabic.json");
+    const std::string row = total + "Row[4]/";
+    ASSERT_NE(Find(arabic, row + "Place"), nullptr);
+    EXPECT_GT((*Find(arabic, row + "Place"))["rect"]["x"].get<float>(), (*Find(arabic, row + "Score"))["rect"]["x"].get<float>());
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("arabic.png"), "tallyrun_tournaments_leaderboards_arabic.png", 8, 60);
 }
 
 } // namespace

@@ -28,6 +28,8 @@ BackendControllerBase::BackendControllerBase(std::string endpoint, const AppInfo
     }
 }
 
+bool BackendControllerBase::HasServerLink() const { return _link && _link->HasLink(); }
+
 bool BackendControllerBase::HasLink() {
     if (_link && _link->HasLink()) {
         return true;

@@ -47,6 +47,8 @@ public:
     Base::Event<std::int64_t>& OnNextUpdateTimeStampReceived() { return _onNextUpdateTimeStampReceived; }
 
     const std::string& Endpoint() const { return _endpoint; }
+    // A server is set: requests go out (logs nothing).
+    bool HasServerLink() const;
 
 private:
     bool HasLink();

@@ -327,4 +327,8 @@ void TournamentsBackendController::FinishTournamentMigration() {
     _tournamentIdToMigrate.clear();
 }
 
+bool TournamentsBackendController::HasServerLink() const {
+    return _backendController && _backendController->HasServerLink();
+}
+
 } // namespace Corvane::Tallyrun::Tournaments

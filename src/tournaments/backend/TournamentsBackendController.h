@@ -64,6 +64,8 @@ public:
     void Initialize();
 
     bool IsLoggedIn() const { return _manager != nullptr; }
+    // A tournament server is set; without one every request fails at once.
+    bool HasServerLink() const;
     void TrySendRequestToServer(RequestReason reason);
     // Sends when logged in; the callback, when given, answers true at the
     // next update and false at the next failure, whichever comes first.

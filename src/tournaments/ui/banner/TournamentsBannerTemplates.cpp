@@ -56,12 +56,15 @@ TView* BuildCard(Engine::Transform* parent, const Sizes& s) {
     // Title, countdown and score on three lines beside the cup.
     KeyedLabel(Node("Title", root->transform(), {0.26f, 0.66f}, {0.96f, 0.94f}), "tournaments_banner_title", s.Title,
                Color::white(), TextAlignmentOptions::Left);
-    view->_timerText = ShrinksToFit(Label(Node("Timer", root->transform(), {0.26f, 0.36f}, {0.96f, 0.66f}), s.Timer,
-                                          Color::white(), TextAlignmentOptions::Left),
-                                    s.Timer);
+    // The countdown and the score are set in code: turned back in a window
+    // mirrored for a right-to-left language.
+    view->_timerText = MirroredBack(ShrinksToFit(Label(Node("Timer", root->transform(), {0.26f, 0.36f}, {0.96f, 0.66f}),
+                                                       s.Timer, Color::white(), TextAlignmentOptions::Left),
+                                                 s.Timer));
     GameObject* score = Node("Score", root->transform(), {0.26f, 0.08f}, {0.96f, 0.36f});
     view->_descriptionAdditional = score;
-    view->_description = ShrinksToFit(Label(score, s.Text, Color::white(), TextAlignmentOptions::Left), s.Text);
+    view->_description =
+        MirroredBack(ShrinksToFit(Label(score, s.Text, Color::white(), TextAlignmentOptions::Left), s.Text));
     GameObject* badge = Node("Badge", root->transform(), {1, 1}, {1, 1}, {18, 18}, {-12, -12});
     Fill(badge, Badge);
     badge->SetActive(false);

@@ -126,7 +126,10 @@ void LeaderboardPlayerEntryView::UpdateLayout(std::string_view maxScoreText) {
     PlayerEntryLayoutInput in;
     in.ScoreWidth = maxScoreText.empty() ? score->preferredWidth()
                                          : static_cast<float>(TournamentsTextUtils::GetTextWidth(score, maxScoreText));
-    in.ScoreX = score->rectTransform()->anchoredPosition().x;
+    // The score's right edge, whatever its pivot (a label mirrored back for a
+    // right-to-left window turns about a centred one).
+    const Engine::RectTransform* scoreRect = score->rectTransform();
+    in.ScoreX = scoreRect->anchoredPosition().x + (1 - scoreRect->pivot().x) * scoreRect->rect().width;
     auto* icon = _specialIcon.Get();
     if (icon) {
         in.SpecialIconWidth = icon->rect().width;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Color.h"
+#include "tournaments/core/TournamentsEnums.h"
 
 namespace Corvane::Engine {
 class Sprite;
@@ -25,6 +26,7 @@ struct RankData {
     std::shared_ptr<Engine::Sprite> RankSprite;
     std::uint32_t Color = 0xFFFFFFFF;  // RGBA, 8 bits a channel
     std::uint32_t MedalId = 0;
+    TrophyType Type = TrophyType::None;
 };
 
 // The colours of a board's rows, read once from the theme.

@@ -11,7 +11,7 @@ namespace Corvane::Tallyrun::Tournaments::UI {
 
 struct PlayerEntryLayoutInput {
     float ScoreWidth = 0;  // the preferred width of the widest score text
-    float ScoreX = 0;      // the score label's anchored x
+    float ScoreX = 0;      // the score label's right edge, from the row's right
     std::optional<float> SpecialIconWidth;  // none without a star icon
     float SpecialIconPaddingToLeft = 0;
     float SpecialIconPaddingToRight = 0;

@@ -10,7 +10,10 @@
 
 namespace Corvane::Tallyrun::Tournaments::Scroll {
 
-void ScrollSnap::DescribeCopy(Engine::CopyDescription<ScrollSnap>& d) { d.Base<Engine::Behaviour>(); }
+void ScrollSnap::DescribeCopy(Engine::CopyDescription<ScrollSnap>& d) {
+    // A window's copy snaps its own pages.
+    d.Base<Engine::Behaviour>().Reference(&ScrollSnap::_scroll).Reference(&ScrollSnap::_scrollRt).Field(&ScrollSnap::_slidesCount);
+}
 
 void ScrollSnap::Setup(Engine::ScrollRect* scroll, Engine::RectTransform* pageRect) {
     _scroll = scroll;

@@ -245,6 +245,25 @@ void TournamentUsersInfoDataList::SetEntryEnabledAtIndex(int index, bool isEnabl
     }
 }
 
+UI::LeaderboardPlayerEntryView* TournamentUsersInfoDataList::CreateEntryCopy(int index) {
+    const auto found = _itemViews.find(index);
+    auto* viewport = _viewportTransform.Get();
+    auto* content = _contentTransform.Get();
+    if (found == _itemViews.end() || !viewport || !content || !_data || index >= static_cast<int>(_data->size())) {
+        return nullptr;
+    }
+    UI::LeaderboardPlayerEntryView* copy = _pool->Build(viewport);
+    if (!copy) {
+        return nullptr;
+    }
+    copy->rectTransform()->SetAnchoredPosition({0, content->anchoredPosition().y + Geometry().RowY(index, Replacement())});
+    copy->SetPosition(index);
+    copy->SetConfig(_config);
+    const auto& record = (*_data)[static_cast<std::size_t>(index)];
+    copy->ConfigureEntryView(record.Pos, record, false);
+    return copy;
+}
+
 std::vector<UI::LeaderboardPlayerEntryView*> TournamentUsersInfoDataList::GetPrizesElements() const {
     std::vector<UI::LeaderboardPlayerEntryView*> rows;
     for (const auto& [index, row] : _itemViews) {

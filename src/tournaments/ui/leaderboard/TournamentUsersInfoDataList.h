@@ -35,6 +35,8 @@ public:
     UI::LeaderboardPlayerEntryView* SpawnItem(Engine::Transform* parent, float posY);
     void DespawnItem(UI::LeaderboardPlayerEntryView* item);
     int Instantiated() const { return _instantiated; }
+    // A row outside the pool (not counted).
+    UI::LeaderboardPlayerEntryView* Build(Engine::Transform* parent) const { return _build ? _build(parent) : nullptr; }
 
 private:
     Builder _build;
@@ -75,6 +77,11 @@ public:
     std::optional<Engine::Tween> AnimateEntryReplacement(int indexFrom, int indexTo, float time);
     void SetAnimating(bool isAnimating);
     void SetEntryEnabledAtIndex(int index, bool isEnabled);
+    // A stand-in for the shown row `index`, made by the row builder under the
+    // viewport (outside the scrolling content) where the row is now and
+    // configured as it; null when no row shows that index. The caller
+    // destroys it.
+    UI::LeaderboardPlayerEntryView* CreateEntryCopy(int index);
 
     // The rows that carry a prize to receive, by place.
     std::vector<UI::LeaderboardPlayerEntryView*> GetPrizesElements() const;

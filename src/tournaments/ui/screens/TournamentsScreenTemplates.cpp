@@ -19,6 +19,8 @@
 #include "tournaments/core/TournamentsThemeKeys.h"
 #include "tournaments/ui/banner/TournamentsBannerTemplates.h"
 #include "tournaments/ui/screens/TournamentsCalibrationScreenController.h"
+#include "tournaments/ui/screens/TournamentsLeaderboardsScreenController.h"
+#include "tournaments/ui/screens/TournamentsLeaderboardsTemplates.h"
 #include "tournaments/ui/screens/TournamentsTutorialPopUpVc.h"
 #include "ui/helpers/TemplateParts.h"
 #include "ui/helpers/VaneButton.h"
@@ -31,7 +33,7 @@ namespace {
 using Engine::Color;
 using Engine::GameObject;
 using Engine::TextAlignmentOptions;
-using namespace UI::TemplateParts;
+using namespace ::Corvane::Tallyrun::UI::TemplateParts;
 
 struct Sizes {
     float Title;
@@ -91,7 +93,7 @@ GameObject* BuildCalibration(Engine::Transform* parent, const Sizes& s) {
     text->SetEnableWordWrapping(true);
     screen->_description = text;
     GameObject* play = Node("PlayButton", root->transform(), {0.2f, 0.1f}, {0.8f, 0.18f});
-    UI::VaneButton* playButton = KeyedButton(play, main, Color::white(), "tournaments_play", s.Button);
+    ::Corvane::Tallyrun::UI::VaneButton* playButton = KeyedButton(play, main, Color::white(), "tournaments_play", s.Button);
     screen->_actionBtn = &playButton->Button();
     screen->_actionBtnRect = play->rectTransform();
     return root;
@@ -176,6 +178,7 @@ GameObject* BuildTutorialPage(Engine::Transform* parent, const Sizes& s, int ind
 void Register() {
     using Engine::DeviceKind;
     TournamentsBannerTemplates::Register();
+    TournamentsLeaderboardsTemplates::Register();
     const char* const pages[] = {TutorialPage, TutorialPage2, TutorialPage3};
     for (const auto& [kind, sizes] : {std::pair{DeviceKind::Phone, Phone}, std::pair{DeviceKind::Tablet, Tablet}}) {
         const Sizes s = sizes;
@@ -195,7 +198,9 @@ void Register() {
 
 std::shared_ptr<VaneUI::UiSceneSettings> SceneSettings() {
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
-    for (const char* name : {TournamentsCalibrationScreenController::TemplateName, TournamentsTutorialPopUpVc::TemplateName}) {
+    for (const char* name : {TournamentsCalibrationScreenController::TemplateName, TournamentsTutorialPopUpVc::TemplateName,
+                             TournamentsLeaderboardsScreenController::TemplateName,
+                             TournamentsLeaderboardsModalScreenController::ModalTemplateName}) {
         settings->Phone().AddViewController(Engine::TemplateReference::ByName(name));
         settings->Tablet().AddViewController(Engine::TemplateReference::ByName(name));
     }

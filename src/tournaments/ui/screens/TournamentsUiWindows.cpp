@@ -6,6 +6,7 @@
 #include "tournaments/core/TournamentsController.h"
 #include "engine/TemplateReference.h"
 #include "tournaments/ui/screens/TournamentsCalibrationScreenController.h"
+#include "tournaments/ui/screens/TournamentsLeaderboardsScreenController.h"
 #include "tournaments/ui/screens/TournamentsScreenTemplates.h"
 #include "tournaments/ui/screens/TournamentsTutorialPopUpVc.h"
 #include "ui/elements/popups/LoadingScreens.h"
@@ -50,8 +51,41 @@ void TournamentsUiWindows::OpenCalibrationScreen(const TournamentUISettings& set
     }
 }
 
-void TournamentsUiWindows::OpenLeaderboardsScreen(const TournamentUISettings&, bool, bool, TournamentsTransition) {
-    NotBuilt("the leaderboards");
+bool TournamentsUiWindows::IsLeaderboardsOpen() const {
+    const VaneUI::IWindowsManager* manager = Manager();
+    return manager && (manager->IsOpened<TournamentsLeaderboardsScreenController>() ||
+                       manager->IsOpened<TournamentsLeaderboardsModalScreenController>());
+}
+
+ILeaderboardsView* TournamentsUiWindows::BackToLeaderboards() {
+    VaneUI::IWindowsManager* manager = Manager();
+    if (!manager) {
+        return nullptr;
+    }
+    if (auto* top = dynamic_cast<ILeaderboardsView*>(manager->GetTop().get())) {
+        return top;
+    }
+    VaneUI::WindowControllerPtr shown;
+    if (manager->IsOpened<TournamentsLeaderboardsScreenController>()) {
+        shown = manager->BackToSelectWindow<TournamentsLeaderboardsScreenController>();
+    } else if (manager->IsOpened<TournamentsLeaderboardsModalScreenController>()) {
+        shown = manager->BackToSelectWindow<TournamentsLeaderboardsModalScreenController>();
+    }
+    return dynamic_cast<ILeaderboardsView*>(shown.get());
+}
+
+void TournamentsUiWindows::OpenLeaderboardsScreen(const TournamentUISettings& settings, bool modal, bool asPopup,
+                                                  TournamentsTransition) {
+    VaneUI::IWindowsManager* manager = Manager();
+    if (!manager) {
+        return;
+    }
+    const TournamentsScreenArgs args{settings, &_services};
+    if (modal) {
+        manager->Open<TournamentsLeaderboardsModalScreenController>(args, asPopup);
+    } else {
+        manager->Open<TournamentsLeaderboardsScreenController>(args, false);
+    }
 }
 
 void TournamentsUiWindows::OpenCalibrationFinishedPopUp(const TournamentUISettings& settings) {

@@ -18,9 +18,9 @@ class UiSceneSettings;
 namespace Corvane::Tallyrun::Tournaments {
 
 // The module's windows over the game's windows manager: the calibration
-// screen, the tutorial, the kit's message popup and loading screen. The
-// screens of the leaderboards and the finished popups have no templates
-// yet: opening one logs it and opens nothing. The module's templates are
+// screen, the leaderboards (full and modal), the tutorial, the kit's message
+// popup and loading screen. The finished popups have no templates yet:
+// opening one logs it and opens nothing. The module's templates are
 // added to the manager each time it is asked for. Main thread only.
 class TournamentsUiWindows final : public ITournamentsUiWindows {
 public:
@@ -36,8 +36,8 @@ public:
 
     bool IsAvailable() const override { return Manager() != nullptr; }
     std::optional<std::string> TopScreenId() const override;
-    bool IsLeaderboardsOpen() const override { return false; }
-    ILeaderboardsView* BackToLeaderboards() override { return nullptr; }
+    bool IsLeaderboardsOpen() const override;
+    ILeaderboardsView* BackToLeaderboards() override;
     bool IsShowingPromotionPopup() const override { return false; }
 
     void OpenCalibrationScreen(const TournamentUISettings& settings, TournamentsTransition transition) override;

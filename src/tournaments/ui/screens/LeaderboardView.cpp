@@ -1,0 +1,370 @@
+#include "tournaments/ui/screens/LeaderboardView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+#include "engine/CanvasGroup.h"
+#include "engine/CopyDescription.h"
+#include "engine/GameObject.h"
+#include "engine/LayoutElement.h"
+#include "engine/RectTransform.h"
+#include "engine/Time.h"
+#include "engine/tween/Tweens.h"
+#include "tournaments/ui/TournamentsCurves.h"
+#include "tournaments/ui/leaderboard/InnerScrollRect.h"
+#include "tournaments/ui/leaderboard/LeaderboardPlayerEntryView.h"
+
+namespace Corvane::Tallyrun::Tournaments {
+
+namespace {
+constexpr float ShadowFade = 0.25f;
+constexpr float ShadowHold = 1;
+} // namespace
+
+void LeaderboardView::DescribeCopy(Engine::CopyDescription<LeaderboardView>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&LeaderboardView::_viewport)
+        .Reference(&LeaderboardView::_content)
+        .Reference(&LeaderboardView::_list)
+        .Reference(&LeaderboardView::_scroll)
+        .Reference(&LeaderboardView::_layout)
+        .Reference(&LeaderboardView::_shadows)
+        .Field(&LeaderboardView::_itemHeight)
+        .Field(&LeaderboardView::_buildRow);
+}
+
+void LeaderboardView::Setup(Parts parts) {
+    _viewport = parts.Viewport;
+    _content = parts.Content;
+    _list = parts.List;
+    _scroll = parts.Scroll;
+    _layout = parts.Layout;
+    _shadows = parts.Shadows;
+    _itemHeight = parts.ItemHeight;
+    _buildRow = std::move(parts.BuildRow);
+    ShowShadow(false, false);
+}
+
+void LeaderboardView::Init(UI::PlayerEntryConfig config, int oldRank, int newRank, const Events::LeaderboardData& board,
+                           bool isScoreChangeAnimated, bool needPlayParticlesAnimation,
+                           std::function<bool()> blocksScrollAnimation) {
+    _config = std::move(config);
+    _blocksScrollAnimation = std::move(blocksScrollAnimation);
+    if (auto* list = _list.Get()) {
+        list->Initialize({_viewport.Get(), _content.Get(), _scroll.Get(), _itemHeight, _buildRow}, &_config);
+    }
+    _needPlayParticlesAnimation = needPlayParticlesAnimation;
+    Reset();
+    _shown = board.data;
+    _leaderboardType = board.type;
+    FillLeaderboardData(true, true, oldRank, newRank);
+    if (oldRank != -1) {
+        if (auto* list = _list.Get()) {
+            list->ForceScrollToIndexCentered(oldRank);
+        }
+    }
+    _animateScore = isScoreChangeAnimated;
+    _isInited = true;
+}
+
+void LeaderboardView::FillLeaderboardData(bool resetScroll, bool shouldRevertPlayerPosition, int oldRank, int newRank) {
+    auto* list = _list.Get();
+    if (!list) {
+        return;
+    }
+    list->PlayerPosFinal = newRank;
+    const int count = static_cast<int>(_shown.size());
+    if (oldRank != -1 && oldRank != newRank && shouldRevertPlayerPosition && oldRank < count && newRank >= 0 &&
+        newRank < count) {
+        // Shown as the player last saw it: the player's row back at the old place.
+        auto record = _shown[static_cast<std::size_t>(newRank)];
+        _shown.erase(_shown.begin() + newRank);
+        _shown.insert(_shown.begin() + oldRank, std::move(record));
+        for (int i = std::min(oldRank, newRank); i <= std::max(oldRank, newRank); ++i) {
+            _shown[static_cast<std::size_t>(i)].Pos = i;
+        }
+    }
+    list->SetData(&_shown, resetScroll);
+}
+
+void LeaderboardView::RevertLeaderboardChange(int oldRank, int newRank) {
+    const int count = static_cast<int>(_shown.size());
+    if (oldRank == -1 || oldRank == newRank || oldRank >= count || newRank < 0 || newRank >= count) {
+        return;
+    }
+    auto record = _shown[static_cast<std::size_t>(oldRank)];
+    _shown.erase(_shown.begin() + oldRank);
+    _shown.insert(_shown.begin() + newRank, std::move(record));
+}
+
+void LeaderboardView::ApplyNewPosForModifiedEntries(int oldRank, int newRank) {
+    const int count = static_cast<int>(_shown.size());
+    if (oldRank < 0 || newRank < 0 || oldRank >= count || newRank >= count) {
+        return;
+    }
+    _shown[static_cast<std::size_t>(oldRank)].Pos = newRank;
+    if (oldRank > newRank) {
+        for (int i = newRank; i < oldRank; ++i) {
+            _shown[static_cast<std::size_t>(i)].Pos = i + 1;
+        }
+    } else {
+        for (int i = oldRank + 1; i <= newRank; ++i) {
+            _shown[static_cast<std::size_t>(i)].Pos = i - 1;
+        }
+    }
+}
+
+void LeaderboardView::Reset() {
+    ShowShadow(false, false);
+    if (auto* list = _list.Get()) {
+        list->StopScroll();
+    }
+}
+
+void LeaderboardView::ShowLeaderboard(const LeaderboardsOpenData& data, const Events::LeaderboardData& board) {
+    Reset();
+    _shown = board.data;
+    _leaderboardType = board.type;
+    FillLeaderboardData(true, true, data.OldRank, data.NewRank);
+    if (CanPlayScrollAnimation()) {
+        ScrollToPlayer(data, false);
+    }
+    if (auto* scroll = _scroll.Get()) {
+        _verticalMove = scroll->OnVerticalMove().Subscribe([this] {
+            _timeDelta = ShadowHold;
+            if (!_isShadowVisible) {
+                ShowShadow(true, true);
+            }
+        });
+    }
+}
+
+void LeaderboardView::OnLeaderboardUpdated(int oldRank, int newRank, const Events::LeaderboardData& board) {
+    _shown = board.data;
+    _leaderboardType = board.type;
+    if (auto* list = _list.Get()) {
+        list->PlayerPosFinal = newRank;
+    }
+    if (oldRank != newRank && CanPlayScrollAnimation()) {
+        FillLeaderboardData(false, true, oldRank, newRank);
+        ScrollToPlayer(LeaderboardsOpenData(oldRank, newRank), false);
+    } else {
+        FillLeaderboardData(false, false, oldRank, newRank);
+    }
+}
+
+void LeaderboardView::HideLeaderboard() {
+    _verticalMove.Reset();
+    if (auto* list = _list.Get()) {
+        list->HidePopovers();
+    }
+    // Completing restores the board's order and the hidden row.
+    _positionChangeAnimation.Kill(true);
+    Reset();
+}
+
+bool LeaderboardView::CanPlayScrollAnimation() const { return !(_blocksScrollAnimation && _blocksScrollAnimation()); }
+
+bool LeaderboardView::Animating() const {
+    const auto* list = _list.Get();
+    return list && list->Animating();
+}
+
+void LeaderboardView::EnterAnimating() {
+    if (auto* list = _list.Get()) {
+        list->SetAnimating(true);
+    }
+    OnAnimatingStateChanged.Invoke();
+}
+
+void LeaderboardView::LeaveAnimating() {
+    if (auto* list = _list.Get()) {
+        list->SetAnimating(false);
+    }
+    _positionChangeAnimation = {};
+    OnAnimatingStateChanged.Invoke();
+}
+
+void LeaderboardView::ForceScrollToRank(int rank) {
+    if (auto* list = _list.Get()) {
+        list->ForceScrollToIndexCentered(rank);
+    }
+    LeaveAnimating();
+}
+
+void LeaderboardView::ScrollToPlayer(const LeaderboardsOpenData& data, bool delayOnComplete) {
+    _positionChangeAnimation.Kill(true);
+    auto* list = _list.Get();
+    if (!list) {
+        return;
+    }
+    EnterAnimating();
+    if (data.OldRank == -1) {
+        ScrollFirstVisit(data.NewRank, delayOnComplete);
+        return;
+    }
+    if (data.OldRank == data.NewRank) {
+        ForceScrollToRank(data.NewRank);
+        return;
+    }
+    list->ForceScrollToIndexCentered(data.OldRank);
+    UI::LeaderboardPlayerEntryView* copy = list->CreateEntryCopy(data.OldRank);
+    if (!copy) {
+        RevertLeaderboardChange(data.OldRank, data.NewRank);
+        list->OnDataUpdated();
+        ForceScrollToRank(data.NewRank);
+        return;
+    }
+    PlayRankChange(data, copy);
+}
+
+void LeaderboardView::ScrollFirstVisit(int newRank, bool delayOnComplete) {
+    auto* list = _list.Get();
+    if (!list->CanAnimateScrollToIndexCentered(newRank)) {
+        ForceScrollToRank(newRank);
+        return;
+    }
+    Engine::Tween scroll = list->AnimateScrollToIndexCentered(newRank, 1);
+    if (delayOnComplete) {
+        Engine::Sequence held = Engine::Tweens::NewSequence();
+        held.Append(scroll).AppendInterval(1);
+        scroll = held;
+    }
+    scroll.SetLink(gameObject()).OnComplete([this] { LeaveAnimating(); });
+    _positionChangeAnimation = scroll;
+}
+
+void LeaderboardView::PlayRankChange(const LeaderboardsOpenData& data, UI::LeaderboardPlayerEntryView* copy) {
+    auto* list = _list.Get();
+    const int from = data.OldRank;
+    const int to = data.NewRank;
+    list->SetEntryEnabledAtIndex(from, false);
+    Engine::Handle<UI::LeaderboardPlayerEntryView> held = copy;
+    Engine::Sequence sequence = Engine::Tweens::NewSequence();
+    if (_animateScore && data.OldScore >= 0) {
+        copy->SetScore(data.OldScore, data.NewScore);
+        const float duration = std::min(static_cast<float>(std::abs(data.NewScore - data.OldScore)) * 0.25f, 2.0f);
+        const std::int32_t last = data.NewScore;
+        sequence.Append(Engine::Tweens::Value(static_cast<float>(data.OldScore), static_cast<float>(data.NewScore),
+                                              duration,
+                                              [held, last](float value) {
+                                                  if (auto* row = held.Get()) {
+                                                      row->SetScore(static_cast<std::int32_t>(std::lround(value)), last);
+                                                  }
+                                              })
+                            .SetEase(Engine::Ease::OutSine));
+    }
+    if (data.Diff > 1) {
+        // The rows passed show their new numbers from the start.
+        ApplyNewPosForModifiedEntries(from, to);
+        list->OnDataUpdated();
+    }
+    sequence.AppendInterval(0.3f);
+    sequence.Append(Engine::Tweens::LocalScale(copy->transform(), 1.02f, 0.4f));
+    if (data.Diff == 1) {
+        sequence.AppendCallback([this, from, to] {
+            ApplyNewPosForModifiedEntries(from, to);
+            if (auto* shown = _list.Get()) {
+                shown->OnDataUpdated();
+            }
+        });
+    }
+    const float duration = data.Diff == 1 ? 0.6f : 1.0f;
+    if (auto move = list->AnimateEntryReplacement(from, to, duration)) {
+        sequence.Append(*move);
+        sequence.Join(list->AnimateScrollToIndexCentered(to, duration));
+        const float target = list->Geometry().AnchoredPositionForIndexCentered(to);
+        if (std::fabs(copy->rectTransform()->anchoredPosition().y - target) > 0.001f) {
+            sequence.Join(Engine::Tweens::AnchoredPositionY(copy->rectTransform(), target, duration));
+        }
+    }
+    sequence.Append(Engine::Tweens::LocalScale(copy->transform(), 1.0f, 0.3f));
+    sequence.SetEase(TournamentsCurves::DefaultAnimationCurve());
+    sequence.SetLink(gameObject()).OnComplete([this, held, from, to] {
+        UI::LeaderboardPlayerEntryView* row = held.Get();
+        if (row) {
+            row->SetRank(to, true);
+            Engine::Object::Destroy(row->gameObject());
+        }
+        LeaveAnimating();
+        RevertLeaderboardChange(from, to);
+        if (auto* shown = _list.Get()) {
+            shown->SetEntryEnabledAtIndex(from, true);
+            shown->OnDataUpdated();
+        }
+        if (row && _needPlayParticlesAnimation && to < from) {
+            OnParticles.Invoke(row->transform());
+        }
+    });
+    _positionChangeAnimation = sequence;
+}
+
+void LeaderboardView::UpdateTheme(const UI::LeaderboardPlayerEntryTheme& theme) {
+    _config.Theme = theme;
+    if (auto* list = _list.Get()) {
+        list->UpdateItemsInTheList(true);
+    }
+}
+
+void LeaderboardView::HidePopovers() {
+    if (auto* list = _list.Get()) {
+        list->HidePopovers();
+    }
+}
+
+void LeaderboardView::InitOuterScroll(Engine::ScrollRect* parentScroll, Scroll::ScrollSnap* parentScrollSnap) {
+    if (auto* scroll = _scroll.Get()) {
+        scroll->InitOuterScroll(parentScroll, parentScrollSnap);
+    }
+}
+
+void LeaderboardView::SetMinWidth(float minWidth) {
+    if (auto* layout = _layout.Get()) {
+        layout->SetMinWidth(minWidth);
+    }
+}
+
+void LeaderboardView::OnOrientationChanged() {
+    if (auto* list = _list.Get()) {
+        list->OnOrientationChanged();
+    }
+}
+
+void LeaderboardView::ShowShadow(bool visible, bool animated) {
+    _shadowFade.Kill();
+    _isShadowVisible = visible;
+    auto* shadows = _shadows.Get();
+    if (!shadows) {
+        return;
+    }
+    if (animated) {
+        _shadowFade = Engine::Tweens::Alpha(shadows, visible ? 1.0f : 0.0f, ShadowFade);
+        _shadowFade.SetLink(gameObject());
+    } else {
+        shadows->SetAlpha(visible ? 1.0f : 0.0f);
+    }
+}
+
+void LeaderboardView::Update() {
+    if (_timeDelta < 0) {
+        return;
+    }
+    _timeDelta -= Engine::Time::deltaTime();
+    if (_timeDelta <= 0) {
+        if (_isShadowVisible) {
+            ShowShadow(false, true);
+        }
+        _timeDelta = -1;
+    }
+}
+
+void LeaderboardView::OnDestroy() {
+    // Nothing is restored on a board that goes: its rows go with it.
+    _verticalMove.Reset();
+    _positionChangeAnimation.Kill();
+    _shadowFade.Kill();
+}
+
+} // namespace Corvane::Tallyrun::Tournaments

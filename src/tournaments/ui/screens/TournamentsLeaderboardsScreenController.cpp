@@ -1,0 +1,667 @@
+#include "tournaments/ui/screens/TournamentsLeaderboardsScreenController.h"
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+#include "core/engine/GamehostEngineComponentExt.h"
+#include "core/engine/ScreenUtils.h"
+#include "engine/Canvas.h"
+#include "engine/CopyDescription.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/Time.h"
+#include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
+#include "l10n/ArabicSupport.h"
+#include "l10n/LocalizationControllerBase.h"
+#include "l10n/themes/ThemeManager.h"
+#include "tournaments/backend/TimeStampController.h"
+#include "tournaments/backend/TournamentsBackendController.h"
+#include "tournaments/content/FormatterUtils.h"
+#include "tournaments/core/ITournamentsAppStateSender.h"
+#include "tournaments/core/ITournamentsSoundsAdapter.h"
+#include "tournaments/core/ITournamentsUiAdapter.h"
+#include "tournaments/core/TournamentsController.h"
+#include "tournaments/event/TournamentEvent.h"
+#include "tournaments/rewards/TournamentsAvatarController.h"
+#include "tournaments/screens/TournamentsUiController.h"
+#include "tournaments/ui/leaderboard/ScrollSnap.h"
+#include "tournaments/ui/screens/LeaderboardView.h"
+#include "ui/elements/SegmentedControlsV2.h"
+#include "ui/windows/IWindowsManager.h"
+
+namespace Corvane::Tallyrun::Tournaments {
+
+namespace A = TournamentsAnalytics;
+using Screen = TournamentsLeaderboardsScreenController;
+using Ext = ::Corvane::Extensions::GamehostEngineComponentExt;
+
+void Screen::DescribeCopy(Engine::CopyDescription<Screen>& d) {
+    d.Base<VaneUI::AbstractWindowViewController>()
+        .Reference(&Screen::_windowCanvas)
+        .Reference(&Screen::_backBtn)
+        .Reference(&Screen::_helpBtn)
+        .Reference(&Screen::_actionBtn)
+        .Reference(&Screen::_actionBtnRect)
+        .Reference(&Screen::_timerText)
+        .Reference(&Screen::_leaderboardsContainer)
+        .Reference(&Screen::_parentScroll)
+        .Reference(&Screen::_parentScrollSnap)
+        .Reference(&Screen::_tabs)
+        .Reference(&Screen::_leaderboardsArea)
+        .Reference(&Screen::_modalBackgroundBackButton)
+        .Field(&Screen::_ranksInfo)
+        .Field(&Screen::_layout);
+}
+
+void TournamentsLeaderboardsModalScreenController::DescribeCopy(
+    Engine::CopyDescription<TournamentsLeaderboardsModalScreenController>& d) {
+    d.Base<Screen>();
+}
+
+TournamentsController* Screen::Root() const { return _args && _args->Services ? _args->Services->Root : nullptr; }
+
+TournamentsUiController* Screen::Ui() const {
+    TournamentsController* root = Root();
+    return root ? root->UiController() : nullptr;
+}
+
+void Screen::Open(const TournamentsScreenArgs& args) { _args = args; }
+
+bool Screen::IsSettingsValid() const {
+    return _args && _args->Services && _args->Settings.Tournament && _args->Settings.Tournament->HasLeaderboards();
+}
+
+LeaderboardView* Screen::OpenPage() const {
+    return _lastTab >= 0 && static_cast<std::size_t>(_lastTab) < _pages.size() ? _pages[static_cast<std::size_t>(_lastTab)].Get()
+                                                                               : nullptr;
+}
+
+void Screen::OpenAnalytics() const {
+    if (IsSettingsValid()) {
+        A::TournamentScreen(_args->Settings.Tournament->Name, _leaderboardsType, _args->Settings.Placement.value_or(""),
+                            -1);
+    }
+}
+
+void Screen::ClickAnalytics(A::CloseAction action) const {
+    if (IsSettingsValid()) {
+        A::TournamentScreenAction(_args->Settings.Tournament->Name, _leaderboardsType, action);
+    }
+}
+
+void Screen::PlayClick() const {
+    if (TournamentsController* root = Root(); root && root->Data()) {
+        root->Data()->SoundsAdapter().SoundRequested(TournamnetsSoundPlacement::click);
+    }
+}
+
+// ---- showing ----
+
+void Screen::ShowLogic(std::function<void()> onComplete) {
+    if (!IsSettingsValid()) {
+        _args.reset();
+        AbstractWindowViewController::ShowLogic(std::move(onComplete));
+        return;
+    }
+    TournamentsController* root = Root();
+    Events::TournamentEvent& tournament = *_args->Settings.Tournament;
+    if (root && root->Data()) {
+        root->Data()->UiAdapter().OnLeaderboardsOpened();
+    }
+    tournament.Data.SetVisitedTournamentScreen(true);
+    const std::int32_t order = root && root->Settings() ? root->Settings()->ScreenSortingOrder : -1;
+    if (Engine::Canvas* canvas = _windowCanvas.Get()) {
+        canvas->SetOverrideSorting(order >= 0);
+        if (order >= 0) {
+            canvas->SetSortingOrder(order);
+        }
+    }
+    if (Scroll::ScrollSnap* snap = _parentScrollSnap.Get()) {
+        _pageSwiped = snap->OnPageSwiped().Subscribe([this](int page) { OnPageSwiped(page); });
+    }
+    AbstractWindowViewController::ShowLogic(std::move(onComplete));
+    tournament.Data.SetVisitedLeaderboards(true, static_cast<std::int32_t>(tournament.Leaderboards.size()));
+    ConfigureView(tournament);
+    _leaderboardsType = LeaderboardsScreenRules::ScreenKind(tournament.Leaderboards.size(), 0);
+    OpenAnalytics();
+    // Without a tournament server there is nothing to refresh: the stored
+    // boards show, as they do for any game offline.
+    if ((_args->Settings.SendRequest || IsModal()) && root && root->BackendController() &&
+        root->BackendController()->HasServerLink()) {
+        Engine::Handle<Screen> self = this;
+        root->BackendController()->RequestTournamentInfo(RequestReason::click, [self](bool success) {
+            if (Screen* screen = self.Get()) {
+                screen->OnRequestAnswered(success);
+            }
+        });
+    }
+    if (root) {
+        _tournamentUpdated = root->TournamentUpdated.Subscribe([this] { OnTournamentUpdated(); });
+    }
+}
+
+void Screen::OnRequestAnswered(bool success) {
+    if (success || !IsShown()) {
+        return;
+    }
+    if (IsSubscribed()) {
+        _action = ActionAfterRequest::Close;
+        if (TournamentsUiController* ui = Ui()) {
+            ui->ShowPopUp_Internal(PopUpType::LeaderboardUpdateFail, {});
+        }
+    } else {
+        _action = ActionAfterRequest::ShowFailPopUp;
+    }
+}
+
+void Screen::ConfigureView(Events::TournamentEvent& tournament) {
+    _tournament = &tournament;
+    _lastTab = -1;
+    StartTimer();
+    _hasSegmentedControls = tournament.Leaderboards.size() > 1;
+    UpdateContentLayout();
+    ConfigureTabs();
+    OpenTab(0, true, false);
+}
+
+void Screen::ConfigureTabs() {
+    UiElements::SegmentedControlsV2* tabs = _tabs.Get();
+    if (!tabs) {
+        return;
+    }
+    tabs->gameObject()->SetActive(_hasSegmentedControls);
+    if (!_hasSegmentedControls) {
+        return;
+    }
+    const Localization::LocalizationControllerBase* texts = _args->Services->Localization.get();
+    std::vector<std::string> labels;
+    for (std::size_t i = 0; i < _tournament->Leaderboards.size(); ++i) {
+        std::string label = texts ? texts->GetValueByKey("tournaments_leaderboards_tab_" + std::to_string(i))
+                                  : std::string();
+        if (texts && texts->IsArabic()) {
+            label = Localization::ArabicSupport::Fix(label, false, texts->UseHindu());
+        }
+        labels.push_back(std::move(label));
+    }
+    tabs->Init(UiElements::SegmentedControlsSetupV2(labels, [this](int index) { OnTabClicked(index); }, 0, true));
+    tabs->SelectControl(0, false);
+    UpdateBadgesForTabs();
+}
+
+void Screen::UpdateContentLayout() {
+    Engine::RectTransform* area = _leaderboardsArea.Get();
+    if (!area) {
+        return;
+    }
+    const LeaderboardsDevice device{::Corvane::Utils::ScreenUtils::IsTablet(), ::Corvane::Utils::ScreenUtils::IsLandscape()};
+    const UiElements::SegmentedControlsV2* tabs = _tabs.Get();
+    const float tabsHeight = tabs ? tabs->rectTransform()->rect().height : 0;
+    area->SetOffsetMax({area->offsetMax().x,
+                        LeaderboardsScreenRules::BoardTopEdge(_layout, _hasSegmentedControls && tabs, tabsHeight, device)});
+    if (Engine::RectTransform* button = _actionBtnRect.Get()) {
+        area->SetOffsetMin({area->offsetMin().x, LeaderboardsScreenRules::BoardBottomEdge(
+                                                     _layout, button->sizeDelta().y, button->anchoredPosition().y)});
+        button->SetSizeDelta({static_cast<float>(LeaderboardsScreenRules::ButtonWidth(_layout, device)),
+                              button->sizeDelta().y});
+    }
+}
+
+// ---- boards ----
+
+bool Screen::TryOpenTab(int index, bool isAlreadyOpened) {
+    if (index == _lastTab) {
+        return false;
+    }
+    ++_waitGeneration;
+    if (UiElements::SegmentedControlsV2* tabs = _tabs.Get(); tabs && _hasSegmentedControls) {
+        tabs->SelectControl(index, true);
+    }
+    return OpenTab(index, isAlreadyOpened, true);
+}
+
+bool Screen::OpenTab(int index, bool isAlreadyOpened, bool animateOpen) {
+    if (!_tournament || index < 0 || static_cast<std::size_t>(index) >= _tournament->Leaderboards.size()) {
+        return false;
+    }
+    _lastTab = index;
+    InitLeaderboard(index);
+    bool opened = false;
+    for (std::size_t i = 0; i < _pages.size(); ++i) {
+        LeaderboardView* page = _pages[i].Get();
+        if (!page) {
+            continue;
+        }
+        const int tab = static_cast<int>(i);
+        if (tab != _lastTab) {
+            page->HideLeaderboard();
+            continue;
+        }
+        page->ShowLeaderboard(LeaderboardsOpenData(*_tournament, tab), _tournament->Leaderboards[i]);
+        if (!isAlreadyOpened) {
+            if (Scroll::ScrollSnap* snap = _parentScrollSnap.Get()) {
+                snap->ChangePage(index, animateOpen);
+            }
+        }
+        _tournament->OnLeaderboardVisited(tab);
+        UpdateBadgesForTabs();
+        TryShowTutorial();
+        opened = true;
+    }
+    return opened;
+}
+
+void Screen::InitLeaderboard(int index) {
+    const auto i = static_cast<std::size_t>(index);
+    Engine::RectTransform* container = _leaderboardsContainer.Get();
+    if (!_tournament || !container) {
+        return;
+    }
+    while (_pages.size() <= i) {
+        Engine::GameObject* made = Engine::Instantiate(PageTemplateName, container, {});
+        LeaderboardView* page = made ? made->GetComponent<LeaderboardView>() : nullptr;
+        if (!page) {
+            return;
+        }
+        if (TournamentsController* root = Root(); root && root->Settings() && root->Settings()->UseSwipeForLeaderboards) {
+            page->InitOuterScroll(_parentScroll.Get(), _parentScrollSnap.Get());
+        }
+        _pages.emplace_back(page);
+        PlacePages();
+    }
+    LeaderboardView* page = _pages[i].Get();
+    if (!page || page->IsInited()) {
+        return;
+    }
+    const Events::LeaderboardData& board = _tournament->Leaderboards[i];
+    UI::PlayerEntryConfig config;
+    if (const auto trophies = _tournament->AvailableTrophies.find(board.type); trophies != _tournament->AvailableTrophies.end()) {
+        config.RanksData = CreateRanksData(trophies->second);
+    }
+    config.Theme = Theme();
+    const Localization::LocalizationControllerBase* texts = _args->Services->Localization.get();
+    if (texts) {
+        config.PlayerPointerText = texts->GetValueByKey("tournaments_leaderboards_you_pointer");
+        // The window mirrors itself for a right-to-left language and the
+        // rows' labels turn back with their fixers, which also align them:
+        // the rows keep the template's alignment.
+        config.IsArabic = false;
+        if (texts->IsArabic()) {
+            config.PlayerPointerText = Localization::ArabicSupport::Fix(config.PlayerPointerText, false, texts->UseHindu());
+        }
+        if (auto formatter = texts->NumberFormatter()) {
+            config.NumberFormat = [formatter](std::int32_t score) { return formatter->FormatNumber(score, "N0"); };
+        }
+    }
+    Engine::Handle<Screen> self = this;
+    config.HidePopovers = [self] {
+        if (Screen* screen = self.Get()) {
+            for (const auto& held : screen->_pages) {
+                if (LeaderboardView* shown = held.Get()) {
+                    shown->HidePopovers();
+                }
+            }
+        }
+    };
+    const auto& progress = _tournament->Data.Progress();
+    const std::int32_t seen = i < progress.SeenPlayerRanks.size() ? progress.SeenPlayerRanks[i] : -1;
+    page->Init(std::move(config), seen, _tournament->GetPlayerRank(index), board, IsModal(), true,
+               [self] {
+                   const Screen* screen = self.Get();
+                   TournamentsUiController* ui = screen ? screen->Ui() : nullptr;
+                   return ui && ui->IsShowingPromotionPopup();
+               });
+    if (Scroll::ScrollSnap* snap = _parentScrollSnap.Get()) {
+        snap->Configure(static_cast<int>(_tournament->Leaderboards.size()));
+    }
+}
+
+void Screen::PlacePages() {
+    // One page wide each, side by side on the strip the snapper moves.
+    const Scroll::ScrollSnap* snap = _parentScrollSnap.Get();
+    Engine::RectTransform* strip = _leaderboardsContainer.Get();
+    if (!snap || !strip) {
+        return;
+    }
+    const float width = snap->Width();
+    for (std::size_t i = 0; i < _pages.size(); ++i) {
+        if (LeaderboardView* page = _pages[i].Get()) {
+            Engine::RectTransform* rect = page->rectTransform();
+            rect->SetSizeDelta({width, 0});
+            rect->SetAnchoredPosition({static_cast<float>(i) * width, 0});
+            page->SetMinWidth(width);
+        }
+    }
+    strip->SetSizeDelta({static_cast<float>(_pages.size()) * width, 0});
+}
+
+UI::LeaderboardPlayerEntryTheme Screen::Theme() const {
+    return UI::ReadPlayerEntryTheme(
+        [](std::string_view key) { return Localization::ThemeManager::GetColorStatic(std::string(key)); }, false);
+}
+
+void Screen::UpdateBadgesForTabs() {
+    UiElements::SegmentedControlsV2* tabs = _tabs.Get();
+    if (!tabs || !_hasSegmentedControls || !_tournament) {
+        return;
+    }
+    for (std::size_t i = 0; i < _tournament->Leaderboards.size(); ++i) {
+        const int tab = static_cast<int>(i);
+        const bool differs = _tournament->LeaderboardProgressDiffers(tab);
+        tabs->SetControlBadge(tab, LeaderboardsScreenRules::TabNeedsBadge(tab, _lastTab, differs, false) ? "!" : "",
+                              false);
+    }
+}
+
+void Screen::OnTabClicked(int index) {
+    if (!_buttonsLive || !TryOpenTab(index, false)) {
+        return;
+    }
+    _leaderboardsType = index != 0 ? A::PopupType::tr_screen_best_tab : A::PopupType::tr_screen_sum_tab;
+    OpenAnalytics();
+    PlayClick();
+}
+
+void Screen::OnPageSwiped(int page) {
+    if (_buttonsLive) {
+        TryOpenTab(page, true);
+    }
+}
+
+bool Screen::AnyPageAnimating() const {
+    for (const auto& held : _pages) {
+        if (const LeaderboardView* page = held.Get(); page && page->Animating()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Screen::WhenNotAnimating(std::function<void()> then) {
+    const int generation = ++_waitGeneration;
+    if (!AnyPageAnimating()) {
+        then();
+        return;
+    }
+    // Checked again at every change of a board's animating state.
+    auto shared = std::make_shared<std::function<void()>>(std::move(then));
+    _pageEvents.push_back(Base::Subscription{});
+    for (const auto& held : _pages) {
+        if (LeaderboardView* page = held.Get()) {
+            _pageEvents.push_back(page->OnAnimatingStateChanged.Subscribe([this, generation, shared] {
+                if (generation != _waitGeneration || AnyPageAnimating() || !*shared) {
+                    return;
+                }
+                auto run = std::move(*shared);
+                *shared = {};
+                run();
+            }));
+        }
+    }
+}
+
+void Screen::UpdateLeaderboards() {
+    if (!OpenPage()) {
+        return;
+    }
+    UpdateBadgesForTabs();
+    const int tab = _lastTab;
+    WhenNotAnimating([this, tab] { UpdateLeaderboard(tab); });
+}
+
+void Screen::UpdateLeaderboard(int tab) {
+    LeaderboardView* page = tab >= 0 && static_cast<std::size_t>(tab) < _pages.size() ? _pages[static_cast<std::size_t>(tab)].Get() : nullptr;
+    if (!page || !_tournament || static_cast<std::size_t>(tab) >= _tournament->Leaderboards.size()) {
+        return;
+    }
+    const auto& progress = _tournament->Data.Progress();
+    const auto i = static_cast<std::size_t>(tab);
+    const std::int32_t seen = i < progress.SeenPlayerRanks.size() ? progress.SeenPlayerRanks[i] : -1;
+    page->OnLeaderboardUpdated(seen, _tournament->GetPlayerRank(tab), _tournament->Leaderboards[i]);
+    _tournament->OnLeaderboardVisited(tab);
+    UpdateBadgesForTabs();
+}
+
+void Screen::OnTournamentUpdated() {
+    TournamentsController* root = Root();
+    if (root && root->CurrentTournamentEvent() && root->CurrentTournamentEvent() == _tournament) {
+        UpdateLeaderboards();
+        return;
+    }
+    ClickAnalytics(A::CloseAction::close);
+    _tournamentUpdated.Reset();
+    if (VaneUI::IWindowsManager* manager = Manager()) {
+        manager->Back();
+    }
+}
+
+void Screen::ProceedTournamentFinished(std::function<void()> onDone) {
+    _action = ActionAfterRequest::None;
+    LeaderboardView* page = OpenPage();
+    if (!page) {
+        // An empty screen has nothing to play out: the popups come at once.
+        if (onDone) {
+            onDone();
+        }
+        return;
+    }
+    _buttonsLive = false;
+    _clicks.clear();
+    if (UiElements::SegmentedControlsV2* tabs = _tabs.Get()) {
+        tabs->Unsubscribe();
+    }
+    const int tab = _lastTab;
+    WhenNotAnimating([this, tab, onDone = std::move(onDone)] {
+        LeaderboardView* open = OpenPage();
+        if (!open || !_tournament) {
+            if (onDone) {
+                onDone();
+            }
+            return;
+        }
+        open->ScrollToPlayer(LeaderboardsOpenData(-1, _tournament->GetPlayerRank(tab)), true);
+        WhenNotAnimating(onDone);
+    });
+}
+
+// ---- buttons ----
+
+void Screen::OnSubscribe() {
+    const std::pair<Engine::Button*, void (Screen::*)()> buttons[] = {{_backBtn.Get(), &Screen::OnBackButton},
+                                                                      {_helpBtn.Get(), &Screen::OnInfoButton},
+                                                                      {_actionBtn.Get(), &Screen::OnPlayButton},
+                                                                      {_modalBackgroundBackButton.Get(), &Screen::OnBackButton}};
+    _clicks.clear();
+    for (const auto& [button, action] : buttons) {
+        if (button) {
+            auto run = action;
+            _clicks.push_back(button->onClick().Subscribe([this, run] { (this->*run)(); }));
+        }
+    }
+    _buttonsLive = true;
+    if (UiElements::SegmentedControlsV2* tabs = _tabs.Get()) {
+        tabs->Subscribe();
+    }
+    if (VaneUI::IWindowsManager* manager = Manager()) {
+        manager->SetOnEscape([this] { OnBackButton(); });
+    }
+    if (_action == ActionAfterRequest::Close) {
+        _action = ActionAfterRequest::None;
+        Ext::DelayFrames(this, [this] { GoBack(); }, 1);
+    } else if (_action == ActionAfterRequest::ShowFailPopUp) {
+        _action = ActionAfterRequest::Close;
+        Ext::DelayFrames(this, [this] {
+            if (TournamentsUiController* ui = Ui()) {
+                ui->ShowPopUp_Internal(PopUpType::LeaderboardUpdateFail, {});
+            }
+        }, 1);
+    }
+    TryShowTutorial();
+}
+
+void Screen::OnUnsubscribe() {
+    _clicks.clear();
+    _buttonsLive = false;
+    if (UiElements::SegmentedControlsV2* tabs = _tabs.Get()) {
+        tabs->Unsubscribe();
+    }
+    if (VaneUI::IWindowsManager* manager = Manager()) {
+        manager->SetOnEscape({});
+    }
+}
+
+void Screen::TryShowTutorial() {
+    TournamentsUiController* ui = Ui();
+    if (IsModal() || !ui || ui->IsTutorialPopUpShown()) {
+        return;
+    }
+    Ext::DelayFrames(this, [this] {
+        if (TournamentsUiController* shown = Ui(); shown && !shown->IsTutorialPopUpShown() && IsSubscribed()) {
+            shown->ShowTutorialPopUp();
+        }
+    }, 1);
+}
+
+void Screen::OnBackButton() {
+    PlayClick();
+    ClickAnalytics(IsModal() ? A::CloseAction::done : A::CloseAction::back);
+    GoBack();
+}
+
+void Screen::GoBack() {
+    if (VaneUI::IWindowsManager* manager = Manager()) {
+        manager->Back();
+    }
+}
+
+void TournamentsLeaderboardsModalScreenController::GoBack() {
+    // The sheet slides away: down on a phone, as a modal on a tablet.
+    if (VaneUI::IWindowsManager* manager = Manager()) {
+        manager->Back();
+    }
+}
+
+void Screen::OnInfoButton() {
+    ClickAnalytics(A::CloseAction::info);
+    PlayClick();
+    if (TournamentsUiController* ui = Ui()) {
+        ui->ShowTutorialPopUp();
+    }
+}
+
+void Screen::OnPlayButton() {
+    if (IsModal()) {
+        return;
+    }
+    ClickAnalytics(A::CloseAction::play);
+    PlayClick();
+    TournamentsController* root = Root();
+    if (!root || !root->Data()) {
+        return;
+    }
+    const Engine::RectTransform* rect = _actionBtnRect.Get();
+    const Engine::Rect r = rect ? rect->rect() : Engine::Rect{};
+    root->Data()->AppStateSender().PlayLevelRequested(r.x, r.y, r.width, r.height);
+}
+
+// ---- countdown, hiding ----
+
+void Screen::StartTimer() {
+    if (!_formatter && _args && _args->Services) {
+        _formatter = std::make_unique<FormatterUtils>(_args->Services->Localization);
+    }
+    _timerLeft = 1;
+    RefreshTimer();
+}
+
+void Screen::Update() {
+    AbstractWindowViewController::Update();
+    if (!_tournament) {
+        return;
+    }
+    _timerLeft -= Engine::Time::unscaledDeltaTime();
+    if (_timerLeft <= 0) {
+        _timerLeft = 1;
+        RefreshTimer();
+    }
+}
+
+void Screen::RefreshTimer() {
+    TournamentsController* root = Root();
+    Engine::TextComponent* text = _timerText.Get();
+    if (!_tournament || !root || !text || !_formatter) {
+        return;
+    }
+    const std::int64_t now = root->Clock() ? root->Clock()->ServerTimeStamp() : 0;
+    const std::int64_t remaining = std::max<std::int64_t>(0, _tournament->FinishDate - now);
+    _formatter->Update();
+    text->SetText(_formatter->FormatTime(std::chrono::seconds(remaining)));
+}
+
+void Screen::HideLogic(std::function<void()> onComplete) {
+    TournamentsUiController* ui = Ui();
+    TournamentsController* root = Root();
+    AbstractWindowViewController::HideLogic(std::move(onComplete));
+    if (ui) {
+        ui->CloseTournamentsScreen();
+    }
+    _pageSwiped.Reset();
+    _tournamentUpdated.Reset();
+    ++_waitGeneration;
+    for (const auto& held : _pages) {
+        if (LeaderboardView* page = held.Get()) {
+            page->HideLeaderboard();
+        }
+    }
+    if (_hasSegmentedControls) {
+        if (UiElements::SegmentedControlsV2* tabs = _tabs.Get()) {
+            tabs->SelectControl(0, false);
+        }
+        if (Scroll::ScrollSnap* snap = _parentScrollSnap.Get()) {
+            snap->ChangePage(0, false);
+        }
+    }
+    _tournament = nullptr;
+    _action = ActionAfterRequest::None;
+    if (root && root->Data()) {
+        root->Data()->UiAdapter().OnLeaderboardsClosed();
+    }
+    if (root && root->AvatarController()) {
+        root->AvatarController()->UnloadAllAvatars();
+    }
+}
+
+void Screen::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
+    AbstractWindowViewController::OnOrientationChanged(orientation);
+    UpdateContentLayout();
+    Ext::DelayFrames(this, [this] {
+        PlacePages();
+        for (const auto& held : _pages) {
+            if (LeaderboardView* page = held.Get()) {
+                page->OnOrientationChanged();
+            }
+        }
+        if (Scroll::ScrollSnap* snap = _parentScrollSnap.Get()) {
+            snap->OnOrientationChanged();
+        }
+        if (UiElements::SegmentedControlsV2* tabs = _tabs.Get(); tabs && _hasSegmentedControls) {
+            tabs->OnRotate();
+        }
+    }, 1);
+}
+
+Screen::TournamentsLeaderboardsScreenController() = default;
+Screen::~TournamentsLeaderboardsScreenController() = default;
+
+void Screen::OnDestroy() {
+    _pageEvents.clear();
+    _clicks.clear();
+    _tournamentUpdated.Reset();
+    _pageSwiped.Reset();
+    AbstractWindowViewController::OnDestroy();
+}
+
+} // namespace Corvane::Tallyrun::Tournaments

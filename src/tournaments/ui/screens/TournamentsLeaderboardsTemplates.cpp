@@ -1,0 +1,242 @@
+#include "tournaments/ui/screens/TournamentsLeaderboardsTemplates.h"
+
+#include <utility>
+
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/GraphicRaycaster.h"
+#include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/image/Image.h"
+#include "engine/render/RectMask2D.h"
+#include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
+#include "l10n/themes/ThemeManager.h"
+#include "tournaments/core/TournamentsThemeKeys.h"
+#include "tournaments/ui/leaderboard/InnerScrollRect.h"
+#include "tournaments/ui/leaderboard/LeaderboardPlayerEntryView.h"
+#include "tournaments/ui/leaderboard/ScrollSnap.h"
+#include "tournaments/ui/leaderboard/TournamentUsersInfoDataList.h"
+#include "tournaments/ui/screens/LeaderboardView.h"
+#include "tournaments/ui/screens/TournamentsLeaderboardsScreenController.h"
+#include "ui/elements/SegmentedControlsV2.h"
+#include "ui/elements/SegmentedControlsV2Item.h"
+#include "ui/helpers/TemplateParts.h"
+#include "ui/helpers/VaneButton.h"
+
+namespace Corvane::Tallyrun::Tournaments::TournamentsLeaderboardsTemplates {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::TextAlignmentOptions;
+using Engine::Transform;
+using namespace ::Corvane::Tallyrun::UI::TemplateParts;
+
+struct Sizes {
+    float Title;
+    float Text;
+    float Button;
+};
+constexpr Sizes Phone{26, 17, 22};
+constexpr Sizes Tablet{32, 19, 26};
+
+Color Themed(TournamentsThemeColorsKey key, Color fallback) {
+    return Localization::ThemeManager::GetColorStatic(key).value_or(fallback);
+}
+
+GameObject* Stretch(const char* name, Transform* parent) { return Node(name, parent, {0, 0}, {1, 1}); }
+
+// A row of a board: place and medal, name, score, the player's highlight
+// and the divider under it.
+UI::LeaderboardPlayerEntryView* BuildRow(Transform* parent) {
+    GameObject* row = Node("Row", parent, {0, 1}, {1, 1}, {0, RowHeight});
+    row->rectTransform()->SetPivot({0.5f, 1});
+    row->rectTransform()->SetAnchoredPosition({0, 0});
+    const Color ink = Themed(TournamentsThemeColorsKey::tn_title, Palette::Ink);
+    UI::LeaderboardPlayerEntryParts parts;
+    GameObject* highlight = Node("Highlight", row->transform(), {0, 0}, {1, 1}, {-8, -6});
+    Fill(highlight, Color::FromBytes(0xFF, 0xE9, 0xA8));
+    parts.Highlighter = highlight;
+    GameObject* divider = Node("Divider", row->transform(), {0, 0}, {1, 0}, {-32, 1}, {0, 0.5f});
+    Fill(divider, Color::FromBytes(0xD5, 0xD9, 0xE2));
+    parts.Divider = divider;
+    GameObject* medal = Node("Medal", row->transform(), {0, 0.5f}, {0, 0.5f}, {36, 36}, {34, 0});
+    parts.RankImage = Fill(medal, Color::FromBytes(0xFF, 0xF4, 0xD6));
+    // Texts set in code read the right way round in a window mirrored for a
+    // right-to-left language.
+    parts.RankText = MirroredBack(Label(Node("Place", row->transform(), {0, 0.5f}, {0, 0.5f}, {40, 30}, {34, 0}), 17,
+                                        ink, TextAlignmentOptions::Center));
+    // The name between the place and the score; the row moves its right edge
+    // to the score's left.
+    GameObject* name = Node("Name", row->transform(), {0, 0}, {1, 1});
+    name->rectTransform()->SetOffsetMin({68, -10});
+    name->rectTransform()->SetOffsetMax({-32, 10});
+    parts.Username = MirroredBack(Label(name, 17, ink, TextAlignmentOptions::Left));
+    GameObject* score = Node("Score", row->transform(), {1, 0.5f}, {1, 0.5f}, {96, 30}, {-64, 0});
+    parts.Score = MirroredBack(Label(score, 17, ink, TextAlignmentOptions::Right));
+    auto* view = row->AddComponent<UI::LeaderboardPlayerEntryView>();
+    view->Setup(parts);
+    return view;
+}
+
+// One board: a vertical pooled list under a mask, with the shadow shown
+// over its top while it is dragged.
+GameObject* BuildPage(Transform* parent) {
+    GameObject* page = Node("LeaderboardPage", parent, {0, 0}, {0, 1});
+    page->rectTransform()->SetPivot({0, 0.5f});
+    GameObject* viewport = Node("Viewport", page->transform(), {0, 0}, {1, 1}, {-16, 0});
+    Fill(viewport, Themed(TournamentsThemeColorsKey::tn_popup_bg, Color::white()), true);
+    viewport->AddComponent<Engine::RectMask2D>();
+    auto* scroll = viewport->AddComponent<Scroll::InnerScrollRect>();
+    scroll->SetHorizontal(false);
+    scroll->SetMovementType(Engine::ScrollRect::MovementType::Clamped);
+    GameObject* content = Node("Content", viewport->transform(), {0, 1}, {1, 1});
+    content->rectTransform()->SetPivot({0.5f, 1});
+    scroll->SetContent(content->rectTransform());
+    auto* list = viewport->AddComponent<Scroll::TournamentUsersInfoDataList>();
+    GameObject* shadow = Node("Shadow", viewport->transform(), {0, 1}, {1, 1}, {0, 6}, {0, -3});
+    Fill(shadow, Color(0, 0, 0, 0.12f));
+    auto* view = page->AddComponent<LeaderboardView>();
+    LeaderboardView::Parts parts;
+    parts.Viewport = viewport->rectTransform();
+    parts.Content = content->rectTransform();
+    parts.Scroll = scroll;
+    parts.List = list;
+    parts.Shadows = shadow->AddComponent<Engine::CanvasGroup>();
+    parts.ItemHeight = RowHeight;
+    parts.BuildRow = BuildRow;
+    view->Setup(std::move(parts));
+    return page;
+}
+
+UiElements::SegmentedControlsV2* BuildTabs(Transform* parent) {
+    GameObject* rect = Node("Tabs", parent, {0, 1}, {1, 1}, {-32, 36});
+    rect->rectTransform()->SetPivot({0.5f, 1});
+    auto* control = rect->AddComponent<UiElements::SegmentedControlsV2>();
+    GameObject* panel = Stretch("Panel", rect->transform());
+    Fill(panel, Color::FromBytes(0xE4, 0xE9, 0xF0), true);
+    control->_root = panel;
+    GameObject* marker = Node("Marker", panel->transform(), {0, 0}, {0, 1});
+    marker->rectTransform()->SetPivot({0, 0.5f});
+    Fill(Node("Fill", marker->transform(), {0, 0}, {1, 1}, {-4, -4}), Color::white());
+    control->_selection = marker->rectTransform();
+    control->_itemParent = Stretch("Items", panel->transform())->rectTransform();
+    control->_separatorParent = Stretch("Separators", panel->transform())->rectTransform();
+    GameObject* templates = GameObject::Create("Templates", rect->transform());
+    templates->SetActive(false);
+    GameObject* item = Node("Tab", templates->transform(), {0, 0}, {0, 1}, {100, 0});
+    item->rectTransform()->SetPivot({0, 0.5f});
+    Fill(item, Color(1, 1, 1, 0), true);
+    auto* tab = item->AddComponent<UiElements::SegmentedControlsV2Item>();
+    tab->_button = item->AddComponent<Engine::Button>();
+    tab->_button->SetTransition(Engine::Selectable::Transition::None);
+    tab->_selectedText =
+        MirroredBack(Label(Stretch("On", item->transform()), 15, Palette::Ink, TextAlignmentOptions::Center));
+    tab->_deselectedText = MirroredBack(
+        ShrinksToFit(Label(Stretch("Off", item->transform()), 15, Palette::Muted, TextAlignmentOptions::Center), 15));
+    // The badge: a red dot with its text at the tab's top right.
+    GameObject* badge = Node("Badge", templates->transform(), {1, 1}, {1, 1}, {18, 18}, {-12, -4});
+    auto* badgeView = badge->AddComponent<UiElements::SegmentedControlsV2Badge>();
+    badgeView->_background = Fill(badge, Color::FromBytes(0xE5, 0x3E, 0x3E));
+    badgeView->_text = Label(Stretch("Text", badge->transform()), 12, Color::white(), TextAlignmentOptions::Center);
+    tab->_badgeTemplate = badgeView;
+    tab->_badgeParent = item->transform();
+    control->_itemTemplate = tab;
+    GameObject* separator = Node("Separator", templates->transform(), {0, 0.5f}, {0, 0.5f}, {1, 20});
+    control->_separatorTemplate = Fill(separator, Color::FromBytes(0xC8, 0xCE, 0xD8));
+    return control;
+}
+
+Engine::Button* IconButton(const char* name, GameObject* parent, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax,
+                           Color fill, float fontSize, const char* text) {
+    GameObject* object = Node(name, parent->transform(), anchorMin, anchorMax);
+    Fill(object, fill, true);
+    auto* button = object->AddComponent<Engine::Button>();
+    button->SetTransition(Engine::Selectable::Transition::ColorTint);
+    Label(Stretch("Label", object->transform()), fontSize, Color::white(), TextAlignmentOptions::Center, text);
+    return button;
+}
+
+template <typename Controller>
+GameObject* BuildScreen(Transform* parent, const Sizes& s, bool modal) {
+    GameObject* root = Node(modal ? "TournamentsLeaderboardsModal" : "TournamentsLeaderboards", parent, {0, 0}, {1, 1});
+    root->AddComponent<Engine::Canvas>();
+    root->AddComponent<Engine::GraphicRaycaster>();
+    auto* screen = root->AddComponent<Controller>();
+    screen->_windowCanvas = root->template GetComponent<Engine::Canvas>();
+    const Color main = Themed(TournamentsThemeColorsKey::tn_main, Palette::Blue);
+    GameObject* sheet = root;
+    if (modal) {
+        // The shade behind the sheet closes it like the back button.
+        GameObject* shade = Stretch("Shade", root->transform());
+        Fill(shade, Color(0, 0, 0, 0.5f), true);
+        screen->_modalBackgroundBackButton = shade->AddComponent<Engine::Button>();
+        sheet = Node("Sheet", root->transform(), {0, 0}, {1, 0.92f});
+    }
+    Fill(Stretch("Background", sheet->transform()), Themed(TournamentsThemeColorsKey::tn_window_bg, Palette::Paper),
+         true);
+    KeyedLabel(Node("Title", sheet->transform(), {0.2f, 0.9f}, {0.8f, 0.95f}), "tournaments_title", s.Title,
+               Themed(TournamentsThemeColorsKey::tn_title, Palette::Ink));
+    screen->_backBtn = IconButton("BackButton", sheet, {0.03f, 0.9f}, {0.17f, 0.95f}, main, s.Button, modal ? "x" : "<");
+    if (!modal) {
+        screen->_helpBtn = IconButton("HelpButton", sheet, {0.83f, 0.9f}, {0.97f, 0.95f}, main, s.Button, "?");
+    }
+    screen->_timerText = MirroredBack(Label(Node("Timer", sheet->transform(), {0.2f, 0.86f}, {0.8f, 0.9f}), s.Text,
+                                            Themed(TournamentsThemeColorsKey::tn_description, Palette::Muted),
+                                            TextAlignmentOptions::Center));
+    GameObject* body = Node("Body", sheet->transform(), {0, 0}, {1, 0.855f});
+    screen->_tabs = BuildTabs(body->transform());
+    screen->_tabs.Get()->rectTransform()->SetAnchoredPosition({0, -static_cast<float>(screen->_layout.controlsTopOffset)});
+    GameObject* area = Stretch("Leaderboards", body->transform());
+    screen->_leaderboardsArea = area->rectTransform();
+    GameObject* pages = Stretch("Pages", area->transform());
+    Fill(pages, Color(1, 1, 1, 0), true);
+    pages->AddComponent<Engine::RectMask2D>();
+    auto* outer = pages->AddComponent<Engine::ScrollRect>();
+    outer->SetVertical(false);
+    outer->SetInertia(false);
+    GameObject* strip = Node("Strip", pages->transform(), {0, 0}, {0, 1});
+    strip->rectTransform()->SetPivot({0, 0.5f});
+    outer->SetContent(strip->rectTransform());
+    auto* snap = pages->AddComponent<Scroll::ScrollSnap>();
+    snap->Setup(outer, pages->rectTransform());
+    screen->_parentScroll = outer;
+    screen->_parentScrollSnap = snap;
+    screen->_leaderboardsContainer = strip->rectTransform();
+    if (!modal) {
+        GameObject* play = Node("PlayButton", sheet->transform(), {0.5f, 0}, {0.5f, 0}, {295, 56}, {0, 24});
+        play->rectTransform()->SetPivot({0.5f, 0});
+        ::Corvane::Tallyrun::UI::VaneButton* playButton = KeyedButton(play, main, Color::white(), "tournaments_play", s.Button);
+        screen->_actionBtn = &playButton->Button();
+        screen->_actionBtnRect = play->rectTransform();
+    }
+    screen->_ranksInfo = {{TrophyType::Gold, nullptr, 0xE0A812FF},
+                          {TrophyType::Silver, nullptr, 0x9CA3AFFF},
+                          {TrophyType::Bronze, nullptr, 0xB86B32FF},
+                          {TrophyType::Copper, nullptr, 0xB5651DFF}};
+    return root;
+}
+
+} // namespace
+
+void Register() {
+    using Engine::DeviceKind;
+    using Full = TournamentsLeaderboardsScreenController;
+    using Modal = TournamentsLeaderboardsModalScreenController;
+    for (const auto& [kind, sizes] : {std::pair{DeviceKind::Phone, Phone}, std::pair{DeviceKind::Tablet, Tablet}}) {
+        const Sizes s = sizes;
+        Engine::TemplateRegistry::Register<Full>(
+            Full::TemplateName, [s](Transform* parent) { return BuildScreen<Full>(parent, s, false); },
+            {kind, std::nullopt});
+        Engine::TemplateRegistry::Register<Modal>(
+            Modal::ModalTemplateName, [s](Transform* parent) { return BuildScreen<Modal>(parent, s, true); },
+            {kind, std::nullopt});
+    }
+    Engine::TemplateRegistry::Register<LeaderboardView>(Full::PageTemplateName, BuildPage);
+}
+
+} // namespace Corvane::Tallyrun::Tournaments::TournamentsLeaderboardsTemplates

@@ -1,0 +1,276 @@
+// The leaderboards screen's rules and a board page's timelines on driven
+// frames: where the player's row opens, how a rank change plays and what a
+// hide in the middle of one leaves behind.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessHarness.h"
+#include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/tween/Tweens.h"
+#include "tournaments/ui/leaderboard/LeaderboardPlayerEntryView.h"
+#include "tournaments/ui/screens/LeaderboardView.h"
+#include "tournaments/ui/screens/LeaderboardsScreenRules.h"
+#include "tournaments/ui/screens/TournamentsLeaderboardsScreenController.h"
+#include "tournaments/ui/screens/TournamentsLeaderboardsTemplates.h"
+
+namespace Corvane::Tallyrun::Tournaments::Testing {
+namespace {
+
+using Events::LeaderboardUserData;
+namespace Rules = LeaderboardsScreenRules;
+
+TEST(LeaderboardsRanks, EachTrophyTakesItsPlacesWithTheFirstLookOfItsType) {
+    const std::vector<Events::TrophyInfo> trophies = {
+        {TrophyType::Gold, 1, 11}, {TrophyType::Silver, 3, 12}, {TrophyType::Bronze, 10, 13}};
+    const std::vector<RankInfo> all = {{TrophyType::Gold, nullptr, 0xFFD700FF},
+                                       {TrophyType::Silver, nullptr, 0xC0C0C0FF},
+                                       {TrophyType::Silver, nullptr, 0x000000FF},
+                                       {TrophyType::Bronze, nullptr, 0xCD7F32FF}};
+    const std::vector<RankInfo> noSilver = {all[0], all[3]};
+    struct Case {
+        const char* Name;
+        std::vector<RankInfo> Looks;
+        std::vector<std::uint32_t> Medals;  // per place
+        std::uint32_t SecondColour;
+    };
+    const Case cases[] = {
+        {"all looks: 1 gold, 2 silver, 7 bronze", all, {11, 12, 12, 13, 13, 13, 13, 13, 13, 13}, 0xC0C0C0FF},
+        // Silver takes nothing: bronze starts where gold ended.
+        {"no silver look", noSilver, {11, 13, 13, 13, 13, 13, 13, 13, 13, 13}, 0xCD7F32FF},
+        {"no looks", {}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        const auto ranks = Rules::CreateRanksData(trophies, c.Looks);
+        std::vector<std::uint32_t> medals;
+        for (const auto& rank : ranks) {
+            medals.push_back(rank.MedalId);
+        }
+        EXPECT_EQ(medals, c.Medals) << c.Name;
+        if (ranks.size() > 1) {
+            EXPECT_EQ(ranks[1].Color, c.SecondColour) << c.Name;
+        }
+    }
+}
+
+TEST(LeaderboardsLayout, OffsetsAndButtonWidthPerDevice) {
+    const LeaderboardsLayoutConfiguratorConfig config;
+    struct Case {
+        const char* Name;
+        LeaderboardsDevice Device;
+        int WithTabs;
+        int WithoutTabs;
+        int Button;
+    };
+    const Case cases[] = {
+        {"phone", {false, false}, 16, 4, 295},
+        {"tablet portrait", {true, false}, 12, 24, 343},
+        {"tablet landscape", {true, true}, 12, 16, 343},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Rules::GetLeaderboardTopOffset(config, true, c.Device), c.WithTabs) << c.Name;
+        EXPECT_EQ(Rules::GetLeaderboardTopOffset(config, false, c.Device), c.WithoutTabs) << c.Name;
+        EXPECT_EQ(Rules::ButtonWidth(config, c.Device), c.Button) << c.Name;
+        // The tabs sit 12 below the top; the board starts under them.
+        EXPECT_FLOAT_EQ(Rules::BoardTopEdge(config, true, 36, c.Device), -(36.0f + 12 + c.WithTabs)) << c.Name;
+        EXPECT_FLOAT_EQ(Rules::BoardTopEdge(config, false, 36, c.Device), -static_cast<float>(c.WithoutTabs)) << c.Name;
+    }
+    // A 60-high button at 24 ends the board 100 above the bottom.
+    EXPECT_FLOAT_EQ(Rules::BoardBottomEdge(config, 60, 24), 100);
+}
+
+TEST(LeaderboardsTabs, KindsAndBadges) {
+    using TournamentsAnalytics::PopupType;
+    EXPECT_EQ(Rules::ScreenKind(1, 0), PopupType::tr_screen);
+    EXPECT_EQ(Rules::ScreenKind(2, 0), PopupType::tr_screen_sum_tab);
+    EXPECT_EQ(Rules::ScreenKind(2, 1), PopupType::tr_screen_best_tab);
+    // Never on the open tab, whatever changed there.
+    EXPECT_FALSE(Rules::TabNeedsBadge(0, 0, true, true));
+    EXPECT_TRUE(Rules::TabNeedsBadge(1, 0, true, false));
+    EXPECT_TRUE(Rules::TabNeedsBadge(1, 0, false, true));
+    EXPECT_FALSE(Rules::TabNeedsBadge(1, 0, false, false));
+    EXPECT_EQ(LeaderboardsOpenData(30, 3).Diff, 27);
+    EXPECT_EQ(LeaderboardsOpenData(2, 5).Diff, 3);
+    EXPECT_EQ(LeaderboardsOpenData(2, 5).OldScore, -1);
+}
+
+// A board page from the screen's own template, 560 units tall (ten rows of
+// 56), over `count` rows with the player at `player`.
+class LeaderboardViewTest : public ::testing::Test {
+protected:
+    LeaderboardViewTest() : Harness(Engine::DeviceProfile::ForWindow(400, 1200, 160)) {
+        TournamentsLeaderboardsTemplates::Register();
+        Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
+        canvas->AddComponent<Engine::Canvas>();
+        Engine::GameObject* holder = Engine::GameObject::Create("Holder", canvas->transform());
+        holder->rectTransform()->SetSizeDelta({343, 560});
+        Engine::GameObject* page = Engine::Instantiate(
+            TournamentsLeaderboardsScreenController::PageTemplateName, holder->transform(), {});
+        page->rectTransform()->SetSizeDelta({343, 0});
+        View = page->GetComponent<LeaderboardView>();
+        Harness.Step();
+    }
+    Events::LeaderboardData Board(int count, int player, int playerScore = 100) {
+        auto rows = std::make_shared<LeaderboardUserData::Rows>();
+        for (int i = 0; i < count; ++i) {
+            rows->push_back({"player " + std::to_string(i), i == player, 0, 0, i == player ? playerScore : 100000 - i,
+                             0, 0});
+        }
+        Events::LeaderboardData board{LeaderboardType::total_score, {}};
+        for (int i = 0; i < count; ++i) {
+            board.data.emplace_back(rows, static_cast<std::size_t>(i), LeaderboardType::total_score, i);
+        }
+        return board;
+    }
+    void Open(const Events::LeaderboardData& board, int oldRank, int newRank, bool animateScore = false) {
+        View->Init({}, oldRank, newRank, board, animateScore, true, {});
+        View->ShowLeaderboard(LeaderboardsOpenData(oldRank, newRank), board);
+    }
+    float Position() const {
+        return View->List()->GetComponent<Engine::ScrollRect>()->verticalNormalizedPosition();
+    }
+    float CentredOn(int index) const {
+        const auto g = View->List()->Geometry();
+        return g.NormalizedPosForIndex(index - g.EntriesShiftToCenter());
+    }
+    // The place each shown row says, by row index.
+    std::vector<int> Places() const {
+        std::vector<int> places;
+        for (const auto& row : View->ShownRows()) {
+            places.push_back(row.Pos);
+        }
+        return places;
+    }
+    const UI::LeaderboardPlayerEntryView* RowAt(int index) const {
+        const auto& rows = View->List()->ItemViews();
+        const auto found = rows.find(index);
+        return found == rows.end() ? nullptr : found->second;
+    }
+
+    Engine::HeadlessHarness Harness;
+    LeaderboardView* View = nullptr;
+};
+
+TEST_F(LeaderboardViewTest, AFirstVisitCentresThePlayerOverASecondAndAnAlreadyCentredOneAtOnce) {
+    int changes = 0;
+    const auto counted = View->OnAnimatingStateChanged.Subscribe([&] { ++changes; });
+    const auto board = Board(100, 57);
+    Open(board, -1, 57);
+    EXPECT_TRUE(View->Animating());
+    EXPECT_EQ(changes, 1);
+    Harness.Step(30, 1.0f / 60);
+    EXPECT_TRUE(View->Animating());
+    const float halfway = Position();
+    EXPECT_GT(halfway, CentredOn(57));
+    EXPECT_LT(halfway, 1);
+    Harness.Step(32, 1.0f / 60);
+    EXPECT_FALSE(View->Animating());
+    EXPECT_EQ(changes, 2);
+    EXPECT_NEAR(Position(), CentredOn(57), 1e-4);
+    // A player the opened top already shows centred: entered and left at
+    // once, no tween.
+    const auto near = Board(100, 2);
+    View->ShowLeaderboard(LeaderboardsOpenData(-1, 2), near);
+    EXPECT_FALSE(View->Animating());
+    EXPECT_FALSE(View->PositionChangeAnimation().IsActive());
+    EXPECT_EQ(changes, 4);
+    EXPECT_FLOAT_EQ(Position(), 1);
+}
+
+TEST_F(LeaderboardViewTest, AMoveUpOfOnePlaceSwapsAfterTheLiftAndLandsAfterItsSixTenths) {
+    const auto board = Board(40, 11);
+    Open(board, 12, 11);
+    // Shown as last seen: the player on row 12.
+    EXPECT_TRUE(View->ShownRows()[12].IsPlayer());
+    ASSERT_TRUE(View->Animating());
+    EXPECT_FALSE(RowAt(12)->gameObject()->activeSelf());
+    // Pause 0.3 s, lift 0.4 s, movement 0.6 s, drop 0.3 s: 1.6 s, the whole
+    // eased by the module's curve, which puts the end of the lift (and the
+    // swap of the numbers) at 0.84 s.
+    Harness.Step(48, 1.0f / 60);
+    EXPECT_EQ(View->ShownRows()[12].Pos, 12);
+    Harness.Step(6, 1.0f / 60);
+    EXPECT_EQ(View->ShownRows()[12].Pos, 11);
+    EXPECT_EQ(View->ShownRows()[11].Pos, 12);
+    EXPECT_TRUE(View->Animating());
+    Harness.Step(40, 1.0f / 60);
+    EXPECT_TRUE(View->Animating());
+    Harness.Step(4, 1.0f / 60);
+    EXPECT_FALSE(View->Animating());
+    EXPECT_TRUE(View->ShownRows()[11].IsPlayer());
+    EXPECT_EQ(Places()[11], 11);
+    EXPECT_EQ(Places()[12], 12);
+    EXPECT_TRUE(RowAt(12)->gameObject()->activeSelf());
+}
+
+TEST_F(LeaderboardViewTest, AMoveFromThirtyToThreeNumbersThePassedRowsBeforeTheLiftAndCountsUpInTheSheet) {
+    const auto board = Board(40, 3, 460);
+    View->Init({}, 30, 3, board, true, true, {});
+    int particles = 0;
+    const auto counted = View->OnParticles.Subscribe([&](Engine::Transform*) { ++particles; });
+    LeaderboardsOpenData data(30, 3);
+    data.OldScore = 400;
+    data.NewScore = 460;
+    View->ShowLeaderboard(data, board);
+    // Rows 3 to 29 already show their new places; the player's says 3.
+    const std::vector<int> places = Places();
+    EXPECT_EQ(places[3], 4);
+    EXPECT_EQ(places[29], 30);
+    EXPECT_EQ(places[30], 3);
+    // 2 s of count-up (60 × 0.25 is more than 2), 0.3 pause, 0.4 lift, 1 s, 0.3 drop.
+    Harness.Step(60, 1.0f / 60);
+    EXPECT_TRUE(View->Animating());
+    Harness.Step(60 * 3, 1.0f / 60);
+    EXPECT_TRUE(View->Animating());
+    Harness.Step(6, 1.0f / 60);
+    EXPECT_FALSE(View->Animating());
+    EXPECT_TRUE(View->ShownRows()[3].IsPlayer());
+    EXPECT_EQ(particles, 1);
+    EXPECT_NEAR(Position(), CentredOn(3), 1e-4);
+}
+
+TEST_F(LeaderboardViewTest, AHideMidMoveRestoresTheOrderAndTheRowAndADropPlaysNoParticles) {
+    int particles = 0;
+    const auto counted = View->OnParticles.Subscribe([&](Engine::Transform*) { ++particles; });
+    const auto board = Board(40, 5);
+    Open(board, 2, 5);
+    Harness.Step(50, 1.0f / 60);
+    ASSERT_TRUE(View->Animating());
+    // The stand-in row lives under the viewport while the move plays.
+    const auto* viewport = View->List()->rectTransform();
+    EXPECT_EQ(viewport->childCount(), 3);
+    View->HideLeaderboard();
+    EXPECT_FALSE(View->Animating());
+    EXPECT_TRUE(View->ShownRows()[5].IsPlayer());
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(Places()[static_cast<std::size_t>(i)], i) << i;
+    }
+    EXPECT_TRUE(RowAt(2)->gameObject()->activeSelf());
+    Harness.Step();
+    EXPECT_EQ(viewport->childCount(), 2);
+    EXPECT_EQ(particles, 0);
+}
+
+TEST_F(LeaderboardViewTest, AnUpdateWithTheSameRankRefreshesWithoutMovingAndAMissingRowIsSkipped) {
+    const auto board = Board(40, 20);
+    Open(board, 20, 20);
+    EXPECT_FALSE(View->Animating());
+    const float before = Position();
+    View->OnLeaderboardUpdated(20, 20, Board(40, 20, 999));
+    EXPECT_FALSE(View->Animating());
+    EXPECT_FLOAT_EQ(Position(), before);
+    // A seen rank past the board: no row to move, centred on the new place.
+    View->ShowLeaderboard(LeaderboardsOpenData(90, 20), board);
+    EXPECT_FALSE(View->Animating());
+    EXPECT_TRUE(View->ShownRows()[20].IsPlayer());
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Tournaments::Testing
