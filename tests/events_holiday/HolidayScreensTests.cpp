@@ -1577,12 +1577,22 @@ TEST_F(HolidayEventScreen, NewStagesPlayOneAfterTheOtherAndHandControlBackAtTheE
     EXPECT_TRUE(path->IsPlaying());
     EXPECT_FALSE(Interactable(view)) << "controls off while it plays";
     EXPECT_EQ(CurrentStepText(view), "4/4") << "the first new stage current with a full ring";
-    // Two passes of 0.5 s, the flight (91/59 s) and the items; a 0.4 s
-    // scroll after each.
-    const float took = Until([&] { return !path->IsPlaying(); });
+    // Two passes: a 0.5 s wait, the flight (91/59 s), the items (stage 0
+    // shows item 2 in 4/3 s; stage 1 hides item 1 and replaces it with 3,
+    // 11/12 s late, in 11/12 s), then a 0.4 s scroll.
+    const auto flying = [&] {
+        for (const auto* gift : view.gameObject()->GetComponentsInChildren<EventPreparationGiftBoxAnimation>(false)) {
+            if (gift->gameObject()->name() == "GiftBoxFlight") {
+                return true;
+            }
+        }
+        return false;
+    };
+    const float flies = Until(flying);
+    EXPECT_NEAR(flies, 0.5f, 3.0f / 60) << "the gift flies after the stage's wait";
     const float pass = 0.5f + 91.0f / 59.0f + 0.4f;
-    EXPECT_GT(took, 2 * pass - 0.1f);
-    EXPECT_LT(took, 2 * pass + 1.5f) << "the items' tweens end within the passes";
+    const float took = flies + Until([&] { return !path->IsPlaying(); }, 12);
+    EXPECT_NEAR(took, 2 * pass + 4.0f / 3 + 22.0f / 12, 0.1f);
     EXPECT_EQ(CurrentStepText(view), "0/4") << "the panel ends on the stage under way";
     EXPECT_TRUE(Interactable(view));
     // Stage 0 showed item 2; stage 1 hid item 1 and showed 3 in its place.
