@@ -309,5 +309,33 @@ TEST_F(HolidayProgram, AWonDefaultGameShowsTheHolidayCardOnTheResultScreen) {
     EXPECT_NE(body.find("HolidayCardBody"), std::string::npos);
     EXPECT_NE(body.find("\"2/3\""), std::string::npos) << "two points of the first stage's three: " << body.substr(0, 3000);
 }
+
+// Three matches of a default game win the first stage; the screen opened
+// again flies the stage's gift to the street, puts up its decoration and
+// moves the panel on to the next stage's "0/4".
+TEST_F(HolidayProgram, AStageWonInAGamePlaysItsGiftAndDecorationWhenTheScreenOpensAgain) {
+    RemoteConfig(nlohmann::json{{"first_session_enabled", 1},
+                                {"first_session_field", Gameplay::BoardDataSerializer::SerializeToBase64(
+                                                            OpenBoard("191919191191919191"), Gameplay::BoardDataSerializer::NoAddsCount)}}
+                     .dump());
+    Run("step 30\npress " + MainMenu + "Content/Buttons/Start/StartButton\nstep 30\n" + TapPair(0) + "key escape\nstep 30\n");
+    InstallPastThePromo();
+    const std::string panel = Screen + "/BottomContent/Steps/Viewport/Content";
+    const auto opened = Play("step 30\n" + Press(Banner) + Press(Tutorial + "Next", 120) + Tree("before.json") +
+                             Shot("screen_opening.png") + Press(Screen + "/BackButton"));
+    ASSERT_EQ(opened.ExitCode, 0) << opened.Err;
+    EXPECT_NE(Read("before.json").dump().find("\"0/3\""), std::string::npos) << "the first stage under way";
+    const auto played = Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
+                             TapPair(2) + TapPair(4) + TapPair(6) + "key escape\nstep 60\n" + Press(Banner, 55) +
+                             Shot("screen_flight.png") + "step 400\n" + Tree("after.json") + Shot("screen_after.png"));
+    ASSERT_EQ(played.ExitCode, 0) << played.Err;
+    EXPECT_EQ(Holiday("lo_stage_finish"), (std::vector<std::string>{"holiday 1 "}));
+    const std::string after = Read("after.json").dump();
+    EXPECT_NE(after.find("\"0/4\""), std::string::npos) << "the panel moved on to the next stage";
+    for (const char* shot : {"screen_opening", "screen_flight", "screen_after"}) {
+        Corvane::Testing::ExpectPngMatchesGolden(Picture((std::string(shot) + ".png").c_str()),
+                                                 std::string("tallyrun_holiday_") + shot + "_phone.png", 8, 60);
+    }
+}
 } // namespace
 } // namespace Corvane::Tallyrun::Testing
