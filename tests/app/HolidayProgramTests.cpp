@@ -30,6 +30,7 @@ const std::string Banner =
     MainMenu + "Content/Banners/BannerStrip/Viewport/Content/EventBannerHolder/EventPreparationBanner";
 const std::string Screen = "WindowsCanvas/EventPreparationScreen(Clone)";
 const std::string ScreenPlay = Screen + "/BottomContent/ActionButton";
+const std::string Tutorial = "WindowsCanvas/CommonTutorialPopup(Clone)/Body/";
 const std::string Promo = "WindowsCanvas/CommonPromoPopup(Clone)/Body";
 const std::string Finish = "WindowsCanvas/CommonFinishPopup(Clone)/Body";
 const std::string GameWindow = "WindowsCanvas/GameWindowView(Clone)/";
@@ -154,12 +155,14 @@ TEST_F(HolidayProgram, TheRemoteSwitchKeepsTheModuleFromItsFiles) {
 }
 
 // The installed event's card stands in the menu strip with its texts and
-// countdown; a press opens the event's screen, whose play starts a game and
-// whose back leads to the menu again.
+// countdown; a press opens the event's screen, whose tutorial comes first
+// at the first visit, whose help opens it again, whose play starts a game
+// and whose back leads to the menu again.
 TEST_F(HolidayProgram, TheBannerOpensTheEventScreenWhosePlayAndBackButtonsWork) {
     InstallPastThePromo();
-    const auto backed = Play("step 60\n" + Tree("menu.json") + Shot("menu.png") + Press(Banner) + Tree("screen.json") +
-                             Press(Screen + "/BackButton") + Tree("back.json"));
+    const auto backed = Play("step 60\n" + Tree("menu.json") + Shot("menu.png") + Press(Banner) + Tree("first.json") +
+                             Press(Tutorial + "Next", 120) + Tree("screen.json") + Press(Screen + "/HelpButton") +
+                             Tree("help.json") + Press(Tutorial + "Next") + Press(Screen + "/BackButton") + Tree("back.json"));
     ASSERT_EQ(backed.ExitCode, 0) << backed.Err;
     const nlohmann::json menu = Read("menu.json");
     ASSERT_NE(Find(menu, Banner), nullptr) << backed.Out;
@@ -172,15 +175,21 @@ TEST_F(HolidayProgram, TheBannerOpensTheEventScreenWhosePlayAndBackButtonsWork) 
     Corvane::Testing::ExpectPngMatchesGoldenOutside(Picture("menu.png"), {BannerDate}, "tallyrun_holiday_banner_phone.png", 8,
                                                     60);
 
+    EXPECT_NE(Find(Read("first.json"), Tutorial + "Next"), nullptr) << "the first visit opens the tutorial";
     const nlohmann::json screen = Read("screen.json");
     const nlohmann::json* heading = Find(screen, Screen + "/Title");
     ASSERT_NE(heading, nullptr) << "the banner opened the event's screen";
     EXPECT_EQ(heading->value("text", ""), "Winter Holiday");
+    EXPECT_EQ(Find(screen, Tutorial + "Next"), nullptr) << "its button closed the tutorial";
+    const nlohmann::json* play = Find(screen, ScreenPlay + "/Label");
+    ASSERT_NE(play, nullptr);
+    EXPECT_FALSE(play->value("text", "").empty()) << "the action button's text";
+    EXPECT_NE(Find(Read("help.json"), Tutorial + "Next"), nullptr) << "help opens the tutorial";
     EXPECT_EQ(Find(Read("back.json"), Screen), nullptr) << "back closed it";
     EXPECT_NE(Find(Read("back.json"), Banner), nullptr) << "the menu is there again";
     EXPECT_EQ(Events(Log(), "lo_banner_click").size(), 1U);
 
-    const auto played = Play("step 60\n" + Press(Banner) + Press(ScreenPlay, 60) + Tree("game.json"));
+    const auto played = Play("step 60\n" + Press(Banner, 120) + Press(ScreenPlay, 60) + Tree("game.json"));
     ASSERT_EQ(played.ExitCode, 0) << played.Err;
     EXPECT_NE(Read("game.json").dump().find("GameWindowView"), std::string::npos) << "play started a game";
 }
@@ -190,7 +199,7 @@ TEST_F(HolidayProgram, TheBannerOpensTheEventScreenWhosePlayAndBackButtonsWork) 
 TEST_F(HolidayProgram, AWonLevelFromTheEventScreenReturnsToIt) {
     InstallPastThePromo(TALLYRUN_TEST_DATA "/events/holiday/levels");
     RemoteConfig(R"({"runtime_debug_menu": 1})");
-    const auto outcome = Play("step 60\n" + Press(Banner) + Press(ScreenPlay, 400) + Press(Win, 600) +
+    const auto outcome = Play("step 60\n" + Press(Banner) + Press(Tutorial + "Next", 120) + Press(ScreenPlay, 400) + Press(Win, 600) +
                               Tree("result.json") + Press(WinScreenMain, 120) + Tree("returned.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     ASSERT_NE(Find(Read("result.json"), "WindowsCanvas/WinScreen(Clone)"), nullptr) << outcome.Out;
@@ -299,6 +308,34 @@ TEST_F(HolidayProgram, AWonDefaultGameShowsTheHolidayCardOnTheResultScreen) {
     const std::string body = tree.substr(card);
     EXPECT_NE(body.find("HolidayCardBody"), std::string::npos);
     EXPECT_NE(body.find("\"2/3\""), std::string::npos) << "two points of the first stage's three: " << body.substr(0, 3000);
+}
+
+// Three matches of a default game win the first stage; the screen opened
+// again flies the stage's gift to the street, puts up its decoration and
+// moves the panel on to the next stage's "0/4".
+TEST_F(HolidayProgram, AStageWonInAGamePlaysItsGiftAndDecorationWhenTheScreenOpensAgain) {
+    RemoteConfig(nlohmann::json{{"first_session_enabled", 1},
+                                {"first_session_field", Gameplay::BoardDataSerializer::SerializeToBase64(
+                                                            OpenBoard("191919191191919191"), Gameplay::BoardDataSerializer::NoAddsCount)}}
+                     .dump());
+    Run("step 30\npress " + MainMenu + "Content/Buttons/Start/StartButton\nstep 30\n" + TapPair(0) + "key escape\nstep 30\n");
+    InstallPastThePromo();
+    const std::string panel = Screen + "/BottomContent/Steps/Viewport/Content";
+    const auto opened = Play("step 30\n" + Press(Banner) + Press(Tutorial + "Next", 120) + Tree("before.json") +
+                             Shot("screen_opening.png") + Press(Screen + "/BackButton"));
+    ASSERT_EQ(opened.ExitCode, 0) << opened.Err;
+    EXPECT_NE(Read("before.json").dump().find("\"0/3\""), std::string::npos) << "the first stage under way";
+    const auto played = Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
+                             TapPair(2) + TapPair(4) + TapPair(6) + "key escape\nstep 60\n" + Press(Banner, 55) +
+                             Shot("screen_flight.png") + "step 400\n" + Tree("after.json") + Shot("screen_after.png"));
+    ASSERT_EQ(played.ExitCode, 0) << played.Err;
+    EXPECT_EQ(Holiday("lo_stage_finish"), (std::vector<std::string>{"holiday 1 "}));
+    const std::string after = Read("after.json").dump();
+    EXPECT_NE(after.find("\"0/4\""), std::string::npos) << "the panel moved on to the next stage";
+    for (const char* shot : {"screen_opening", "screen_flight", "screen_after"}) {
+        Corvane::Testing::ExpectPngMatchesGolden(Picture((std::string(shot) + ".png").c_str()),
+                                                 std::string("tallyrun_holiday_") + shot + "_phone.png", 8, 60);
+    }
 }
 } // namespace
 } // namespace Corvane::Tallyrun::Testing

@@ -23,6 +23,20 @@
 #include "events/holiday/ui/EventPreparationBanner.h"
 #include "events/holiday/ui/screen/EventPreparationScreenController.h"
 #include "events/holiday/ui/screen/EventPreparationScreenView.h"
+#include "events/holiday/ui/screen/EventPreparationScreenAnimation.h"
+#include "events/holiday/ui/screen/EventPreparationScreenBottomContent.h"
+#include "engine/text/TextComponent.h"
+#include "events/holiday/ui/screen/EventPreparationScreenStrategy.h"
+#include "events/holiday/ui/screen/EventPreparationScreenTemplates.h"
+#include "events/holiday/ui/screen/EventPreparationGiftBoxAnimation.h"
+#include "events/holiday/ui/screen/EventPreparationTutorialHand.h"
+#include "events/holiday/ui/field/EventPreparationItem.h"
+#include "events/holiday/ui/field/EventPreparationItemsContainer.h"
+#include "events/holiday/ui/steps/EventPreparationStepItem.h"
+#include "events/holiday/ui/steps/EventPreparationStepsPanel.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/ui/Button.h"
 #include "events/holiday/ui/HolidayScreens.h"
 #include "events/holiday/ui/HolidayTemplates.h"
 #include "events/holiday/ui/popups/EventPreparationAwardsPopupContent.h"
@@ -62,6 +76,7 @@ public:
     std::vector<EventPreparationScreenSettings> Screens;
     std::vector<E::CommonAvatarRewardPopupSettings> AvatarRewards;
     std::vector<E::CommonAvatarPromotionPopupSettings> AvatarPromotions;
+    std::vector<E::CommonTutorialPopupSettings> Tutorials;
 
     // A window of T on top, as another module would open it.
     template <typename T>
@@ -99,7 +114,8 @@ private:
                           public VaneUI::IOpen<E::CommonFinishPopupSettings>,
                           public VaneUI::IOpen<EventPreparationScreenSettings>,
                           public VaneUI::IOpen<E::CommonAvatarRewardPopupSettings>,
-                          public VaneUI::IOpen<E::CommonAvatarPromotionPopupSettings> {
+                          public VaneUI::IOpen<E::CommonAvatarPromotionPopupSettings>,
+                          public VaneUI::IOpen<E::CommonTutorialPopupSettings> {
     public:
         explicit Capture(PopupWindows& windows) : FakeWindowController("capture"), _windows(&windows) {}
         void Open(const E::CommonPromoPopupSettings& s) override { Keep(_windows->Promos, s); }
@@ -108,6 +124,7 @@ private:
         void Open(const EventPreparationScreenSettings& s) override { _windows->Screens.push_back(s); }
         void Open(const E::CommonAvatarRewardPopupSettings& s) override { _windows->AvatarRewards.push_back(s); }
         void Open(const E::CommonAvatarPromotionPopupSettings& s) override { _windows->AvatarPromotions.push_back(s); }
+        void Open(const E::CommonTutorialPopupSettings& s) override { _windows->Tutorials.push_back(s); }
 
     private:
         template <typename S>
@@ -1427,5 +1444,255 @@ TEST_F(HolidayCardRun, AnotherContentDataIsAnInvalidCastAndTheCardHandsOverItsBu
                      nullptr, nullptr, nullptr)),
                  Base::InvalidCastException);
 }
+
+// The event's screen made from its template over the fake windows manager,
+// opened as the holiday's UI opens it, on a frame-stepped clock.
+class HolidayEventScreen : public HolidayViewsRun {
+protected:
+    // Stages of 4, 2 and 4 points: 0..3, 4..5 and 6..9.
+    void InstallThreeStages() {
+        InstallWith(0, nullptr, nullptr, [](const std::filesystem::path& copy) {
+            std::ofstream(copy / "levels" / "segment0.json")
+                << R"({"startItemIds": [1], "levels": [], "steps": [)"
+                   R"({"hideItemIds": [], "showItemIds": [2], "finalHideItemIds": [], "points": 4},)"
+                   R"({"hideItemIds": [1], "showItemIds": [3], "finalHideItemIds": [], "points": 2},)"
+                   R"({"hideItemIds": [], "showItemIds": [4, 5], "finalHideItemIds": [], "points": 4}]})";
+        });
+        StartWithViews();
+    }
+    void Progress(std::int32_t progress, std::int32_t cursor, bool won = false) {
+        auto& saved = Event().Data();
+        saved.SetEventProgress(progress, "default", 0);
+        saved.SetLastAwardedEventProgress(cursor);
+        saved.SetIsWin(won);
+        saved.Save();
+        if (won) {
+            Event().SetState(State::Completed, false);
+        }
+    }
+    // The tutorial already seen, so the screen's own sequence starts.
+    void TutorialSeen() {
+        holiday->SavedData()->Common().SetIsTutorialPopUpShown(true);
+        holiday->SavedData()->Common().Save();
+    }
+    EventPreparationScreenController& Open() {
+        if (!screens->ProviderUi().OpenEventScreen(9001, "banner") || windows->Screens.empty()) {
+            throw std::runtime_error("the screen did not open");
+        }
+        Engine::GameObject* canvas = Engine::GameObject::Create("WindowsCanvas");
+        canvas->AddComponent<Engine::Canvas>();
+        views.push_back(canvas);
+        Engine::GameObject* made = Engine::Instantiate(EventPreparationScreenController::TemplateName, canvas->transform(), {});
+        auto* screen = made ? made->GetComponent<EventPreparationScreenController>() : nullptr;
+        if (!screen) {
+            throw std::runtime_error("the template made no screen");
+        }
+        screen->Init(windows, nullptr, nullptr);
+        screen->Open(windows->Screens.back());
+        screen->Show(false);
+        screen->Subscribe();
+        host->StepFrames(2, 1.0f / 60);
+        return *screen;
+    }
+    static EventPreparationScreenView& ViewOf(EventPreparationScreenController& screen) { return *screen._view.Get(); }
+    // Frames until `done`; the seconds it took.
+    float Until(const std::function<bool()>& done, float limit = 8) {
+        float t = 0;
+        while (!done() && t < limit) {
+            host->StepFrames(1, 1.0f / 60);
+            t += 1.0f / 60;
+        }
+        return t;
+    }
+    static bool Interactable(EventPreparationScreenView& view) {
+        return view.HelpButton()->interactable() && view.ActionButton()->interactable();
+    }
+    static std::string CurrentStepText(EventPreparationScreenView& view) {
+        EventPreparationStepsPanel* panel = view.LevelsPanel();
+        for (int i = panel->CurrentLeftIndex(); i >= 0 && i <= panel->CurrentRightIndex(); ++i) {
+            if (EventPreparationStepItem* item = panel->GetItem(i);
+                item && item->Data() && item->Data()->State == EventPreparationStepState::Current) {
+                return item->Data()->Text;
+            }
+        }
+        return {};
+    }
+};
+
+TEST_F(HolidayEventScreen, EachSituationOpensItsTitlePathPanelAndPopups) {
+    struct Case {
+        const char* name;
+        std::int32_t progress, cursor;
+        bool won;
+        bool completedTitle;
+        const char* path;
+        bool panelShown;
+        std::size_t finishPopups;
+    };
+    const Case cases[] = {
+        {"running, nothing new", 2, -1, false, false, "no new", true, 0},
+        {"running, new stages", 5, -1, false, false, "new", true, 0},
+        {"won, stages unplayed", 10, 3, true, true, "new", true, 0},
+        {"won, all played", 10, 9, true, true, "completed", false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir / "persistent");
+        std::filesystem::remove_all(dir / "CorvaneData");
+        windows->Screens.clear();
+        windows->Finishes.clear();
+        InstallThreeStages();
+        Progress(c.progress, c.cursor, c.won);
+        TutorialSeen();
+        EventPreparationScreenController& screen = Open();
+        EventPreparationScreenView& view = ViewOf(screen);
+        EXPECT_EQ(view._title->activeSelf(), !c.completedTitle);
+        EXPECT_EQ(view._titleCompleted->activeSelf(), c.completedTitle);
+        const auto* path = screen.Strategy()->Animation();
+        const char* kind = dynamic_cast<const EventPreparationScreenAnimationNewItems*>(path)    ? "new"
+                           : dynamic_cast<const EventPreparationScreenAnimationCompleted*>(path) ? "completed"
+                                                                                                 : "no new";
+        EXPECT_STREQ(kind, c.path);
+        EXPECT_EQ(view.LevelsPanel()->gameObject()->activeSelf(), c.panelShown);
+        EXPECT_EQ(windows->Finishes.size(), c.finishPopups) << "the finish-win popup at subscription";
+        EXPECT_EQ(screen.ScreenId(), "ge_screen");
+        EXPECT_EQ(screens->Ui().OpenedEventId(), std::optional<std::uint32_t>(9001));
+        EXPECT_TRUE(Event().Data().IsEventScreenShown());
+        const auto opened = analytics->EventsNamed("lo_screen");
+        ASSERT_FALSE(opened.empty());
+        EXPECT_EQ(opened.back().Param("type"), "ge_screen");
+        EXPECT_EQ(opened.back().Param("placement"), "banner");
+    }
+}
+
+TEST_F(HolidayEventScreen, NewStagesPlayOneAfterTheOtherAndHandControlBackAtTheEnd) {
+    InstallThreeStages();
+    Progress(6, -1);
+    TutorialSeen();
+    EventPreparationScreenController& screen = Open();
+    EventPreparationScreenView& view = ViewOf(screen);
+    auto* path = dynamic_cast<EventPreparationScreenAnimationNewItems*>(screen.Strategy()->Animation());
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(Event().Data().GetLastAwardedEventProgress(Event().Segment()), 5) << "both stages stored before they play";
+    EXPECT_TRUE(path->IsPlaying());
+    EXPECT_FALSE(Interactable(view)) << "controls off while it plays";
+    EXPECT_EQ(CurrentStepText(view), "4/4") << "the first new stage current with a full ring";
+    // Two passes: a 0.5 s wait, the flight (91/59 s), the items (stage 0
+    // shows item 2 in 4/3 s; stage 1 hides item 1 and replaces it with 3,
+    // 11/12 s late, in 11/12 s), then a 0.4 s scroll.
+    const auto flying = [&] {
+        for (const auto* gift : view.gameObject()->GetComponentsInChildren<EventPreparationGiftBoxAnimation>(false)) {
+            if (gift->gameObject()->name() == "GiftBoxFlight") {
+                return true;
+            }
+        }
+        return false;
+    };
+    const float flies = Until(flying);
+    EXPECT_NEAR(flies, 0.5f, 3.0f / 60) << "the gift flies after the stage's wait";
+    const float pass = 0.5f + 91.0f / 59.0f + 0.4f;
+    const float took = flies + Until([&] { return !path->IsPlaying(); }, 12);
+    EXPECT_NEAR(took, 2 * pass + 4.0f / 3 + 22.0f / 12, 0.1f);
+    EXPECT_EQ(CurrentStepText(view), "0/4") << "the panel ends on the stage under way";
+    EXPECT_TRUE(Interactable(view));
+    // Stage 0 showed item 2; stage 1 hid item 1 and showed 3 in its place.
+    const auto shown = [&](std::uint32_t id) {
+        const auto found = std::ranges::find_if(view.ItemsContainer()->Items(), [id](const EventPreparationItem* item) {
+            return item->Settings().id == id;
+        });
+        return found != view.ItemsContainer()->Items().end() && (*found)->gameObject()->activeSelf();
+    };
+    EXPECT_TRUE(shown(2));
+    EXPECT_TRUE(shown(3));
+    EXPECT_FALSE(shown(4)) << "stage 2 is still under way";
+}
+
+TEST_F(HolidayEventScreen, TheButtonsReportActAndTheBackKeyLeaves) {
+    InstallThreeStages();
+    Progress(2, -1);
+    TutorialSeen();
+    EventPreparationScreenController& screen = Open();
+    EventPreparationScreenView& view = ViewOf(screen);
+    Until([&] { return Interactable(view); });
+    ASSERT_TRUE(Interactable(view)) << "the start animation handed control back";
+    const auto actions = [&] {
+        std::vector<std::string> got;
+        for (const auto& e : analytics->EventsNamed("lo_screen_action")) {
+            got.push_back(e.Param("action").value_or(""));
+        }
+        return got;
+    };
+    view.HelpButton()->onClick().Invoke();
+    EXPECT_EQ(windows->Tutorials.size(), 1U) << "help opens the tutorial";
+    view.ActionButton()->onClick().Invoke();
+    ASSERT_EQ(adapters->LevelStarts.size(), 1U) << "play asks for the event's game";
+    EXPECT_TRUE(holiday->SavedData()->Common().IsPlayButtonPressed());
+    ASSERT_TRUE(windows->OnEscape());
+    windows->OnEscape()();
+    EXPECT_EQ(adapters->StartScreens, 1) << "back goes to the start screen";
+    EXPECT_EQ(actions(), (std::vector<std::string>{"tutorial", "play", "back"}));
+}
+
+TEST_F(HolidayEventScreen, TheFirstOpeningShowsTheTutorialBeforeItsOwnSequence) {
+    InstallThreeStages();
+    Progress(5, -1);
+    EventPreparationScreenController& screen = Open();
+    EXPECT_EQ(windows->Tutorials.size(), 1U);
+    EXPECT_TRUE(holiday->SavedData()->Common().IsTutorialPopUpShown());
+    auto* path = dynamic_cast<EventPreparationScreenAnimationNewItems*>(screen.Strategy()->Animation());
+    ASSERT_NE(path, nullptr);
+    EXPECT_FALSE(path->IsPlaying()) << "the sequence waits for the tutorial";
+    EXPECT_EQ(Event().Data().GetLastAwardedEventProgress(Event().Segment()), -1);
+    // The tutorial closes: the manager subscribes the screen again.
+    screen.Unsubscribe();
+    screen.Subscribe();
+    host->StepFrames(2, 1.0f / 60);
+    EXPECT_EQ(windows->Tutorials.size(), 1U) << "once";
+    path = dynamic_cast<EventPreparationScreenAnimationNewItems*>(screen.Strategy()->Animation());
+    ASSERT_NE(path, nullptr);
+    EXPECT_TRUE(path->IsPlaying());
+}
+
+TEST_F(HolidayEventScreen, ProgressZeroNeverPlayedShowsTheTapHintAfterTwoSeconds) {
+    InstallThreeStages();
+    Progress(0, -1);
+    TutorialSeen();
+    EventPreparationScreenController& screen = Open();
+    EventPreparationTutorialHand* hand = ViewOf(screen)._tutorialHand.Get();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_TRUE(hand->IsRunning());
+    auto* group = hand->_canvasGroup.Get();
+    EXPECT_EQ(group->alpha(), 0);
+    Until([&] { return group->alpha() > 0; }, 3);
+    EXPECT_GT(group->alpha(), 0) << "it appears after its 2 s wait";
+    screen.Unsubscribe();
+    EXPECT_FALSE(hand->IsRunning()) << "covered: the hint stops";
+}
+
+TEST_F(HolidayEventScreen, AStepWithoutAGiftBoxHandsControlBackAndKeepsTheStagesForLater) {
+    InstallThreeStages();
+    Progress(5, -1);
+    TutorialSeen();
+    // The step items' gift boxes lose their flight component.
+    Engine::GameObject* probe = Engine::Instantiate(EventPreparationScreenController::TemplateName, nullptr, {});
+    ASSERT_NE(probe, nullptr);
+    views.push_back(probe);
+    Engine::TemplateRegistry::Register<EventPreparationScreenController>(
+        EventPreparationScreenController::TemplateName, [](Engine::Transform* parent) {
+            Engine::GameObject* made = EventPreparationScreenTemplates::BuildScreen(parent);
+            for (auto* gift : made->GetComponentsInChildren<EventPreparationGiftBoxAnimation>(true)) {
+                Engine::Object::DestroyImmediate(gift);
+            }
+            return made;
+        });
+    EventPreparationScreenController& screen = Open();
+    EventPreparationScreenView& view = ViewOf(screen);
+    auto* path = dynamic_cast<EventPreparationScreenAnimationNewItems*>(screen.Strategy()->Animation());
+    ASSERT_NE(path, nullptr);
+    EXPECT_FALSE(path->IsPlaying());
+    EXPECT_TRUE(Interactable(view)) << "mended: control comes back at once";
+    EXPECT_EQ(Event().Data().GetLastAwardedEventProgress(Event().Segment()), -1) << "the stages play at the next opening";
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::Events::Preparation

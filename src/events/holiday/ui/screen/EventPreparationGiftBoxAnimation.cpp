@@ -20,12 +20,13 @@ void EventPreparationGiftBoxAnimation::DescribeCopy(Engine::CopyDescription<Even
         .Reference(&EventPreparationGiftBoxAnimation::_graphics);
 }
 
-void EventPreparationGiftBoxAnimation::Reset(Engine::Transform* giftBox) {
+void EventPreparationGiftBoxAnimation::Reset(Engine::Transform* giftBox, Engine::Transform* flightParent) {
     gameObject()->SetActive(true);
     if (!giftBox) {
         return;
     }
-    transform()->SetParent(giftBox->parent(), true);
+    transform()->SetParent(flightParent ? flightParent : giftBox->parent(), true);
+    transform()->SetAsLastSibling();
     transform()->SetPosition(giftBox->position());
     transform()->SetRotation(giftBox->rotation());
     transform()->SetLocalScale({1, 1, 1});

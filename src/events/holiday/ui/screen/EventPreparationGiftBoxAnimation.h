@@ -30,8 +30,10 @@ public:
     Engine::Handle<Engine::RectTransform> _rectTransform;
     std::vector<Engine::Handle<Engine::Graphic>> _graphics;
 
-    // Over `giftBox`, under its parent, at scale 1 and opaque white.
-    void Reset(Engine::Transform* giftBox);
+    // Over `giftBox`, at scale 1 and opaque white, under `flightParent`
+    // (null: the gift box's parent; a parent outside the steps panel's mask
+    // lets the whole flight show).
+    void Reset(Engine::Transform* giftBox, Engine::Transform* flightParent = nullptr);
     // The flight to `target`'s world position; `particles` (may be null)
     // bursts where the gift is at unit 70. The copy must outlive the
     // sequence (the sequence is linked to it).

@@ -198,7 +198,7 @@ void EventPreparationScreenAnimationNewItems::AppendGift(Engine::Sequence& s) {
         EventPreparationStepItem* item = panel ? panel->GetItem(_levelsPanelIndex) : nullptr;
         Engine::Transform* giftBox = item ? item->_giftBoxAnimation.Get() : nullptr;
         if (EventPreparationGiftBoxAnimation* flight = _giftBoxAnimation.Get(); flight && giftBox) {
-            flight->Reset(giftBox);
+            flight->Reset(giftBox, _strategy.View().transform());
             giftBox->gameObject()->SetActive(false);
         }
     });

@@ -51,12 +51,14 @@ void EventPreparationScreenAnimationNewItems::AppendItemsAnimation(std::span<con
     if (!container) {
         return;
     }
-    s.AppendCallback([this] { PlaySound("um_ev_preparation_item_placement"); });
+    // "Joined" parts start with the callbacks at the part's time 0.
+    Engine::Sequence part = Engine::Tweens::NewSequence();
+    part.InsertCallback(0, [this] { PlaySound("um_ev_preparation_item_placement"); });
     const std::shared_ptr<Engine::Material>& material = view.SelectedItemMaterial();
     const auto systems = std::make_shared<Systems>();
     // Takes the new items' effects and, when needed, plays the lighting's.
-    const auto particles = [&s, effects, systems](Items forItems, bool lighting) {
-        s.AppendCallback([effects, systems, forItems = std::move(forItems), lighting] {
+    const auto particles = [&part, effects, systems](Items forItems, bool lighting) {
+        part.InsertCallback(0, [effects, systems, forItems = std::move(forItems), lighting] {
             if (!effects) {
                 return;
             }
@@ -79,20 +81,20 @@ void EventPreparationScreenAnimationNewItems::AppendItemsAnimation(std::span<con
         particles(shows ? replacing : hiding, lighting);
         for (std::size_t i = 0; i < hiding.size(); ++i) {
             if (EventPreparationItemAnimationBase* a = hiding[i]->Animation()) {
-                s.Join(a->GetHideTween(static_cast<float>(i) / 12, shows ? std::function<void()>{} : EffectOf(systems, i)));
+                part.Insert(0, a->GetHideTween(static_cast<float>(i) / 12, shows ? std::function<void()>{} : EffectOf(systems, i)));
             }
         }
         for (std::size_t i = 0; i < replacing.size(); ++i) {
             if (EventPreparationItemAnimationBase* a = replacing[i]->Animation()) {
                 replacing[i]->SetAlpha(0);
-                s.Join(a->GetReplaceTween(material, _shader, static_cast<float>(i) / 12 + 11.0f / 12, EffectOf(systems, i)));
+                part.Insert(0, a->GetReplaceTween(material, _shader, static_cast<float>(i) / 12 + 11.0f / 12, EffectOf(systems, i)));
             }
         }
         if (hideLighting) {
-            s.Join(*hideLighting);
+            part.Insert(0, *hideLighting);
         }
         if (showLighting) {
-            s.Join(*showLighting);
+            part.Insert(0, *showLighting);
         }
     } else if (shows) {
         const Items showing = container->ShowItems(showItemIds);
@@ -101,20 +103,21 @@ void EventPreparationScreenAnimationNewItems::AppendItemsAnimation(std::span<con
         for (std::size_t i = 0; i < showing.size(); ++i) {
             if (EventPreparationItemAnimationBase* a = showing[i]->Animation()) {
                 showing[i]->SetAlpha(0);
-                s.Join(a->GetShowTween(material, _shader, static_cast<float>(i) / 12, EffectOf(systems, i)));
+                part.Insert(0, a->GetShowTween(material, _shader, static_cast<float>(i) / 12, EffectOf(systems, i)));
             }
         }
         if (showLighting) {
-            s.Join(*showLighting);
+            part.Insert(0, *showLighting);
         }
     }
     if (!finalHideItemIds.empty()) {
         std::vector<std::uint32_t> ids(finalHideItemIds.begin(), finalHideItemIds.end());
-        s.AppendCallback([container, ids] {
+        part.AppendCallback([container, ids] {
             container->HideItems(ids);
             container->HideLighting(ids);
         });
     }
+    s.Append(part);
 }
 
 } // namespace Corvane::Tallyrun::Events::Preparation

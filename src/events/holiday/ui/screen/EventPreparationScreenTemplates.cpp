@@ -47,13 +47,13 @@ using HolidayTemplates::Night;
 using HolidayTemplates::Snow;
 using State = EventPreparationStepState;
 
-std::shared_ptr<Sprite> DiscSprite() {
+std::shared_ptr<Sprite> DiscSprite(Color color = Color::white()) {
     constexpr int Size = 64;
     auto t = Texture2D::Create(Size, Size, TextureFormat::RGBA32, 1, false);
     for (int y = 0; y < Size; ++y) {
         for (int x = 0; x < Size; ++x) {
             const float dx = static_cast<float>(x) + 0.5f - Size / 2.0f, dy = static_cast<float>(y) + 0.5f - Size / 2.0f;
-            t->SetPixel(x, y, dx * dx + dy * dy <= Size * Size / 4.0f ? Color::white() : Color::clear());
+            t->SetPixel(x, y, dx * dx + dy * dy <= Size * Size / 4.0f ? color : Color::clear());
         }
     }
     t->Apply();
@@ -120,6 +120,8 @@ void BuildField(EventPreparationScreenView& view, Transform* root) {
 EventPreparationComplexParticleSystem* Effect(const char* name, Transform* parent, Color color, int burst) {
     GameObject* root = Node(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10});
     auto* effect = root->AddComponent<EventPreparationComplexParticleSystem>();
+    // Made for the reference phone's camera: half its 667 points.
+    effect->_originalCameraSize = 333.5f;
     GameObject* node = Node("Sparks", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10});
     auto* p = node->AddComponent<ParticleSystem>();
     p->main().playOnAwake = false;
@@ -171,7 +173,8 @@ EventPreparationStepItem* BuildStep(const std::shared_ptr<Sprite>& disc, Transfo
     ring->_dotStatic = Node("DotStatic", ring->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 1})->rectTransform();
     ring->_dotDynamic = Node("DotDynamic", ring->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 1})->rectTransform();
     item->_radialProgressBar = ring;
-    Image* gift = Disc(disc, "Gift", t, 22, Color(0.9f, 0.3f, 0.35f, 1));
+    // The gift's colour is its picture's: the flying copy is drawn white.
+    Image* gift = Disc(DiscSprite(Color(0.9f, 0.3f, 0.35f, 1)), "Gift", t, 22, Color::white());
     auto* flight = gift->gameObject()->AddComponent<EventPreparationGiftBoxAnimation>();
     flight->_rectTransform = gift->rectTransform();
     flight->_graphics.push_back(gift);
@@ -183,13 +186,16 @@ EventPreparationStepItem* BuildStep(const std::shared_ptr<Sprite>& disc, Transfo
                                 {i == 0 ? 5.0f : 12.0f, 6});
         part->rectTransform()->SetPivot({0.5f, 0});
         part->rectTransform()->SetLocalEulerAngles({0, 0, i == 0 ? 40.0f : -35.0f});
-        (i == 0 ? check->_part1 : check->_part2) = Fill(part, Snow);
+        // Hidden until the step's stage is won.
+        (i == 0 ? check->_part1 : check->_part2) = Fill(part, Color(Snow.r, Snow.g, Snow.b, 0));
     }
     item->_checkmarkAnimation = check;
     GameObject* number = Node("Number", t, {0.5f, 0}, {0.5f, 0}, {70, 14}, {0, -4});
     item->_number = Label(number, 11, Snow, TextAlignmentOptions::Center);
-    item->_statesData = {{State::Completed, {{completed, 1}}},
-                         {State::CompletedLast, {{completed, 1}}},
+    Image* part1 = check->_part1.Get();
+    Image* part2 = check->_part2.Get();
+    item->_statesData = {{State::Completed, {{completed, 1}, {part1, 1}, {part2, 1}}},
+                         {State::CompletedLast, {{completed, 1}, {part1, 1}, {part2, 1}}},
                          {State::Current, {{current, 1}}},
                          {State::CurrentEmpty, {{current, 0.6f}}},
                          {State::Locked, {{locked, 1}}}};
