@@ -2,7 +2,9 @@
 // clock: what a visit shows, the replay of levels won since the last one,
 // page turns by button and swipe, and back during a replay.
 #include "BookScreensFixture.h"
+#include "engine/Canvas.h"
 #include "engine/RectTransform.h"
+#include "engine/text/DefaultFonts.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
@@ -221,6 +223,47 @@ TEST_F(BookScreenTest, ABookOfNoWidthTurnsNothing) {
     EXPECT_FALSE(screen.IsFlipping());
     Run(0.1f);
     EXPECT_EQ(screen.PagesData().OpenPageIndex, 0) << "the page changes without a turn";
+}
+
+// A finished page's story in a right-to-left language: its paragraphs come
+// last first, and a paragraph that wraps is cut again so that its lines read
+// top to bottom; a one-line story stays as laid out.
+TEST_F(BookScreenTest, ARightToLeftStoryReversesItsParagraphsAndCutsItsWrappedLinesAgain) {
+    Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    canvas->rectTransform()->SetSizeDelta({400, 400});
+    auto* page = Engine::GameObject::Create("Page", canvas->transform())->AddComponent<EventsBookStoryPageContent>();
+    Engine::GameObject* story = Engine::GameObject::Create("Story", page->transform());
+    story->rectTransform()->SetSizeDelta({120, 200});
+    auto* text = story->AddComponent<Engine::TextComponent>();
+    text->SetFont(Engine::DefaultFonts::Arabic());
+    text->SetFontSize(15);
+    text->SetEnableWordWrapping(true);
+    page->_storyText = text;
+    const std::string longer = "أضاء نور عبر الخليج وراح المركب يعود إلى الميناء في الليل";
+    struct Case {
+        const char* Name;
+        std::string Story;
+        bool RightToLeft;
+        std::string Shown; // empty: neither the story nor its paragraphs reversed
+    };
+    for (const Case& c : std::vector<Case>{
+             {"left to right, as written", "One.\n\nTwo.", false, "One.\n\nTwo."},
+             {"one line: paragraphs only", "قصة\n\nنور", true, "نور\n\nقصة"},
+             {"a single paragraph gets its break", "قصة", true, "قصة\n"},
+             {"a wrapped paragraph is cut again", longer, true, ""},
+         }) {
+        SCOPED_TRACE(c.Name);
+        page->SetTexts({{c.Story}, c.RightToLeft});
+        page->SetData(EventsBookStoryPageData{0, EventsBookStoryPageState::Finished, "chapter_1", {}}, 1, 0, 0);
+        if (c.Shown.empty()) {
+            EXPECT_NE(text->text(), EventsBookStoryTextComponentUtils::InverseTextByParagraphs(c.Story));
+            EXPECT_NE(text->text().find('\n'), std::string::npos) << "its lines, each ending in a break";
+        } else {
+            EXPECT_EQ(text->text(), c.Shown);
+        }
+    }
+    Engine::Object::DestroyImmediate(canvas);
 }
 
 } // namespace
