@@ -2,7 +2,10 @@
 // clock: what a visit shows, the replay of levels won since the last one,
 // page turns by button and swipe, and back during a replay.
 #include "BookScreensFixture.h"
+#include "core/engine/IDeviceTypeDetector.h"
+#include "core/engine/ScreenUtils.h"
 #include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
 #include "engine/RectTransform.h"
 #include "engine/text/DefaultFonts.h"
 #include "engine/TemplateRegistry.h"
@@ -223,6 +226,60 @@ TEST_F(BookScreenTest, ABookOfNoWidthTurnsNothing) {
     EXPECT_FALSE(screen.IsFlipping());
     Run(0.1f);
     EXPECT_EQ(screen.PagesData().OpenPageIndex, 0) << "the page changes without a turn";
+}
+
+struct FixedKind final : Utils::IDeviceTypeDetector {
+    explicit FixedKind(bool tablet) : Tablet(tablet) {}
+    Utils::TypeOfMobileDevice GetDeviceType(float) override {
+        return Tablet ? Utils::TypeOfMobileDevice::Tablet : Utils::TypeOfMobileDevice::Phone;
+    }
+    bool Tablet;
+};
+
+// A page button dips 20 towards the book when pressed on a phone (not on a
+// tablet); after the turn the buttons the new page wants slide in and the
+// others out, 147 to their side on a phone, 20 with a fade on a tablet.
+TEST_F(BookScreenTest, PageButtonsDipWhenPressedAndSlideInAndOutAfterATurn) {
+    for (const bool tablet : {false, true}) {
+        SCOPED_TRACE(tablet ? "tablet" : "phone");
+        Utils::ScreenUtils::SetDeviceTypeDetector(std::make_shared<FixedKind>(tablet));
+        At(7, 6);
+        EventsBookStoryScreenController& screen = Visit();
+        Engine::RectTransform* previous = screen._prevPageButton->gameObject()->rectTransform();
+        Engine::RectTransform* next = screen._nextPageButton->gameObject()->rectTransform();
+        const float prevRest = previous->anchoredPosition().x, nextRest = next->anchoredPosition().x;
+        ASSERT_TRUE(Active(screen._prevPageButton));
+        ASSERT_FALSE(Active(screen._nextPageButton));
+        Press(screen._prevPageButton);
+        Run(0.2f);
+        if (tablet) {
+            EXPECT_FLOAT_EQ(previous->anchoredPosition().x, prevRest) << "no dip on a tablet";
+        } else {
+            EXPECT_GT(previous->anchoredPosition().x, prevRest + 10) << "towards the book";
+        }
+        while (screen.IsFlipping()) {
+            engine.Step(0.05f);
+        }
+        EXPECT_NEAR(previous->anchoredPosition().x, prevRest, 0.01f) << "back at rest";
+        Run(0.1f);
+        const float side = tablet ? 20 : 147;
+        EXPECT_TRUE(Active(screen._prevPageButton)) << "leaving the first page's screen";
+        EXPECT_LT(previous->anchoredPosition().x, prevRest - 1);
+        EXPECT_GT(previous->anchoredPosition().x, prevRest - side - 10);
+        EXPECT_TRUE(Active(screen._nextPageButton)) << "coming";
+        EXPECT_GT(next->anchoredPosition().x, nextRest + 1) << "from the right";
+        const float nextAlpha = screen._nextPageButton->gameObject()->GetComponent<Engine::CanvasGroup>()->alpha();
+        EXPECT_EQ(nextAlpha < 1, tablet) << "a fade on a tablet only";
+        Run(0.4f);
+        EXPECT_FALSE(Active(screen._prevPageButton));
+        EXPECT_TRUE(Active(screen._nextPageButton));
+        EXPECT_NEAR(next->anchoredPosition().x, nextRest, 0.01f);
+        EXPECT_NEAR(previous->anchoredPosition().x, prevRest, 0.01f) << "put back for its next coming";
+        EXPECT_EQ(screen._nextPageButton->gameObject()->GetComponent<Engine::CanvasGroup>()->alpha(), 1);
+        controller.reset();
+        StartInstalled({Entry(9101)});
+        Event(9101).Packages().TryAddLocalizationSettings(PackageType::Resources);
+    }
 }
 
 // A finished page's story in a right-to-left language: its paragraphs come

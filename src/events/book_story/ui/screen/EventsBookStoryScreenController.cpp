@@ -394,15 +394,17 @@ void EventsBookStoryScreenController::OnMainButton() {
     }
 }
 
-void EventsBookStoryScreenController::OnFlipToLeft(bool) {
+void EventsBookStoryScreenController::OnFlipToLeft(bool bySwipe) {
     ScreenAction("previous");
     PlayTurnSounds();
+    PlayPagePressAnimation(true, bySwipe);
     FlipToLeft();
 }
 
-void EventsBookStoryScreenController::OnFlipToRight(bool) {
+void EventsBookStoryScreenController::OnFlipToRight(bool bySwipe) {
     ScreenAction("next");
     PlayTurnSounds();
+    PlayPagePressAnimation(false, bySwipe);
     FlipToRight();
 }
 
