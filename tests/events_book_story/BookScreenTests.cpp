@@ -12,6 +12,8 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/book_story/ui/screen/EventsBookStoryPageContent.h"
+#include "events/book_story/ui/screen/EventsBookStoryTutorialHand.h"
+#include "engine/image/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -226,6 +228,38 @@ TEST_F(BookScreenTest, ABookOfNoWidthTurnsNothing) {
     EXPECT_FALSE(screen.IsFlipping());
     Run(0.1f);
     EXPECT_EQ(screen.PagesData().OpenPageIndex, 0) << "the page changes without a turn";
+}
+
+// The first visit's hand comes onto the main button, taps it three times
+// (down and right, then back), fades out, waits 3 s and starts over, until
+// a button stops it.
+TEST_F(BookScreenTest, TheTutorialHandTapsTheMainButtonThreeTimesOverAndOverUntilAPress) {
+    At(0, -1);
+    EventsBookStoryScreenController& screen = Visit();
+    auto* hand = screen._tutorialHand.Get()->GetComponent<EventsBookStoryTutorialHand>();
+    ASSERT_NE(hand, nullptr);
+    ASSERT_TRUE(hand->IsAnimating());
+    Engine::RectTransform* rt = hand->_rectTransform.Get();
+    const Engine::Vector2 tap = hand->TapPosition();
+    const auto alpha = [hand] { return hand->_image.Get()->color().a; };
+    const auto pressedShare = [rt, tap] { return (rt->anchoredPosition().x - tap.x) / 20; };
+    Run(0.15f);
+    EXPECT_GT(alpha(), 0);
+    EXPECT_LT(alpha(), 1);
+    EXPECT_GT(pressedShare(), 0) << "coming from down right";
+    Run(0.2f);
+    EXPECT_NEAR(pressedShare(), 0, 0.05f) << "on the button";
+    EXPECT_NEAR(alpha(), 1, 1e-3f);
+    Run(0.5f);
+    EXPECT_GT(pressedShare(), 0.2f) << "the first tap";
+    EXPECT_NEAR(rt->anchoredPosition().y - tap.y, -12 * pressedShare(), 0.05f);
+    Run(5.0f);
+    EXPECT_NEAR(alpha(), 0, 1e-3f) << "faded out after the third tap, waiting";
+    Run(3.2f);
+    EXPECT_GT(alpha(), 0) << "over again";
+    Press(screen._mainButton);
+    EXPECT_FALSE(hand->IsAnimating());
+    EXPECT_FALSE(screen._tutorialHand.Get()->activeSelf());
 }
 
 struct FixedKind final : Utils::IDeviceTypeDetector {

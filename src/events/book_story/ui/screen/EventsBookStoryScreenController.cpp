@@ -1,4 +1,5 @@
 #include "events/book_story/ui/screen/EventsBookStoryScreenController.h"
+#include "events/book_story/ui/screen/EventsBookStoryTutorialHand.h"
 
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -276,7 +277,12 @@ void EventsBookStoryScreenController::SubscriptionStep() {
     ProgressController& progress = event->Progress();
     EventsBookStoryController* module = _settings.Ui->Controller();
     if (module && !module->SavedData().Common().IsTutorialHandShown() && progress.CurrentLevelIndex() == 0) {
-        if (Engine::GameObject* hand = _tutorialHand.Get()) {
+        Engine::GameObject* hand = _tutorialHand.Get();
+        auto* motion = hand ? hand->GetComponent<EventsBookStoryTutorialHand>() : nullptr;
+        Engine::Button* button = _mainButton.Get();
+        if (motion && button) {
+            motion->StartAnimation(button->gameObject()->rectTransform(), 0);
+        } else if (hand) {
             hand->SetActive(true);
         }
         module->SavedData().Common().SetIsTutorialHandShown(true);
@@ -323,7 +329,10 @@ void EventsBookStoryScreenController::UnsubscribeButtons(bool exceptBack) {
 }
 
 void EventsBookStoryScreenController::StopTutorialHand() {
-    if (Engine::GameObject* hand = _tutorialHand.Get()) {
+    Engine::GameObject* hand = _tutorialHand.Get();
+    if (auto* motion = hand ? hand->GetComponent<EventsBookStoryTutorialHand>() : nullptr) {
+        motion->StopAnimation();
+    } else if (hand) {
         hand->SetActive(false);
     }
 }
