@@ -262,6 +262,21 @@ TEST_F(BookScreenTest, TheTutorialHandTapsTheMainButtonThreeTimesOverAndOverUnti
     EXPECT_FALSE(screen._tutorialHand.Get()->activeSelf());
 }
 
+// The info button opens the tutorial over the screen, whatever the first
+// visit's flag says, and leaves that flag as it was.
+TEST_F(BookScreenTest, TheInfoButtonOpensTheTutorialAndLeavesTheFirstVisitsFlag) {
+    At(2, 1);
+    EventsBookStoryScreenController& screen = Visit();
+    const bool shownBefore = controller->SavedData().Common().IsTutorialPopUpShown();
+    windows->Tutorials.clear();
+    Press(screen._infoButton);
+    ASSERT_EQ(windows->Tutorials.size(), 1U);
+    EXPECT_EQ(windows->Tutorials[0].PagesTemplates.size(), 3U) << "the book's own pages";
+    EXPECT_EQ(windows->Tutorials[0].StartIndex, 0);
+    EXPECT_EQ(controller->SavedData().Common().IsTutorialPopUpShown(), shownBefore);
+    EXPECT_EQ(Actions(), (std::vector<std::string>{"tutorial"}));
+}
+
 struct FixedKind final : Utils::IDeviceTypeDetector {
     explicit FixedKind(bool tablet) : Tablet(tablet) {}
     Utils::TypeOfMobileDevice GetDeviceType(float) override {

@@ -369,6 +369,11 @@ void EventsBookStoryScreenController::OnInfoButton() {
         _settings.Ui->PlayClickSound();
     }
     StopTutorialHand();
+    // The shown flag is the first visit's; the button does not touch it.
+    if (BookStoryEvent* event = Event(); event && _settings.Ui) {
+        SubControllerUiPopups& popups = _settings.Ui->Popups();
+        popups.OpenTutorialPopup(*event, popups.TutorialPages(*event), {}, 0);
+    }
 }
 
 void EventsBookStoryScreenController::OnPlayButton() {
