@@ -2,11 +2,18 @@
 // clock: what a visit shows, the replay of levels won since the last one,
 // page turns by button and swipe, and back during a replay.
 #include "BookScreensFixture.h"
+#include "core/engine/IDeviceTypeDetector.h"
+#include "core/engine/ScreenUtils.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
 #include "engine/RectTransform.h"
+#include "engine/text/DefaultFonts.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/book_story/ui/screen/EventsBookStoryPageContent.h"
+#include "events/book_story/ui/screen/EventsBookStoryTutorialHand.h"
+#include "engine/image/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -221,6 +228,148 @@ TEST_F(BookScreenTest, ABookOfNoWidthTurnsNothing) {
     EXPECT_FALSE(screen.IsFlipping());
     Run(0.1f);
     EXPECT_EQ(screen.PagesData().OpenPageIndex, 0) << "the page changes without a turn";
+}
+
+// The first visit's hand comes onto the main button, taps it three times
+// (down and right, then back), fades out, waits 3 s and starts over, until
+// a button stops it.
+TEST_F(BookScreenTest, TheTutorialHandTapsTheMainButtonThreeTimesOverAndOverUntilAPress) {
+    At(0, -1);
+    EventsBookStoryScreenController& screen = Visit();
+    auto* hand = screen._tutorialHand.Get()->GetComponent<EventsBookStoryTutorialHand>();
+    ASSERT_NE(hand, nullptr);
+    ASSERT_TRUE(hand->IsAnimating());
+    Engine::RectTransform* rt = hand->_rectTransform.Get();
+    const Engine::Vector2 tap = hand->TapPosition();
+    const auto alpha = [hand] { return hand->_image.Get()->color().a; };
+    const auto pressedShare = [rt, tap] { return (rt->anchoredPosition().x - tap.x) / 20; };
+    Run(0.15f);
+    EXPECT_GT(alpha(), 0);
+    EXPECT_LT(alpha(), 1);
+    EXPECT_GT(pressedShare(), 0) << "coming from down right";
+    Run(0.2f);
+    EXPECT_NEAR(pressedShare(), 0, 0.05f) << "on the button";
+    EXPECT_NEAR(alpha(), 1, 1e-3f);
+    Run(0.5f);
+    EXPECT_GT(pressedShare(), 0.2f) << "the first tap";
+    EXPECT_NEAR(rt->anchoredPosition().y - tap.y, -12 * pressedShare(), 0.05f);
+    Run(5.0f);
+    EXPECT_NEAR(alpha(), 0, 1e-3f) << "faded out after the third tap, waiting";
+    Run(3.2f);
+    EXPECT_GT(alpha(), 0) << "over again";
+    Press(screen._mainButton);
+    EXPECT_FALSE(hand->IsAnimating());
+    EXPECT_FALSE(screen._tutorialHand.Get()->activeSelf());
+}
+
+// The info button opens the tutorial over the screen, whatever the first
+// visit's flag says, and leaves that flag as it was.
+TEST_F(BookScreenTest, TheInfoButtonOpensTheTutorialAndLeavesTheFirstVisitsFlag) {
+    At(2, 1);
+    EventsBookStoryScreenController& screen = Visit();
+    const bool shownBefore = controller->SavedData().Common().IsTutorialPopUpShown();
+    windows->Tutorials.clear();
+    Press(screen._infoButton);
+    ASSERT_EQ(windows->Tutorials.size(), 1U);
+    EXPECT_EQ(windows->Tutorials[0].PagesTemplates.size(), 3U) << "the book's own pages";
+    EXPECT_EQ(windows->Tutorials[0].StartIndex, 0);
+    EXPECT_EQ(controller->SavedData().Common().IsTutorialPopUpShown(), shownBefore);
+    EXPECT_EQ(Actions(), (std::vector<std::string>{"tutorial"}));
+}
+
+struct FixedKind final : Utils::IDeviceTypeDetector {
+    explicit FixedKind(bool tablet) : Tablet(tablet) {}
+    Utils::TypeOfMobileDevice GetDeviceType(float) override {
+        return Tablet ? Utils::TypeOfMobileDevice::Tablet : Utils::TypeOfMobileDevice::Phone;
+    }
+    bool Tablet;
+};
+
+// A page button dips 20 towards the book when pressed on a phone (not on a
+// tablet); after the turn the buttons the new page wants slide in and the
+// others out, 147 to their side on a phone, 20 with a fade on a tablet.
+TEST_F(BookScreenTest, PageButtonsDipWhenPressedAndSlideInAndOutAfterATurn) {
+    for (const bool tablet : {false, true}) {
+        SCOPED_TRACE(tablet ? "tablet" : "phone");
+        Utils::ScreenUtils::SetDeviceTypeDetector(std::make_shared<FixedKind>(tablet));
+        At(7, 6);
+        EventsBookStoryScreenController& screen = Visit();
+        Engine::RectTransform* previous = screen._prevPageButton->gameObject()->rectTransform();
+        Engine::RectTransform* next = screen._nextPageButton->gameObject()->rectTransform();
+        const float prevRest = previous->anchoredPosition().x, nextRest = next->anchoredPosition().x;
+        ASSERT_TRUE(Active(screen._prevPageButton));
+        ASSERT_FALSE(Active(screen._nextPageButton));
+        Press(screen._prevPageButton);
+        Run(0.2f);
+        if (tablet) {
+            EXPECT_FLOAT_EQ(previous->anchoredPosition().x, prevRest) << "no dip on a tablet";
+        } else {
+            EXPECT_GT(previous->anchoredPosition().x, prevRest + 10) << "towards the book";
+        }
+        while (screen.IsFlipping()) {
+            engine.Step(0.05f);
+        }
+        EXPECT_NEAR(previous->anchoredPosition().x, prevRest, 0.01f) << "back at rest";
+        Run(0.1f);
+        const float side = tablet ? 20 : 147;
+        EXPECT_TRUE(Active(screen._prevPageButton)) << "leaving the first page's screen";
+        EXPECT_LT(previous->anchoredPosition().x, prevRest - 1);
+        EXPECT_GT(previous->anchoredPosition().x, prevRest - side - 10);
+        EXPECT_TRUE(Active(screen._nextPageButton)) << "coming";
+        EXPECT_GT(next->anchoredPosition().x, nextRest + 1) << "from the right";
+        const float nextAlpha = screen._nextPageButton->gameObject()->GetComponent<Engine::CanvasGroup>()->alpha();
+        EXPECT_EQ(nextAlpha < 1, tablet) << "a fade on a tablet only";
+        Run(0.4f);
+        EXPECT_FALSE(Active(screen._prevPageButton));
+        EXPECT_TRUE(Active(screen._nextPageButton));
+        EXPECT_NEAR(next->anchoredPosition().x, nextRest, 0.01f);
+        EXPECT_NEAR(previous->anchoredPosition().x, prevRest, 0.01f) << "put back for its next coming";
+        EXPECT_EQ(screen._nextPageButton->gameObject()->GetComponent<Engine::CanvasGroup>()->alpha(), 1);
+        controller.reset();
+        StartInstalled({Entry(9101)});
+        Event(9101).Packages().TryAddLocalizationSettings(PackageType::Resources);
+    }
+}
+
+// A finished page's story in a right-to-left language: its paragraphs come
+// last first, and a paragraph that wraps is cut again so that its lines read
+// top to bottom; a one-line story stays as laid out.
+TEST_F(BookScreenTest, ARightToLeftStoryReversesItsParagraphsAndCutsItsWrappedLinesAgain) {
+    Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    canvas->rectTransform()->SetSizeDelta({400, 400});
+    auto* page = Engine::GameObject::Create("Page", canvas->transform())->AddComponent<EventsBookStoryPageContent>();
+    Engine::GameObject* story = Engine::GameObject::Create("Story", page->transform());
+    story->rectTransform()->SetSizeDelta({120, 200});
+    auto* text = story->AddComponent<Engine::TextComponent>();
+    text->SetFont(Engine::DefaultFonts::Arabic());
+    text->SetFontSize(15);
+    text->SetEnableWordWrapping(true);
+    page->_storyText = text;
+    const std::string longer = "أضاء نور عبر الخليج وراح المركب يعود إلى الميناء في الليل";
+    struct Case {
+        const char* Name;
+        std::string Story;
+        bool RightToLeft;
+        std::string Shown; // empty: neither the story nor its paragraphs reversed
+    };
+    for (const Case& c : std::vector<Case>{
+             {"left to right, as written", "One.\n\nTwo.", false, "One.\n\nTwo."},
+             {"one line: paragraphs only", "قصة\n\nنور", true, "نور\n\nقصة"},
+             {"a single paragraph gets its break", "قصة", true, "قصة\n"},
+             {"a wrapped paragraph is cut again", longer, true, ""},
+         }) {
+        SCOPED_TRACE(c.Name);
+        page->SetTexts({{c.Story}, c.RightToLeft});
+        page->SetData(EventsBookStoryPageData{0, EventsBookStoryPageState::Finished, "chapter_1", {}}, 1, 0, 0);
+        if (c.Shown.empty()) {
+            EXPECT_NE(text->text(), EventsBookStoryTextComponentUtils::InverseTextByParagraphs(c.Story));
+            EXPECT_NE(text->text().find('\n'), std::string::npos) << "its lines, each ending in a break";
+        } else {
+            EXPECT_EQ(text->text(), c.Shown);
+        }
+    }
+    Engine::Object::DestroyImmediate(canvas);
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "events/framework/ui/popups/CommonPromoPopupVc.h"
 #include "events/framework/ui/popups/CommonPromoPopupWithGradientVc.h"
 #include "events/framework/ui/popups/CommonRewardPopupVc.h"
+#include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
 #include "fakes/FakeConfigController.h"
@@ -47,6 +48,7 @@ public:
     std::vector<Core::CommonRewardPopupSettings> Rewards;
     std::vector<Core::CommonFinishPopupSettings> Finishes;
     std::vector<Core::CommonAvatarRewardPopupSettings> AvatarRewards;
+    std::vector<Core::CommonTutorialPopupSettings> Tutorials;
     // Each opened window's class, in order.
     std::vector<std::string> Opened;
 
@@ -57,7 +59,8 @@ public:
                                                  std::shared_ptr<VaneUI::IWindowTransition>, bool) override {
         VaneUI::WindowControllerPtr made = Make<EventsBookStoryScreenController, Core::CommonPromoPopupVc,
                                                 Core::CommonPromoPopupWithGradientVc, Core::CommonRewardPopupVc,
-                                                Core::CommonFinishPopupVc, Core::CommonAvatarRewardPopupVc>(type);
+                                                Core::CommonFinishPopupVc, Core::CommonAvatarRewardPopupVc,
+                                                Core::CommonTutorialPopupVc>(type);
         if (!made) {
             return nullptr;
         }
@@ -98,7 +101,8 @@ private:
                           public VaneUI::IOpen<Core::CommonPromoPopupWithGradientSettings>,
                           public VaneUI::IOpen<Core::CommonRewardPopupSettings>,
                           public VaneUI::IOpen<Core::CommonFinishPopupSettings>,
-                          public VaneUI::IOpen<Core::CommonAvatarRewardPopupSettings> {
+                          public VaneUI::IOpen<Core::CommonAvatarRewardPopupSettings>,
+                          public VaneUI::IOpen<Core::CommonTutorialPopupSettings> {
     public:
         explicit Capture(ScreenWindows& windows) : FakeWindowController("capture"), _windows(&windows) {}
         void Open(const EventsBookStoryScreenUiSettings& data) override { _windows->Screens.push_back(data); }
@@ -114,6 +118,7 @@ private:
         }
         void Open(const Core::CommonFinishPopupSettings& s) override { _windows->Finishes.push_back(s); }
         void Open(const Core::CommonAvatarRewardPopupSettings& s) override { _windows->AvatarRewards.push_back(s); }
+        void Open(const Core::CommonTutorialPopupSettings& s) override { _windows->Tutorials.push_back(s); }
 
     private:
         ScreenWindows* _windows;

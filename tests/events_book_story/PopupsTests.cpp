@@ -7,6 +7,7 @@
 #include "engine/image/Image.h"
 #include "events/book_story/packages/EventsBookStoryData.h"
 #include "events/book_story/ui/BookPopupContents.h"
+#include "events/book_story/ui/BookStoryTemplates.h"
 
 #include <any>
 #include <gmock/gmock.h>
@@ -375,6 +376,57 @@ TEST_F(BookPopupsTest, TheContentsTakeTheThemesColoursOnlyWhenAllAreThere) {
         EXPECT_EQ(gradient->_background->color(), Engine::Color::FromBytes(0x11, 0x22, 0x33));
         made = Engine::Instantiate(BookPopupContents::FinishLose, windowsObject->transform(), {});
         EXPECT_EQ(made->GetComponent<EventsBookStoryFinishPopupContent>()->ShowAndGetHeight(), 156);
+        controller.reset();
+    }
+}
+
+// The tutorial's pages are those its Resources object names, the book's
+// own three when it names none; without the object or a page there is no
+// popup. It opens with the book's texts and reports its pages.
+TEST_F(BookPopupsTest, TheTutorialShowsThePagesItsObjectNamesOrTheBooksOwn) {
+    BookStoryTemplates::Register([] { return std::shared_ptr<BookScreens>(); });
+    SetStoryTexts({{"um_book_title", "The lighthouse"},
+                   {"um_book_story_text_1", "A light came on."},
+                   {"um_book_tutorial_title", "How to read"},
+                   {"um_book_continue", "Next"}});
+    struct Case {
+        const char* Name;
+        std::optional<std::string> Object; // none: missing
+        std::vector<std::string> Keys;     // the pages' text keys
+    };
+    for (const Case& c : std::vector<Case>{
+             {"names none", "{}", {"um_book_tutorial_page_1", "um_book_tutorial_page_2", "um_book_tutorial_page_3"}},
+             {"names two, one unknown", R"({"Pages": ["EventsBookStory/TutorialPage2", "nope"]})",
+              {"um_book_tutorial_page_2"}},
+             {"names only unknown ones", R"({"Pages": ["nope"]})", {}},
+             {"missing", std::nullopt, {}},
+         }) {
+        SCOPED_TRACE(c.Name);
+        if (c.Object) {
+            assets.Files["path_TutorialsPath"] = *c.Object;
+        } else {
+            assets.Files.erase("path_TutorialsPath");
+        }
+        Start({Entry(9101)});
+        windows->Tutorials.clear();
+        windows->_open.clear();
+        const auto pages = screens.Ui().Popups().TutorialPages(Event(9101));
+        std::vector<std::string> keys;
+        for (const auto* page : pages) {
+            keys.push_back(page->LocalizationKey());
+        }
+        EXPECT_EQ(keys, c.Keys);
+        const bool opened = screens.Ui().Popups().OpenTutorialPopup(Event(9101), pages, {}, 0);
+        EXPECT_EQ(opened, !c.Keys.empty());
+        if (opened) {
+            ASSERT_EQ(windows->Tutorials.size(), 1U);
+            const Core::CommonTutorialPopupSettings& s = windows->Tutorials[0];
+            EXPECT_EQ(s.LocalizedTitle, "How to read");
+            EXPECT_EQ(s.LocalizedButtonNext, "Next");
+            EXPECT_EQ(s.PagesTemplates.size(), c.Keys.size());
+            EXPECT_FALSE(s.ScreenId.has_value());
+            EXPECT_EQ(s.Translator("um_book_tutorial_title").first, "How to read");
+        }
         controller.reset();
     }
 }

@@ -3,6 +3,7 @@
 // 1, 2, 4, 5 and 7.
 #include "BookScreensFixture.h"
 #include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/particles/ParticleSystem.h"
@@ -205,6 +206,57 @@ TEST_F(BookWinScreenCardTest, TheBooksLastWinEndsOnTheCompletedView) {
     Run(2.5f);
     EXPECT_TRUE(completed->gameObject()->activeSelf());
     EXPECT_EQ(completed->gameObject()->GetComponent<Engine::TextComponent>()->text(), "The end");
+}
+
+// A won level that closes a chapter fades the full bar out while the next
+// chapter fades in at 0; the book's last level fades in the completed view.
+TEST_F(BookWinScreenCardTest, AChaptersEndCrossFadesToTheNextChapterAndTheBooksEndToTheCompletedView) {
+    SegmentBalance book;
+    book.Levels = Levels("pp.pp.cpp.pp.c");
+    book.Rewards = {Reward(2, 100)};
+    Install(Entry(9102), book);
+    StartInstalled({Entry(9102)});
+    struct Case {
+        const char* Name;
+        std::int32_t Won; // a completed book stays at its last level
+        bool Completed;
+        const char* Incoming;      // the view fading in
+        const char* IncomingText;  // its text at the end
+    };
+    for (const Case& c : {Case{"a chapter's end", 7, false, "InProgress", "0/7"},
+                          Case{"the book's end", 13, true, "Completed", "The end"}}) {
+        SCOPED_TRACE(c.Name);
+        Event(9102).Progress().SetCurrentLevel(c.Won, "l" + std::to_string(c.Won), 0);
+        Event(9102).Progress().SetNeedWidgetAnimation(true);
+        if (c.Completed) {
+            Event(9102).SetState(State::Completed, false);
+        }
+        auto* body = Body(OnlyCard());
+        ASSERT_NE(body, nullptr);
+        body->ShowLogic();
+        bool done = false;
+        body->LaunchAnimation([&done] { done = true; });
+        // The fill and the last gift's flight take 1.85 s; the fade 0.5 s more.
+        Run(2.0f);
+        const auto* outgoing = body->transform()->Find("Outgoing");
+        ASSERT_NE(outgoing, nullptr) << "the full bar, fading out";
+        const float out = outgoing->gameObject()->GetComponent<Engine::CanvasGroup>()->alpha();
+        const auto* incoming = body->transform()->Find(c.Incoming);
+        const float in = incoming->gameObject()->GetComponent<Engine::CanvasGroup>()->alpha();
+        EXPECT_GT(out, 0);
+        EXPECT_LT(out, 1);
+        EXPECT_LT(in, 1);
+        EXPECT_TRUE(incoming->gameObject()->activeSelf());
+        EXPECT_FALSE(done);
+        Run(0.6f);
+        EXPECT_TRUE(done);
+        EXPECT_EQ(body->transform()->Find("Outgoing"), nullptr);
+        EXPECT_EQ(incoming->gameObject()->GetComponent<Engine::CanvasGroup>()->alpha(), 1);
+        const auto* text = c.Completed ? incoming : incoming->Find("Progress");
+        EXPECT_EQ(text->gameObject()->GetComponent<Engine::TextComponent>()->text(), c.IncomingText);
+        Engine::Object::DestroyImmediate(_parent);
+        _parent = nullptr;
+    }
 }
 
 // In a right-to-left language the bar runs from the right: its first

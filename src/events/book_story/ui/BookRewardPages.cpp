@@ -7,6 +7,9 @@
 #include "engine/text/TextComponent.h"
 #include "events/framework/ui/popups/CommonPopupTemplateParts.h"
 #include "events/framework/ui/popups/CommonRewardSliderPages.h"
+#include "events/framework/ui/popups/CommonTextSlider.h"
+
+#include <string>
 
 namespace Corvane::Tallyrun::Events::BookStory::BookRewardPages {
 namespace {
@@ -95,6 +98,14 @@ void Register(AwardsSource awards) {
         Coins, [](Engine::Transform* parent) { return CountedPage(parent, "um_book_reward_coins_text", Gold); });
     Register<Core::CommonRewardSliderPageCounted>(
         Hints, [](Engine::Transform* parent) { return CountedPage(parent, "um_book_reward_hints_text", Sky); });
+    constexpr Color tutorialArt[] = {Cover, Gold, Sky};
+    for (int i = 0; i < 3; ++i) {
+        Register<Core::CommonTutorialSliderPage>(TutorialPages[i], [i, color = tutorialArt[i]](Engine::Transform* parent) {
+            static constexpr const char* keys[] = {"um_book_tutorial_page_1", "um_book_tutorial_page_2",
+                                                   "um_book_tutorial_page_3"};
+            return MakePage<Core::CommonTutorialSliderPage>(parent, "TutorialPage", keys[i], color)->gameObject();
+        });
+    }
 }
 
 } // namespace Corvane::Tallyrun::Events::BookStory::BookRewardPages

@@ -1,6 +1,7 @@
 #include "events/book_story/ui/BookWinScreenCard.h"
 
 #include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/RectTransform.h"
@@ -96,6 +97,7 @@ Engine::GameObject* Build(Engine::Transform* parent) {
     auto* card = root->AddComponent<BookWinScreenCard>();
     card->_rt = rt;
     Engine::GameObject* progress = Node("InProgress", root->transform(), {0, 0}, {1, 1});
+    progress->AddComponent<Engine::CanvasGroup>();
     card->_inProgress = progress;
     card->_progressText = Label(Node("Progress", progress->transform(), {0, 0.55f}, {1, 1}, {-16, 0}), 14, Engine::Color::white(),
                                 Engine::TextAlignmentOptions::Left);
@@ -104,6 +106,7 @@ Engine::GameObject* Build(Engine::Transform* parent) {
     card->_giftBoxAnimationTarget = target->rectTransform();
     card->_giftBoxAnimationParticleSystem = Burst(target->transform());
     Engine::GameObject* completed = Node("Completed", root->transform(), {0, 0}, {1, 1});
+    completed->AddComponent<Engine::CanvasGroup>();
     card->_completedText = Label(completed, 15, Engine::Color::white(), Engine::TextAlignmentOptions::Center);
     completed->SetActive(false);
     card->_completed = completed;
@@ -207,18 +210,18 @@ void BookWinScreenCard::LaunchAnimation(std::function<void()> onComplete) {
         ev->Progress().SetNeedWidgetAnimation(false);
         _hasAnimation = false;
     }
-    const auto finish = [this, launch, onComplete] {
+    const auto showTarget = [this, launch] {
         if (launch && launch->Fade == BookProgressCard::CrossFade::Completed) {
             ShowCompleted();
         } else if (launch) {
             ShowChapter(launch->Current.first, launch->Current.second);
         }
+    };
+    if (!launch || launch->Steps.empty() || !_shownBar) {
+        showTarget();
         if (onComplete) {
             onComplete();
         }
-    };
-    if (!launch || launch->Steps.empty() || !_shownBar) {
-        finish();
         return;
     }
     // The bar as shown moves through the steps: fills, pauses and the gifts
@@ -239,8 +242,57 @@ void BookWinScreenCard::LaunchAnimation(std::function<void()> onComplete) {
             break;
         }
     }
-    sequence.AppendCallback(finish);
+    if (launch->Fade == BookProgressCard::CrossFade::None) {
+        sequence.AppendCallback(showTarget);
+    } else {
+        // The full bar fades out as the next chapter or the end fades in:
+        // out in 0.3 s, in from 0.2 s for 0.3 s.
+        sequence.AppendCallback([this, launch] { BeginCrossFade(launch->Fade, launch->Current); });
+        sequence.AppendInterval(0.5f);
+        sequence.AppendCallback([this] { EndCrossFade(); });
+    }
+    sequence.AppendCallback([onComplete] {
+        if (onComplete) {
+            onComplete();
+        }
+    });
     sequence.SetLink(gameObject());
+}
+
+void BookWinScreenCard::BeginCrossFade(BookProgressCard::CrossFade fade, std::pair<std::int32_t, std::int32_t> to) {
+    Engine::GameObject* shown = _inProgress.Get();
+    Engine::GameObject* outgoing = shown ? Engine::Object::Instantiate(shown, shown->transform()->parent()) : nullptr;
+    if (outgoing) {
+        outgoing->SetName("Outgoing");
+        _outgoing = outgoing;
+    }
+    if (fade == BookProgressCard::CrossFade::Completed) {
+        ShowCompleted();
+    } else {
+        ShowChapter(to.first, to.second);
+    }
+    Engine::GameObject* view = (fade == BookProgressCard::CrossFade::Completed ? _completed : _inProgress).Get();
+    auto* incoming = view ? view->GetComponent<Engine::CanvasGroup>() : nullptr;
+    if (auto* group = outgoing ? outgoing->GetComponent<Engine::CanvasGroup>() : nullptr) {
+        group->SetAlpha(1);
+        Tweens::Alpha(group, 0, 0.3f).SetEase(Curve()).SetLink(outgoing);
+    }
+    if (incoming) {
+        incoming->SetAlpha(0);
+        Tweens::Alpha(incoming, 1, 0.3f).SetDelay(0.2f).SetEase(Curve()).SetLink(incoming->gameObject());
+    }
+}
+
+void BookWinScreenCard::EndCrossFade() {
+    if (Engine::GameObject* outgoing = _outgoing.Get()) {
+        Engine::Object::Destroy(outgoing);
+    }
+    _outgoing = Engine::Handle<Engine::GameObject>();
+    for (const auto& view : {_inProgress, _completed}) {
+        if (auto* group = view ? view->GetComponent<Engine::CanvasGroup>() : nullptr) {
+            group->SetAlpha(1);
+        }
+    }
 }
 
 void BookWinScreenCard::ShowFill(float levels) {

@@ -118,6 +118,10 @@ private:
     // The gift's flight and burst, then (from within its last part) the
     // button's pulse; a gift not shown is only hidden.
     void AppendGiftFlight(Engine::Sequence& sequence, std::size_t gift);
+    // A copy of the bar shown fades out while the view `fade` names, at
+    // `to`, fades in; the end removes the copy.
+    void BeginCrossFade(BookProgressCard::CrossFade fade, std::pair<std::int32_t, std::int32_t> to);
+    void EndCrossFade();
     // The button of the card this body is in; null outside one.
     Engine::RectTransform* ButtonRect() const;
 
@@ -131,6 +135,7 @@ private:
     std::vector<Engine::GameObject*> _gifts;
     std::optional<BookProgressCard::ChapterBar> _shownBar;
     Engine::Handle<Engine::RectTransform> _flying;
+    Engine::Handle<Engine::GameObject> _outgoing;
     Base::Subscription _stateChanged;
 };
 

@@ -16,6 +16,7 @@ class IWindowController;
 }
 namespace Corvane::Tallyrun::Events::Core {
 class CommonFinishPopupContent;
+class CommonTutorialSliderPage;
 }
 
 namespace Corvane::Tallyrun::Events::BookStory {
@@ -66,6 +67,13 @@ public:
     // A completed book's rewards popup, once; `placement` names where it opens.
     bool TryOpenWinPopup(BookStoryEvent& event, const std::string& placement,
                          const std::function<void()>& onPopupClosed);
+    // The tutorial's pages, from `startIndex`; no pages, no popup.
+    bool OpenTutorialPopup(BookStoryEvent& event, const std::vector<const Core::CommonTutorialSliderPage*>& pages,
+                           std::function<void()> onClosed, int startIndex);
+    // The pages the Resources tutorials object of the event's levels mode
+    // names ({"Pages": [template, …]}; names that make no page are left
+    // out), the book's own three when it names none; none without the object.
+    std::vector<const Core::CommonTutorialSliderPage*> TutorialPages(BookStoryEvent& event);
     // Claims the event's avatar as it opens.
     bool TryOpenRewardAvatarPopup(BookStoryEvent& event, const std::string& placement, bool animated);
     // A reward amount through the book's counter mask and K/M symbols.

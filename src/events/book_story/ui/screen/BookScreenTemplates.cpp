@@ -1,4 +1,5 @@
 #include "events/book_story/ui/screen/BookScreenTemplates.h"
+#include "events/book_story/ui/screen/EventsBookStoryTutorialHand.h"
 
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
@@ -176,8 +177,10 @@ GameObject* BuildScreen(Engine::Transform* parent, int pieces) {
     Engine::TextComponent* mainLabel = nullptr;
     screen->_mainButton = TextButton("MainButton", root, {0.2f, 0.08f}, {0.8f, 0.16f}, Gold, "", &mainLabel);
     screen->_mainButtonText = mainLabel;
-    GameObject* hand = Node("TutorialHand", root->transform(), {0.62f, 0.04f}, {0.7f, 0.09f});
-    Fill(hand, Color(1, 1, 1, 0.85f));
+    GameObject* hand = Node("TutorialHand", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 30});
+    auto* motion = hand->AddComponent<EventsBookStoryTutorialHand>();
+    motion->_rectTransform = hand->rectTransform();
+    motion->_image = Fill(hand, Color(1, 1, 1, 0.85f));
     screen->_tutorialHand = hand;
     hand->SetActive(false);
     return root;

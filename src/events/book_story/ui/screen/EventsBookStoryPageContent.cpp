@@ -6,6 +6,7 @@
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
+#include "l10n/TextComponentExt.h"
 
 #include <algorithm>
 #include <string>
@@ -119,6 +120,11 @@ void EventsBookStoryPageContent::SetFinishedState(const EventsBookStoryPageData&
         text->SetAlpha(1);
     }
     SetText(_storyText, StoryOf(page.Index));
+    if (Engine::TextComponent* text = _storyText.Get(); text && _texts.RightToLeft) {
+        // Shaped right to left, a wrapped paragraph would start on its last
+        // line: the laid-out lines are cut again in reading order.
+        Localization::TextComponentExt::FixArabicLines(*text, true);
+    }
     Show(_levelsContainer, false);
 }
 

@@ -116,7 +116,9 @@ void EventsBookStoryScreenController::PlayTurn(bool toRight) {
             SetPage(_staticPageContent.Get(), _pagesData.OpenPageIndex);
         }
         UpdateMainButton();
-        UpdatePageButtons(_pagesData.OpenPageIndex);
+        _pageButtons.Kill(true);
+        _pageButtons = CreateUpdatePageButtons(_pagesData.OpenPageIndex);
+        _pageButtons.SetLink(gameObject());
         if (_subscribed) {
             SubscribeButtons();
         }
@@ -175,6 +177,9 @@ void EventsBookStoryScreenController::FlipToCurrentPage() {
 void EventsBookStoryScreenController::StopAllAnimations() {
     // An interrupted replay's end, and its popups, do not come.
     _currentSequence.Kill(false);
+    // The page buttons end where their moves go.
+    _pressAnimation.Kill(true);
+    _pageButtons.Kill(true);
     _isFlipping = false;
     if (Engine::RectTransform* sheet = _sheet.Get()) {
         sheet->SetLocalScale({1, 1, 1});

@@ -1,4 +1,5 @@
 #include "events/book_story/ui/screen/EventsBookStoryScreenController.h"
+#include "events/book_story/ui/screen/EventsBookStoryTutorialHand.h"
 
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -276,7 +277,12 @@ void EventsBookStoryScreenController::SubscriptionStep() {
     ProgressController& progress = event->Progress();
     EventsBookStoryController* module = _settings.Ui->Controller();
     if (module && !module->SavedData().Common().IsTutorialHandShown() && progress.CurrentLevelIndex() == 0) {
-        if (Engine::GameObject* hand = _tutorialHand.Get()) {
+        Engine::GameObject* hand = _tutorialHand.Get();
+        auto* motion = hand ? hand->GetComponent<EventsBookStoryTutorialHand>() : nullptr;
+        Engine::Button* button = _mainButton.Get();
+        if (motion && button) {
+            motion->StartAnimation(button->gameObject()->rectTransform(), 0);
+        } else if (hand) {
             hand->SetActive(true);
         }
         module->SavedData().Common().SetIsTutorialHandShown(true);
@@ -323,7 +329,10 @@ void EventsBookStoryScreenController::UnsubscribeButtons(bool exceptBack) {
 }
 
 void EventsBookStoryScreenController::StopTutorialHand() {
-    if (Engine::GameObject* hand = _tutorialHand.Get()) {
+    Engine::GameObject* hand = _tutorialHand.Get();
+    if (auto* motion = hand ? hand->GetComponent<EventsBookStoryTutorialHand>() : nullptr) {
+        motion->StopAnimation();
+    } else if (hand) {
         hand->SetActive(false);
     }
 }
@@ -360,6 +369,11 @@ void EventsBookStoryScreenController::OnInfoButton() {
         _settings.Ui->PlayClickSound();
     }
     StopTutorialHand();
+    // The shown flag is the first visit's; the button does not touch it.
+    if (BookStoryEvent* event = Event(); event && _settings.Ui) {
+        SubControllerUiPopups& popups = _settings.Ui->Popups();
+        popups.OpenTutorialPopup(*event, popups.TutorialPages(*event), {}, 0);
+    }
 }
 
 void EventsBookStoryScreenController::OnPlayButton() {
@@ -394,15 +408,17 @@ void EventsBookStoryScreenController::OnMainButton() {
     }
 }
 
-void EventsBookStoryScreenController::OnFlipToLeft(bool) {
+void EventsBookStoryScreenController::OnFlipToLeft(bool bySwipe) {
     ScreenAction("previous");
     PlayTurnSounds();
+    PlayPagePressAnimation(true, bySwipe);
     FlipToLeft();
 }
 
-void EventsBookStoryScreenController::OnFlipToRight(bool) {
+void EventsBookStoryScreenController::OnFlipToRight(bool bySwipe) {
     ScreenAction("next");
     PlayTurnSounds();
+    PlayPagePressAnimation(false, bySwipe);
     FlipToRight();
 }
 

@@ -142,6 +142,12 @@ private:
     void AfterReplay();
     bool TryOpenWinPopup();
     void StopTutorialHand();
+    // Page buttons (EventsBookStoryScreenButtons.cpp): a slide in or out (a
+    // fade too on a tablet), the state a page wants, and the dip of a press.
+    Engine::Vector2 PageButtonRest(bool previous);
+    Engine::Sequence CreatePageButtonAnimation(bool previous, bool show);
+    Engine::Sequence CreateUpdatePageButtons(std::int32_t pageIndex);
+    void PlayPagePressAnimation(bool previous, bool bySwipe);
 
     EventsBookStoryScreenUiSettings _settings;
     EventsBookStoryPagesData _pagesData;
@@ -155,6 +161,11 @@ private:
     std::int32_t _prevCurrentPageIndex = 0;
     std::int32_t _prevCurrentLevelIndexOnPage = 0;
     Engine::Sequence _currentSequence;
+    Engine::Sequence _pressAnimation;
+    Engine::Sequence _pageButtons;
+    // The page buttons' places at rest, read at their first move.
+    std::optional<Engine::Vector2> _prevButtonRest;
+    std::optional<Engine::Vector2> _nextButtonRest;
     Engine::Tween _subscriptionStep;
     Base::Subscription _backClick;
     std::vector<Base::Subscription> _clicks;
