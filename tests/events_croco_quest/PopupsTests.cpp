@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -723,6 +724,36 @@ TEST_F(CrocoQuestScreenFlows, BackReturnsToTheResultScreenWhenOpenedFromItElseTo
         manager->Close(Corvane::Core::TypeKey::Of<CrocoQuestEventScreenVc>(), true);
         Settle();
         analytics->Clear();
+    }
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::CrocoQuest
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+namespace {
+
+// Mended: settings that would break a division or an index of the race
+// keep the screen shut, reported once, and the caller goes on without it.
+TEST_F(CrocoQuestRaceScreen, ScreenSettingsThatBreakALimitKeepTheScreenShutWithOneReport) {
+    const char* const assets[] = {
+        R"({"ScrollSettings": {"Palette": []}})", R"({"ScrollSettings": {"XPositions": 1}})",
+        R"({"ScrollSettings": {"LinePatterns": [{"LineMaxCapacity": 2, "Variants": [[[0, 0]]]}]}})"};
+    // An event each: the report is once per event for the session.
+    std::uint32_t eventId = 7001;
+    for (const char* asset : assets) {
+        SCOPED_TRACE(asset);
+        bundles.Assets["ScreenSettingsPath.asset"] = {asset, asset + std::strlen(asset)};
+        Begin({Testing::Race3Config(eventId)});
+        controller->CommonData().SetFlag(CrocoQuestCommonFlags::TutorialShown);
+        EXPECT_FALSE(ui.OpenEventScreen(eventId, "g_event_banner_active"));
+        EXPECT_FALSE(ui.OpenEventScreen(eventId, "g_event_banner_active"));
+        Settle();
+        EXPECT_FALSE(IsOpen<CrocoQuestEventScreenVc>());
+        EXPECT_EQ(Sent("game_handled_exception", "object"), Lines{"ev_" + std::to_string(eventId) + "_resources_12"})
+            << "once";
+        EXPECT_EQ(Sent("game_handled_exception", "reason"), Lines{"invalid_value"});
+        ++eventId;
     }
 }
 

@@ -145,7 +145,7 @@ std::optional<Engine::Vector2> CrocoQuestEventScreenVc::DrawRace() {
     }
     _jump.Kill();
     _fallers.clear();
-    const CrocoQuestCrocodilesSettings layout;
+    const CrocoQuestCrocodilesSettings& layout = _settings->Layout;
     const CrocoQuestRacePicture::Standing& standing = _settings->Standing;
     Engine::RectTransform* group = CrocoQuestRacePicture::Draw(*area, standing, layout);
     _group = group;

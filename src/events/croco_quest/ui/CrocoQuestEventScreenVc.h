@@ -38,6 +38,8 @@ struct CrocoQuestEventScreenSettings {
     std::string Progress;
     std::string PlayText;
     CrocoQuestRacePicture::Standing Standing;
+    // The chain's layout, from the event's screen settings.
+    CrocoQuestCrocodilesSettings Layout;
     // The levels won when the screen last showed the race; below the
     // standing's, the group jumps from there on the show.
     std::optional<std::uint32_t> StepFrom;
