@@ -759,3 +759,34 @@ TEST_F(CrocoQuestRaceScreen, ScreenSettingsThatBreakALimitKeepTheScreenShutWithO
 
 } // namespace
 } // namespace Corvane::Tallyrun::Events::CrocoQuest
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+namespace {
+
+// A turn of the screen mid-step: three frames later the picture fits its
+// (now shorter) water again, and the group still lands where it jumps to.
+TEST_F(CrocoQuestRaceScreen, ATurnFitsThePictureAgainThreeFramesLaterAndTheStepGoesOn) {
+    Begin();
+    Win();
+    CrocoQuestEventScreenVc* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    engine.StepFrames(16, 0.05f);
+    RectTransform* picture = Part(screen, "");
+    ASSERT_NE(picture, nullptr);
+    const float before = picture->localScale().y;
+    auto* body = dynamic_cast<RectTransform*>(screen->_race->parent());
+    ASSERT_NE(body, nullptr);
+    body->SetSizeDelta({body->sizeDelta().x, 340});
+    manager->OrientationChanged().Invoke(VaneUI::VaneScreenOrientation::Landscape);
+    engine.StepFrames(2, 0.05f);
+    EXPECT_EQ(picture->localScale().y, before) << "not before the third frame";
+    engine.StepFrames(2, 0.05f);
+    const float water = screen->_race->rect().height;
+    EXPECT_NEAR(picture->sizeDelta().y * picture->localScale().y, water, 0.5f) << "fitted to the shorter water";
+    EXPECT_LT(picture->localScale().y, before);
+    engine.StepFrames(10, 0.05f);
+    EXPECT_TRUE(Stands(screen, Part(screen, "Crocodile1"))) << "the step went on";
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::CrocoQuest

@@ -48,6 +48,11 @@ Engine::Routine Delayed(float seconds, std::function<void()> then) {
     then();
 }
 
+Engine::Routine AfterFrames(int frames, std::function<void()> then) {
+    co_yield Engine::WaitForFrames{frames};
+    then();
+}
+
 Engine::Routine WhenTrue(const bool* flag, std::function<void()> then) {
     co_yield Engine::WaitUntil{[flag] { return *flag; }};
     then();
@@ -293,6 +298,19 @@ void CrocoQuestEventScreenVc::OnHidden() {
     if (Core::CommonUiTimer* timer = _timer.Get()) {
         timer->StopTimer(false);
     }
+}
+
+void CrocoQuestEventScreenVc::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
+    Core::CommonEventCorePopupVcBase::OnOrientationChanged(orientation);
+    StopCoroutine(_rotation);
+    if (!gameObject()->activeInHierarchy()) {
+        return;
+    }
+    _rotation = StartCoroutine(AfterFrames(3, [this] {
+        if (Engine::RectTransform* area = _race.Get()) {
+            CrocoQuestRacePicture::Fit(*area);
+        }
+    }));
 }
 
 void CrocoQuestEventScreenVc::OnSubscribe() {

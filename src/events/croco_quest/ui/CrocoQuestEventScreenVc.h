@@ -3,6 +3,7 @@
 #include "base/Subscription.h"
 #include "core/runtime/DateTime.h"
 #include "engine/CopyDescription.h"
+#include "engine/Routine.h"
 #include "engine/tween/Tween.h"
 #include "events/croco_quest/ui/picture/CrocoQuestRacePicture.h"
 #include "events/framework/ui/popups/CommonEventCorePopupVcBase.h"
@@ -131,6 +132,9 @@ protected:
     void OnHidden() override;
     void OnSubscribe() override;
     void OnUnsubscribe() override;
+    // The picture is fitted again three frames later (the layout has run);
+    // a running step goes on.
+    void OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) override;
 
 private:
     void OnPlay();
@@ -160,6 +164,7 @@ private:
     Engine::Tween _jump;
     // The rivals out since the last standing shown, waiting for the step.
     std::vector<Engine::Handle<Engine::Image>> _fallers;
+    Engine::Coroutine _rotation;
     bool _waitingForTutorial = false;
     bool _tutorialClosed = false;
 };

@@ -124,6 +124,24 @@ RectTransform* Draw(RectTransform& area, const Standing& standing, const CrocoQu
     return DrawGroup(picture, GroupPoint(chain, settings, standing.Completed), standing.Rivals);
 }
 
+void Fit(RectTransform& area) {
+    Engine::Transform* found = area.Find(PictureName);
+    RectTransform* picture = found ? found->gameObject()->rectTransform() : nullptr;
+    if (!picture) {
+        return;
+    }
+    const Vector2 size = picture->sizeDelta();
+    const float areaHeight = area.rect().height;
+    const float areaWidth = area.rect().width;
+    const auto fit = CrocoQuestPictureLayout::FitContent(size.y, 0, MaxSky, areaHeight);
+    picture->SetAnchoredPosition({0, fit.Bottom});
+    float scale = areaHeight > 0 && size.y > areaHeight ? areaHeight / size.y : 1.0f;
+    if (areaWidth > 0 && size.x * scale > areaWidth) {
+        scale = areaWidth / size.x;
+    }
+    picture->SetLocalScale({scale, scale, 1});
+}
+
 std::vector<Engine::Image*> AddFallers(RectTransform& group, Vector2 at, std::uint32_t count) {
     constexpr std::uint32_t MostDrawn = 10;
     std::vector<Engine::Image*> fallers;

@@ -38,6 +38,10 @@ Engine::Vector2 GroupPoint(const CrocoQuestPictureLayout::Chain& chain, const Cr
 Engine::RectTransform* Draw(Engine::RectTransform& area, const Standing& standing,
                             const CrocoQuestCrocodilesSettings& settings = {});
 
+// Fits a drawn picture to its area again (its height and width, after a
+// turn of the screen), keeping everything in it; nothing without one.
+void Fit(Engine::RectTransform& area);
+
 // Markers of the rivals who dropped out, `count` of them (at most ten are
 // drawn) around `at` in the group's parent, for a step to drop into the
 // water. The caller owns their end: each is destroyed once its fall ends.
