@@ -61,3 +61,31 @@ TEST(CrocoGalleryPage, TheScriptPressesBothBannersEveryPopupButtonAndTheCardsInE
 }
 
 } // namespace
+
+namespace {
+
+// The race's last win on the gallery page (tests/data/croco_race_gallery.script):
+// the group on the finish at the pulse's height, on a phone and on a tablet
+// in landscape, and play answering once the step is over.
+TEST(CrocoGalleryPage, TheLastWinsStepEndsOnThePulsingFinishOnAPhoneAndATablet) {
+    struct Case {
+        const char* Width;
+        const char* Height;
+        const char* Golden;
+    };
+    for (const Case& c : {Case{"375", "667", "croco_race_finish.png"}, Case{"1024", "768", "croco_race_tablet.png"}}) {
+        SCOPED_TRACE(c.Golden);
+        Corvane::Tests::TempDirectory temp;
+        const auto run = Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY,
+                                                    {"--page", "croco", "--headless", "--width", c.Width, "--height",
+                                                     c.Height, "--script", TALLYRUN_CROCO_RACE_GALLERY_SCRIPT},
+                                                    temp.Path());
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        EXPECT_EQ(run.Out, "race: play\n") << "play answers after the step";
+        std::ifstream tree(temp / "croco_race_finish.json");
+        EXPECT_TRUE(Has(nlohmann::json::parse(tree), "/Race/Picture/Finish"));
+        Corvane::Testing::ExpectPngMatchesGolden((temp / "croco_race_finish.png").string(), c.Golden, 8, 150);
+    }
+}
+
+} // namespace
