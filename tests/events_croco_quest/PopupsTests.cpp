@@ -3,6 +3,7 @@
 // columns of the welcome and pause popups, and the result screen card's bar.
 #include "FakeFrameworkUi.h"
 #include "RaceFixtures.h"
+#include "base/Exceptions.h"
 #include "engine/Canvas.h"
 #include "engine/DeviceProfile.h"
 #include "engine/Gamehost.h"
@@ -786,6 +787,41 @@ TEST_F(CrocoQuestRaceScreen, ATurnFitsThePictureAgainThreeFramesLaterAndTheStepG
     EXPECT_LT(picture->localScale().y, before);
     engine.StepFrames(10, 0.05f);
     EXPECT_TRUE(Stands(screen, Part(screen, "Crocodile1"))) << "the step went on";
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::CrocoQuest
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+namespace {
+
+// The event knows its screen is open from the show to the hide (its end
+// closes an open screen).
+TEST_F(CrocoQuestRaceScreen, TheEventHoldsItsScreenOpenFromTheShowToTheHide) {
+    Begin();
+    ASSERT_NE(OpenScreen(), nullptr);
+    EXPECT_TRUE(Event()->States().IsOpen());
+    Settle();
+    manager->Close(Corvane::Core::TypeKey::Of<CrocoQuestEventScreenVc>(), true);
+    Settle();
+    EXPECT_FALSE(Event()->States().IsOpen());
+}
+
+// A hide step that throws is reported with the screen as its subject, and
+// the hide still completes: the window goes.
+TEST_F(CrocoQuestRaceScreen, AHideThatThrowsIsReportedAndStillCompletes) {
+    Begin();
+    CrocoQuestEventScreenSettings settings;
+    settings.Standing = {3, 0, 5};
+    settings.OnHide = [] { throw Base::InvalidOperationException("the hide broke"); };
+    ASSERT_NE(manager->Open<CrocoQuestEventScreenVc>(settings, false), nullptr);
+    Settle();
+    manager->Close(Corvane::Core::TypeKey::Of<CrocoQuestEventScreenVc>(), true);
+    Settle();
+    EXPECT_FALSE(IsOpen<CrocoQuestEventScreenVc>()) << "the hide completed";
+    EXPECT_EQ(Sent("game_handled_exception", "object"), Lines{"CrocoQuestEventScreenVc"});
+    EXPECT_EQ(Sent("game_handled_exception", "reason"), Lines{"exception"});
+    EXPECT_EQ(Sent("game_handled_exception", "message"), Lines{"exception:the hide broke stack_trace:"});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "events/croco_quest/ui/CrocoQuestEventScreenVc.h"
 
+#include "base/Result.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -8,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
 #include "events/croco_quest/ui/picture/CrocoQuestPictureStep.h"
 #include "events/framework/ui/popups/CommonPopupSteps.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
@@ -291,6 +293,25 @@ void CrocoQuestEventScreenVc::PulseFinish(std::function<void()> onDone) {
         .SetLoops(2, Engine::LoopType::Yoyo)
         .SetLink(finish->gameObject())
         .OnComplete(std::move(onDone));
+}
+
+namespace {
+enum class HideFailure { Threw };
+} // namespace
+
+void CrocoQuestEventScreenVc::HideLogic(std::function<void()> onComplete) {
+    const auto hidden = Base::Capture(HideFailure::Threw, [this] {
+        if (Core::CommonUiTimer* timer = _timer.Get()) {
+            timer->StopTimer(false);
+        }
+        if (_settings && _settings->OnHide) {
+            _settings->OnHide();
+        }
+    });
+    if (!hidden) {
+        CrocoQuestAnalytics::ScreenHideException(hidden.Error().message);
+    }
+    Core::CommonEventCorePopupVcBase::HideLogic(std::move(onComplete));
 }
 
 void CrocoQuestEventScreenVc::OnHidden() {

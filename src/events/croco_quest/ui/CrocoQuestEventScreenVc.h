@@ -61,8 +61,11 @@ struct CrocoQuestEventScreenSettings {
     std::function<void()> OnPlay;
     // Back (and the back key), after its click and report.
     std::function<void()> OnBack;
-    // Runs as the screen shows: the report, the onboarding, the shown flag.
+    // Runs as the screen shows: the report, the onboarding, the shown flag,
+    // the event's open state.
     std::function<void()> OnShown;
+    // Runs as it hides: the event's open state.
+    std::function<void()> OnHide;
     // Reports one of the screen's actions ("back", "tutorial", "play").
     std::function<void(std::string_view)> SendAction;
     std::function<void()> SoundClick;
@@ -129,6 +132,8 @@ public:
 
 protected:
     void ShowLogic(std::function<void()> onComplete) override;
+    // What the hide's own steps throw is reported; the hide still completes.
+    void HideLogic(std::function<void()> onComplete) override;
     void OnHidden() override;
     void OnSubscribe() override;
     void OnUnsubscribe() override;

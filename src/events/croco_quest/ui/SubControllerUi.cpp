@@ -246,11 +246,17 @@ void SubControllerUi::BindScreenActions(CrocoQuestEventScreenSettings& settings,
         if (!shown) {
             return;
         }
+        shown->States().SetOpenState(true);
         shown->Onboarding().OpenEventScreen();
         CrocoQuestAnalytics::OnScreenShow(*shown, CrocoQuestAnalytics::ScreenType::ge_screen, placement);
         if (!shown->MetaData().HasFlag(CrocoQuestEventFlags::ScreenShown)) {
             shown->MetaData().SetFlag(CrocoQuestEventFlags::ScreenShown);
             controller->CommonData().SaveCommon();
+        }
+    };
+    settings.OnHide = [found] {
+        if (const auto shown = found()) {
+            shown->States().SetOpenState(false);
         }
     };
     settings.SendAction = [found](std::string_view action) {
