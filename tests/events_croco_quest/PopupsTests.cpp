@@ -826,3 +826,41 @@ TEST_F(CrocoQuestRaceScreen, AHideThatThrowsIsReportedAndStillCompletes) {
 
 } // namespace
 } // namespace Corvane::Tallyrun::Events::CrocoQuest
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+namespace {
+
+// A tablet's shore strips lie at the first two of every four island points
+// and show exactly in landscape; a turn shows or hides them; a phone has none.
+TEST_F(CrocoQuestRaceScreen, ATabletsStripsShowOnlyInLandscape) {
+    GameObject* area = GameObject::Create("Race");
+    area->rectTransform()->SetSizeDelta({303, 380});
+    struct Case {
+        const char* Name;
+        CrocoQuestRacePicture::Device Device;
+        int Strips;
+        bool Shown;
+    };
+    for (const Case& c : {Case{"tablet in landscape", {true, true}, 2, true},
+                          Case{"tablet upright", {true, false}, 2, false}, Case{"phone", {false, true}, 0, false}}) {
+        SCOPED_TRACE(c.Name);
+        CrocoQuestRacePicture::Draw(*area->rectTransform(), {12, 0, 5}, {}, c.Device);
+        Engine::Transform* picture = area->transform()->Find("Picture");
+        ASSERT_NE(picture, nullptr);
+        ASSERT_NE(picture->Find("Island3"), nullptr) << "islands enough for a second cycle";
+        int strips = 0;
+        while (Engine::Transform* strip = picture->Find("Strip" + std::to_string(strips + 1))) {
+            EXPECT_EQ(strip->gameObject()->activeSelf(), c.Shown);
+            ++strips;
+        }
+        EXPECT_EQ(strips, c.Strips);
+        CrocoQuestRacePicture::Fit(*area->rectTransform(), !c.Shown);
+        for (int k = 1; k <= strips; ++k) {
+            EXPECT_EQ(picture->Find("Strip" + std::to_string(k))->gameObject()->activeSelf(), !c.Shown) << "a turn";
+        }
+    }
+    Engine::Object::DestroyImmediate(area);
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::CrocoQuest

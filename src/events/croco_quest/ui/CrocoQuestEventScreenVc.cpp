@@ -154,7 +154,10 @@ std::optional<Engine::Vector2> CrocoQuestEventScreenVc::DrawRace() {
     _fallers.clear();
     const CrocoQuestCrocodilesSettings& layout = _settings->Layout;
     const CrocoQuestRacePicture::Standing& standing = _settings->Standing;
-    Engine::RectTransform* group = CrocoQuestRacePicture::Draw(*area, standing, layout);
+    const VaneUI::IWindowsManager* windows = Manager();
+    const CrocoQuestRacePicture::Device device{
+        windows && windows->IsTablet(), windows && windows->Orientation() == VaneUI::VaneScreenOrientation::Landscape};
+    Engine::RectTransform* group = CrocoQuestRacePicture::Draw(*area, standing, layout, device);
     _group = group;
     const bool won = _settings->StepFrom && *_settings->StepFrom < standing.Completed;
     const bool lost = _settings->StepFrom && _settings->UserFailed && standing.Completed < standing.Total;
@@ -327,9 +330,9 @@ void CrocoQuestEventScreenVc::OnOrientationChanged(VaneUI::VaneScreenOrientation
     if (!gameObject()->activeInHierarchy()) {
         return;
     }
-    _rotation = StartCoroutine(AfterFrames(3, [this] {
+    _rotation = StartCoroutine(AfterFrames(3, [this, orientation] {
         if (Engine::RectTransform* area = _race.Get()) {
-            CrocoQuestRacePicture::Fit(*area);
+            CrocoQuestRacePicture::Fit(*area, orientation == VaneUI::VaneScreenOrientation::Landscape);
         }
     }));
 }

@@ -25,6 +25,9 @@ constexpr float MarkerSize = 18;
 constexpr float MaxSky = 200;
 // Rivals drawn beside the player; the count says how many race in all.
 constexpr std::uint32_t RivalMarkers = 6;
+// Of every four island points a tablet's strips take the first two.
+constexpr std::uint32_t StripsShown = 2;
+constexpr std::uint32_t StripsHidden = 2;
 
 Color CrocodileColor(State state) {
     switch (state) {
@@ -52,6 +55,18 @@ void Caption(RectTransform* rect, const std::string& text, float size, Color col
 
 float FinishY(const CrocoQuestPictureLayout::Chain& chain) {
     return chain.TotalHeight + FinishGap;
+}
+
+// Across the whole picture at the height of the chosen island points, under
+// the chain, shown only in landscape.
+void DrawStrips(RectTransform* picture, const CrocoQuestPictureLayout::Chain& chain, bool landscape) {
+    const auto points = CrocoQuestPictureLayout::TabletStrips(chain.IslandPoints.size(), StripsShown, StripsHidden);
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        Engine::GameObject* node = T::Node(("Strip" + std::to_string(k + 1)).c_str(), picture, {0, 0}, {1, 0},
+                                           {0, 20}, {0, chain.IslandPoints[points[k]].y});
+        T::Fill(node, Color::FromBytes(0xD9, 0xC2, 0x7A, 0x80));
+        node->SetActive(landscape);
+    }
 }
 
 RectTransform* DrawGroup(RectTransform* picture, Vector2 at, std::uint32_t rivals) {
@@ -85,7 +100,8 @@ Vector2 GroupPoint(const CrocoQuestPictureLayout::Chain& chain, const CrocoQuest
     return CrocoQuestPictureLayout::PlayersPosition(chain.Crocodiles[completed - 1], settings.PlayersOffset);
 }
 
-RectTransform* Draw(RectTransform& area, const Standing& standing, const CrocoQuestCrocodilesSettings& settings) {
+RectTransform* Draw(RectTransform& area, const Standing& standing, const CrocoQuestCrocodilesSettings& settings,
+                    Device device) {
     if (Engine::Transform* old = area.Find(PictureName)) {
         Engine::Object::DestroyImmediate(old->gameObject());
     }
@@ -109,6 +125,9 @@ RectTransform* Draw(RectTransform& area, const Standing& standing, const CrocoQu
         Piece("Island" + std::to_string(i + 1), picture, chain.IslandPoints[i], {40, 28},
               Color::FromBytes(0xD9, 0xC2, 0x7A));
     }
+    if (device.Tablet) {
+        DrawStrips(picture, chain, device.Landscape);
+    }
     const Vector2 size = CrocodileSize * chain.Coefficient;
     for (std::size_t i = 0; i < chain.Crocodiles.size(); ++i) {
         const auto& crocodile = chain.Crocodiles[i];
@@ -124,11 +143,17 @@ RectTransform* Draw(RectTransform& area, const Standing& standing, const CrocoQu
     return DrawGroup(picture, GroupPoint(chain, settings, standing.Completed), standing.Rivals);
 }
 
-void Fit(RectTransform& area) {
+void Fit(RectTransform& area, bool landscape) {
     Engine::Transform* found = area.Find(PictureName);
     RectTransform* picture = found ? found->gameObject()->rectTransform() : nullptr;
     if (!picture) {
         return;
+    }
+    for (int i = 0; i < picture->childCount(); ++i) {
+        Engine::GameObject* child = picture->GetChild(i)->gameObject();
+        if (child->name().starts_with("Strip")) {
+            child->SetActive(landscape);
+        }
     }
     const Vector2 size = picture->sizeDelta();
     const float areaHeight = area.rect().height;
