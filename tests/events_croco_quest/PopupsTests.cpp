@@ -9,6 +9,7 @@
 #include "engine/Gamehost.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/text/TextComponent.h"
@@ -764,8 +765,9 @@ TEST_F(CrocoQuestRaceScreen, ScreenSettingsThatBreakALimitKeepTheScreenShutWithO
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 namespace {
 
-// A turn of the screen mid-step: three frames later the picture fits its
-// (now shorter) water again, and the group still lands where it jumps to.
+// A turn of the screen mid-step: three frames later the picture is fitted
+// to its (now shorter) water again, scrolling in it where it fitted before,
+// and the group still lands where it jumps to.
 TEST_F(CrocoQuestRaceScreen, ATurnFitsThePictureAgainThreeFramesLaterAndTheStepGoesOn) {
     Begin();
     Win();
@@ -773,20 +775,45 @@ TEST_F(CrocoQuestRaceScreen, ATurnFitsThePictureAgainThreeFramesLaterAndTheStepG
     ASSERT_NE(screen, nullptr);
     engine.StepFrames(16, 0.05f);
     RectTransform* picture = Part(screen, "");
-    ASSERT_NE(picture, nullptr);
-    const float before = picture->localScale().y;
+    auto* scroll = screen->_race->gameObject()->GetComponent<Engine::ScrollRect>();
+    ASSERT_TRUE(picture && scroll);
+    ASSERT_FALSE(scroll->vertical()) << "race3 fits the phone's water";
+    const float bottom = picture->anchoredPosition().y;
+    EXPECT_GT(bottom, 0) << "with water to spare below the start";
     auto* body = dynamic_cast<RectTransform*>(screen->_race->parent());
     ASSERT_NE(body, nullptr);
     body->SetSizeDelta({body->sizeDelta().x, 340});
     manager->OrientationChanged().Invoke(VaneUI::VaneScreenOrientation::Landscape);
     engine.StepFrames(2, 0.05f);
-    EXPECT_EQ(picture->localScale().y, before) << "not before the third frame";
+    EXPECT_FALSE(scroll->vertical()) << "not before the third frame";
+    EXPECT_EQ(picture->anchoredPosition().y, bottom);
     engine.StepFrames(2, 0.05f);
-    const float water = screen->_race->rect().height;
-    EXPECT_NEAR(picture->sizeDelta().y * picture->localScale().y, water, 0.5f) << "fitted to the shorter water";
-    EXPECT_LT(picture->localScale().y, before);
+    EXPECT_GT(picture->sizeDelta().y, screen->_race->rect().height);
+    EXPECT_TRUE(scroll->vertical()) << "now it scrolls in the shorter water";
+    EXPECT_LE(picture->anchoredPosition().y, 0);
+    EXPECT_EQ(picture->localScale().y, 1) << "at its own size";
     engine.StepFrames(10, 0.05f);
     EXPECT_TRUE(Stands(screen, Part(screen, "Crocodile1"))) << "the step went on";
+}
+
+// A race taller than its water scrolls there at its own size, from the
+// middle to the group over half a second.
+TEST_F(CrocoQuestRaceScreen, ATallRaceScrollsToTheGroupAtItsOwnSize) {
+    GameObject* area = GameObject::Create("Race");
+    area->rectTransform()->SetSizeDelta({303, 380});
+    RectTransform* group = CrocoQuestRacePicture::Draw(*area->rectTransform(), {30, 2, 5});
+    auto* scroll = area->GetComponent<Engine::ScrollRect>();
+    ASSERT_TRUE(group && scroll);
+    RectTransform* picture = scroll->content();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(scroll->vertical());
+    EXPECT_EQ(picture->localScale().y, 1);
+    CrocoQuestRacePicture::ScrollToGroup(*area->rectTransform(), group->anchoredPosition().y);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 1e-3f) << "from the middle";
+    engine.StepFrames(12, 0.05f);
+    EXPECT_LT(scroll->verticalNormalizedPosition(), 0.1f) << "down to the group near the start";
+    EXPECT_NEAR(group->anchoredPosition().y + picture->anchoredPosition().y, 190, 1) << "in the middle of the water";
+    Engine::Object::DestroyImmediate(area);
 }
 
 } // namespace

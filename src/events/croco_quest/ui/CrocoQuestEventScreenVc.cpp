@@ -162,6 +162,7 @@ std::optional<Engine::Vector2> CrocoQuestEventScreenVc::DrawRace() {
     const bool won = _settings->StepFrom && *_settings->StepFrom < standing.Completed;
     const bool lost = _settings->StepFrom && _settings->UserFailed && standing.Completed < standing.Total;
     if (!won && !lost) {
+        CrocoQuestRacePicture::ScrollToGroup(*area, group->anchoredPosition().y);
         return std::nullopt;
     }
     const auto chain = CrocoQuestPictureLayout::LayOutChain(layout, area->rect().width,
@@ -171,6 +172,8 @@ std::optional<Engine::Vector2> CrocoQuestEventScreenVc::DrawRace() {
     const Engine::Vector2 to = lost ? CrocoQuestRacePicture::GroupPoint(chain, layout, standing.Completed + 1)
                                     : group->anchoredPosition();
     group->SetAnchoredPosition(from);
+    // The opening scroll brings the step's start into view.
+    CrocoQuestRacePicture::ScrollToGroup(*area, from.y);
     for (Engine::Image* faller : CrocoQuestRacePicture::AddFallers(*group, from, _settings->Fallen)) {
         _fallers.emplace_back(faller);
     }

@@ -2,8 +2,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
+#include "engine/render/RectMask2D.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
+#include "engine/tween/Tweens.h"
+#include "events/shared/ui/EventAnimationCurves.h"
 #include "ui/helpers/TemplateParts.h"
 
 #include <algorithm>
@@ -28,6 +32,7 @@ constexpr std::uint32_t RivalMarkers = 6;
 // Of every four island points a tablet's strips take the first two.
 constexpr std::uint32_t StripsShown = 2;
 constexpr std::uint32_t StripsHidden = 2;
+constexpr float OpeningScrollSeconds = 0.5f;
 
 Color CrocodileColor(State state) {
     switch (state) {
@@ -109,16 +114,22 @@ RectTransform* Draw(RectTransform& area, const Standing& standing, const CrocoQu
     const auto chain =
         CrocoQuestPictureLayout::LayOutChain(settings, width, CrocodileSize, standing.Total, standing.Completed);
     const float height = FinishY(chain) + 48;
-    const float areaHeight = area.rect().height;
-    // A short race leaves water to spare: the sky above the finish takes
-    // half of it, at most MaxSky, and the rest goes below the start.
-    const auto fit = CrocoQuestPictureLayout::FitContent(height, 0, MaxSky, areaHeight);
-    Engine::GameObject* node =
-        T::Node(PictureName, &area, {0.5f, 0}, {0.5f, 0}, {width, height}, {0, fit.Bottom});
+    Engine::GameObject* node = T::Node(PictureName, &area, {0.5f, 0}, {0.5f, 0}, {width, height}, {0, 0});
     RectTransform* picture = node->rectTransform();
     picture->SetPivot({0.5f, 0});
-    const float scale = areaHeight > 0 && height > areaHeight ? areaHeight / height : 1.0f;
-    picture->SetLocalScale({scale, scale, 1});
+    // The area is the picture's viewport: a taller race scrolls in it.
+    if (!area.gameObject()->GetComponent<Engine::RectMask2D>()) {
+        area.gameObject()->AddComponent<Engine::RectMask2D>();
+    }
+    auto* scroll = area.gameObject()->GetComponent<Engine::ScrollRect>();
+    if (!scroll) {
+        scroll = area.gameObject()->AddComponent<Engine::ScrollRect>();
+        scroll->SetHorizontal(false);
+        scroll->SetMovementType(Engine::ScrollRect::MovementType::Clamped);
+    }
+    scroll->SetViewport(&area);
+    scroll->SetContent(picture);
+    Fit(area, device.Landscape);
 
     Piece("Start", picture, {0, settings.BottomOffset / 2 - 12}, {120, 28}, Color::FromBytes(0xE8, 0xD1, 0x8B));
     for (std::size_t i = 0; i < chain.IslandPoints.size(); ++i) {
@@ -158,13 +169,36 @@ void Fit(RectTransform& area, bool landscape) {
     const Vector2 size = picture->sizeDelta();
     const float areaHeight = area.rect().height;
     const float areaWidth = area.rect().width;
+    // A short race leaves water to spare: the sky above the finish takes
+    // half of it, at most MaxSky, and the rest goes below the start. A tall
+    // one scrolls from its bottom.
     const auto fit = CrocoQuestPictureLayout::FitContent(size.y, 0, MaxSky, areaHeight);
-    picture->SetAnchoredPosition({0, fit.Bottom});
-    float scale = areaHeight > 0 && size.y > areaHeight ? areaHeight / size.y : 1.0f;
-    if (areaWidth > 0 && size.x * scale > areaWidth) {
-        scale = areaWidth / size.x;
-    }
+    picture->SetAnchoredPosition({0, size.y < areaHeight ? fit.Bottom : std::min(0.0f, picture->anchoredPosition().y)});
+    const float scale = areaWidth > 0 && size.x > areaWidth ? areaWidth / size.x : 1.0f;
     picture->SetLocalScale({scale, scale, 1});
+    if (auto* scroll = area.gameObject()->GetComponent<Engine::ScrollRect>()) {
+        scroll->SetVertical(size.y * scale > areaHeight);
+    }
+}
+
+void ScrollToGroup(RectTransform& area, float groupY) {
+    auto* scroll = area.gameObject()->GetComponent<Engine::ScrollRect>();
+    RectTransform* picture = scroll ? scroll->content() : nullptr;
+    if (!picture || !scroll->vertical()) {
+        return;
+    }
+    const float scale = picture->localScale().y;
+    const float target =
+        CrocoQuestPictureLayout::OpeningScrollTarget(groupY * scale, picture->sizeDelta().y * scale, area.rect().height);
+    scroll->SetNormalizedPosition({0, 0.5f});
+    Engine::Handle<Engine::ScrollRect> held = scroll;
+    Engine::Tweens::Value(0.5f, target, OpeningScrollSeconds, [held](float at) {
+        if (Engine::ScrollRect* shown = held.Get()) {
+            shown->SetNormalizedPosition({0, at});
+        }
+    })
+        .SetEase(Shared::EventAnimationCurves::CreateCurve(0, 0, 0.58f, 1))
+        .SetLink(area.gameObject());
 }
 
 std::vector<Engine::Image*> AddFallers(RectTransform& group, Vector2 at, std::uint32_t count) {
