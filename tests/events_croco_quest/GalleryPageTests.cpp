@@ -3,8 +3,9 @@
 // the welcome popup's "to event" and "continue", the pause popup's OK, the
 // result screen's cards and their back, the race screen's play and cross;
 // the banner in its two views, both popups, the cards (progress Active,
-// Pause, Completed, and the promo) and the race at 3 of 7 levels (English
-// only) drawn as the goldens show, in English and in Arabic.
+// Pause, Completed, and the promo) and the race at 3 of 7 levels (turned
+// over in Arabic, its numbers reading forward) drawn as the goldens show, in
+// English and in Arabic.
 #include "support/GoldenImage.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
@@ -50,11 +51,6 @@ TEST(CrocoGalleryPage, TheScriptPressesBothBannersEveryPopupButtonAndTheCardsInE
         EXPECT_FALSE(Has(nlohmann::json::parse(closed), "CrocoQuestEventScreen(Clone)")) << "the cross closes it";
         for (const std::string shot : {"croco_banners", "croco_welcome", "croco_pause", "croco_cards", "croco_race"}) {
             SCOPED_TRACE(shot);
-            if (shot == "croco_race" && c.Suffix[0] != '\0') {
-                // The page opens the screen without the framework that
-                // mirrors it for Arabic, so its texts read backwards here.
-                continue;
-            }
             Corvane::Testing::ExpectPngMatchesGolden((temp / (shot + ".png")).string(), shot + c.Suffix + ".png", 8, 150);
         }
     }

@@ -183,7 +183,11 @@ void OpenRace(bool finish) {
     settings.StepFrom = finish ? 6 : 2;
     settings.Fallen = finish ? 3 : 0;
     settings.OnPlay = [] { Report("race: play"); };
-    services->Manager->Open<CrocoQuestEventScreenVc>(settings, true);
+    const auto screen = services->Manager->Open<CrocoQuestEventScreenVc>(settings, true);
+    // Turned over in a right-to-left language as the game's windows turn.
+    if (screen && !screen->gameObject()->GetComponent<Localization::TransformArabicFixer>()) {
+        screen->gameObject()->AddComponent<Localization::TransformArabicFixer>();
+    }
 }
 
 void OpenPause() {

@@ -7,6 +7,7 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
+#include "l10n/ArabicFixers.h"
 #include "events/shared/ui/EventAnimationCurves.h"
 #include "ui/helpers/TemplateParts.h"
 
@@ -56,6 +57,9 @@ RectTransform* Piece(const std::string& name, RectTransform* parent, Vector2 at,
 void Caption(RectTransform* rect, const std::string& text, float size, Color color) {
     Engine::GameObject* label = T::Node("Label", rect, {0, 0}, {1, 1});
     T::Label(label, size, color, Engine::TextAlignmentOptions::Center, text);
+    // The screen turns over in a right-to-left language; its numbers and
+    // marks turn back to read forward.
+    label->AddComponent<Localization::TransformArabicFixer>();
 }
 
 float FinishY(const CrocoQuestPictureLayout::Chain& chain) {
