@@ -3,8 +3,9 @@
 // the welcome popup's "to event" and "continue", the pause popup's OK, the
 // result screen's cards and their back, the race screen's play and cross;
 // the banner in its two views, both popups, the cards (progress Active,
-// Pause, Completed, and the promo) and the race at 3 of 7 levels (English
-// only) drawn as the goldens show, in English and in Arabic.
+// Pause, Completed, and the promo) and the race at 3 of 7 levels (turned
+// over in Arabic, its numbers reading forward) drawn as the goldens show, in
+// English and in Arabic.
 #include "support/GoldenImage.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
@@ -50,13 +51,36 @@ TEST(CrocoGalleryPage, TheScriptPressesBothBannersEveryPopupButtonAndTheCardsInE
         EXPECT_FALSE(Has(nlohmann::json::parse(closed), "CrocoQuestEventScreen(Clone)")) << "the cross closes it";
         for (const std::string shot : {"croco_banners", "croco_welcome", "croco_pause", "croco_cards", "croco_race"}) {
             SCOPED_TRACE(shot);
-            if (shot == "croco_race" && c.Suffix[0] != '\0') {
-                // The page opens the screen without the framework that
-                // mirrors it for Arabic, so its texts read backwards here.
-                continue;
-            }
             Corvane::Testing::ExpectPngMatchesGolden((temp / (shot + ".png")).string(), shot + c.Suffix + ".png", 8, 150);
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The race's last win on the gallery page (tests/data/croco_race_gallery.script):
+// the group on the finish at the pulse's height, on a phone and on a tablet
+// in landscape, and play answering once the step is over.
+TEST(CrocoGalleryPage, TheLastWinsStepEndsOnThePulsingFinishOnAPhoneAndATablet) {
+    struct Case {
+        const char* Width;
+        const char* Height;
+        const char* Golden;
+    };
+    for (const Case& c : {Case{"375", "667", "croco_race_finish.png"}, Case{"1024", "768", "croco_race_tablet.png"}}) {
+        SCOPED_TRACE(c.Golden);
+        Corvane::Tests::TempDirectory temp;
+        const auto run = Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY,
+                                                    {"--page", "croco", "--headless", "--width", c.Width, "--height",
+                                                     c.Height, "--script", TALLYRUN_CROCO_RACE_GALLERY_SCRIPT},
+                                                    temp.Path());
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        EXPECT_EQ(run.Out, "race: play\n") << "play answers after the step";
+        std::ifstream tree(temp / "croco_race_finish.json");
+        EXPECT_TRUE(Has(nlohmann::json::parse(tree), "/Race/Picture/Finish"));
+        Corvane::Testing::ExpectPngMatchesGolden((temp / "croco_race_finish.png").string(), c.Golden, 8, 150);
     }
 }
 

@@ -3,11 +3,14 @@
 // the tablet's strips and the opening scroll.
 #include "base/Exceptions.h"
 #include "events/croco_quest/ui/picture/CrocoQuestPictureLayout.h"
+#include "events/croco_quest/ui/picture/CrocoQuestScreenScrollSettings.h"
 #include "events/croco_quest/ui/picture/CrocoQuestPictureStep.h"
 
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include <optional>
+#include <string_view>
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 namespace {
@@ -229,6 +232,61 @@ TEST(CrocoPictureStep, TheArcPeaksAtHalfTheJumpAndRestsAtItsEnds) {
     EXPECT_FLOAT_EQ(CrocoQuestPictureStep::ArcHeight(60, 0.25f), 45);
     EXPECT_FLOAT_EQ(CrocoQuestPictureStep::ArcHeight(60, 1), 0);
     EXPECT_FLOAT_EQ(CrocoQuestPictureStep::ArcHeight(60, 1.5f), 0) << "past the end it rests";
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::CrocoQuest
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+namespace {
+
+std::vector<std::uint8_t> Asset(std::string_view text) { return {text.begin(), text.end()}; }
+
+TEST(CrocoScreenSettingsAsset, TheValuesThatWouldBreakTheScreenAreRefusedByName) {
+    using Failure = CrocoQuestScreenSettingsFailure;
+    struct Case {
+        const char* Name;
+        const char* Json;
+        std::optional<Failure> Refused;
+        const char* Says;
+    };
+    const Case cases[] = {
+        {"the sample's name only keeps the defaults", R"({"name": "screen_settings"})", std::nullopt, ""},
+        {"a whole one", R"({"ScrollSettings": {"XPositions": 4, "Palette": ["#112233", "#445566AA"],
+            "LinePatterns": [{"LineMaxCapacity": 2, "Variants": [[[0, 0]], [[-10, 0], [10, 0]]]}],
+            "MinimalFailedCountPerMove": 26, "FrameRate": 12}})", std::nullopt, ""},
+        {"not JSON", "screen", Failure::ParseError, "not a JSON object"},
+        {"an empty palette", R"({"ScrollSettings": {"Palette": []}})", Failure::InvalidValue, "Palette is empty"},
+        {"a colour that is none", R"({"ScrollSettings": {"Palette": ["red"]}})", Failure::InvalidValue,
+         "not a colour"},
+        {"one column", R"({"ScrollSettings": {"XPositions": 1}})", Failure::InvalidValue, "XPositions is 1"},
+        {"a line short of its markers",
+         R"({"ScrollSettings": {"LinePatterns": [{"LineMaxCapacity": 3, "Variants": [[[0, 0]], [[1, 0], [2, 0]]]}]}})",
+         Failure::InvalidValue, "no position for 3 markers"},
+        {"a variant short of its markers",
+         R"({"ScrollSettings": {"LinePatterns": [{"LineMaxCapacity": 2, "Variants": [[[0, 0]], [[1, 0]]]}]}})",
+         Failure::InvalidValue, "no position for 2 markers"},
+        {"too many falls a move", R"({"ScrollSettings": {"MinimalFailedCountPerMove": 27}})", Failure::InvalidValue,
+         "above 26"},
+        {"no frame rate", R"({"ScrollSettings": {"FrameRate": 0}})", Failure::InvalidValue, "FrameRate"},
+        {"a value of the wrong kind", R"({"ScrollSettings": {"XPositions": "three"}})", Failure::InvalidValue,
+         "wrong kind"},
+        {"settings that are no object", R"({"ScrollSettings": 3})", Failure::InvalidValue, "not an object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto read = CrocoQuestScreenScrollSettingsAsset::Read(Asset(c.Json));
+        ASSERT_EQ(!read, c.Refused.has_value());
+        if (c.Refused) {
+            EXPECT_EQ(read.Error().reason, *c.Refused);
+            EXPECT_NE(read.Error().message.find(c.Says), std::string::npos) << read.Error().message;
+        }
+    }
+    const auto whole = CrocoQuestScreenScrollSettingsAsset::Read(Asset(cases[1].Json));
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->Crocodiles.XPositions, 4U);
+    EXPECT_EQ(whole->Lines.at(0).Variants.at(1).at(1), (Engine::Vector2{10, 0}));
+    EXPECT_EQ(whole->FrameRate, 12);
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 // columns of the welcome and pause popups, and the result screen card's bar.
 #include "FakeFrameworkUi.h"
 #include "RaceFixtures.h"
+#include "base/Exceptions.h"
 #include "engine/Canvas.h"
 #include "engine/DeviceProfile.h"
 #include "engine/Gamehost.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/text/TextComponent.h"
@@ -37,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -724,6 +727,166 @@ TEST_F(CrocoQuestScreenFlows, BackReturnsToTheResultScreenWhenOpenedFromItElseTo
         Settle();
         analytics->Clear();
     }
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::CrocoQuest
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+namespace {
+
+// Mended: settings that would break a division or an index of the race
+// keep the screen shut, reported once, and the caller goes on without it.
+TEST_F(CrocoQuestRaceScreen, ScreenSettingsThatBreakALimitKeepTheScreenShutWithOneReport) {
+    const char* const assets[] = {
+        R"({"ScrollSettings": {"Palette": []}})", R"({"ScrollSettings": {"XPositions": 1}})",
+        R"({"ScrollSettings": {"LinePatterns": [{"LineMaxCapacity": 2, "Variants": [[[0, 0]]]}]}})"};
+    // An event each: the report is once per event for the session.
+    std::uint32_t eventId = 7001;
+    for (const char* asset : assets) {
+        SCOPED_TRACE(asset);
+        bundles.Assets["ScreenSettingsPath.asset"] = {asset, asset + std::strlen(asset)};
+        Begin({Testing::Race3Config(eventId)});
+        controller->CommonData().SetFlag(CrocoQuestCommonFlags::TutorialShown);
+        EXPECT_FALSE(ui.OpenEventScreen(eventId, "g_event_banner_active"));
+        EXPECT_FALSE(ui.OpenEventScreen(eventId, "g_event_banner_active"));
+        Settle();
+        EXPECT_FALSE(IsOpen<CrocoQuestEventScreenVc>());
+        EXPECT_EQ(Sent("game_handled_exception", "object"), Lines{"ev_" + std::to_string(eventId) + "_resources_12"})
+            << "once";
+        EXPECT_EQ(Sent("game_handled_exception", "reason"), Lines{"invalid_value"});
+        ++eventId;
+    }
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::CrocoQuest
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+namespace {
+
+// A turn of the screen mid-step: three frames later the picture is fitted
+// to its (now shorter) water again, scrolling in it where it fitted before,
+// and the group still lands where it jumps to.
+TEST_F(CrocoQuestRaceScreen, ATurnFitsThePictureAgainThreeFramesLaterAndTheStepGoesOn) {
+    Begin();
+    Win();
+    CrocoQuestEventScreenVc* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    engine.StepFrames(16, 0.05f);
+    RectTransform* picture = Part(screen, "");
+    auto* scroll = screen->_race->gameObject()->GetComponent<Engine::ScrollRect>();
+    ASSERT_TRUE(picture && scroll);
+    ASSERT_FALSE(scroll->vertical()) << "race3 fits the phone's water";
+    const float bottom = picture->anchoredPosition().y;
+    EXPECT_GT(bottom, 0) << "with water to spare below the start";
+    auto* body = dynamic_cast<RectTransform*>(screen->_race->parent());
+    ASSERT_NE(body, nullptr);
+    body->SetSizeDelta({body->sizeDelta().x, 340});
+    manager->OrientationChanged().Invoke(VaneUI::VaneScreenOrientation::Landscape);
+    engine.StepFrames(2, 0.05f);
+    EXPECT_FALSE(scroll->vertical()) << "not before the third frame";
+    EXPECT_EQ(picture->anchoredPosition().y, bottom);
+    engine.StepFrames(2, 0.05f);
+    EXPECT_GT(picture->sizeDelta().y, screen->_race->rect().height);
+    EXPECT_TRUE(scroll->vertical()) << "now it scrolls in the shorter water";
+    EXPECT_LE(picture->anchoredPosition().y, 0);
+    EXPECT_EQ(picture->localScale().y, 1) << "at its own size";
+    engine.StepFrames(10, 0.05f);
+    EXPECT_TRUE(Stands(screen, Part(screen, "Crocodile1"))) << "the step went on";
+}
+
+// A race taller than its water scrolls there at its own size, from the
+// middle to the group over half a second.
+TEST_F(CrocoQuestRaceScreen, ATallRaceScrollsToTheGroupAtItsOwnSize) {
+    GameObject* area = GameObject::Create("Race");
+    area->rectTransform()->SetSizeDelta({303, 380});
+    RectTransform* group = CrocoQuestRacePicture::Draw(*area->rectTransform(), {30, 2, 5});
+    auto* scroll = area->GetComponent<Engine::ScrollRect>();
+    ASSERT_TRUE(group && scroll);
+    RectTransform* picture = scroll->content();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(scroll->vertical());
+    EXPECT_EQ(picture->localScale().y, 1);
+    CrocoQuestRacePicture::ScrollToGroup(*area->rectTransform(), group->anchoredPosition().y);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 1e-3f) << "from the middle";
+    engine.StepFrames(12, 0.05f);
+    EXPECT_LT(scroll->verticalNormalizedPosition(), 0.1f) << "down to the group near the start";
+    EXPECT_NEAR(group->anchoredPosition().y + picture->anchoredPosition().y, 190, 1) << "in the middle of the water";
+    Engine::Object::DestroyImmediate(area);
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::CrocoQuest
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+namespace {
+
+// The event knows its screen is open from the show to the hide (its end
+// closes an open screen).
+TEST_F(CrocoQuestRaceScreen, TheEventHoldsItsScreenOpenFromTheShowToTheHide) {
+    Begin();
+    ASSERT_NE(OpenScreen(), nullptr);
+    EXPECT_TRUE(Event()->States().IsOpen());
+    Settle();
+    manager->Close(Corvane::Core::TypeKey::Of<CrocoQuestEventScreenVc>(), true);
+    Settle();
+    EXPECT_FALSE(Event()->States().IsOpen());
+}
+
+// A hide step that throws is reported with the screen as its subject, and
+// the hide still completes: the window goes.
+TEST_F(CrocoQuestRaceScreen, AHideThatThrowsIsReportedAndStillCompletes) {
+    Begin();
+    CrocoQuestEventScreenSettings settings;
+    settings.Standing = {3, 0, 5};
+    settings.OnHide = [] { throw Base::InvalidOperationException("the hide broke"); };
+    ASSERT_NE(manager->Open<CrocoQuestEventScreenVc>(settings, false), nullptr);
+    Settle();
+    manager->Close(Corvane::Core::TypeKey::Of<CrocoQuestEventScreenVc>(), true);
+    Settle();
+    EXPECT_FALSE(IsOpen<CrocoQuestEventScreenVc>()) << "the hide completed";
+    EXPECT_EQ(Sent("game_handled_exception", "object"), Lines{"CrocoQuestEventScreenVc"});
+    EXPECT_EQ(Sent("game_handled_exception", "reason"), Lines{"exception"});
+    EXPECT_EQ(Sent("game_handled_exception", "message"), Lines{"exception:the hide broke stack_trace:"});
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::CrocoQuest
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+namespace {
+
+// A tablet's shore strips lie at the first two of every four island points
+// and show exactly in landscape; a turn shows or hides them; a phone has none.
+TEST_F(CrocoQuestRaceScreen, ATabletsStripsShowOnlyInLandscape) {
+    GameObject* area = GameObject::Create("Race");
+    area->rectTransform()->SetSizeDelta({303, 380});
+    struct Case {
+        const char* Name;
+        CrocoQuestRacePicture::Device Device;
+        int Strips;
+        bool Shown;
+    };
+    for (const Case& c : {Case{"tablet in landscape", {true, true}, 2, true},
+                          Case{"tablet upright", {true, false}, 2, false}, Case{"phone", {false, true}, 0, false}}) {
+        SCOPED_TRACE(c.Name);
+        CrocoQuestRacePicture::Draw(*area->rectTransform(), {12, 0, 5}, {}, c.Device);
+        Engine::Transform* picture = area->transform()->Find("Picture");
+        ASSERT_NE(picture, nullptr);
+        ASSERT_NE(picture->Find("Island3"), nullptr) << "islands enough for a second cycle";
+        int strips = 0;
+        while (Engine::Transform* strip = picture->Find("Strip" + std::to_string(strips + 1))) {
+            EXPECT_EQ(strip->gameObject()->activeSelf(), c.Shown);
+            ++strips;
+        }
+        EXPECT_EQ(strips, c.Strips);
+        CrocoQuestRacePicture::Fit(*area->rectTransform(), !c.Shown);
+        for (int k = 1; k <= strips; ++k) {
+            EXPECT_EQ(picture->Find("Strip" + std::to_string(k))->gameObject()->activeSelf(), !c.Shown) << "a turn";
+        }
+    }
+    Engine::Object::DestroyImmediate(area);
 }
 
 } // namespace

@@ -31,6 +31,8 @@ CompleteBundles::CompleteBundles() {
         bundle[path] = std::string(path) + ".asset";
         Assets[std::string(path) + ".asset"] = {1};
     }
+    // The screen's settings as the sample race ships them: its own layout.
+    Assets["ScreenSettingsPath.asset"] = BytesOf(R"({"name": "screen_settings"})");
     bundle["UseCustomActionSheet"] = false;
     Assets["CrocoQuestEventBundleData.asset"] = BytesOf(bundle.dump());
     Assets["CrocoQuestLocalizationFiles_Full.asset"] = {1};

@@ -169,6 +169,11 @@ void HandledException(std::string_view source, std::string_view subject, std::st
     EventsCoreAnalytics::GameHandledException(TypeName, Version, source, reason, subject, message);
 }
 
+void ScreenHideException(std::string_view what) {
+    EventsCoreAnalytics::GameHandledException(TypeName, Version, "", "exception", "CrocoQuestEventScreenVc",
+                                              "exception:" + std::string(what) + " stack_trace:");
+}
+
 void SendWriteGameHandledException(std::string_view failureName, std::string_view message, std::string_view fileName,
                                    std::string_view prefix) {
     HandledException(fileName, std::string(prefix) + std::string(failureName), MessageSubstring(message),

@@ -89,6 +89,10 @@ void PackageException(const Core::Analytics::AnalyticsEventMeta& meta,
                       ExceptionReason reason);
 void ActionSheetDataError(const ICrocoEventParts& ev, std::string_view message);
 void WinScreenDataError(const ICrocoEventParts& ev, std::string_view message);
+// What the event screen's hide threw: reason "exception", subject
+// "CrocoQuestEventScreenVc", "exception:<what> stack_trace:" (no portable
+// stack trace is at hand).
+void ScreenHideException(std::string_view what);
 // "game_handled_exception" of the module.
 void HandledException(std::string_view source, std::string_view subject, std::string_view message,
                       ExceptionReason reason);

@@ -62,6 +62,9 @@ public:
     // The framework's services the events register with; all null before
     // Initialize.
     const CrocoQuestRegistrarServices& Services() const { return _registrarServices; }
+    // The events' package bundles (the game's, or those handed in); null
+    // before Initialize.
+    Core::ICommonEventBundles* Bundles();
     ICrocoWindows& Windows() { return _initializationData.Windows ? *_initializationData.Windows : _loggingWindows; }
     // The record is filed for good and its packages, current and updates, removed.
     void TerminateEvent(const std::shared_ptr<CrocoQuestEventMetaData>& meta);
@@ -72,7 +75,6 @@ protected:
 
 private:
     Core::ICommonEventPackages* Packages();
-    Core::ICommonEventBundles* Bundles();
     std::shared_ptr<CrocoQuestEvent> MakeEvent(const Core::Records::MasterConfigEvent& config,
                                                std::shared_ptr<CrocoQuestEventMetaData> meta);
     // A terminated event asks from inside its own call: its last reference

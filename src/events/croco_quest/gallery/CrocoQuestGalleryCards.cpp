@@ -13,6 +13,7 @@
 #include "ui/windows/widgets/VaneWidgetTimer.h"
 #include "ui/windows/widgets/WidgetTemplates.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Corvane::Tallyrun::Events::CrocoQuest::Gallery {
@@ -45,7 +46,15 @@ VaneBaseWidgetController* Card(Transform* parent, int row, const char* countdown
         Write(timer->_text.Get(), countdown);
     }
     if (VaneUI::Widgets::VaneWidgetButton* shown = card->Button.Get()) {
-        Write(shown->Text.Get(), text("gallery_croco_to_race"));
+        Engine::TextComponent* label = shown->Text.Get();
+        Write(label, text("gallery_croco_to_race"));
+        // Sized to its one line as the card's data would size it.
+        if (label && shown->ButtonRect) {
+            const float width = label->preferredWidth();
+            shown->ButtonRect->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal,
+                                                         std::max(shown->MinWidth, width + 2 * shown->Paddings));
+            label->rectTransform()->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, width);
+        }
         shown->gameObject()->SetActive(button);
     }
     return card;

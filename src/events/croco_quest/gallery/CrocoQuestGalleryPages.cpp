@@ -166,8 +166,10 @@ void OpenWelcome() {
 }
 
 // The race at fixed standings: 3 of 7 levels won, as the sample text says,
-// with 7 rivals still racing; the group jumps on from the second crocodile.
-void OpenRace() {
+// with 7 rivals still racing, the group jumping on from the second
+// crocodile; or the last win, the group jumping from the last crocodile to
+// the finish, which pulses.
+void OpenRace(bool finish) {
     const auto services = Services().lock();
     if (!services) {
         return;
@@ -177,10 +179,15 @@ void OpenRace() {
     settings.Progress = Sample("gallery_croco_card_levels");
     settings.ProgressAfter = settings.Progress;
     settings.PlayText = Sample("gallery_croco_play");
-    settings.Standing = {7, 3, 7};
-    settings.StepFrom = 2;
+    settings.Standing = finish ? CrocoQuestRacePicture::Standing{7, 7, 4} : CrocoQuestRacePicture::Standing{7, 3, 7};
+    settings.StepFrom = finish ? 6 : 2;
+    settings.Fallen = finish ? 3 : 0;
     settings.OnPlay = [] { Report("race: play"); };
-    services->Manager->Open<CrocoQuestEventScreenVc>(settings, true);
+    const auto screen = services->Manager->Open<CrocoQuestEventScreenVc>(settings, true);
+    // Turned over in a right-to-left language as the game's windows turn.
+    if (screen && !screen->gameObject()->GetComponent<Localization::TransformArabicFixer>()) {
+        screen->gameObject()->AddComponent<Localization::TransformArabicFixer>();
+    }
 }
 
 void OpenPause() {
@@ -208,6 +215,7 @@ public:
             .Reference(&CrocoPageView::Welcome)
             .Reference(&CrocoPageView::Pause)
             .Reference(&CrocoPageView::Race)
+            .Reference(&CrocoPageView::RaceFinish)
             .Reference(&CrocoPageView::CardsOpen)
             .Reference(&CrocoPageView::Cards)
             .Reference(&CrocoPageView::CardsBack);
@@ -217,6 +225,7 @@ public:
     Handle<Button> Welcome;
     Handle<Button> Pause;
     Handle<Button> Race;
+    Handle<Button> RaceFinish;
     // The result screen's cards, over the page while shown.
     Handle<Button> CardsOpen;
     Handle<GameObject> Cards;
@@ -283,7 +292,10 @@ protected:
             _presses.push_back(welcome->onClick().Subscribe([] { OpenWelcome(); }));
         }
         if (Button* race = view->Race.Get()) {
-            _presses.push_back(race->onClick().Subscribe([] { OpenRace(); }));
+            _presses.push_back(race->onClick().Subscribe([] { OpenRace(false); }));
+        }
+        if (Button* finish = view->RaceFinish.Get()) {
+            _presses.push_back(finish->onClick().Subscribe([] { OpenRace(true); }));
         }
         if (Button* pause = view->Pause.Get()) {
             _presses.push_back(pause->onClick().Subscribe([] { OpenPause(); }));
@@ -325,6 +337,7 @@ GameObject* BuildWindow(Transform* parent, const Localization::LocalizationContr
     view->Pause = PageButton(view->transform(), "Pause popup", {0, -400}, {260, 52});
     view->CardsOpen = PageButton(view->transform(), "Result cards", {0, -470}, {260, 52});
     view->Race = PageButton(view->transform(), "Race screen", {0, -540}, {260, 52});
+    view->RaceFinish = PageButton(view->transform(), "Race finish", {0, -605}, {260, 52});
     GameObject* cards = BuildSampleCards(
         view->transform(), [&texts](const char* key) { return PageText(texts, key); }, texts.IsArabic());
     view->CardsBack = PageButton(cards->transform(), "Back", {0, -610}, {200, 44});

@@ -1,5 +1,6 @@
 #include "events/croco_quest/ui/CrocoQuestEventScreenVc.h"
 
+#include "base/Result.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -8,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
 #include "events/croco_quest/ui/picture/CrocoQuestPictureStep.h"
 #include "events/framework/ui/popups/CommonPopupSteps.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
@@ -45,6 +47,11 @@ namespace {
 
 Engine::Routine Delayed(float seconds, std::function<void()> then) {
     co_yield Engine::WaitForSeconds{seconds};
+    then();
+}
+
+Engine::Routine AfterFrames(int frames, std::function<void()> then) {
+    co_yield Engine::WaitForFrames{frames};
     then();
 }
 
@@ -145,13 +152,17 @@ std::optional<Engine::Vector2> CrocoQuestEventScreenVc::DrawRace() {
     }
     _jump.Kill();
     _fallers.clear();
-    const CrocoQuestCrocodilesSettings layout;
+    const CrocoQuestCrocodilesSettings& layout = _settings->Layout;
     const CrocoQuestRacePicture::Standing& standing = _settings->Standing;
-    Engine::RectTransform* group = CrocoQuestRacePicture::Draw(*area, standing, layout);
+    const VaneUI::IWindowsManager* windows = Manager();
+    const CrocoQuestRacePicture::Device device{
+        windows && windows->IsTablet(), windows && windows->Orientation() == VaneUI::VaneScreenOrientation::Landscape};
+    Engine::RectTransform* group = CrocoQuestRacePicture::Draw(*area, standing, layout, device);
     _group = group;
     const bool won = _settings->StepFrom && *_settings->StepFrom < standing.Completed;
     const bool lost = _settings->StepFrom && _settings->UserFailed && standing.Completed < standing.Total;
     if (!won && !lost) {
+        CrocoQuestRacePicture::ScrollToGroup(*area, group->anchoredPosition().y);
         return std::nullopt;
     }
     const auto chain = CrocoQuestPictureLayout::LayOutChain(layout, area->rect().width,
@@ -161,6 +172,8 @@ std::optional<Engine::Vector2> CrocoQuestEventScreenVc::DrawRace() {
     const Engine::Vector2 to = lost ? CrocoQuestRacePicture::GroupPoint(chain, layout, standing.Completed + 1)
                                     : group->anchoredPosition();
     group->SetAnchoredPosition(from);
+    // The opening scroll brings the step's start into view.
+    CrocoQuestRacePicture::ScrollToGroup(*area, from.y);
     for (Engine::Image* faller : CrocoQuestRacePicture::AddFallers(*group, from, _settings->Fallen)) {
         _fallers.emplace_back(faller);
     }
@@ -288,11 +301,43 @@ void CrocoQuestEventScreenVc::PulseFinish(std::function<void()> onDone) {
         .OnComplete(std::move(onDone));
 }
 
+namespace {
+enum class HideFailure { Threw };
+} // namespace
+
+void CrocoQuestEventScreenVc::HideLogic(std::function<void()> onComplete) {
+    const auto hidden = Base::Capture(HideFailure::Threw, [this] {
+        if (Core::CommonUiTimer* timer = _timer.Get()) {
+            timer->StopTimer(false);
+        }
+        if (_settings && _settings->OnHide) {
+            _settings->OnHide();
+        }
+    });
+    if (!hidden) {
+        CrocoQuestAnalytics::ScreenHideException(hidden.Error().message);
+    }
+    Core::CommonEventCorePopupVcBase::HideLogic(std::move(onComplete));
+}
+
 void CrocoQuestEventScreenVc::OnHidden() {
     _jump.Kill();
     if (Core::CommonUiTimer* timer = _timer.Get()) {
         timer->StopTimer(false);
     }
+}
+
+void CrocoQuestEventScreenVc::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
+    Core::CommonEventCorePopupVcBase::OnOrientationChanged(orientation);
+    StopCoroutine(_rotation);
+    if (!gameObject()->activeInHierarchy()) {
+        return;
+    }
+    _rotation = StartCoroutine(AfterFrames(3, [this, orientation] {
+        if (Engine::RectTransform* area = _race.Get()) {
+            CrocoQuestRacePicture::Fit(*area, orientation == VaneUI::VaneScreenOrientation::Landscape);
+        }
+    }));
 }
 
 void CrocoQuestEventScreenVc::OnSubscribe() {

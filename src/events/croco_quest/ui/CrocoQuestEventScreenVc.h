@@ -3,6 +3,7 @@
 #include "base/Subscription.h"
 #include "core/runtime/DateTime.h"
 #include "engine/CopyDescription.h"
+#include "engine/Routine.h"
 #include "engine/tween/Tween.h"
 #include "events/croco_quest/ui/picture/CrocoQuestRacePicture.h"
 #include "events/framework/ui/popups/CommonEventCorePopupVcBase.h"
@@ -38,6 +39,8 @@ struct CrocoQuestEventScreenSettings {
     std::string Progress;
     std::string PlayText;
     CrocoQuestRacePicture::Standing Standing;
+    // The chain's layout, from the event's screen settings.
+    CrocoQuestCrocodilesSettings Layout;
     // The levels won when the screen last showed the race; below the
     // standing's, the group jumps from there on the show.
     std::optional<std::uint32_t> StepFrom;
@@ -58,8 +61,11 @@ struct CrocoQuestEventScreenSettings {
     std::function<void()> OnPlay;
     // Back (and the back key), after its click and report.
     std::function<void()> OnBack;
-    // Runs as the screen shows: the report, the onboarding, the shown flag.
+    // Runs as the screen shows: the report, the onboarding, the shown flag,
+    // the event's open state.
     std::function<void()> OnShown;
+    // Runs as it hides: the event's open state.
+    std::function<void()> OnHide;
     // Reports one of the screen's actions ("back", "tutorial", "play").
     std::function<void(std::string_view)> SendAction;
     std::function<void()> SoundClick;
@@ -126,9 +132,14 @@ public:
 
 protected:
     void ShowLogic(std::function<void()> onComplete) override;
+    // What the hide's own steps throw is reported; the hide still completes.
+    void HideLogic(std::function<void()> onComplete) override;
     void OnHidden() override;
     void OnSubscribe() override;
     void OnUnsubscribe() override;
+    // The picture is fitted again three frames later (the layout has run);
+    // a running step goes on.
+    void OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) override;
 
 private:
     void OnPlay();
@@ -158,6 +169,7 @@ private:
     Engine::Tween _jump;
     // The rivals out since the last standing shown, waiting for the step.
     std::vector<Engine::Handle<Engine::Image>> _fallers;
+    Engine::Coroutine _rotation;
     bool _waitingForTutorial = false;
     bool _tutorialClosed = false;
 };

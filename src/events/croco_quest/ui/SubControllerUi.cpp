@@ -11,6 +11,9 @@
 #include "events/croco_quest/records/CrocoQuestEventData.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenOpener.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenVc.h"
+#include "events/croco_quest/ui/picture/CrocoQuestScreenScrollSettings.h"
+#include "events/framework/common/ICommonEventBundles.h"
+#include "events/framework/records/MasterConfigRules.h"
 #include "events/framework/common/CommonEventSoundsController.h"
 #include "events/framework/api/EventActionSheetData.h"
 #include "events/framework/records/DateTimeExt.h"
@@ -243,11 +246,17 @@ void SubControllerUi::BindScreenActions(CrocoQuestEventScreenSettings& settings,
         if (!shown) {
             return;
         }
+        shown->States().SetOpenState(true);
         shown->Onboarding().OpenEventScreen();
         CrocoQuestAnalytics::OnScreenShow(*shown, CrocoQuestAnalytics::ScreenType::ge_screen, placement);
         if (!shown->MetaData().HasFlag(CrocoQuestEventFlags::ScreenShown)) {
             shown->MetaData().SetFlag(CrocoQuestEventFlags::ScreenShown);
             controller->CommonData().SaveCommon();
+        }
+    };
+    settings.OnHide = [found] {
+        if (const auto shown = found()) {
+            shown->States().SetOpenState(false);
         }
     };
     settings.SendAction = [found](std::string_view action) {
@@ -297,7 +306,12 @@ bool SubControllerUi::OpenEventScreenInternal(CrocoQuestEvent& ev, const std::st
     if (!windows) {
         return false;
     }
+    const auto layout = ScreenLayout(ev);
+    if (!layout) {
+        return false;
+    }
     CrocoQuestEventScreenSettings settings = ScreenSettings(ev, placement);
+    settings.Layout = *layout;
     BindScreenActions(settings, ev);
     if (windows->Open<CrocoQuestEventScreenVc>(settings, false) == nullptr) {
         return false;
@@ -308,6 +322,32 @@ bool SubControllerUi::OpenEventScreenInternal(CrocoQuestEvent& ev, const std::st
         ev.Progress().SetProgressShownOnScreen();
     }
     return true;
+}
+
+std::optional<CrocoQuestCrocodilesSettings> SubControllerUi::ScreenLayout(CrocoQuestEvent& ev) {
+    const CrocoQuestEventMetaData& meta = ev.MetaData();
+    const auto* package = meta.PackagesData ? Core::Records::MasterConfigEventPackageExt::GetPackage(
+                                                  meta.PackagesData->Current, Core::Records::EventPackageType::Resources)
+                                            : nullptr;
+    Core::ICommonEventBundles* bundles = _controller->Bundles();
+    const std::string path = ev.Bundle() ? ev.Bundle()->ScreenSettingsPath : std::string();
+    const auto bytes =
+        package && bundles && !path.empty() ? bundles->LoadBytes(*package, ev.EventId(), path) : std::nullopt;
+    // Without the asset the screen keeps its own layout.
+    if (!bytes) {
+        return CrocoQuestCrocodilesSettings{};
+    }
+    const auto read = CrocoQuestScreenScrollSettingsAsset::Read(*bytes);
+    if (read) {
+        return read->Crocodiles;
+    }
+    if (_reportedScreenSettings.insert(ev.EventId()).second) {
+        CrocoQuestAnalytics::PackageException(ev.AnalyticsMeta(), *package, read.Error().message,
+                                              read.Error().reason == CrocoQuestScreenSettingsFailure::ParseError
+                                                  ? Core::Analytics::ExceptionReason::parse_error
+                                                  : Core::Analytics::ExceptionReason::invalid_value);
+    }
+    return std::nullopt;
 }
 
 void SubControllerUi::CloseEventScreen() {

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -97,6 +98,9 @@ public:
 
 private:
     bool OpenEventScreenInternal(CrocoQuestEvent& ev, const std::string& placement);
+    // The event's screen settings, or none (reported once per event) when
+    // they break a limit the screen relies on.
+    std::optional<CrocoQuestCrocodilesSettings> ScreenLayout(CrocoQuestEvent& ev);
     // The screen's texts, standing and step.
     CrocoQuestEventScreenSettings ScreenSettings(CrocoQuestEvent& ev, const std::string& placement);
     // What its buttons and step ask of the module.
@@ -129,6 +133,7 @@ private:
     Engine::TemplateReference _tutorialPages;
     Engine::TemplateReference _finishContent;
     bool _isOpenFromWinScreen = false;
+    std::set<std::uint32_t> _reportedScreenSettings;
 };
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

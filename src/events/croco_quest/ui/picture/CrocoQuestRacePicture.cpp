@@ -2,8 +2,13 @@
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
+#include "engine/render/RectMask2D.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
+#include "engine/tween/Tweens.h"
+#include "l10n/ArabicFixers.h"
+#include "events/shared/ui/EventAnimationCurves.h"
 #include "ui/helpers/TemplateParts.h"
 
 #include <algorithm>
@@ -25,6 +30,10 @@ constexpr float MarkerSize = 18;
 constexpr float MaxSky = 200;
 // Rivals drawn beside the player; the count says how many race in all.
 constexpr std::uint32_t RivalMarkers = 6;
+// Of every four island points a tablet's strips take the first two.
+constexpr std::uint32_t StripsShown = 2;
+constexpr std::uint32_t StripsHidden = 2;
+constexpr float OpeningScrollSeconds = 0.5f;
 
 Color CrocodileColor(State state) {
     switch (state) {
@@ -48,10 +57,25 @@ RectTransform* Piece(const std::string& name, RectTransform* parent, Vector2 at,
 void Caption(RectTransform* rect, const std::string& text, float size, Color color) {
     Engine::GameObject* label = T::Node("Label", rect, {0, 0}, {1, 1});
     T::Label(label, size, color, Engine::TextAlignmentOptions::Center, text);
+    // The screen turns over in a right-to-left language; its numbers and
+    // marks turn back to read forward.
+    label->AddComponent<Localization::TransformArabicFixer>();
 }
 
 float FinishY(const CrocoQuestPictureLayout::Chain& chain) {
     return chain.TotalHeight + FinishGap;
+}
+
+// Across the whole picture at the height of the chosen island points, under
+// the chain, shown only in landscape.
+void DrawStrips(RectTransform* picture, const CrocoQuestPictureLayout::Chain& chain, bool landscape) {
+    const auto points = CrocoQuestPictureLayout::TabletStrips(chain.IslandPoints.size(), StripsShown, StripsHidden);
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        Engine::GameObject* node = T::Node(("Strip" + std::to_string(k + 1)).c_str(), picture, {0, 0}, {1, 0},
+                                           {0, 20}, {0, chain.IslandPoints[points[k]].y});
+        T::Fill(node, Color::FromBytes(0xD9, 0xC2, 0x7A, 0x80));
+        node->SetActive(landscape);
+    }
 }
 
 RectTransform* DrawGroup(RectTransform* picture, Vector2 at, std::uint32_t rivals) {
@@ -85,7 +109,8 @@ Vector2 GroupPoint(const CrocoQuestPictureLayout::Chain& chain, const CrocoQuest
     return CrocoQuestPictureLayout::PlayersPosition(chain.Crocodiles[completed - 1], settings.PlayersOffset);
 }
 
-RectTransform* Draw(RectTransform& area, const Standing& standing, const CrocoQuestCrocodilesSettings& settings) {
+RectTransform* Draw(RectTransform& area, const Standing& standing, const CrocoQuestCrocodilesSettings& settings,
+                    Device device) {
     if (Engine::Transform* old = area.Find(PictureName)) {
         Engine::Object::DestroyImmediate(old->gameObject());
     }
@@ -93,21 +118,30 @@ RectTransform* Draw(RectTransform& area, const Standing& standing, const CrocoQu
     const auto chain =
         CrocoQuestPictureLayout::LayOutChain(settings, width, CrocodileSize, standing.Total, standing.Completed);
     const float height = FinishY(chain) + 48;
-    const float areaHeight = area.rect().height;
-    // A short race leaves water to spare: the sky above the finish takes
-    // half of it, at most MaxSky, and the rest goes below the start.
-    const auto fit = CrocoQuestPictureLayout::FitContent(height, 0, MaxSky, areaHeight);
-    Engine::GameObject* node =
-        T::Node(PictureName, &area, {0.5f, 0}, {0.5f, 0}, {width, height}, {0, fit.Bottom});
+    Engine::GameObject* node = T::Node(PictureName, &area, {0.5f, 0}, {0.5f, 0}, {width, height}, {0, 0});
     RectTransform* picture = node->rectTransform();
     picture->SetPivot({0.5f, 0});
-    const float scale = areaHeight > 0 && height > areaHeight ? areaHeight / height : 1.0f;
-    picture->SetLocalScale({scale, scale, 1});
+    // The area is the picture's viewport: a taller race scrolls in it.
+    if (!area.gameObject()->GetComponent<Engine::RectMask2D>()) {
+        area.gameObject()->AddComponent<Engine::RectMask2D>();
+    }
+    auto* scroll = area.gameObject()->GetComponent<Engine::ScrollRect>();
+    if (!scroll) {
+        scroll = area.gameObject()->AddComponent<Engine::ScrollRect>();
+        scroll->SetHorizontal(false);
+        scroll->SetMovementType(Engine::ScrollRect::MovementType::Clamped);
+    }
+    scroll->SetViewport(&area);
+    scroll->SetContent(picture);
+    Fit(area, device.Landscape);
 
     Piece("Start", picture, {0, settings.BottomOffset / 2 - 12}, {120, 28}, Color::FromBytes(0xE8, 0xD1, 0x8B));
     for (std::size_t i = 0; i < chain.IslandPoints.size(); ++i) {
         Piece("Island" + std::to_string(i + 1), picture, chain.IslandPoints[i], {40, 28},
               Color::FromBytes(0xD9, 0xC2, 0x7A));
+    }
+    if (device.Tablet) {
+        DrawStrips(picture, chain, device.Landscape);
     }
     const Vector2 size = CrocodileSize * chain.Coefficient;
     for (std::size_t i = 0; i < chain.Crocodiles.size(); ++i) {
@@ -122,6 +156,53 @@ RectTransform* Draw(RectTransform& area, const Standing& standing, const CrocoQu
     RectTransform* finish = Piece("Finish", picture, {0, FinishY(chain) - 14}, {132, 40}, T::Palette::Gold);
     Caption(finish, "\xE2\x9A\x91", 18, T::Palette::Ink);
     return DrawGroup(picture, GroupPoint(chain, settings, standing.Completed), standing.Rivals);
+}
+
+void Fit(RectTransform& area, bool landscape) {
+    Engine::Transform* found = area.Find(PictureName);
+    RectTransform* picture = found ? found->gameObject()->rectTransform() : nullptr;
+    if (!picture) {
+        return;
+    }
+    for (int i = 0; i < picture->childCount(); ++i) {
+        Engine::GameObject* child = picture->GetChild(i)->gameObject();
+        if (child->name().starts_with("Strip")) {
+            child->SetActive(landscape);
+        }
+    }
+    const Vector2 size = picture->sizeDelta();
+    const float areaHeight = area.rect().height;
+    const float areaWidth = area.rect().width;
+    // A short race leaves water to spare: the sky above the finish takes
+    // half of it, at most MaxSky, and the rest goes below the start. A tall
+    // one scrolls from its bottom.
+    const auto fit = CrocoQuestPictureLayout::FitContent(size.y, 0, MaxSky, areaHeight);
+    picture->SetAnchoredPosition({0, size.y < areaHeight ? fit.Bottom : std::min(0.0f, picture->anchoredPosition().y)});
+    const float scale = areaWidth > 0 && size.x > areaWidth ? areaWidth / size.x : 1.0f;
+    picture->SetLocalScale({scale, scale, 1});
+    if (auto* scroll = area.gameObject()->GetComponent<Engine::ScrollRect>()) {
+        scroll->SetVertical(size.y * scale > areaHeight);
+    }
+}
+
+void ScrollToGroup(RectTransform& area, float groupY) {
+    auto* scroll = area.gameObject()->GetComponent<Engine::ScrollRect>();
+    RectTransform* picture = scroll ? scroll->content() : nullptr;
+    if (!picture || !scroll->vertical()) {
+        return;
+    }
+    const float scale = picture->localScale().y;
+    const float target =
+        CrocoQuestPictureLayout::OpeningScrollTarget(groupY * scale, picture->sizeDelta().y * scale, area.rect().height);
+    scroll->SetNormalizedPosition({0, 0.5f});
+    Engine::Handle<Engine::ScrollRect> held = scroll;
+    Engine::Tweens::Value(0.5f, target, OpeningScrollSeconds, [held](float at) {
+        if (Engine::ScrollRect* shown = held.Get()) {
+            shown->SetNormalizedPosition({0, at});
+        }
+    })
+        .SetEase(Shared::EventAnimationCurves::CreateCurve(0, 0, 0.58f, 1))
+        .SetLink(area.gameObject());
 }
 
 std::vector<Engine::Image*> AddFallers(RectTransform& group, Vector2 at, std::uint32_t count) {

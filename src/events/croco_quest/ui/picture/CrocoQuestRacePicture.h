@@ -32,15 +32,35 @@ inline constexpr Engine::Vector2 CrocodileSize{88, 34};
 Engine::Vector2 GroupPoint(const CrocoQuestPictureLayout::Chain& chain, const CrocoQuestCrocodilesSettings& settings,
                            std::uint32_t completed);
 
-// Replaces the picture under `area` (any earlier one goes) and scales it
-// down to fit the area's height. Returns the group's marker, which a step
-// moves between `GroupPoint`s.
+// How the device shows the picture: a tablet gets a strip of shore across
+// the water at the first two of every four island points ("Strip1", ...),
+// shown only while the screen is in landscape.
+struct Device {
+    bool Tablet = false;
+    bool Landscape = false;
+};
+
+// Replaces the picture under `area` (any earlier one goes); the area
+// becomes its viewport, where a race taller than the area scrolls (a wider
+// one is scaled down to its width). Returns the group's marker, which a
+// step moves between `GroupPoint`s.
 Engine::RectTransform* Draw(Engine::RectTransform& area, const Standing& standing,
-                            const CrocoQuestCrocodilesSettings& settings = {});
+                            const CrocoQuestCrocodilesSettings& settings = {}, Device device = {});
+
+// Fits a drawn picture to its area again (the spare water's sky and the
+// scrolling after a turn of the screen), keeping everything in it; nothing
+// without one.
+// The tablet strips follow `landscape`.
+void Fit(Engine::RectTransform& area, bool landscape = false);
 
 // Markers of the rivals who dropped out, `count` of them (at most ten are
 // drawn) around `at` in the group's parent, for a step to drop into the
 // water. The caller owns their end: each is destroyed once its fall ends.
+// The opening scroll: from the middle to the group (`groupY` in the
+// picture) over half a second with a flat end; nothing when the picture
+// fits its area.
+void ScrollToGroup(Engine::RectTransform& area, float groupY);
+
 std::vector<Engine::Image*> AddFallers(Engine::RectTransform& group, Engine::Vector2 at, std::uint32_t count);
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest::CrocoQuestRacePicture
