@@ -28,6 +28,7 @@
 #include "events/postcard/ui/PostcardEventBanner.h"
 #include "events/postcard/ui/PostcardPopupContents.h"
 #include "events/postcard/ui/PostcardRewardPages.h"
+#include "events/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "l10n/ArabicFixers.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "ui/gallery/PageParts.h"
@@ -197,8 +198,8 @@ GameObject* BuildWindow(Transform* parent) {
     view->GradientBanner =
         PlaceBanner(Placed("Gradient", view->transform(), {0.5f, 1}, {0.5f, 1}, {0, -70}, {335, 110}));
     view->SolidBanner = PlaceBanner(Placed("Solid", view->transform(), {0.5f, 1}, {0.5f, 1}, {0, -195}, {335, 110}));
-    const char* labels[] = {"Promo", "Promo with cross", "Gradient promo", "Finish win",
-                            "Finish lose", "Rewards", "Tutorial"};
+    const char* labels[] = {"Promo",   "Promo with cross", "Gradient promo", "Finish win", "Finish lose",
+                            "Rewards", "Tutorial",         "Screen",         "Screen win"};
     for (std::size_t index = 0; index < std::size(labels); ++index) {
         const float x = index % 2 == 0 ? -86 : 86;
         const float y = -335 - static_cast<float>(index / 2) * 60;
@@ -230,6 +231,7 @@ std::shared_ptr<PostcardPageServices> BuildPage(const GalleryPageRun& run) {
     // No module runs here: the views find none and keep what the page gives.
     RegisterBanner({});
     RegisterPopupContents({});
+    RegisterEventScreen();
     const bool arabic = services->IsArabic;
     PostcardRewardPages::Register([awards = std::weak_ptr(services->Awards)] { return awards; },
                                   [arabic] { return arabic; });
@@ -239,6 +241,8 @@ std::shared_ptr<PostcardPageServices> BuildPage(const GalleryPageRun& run) {
     Core::CommonPromoPopupTemplates::AddTo(*popups, nullptr);
     Core::CommonFinishPopupTemplates::AddTo(*popups, nullptr);
     Core::CommonSliderPopupTemplates::AddTo(*popups, nullptr);
+    popups->Phone().AddViewController(TemplateReference::ByName(PostcardEventScreenVc::TemplateName));
+    popups->Tablet().AddViewController(TemplateReference::ByName(PostcardEventScreenVc::TemplateName));
     services->Manager->AddUiSceneSettings(popups);
     Services() = services;
     services->Manager->Open<PostcardPageWindow>();
