@@ -106,7 +106,7 @@ private:
     std::shared_ptr<PostcardEvent> ShownEvent(std::uint32_t eventId) const;
     bool OpenEventScreenInternal(PostcardEvent& ev, const std::string& placement);
     // The screen settings' cell colours of the event's resources.
-    PostcardScreenCellLooks CellLooks(PostcardEvent& ev);
+    PostcardScreenSettingsValues ScreenSettingsOf(PostcardEvent& ev);
     bool OpenFinishPopup(PostcardEvent& ev, bool isWin, const std::string& placement, Action onOpen, Action onClosed,
                          bool animated);
     bool OpenDefaultPromo(PostcardEvent& ev, const std::string& placement, Action onOpen, Action onClosed,

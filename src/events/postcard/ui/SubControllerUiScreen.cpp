@@ -45,12 +45,12 @@ PostcardEventScreenData::Presentation PresentationOf(const PostcardEventProgress
 
 } // namespace
 
-PostcardScreenCellLooks SubControllerUi::CellLooks(PostcardEvent& ev) {
+PostcardScreenSettingsValues SubControllerUi::ScreenSettingsOf(PostcardEvent& ev) {
     const auto& package = ev.PackagesController().ValidatorResources().Package();
     IPostcardPackageAssets* assets = _controller->Assets();
     const auto bytes = assets ? assets->GetAssetBytes(package, ev.EventId(), ev.Bundle()->EventScreenSettingsPath)
                               : std::nullopt;
-    auto looks = bytes ? ReadCellLooks(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))
+    auto looks = bytes ? ReadScreenSettings(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))
                        : std::nullopt;
     // The cells need at least one difficulty's colours: without, they take
     // the defaults, and the event's package is reported once.
@@ -59,7 +59,7 @@ PostcardScreenCellLooks SubControllerUi::CellLooks(PostcardEvent& ev) {
                                             "event screen settings. has no values for: Difficulties",
                                             Core::Analytics::ExceptionReason::invalid_value);
     }
-    return looks.value_or(PostcardScreenCellLooks{});
+    return looks.value_or(PostcardScreenSettingsValues{});
 }
 
 bool SubControllerUi::OpenEventScreenInternal(PostcardEvent& ev, const std::string& placement) {
@@ -84,9 +84,13 @@ bool SubControllerUi::OpenEventScreenInternal(PostcardEvent& ev, const std::stri
     data.CanPlay = active || progress.IsLastChance();
     data.Present = PresentationOf(progress);
     data.WinDelay = _controller->Settings().PostcardWinDelay;
-    PostcardScreenCellLooks looks = CellLooks(ev);
+    PostcardScreenSettingsValues looks = ScreenSettingsOf(ev);
     data.Difficulties = std::move(looks.Difficulties);
     data.SelectedItemDifficult = looks.SelectedItemDifficult;
+    data.WithFade = looks.WithFade;
+    data.Themes = [controller = _controller]() -> const Core::CommonEventThemesController* {
+        return controller->Fronts().Themes;
+    };
     for (auto [label, key] : {std::pair{&data.LabelGoNext, "um_postcard_button_next"},
                               std::pair{&data.LabelCurrent, "um_postcard_play_now"},
                               std::pair{&data.LabelGoBack, "um_postcard_button_back"}}) {

@@ -1,6 +1,9 @@
 // The event screen's object tree, built in code, and its postcards and
 // cells, made at every show.
 #include "events/postcard/ui/screen/PostcardEventScreenVc.h"
+#include "events/postcard/ui/screen/PostcardEventScreenFader.h"
+#include "events/postcard/ui/screen/PostcardScreenBackgroundGradient.h"
+#include "ui/elements/UIGradient.h"
 
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -92,7 +95,19 @@ GameObject* BuildScreen(Engine::Transform* parent) {
     root->AddComponent<Engine::Canvas>();
     root->AddComponent<Engine::GraphicRaycaster>();
     auto* screen = root->AddComponent<PostcardEventScreenVc>();
-    Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Backdrop, true);
+    // The background's halves, side to centre and back, tinted by the theme.
+    GameObject* background = Node("Background", root->transform(), {0, 0}, {1, 1});
+    Fill(background, Backdrop, true);
+    auto* gradients = background->AddComponent<PostcardScreenBackgroundGradient>();
+    for (const bool upper : {true, false}) {
+        GameObject* half = Node(upper ? "Top" : "Bottom", background->transform(), {0, upper ? 0.5f : 0},
+                                {1, upper ? 1 : 0.5f});
+        Fill(half, Color::white());
+        auto* gradient = half->AddComponent<UiElements::UIGradient>();
+        gradient->SetColors(Backdrop, Backdrop);
+        (upper ? gradients->_top : gradients->_bottom) = gradient;
+    }
+    screen->_background = gradients;
     // The top offset of the layout holds the title and the countdown.
     // Clear of the back and info buttons on either side.
     GameObject* header = Node("Header", root->transform(), {0.26f, 1}, {0.74f, 1}, {0, 40}, {0, -26});
@@ -121,6 +136,13 @@ GameObject* BuildScreen(Engine::Transform* parent) {
     screen->_playLabel = playLabel;
     screen->_back = TextButton("BackButton", root->transform(), {0.03f, 0.95f}, {0.25f, 0.99f}, Chip, "Back", 18);
     screen->_info = TextButton("InfoButton", root->transform(), {0.85f, 0.95f}, {0.97f, 0.99f}, Chip, "?", 18);
+    // Over everything, off until a screen that fades opens.
+    GameObject* fade = Node("Fader", root->transform(), {0, 0}, {1, 1});
+    auto* fader = root->AddComponent<PostcardEventScreenFader>();
+    fader->_fade = fade;
+    fader->_graphic = Fill(fade, Backdrop, true);
+    fade->SetActive(false);
+    screen->_fader = fader;
     return root;
 }
 

@@ -1,4 +1,6 @@
 #include "events/postcard/ui/screen/PostcardEventScreenVc.h"
+#include "events/postcard/ui/screen/PostcardEventScreenFader.h"
+#include "events/postcard/ui/screen/PostcardScreenBackgroundGradient.h"
 
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
@@ -44,7 +46,9 @@ void PostcardEventScreenVc::DescribeCopy(Engine::CopyDescription<PostcardEventSc
         .Reference(&PostcardEventScreenVc::_info)
         .Reference(&PostcardEventScreenVc::_particles)
         .Reference(&PostcardEventScreenVc::_countdown)
-        .Reference(&PostcardEventScreenVc::_win);
+        .Reference(&PostcardEventScreenVc::_win)
+        .Reference(&PostcardEventScreenVc::_background)
+        .Reference(&PostcardEventScreenVc::_fader);
 }
 
 void PostcardEventScreenVc::Open(const PostcardEventScreenData& data) {
@@ -58,6 +62,12 @@ void PostcardEventScreenVc::Open(const PostcardEventScreenData& data) {
 }
 
 void PostcardEventScreenVc::ShowLogic(std::function<void()> onComplete) {
+    if (PostcardEventScreenFader* fader = _fader.Get()) {
+        fader->PrepareToHide(_data.WithFade);
+    }
+    if (PostcardScreenBackgroundGradient* background = _background.Get()) {
+        background->Initialize(_data.EventId, _data.Themes);
+    }
     if (Engine::TextComponent* title = _title.Get()) {
         title->SetText(_data.Title);
     }
@@ -79,6 +89,9 @@ void PostcardEventScreenVc::ShowLogic(std::function<void()> onComplete) {
     }
     Present();
     StartOnboarding();
+    if (PostcardEventScreenFader* fader = _fader.Get(); fader && _data.WithFade) {
+        fader->LaunchHide({});
+    }
 }
 
 // The first visit's tutorial; when it cannot open the screen binds itself.
@@ -418,7 +431,18 @@ void PostcardEventScreenVc::HideLogic(std::function<void()> onComplete) {
     if (Engine::ParticleSystem* particles = _particles.Get()) {
         particles->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
     }
-    AbstractWindowViewController::HideLogic(std::move(onComplete));
+    PostcardEventScreenFader* fader = _fader.Get();
+    if (!fader || !_data.WithFade) {
+        AbstractWindowViewController::HideLogic(std::move(onComplete));
+        return;
+    }
+    // The window hides once the cover is opaque.
+    const Engine::Handle<PostcardEventScreenVc> self(this);
+    fader->LaunchShow([self, onComplete = std::move(onComplete)]() mutable {
+        if (PostcardEventScreenVc* screen = self.Get()) {
+            screen->AbstractWindowViewController::HideLogic(std::move(onComplete));
+        }
+    });
 }
 
 void PostcardEventScreenVc::Back() {

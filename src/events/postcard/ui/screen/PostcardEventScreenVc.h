@@ -22,11 +22,15 @@ class RectTransform;
 class TextComponent;
 } // namespace Corvane::Engine
 namespace Corvane::Tallyrun::Events::Core {
+class CommonEventThemesController;
 class CommonUiTimer;
 class SubControllerLocalization;
 } // namespace Corvane::Tallyrun::Events::Core
 
 namespace Corvane::Tallyrun::Events::Postcard {
+
+class PostcardEventScreenFader;
+class PostcardScreenBackgroundGradient;
 
 // What the event screen shows and does, read from the event at each open.
 // Actions may be empty.
@@ -62,6 +66,12 @@ struct PostcardEventScreenData {
     // the selected cell.
     std::vector<PostcardViewerRules::DifficultySetting> Difficulties;
     std::uint32_t SelectedItemDifficult = 0;
+    // The event's theme, which colours the background; none keeps the
+    // template's colours.
+    std::function<const Core::CommonEventThemesController*()> Themes;
+    // The screen opens from under a cover that fades out, and fades it back
+    // in before it closes.
+    bool WithFade = false;
     // The play button's labels: before, on and after the playable postcard.
     std::string LabelGoNext = "Next";
     std::string LabelCurrent = "Play";
@@ -119,6 +129,8 @@ public:
     Engine::Handle<Engine::ParticleSystem> _particles;
     Engine::Handle<Engine::RectTransform> _countdown;
     Engine::Handle<Engine::RectTransform> _win;
+    Engine::Handle<PostcardScreenBackgroundGradient> _background;
+    Engine::Handle<PostcardEventScreenFader> _fader;
 
     std::string ScreenId() const override { return ScreenID; }
     void Open(const PostcardEventScreenData& data) override;
