@@ -51,7 +51,8 @@ protected:
         data.Present = present;
         data.CanPlay = canPlay;
         data.TutorialDue = tutorialDue;
-        data.ShowTutorial = [this] {
+        data.ShowTutorial = [this](std::function<void()> onClosed) {
+            tutorialClosed = std::move(onClosed);
             ++tutorials;
             return tutorialOpens;
         };
@@ -90,6 +91,7 @@ protected:
     int rewards = 0;
     std::vector<std::uint32_t> started;
     std::function<void(bool)> closeRewards;
+    std::function<void()> tutorialClosed;
 };
 
 TEST_F(PostcardScreenFlow, ACellTakesItsDifficultysColoursTheLastForOneUnlistedAndTheSelectedOneItsOwn) {
@@ -126,6 +128,46 @@ TEST_F(PostcardScreenFlow, ACellTakesItsDifficultysColoursTheLastForOneUnlistedA
     Press(cells->Find("Cell1")->Find("Level")->gameObject()->GetComponent<Engine::Button>());
     EXPECT_EQ(face(0), easy.Main) << "let go, its own difficulty again";
     EXPECT_EQ(face(1), chosen.Main);
+}
+
+TEST_F(PostcardScreenFlow, TheAvatarsPromotionComesAPauseAfterTheFirstTutorialClosesOrAfterTheShowWithoutOne) {
+    int promotions = 0;
+    bool promotionOpens = true;
+    adjust = [&](PostcardEventScreenData& data) {
+        data.AvatarPromotionDue = true;
+        data.ShowAvatarPromotion = [&](Core::CommonAvatarBadge*, std::function<void()>, std::function<void()>) {
+            ++promotions;
+            return promotionOpens;
+        };
+    };
+    tutorialDue = true;
+    auto* screen = Show({0, 0}, 0);
+    ASSERT_NE(screen, nullptr);
+    Seconds(0.35F);
+    EXPECT_EQ(tutorials, 1);
+    EXPECT_EQ(promotions, 0) << "the tutorial first";
+    Seconds(1.0F);
+    EXPECT_EQ(promotions, 0) << "and it waits for the tutorial to close";
+    ASSERT_TRUE(tutorialClosed);
+    tutorialClosed();
+    Seconds(0.2F);
+    EXPECT_EQ(promotions, 0);
+    Seconds(0.15F);
+    EXPECT_EQ(promotions, 1);
+    manager->Back();
+    Seconds(0.3F);
+
+    // Without a tutorial it follows the show; one that does not open leaves
+    // the screen bound.
+    tutorialDue = false;
+    promotionOpens = false;
+    screen = Show({0, 0}, 0);
+    Press(screen->_play.Get());
+    EXPECT_TRUE(started.empty()) << "nothing is bound while the promotion waits";
+    Seconds(0.35F);
+    EXPECT_EQ(promotions, 2);
+    Press(screen->_play.Get());
+    EXPECT_EQ(started, (std::vector<std::uint32_t>{0}));
 }
 
 TEST_F(PostcardScreenFlow, AScreenThatFadesOpensFromUnderItsCoverAndClosesOnceTheCoverIsBack) {

@@ -4,6 +4,7 @@
 
 #include "core/runtime/CTime.h"
 #include "events/framework/records/DateTimeExt.h"
+#include "events/framework/bridges/SubControllerAvatars.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/postcard/analytics/PostcardAnalytics.h"
 #include "events/postcard/controller/PostcardController.h"
@@ -44,6 +45,36 @@ PostcardEventScreenData::Presentation PresentationOf(const PostcardEventProgress
 }
 
 } // namespace
+
+void SubControllerUi::AddAvatars(PostcardEvent& ev, PostcardEventScreenData& data,
+                                 std::function<std::shared_ptr<PostcardEvent>()> found) {
+    Core::SubControllerAvatars* avatars = _controller->CoreAvatars();
+    if (!avatars || !avatars->IsSupportAvatars() || !ev.ProgressRules().IsAvatars()) {
+        return;
+    }
+    data.Avatars = avatars;
+    data.BadgeTemplate = avatars->BadgeTemplate();
+    data.CurrentAvatar = [found]() -> std::optional<std::pair<std::uint32_t, float>> {
+        const auto shown = found();
+        const auto avatar = shown ? shown->ProgressRules().GetCurrentAvatarProgress() : std::nullopt;
+        return avatar ? std::optional(std::pair{avatar->AvatarId, avatar->Progress}) : std::nullopt;
+    };
+    data.AvatarPromotionDue = !ev.MetaRecord()->HasFlag(PostcardEventFlags::AvatarPromotionShown);
+    data.ShowAvatarPromotion = [this, found, current = data.CurrentAvatar](Core::CommonAvatarBadge* badge,
+                                                                           Action onButton, Action onClosed) {
+        const auto shown = found();
+        if (!shown) {
+            return false;
+        }
+        // Once: the flag is kept whether or not the popup opens.
+        shown->MetaRecord()->SetFlag(PostcardEventFlags::AvatarPromotionShown);
+        _controller->CommonData().SaveCommon();
+        const auto avatar = current();
+        return OpenPromotionAvatarPopup(*shown, "ge_screen",
+                                        avatar ? std::optional(avatar->first) : std::nullopt, std::move(onButton),
+                                        std::move(onClosed), true, badge, true);
+    };
+}
 
 PostcardScreenSettingsValues SubControllerUi::ScreenSettingsOf(PostcardEvent& ev) {
     const auto& package = ev.PackagesController().ValidatorResources().Package();
@@ -153,7 +184,7 @@ bool SubControllerUi::OpenEventScreenInternal(PostcardEvent& ev, const std::stri
         }
     };
     data.TutorialDue = !_controller->CommonData().HasFlag(PostcardCommonFlags::TutorialShown);
-    data.ShowTutorial = [this, found] {
+    data.ShowTutorial = [this, found](std::function<void()> onClosed) {
         const auto shown = found();
         if (!shown) {
             return false;
@@ -162,8 +193,9 @@ bool SubControllerUi::OpenEventScreenInternal(PostcardEvent& ev, const std::stri
         if (!_controller->CommonData().HasFlag(PostcardCommonFlags::TutorialShown)) {
             _controller->CommonData().SetFlag(PostcardCommonFlags::TutorialShown, true);
         }
-        return OpenTutorialPopup(*shown, 0, {}, true);
+        return OpenTutorialPopup(*shown, 0, std::move(onClosed), true);
     };
+    AddAvatars(ev, data, found);
     data.OnBack = [this, click = SoundClick()](bool nothingBehind) {
         click();
         if (_isOpenFromWinScreen) {

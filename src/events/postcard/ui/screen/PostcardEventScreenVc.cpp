@@ -1,5 +1,7 @@
 #include "events/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "events/postcard/ui/screen/PostcardEventScreenFader.h"
+#include "engine/TemplateRegistry.h"
+#include "events/framework/ui/popups/CommonAvatarBadge.h"
 #include "events/postcard/ui/screen/PostcardScreenBackgroundGradient.h"
 
 #include "engine/GameObject.h"
@@ -59,6 +61,7 @@ void PostcardEventScreenVc::Open(const PostcardEventScreenData& data) {
     _data = data;
     _waitPresentation = _data.Present != PostcardEventScreenData::Presentation::None;
     _waitTutorial = _data.TutorialDue;
+    _waitAvatarPromotion = _data.AvatarPromotionDue && _data.ShowAvatarPromotion;
 }
 
 void PostcardEventScreenVc::ShowLogic(std::function<void()> onComplete) {
@@ -81,8 +84,10 @@ void PostcardEventScreenVc::ShowLogic(std::function<void()> onComplete) {
             timer->StopTimer(true);
         }
     }
+    MakeBadge();
     LayOut();
     BuildCards();
+    ShowBadge();
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
     if (const auto shown = _data.OnShown) {
         shown();
@@ -94,23 +99,92 @@ void PostcardEventScreenVc::ShowLogic(std::function<void()> onComplete) {
     }
 }
 
-// The first visit's tutorial; when it cannot open the screen binds itself.
+// The first visit's tutorial, then the avatar's promotion; when neither
+// opens the screen binds itself.
 void PostcardEventScreenVc::StartOnboarding() {
     if (!_data.TutorialDue) {
+        StartAvatarOnboarding();
         return;
     }
     _data.TutorialDue = false;
+    const Engine::Handle<PostcardEventScreenVc> self(this);
     Engine::Tweens::DelayedCall(
         TutorialDelay,
-        [this] {
+        [this, self] {
             _waitTutorial = false;
-            const bool opened = _data.ShowTutorial && _data.ShowTutorial();
-            if (!opened && IsSubscribed()) {
-                OnSubscribe();
+            const auto closed = [self] {
+                if (PostcardEventScreenVc* screen = self.Get()) {
+                    screen->StartAvatarOnboarding();
+                }
+            };
+            const bool opened = _data.ShowTutorial && _data.ShowTutorial(closed);
+            if (!opened) {
+                if (_waitAvatarPromotion) {
+                    StartAvatarOnboarding();
+                } else if (IsSubscribed()) {
+                    OnSubscribe();
+                }
             }
         },
         false)
         .SetLink(gameObject());
+}
+
+void PostcardEventScreenVc::StartAvatarOnboarding() {
+    if (_waitTutorial || !_data.AvatarPromotionDue || !_data.ShowAvatarPromotion) {
+        return;
+    }
+    _data.AvatarPromotionDue = false;
+    const Engine::Handle<PostcardEventScreenVc> self(this);
+    Engine::Tweens::DelayedCall(
+        AvatarPromotionDelay,
+        [this, self] {
+            _waitAvatarPromotion = false;
+            const auto showBadge = [self] {
+                if (PostcardEventScreenVc* screen = self.Get()) {
+                    screen->ShowBadge();
+                }
+            };
+            if (!_data.ShowAvatarPromotion(_badge.Get(), showBadge, {})) {
+                if (IsSubscribed()) {
+                    OnSubscribe();
+                }
+                ShowBadge();
+            }
+        },
+        false)
+        .SetLink(gameObject());
+}
+
+void PostcardEventScreenVc::MakeBadge() {
+    if (_badge || !_data.BadgeTemplate) {
+        return;
+    }
+    Engine::GameObject* made = Engine::Instantiate(*_data.BadgeTemplate, transform(), Engine::TemplateTarget{});
+    auto* badge = made ? made->GetComponent<Core::CommonAvatarBadge>() : nullptr;
+    if (!badge) {
+        return;
+    }
+    Engine::RectTransform* rt = made->rectTransform();
+    rt->SetAnchorMin({1, 1});
+    rt->SetAnchorMax({1, 1});
+    rt->SetPivot({1, 1});
+    rt->SetAnchoredPosition({-12, -76});
+    badge->Init(_data.Avatars);
+    _badge = badge;
+}
+
+void PostcardEventScreenVc::ShowBadge() {
+    Core::CommonAvatarBadge* badge = _badge.Get();
+    if (!badge) {
+        return;
+    }
+    const auto avatar = _data.CurrentAvatar ? _data.CurrentAvatar() : std::nullopt;
+    const bool shown = avatar && !_data.AvatarPromotionDue && !_waitAvatarPromotion;
+    badge->gameObject()->SetActive(shown);
+    if (shown) {
+        badge->Show(avatar->first, avatar->second);
+    }
 }
 
 void PostcardEventScreenVc::OnInfo() {
@@ -118,7 +192,7 @@ void PostcardEventScreenVc::OnInfo() {
         _data.OnClick();
     }
     if (_data.ShowTutorial) {
-        (void)_data.ShowTutorial();
+        (void)_data.ShowTutorial({});
     }
 }
 
@@ -390,7 +464,7 @@ void PostcardEventScreenVc::AfterRewards(bool stays) {
 
 void PostcardEventScreenVc::OnSubscribe() {
     _clicks.clear();
-    if (_waitPresentation || _waitTutorial) {
+    if (_waitPresentation || _waitTutorial || _waitAvatarPromotion) {
         return;
     }
     for (std::size_t index = 0; index < _cellButtons.size(); ++index) {

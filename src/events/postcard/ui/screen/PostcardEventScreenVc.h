@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,10 +21,13 @@ class Button;
 class ParticleSystem;
 class RectTransform;
 class TextComponent;
+struct ViewTemplate;
 } // namespace Corvane::Engine
 namespace Corvane::Tallyrun::Events::Core {
+class CommonAvatarBadge;
 class CommonEventThemesController;
 class CommonUiTimer;
+class SubControllerAvatars;
 class SubControllerLocalization;
 } // namespace Corvane::Tallyrun::Events::Core
 
@@ -88,8 +92,22 @@ struct PostcardEventScreenData {
     // The tutorial is due: it opens TutorialDelay (scaled) after the show.
     bool TutorialDue = false;
     // Opens the tutorial popup (the first visit's, or the info button's);
-    // false when it did not open.
-    std::function<bool()> ShowTutorial;
+    // false when it did not open. Its argument runs when it closes.
+    std::function<bool(std::function<void()> onClosed)> ShowTutorial;
+    // The event's avatars: the bridge its badge asks and the badge's
+    // template (none: no badge), and the avatar the progress heads for with
+    // how far it is (none: the badge hides).
+    const Core::SubControllerAvatars* Avatars = nullptr;
+    std::shared_ptr<const Engine::ViewTemplate> BadgeTemplate;
+    std::function<std::optional<std::pair<std::uint32_t, float>>()> CurrentAvatar;
+    // The avatar's promotion is due: it opens AvatarPromotionDelay (scaled)
+    // after the first visit's tutorial closes, or after the show without
+    // one. ShowAvatarPromotion opens it over the badge, running its first
+    // action on the popup's button and its second when it closes; false
+    // when it did not open.
+    bool AvatarPromotionDue = false;
+    std::function<bool(Core::CommonAvatarBadge* badge, std::function<void()> onButton, std::function<void()> onClosed)>
+        ShowAvatarPromotion;
     // After the window went back; true when no window was under it.
     std::function<void(bool nothingBehind)> OnBack;
     // Once, when the window is unloaded.
@@ -114,6 +132,7 @@ public:
     static constexpr float MoveDuration = 0.33F;
     static constexpr float RewardsPause = 2.0F;
     static constexpr float TutorialDelay = 0.3F;
+    static constexpr float AvatarPromotionDelay = 0.3F;
 
     static void DescribeCopy(Engine::CopyDescription<PostcardEventScreenVc>& d);
 
@@ -131,6 +150,8 @@ public:
     Engine::Handle<Engine::RectTransform> _win;
     Engine::Handle<PostcardScreenBackgroundGradient> _background;
     Engine::Handle<PostcardEventScreenFader> _fader;
+    // Made at the first show of an event with avatars.
+    Engine::Handle<Core::CommonAvatarBadge> _badge;
 
     std::string ScreenId() const override { return ScreenID; }
     void Open(const PostcardEventScreenData& data) override;
@@ -179,12 +200,17 @@ private:
     void AfterRewards(bool stays);
     std::function<void(bool)> AfterRewardsWhileAlive();
     void SelectCell(std::optional<std::size_t> cell);
+    void StartAvatarOnboarding();
+    void MakeBadge();
+    // Shows the badge at the current avatar, or hides it.
+    void ShowBadge();
 
     PostcardEventScreenData _data;
     int _shown = 0;
     int _playable = -1;
     bool _waitPresentation = false;
     bool _waitTutorial = false;
+    bool _waitAvatarPromotion = false;
     std::optional<std::size_t> _selected;
     std::vector<Engine::Handle<Engine::RectTransform>> _postcards;
     std::vector<Engine::Handle<Engine::Button>> _cellButtons;
