@@ -4,7 +4,7 @@
 // the banner with its gradient and with its solid colour, the promo in its
 // three forms, the won finish popup while its awards load and once one
 // arrived and one failed, the timed-out one, the reward pages and the
-// tutorial's hand mid-press; and its event screen
+// tutorial's hand mid-press, the developer's panel dimmed; and its event screen
 // (tests/data/postcard_gallery_screen.script): a playable postcard's cells
 // in their difficulties' colours, one pressed and played, the win of a
 // postcard just finished with its confetti and the slide on, on a phone in
@@ -36,6 +36,7 @@ TEST(PostcardGalleryPage, TheScriptPressesBothBannersAndEveryPopupsButtonsInEngl
                                                     temp.Path());
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
         EXPECT_EQ(run.Out, "gradient banner: play\nsolid banner: play\n"
+                           "debug: +1\ndebug: -1\ndebug: +all-1\n"
                            "promo: ok\npromo: closed\npromo: close\npromo: closed\n"
                            "gradient promo: play\ngradient promo: closed\n"
                            // The loaded award goes back to the awards with its popup.
@@ -48,7 +49,7 @@ TEST(PostcardGalleryPage, TheScriptPressesBothBannersAndEveryPopupsButtonsInEngl
             EXPECT_EQ(node.value("path", "").find("Popup(Clone)"), std::string::npos) << "every popup closed";
         }
         for (const std::string shot :
-             {"postcard_banners", "postcard_promo", "postcard_promo_cross", "postcard_promo_gradient",
+             {"postcard_banners", "postcard_debug_dimmed", "postcard_promo", "postcard_promo_cross", "postcard_promo_gradient",
               "postcard_finish_win_loading", "postcard_finish_win", "postcard_finish_lose", "postcard_rewards",
               "postcard_rewards_coins", "postcard_tutorial"}) {
             SCOPED_TRACE(shot);

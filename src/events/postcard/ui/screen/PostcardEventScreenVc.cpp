@@ -99,6 +99,18 @@ void PostcardEventScreenVc::ShowLogic(std::function<void()> onComplete) {
     }
 }
 
+std::function<void()> PostcardEventScreenVc::WhileAlive(void (PostcardEventScreenVc::*member)()) {
+    return [self = Engine::Handle<PostcardEventScreenVc>(this), member] {
+        if (PostcardEventScreenVc* screen = self.Get()) {
+            (screen->*member)();
+        }
+    };
+}
+
+void PostcardEventScreenVc::After(float seconds, void (PostcardEventScreenVc::*member)()) {
+    Engine::Tweens::DelayedCall(seconds, WhileAlive(member), false).SetLink(gameObject());
+}
+
 // The first visit's tutorial, then the avatar's promotion; when neither
 // opens the screen binds itself.
 void PostcardEventScreenVc::StartOnboarding() {
@@ -107,27 +119,21 @@ void PostcardEventScreenVc::StartOnboarding() {
         return;
     }
     _data.TutorialDue = false;
-    const Engine::Handle<PostcardEventScreenVc> self(this);
-    Engine::Tweens::DelayedCall(
-        TutorialDelay,
-        [this, self] {
-            _waitTutorial = false;
-            const auto closed = [self] {
-                if (PostcardEventScreenVc* screen = self.Get()) {
-                    screen->StartAvatarOnboarding();
-                }
-            };
-            const bool opened = _data.ShowTutorial && _data.ShowTutorial(closed);
-            if (!opened) {
-                if (_waitAvatarPromotion) {
-                    StartAvatarOnboarding();
-                } else if (IsSubscribed()) {
-                    OnSubscribe();
-                }
-            }
-        },
-        false)
-        .SetLink(gameObject());
+    After(TutorialDelay, &PostcardEventScreenVc::OpenTutorial);
+}
+
+void PostcardEventScreenVc::OpenTutorial() {
+    _waitTutorial = false;
+    const bool opened =
+        _data.ShowTutorial && _data.ShowTutorial(WhileAlive(&PostcardEventScreenVc::StartAvatarOnboarding));
+    if (opened) {
+        return;
+    }
+    if (_waitAvatarPromotion) {
+        StartAvatarOnboarding();
+    } else if (IsSubscribed()) {
+        OnSubscribe();
+    }
 }
 
 void PostcardEventScreenVc::StartAvatarOnboarding() {
@@ -135,25 +141,18 @@ void PostcardEventScreenVc::StartAvatarOnboarding() {
         return;
     }
     _data.AvatarPromotionDue = false;
-    const Engine::Handle<PostcardEventScreenVc> self(this);
-    Engine::Tweens::DelayedCall(
-        AvatarPromotionDelay,
-        [this, self] {
-            _waitAvatarPromotion = false;
-            const auto showBadge = [self] {
-                if (PostcardEventScreenVc* screen = self.Get()) {
-                    screen->ShowBadge();
-                }
-            };
-            if (!_data.ShowAvatarPromotion(_badge.Get(), showBadge, {})) {
-                if (IsSubscribed()) {
-                    OnSubscribe();
-                }
-                ShowBadge();
-            }
-        },
-        false)
-        .SetLink(gameObject());
+    After(AvatarPromotionDelay, &PostcardEventScreenVc::OpenAvatarPromotion);
+}
+
+void PostcardEventScreenVc::OpenAvatarPromotion() {
+    _waitAvatarPromotion = false;
+    if (_data.ShowAvatarPromotion(_badge.Get(), WhileAlive(&PostcardEventScreenVc::ShowBadge), {})) {
+        return;
+    }
+    if (IsSubscribed()) {
+        OnSubscribe();
+    }
+    ShowBadge();
 }
 
 void PostcardEventScreenVc::MakeBadge() {

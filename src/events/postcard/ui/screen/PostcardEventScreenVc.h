@@ -200,7 +200,13 @@ private:
     void AfterRewards(bool stays);
     std::function<void(bool)> AfterRewardsWhileAlive();
     void SelectCell(std::optional<std::size_t> cell);
+    void OpenTutorial();
     void StartAvatarOnboarding();
+    void OpenAvatarPromotion();
+    // `member` of this screen, run only while the screen exists.
+    std::function<void()> WhileAlive(void (PostcardEventScreenVc::*member)());
+    // `member` after `seconds` of scaled time, unless the screen is gone.
+    void After(float seconds, void (PostcardEventScreenVc::*member)());
     void MakeBadge();
     // Shows the badge at the current avatar, or hides it.
     void ShowBadge();
