@@ -6,6 +6,12 @@
 #include "core/engine/ScreenUtils.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/Graphic.h"
+#include "events/framework/ui/themes/CommonEventThemesController.h"
+#include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
+#include "events/framework/ui/themes/SubControllerThemes.h"
+#include "events/postcard/ui/screen/PostcardEventScreenFader.h"
+#include "events/postcard/ui/screen/PostcardScreenBackgroundGradient.h"
+#include "ui/elements/UIGradient.h"
 #include "engine/text/TextComponent.h"
 
 #include <optional>
@@ -45,7 +51,8 @@ protected:
         data.Present = present;
         data.CanPlay = canPlay;
         data.TutorialDue = tutorialDue;
-        data.ShowTutorial = [this] {
+        data.ShowTutorial = [this](std::function<void()> onClosed) {
+            tutorialClosed = std::move(onClosed);
             ++tutorials;
             return tutorialOpens;
         };
@@ -84,6 +91,7 @@ protected:
     int rewards = 0;
     std::vector<std::uint32_t> started;
     std::function<void(bool)> closeRewards;
+    std::function<void()> tutorialClosed;
 };
 
 TEST_F(PostcardScreenFlow, ACellTakesItsDifficultysColoursTheLastForOneUnlistedAndTheSelectedOneItsOwn) {
@@ -120,6 +128,115 @@ TEST_F(PostcardScreenFlow, ACellTakesItsDifficultysColoursTheLastForOneUnlistedA
     Press(cells->Find("Cell1")->Find("Level")->gameObject()->GetComponent<Engine::Button>());
     EXPECT_EQ(face(0), easy.Main) << "let go, its own difficulty again";
     EXPECT_EQ(face(1), chosen.Main);
+}
+
+TEST_F(PostcardScreenFlow, TheAvatarsPromotionComesAPauseAfterTheFirstTutorialClosesOrAfterTheShowWithoutOne) {
+    int promotions = 0;
+    bool promotionOpens = true;
+    adjust = [&](PostcardEventScreenData& data) {
+        data.AvatarPromotionDue = true;
+        data.ShowAvatarPromotion = [&](Core::CommonAvatarBadge*, std::function<void()>, std::function<void()>) {
+            ++promotions;
+            return promotionOpens;
+        };
+    };
+    tutorialDue = true;
+    auto* screen = Show({0, 0}, 0);
+    ASSERT_NE(screen, nullptr);
+    Seconds(0.35F);
+    EXPECT_EQ(tutorials, 1);
+    EXPECT_EQ(promotions, 0) << "the tutorial first";
+    Seconds(1.0F);
+    EXPECT_EQ(promotions, 0) << "and it waits for the tutorial to close";
+    ASSERT_TRUE(tutorialClosed);
+    tutorialClosed();
+    Seconds(0.2F);
+    EXPECT_EQ(promotions, 0);
+    Seconds(0.15F);
+    EXPECT_EQ(promotions, 1);
+    manager->Back();
+    Seconds(0.3F);
+
+    // Without a tutorial it follows the show; one that does not open leaves
+    // the screen bound.
+    tutorialDue = false;
+    promotionOpens = false;
+    screen = Show({0, 0}, 0);
+    Press(screen->_play.Get());
+    EXPECT_TRUE(started.empty()) << "nothing is bound while the promotion waits";
+    Seconds(0.35F);
+    EXPECT_EQ(promotions, 2);
+    Press(screen->_play.Get());
+    EXPECT_EQ(started, (std::vector<std::uint32_t>{0}));
+}
+
+TEST_F(PostcardScreenFlow, AScreenThatFadesOpensFromUnderItsCoverAndClosesOnceTheCoverIsBack) {
+    for (const bool fades : {true, false}) {
+        SCOPED_TRACE(fades ? "with the fade" : "without");
+        adjust = [fades](PostcardEventScreenData& data) { data.WithFade = fades; };
+        auto* screen = Show({0, 0}, 0);
+        ASSERT_NE(screen, nullptr);
+        PostcardEventScreenFader* fader = screen->_fader.Get();
+        ASSERT_NE(fader, nullptr);
+        EXPECT_EQ(fader->_fade->activeSelf(), fades);
+        if (fades) {
+            EXPECT_GT(fader->_graphic->color().a, 0.9f) << "opaque as it opens";
+        }
+        Seconds(0.25F);
+        EXPECT_FALSE(fader->_fade->activeSelf()) << "faded out after 0.2 s";
+
+        Press(screen->_back.Get());
+        engine.StepFrames(1, 0.01F);
+        if (fades) {
+            EXPECT_TRUE(screen->gameObject()->activeInHierarchy()) << "the window waits for its cover";
+            EXPECT_TRUE(fader->_fade->activeSelf());
+        }
+        Seconds(0.3F);
+        EXPECT_FALSE(screen->gameObject()->activeInHierarchy());
+    }
+}
+
+TEST_F(PostcardScreenFlow, TheBackgroundRunsFromTheThemesSideColourToItsCentreAndBack) {
+    Core::SubControllerThemes themes;
+    themes.Initialize();
+    Core::CommonEventThemesController front{107};
+    front.Initialize(themes);
+    const nlohmann::json colours = {{"um_ev_postcard_screen_background_side", "#FF0000"},
+                                    {"um_ev_postcard_screen_background_center", "#0000FF"}};
+    const nlohmann::json asset = {
+        {"Themes", {{{"Key", "Light"}, {"IsDefault", true}, {"Setting", {{"Setting", "postcard"}, {"Colors", colours}}}}}}};
+    front.AddThemesProvider(8001, Core::EventThemesJson::ReadSimple({}, asset.dump(), "themes"));
+    const Engine::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+    struct Case {
+        const char* Name;
+        std::uint32_t EventId;
+        bool WithThemes;
+        Engine::Color Side, Centre;
+    };
+    const Engine::Color template_ = Engine::Color::FromBytes(0xC2, 0x45, 0x6E);
+    const Case cases[] = {{"no theme: the template's", 8001, false, template_, template_},
+                          {"the event's colours", 8001, true, red, blue},
+                          {"an event without them: transparent black", 8002, true, Engine::Color::clear(),
+                           Engine::Color::clear()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        adjust = [&](PostcardEventScreenData& data) {
+            data.EventId = c.EventId;
+            if (c.WithThemes) {
+                data.Themes = [&front] { return &front; };
+            }
+        };
+        auto* screen = Show({0, 0}, 0);
+        ASSERT_NE(screen, nullptr);
+        PostcardScreenBackgroundGradient* background = screen->_background.Get();
+        ASSERT_NE(background, nullptr);
+        EXPECT_EQ(background->_top->m_color1, c.Side);
+        EXPECT_EQ(background->_top->m_color2, c.Centre);
+        EXPECT_EQ(background->_bottom->m_color1, c.Centre);
+        EXPECT_EQ(background->_bottom->m_color2, c.Side);
+        manager->Back();
+        Seconds(0.3F);
+    }
 }
 
 TEST_F(PostcardScreenFlow, ThePlayButtonStartsOnThePlayablePostcardAndElseMovesTowardsIt) {

@@ -116,7 +116,7 @@ TEST(PostcardViewerRulesTable, ACellsColoursAreItsDifficultysTheLastEntrysOrTheD
 }
 
 TEST(PostcardViewerRulesTable, TheScreenSettingsGiveTheCellsColoursAndRefuseWhatIsNotAnObject) {
-    const auto looks = ReadCellLooks(R"({"SelectedItemDifficult": 9, "Difficulties": [
+    const auto looks = ReadScreenSettings(R"({"SelectedItemDifficult": 9, "Difficulties": [
         {"Difficulty": 1, "BackgroundColor": "#FF0000", "MainColor": "#00FF00", "ProgressBackgroundColor": "#0000FF"},
         {"Difficulty": 2, "MainColor": "not a colour"}, 7]})");
     ASSERT_TRUE(looks);
@@ -126,9 +126,9 @@ TEST(PostcardViewerRulesTable, TheScreenSettingsGiveTheCellsColoursAndRefuseWhat
     EXPECT_EQ(looks->Difficulties[0].Colours,
               (CellColours{Engine::Color(1, 0, 0, 1), Engine::Color(0, 1, 0, 1), Engine::Color(0, 0, 1, 1)}));
     EXPECT_EQ(looks->Difficulties[1].Colours, CellColours{}) << "colours missing or unreadable keep the defaults";
-    EXPECT_TRUE(ReadCellLooks("{}")->Difficulties.empty());
+    EXPECT_TRUE(ReadScreenSettings("{}")->Difficulties.empty());
     for (const char* bad : {"", "[1]", "{", "\"x\""}) {
-        EXPECT_FALSE(ReadCellLooks(bad)) << bad;
+        EXPECT_FALSE(ReadScreenSettings(bad)) << bad;
     }
 }
 

@@ -18,6 +18,9 @@
 #include "events/postcard/ui/PostcardRewardPages.h"
 #include "events/postcard/ui/PostcardTutorialStep1.h"
 #include "events/postcard/ui/SubControllerUi.h"
+#include "events/postcard/ui/screen/PostcardEventScreenDebug.h"
+#include "engine/CanvasGroup.h"
+#include "engine/ui/Button.h"
 #include "core/data/PreferencesDataProvider.h"
 #include "core/json/LibraryJsonProvider.h"
 #include "l10n/themes/ThemeManager.h"
@@ -53,6 +56,11 @@ struct GradientCase {
 };
 
 class PostcardBannerGradientTable : public testing::TestWithParam<GradientCase> {
+protected:
+    Engine::Gamehost engine{Engine::DeviceProfile::ForWindow(100, 100, 160)};
+};
+// The same host for the views that need nothing else.
+class PostcardDeveloperPanel : public testing::Test {
 protected:
     Engine::Gamehost engine{Engine::DeviceProfile::ForWindow(100, 100, 160)};
 };
@@ -321,6 +329,42 @@ TEST_F(PostcardTutorialHand, InArabicTheHandIsMirroredAtRestAndPressedUnlessTheF
         Engine::Object::DestroyImmediate(root);
         root = nullptr;
     }
+}
+
+TEST_F(PostcardDeveloperPanel, ReplacesItsRootsChildrenActsWhileSubscribedAndDims) {
+    Engine::GameObject* root = Engine::GameObject::Create("Debug");
+    Engine::GameObject::Create("Old", root->transform());
+    std::vector<std::string> said;
+    PostcardEventScreenDebug panel(root->rectTransform(), 8001, [&] { said.push_back("+1"); },
+                                   [&] { said.push_back("-1"); }, [&] { said.push_back("+all-1"); });
+    EXPECT_EQ(root->transform()->Find("Old"), nullptr) << "the root's children make way";
+    ASSERT_EQ(panel.Buttons().size(), 4u);
+    for (const char* name : {"eventID", "+1", "-1", "+all-1", "X"}) {
+        EXPECT_NE(root->transform()->Find(name), nullptr) << name;
+    }
+    const auto press = [&](std::size_t button) { panel.Buttons()[button]->onClick().Invoke(); };
+    press(0);
+    EXPECT_TRUE(said.empty()) << "nothing before Subscribe";
+    panel.Subscribe();
+    for (std::size_t button = 0; button < 3; ++button) {
+        press(button);
+    }
+    EXPECT_EQ(said, (std::vector<std::string>{"+1", "-1", "+all-1"}));
+    press(3);
+    EXPECT_FLOAT_EQ(panel.Group()->alpha(), 0.3f);
+    press(3);
+    EXPECT_FLOAT_EQ(panel.Group()->alpha(), 1.0f);
+    panel.Group()->SetAlpha(0.5f);
+    press(3);
+    EXPECT_FLOAT_EQ(panel.Group()->alpha(), 1.0f) << "anything but exactly 1 becomes 1";
+    panel.Unsubscribe();
+    press(0);
+    EXPECT_EQ(said.size(), 3u);
+    Engine::Object::DestroyImmediate(root);
+
+    PostcardEventScreenDebug none(nullptr, 8001, {}, {}, {});
+    EXPECT_TRUE(none.Buttons().empty()) << "no root: nothing is made";
+    none.Subscribe();
 }
 
 } // namespace

@@ -28,6 +28,8 @@
 #include "events/postcard/ui/PostcardEventBanner.h"
 #include "events/postcard/ui/PostcardPopupContents.h"
 #include "events/postcard/ui/PostcardRewardPages.h"
+#include "events/postcard/ui/screen/PostcardEventScreenDebug.h"
+#include "events/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "l10n/ArabicFixers.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "ui/gallery/PageParts.h"
@@ -97,11 +99,14 @@ public:
         d.Base<VaneUI::AbstractWindowView>()
             .Reference(&PostcardPageView::GradientBanner)
             .Reference(&PostcardPageView::SolidBanner)
-            .Reference(&PostcardPageView::Buttons);
+            .Reference(&PostcardPageView::Buttons)
+            .Reference(&PostcardPageView::Debug);
     }
     Handle<PostcardEventBanner> GradientBanner;
     Handle<PostcardEventBanner> SolidBanner;
     std::vector<Handle<Button>> Buttons;
+    // Where the developer's panel of the event screen goes.
+    Handle<RectTransform> Debug;
 
 protected:
     void OnUnsubscribe() override {}
@@ -173,17 +178,35 @@ protected:
                     [index] { Open(static_cast<PostcardGalleryPopup>(index)); }));
             }
         }
+        if (!_debug) {
+            const auto printer = [](const char* line) {
+                return [said = std::string(line)] {
+                    if (const auto services = Services().lock()) {
+                        services->Print(said);
+                    }
+                };
+            };
+            _debug = std::make_unique<PostcardEventScreenDebug>(view->Debug.Get(), GradientEvent, printer("debug: +1"),
+                                                                printer("debug: -1"), printer("debug: +all-1"));
+        }
+        _debug->Subscribe();
     }
-    void OnUnsubscribe() override { _presses.clear(); }
+    void OnUnsubscribe() override {
+        _presses.clear();
+        if (_debug) {
+            _debug->Unsubscribe();
+        }
+    }
 
 private:
     std::vector<Base::Subscription> _presses;
+    std::unique_ptr<PostcardEventScreenDebug> _debug;
 };
 
 // The page's own buttons, in English: the page is not mirrored, so their
 // labels must not mirror themselves in a right-to-left language.
 Button* PageButton(Transform* parent, const char* name, const char* text, Vector2 at) {
-    Button* button = PlainButton(parent, text, at, {160, 48}, Color::FromBytes(0xC2, 0x45, 0x6E));
+    Button* button = PlainButton(parent, text, at, {114, 44}, Color::FromBytes(0xC2, 0x45, 0x6E));
     for (auto* fixer : button->gameObject()->GetComponentsInChildren<Localization::TextArabicFixer>(true)) {
         Object::DestroyImmediate(fixer);
     }
@@ -197,13 +220,19 @@ GameObject* BuildWindow(Transform* parent) {
     view->GradientBanner =
         PlaceBanner(Placed("Gradient", view->transform(), {0.5f, 1}, {0.5f, 1}, {0, -70}, {335, 110}));
     view->SolidBanner = PlaceBanner(Placed("Solid", view->transform(), {0.5f, 1}, {0.5f, 1}, {0, -195}, {335, 110}));
-    const char* labels[] = {"Promo", "Promo with cross", "Gradient promo", "Finish win",
-                            "Finish lose", "Rewards", "Tutorial"};
+    const char* labels[] = {"Promo",   "With cross", "Gradient", "Finish win", "Finish lose",
+                            "Rewards", "Tutorial",   "Screen",   "Screen win"};
     for (std::size_t index = 0; index < std::size(labels); ++index) {
-        const float x = index % 2 == 0 ? -86 : 86;
-        const float y = -335 - static_cast<float>(index / 2) * 60;
+        // Three a row, under the banners.
+        const float x = static_cast<float>(static_cast<int>(index % 3) - 1) * 120;
+        const float y = -330 - static_cast<float>(index / 3) * 48;
         view->Buttons.emplace_back(PageButton(view->transform(), PopupNames[index], labels[index], {x, y}));
     }
+    // The panel turns itself over in a right-to-left language, as in the
+    // game's mirrored windows; this page is not mirrored, so its holder is.
+    RectTransform* holder = Placed("DebugHolder", view->transform(), {0.5f, 0}, {0.5f, 0}, {0, 2}, {64, 204});
+    holder->gameObject()->AddComponent<Localization::TransformArabicFixer>();
+    view->Debug = Stretched("Debug", holder);
     return view->gameObject();
 }
 
@@ -230,6 +259,7 @@ std::shared_ptr<PostcardPageServices> BuildPage(const GalleryPageRun& run) {
     // No module runs here: the views find none and keep what the page gives.
     RegisterBanner({});
     RegisterPopupContents({});
+    RegisterEventScreen();
     const bool arabic = services->IsArabic;
     PostcardRewardPages::Register([awards = std::weak_ptr(services->Awards)] { return awards; },
                                   [arabic] { return arabic; });
@@ -239,6 +269,8 @@ std::shared_ptr<PostcardPageServices> BuildPage(const GalleryPageRun& run) {
     Core::CommonPromoPopupTemplates::AddTo(*popups, nullptr);
     Core::CommonFinishPopupTemplates::AddTo(*popups, nullptr);
     Core::CommonSliderPopupTemplates::AddTo(*popups, nullptr);
+    popups->Phone().AddViewController(TemplateReference::ByName(PostcardEventScreenVc::TemplateName));
+    popups->Tablet().AddViewController(TemplateReference::ByName(PostcardEventScreenVc::TemplateName));
     services->Manager->AddUiSceneSettings(popups);
     Services() = services;
     services->Manager->Open<PostcardPageWindow>();

@@ -25,9 +25,22 @@ struct PostcardGalleryPopups {
 };
 
 // The popups the page's buttons open, in the order of PopupNames.
-enum class PostcardGalleryPopup { Promo, PromoWithCross, PromoWithGradient, FinishWin, FinishLose, Rewards, Tutorial };
-inline constexpr const char* PopupNames[] = {"Promo", "PromoCross", "PromoGradient", "FinishWin",
-                                             "FinishLose", "Rewards", "Tutorial"};
+// The last two open the event screen: its carousel at a playable postcard
+// (3 cells won, one half played) before a locked one, and its presentation
+// of a postcard just finished (the win with confetti, then the rewards).
+enum class PostcardGalleryPopup {
+    Promo,
+    PromoWithCross,
+    PromoWithGradient,
+    FinishWin,
+    FinishLose,
+    Rewards,
+    Tutorial,
+    Screen,
+    ScreenWin
+};
+inline constexpr const char* PopupNames[] = {"Promo",   "PromoCross", "PromoGradient", "FinishWin", "FinishLose",
+                                             "Rewards", "Tutorial",   "Screen",        "ScreenWin"};
 
 void OpenPopup(const PostcardGalleryPopups& page, PostcardGalleryPopup popup);
 

@@ -22,10 +22,15 @@ namespace Corvane::VaneUI {
 class IWindowsManager;
 }
 
+namespace Corvane::Tallyrun::Events::Core {
+class CommonAvatarBadge;
+}
+
 namespace Corvane::Tallyrun::Events::Postcard {
 
 class PostcardController;
 class PostcardEvent;
+struct PostcardEventScreenData;
 
 // The module's answers to the framework's UI questions and the one place its
 // windows open from: the event screen, through the event's screen opener
@@ -92,6 +97,11 @@ public:
                          int startIndex) override;
     bool OpenRewardAvatarPopup(std::uint32_t eventId, const std::string& placement, std::uint32_t avatarId,
                                Action onApply, Action onClosed, bool animated) override;
+    // The avatar's promotion over the screen's badge ("lo_avatar_prom"); the
+    // window manager's answer, false without an avatar.
+    bool OpenPromotionAvatarPopup(PostcardEvent& ev, const std::string& placement, std::optional<std::uint32_t> avatarId,
+                                  Action onButton, Action onClosed, bool withBadgeAnimation,
+                                  Core::CommonAvatarBadge* badge, bool animated);
 
     // The module's click sound, as an action.
     Action SoundClick() const;
@@ -105,8 +115,11 @@ private:
     // The event that may show its full interface and is not terminated.
     std::shared_ptr<PostcardEvent> ShownEvent(std::uint32_t eventId) const;
     bool OpenEventScreenInternal(PostcardEvent& ev, const std::string& placement);
+    // The screen's avatar badge and promotion, for an event with avatars.
+    void AddAvatars(PostcardEvent& ev, PostcardEventScreenData& data,
+                    std::function<std::shared_ptr<PostcardEvent>()> found);
     // The screen settings' cell colours of the event's resources.
-    PostcardScreenCellLooks CellLooks(PostcardEvent& ev);
+    PostcardScreenSettingsValues ScreenSettingsOf(PostcardEvent& ev);
     bool OpenFinishPopup(PostcardEvent& ev, bool isWin, const std::string& placement, Action onOpen, Action onClosed,
                          bool animated);
     bool OpenDefaultPromo(PostcardEvent& ev, const std::string& placement, Action onOpen, Action onClosed,

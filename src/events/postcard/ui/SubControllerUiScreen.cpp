@@ -4,6 +4,7 @@
 
 #include "core/runtime/CTime.h"
 #include "events/framework/records/DateTimeExt.h"
+#include "events/framework/bridges/SubControllerAvatars.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/postcard/analytics/PostcardAnalytics.h"
 #include "events/postcard/controller/PostcardController.h"
@@ -45,12 +46,42 @@ PostcardEventScreenData::Presentation PresentationOf(const PostcardEventProgress
 
 } // namespace
 
-PostcardScreenCellLooks SubControllerUi::CellLooks(PostcardEvent& ev) {
+void SubControllerUi::AddAvatars(PostcardEvent& ev, PostcardEventScreenData& data,
+                                 std::function<std::shared_ptr<PostcardEvent>()> found) {
+    Core::SubControllerAvatars* avatars = _controller->CoreAvatars();
+    if (!avatars || !avatars->IsSupportAvatars() || !ev.ProgressRules().IsAvatars()) {
+        return;
+    }
+    data.Avatars = avatars;
+    data.BadgeTemplate = avatars->BadgeTemplate();
+    data.CurrentAvatar = [found]() -> std::optional<std::pair<std::uint32_t, float>> {
+        const auto shown = found();
+        const auto avatar = shown ? shown->ProgressRules().GetCurrentAvatarProgress() : std::nullopt;
+        return avatar ? std::optional(std::pair{avatar->AvatarId, avatar->Progress}) : std::nullopt;
+    };
+    data.AvatarPromotionDue = !ev.MetaRecord()->HasFlag(PostcardEventFlags::AvatarPromotionShown);
+    data.ShowAvatarPromotion = [this, found, current = data.CurrentAvatar](Core::CommonAvatarBadge* badge,
+                                                                           Action onButton, Action onClosed) {
+        const auto shown = found();
+        if (!shown) {
+            return false;
+        }
+        // Once: the flag is kept whether or not the popup opens.
+        shown->MetaRecord()->SetFlag(PostcardEventFlags::AvatarPromotionShown);
+        _controller->CommonData().SaveCommon();
+        const auto avatar = current();
+        return OpenPromotionAvatarPopup(*shown, "ge_screen",
+                                        avatar ? std::optional(avatar->first) : std::nullopt, std::move(onButton),
+                                        std::move(onClosed), true, badge, true);
+    };
+}
+
+PostcardScreenSettingsValues SubControllerUi::ScreenSettingsOf(PostcardEvent& ev) {
     const auto& package = ev.PackagesController().ValidatorResources().Package();
     IPostcardPackageAssets* assets = _controller->Assets();
     const auto bytes = assets ? assets->GetAssetBytes(package, ev.EventId(), ev.Bundle()->EventScreenSettingsPath)
                               : std::nullopt;
-    auto looks = bytes ? ReadCellLooks(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))
+    auto looks = bytes ? ReadScreenSettings(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))
                        : std::nullopt;
     // The cells need at least one difficulty's colours: without, they take
     // the defaults, and the event's package is reported once.
@@ -59,7 +90,7 @@ PostcardScreenCellLooks SubControllerUi::CellLooks(PostcardEvent& ev) {
                                             "event screen settings. has no values for: Difficulties",
                                             Core::Analytics::ExceptionReason::invalid_value);
     }
-    return looks.value_or(PostcardScreenCellLooks{});
+    return looks.value_or(PostcardScreenSettingsValues{});
 }
 
 bool SubControllerUi::OpenEventScreenInternal(PostcardEvent& ev, const std::string& placement) {
@@ -84,9 +115,13 @@ bool SubControllerUi::OpenEventScreenInternal(PostcardEvent& ev, const std::stri
     data.CanPlay = active || progress.IsLastChance();
     data.Present = PresentationOf(progress);
     data.WinDelay = _controller->Settings().PostcardWinDelay;
-    PostcardScreenCellLooks looks = CellLooks(ev);
+    PostcardScreenSettingsValues looks = ScreenSettingsOf(ev);
     data.Difficulties = std::move(looks.Difficulties);
     data.SelectedItemDifficult = looks.SelectedItemDifficult;
+    data.WithFade = looks.WithFade;
+    data.Themes = [controller = _controller]() -> const Core::CommonEventThemesController* {
+        return controller->Fronts().Themes;
+    };
     for (auto [label, key] : {std::pair{&data.LabelGoNext, "um_postcard_button_next"},
                               std::pair{&data.LabelCurrent, "um_postcard_play_now"},
                               std::pair{&data.LabelGoBack, "um_postcard_button_back"}}) {
@@ -149,7 +184,7 @@ bool SubControllerUi::OpenEventScreenInternal(PostcardEvent& ev, const std::stri
         }
     };
     data.TutorialDue = !_controller->CommonData().HasFlag(PostcardCommonFlags::TutorialShown);
-    data.ShowTutorial = [this, found] {
+    data.ShowTutorial = [this, found](std::function<void()> onClosed) {
         const auto shown = found();
         if (!shown) {
             return false;
@@ -158,8 +193,9 @@ bool SubControllerUi::OpenEventScreenInternal(PostcardEvent& ev, const std::stri
         if (!_controller->CommonData().HasFlag(PostcardCommonFlags::TutorialShown)) {
             _controller->CommonData().SetFlag(PostcardCommonFlags::TutorialShown, true);
         }
-        return OpenTutorialPopup(*shown, 0, {}, true);
+        return OpenTutorialPopup(*shown, 0, std::move(onClosed), true);
     };
+    AddAvatars(ev, data, found);
     data.OnBack = [this, click = SoundClick()](bool nothingBehind) {
         click();
         if (_isOpenFromWinScreen) {

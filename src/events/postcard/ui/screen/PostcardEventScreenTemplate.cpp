@@ -1,6 +1,9 @@
 // The event screen's object tree, built in code, and its postcards and
 // cells, made at every show.
 #include "events/postcard/ui/screen/PostcardEventScreenVc.h"
+#include "events/postcard/ui/screen/PostcardEventScreenFader.h"
+#include "events/postcard/ui/screen/PostcardScreenBackgroundGradient.h"
+#include "ui/elements/UIGradient.h"
 
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -43,8 +46,8 @@ Engine::Button* TextButton(const char* name, Engine::Transform* parent, Engine::
     auto* button = object->AddComponent<Engine::Button>();
     button->SetTransition(Engine::Selectable::Transition::ColorTint);
     Engine::TextComponent* text_ = ShrinksToFit(
-        Label(Node("Label", object->transform(), {0, 0}, {1, 1}), fontSize, Color::white(), TextAlignmentOptions::Center,
-              text),
+        MirroredBack(Label(Node("Label", object->transform(), {0, 0}, {1, 1}), fontSize, Color::white(),
+                           TextAlignmentOptions::Center, text)),
         fontSize);
     if (label) {
         *label = text_;
@@ -53,14 +56,18 @@ Engine::Button* TextButton(const char* name, Engine::Transform* parent, Engine::
 }
 
 // A burst of confetti over the cards, in three colours, played by the
-// win: one system and two children.
+// win: one system and two children, each on a seed of its own so that a
+// win throws the same burst every time (and a frame of it can be compared).
 Engine::ParticleSystem* Confetti(Engine::Transform* parent) {
     Engine::ParticleSystem* first = nullptr;
     Engine::Transform* under = parent;
+    std::uint32_t seed = 0;
     for (const Color colour : {Playable, Color::white(), Color::FromBytes(0xFF, 0x6F, 0x9C)}) {
         GameObject* object = Node(first ? "Burst" : "Particles", under, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10});
         auto* system = object->AddComponent<Engine::ParticleSystem>();
         system->SetRaycastTarget(false);
+        system->SetUseAutoRandomSeed(false);
+        system->SetRandomSeed(++seed);
         system->main().playOnAwake = false;
         system->main().loop = false;
         system->main().duration = 1.2f;
@@ -88,12 +95,28 @@ GameObject* BuildScreen(Engine::Transform* parent) {
     root->AddComponent<Engine::Canvas>();
     root->AddComponent<Engine::GraphicRaycaster>();
     auto* screen = root->AddComponent<PostcardEventScreenVc>();
-    Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Backdrop, true);
+    // The background's halves, side to centre and back, tinted by the theme.
+    GameObject* background = Node("Background", root->transform(), {0, 0}, {1, 1});
+    Fill(background, Backdrop, true);
+    auto* gradients = background->AddComponent<PostcardScreenBackgroundGradient>();
+    for (const bool upper : {true, false}) {
+        GameObject* half = Node(upper ? "Top" : "Bottom", background->transform(), {0, upper ? 0.5f : 0},
+                                {1, upper ? 1 : 0.5f});
+        Fill(half, Color::white());
+        auto* gradient = half->AddComponent<UiElements::UIGradient>();
+        gradient->SetColors(Backdrop, Backdrop);
+        (upper ? gradients->_top : gradients->_bottom) = gradient;
+    }
+    screen->_background = gradients;
     // The top offset of the layout holds the title and the countdown.
-    GameObject* header = Node("Header", root->transform(), {0.2f, 1}, {0.8f, 1}, {0, 40}, {0, -26});
-    screen->_title = ShrinksToFit(Label(header, 28, Color::white(), TextAlignmentOptions::Center), 28);
+    // Clear of the back and info buttons on either side.
+    GameObject* header = Node("Header", root->transform(), {0.26f, 1}, {0.74f, 1}, {0, 40}, {0, -26});
+    screen->_title = ShrinksToFit(MirroredBack(Label(header, 28, Color::white(), TextAlignmentOptions::Center)), 28);
     GameObject* countdown = Node("Countdown", root->transform(), {0.5f, 1}, {0.5f, 1}, {102, 32}, {0, -66});
     screen->_timer = Core::EventBannerKit::TimerChip(countdown, Chip, 16, 28);
+    for (auto* text : countdown->GetComponentsInChildren<Engine::TextComponent>(true)) {
+        MirroredBack(text);
+    }
     screen->_countdown = countdown->rectTransform();
     // The cards' viewport clips the strip, which holds a postcard per
     // viewport width and moves by its anchors.
@@ -113,6 +136,13 @@ GameObject* BuildScreen(Engine::Transform* parent) {
     screen->_playLabel = playLabel;
     screen->_back = TextButton("BackButton", root->transform(), {0.03f, 0.95f}, {0.25f, 0.99f}, Chip, "Back", 18);
     screen->_info = TextButton("InfoButton", root->transform(), {0.85f, 0.95f}, {0.97f, 0.99f}, Chip, "?", 18);
+    // Over everything, off until a screen that fades opens.
+    GameObject* fade = Node("Fader", root->transform(), {0, 0}, {1, 1});
+    auto* fader = root->AddComponent<PostcardEventScreenFader>();
+    fader->_fade = fade;
+    fader->_graphic = Fill(fade, Backdrop, true);
+    fade->SetActive(false);
+    screen->_fader = fader;
     return root;
 }
 
@@ -132,7 +162,7 @@ Engine::RectTransform* PostcardEventScreenVc::BuildPostcard(Engine::RectTransfor
                                                          : std::to_string(state == StageState::Complete ? count.Total
                                                                                                         : count.Solved) +
                                                                " / " + std::to_string(count.Total);
-    Label(counter, 20, Chip, TextAlignmentOptions::Center, text);
+    MirroredBack(Label(counter, 20, Chip, TextAlignmentOptions::Center, text));
     if (state == StageState::Complete) {
         Label(Node("Won", card->transform(), {0, 0.1f}, {1, 0.85f}), 120, Finished, TextAlignmentOptions::Center,
               "\xE2\x9C\x93");

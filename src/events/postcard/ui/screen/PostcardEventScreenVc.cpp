@@ -1,4 +1,8 @@
 #include "events/postcard/ui/screen/PostcardEventScreenVc.h"
+#include "events/postcard/ui/screen/PostcardEventScreenFader.h"
+#include "engine/TemplateRegistry.h"
+#include "events/framework/ui/popups/CommonAvatarBadge.h"
+#include "events/postcard/ui/screen/PostcardScreenBackgroundGradient.h"
 
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
@@ -44,7 +48,9 @@ void PostcardEventScreenVc::DescribeCopy(Engine::CopyDescription<PostcardEventSc
         .Reference(&PostcardEventScreenVc::_info)
         .Reference(&PostcardEventScreenVc::_particles)
         .Reference(&PostcardEventScreenVc::_countdown)
-        .Reference(&PostcardEventScreenVc::_win);
+        .Reference(&PostcardEventScreenVc::_win)
+        .Reference(&PostcardEventScreenVc::_background)
+        .Reference(&PostcardEventScreenVc::_fader);
 }
 
 void PostcardEventScreenVc::Open(const PostcardEventScreenData& data) {
@@ -55,9 +61,16 @@ void PostcardEventScreenVc::Open(const PostcardEventScreenData& data) {
     _data = data;
     _waitPresentation = _data.Present != PostcardEventScreenData::Presentation::None;
     _waitTutorial = _data.TutorialDue;
+    _waitAvatarPromotion = _data.AvatarPromotionDue && _data.ShowAvatarPromotion;
 }
 
 void PostcardEventScreenVc::ShowLogic(std::function<void()> onComplete) {
+    if (PostcardEventScreenFader* fader = _fader.Get()) {
+        fader->PrepareToHide(_data.WithFade);
+    }
+    if (PostcardScreenBackgroundGradient* background = _background.Get()) {
+        background->Initialize(_data.EventId, _data.Themes);
+    }
     if (Engine::TextComponent* title = _title.Get()) {
         title->SetText(_data.Title);
     }
@@ -71,33 +84,106 @@ void PostcardEventScreenVc::ShowLogic(std::function<void()> onComplete) {
             timer->StopTimer(true);
         }
     }
+    MakeBadge();
     LayOut();
     BuildCards();
+    ShowBadge();
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
     if (const auto shown = _data.OnShown) {
         shown();
     }
     Present();
     StartOnboarding();
+    if (PostcardEventScreenFader* fader = _fader.Get(); fader && _data.WithFade) {
+        fader->LaunchHide({});
+    }
 }
 
-// The first visit's tutorial; when it cannot open the screen binds itself.
+std::function<void()> PostcardEventScreenVc::WhileAlive(void (PostcardEventScreenVc::*member)()) {
+    return [self = Engine::Handle<PostcardEventScreenVc>(this), member] {
+        if (PostcardEventScreenVc* screen = self.Get()) {
+            (screen->*member)();
+        }
+    };
+}
+
+void PostcardEventScreenVc::After(float seconds, void (PostcardEventScreenVc::*member)()) {
+    Engine::Tweens::DelayedCall(seconds, WhileAlive(member), false).SetLink(gameObject());
+}
+
+// The first visit's tutorial, then the avatar's promotion; when neither
+// opens the screen binds itself.
 void PostcardEventScreenVc::StartOnboarding() {
     if (!_data.TutorialDue) {
+        StartAvatarOnboarding();
         return;
     }
     _data.TutorialDue = false;
-    Engine::Tweens::DelayedCall(
-        TutorialDelay,
-        [this] {
-            _waitTutorial = false;
-            const bool opened = _data.ShowTutorial && _data.ShowTutorial();
-            if (!opened && IsSubscribed()) {
-                OnSubscribe();
-            }
-        },
-        false)
-        .SetLink(gameObject());
+    After(TutorialDelay, &PostcardEventScreenVc::OpenTutorial);
+}
+
+void PostcardEventScreenVc::OpenTutorial() {
+    _waitTutorial = false;
+    const bool opened =
+        _data.ShowTutorial && _data.ShowTutorial(WhileAlive(&PostcardEventScreenVc::StartAvatarOnboarding));
+    if (opened) {
+        return;
+    }
+    if (_waitAvatarPromotion) {
+        StartAvatarOnboarding();
+    } else if (IsSubscribed()) {
+        OnSubscribe();
+    }
+}
+
+void PostcardEventScreenVc::StartAvatarOnboarding() {
+    if (_waitTutorial || !_data.AvatarPromotionDue || !_data.ShowAvatarPromotion) {
+        return;
+    }
+    _data.AvatarPromotionDue = false;
+    After(AvatarPromotionDelay, &PostcardEventScreenVc::OpenAvatarPromotion);
+}
+
+void PostcardEventScreenVc::OpenAvatarPromotion() {
+    _waitAvatarPromotion = false;
+    if (_data.ShowAvatarPromotion(_badge.Get(), WhileAlive(&PostcardEventScreenVc::ShowBadge), {})) {
+        return;
+    }
+    if (IsSubscribed()) {
+        OnSubscribe();
+    }
+    ShowBadge();
+}
+
+void PostcardEventScreenVc::MakeBadge() {
+    if (_badge || !_data.BadgeTemplate) {
+        return;
+    }
+    Engine::GameObject* made = Engine::Instantiate(*_data.BadgeTemplate, transform(), Engine::TemplateTarget{});
+    auto* badge = made ? made->GetComponent<Core::CommonAvatarBadge>() : nullptr;
+    if (!badge) {
+        return;
+    }
+    Engine::RectTransform* rt = made->rectTransform();
+    rt->SetAnchorMin({1, 1});
+    rt->SetAnchorMax({1, 1});
+    rt->SetPivot({1, 1});
+    rt->SetAnchoredPosition({-12, -76});
+    badge->Init(_data.Avatars);
+    _badge = badge;
+}
+
+void PostcardEventScreenVc::ShowBadge() {
+    Core::CommonAvatarBadge* badge = _badge.Get();
+    if (!badge) {
+        return;
+    }
+    const auto avatar = _data.CurrentAvatar ? _data.CurrentAvatar() : std::nullopt;
+    const bool shown = avatar && !_data.AvatarPromotionDue && !_waitAvatarPromotion;
+    badge->gameObject()->SetActive(shown);
+    if (shown) {
+        badge->Show(avatar->first, avatar->second);
+    }
 }
 
 void PostcardEventScreenVc::OnInfo() {
@@ -105,7 +191,7 @@ void PostcardEventScreenVc::OnInfo() {
         _data.OnClick();
     }
     if (_data.ShowTutorial) {
-        (void)_data.ShowTutorial();
+        (void)_data.ShowTutorial({});
     }
 }
 
@@ -377,7 +463,7 @@ void PostcardEventScreenVc::AfterRewards(bool stays) {
 
 void PostcardEventScreenVc::OnSubscribe() {
     _clicks.clear();
-    if (_waitPresentation || _waitTutorial) {
+    if (_waitPresentation || _waitTutorial || _waitAvatarPromotion) {
         return;
     }
     for (std::size_t index = 0; index < _cellButtons.size(); ++index) {
@@ -418,7 +504,18 @@ void PostcardEventScreenVc::HideLogic(std::function<void()> onComplete) {
     if (Engine::ParticleSystem* particles = _particles.Get()) {
         particles->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
     }
-    AbstractWindowViewController::HideLogic(std::move(onComplete));
+    PostcardEventScreenFader* fader = _fader.Get();
+    if (!fader || !_data.WithFade) {
+        AbstractWindowViewController::HideLogic(std::move(onComplete));
+        return;
+    }
+    // The window hides once the cover is opaque.
+    const Engine::Handle<PostcardEventScreenVc> self(this);
+    fader->LaunchShow([self, onComplete = std::move(onComplete)]() mutable {
+        if (PostcardEventScreenVc* screen = self.Get()) {
+            screen->AbstractWindowViewController::HideLogic(std::move(onComplete));
+        }
+    });
 }
 
 void PostcardEventScreenVc::Back() {

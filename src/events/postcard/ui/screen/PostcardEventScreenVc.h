@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,13 +21,20 @@ class Button;
 class ParticleSystem;
 class RectTransform;
 class TextComponent;
+struct ViewTemplate;
 } // namespace Corvane::Engine
 namespace Corvane::Tallyrun::Events::Core {
+class CommonAvatarBadge;
+class CommonEventThemesController;
 class CommonUiTimer;
+class SubControllerAvatars;
 class SubControllerLocalization;
 } // namespace Corvane::Tallyrun::Events::Core
 
 namespace Corvane::Tallyrun::Events::Postcard {
+
+class PostcardEventScreenFader;
+class PostcardScreenBackgroundGradient;
 
 // What the event screen shows and does, read from the event at each open.
 // Actions may be empty.
@@ -62,6 +70,12 @@ struct PostcardEventScreenData {
     // the selected cell.
     std::vector<PostcardViewerRules::DifficultySetting> Difficulties;
     std::uint32_t SelectedItemDifficult = 0;
+    // The event's theme, which colours the background; none keeps the
+    // template's colours.
+    std::function<const Core::CommonEventThemesController*()> Themes;
+    // The screen opens from under a cover that fades out, and fades it back
+    // in before it closes.
+    bool WithFade = false;
     // The play button's labels: before, on and after the playable postcard.
     std::string LabelGoNext = "Next";
     std::string LabelCurrent = "Play";
@@ -78,8 +92,22 @@ struct PostcardEventScreenData {
     // The tutorial is due: it opens TutorialDelay (scaled) after the show.
     bool TutorialDue = false;
     // Opens the tutorial popup (the first visit's, or the info button's);
-    // false when it did not open.
-    std::function<bool()> ShowTutorial;
+    // false when it did not open. Its argument runs when it closes.
+    std::function<bool(std::function<void()> onClosed)> ShowTutorial;
+    // The event's avatars: the bridge its badge asks and the badge's
+    // template (none: no badge), and the avatar the progress heads for with
+    // how far it is (none: the badge hides).
+    const Core::SubControllerAvatars* Avatars = nullptr;
+    std::shared_ptr<const Engine::ViewTemplate> BadgeTemplate;
+    std::function<std::optional<std::pair<std::uint32_t, float>>()> CurrentAvatar;
+    // The avatar's promotion is due: it opens AvatarPromotionDelay (scaled)
+    // after the first visit's tutorial closes, or after the show without
+    // one. ShowAvatarPromotion opens it over the badge, running its first
+    // action on the popup's button and its second when it closes; false
+    // when it did not open.
+    bool AvatarPromotionDue = false;
+    std::function<bool(Core::CommonAvatarBadge* badge, std::function<void()> onButton, std::function<void()> onClosed)>
+        ShowAvatarPromotion;
     // After the window went back; true when no window was under it.
     std::function<void(bool nothingBehind)> OnBack;
     // Once, when the window is unloaded.
@@ -104,6 +132,7 @@ public:
     static constexpr float MoveDuration = 0.33F;
     static constexpr float RewardsPause = 2.0F;
     static constexpr float TutorialDelay = 0.3F;
+    static constexpr float AvatarPromotionDelay = 0.3F;
 
     static void DescribeCopy(Engine::CopyDescription<PostcardEventScreenVc>& d);
 
@@ -119,6 +148,10 @@ public:
     Engine::Handle<Engine::ParticleSystem> _particles;
     Engine::Handle<Engine::RectTransform> _countdown;
     Engine::Handle<Engine::RectTransform> _win;
+    Engine::Handle<PostcardScreenBackgroundGradient> _background;
+    Engine::Handle<PostcardEventScreenFader> _fader;
+    // Made at the first show of an event with avatars.
+    Engine::Handle<Core::CommonAvatarBadge> _badge;
 
     std::string ScreenId() const override { return ScreenID; }
     void Open(const PostcardEventScreenData& data) override;
@@ -167,12 +200,23 @@ private:
     void AfterRewards(bool stays);
     std::function<void(bool)> AfterRewardsWhileAlive();
     void SelectCell(std::optional<std::size_t> cell);
+    void OpenTutorial();
+    void StartAvatarOnboarding();
+    void OpenAvatarPromotion();
+    // `member` of this screen, run only while the screen exists.
+    std::function<void()> WhileAlive(void (PostcardEventScreenVc::*member)());
+    // `member` after `seconds` of scaled time, unless the screen is gone.
+    void After(float seconds, void (PostcardEventScreenVc::*member)());
+    void MakeBadge();
+    // Shows the badge at the current avatar, or hides it.
+    void ShowBadge();
 
     PostcardEventScreenData _data;
     int _shown = 0;
     int _playable = -1;
     bool _waitPresentation = false;
     bool _waitTutorial = false;
+    bool _waitAvatarPromotion = false;
     std::optional<std::size_t> _selected;
     std::vector<Engine::Handle<Engine::RectTransform>> _postcards;
     std::vector<Engine::Handle<Engine::Button>> _cellButtons;

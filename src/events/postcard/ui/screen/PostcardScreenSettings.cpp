@@ -24,13 +24,15 @@ std::uint32_t Number(const nlohmann::json& object, const char* key) {
 
 } // namespace
 
-std::optional<PostcardScreenCellLooks> ReadCellLooks(std::string_view json) {
+std::optional<PostcardScreenSettingsValues> ReadScreenSettings(std::string_view json) {
     const nlohmann::json settings = nlohmann::json::parse(json, nullptr, false);
     if (!settings.is_object()) {
         return std::nullopt;
     }
-    PostcardScreenCellLooks looks;
+    PostcardScreenSettingsValues looks;
     looks.SelectedItemDifficult = Number(settings, "SelectedItemDifficult");
+    const auto fade = settings.find("WithFade");
+    looks.WithFade = fade != settings.end() && fade->is_boolean() && fade->get<bool>();
     const auto list = settings.find("Difficulties");
     if (list == settings.end() || !list->is_array()) {
         return looks;

@@ -9,17 +9,18 @@
 
 namespace Corvane::Tallyrun::Events::Postcard {
 
-// The cells' looks of the event screen's settings asset:
+// What the event screen's settings asset sets of the screen:
 //   {"Difficulties": [{"Difficulty": 0, "BackgroundColor": "#FFF4E8", "MainColor": "#FFB32E",
 //                      "ProgressBackgroundColor": "#E0C9A8"}, ...],
-//    "SelectedItemDifficult": 9}
+//    "SelectedItemDifficult": 9, "WithFade": true}
 // A colour missing or unreadable keeps its default (white, white, grey).
-struct PostcardScreenCellLooks {
+struct PostcardScreenSettingsValues {
     std::vector<PostcardViewerRules::DifficultySetting> Difficulties;
     std::uint32_t SelectedItemDifficult = 0;
+    bool WithFade = false;
 };
 
 // None when `json` is not a JSON object.
-std::optional<PostcardScreenCellLooks> ReadCellLooks(std::string_view json);
+std::optional<PostcardScreenSettingsValues> ReadScreenSettings(std::string_view json);
 
 } // namespace Corvane::Tallyrun::Events::Postcard
