@@ -2,6 +2,7 @@
 
 #include "base/Subscription.h"
 #include "engine/Object.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardLayout.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenSettings.h"
@@ -16,6 +17,7 @@
 
 namespace Corvane::Engine {
 class Button;
+class ScrollRect;
 class Sprite;
 class RectTransform;
 class TextComponent;
@@ -28,6 +30,7 @@ class SnakesAndLaddersEvent;
 class SnakesAndLaddersScreenGetRollsAnimation;
 class SnakesAndLaddersScreenLeaderboard;
 class SnakesAndLaddersScreenRollButtonDice;
+class SnakesAndLaddersScreenScroller;
 class SnakesAndLaddersScreenTimer;
 class SnakesAndLaddersScreenPlayersController;
 class SubControllerUi;
@@ -64,6 +67,8 @@ public:
     Engine::Handle<SnakesAndLaddersScreenLeaderboard> _leaderboard;
     Engine::Handle<SnakesAndLaddersScreenTimer> _timer;
     Engine::Handle<SnakesAndLaddersScreenRollButtonDice> _dice;
+    // The board's scroll view: its viewport and content (the board inside).
+    Engine::Handle<Engine::ScrollRect> _scroll;
     bool _isTablet = false;
 
     std::string ScreenId() const override { return ScreenID; }
@@ -94,6 +99,20 @@ private:
     // The counter on the dice left.
     void Refresh();
     void SetCellSelection(std::uint32_t cell, bool selected, bool animated);
+    // The board's content as tall as the board and its margins; scrollable
+    // when taller than the view.
+    void ConfigureScroll();
+    // The player's drags move the board only while enabled.
+    void SetScrollInput(bool enabled);
+    // The board brings `cell`'s floor into view; `onDone` may be empty.
+    void FocusOnCell(std::uint32_t cell, float duration, float delay, Engine::Ease ease,
+                     std::function<void()> onDone);
+    // From the board's top on the event's first visit, else from just below
+    // the user's cell, to the user's cell; then the tutorial or the input.
+    void StartOpeningScroll(SnakesAndLaddersEvent& ev);
+    void OnOpeningScrollEnded();
+    // The die tumbles to `value`'s face.
+    void ShowDiceAnimated(std::uint8_t value);
     // The die shows the roll's face: the user's piece walks.
     void OnShowDiceCompleted();
     // The die's faces at rest on 3, at the screen settings' rate.
@@ -123,6 +142,11 @@ private:
     Base::Subscription _tutorialClick;
     // While set the screen takes no input: its first tutorial is due.
     bool _isWaitTutorial = false;
+    // While the opening scroll runs the screen takes no input either.
+    bool _isOpening = false;
+    bool _isScrollable = false;
+    float _boardMargin = 0;
+    std::unique_ptr<SnakesAndLaddersScreenScroller> _scroller;
     bool _isCountingDices = false;
     Engine::Tween _tutorialDelay;
     // Outlives neither the window nor its unload: a granted advert after

@@ -62,6 +62,19 @@ void SnakesAndLaddersEventScreenVc::OnRollClick() {
     if (Engine::Button* roll = _rollButton.Get()) {
         roll->SetInteractable(false);
     }
+    SetScrollInput(false);
+    // The board comes back to the piece first.
+    const std::uint32_t from = _pieces && _pieces->User() ? _pieces->User()->Position : 0;
+    const std::uint8_t value = *rolled;
+    const Engine::Handle<SnakesAndLaddersEventScreenVc> self(this);
+    FocusOnCell(from != 0 ? from : ev->CellPosition(), 0.2f, 0, Engine::Ease::Linear, [self, value] {
+        if (SnakesAndLaddersEventScreenVc* screen = self.Get()) {
+            screen->ShowDiceAnimated(value);
+        }
+    });
+}
+
+void SnakesAndLaddersEventScreenVc::ShowDiceAnimated(std::uint8_t value) {
     SnakesAndLaddersScreenRollButtonDice* dice = _dice.Get();
     Engine::TextComponent* dices = _dices.Get();
     Engine::GameObject* counter = dices ? dices->transform()->parent()->gameObject() : nullptr;
@@ -71,7 +84,7 @@ void SnakesAndLaddersEventScreenVc::OnRollClick() {
         return;
     }
     dice->ShowAnimation(
-        *rolled,
+        value,
         [counter = Engine::Handle<Engine::GameObject>(counter)] {
             if (Engine::GameObject* shown = counter.Get()) {
                 shown->SetActive(false);
@@ -110,6 +123,7 @@ void SnakesAndLaddersEventScreenVc::OnUserMovePreCompleted(std::uint32_t finalCe
     if (SnakesAndLaddersScreenRollButtonDice* dice = _dice.Get()) {
         dice->UnlockDice();
     }
+    SetScrollInput(_isScrollable);
     if (!progress) {
         return;
     }
