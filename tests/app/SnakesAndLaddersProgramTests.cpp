@@ -660,9 +660,9 @@ namespace Corvane::Tallyrun::Testing {
 namespace {
 
 // A board taller than its view: the first opening shows its top, waits,
-// then scrolls down to the player on the first cell; the board then follows
-// the player's drag, and a later opening starts just below the player's
-// cell and slides to it.
+// then scrolls down to the player on the first cell; a later opening starts
+// just below the player's cell and slides to it. The roll button rises into
+// place with each opening.
 TEST_F(SnakesAndLaddersProgram, ATallBoardOpensAtItsTopThenScrollsToThePlayer) {
     ASSERT_EQ(Play("step 30\n").ExitCode, 0);
     SeedBoard([](nlohmann::json& balance) {
@@ -689,6 +689,11 @@ TEST_F(SnakesAndLaddersProgram, ATallBoardOpensAtItsTopThenScrollsToThePlayer) {
     EXPECT_LT(yOf("later.json", content), area - 20) << "a later opening starts 30 below";
     EXPECT_GE(yOf("later.json", content), area - 30);
     EXPECT_NEAR(yOf("slid.json", content), area, 1) << "and slides to the player";
+    // The roll button rises into place: 200 on the first visit, 10 later.
+    const std::string roll = Screen + "RollButton";
+    EXPECT_NEAR(yOf("top.json", roll), yOf("player.json", roll) - 200, 0.5);
+    EXPECT_NEAR(yOf("later.json", roll), yOf("player.json", roll) - 10, 0.5);
+    EXPECT_NEAR(yOf("slid.json", roll), yOf("player.json", roll), 0.5);
 }
 
 } // namespace

@@ -162,6 +162,7 @@ GameObject* BuildScreen(Engine::Transform* parent, const Sizes& s) {
     Fill(roll, Play, true);
     auto* button = roll->AddComponent<Engine::Button>();
     button->SetTransition(Engine::Selectable::Transition::ColorTint);
+    roll->AddComponent<Engine::CanvasGroup>();
     screen->_rollButton = button;
     screen->_rollText = ShrinksToFit(Label(Node("Label", roll->transform(), {0, 0}, {0.7f, 1}), s.Button,
                                            Color::white(), TextAlignmentOptions::Center),

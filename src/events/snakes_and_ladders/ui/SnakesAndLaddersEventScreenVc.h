@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,9 @@ private:
     // the user's cell, to the user's cell; then the tutorial or the input.
     void StartOpeningScroll(SnakesAndLaddersEvent& ev);
     void OnOpeningScrollEnded();
+    // The roll button starts lower (200 on the event's first visit, else 10
+    // and clear) and rises into place, locked until the opening ends.
+    void RaiseRollButton(bool first);
     // The die tumbles to `value`'s face.
     void ShowDiceAnimated(std::uint8_t value);
     // The die shows the roll's face: the user's piece walks.
@@ -147,6 +151,8 @@ private:
     bool _isScrollable = false;
     float _boardMargin = 0;
     std::unique_ptr<SnakesAndLaddersScreenScroller> _scroller;
+    Engine::Sequence _rollRise;
+    std::optional<float> _rollRestY;
     bool _isCountingDices = false;
     Engine::Tween _tutorialDelay;
     // Outlives neither the window nor its unload: a granted advert after

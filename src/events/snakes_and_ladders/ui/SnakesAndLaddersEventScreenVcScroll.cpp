@@ -2,9 +2,13 @@
 // to the user's cell and the focus that follows the pieces.
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenVc.h"
 
+#include "engine/CanvasGroup.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "events/snakes_and_ladders/ui/AnimationCurveExt.h"
 #include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
@@ -25,6 +29,12 @@ constexpr float ScrollDelayOpenFirst = 1.1f;
 constexpr float ScrollDurationOpenFirst = 1.2f;
 constexpr float ScrollDurationOpenAny = 0.5f;
 constexpr float ScrollOffsetOpenAny = 30;
+constexpr float RollFirstOpenOffsetY = 200;
+constexpr float RollFirstOpenDuration = 0.9f;
+constexpr float RollFirstOpenDelay = 0.9f;
+constexpr float RollAnyOpenOffsetY = 10;
+constexpr float RollAnyOpenDuration = 0.3f;
+constexpr float RollAnyOpenDelay = 0.15f;
 
 } // namespace
 
@@ -92,6 +102,7 @@ void SnakesAndLaddersEventScreenVc::StartOpeningScroll(SnakesAndLaddersEvent& ev
                                     ScrollOffsetOpenAny);
         content->SetAnchoredPosition({content->anchoredPosition().x, y});
     }
+    RaiseRollButton(first);
     const Engine::Handle<SnakesAndLaddersEventScreenVc> self(this);
     const auto ended = [self] {
         if (SnakesAndLaddersEventScreenVc* screen = self.Get()) {
@@ -105,11 +116,39 @@ void SnakesAndLaddersEventScreenVc::StartOpeningScroll(SnakesAndLaddersEvent& ev
     }
 }
 
+void SnakesAndLaddersEventScreenVc::RaiseRollButton(bool first) {
+    Engine::Button* roll = _rollButton.Get();
+    if (!roll) {
+        return;
+    }
+    roll->SetInteractable(false);
+    auto* rt = roll->GetComponent<Engine::RectTransform>();
+    if (!_rollRestY) {
+        _rollRestY = rt->anchoredPosition().y;
+    }
+    _rollRise.Kill();
+    const float rest = *_rollRestY;
+    rt->SetAnchoredPosition({rt->anchoredPosition().x, rest - (first ? RollFirstOpenOffsetY : RollAnyOpenOffsetY)});
+    const float duration = first ? RollFirstOpenDuration : RollAnyOpenDuration;
+    _rollRise = Engine::Tweens::NewSequence();
+    _rollRise.AppendInterval(first ? RollFirstOpenDelay : RollAnyOpenDelay)
+        .Append(Engine::Tweens::AnchoredPositionY(rt, rest, duration).SetEase(AnimationCurveExt::Default()));
+    if (auto* group = roll->GetComponent<Engine::CanvasGroup>(); group && !first) {
+        group->SetAlpha(0);
+        _rollRise.Join(Engine::Tweens::Alpha(group, 1, duration).SetEase(AnimationCurveExt::Default()));
+    }
+    _rollRise.SetLink(gameObject());
+    _rollRise.OnComplete([this] { _rollRise = {}; });
+}
+
 void SnakesAndLaddersEventScreenVc::OnOpeningScrollEnded() {
     if (!_isOpening) {
         return;
     }
     _isOpening = false;
+    if (Engine::Button* roll = _rollButton.Get()) {
+        roll->SetInteractable(true);
+    }
     SetScrollInput(_isScrollable);
     StartOnboarding();
     // No tutorial due: the screen takes its input now.
