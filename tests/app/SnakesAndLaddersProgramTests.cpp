@@ -337,6 +337,27 @@ TEST_F(SnakesAndLaddersProgram, TheEventScreenIsDrawnOnAPhoneAndATablet) {
     }
 }
 
+// A 40-cell board with a rope from 4 to 30, drawn while the piece walks its
+// first roll (3, onto the rope) and with the win popup over it after the
+// third roll passes the last cell. Torches as above.
+TEST_F(SnakesAndLaddersProgram, TheEventScreenIsDrawnMidMoveAndUnderItsFinishPopup) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    SeedBoard([](nlohmann::json& balance) {
+        balance["Meta"]["BoardSize"] = 40;
+        balance["Meta"]["LineSize"] = 8;
+        balance["Movers"] = nlohmann::json::array({{{"MoverType", 1}, {"From", 4}, {"To", 30}}});
+        balance["Rewards"] = nlohmann::json::array();
+    });
+    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Press(Screen + "RollButton", 75) +
+                              Shot("moving.png") + "step " + std::to_string(RollFrames) + "\n" +
+                              Press(Screen + "RollButton", RollFrames) + Press(Screen + "RollButton", RollFrames) +
+                              Tree("finish.json") + Shot("finish.png"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    ASSERT_NE(Find(Read("finish.json"), "WindowsCanvas/CommonFinishPopup(Clone)/Body/Title"), nullptr);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("moving.png"), "tallyrun_snl_screen_moving.png", 8, 700);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("finish.png"), "tallyrun_snl_finish_popup.png", 8, 700);
+}
+
 // A roll without dice asks the rewarded flow for "snl_rolls" with its offer
 // popup: a completed advert pays a die onto the counter and the popup goes;
 // a failed one pays nothing and the popup stays to offer another try; the
