@@ -358,6 +358,40 @@ TEST_F(SnakesAndLaddersProgram, TheEventScreenIsDrawnMidMoveAndUnderItsFinishPop
     Corvane::Testing::ExpectPngMatchesGolden(Picture("finish.png"), "tallyrun_snl_finish_popup.png", 8, 700);
 }
 
+// The screen's script in tests/data, as a person would run it with
+// "tallyrun --headless --data-dir D --script F" over a seeded folder: the
+// banner, the tutorial, five rolls, the offer of rewarded dice declined and
+// back; each press is checked by the tree the script writes after it.
+TEST_F(SnakesAndLaddersProgram, TheScreensScriptPressesItsButtonsFromTheBannerBackToTheMenu) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    Seed();
+    std::ifstream in(std::string(TALLYRUN_TEST_DATA) + "/snl_screen.script");
+    std::string script;
+    for (std::string line; std::getline(in, line);) {
+        script += line.rfind("# tree ", 0) == 0 ? Tree((line.substr(7) + ".json").c_str()) : line + "\n";
+    }
+    const auto outcome = Play(script);
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const std::string offer = RewardedPopup + "Panel/Inner/Cancel/CancelButton";
+    const auto dice = [this](const char* file) {
+        const nlohmann::json tree = Read(file);
+        const nlohmann::json* text = Find(tree, Screen + "RollButton/Dices/Text");
+        return text ? text->value("text", "") : std::string("(none)");
+    };
+    EXPECT_NE(Find(Read("menu.json"), Banner + "/Play"), nullptr);
+    EXPECT_NE(Find(Read("tutorial.json"), Tutorial + "Title"), nullptr) << "the first visit's tutorial";
+    EXPECT_EQ(Find(Read("closed.json"), Tutorial + "Title"), nullptr);
+    EXPECT_EQ(dice("closed.json"), "5");
+    EXPECT_EQ(dice("rolled1.json"), "4");
+    EXPECT_EQ(dice("rolled5.json"), "0") << "every roll taken: each walk ended before the next tap";
+    EXPECT_NE(Find(Read("offer.json"), offer), nullptr) << "no die left: rewarded dice offered";
+    EXPECT_EQ(Find(Read("declined.json"), offer), nullptr);
+    EXPECT_EQ(dice("declined.json"), "0") << "the screen stays, with no die";
+    EXPECT_EQ(Find(Read("back.json"), Screen + "RollButton"), nullptr);
+    EXPECT_NE(Find(Read("back.json"), Banner + "/Play"), nullptr) << "back in the menu";
+    EXPECT_EQ(Sent("lo_progress").size(), 5u) << "five rolls saved and reported";
+}
+
 // A roll without dice asks the rewarded flow for "snl_rolls" with its offer
 // popup: a completed advert pays a die onto the counter and the popup goes;
 // a failed one pays nothing and the popup stays to offer another try; the
