@@ -392,6 +392,50 @@ TEST_F(SnakesAndLaddersProgram, TheScreensScriptPressesItsButtonsFromTheBannerBa
     EXPECT_EQ(Sent("lo_progress").size(), 5u) << "five rolls saved and reported";
 }
 
+// Opponents' throws while the screen shows: a day later the opponents have
+// thrown several times in one go; each piece walks from the cell of its first
+// unseen throw and the gifts of the cells it stopped on go (a long walk may
+// still run when the tree is taken, so the strip is checked by the user's
+// roll and the strip's own tests). Gifts on cells 2 to 80 (wherever the race's draw takes them,
+// they stop on some), no movers.
+TEST_F(SnakesAndLaddersProgram, OpponentsThrowsWhileTheScreenShowsMoveTheirPiecesAndTakeTheirGifts) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    SeedBoard([](nlohmann::json& balance) {
+        balance["Movers"] = nlohmann::json::array();
+        balance["Rewards"] = nlohmann::json::array();
+        for (int cell = 2; cell <= 80; ++cell) {
+            balance["Rewards"].push_back({{"Cell", cell}, {"RewardType", 2}, {"Amount", 5}});
+        }
+    });
+    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Tree("before.json") + "clock +1d\nstep 300\n" +
+                              Tree("after.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto gifts = [this](const char* file) {
+        const nlohmann::json tree = Read(file);
+        const std::string holder = Screen + "BoardArea/Content/Board/holder-cell-";
+        int count = 0;
+        for (const auto& entry : tree) {
+            const std::string path = entry.value("path", "");
+            const std::size_t last = path.rfind('/');
+            count += path.starts_with(holder) && path.compare(last + 1, 4, "Gift") == 0 ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(gifts("before.json"), 79);
+    EXPECT_LT(gifts("after.json"), 79) << "the opponents took the gifts of the cells they stopped on";
+    const auto rect = [this](const char* file, const std::string& path) {
+        const nlohmann::json tree = Read(file);
+        const nlohmann::json* node = Find(tree, path);
+        return node ? (*node)["rect"] : nlohmann::json();
+    };
+    int moved = 0;
+    for (int id = 1; id <= 4; ++id) {
+        const std::string piece = Screen + "BoardArea/Content/Board/Enemy" + std::to_string(id);
+        moved += rect("before.json", piece) != rect("after.json", piece) ? 1 : 0;
+    }
+    EXPECT_GT(moved, 0) << "their pieces walked";
+}
+
 // A roll without dice asks the rewarded flow for "snl_rolls" with its offer
 // popup: a completed advert pays a die onto the counter and the popup goes;
 // a failed one pays nothing and the popup stays to offer another try; the

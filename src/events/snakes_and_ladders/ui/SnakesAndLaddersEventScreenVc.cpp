@@ -203,19 +203,10 @@ void SnakesAndLaddersEventScreenVc::BuildPieces(SnakesAndLaddersEvent& ev) {
     if (SnakesAndLaddersScreenLeaderboard* strip = _leaderboard.Get()) {
         strip->Show(_layout.BlocksCount, ev.CellPosition(), enemies, rectTransform()->rect().width, _isTablet);
     }
-    // Opponents' throws never lock the screen; the strip follows a piece as
-    // it is about to land.
+    // Opponents' throws never lock the screen.
     _enemyMoved = progress->Enemies().EnemyPositionChanged.Subscribe(
         [this](std::uint8_t id, std::uint32_t start, std::uint32_t middle, std::uint32_t final,
-               const std::vector<std::uint32_t>&) {
-            if (_pieces) {
-                _pieces->MoveEnemy(id, start, middle, final, [this, id, final] {
-                    if (SnakesAndLaddersScreenLeaderboard* strip = _leaderboard.Get()) {
-                        strip->ShowEnemyMove(id, final);
-                    }
-                });
-            }
-        });
+               const std::vector<std::uint32_t>& visited) { OnEnemyMoved(id, start, middle, final, visited); });
 }
 
 void SnakesAndLaddersEventScreenVc::StartTimer(SnakesAndLaddersEvent& ev) {

@@ -127,6 +127,14 @@ private:
     void ShowGotDices(std::uint32_t reward);
     // The gift of `cell` taking off, then the rewards popup of the move.
     void ShowGiftAcceptThenRewards(std::uint32_t cell);
+    // The gift of `cell` takes off and is gone, then `onDone` (at once
+    // without a gift; may be empty).
+    void ShowGiftAccept(std::uint32_t cell, std::function<void()> onDone);
+    // An opponent's throws: the gifts it passed go, its piece walks, and as it
+    // lands the strip follows (with the cup at the finish, its gift taken on a
+    // plain cell).
+    void OnEnemyMoved(std::uint8_t enemyId, std::uint32_t start, std::uint32_t middle, std::uint32_t final,
+                      const std::vector<std::uint32_t>& visited);
     // The last cell's cup, then the finish popup.
     void ShowCupThenFinish(SnakesAndLaddersEvent& ev);
     // The module's first tutorial, once per install: later, after a pause.

@@ -140,32 +140,74 @@ void SnakesAndLaddersEventScreenVc::OnUserMovePreCompleted(std::uint32_t finalCe
 }
 
 void SnakesAndLaddersEventScreenVc::ShowGiftAcceptThenRewards(std::uint32_t cell) {
-    const auto showRewards = [this] {
+    if (Engine::Button* roll = _rollButton.Get()) {
+        roll->SetInteractable(false);
+    }
+    ShowGiftAccept(cell, [this] {
         if (Engine::Button* roll = _rollButton.Get()) {
             roll->SetInteractable(true);
         }
         if (SnakesAndLaddersEvent* ev = Event(); ev && ev->Progress()) {
             _settings.Ui->OpenRewardsPopup(*ev, ev->Progress()->GetLastMoveRewardsForView(), true);
         }
-    };
+    });
+}
+
+void SnakesAndLaddersEventScreenVc::ShowGiftAccept(std::uint32_t cell, std::function<void()> onDone) {
     Engine::RectTransform* board = _board.Get();
     Engine::Transform* holder = board ? board->Find("holder-cell-" + std::to_string(cell - 1)) : nullptr;
     Engine::Transform* gift = holder ? holder->Find("Gift" + std::to_string(cell)) : nullptr;
     auto* reward = gift ? gift->GetComponent<SnakesAndLaddersScreenBlockReward>() : nullptr;
     if (!reward) {
-        showRewards();
+        if (onDone) {
+            onDone();
+        }
         return;
     }
-    if (Engine::Button* roll = _rollButton.Get()) {
-        roll->SetInteractable(false);
-    }
-    // The gift is gone with its take-off; its popup follows.
-    reward->ShowHideAnimation([showRewards, done = Engine::Handle<Engine::GameObject>(holder->gameObject())] {
-        if (Engine::GameObject* taken = done.Get()) {
-            Engine::Object::Destroy(taken);
+    // Taken once: a second pickup of the cell finds no gift.
+    holder->gameObject()->SetName("holder-cell-taken");
+    reward->ShowHideAnimation([onDone = std::move(onDone), taken = Engine::Handle<Engine::GameObject>(holder->gameObject())] {
+        if (Engine::GameObject* gone = taken.Get()) {
+            Engine::Object::Destroy(gone);
         }
-        showRewards();
+        if (onDone) {
+            onDone();
+        }
     });
+}
+
+void SnakesAndLaddersEventScreenVc::OnEnemyMoved(std::uint8_t enemyId, std::uint32_t start, std::uint32_t middle,
+                                                 std::uint32_t final, const std::vector<std::uint32_t>& visited) {
+    if (!_pieces) {
+        return;
+    }
+    const auto showOnStrip = [this, enemyId, final] {
+        if (SnakesAndLaddersScreenLeaderboard* strip = _leaderboard.Get()) {
+            strip->ShowEnemyMove(enemyId, final);
+        }
+    };
+    std::function<void()> onPreDone = showOnStrip;
+    if (final == _layout.BlocksCount) {
+        onPreDone = [this, showOnStrip] {
+            Engine::RectTransform* board = _board.Get();
+            Engine::Transform* last = board ? board->Find("Cell" + std::to_string(_layout.BlocksCount)) : nullptr;
+            if (auto* cup = last ? last->GetComponent<SnakesAndLaddersScreenBlockLast>() : nullptr) {
+                cup->ShowCupAccept(board, showOnStrip, {});
+            } else {
+                showOnStrip();
+            }
+        };
+    } else if (middle == final) {
+        onPreDone = [this, showOnStrip, final] {
+            showOnStrip();
+            ShowGiftAccept(final, {});
+        };
+    }
+    // The gifts of throws made while the screen looked elsewhere go first.
+    for (const std::uint32_t cell : visited) {
+        ShowGiftAccept(cell, {});
+    }
+    _pieces->MoveEnemy(enemyId, start, middle, final, std::move(onPreDone));
 }
 
 void SnakesAndLaddersEventScreenVc::ShowCupThenFinish(SnakesAndLaddersEvent& ev) {
