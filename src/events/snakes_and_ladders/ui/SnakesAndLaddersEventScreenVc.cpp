@@ -139,6 +139,7 @@ void SnakesAndLaddersEventScreenVc::HideLogic(std::function<void()> onComplete) 
     _tutorialDelay.Kill();
     _isWaitTutorial = false;
     _isOpening = false;
+    _autoRoll.Kill();
     _scroller.reset();
     _dicesChanged.Reset();
     _enemyMoved.Reset();

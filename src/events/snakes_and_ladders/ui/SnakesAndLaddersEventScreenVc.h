@@ -78,7 +78,8 @@ public:
     // The board's pieces; null before the screen shows its board.
     SnakesAndLaddersScreenPlayersController* Pieces() const { return _pieces.get(); }
 
-    // The roll button's tap.
+    // The roll button's tap: the onboarding's and analytics' notes, the
+    // click, then the roll.
     void OnRollClick();
     void OnBackClick();
     void OnTutorialClick();
@@ -115,6 +116,9 @@ private:
     // The roll button starts lower (200 on the event's first visit, else 10
     // and clear) and rises into place, locked until the opening ends.
     void RaiseRollButton(bool first);
+    // A roll, or the start screen for a finished event, or more dice asked
+    // for when none is left.
+    void OnRollClickLogic();
     // The die tumbles to `value`'s face.
     void ShowDiceAnimated(std::uint8_t value);
     // The die shows the roll's face: the user's piece walks.
@@ -160,6 +164,8 @@ private:
     float _boardMargin = 0;
     std::unique_ptr<SnakesAndLaddersScreenScroller> _scroller;
     Engine::Sequence _rollRise;
+    // An opening that rolls by itself, two frames after it ends.
+    Engine::Tween _autoRoll;
     std::optional<float> _rollRestY;
     bool _isCountingDices = false;
     Engine::Tween _tutorialDelay;

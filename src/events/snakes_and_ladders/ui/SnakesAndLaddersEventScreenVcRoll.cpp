@@ -40,6 +40,14 @@ void SnakesAndLaddersEventScreenVc::OnRollClick() {
     ev->Onboarding().Roll();
     SnakesAndLaddersAnalytics::OnScreenAction(*ev, SnakesAndLaddersAnalytics::ScreenType::ge_screen, "play");
     _settings.Controller->Sounds().SoundClick();
+    OnRollClickLogic();
+}
+
+void SnakesAndLaddersEventScreenVc::OnRollClickLogic() {
+    SnakesAndLaddersEvent* ev = Event();
+    if (!ev) {
+        return;
+    }
     if (ev->GeneralState() == SnakesAndLaddersGeneralState::Finished) {
         _settings.Ui->OpenStartScreen();
         return;

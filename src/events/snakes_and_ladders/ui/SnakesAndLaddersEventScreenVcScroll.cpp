@@ -151,9 +151,29 @@ void SnakesAndLaddersEventScreenVc::OnOpeningScrollEnded() {
     }
     SetScrollInput(_isScrollable);
     StartOnboarding();
-    // No tutorial due: the screen takes its input now.
-    if (!_isWaitTutorial && IsSubscribed()) {
+    if (_isWaitTutorial) {
+        return;
+    }
+    // No tutorial due: the screen takes its input now, and an opening asked
+    // to roll rolls (with no tap's notes or click).
+    if (IsSubscribed()) {
         OnSubscribe();
+    }
+    if (_settings.IsOpenWithRoll) {
+        _autoRoll.Kill();
+        const Engine::Handle<SnakesAndLaddersEventScreenVc> self(this);
+        _autoRoll = Engine::Tweens::DelayedCall(0, [self] {
+            if (SnakesAndLaddersEventScreenVc* screen = self.Get()) {
+                screen->_autoRoll = Engine::Tweens::DelayedCall(0, [self] {
+                    if (SnakesAndLaddersEventScreenVc* again = self.Get()) {
+                        again->_autoRoll = {};
+                        again->OnRollClickLogic();
+                    }
+                });
+                screen->_autoRoll.SetLink(screen->gameObject());
+            }
+        });
+        _autoRoll.SetLink(gameObject());
     }
 }
 
