@@ -1,8 +1,9 @@
-// A drawn frame of the event screen's board while the user and four
-// opponents walk their rolls (a roll every 1.5 s each, so some piece is
-// always moving) and the board's gifts wave, at 40, 400 and 999 cells: the
-// pieces' steps cost the same on any board, the board's drawing grows with
-// what it holds.
+// What the event screen's pieces cost at 40, 400 and 999 cells: a drawn
+// frame of the board while the user and four opponents walk their rolls (a
+// roll every 1.5 s each, so some piece always moves) and the gifts wave; and
+// the screen's opening build (board, pieces, race strip) with the canvas off.
+// The pieces' steps cost the same on any board; the board grows with what it
+// holds (the goal: linear in cells).
 
 #include <benchmark/benchmark.h>
 
@@ -12,9 +13,12 @@
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardView.h"
+#include "events/snakes_and_ladders/ui/leaderboard/SnakesAndLaddersScreenLeaderboard.h"
 #include "events/snakes_and_ladders/ui/pieces/SnakesAndLaddersScreenPlayersController.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 using namespace Corvane;
 using namespace Corvane::Engine;
@@ -77,5 +81,37 @@ void MovingPiecesFrame(benchmark::State& state) {
     state.SetComplexityN(cells);
 }
 BENCHMARK(MovingPiecesFrame)->Arg(40)->Arg(400)->Arg(999)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+
+// What the screen builds as it opens, with its canvas off: the board's
+// blocks, movers, decor and gifts, the five pieces and the race strip.
+void BoardOpening(benchmark::State& state) {
+    const auto cells = static_cast<std::uint16_t>(state.range(0));
+    const Core::InstalledRuntime run;
+    HeadlessHarness harness(DeviceProfile::ForWindow(375, 667, 160));
+    const auto data = Board(cells);
+    const auto settings = SnakesAndLaddersBoardView::DefaultSettings();
+    GameObject* canvas = GameObject::Create("Screen");
+    canvas->AddComponent<Canvas>()->SetEnabled(false);
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>> enemies{{1, 1}, {2, 5}, {3, 9}, {4, 1}};
+    for (auto _ : state) {
+        GameObject* root = GameObject::Create("Board", canvas->transform());
+        root->rectTransform()->SetSizeDelta({343, 0});
+        const SnakesAndLaddersBoardLayout layout = SnakesAndLaddersBoardView::Build(root->rectTransform(), data, settings);
+        SnakesAndLaddersScreenPlayersController pieces(layout, root->rectTransform(), {}, {});
+        pieces.Build(1, enemies);
+        GameObject* strip = GameObject::Create("Leaderboard", canvas->transform());
+        strip->rectTransform()->SetSizeDelta({343, 30});
+        auto* leaderboard = strip->AddComponent<SnakesAndLaddersScreenLeaderboard>();
+        leaderboard->_root = strip->rectTransform();
+        leaderboard->_track = strip->rectTransform();
+        leaderboard->Show(cells, 1, enemies, 375, false);
+        state.PauseTiming();
+        Object::DestroyImmediate(root);
+        Object::DestroyImmediate(strip);
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(cells);
+}
+BENCHMARK(BoardOpening)->Arg(40)->Arg(400)->Arg(999)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 } // namespace

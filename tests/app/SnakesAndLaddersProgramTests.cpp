@@ -40,8 +40,17 @@ std::string Press(const std::string& path, int frames) {
 // The banner's Play on a data folder whose race was never opened: the
 // module's first tutorial opens over the screen after a pause, and its three
 // pages are paged through to close it.
+// Frames from a first opening's tap to its tutorial: the board waits 1.1 s,
+// scrolls to the player for 1.2 s, and the tutorial follows 0.3 s later.
+constexpr int FirstOpeningFrames = 180;
+
+// The first opening's tutorial, paged through to its end.
+std::string OpenScreenFirstTimeTutorial() {
+    return Press(Tutorial + "Next", 30) + Press(Tutorial + "Next", 30) + Press(Tutorial + "Next", 30);
+}
+
 std::string OpenScreenFirstTime() {
-    return Press(Banner + "/Play", 60) + Press(Tutorial + "Next", 30) + Press(Tutorial + "Next", 30) +
+    return Press(Banner + "/Play", FirstOpeningFrames) + Press(Tutorial + "Next", 30) + Press(Tutorial + "Next", 30) +
            Press(Tutorial + "Next", 30);
 }
 
@@ -256,13 +265,13 @@ TEST_F(SnakesAndLaddersProgram, TheEventScreenRollsADieMovesThePieceAndGoesBackT
         const char* Text;
     };
     for (const Shown& part : {Shown{"Header", "Snakes and ladders"}, Shown{"RollButton/Label", "Roll"},
-                              Shown{"RollButton/Dices/Text", "5"}, Shown{"BoardArea/Board/Cell99/Number", "99"}}) {
+                              Shown{"RollButton/Dices/Text", "5"}, Shown{"BoardArea/Content/Board/Cell99/Number", "99"}}) {
         const nlohmann::json* shown = Find(opened, Screen + part.Part);
         ASSERT_NE(shown, nullptr) << part.Part;
         EXPECT_EQ(shown->value("text", ""), part.Text) << part.Part;
     }
     const auto pieceX = [](const nlohmann::json& tree) {
-        const nlohmann::json* piece = Find(tree, Screen + "BoardArea/Board/UserPiece");
+        const nlohmann::json* piece = Find(tree, Screen + "BoardArea/Content/Board/UserPiece");
         return piece ? (*piece)["rect"].value("x", -1.0) : -1.0;
     };
     const nlohmann::json rolled = Read("rolled.json");
@@ -326,6 +335,105 @@ TEST_F(SnakesAndLaddersProgram, TheEventScreenIsDrawnOnAPhoneAndATablet) {
         ASSERT_NE(Find(Read("opened.json"), Screen + "RollButton"), nullptr) << "the banner's play opened the screen";
         Corvane::Testing::ExpectPngMatchesGolden(Picture("screen.png"), c.Golden, 8, c.TorchPixels);
     }
+}
+
+// A 40-cell board with a rope from 4 to 30, drawn while the piece walks its
+// first roll (3, onto the rope) and with the win popup over it after the
+// third roll passes the last cell. Torches as above.
+TEST_F(SnakesAndLaddersProgram, TheEventScreenIsDrawnMidMoveAndUnderItsFinishPopup) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    SeedBoard([](nlohmann::json& balance) {
+        balance["Meta"]["BoardSize"] = 40;
+        balance["Meta"]["LineSize"] = 8;
+        balance["Movers"] = nlohmann::json::array({{{"MoverType", 1}, {"From", 4}, {"To", 30}}});
+        balance["Rewards"] = nlohmann::json::array();
+    });
+    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Press(Screen + "RollButton", 75) +
+                              Shot("moving.png") + "step " + std::to_string(RollFrames) + "\n" +
+                              Press(Screen + "RollButton", RollFrames) + Press(Screen + "RollButton", RollFrames) +
+                              Tree("finish.json") + Shot("finish.png"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    ASSERT_NE(Find(Read("finish.json"), "WindowsCanvas/CommonFinishPopup(Clone)/Body/Title"), nullptr);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("moving.png"), "tallyrun_snl_screen_moving.png", 8, 700);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("finish.png"), "tallyrun_snl_finish_popup.png", 8, 700);
+}
+
+// The screen's script in tests/data, as a person would run it with
+// "tallyrun --headless --data-dir D --script F" over a seeded folder: the
+// banner, the tutorial, five rolls, the offer of rewarded dice declined and
+// back; each press is checked by the tree the script writes after it.
+TEST_F(SnakesAndLaddersProgram, TheScreensScriptPressesItsButtonsFromTheBannerBackToTheMenu) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    Seed();
+    std::ifstream in(std::string(TALLYRUN_TEST_DATA) + "/snl_screen.script");
+    std::string script;
+    for (std::string line; std::getline(in, line);) {
+        script += line.rfind("# tree ", 0) == 0 ? Tree((line.substr(7) + ".json").c_str()) : line + "\n";
+    }
+    const auto outcome = Play(script);
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const std::string offer = RewardedPopup + "Panel/Inner/Cancel/CancelButton";
+    const auto dice = [this](const char* file) {
+        const nlohmann::json tree = Read(file);
+        const nlohmann::json* text = Find(tree, Screen + "RollButton/Dices/Text");
+        return text ? text->value("text", "") : std::string("(none)");
+    };
+    EXPECT_NE(Find(Read("menu.json"), Banner + "/Play"), nullptr);
+    EXPECT_NE(Find(Read("tutorial.json"), Tutorial + "Title"), nullptr) << "the first visit's tutorial";
+    EXPECT_EQ(Find(Read("closed.json"), Tutorial + "Title"), nullptr);
+    EXPECT_EQ(dice("closed.json"), "5");
+    EXPECT_EQ(dice("rolled1.json"), "4");
+    EXPECT_EQ(dice("rolled5.json"), "0") << "every roll taken: each walk ended before the next tap";
+    EXPECT_NE(Find(Read("offer.json"), offer), nullptr) << "no die left: rewarded dice offered";
+    EXPECT_EQ(Find(Read("declined.json"), offer), nullptr);
+    EXPECT_EQ(dice("declined.json"), "0") << "the screen stays, with no die";
+    EXPECT_EQ(Find(Read("back.json"), Screen + "RollButton"), nullptr);
+    EXPECT_NE(Find(Read("back.json"), Banner + "/Play"), nullptr) << "back in the menu";
+    EXPECT_EQ(Sent("lo_progress").size(), 5u) << "five rolls saved and reported";
+}
+
+// Opponents' throws while the screen shows: a day later the opponents have
+// thrown several times in one go; each piece walks from the cell of its first
+// unseen throw and the gifts of the cells it stopped on go (a long walk may
+// still run when the tree is taken, so the strip is checked by the user's
+// roll and the strip's own tests). Gifts on cells 2 to 80 (wherever the race's draw takes them,
+// they stop on some), no movers.
+TEST_F(SnakesAndLaddersProgram, OpponentsThrowsWhileTheScreenShowsMoveTheirPiecesAndTakeTheirGifts) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    SeedBoard([](nlohmann::json& balance) {
+        balance["Movers"] = nlohmann::json::array();
+        balance["Rewards"] = nlohmann::json::array();
+        for (int cell = 2; cell <= 80; ++cell) {
+            balance["Rewards"].push_back({{"Cell", cell}, {"RewardType", 2}, {"Amount", 5}});
+        }
+    });
+    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Tree("before.json") + "clock +1d\nstep 300\n" +
+                              Tree("after.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto gifts = [this](const char* file) {
+        const nlohmann::json tree = Read(file);
+        const std::string holder = Screen + "BoardArea/Content/Board/holder-cell-";
+        int count = 0;
+        for (const auto& entry : tree) {
+            const std::string path = entry.value("path", "");
+            const std::size_t last = path.rfind('/');
+            count += path.starts_with(holder) && path.compare(last + 1, 4, "Gift") == 0 ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(gifts("before.json"), 79);
+    EXPECT_LT(gifts("after.json"), 79) << "the opponents took the gifts of the cells they stopped on";
+    const auto rect = [this](const char* file, const std::string& path) {
+        const nlohmann::json tree = Read(file);
+        const nlohmann::json* node = Find(tree, path);
+        return node ? (*node)["rect"] : nlohmann::json();
+    };
+    int moved = 0;
+    for (int id = 1; id <= 4; ++id) {
+        const std::string piece = Screen + "BoardArea/Content/Board/Enemy" + std::to_string(id);
+        moved += rect("before.json", piece) != rect("after.json", piece) ? 1 : 0;
+    }
+    EXPECT_GT(moved, 0) << "their pieces walked";
 }
 
 // A roll without dice asks the rewarded flow for "snl_rolls" with its offer
@@ -556,14 +664,15 @@ TEST_F(SnakesAndLaddersProgram, TheLastCellOpensTheWinPopupWhoseOkLeadsToTheStar
 }
 
 // The module's first opening: the screen takes no input until its tutorial
-// has opened (0.3 s after the screen) and closed; the tutorial pages through
+// has opened (0.3 s after the opening scroll) and closed; the tutorial pages through
 // the seeded bundle's three pages. A later opening has no tutorial, and the
 // screen's tutorial button opens it again.
 TEST_F(SnakesAndLaddersProgram, TheFirstOpeningShowsTheTutorialAfterAPauseAndALaterOneOnlyOnItsButton) {
     ASSERT_EQ(Play("step 30\n").ExitCode, 0);
     Seed();
     const auto first = Play("step 60\n" + Press(Banner + "/Play", 12) + Press(Screen + "RollButton", 2) +
-                            Tree("waiting.json") + "step 40\n" + Tree("tutorial.json") + Press(Tutorial + "Next", 30) +
+                            Tree("waiting.json") + "step " + std::to_string(FirstOpeningFrames) + "\n" +
+                            Tree("tutorial.json") + Press(Tutorial + "Next", 30) +
                             Tree("page2.json") + Press(Tutorial + "Next", 30) + Press(Tutorial + "Next", 30) +
                             Tree("closed.json") + Press(Screen + "RollButton", 30) + Tree("rolled.json"));
     ASSERT_EQ(first.ExitCode, 0) << first.Err;
@@ -572,7 +681,7 @@ TEST_F(SnakesAndLaddersProgram, TheFirstOpeningShowsTheTutorialAfterAPauseAndALa
         const nlohmann::json* shown = Find(tree, path);
         return shown ? shown->value("text", "") : std::string("(none)");
     };
-    EXPECT_EQ(text("waiting.json", Tutorial + "Title"), "(none)") << "not before 0.3 s";
+    EXPECT_EQ(text("waiting.json", Tutorial + "Title"), "(none)") << "not before the opening scroll and 0.3 s";
     EXPECT_EQ(text("waiting.json", Screen + "RollButton/Dices/Text"), "5") << "no roll before the tutorial";
     EXPECT_EQ(text("tutorial.json", Tutorial + "Title"), "How to race");
     EXPECT_NE(Read("page2.json").dump().find("Win ordinary games to earn dice"), std::string::npos)
@@ -598,7 +707,7 @@ TEST_F(SnakesAndLaddersProgram, ARollOntoARewardCellOpensTheRewardsPopupWithItsA
         balance["Rewards"] = nlohmann::json::array({{{"Cell", 4}, {"RewardType", 100}, {"Amount", 2}}});
     });
     const std::string popup = "WindowsCanvas/CommonRewardPopup(Clone)/Body/";
-    const std::string gift = Screen + "BoardArea/Board/holder-cell-3/Gift4";
+    const std::string gift = Screen + "BoardArea/Content/Board/holder-cell-3/Gift4";
     // The die rolls, the piece walks three cells (the start's pause, two
     // hops and a landing), then the gift takes off.
     const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Press(Screen + "RollButton", 95) +
@@ -633,7 +742,7 @@ TEST_F(SnakesAndLaddersProgram, AFirstOpeningWithoutTutorialPagesStillTakesInput
                   std::ofstream(content / "bundles" / "resources" / "snl_tutorials.json", std::ios::trunc)
                       << R"({"TutorialPages": []})";
               });
-    const auto outcome = Play("step 60\n" + Press(Banner + "/Play", 60) + Tree("opened.json") +
+    const auto outcome = Play("step 60\n" + Press(Banner + "/Play", FirstOpeningFrames) + Tree("opened.json") +
                               Press(Screen + "RollButton", 30) + Tree("rolled.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_EQ(Find(Read("opened.json"), Tutorial + "Title"), nullptr) << "no tutorial to show";
@@ -641,6 +750,49 @@ TEST_F(SnakesAndLaddersProgram, AFirstOpeningWithoutTutorialPagesStillTakesInput
     const nlohmann::json* dices = Find(rolled, Screen + "RollButton/Dices/Text");
     ASSERT_NE(dices, nullptr);
     EXPECT_EQ(dices->value("text", ""), "4") << "the roll was taken";
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Testing
+
+namespace Corvane::Tallyrun::Testing {
+namespace {
+
+// A board taller than its view: the first opening shows its top, waits,
+// then scrolls down to the player on the first cell; a later opening starts
+// just below the player's cell and slides to it. The roll button rises into
+// place with each opening.
+TEST_F(SnakesAndLaddersProgram, ATallBoardOpensAtItsTopThenScrollsToThePlayer) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    SeedBoard([](nlohmann::json& balance) {
+        balance["Meta"]["BoardSize"] = 400;
+        balance["Meta"]["LineSize"] = 8;
+        balance["Movers"] = nlohmann::json::array();
+        balance["Rewards"] = nlohmann::json::array();
+    });
+    const std::string content = Screen + "BoardArea/Content";
+    const auto outcome = Play("step 60\n" + Press(Banner + "/Play", 30) + Tree("top.json") + "step 150\n" +
+                              Tree("player.json") + OpenScreenFirstTimeTutorial() + Press(Screen + "BackButton", 30) +
+                              Press(Banner + "/Play", 1) + Tree("later.json") + "step 60\n" + Tree("slid.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto yOf = [&](const char* file, const std::string& path) {
+        const nlohmann::json tree = Read(file);
+        const nlohmann::json* node = Find(tree, path);
+        return node ? (*node)["rect"].value("y", 0.0) : -1.0;
+    };
+    // Rects stand from their bottom edge up: the content's bottom far below
+    // the view's while the board's top shows, on it once the first cell does.
+    const double area = yOf("player.json", Screen + "BoardArea");
+    EXPECT_LT(yOf("top.json", content), area - 1000) << "the board's top first";
+    EXPECT_NEAR(yOf("player.json", content), area, 1) << "then its first cell";
+    EXPECT_LT(yOf("later.json", content), area - 20) << "a later opening starts 30 below";
+    EXPECT_GE(yOf("later.json", content), area - 30);
+    EXPECT_NEAR(yOf("slid.json", content), area, 1) << "and slides to the player";
+    // The roll button rises into place: 200 on the first visit, 10 later.
+    const std::string roll = Screen + "RollButton";
+    EXPECT_NEAR(yOf("top.json", roll), yOf("player.json", roll) - 200, 0.5);
+    EXPECT_NEAR(yOf("later.json", roll), yOf("player.json", roll) - 10, 0.5);
+    EXPECT_NEAR(yOf("slid.json", roll), yOf("player.json", roll), 0.5);
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/RectTransform.h"
+#include "engine/Graphic.h"
+#include "engine/ScrollRect.h"
+#include "engine/render/RectMask2D.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
@@ -135,8 +138,22 @@ GameObject* BuildScreen(Engine::Transform* parent, const Sizes& s) {
     screen->_isTablet = s.IsTablet;
     screen->_leaderboard = Leaderboard(root);
     screen->_timer = Countdown(root, s);
+    // The board scrolls in its area: the content, as tall as the board and
+    // its margins, stands on the area's bottom edge at anchored Y 0 and moves
+    // down to show higher cells.
     GameObject* area = Node("BoardArea", root->transform(), {0, 0.18f}, {1, 0.8f});
-    GameObject* board = Node("Board", area->transform(), {0.5f, 0}, {0.5f, 0}, {s.BoardWidth, 0});
+    area->AddComponent<Engine::Graphic>()->SetColor(Color(0, 0, 0, 0));
+    area->AddComponent<Engine::RectMask2D>();
+    auto* scroll = area->AddComponent<Engine::ScrollRect>();
+    scroll->SetHorizontal(false);
+    scroll->SetVertical(true);
+    scroll->SetMovementType(Engine::ScrollRect::MovementType::Elastic);
+    scroll->SetViewport(area->rectTransform());
+    GameObject* content = Node("Content", area->transform(), {0, 0}, {1, 0});
+    content->rectTransform()->SetPivot({0.5f, 0});
+    scroll->SetContent(content->rectTransform());
+    screen->_scroll = scroll;
+    GameObject* board = Node("Board", content->transform(), {0.5f, 0}, {0.5f, 0}, {s.BoardWidth, 0});
     board->rectTransform()->SetPivot({0.5f, 0});
     screen->_board = board->rectTransform();
 
@@ -145,6 +162,7 @@ GameObject* BuildScreen(Engine::Transform* parent, const Sizes& s) {
     Fill(roll, Play, true);
     auto* button = roll->AddComponent<Engine::Button>();
     button->SetTransition(Engine::Selectable::Transition::ColorTint);
+    roll->AddComponent<Engine::CanvasGroup>();
     screen->_rollButton = button;
     screen->_rollText = ShrinksToFit(Label(Node("Label", roll->transform(), {0, 0}, {0.7f, 1}), s.Button,
                                            Color::white(), TextAlignmentOptions::Center),

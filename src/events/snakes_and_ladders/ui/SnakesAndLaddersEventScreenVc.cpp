@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -16,6 +17,7 @@
 #include "events/snakes_and_ladders/ui/leaderboard/SnakesAndLaddersScreenLeaderboard.h"
 #include "events/snakes_and_ladders/ui/roll/SnakesAndLaddersDiceFaces.h"
 #include "events/snakes_and_ladders/ui/roll/SnakesAndLaddersScreenRollButtonDice.h"
+#include "events/snakes_and_ladders/ui/scroll/SnakesAndLaddersScreenScroller.h"
 #include "events/snakes_and_ladders/ui/screen/SnakesAndLaddersScreenTimer.h"
 #include "events/snakes_and_ladders/ui/pieces/SnakesAndLaddersScreenPlayersController.h"
 #include "ui/windows/IWindowsManager.h"
@@ -46,6 +48,7 @@ void SnakesAndLaddersEventScreenVc::DescribeCopy(Engine::CopyDescription<SnakesA
         .Reference(&SnakesAndLaddersEventScreenVc::_leaderboard)
         .Reference(&SnakesAndLaddersEventScreenVc::_timer)
         .Reference(&SnakesAndLaddersEventScreenVc::_dice)
+        .Reference(&SnakesAndLaddersEventScreenVc::_scroll)
         .Field(&SnakesAndLaddersEventScreenVc::_isTablet);
 }
 
@@ -81,6 +84,7 @@ void SnakesAndLaddersEventScreenVc::ShowLogic(std::function<void()> onComplete) 
             roll->SetText(_settings.Ui->Text(ev->EventId(), "um_snl_roll"));
         }
         BuildBoard(*ev);
+        ConfigureScroll();
         BuildPieces(*ev);
         StartTimer(*ev);
         ConfigureDice();
@@ -94,8 +98,13 @@ void SnakesAndLaddersEventScreenVc::ShowLogic(std::function<void()> onComplete) 
         getRolls->Reset();
     }
     // Before the base's show: the window subscribes the screen when it has
-    // shown, and a screen waiting for its tutorial takes no input.
-    StartOnboarding();
+    // shown, and a screen scrolling to its player, then waiting for its
+    // tutorial, takes no input.
+    _tutorialDelay.Kill();
+    _isWaitTutorial = false;
+    if (SnakesAndLaddersEvent* ev = Event()) {
+        StartOpeningScroll(*ev);
+    }
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
 }
 
@@ -129,6 +138,9 @@ void SnakesAndLaddersEventScreenVc::OpenFirstTutorial() {
 void SnakesAndLaddersEventScreenVc::HideLogic(std::function<void()> onComplete) {
     _tutorialDelay.Kill();
     _isWaitTutorial = false;
+    _isOpening = false;
+    _autoRoll.Kill();
+    _scroller.reset();
     _dicesChanged.Reset();
     _enemyMoved.Reset();
     if (SnakesAndLaddersScreenTimer* timer = _timer.Get()) {
@@ -171,6 +183,12 @@ void SnakesAndLaddersEventScreenVc::BuildPieces(SnakesAndLaddersEvent& ev) {
     services.Select = [this](std::uint32_t cell, bool selected, bool animated) {
         SetCellSelection(cell, selected, animated);
     };
+    services.Focus = [this](const SnakesAndLaddersFocusPlan& focus) {
+        const Engine::Ease ease = focus.Ease == SnakesAndLaddersFocusEase::OutSine  ? Engine::Ease::OutSine
+                                  : focus.Ease == SnakesAndLaddersFocusEase::InSine ? Engine::Ease::InSine
+                                                                                    : Engine::Ease::Linear;
+        FocusOnCell(focus.BlockIndex + 1, focus.Duration, 0, ease, {});
+    };
     services.SoundStep = [this, eventId] { _settings.Controller->Sounds().SoundStep(eventId); };
     services.SoundMover = [this, eventId](SnakesAndLaddersMoverType type, int part) {
         _settings.Controller->Sounds().SoundMover(type, static_cast<std::uint32_t>(part), eventId);
@@ -186,19 +204,10 @@ void SnakesAndLaddersEventScreenVc::BuildPieces(SnakesAndLaddersEvent& ev) {
     if (SnakesAndLaddersScreenLeaderboard* strip = _leaderboard.Get()) {
         strip->Show(_layout.BlocksCount, ev.CellPosition(), enemies, rectTransform()->rect().width, _isTablet);
     }
-    // Opponents' throws never lock the screen; the strip follows a piece as
-    // it is about to land.
+    // Opponents' throws never lock the screen.
     _enemyMoved = progress->Enemies().EnemyPositionChanged.Subscribe(
         [this](std::uint8_t id, std::uint32_t start, std::uint32_t middle, std::uint32_t final,
-               const std::vector<std::uint32_t>&) {
-            if (_pieces) {
-                _pieces->MoveEnemy(id, start, middle, final, [this, id, final] {
-                    if (SnakesAndLaddersScreenLeaderboard* strip = _leaderboard.Get()) {
-                        strip->ShowEnemyMove(id, final);
-                    }
-                });
-            }
-        });
+               const std::vector<std::uint32_t>& visited) { OnEnemyMoved(id, start, middle, final, visited); });
 }
 
 void SnakesAndLaddersEventScreenVc::StartTimer(SnakesAndLaddersEvent& ev) {
@@ -259,7 +268,7 @@ void SnakesAndLaddersEventScreenVc::SetCellSelection(std::uint32_t cell, bool se
 }
 
 void SnakesAndLaddersEventScreenVc::OnSubscribe() {
-    if (_isWaitTutorial) {
+    if (_isWaitTutorial || _isOpening) {
         return;
     }
     if (Engine::Button* tutorial = _tutorialButton.Get()) {
@@ -292,6 +301,8 @@ void SnakesAndLaddersEventScreenVc::OnUnload() {
     _dicesChanged.Reset();
     _enemyMoved.Reset();
     _pieces.reset();
+    _scroller.reset();
+    _isOpening = false;
     *_alive = false;
     _alive = std::make_shared<bool>(true);
     _builtFor = 0;

@@ -2,6 +2,7 @@
 
 #include "base/Subscription.h"
 #include "engine/Object.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardLayout.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenSettings.h"
@@ -11,11 +12,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Corvane::Engine {
 class Button;
+class ScrollRect;
 class Sprite;
 class RectTransform;
 class TextComponent;
@@ -28,6 +31,7 @@ class SnakesAndLaddersEvent;
 class SnakesAndLaddersScreenGetRollsAnimation;
 class SnakesAndLaddersScreenLeaderboard;
 class SnakesAndLaddersScreenRollButtonDice;
+class SnakesAndLaddersScreenScroller;
 class SnakesAndLaddersScreenTimer;
 class SnakesAndLaddersScreenPlayersController;
 class SubControllerUi;
@@ -64,6 +68,8 @@ public:
     Engine::Handle<SnakesAndLaddersScreenLeaderboard> _leaderboard;
     Engine::Handle<SnakesAndLaddersScreenTimer> _timer;
     Engine::Handle<SnakesAndLaddersScreenRollButtonDice> _dice;
+    // The board's scroll view: its viewport and content (the board inside).
+    Engine::Handle<Engine::ScrollRect> _scroll;
     bool _isTablet = false;
 
     std::string ScreenId() const override { return ScreenID; }
@@ -72,7 +78,8 @@ public:
     // The board's pieces; null before the screen shows its board.
     SnakesAndLaddersScreenPlayersController* Pieces() const { return _pieces.get(); }
 
-    // The roll button's tap.
+    // The roll button's tap: the onboarding's and analytics' notes, the
+    // click, then the roll.
     void OnRollClick();
     void OnBackClick();
     void OnTutorialClick();
@@ -94,6 +101,26 @@ private:
     // The counter on the dice left.
     void Refresh();
     void SetCellSelection(std::uint32_t cell, bool selected, bool animated);
+    // The board's content as tall as the board and its margins; scrollable
+    // when taller than the view.
+    void ConfigureScroll();
+    // The player's drags move the board only while enabled.
+    void SetScrollInput(bool enabled);
+    // The board brings `cell`'s floor into view; `onDone` may be empty.
+    void FocusOnCell(std::uint32_t cell, float duration, float delay, Engine::Ease ease,
+                     std::function<void()> onDone);
+    // From the board's top on the event's first visit, else from just below
+    // the user's cell, to the user's cell; then the tutorial or the input.
+    void StartOpeningScroll(SnakesAndLaddersEvent& ev);
+    void OnOpeningScrollEnded();
+    // The roll button starts lower (200 on the event's first visit, else 10
+    // and clear) and rises into place, locked until the opening ends.
+    void RaiseRollButton(bool first);
+    // A roll, or the start screen for a finished event, or more dice asked
+    // for when none is left.
+    void OnRollClickLogic();
+    // The die tumbles to `value`'s face.
+    void ShowDiceAnimated(std::uint8_t value);
     // The die shows the roll's face: the user's piece walks.
     void OnShowDiceCompleted();
     // The die's faces at rest on 3, at the screen settings' rate.
@@ -104,6 +131,14 @@ private:
     void ShowGotDices(std::uint32_t reward);
     // The gift of `cell` taking off, then the rewards popup of the move.
     void ShowGiftAcceptThenRewards(std::uint32_t cell);
+    // The gift of `cell` takes off and is gone, then `onDone` (at once
+    // without a gift; may be empty).
+    void ShowGiftAccept(std::uint32_t cell, std::function<void()> onDone);
+    // An opponent's throws: the gifts it passed go, its piece walks, and as it
+    // lands the strip follows (with the cup at the finish, its gift taken on a
+    // plain cell).
+    void OnEnemyMoved(std::uint8_t enemyId, std::uint32_t start, std::uint32_t middle, std::uint32_t final,
+                      const std::vector<std::uint32_t>& visited);
     // The last cell's cup, then the finish popup.
     void ShowCupThenFinish(SnakesAndLaddersEvent& ev);
     // The module's first tutorial, once per install: later, after a pause.
@@ -123,6 +158,15 @@ private:
     Base::Subscription _tutorialClick;
     // While set the screen takes no input: its first tutorial is due.
     bool _isWaitTutorial = false;
+    // While the opening scroll runs the screen takes no input either.
+    bool _isOpening = false;
+    bool _isScrollable = false;
+    float _boardMargin = 0;
+    std::unique_ptr<SnakesAndLaddersScreenScroller> _scroller;
+    Engine::Sequence _rollRise;
+    // An opening that rolls by itself, two frames after it ends.
+    Engine::Tween _autoRoll;
+    std::optional<float> _rollRestY;
     bool _isCountingDices = false;
     Engine::Tween _tutorialDelay;
     // Outlives neither the window nor its unload: a granted advert after

@@ -40,6 +40,14 @@ void SnakesAndLaddersEventScreenVc::OnRollClick() {
     ev->Onboarding().Roll();
     SnakesAndLaddersAnalytics::OnScreenAction(*ev, SnakesAndLaddersAnalytics::ScreenType::ge_screen, "play");
     _settings.Controller->Sounds().SoundClick();
+    OnRollClickLogic();
+}
+
+void SnakesAndLaddersEventScreenVc::OnRollClickLogic() {
+    SnakesAndLaddersEvent* ev = Event();
+    if (!ev) {
+        return;
+    }
     if (ev->GeneralState() == SnakesAndLaddersGeneralState::Finished) {
         _settings.Ui->OpenStartScreen();
         return;
@@ -62,6 +70,19 @@ void SnakesAndLaddersEventScreenVc::OnRollClick() {
     if (Engine::Button* roll = _rollButton.Get()) {
         roll->SetInteractable(false);
     }
+    SetScrollInput(false);
+    // The board comes back to the piece first.
+    const std::uint32_t from = _pieces && _pieces->User() ? _pieces->User()->Position : 0;
+    const std::uint8_t value = *rolled;
+    const Engine::Handle<SnakesAndLaddersEventScreenVc> self(this);
+    FocusOnCell(from != 0 ? from : ev->CellPosition(), 0.2f, 0, Engine::Ease::Linear, [self, value] {
+        if (SnakesAndLaddersEventScreenVc* screen = self.Get()) {
+            screen->ShowDiceAnimated(value);
+        }
+    });
+}
+
+void SnakesAndLaddersEventScreenVc::ShowDiceAnimated(std::uint8_t value) {
     SnakesAndLaddersScreenRollButtonDice* dice = _dice.Get();
     Engine::TextComponent* dices = _dices.Get();
     Engine::GameObject* counter = dices ? dices->transform()->parent()->gameObject() : nullptr;
@@ -71,7 +92,7 @@ void SnakesAndLaddersEventScreenVc::OnRollClick() {
         return;
     }
     dice->ShowAnimation(
-        *rolled,
+        value,
         [counter = Engine::Handle<Engine::GameObject>(counter)] {
             if (Engine::GameObject* shown = counter.Get()) {
                 shown->SetActive(false);
@@ -110,6 +131,7 @@ void SnakesAndLaddersEventScreenVc::OnUserMovePreCompleted(std::uint32_t finalCe
     if (SnakesAndLaddersScreenRollButtonDice* dice = _dice.Get()) {
         dice->UnlockDice();
     }
+    SetScrollInput(_isScrollable);
     if (!progress) {
         return;
     }
@@ -126,32 +148,74 @@ void SnakesAndLaddersEventScreenVc::OnUserMovePreCompleted(std::uint32_t finalCe
 }
 
 void SnakesAndLaddersEventScreenVc::ShowGiftAcceptThenRewards(std::uint32_t cell) {
-    const auto showRewards = [this] {
+    if (Engine::Button* roll = _rollButton.Get()) {
+        roll->SetInteractable(false);
+    }
+    ShowGiftAccept(cell, [this] {
         if (Engine::Button* roll = _rollButton.Get()) {
             roll->SetInteractable(true);
         }
         if (SnakesAndLaddersEvent* ev = Event(); ev && ev->Progress()) {
             _settings.Ui->OpenRewardsPopup(*ev, ev->Progress()->GetLastMoveRewardsForView(), true);
         }
-    };
+    });
+}
+
+void SnakesAndLaddersEventScreenVc::ShowGiftAccept(std::uint32_t cell, std::function<void()> onDone) {
     Engine::RectTransform* board = _board.Get();
     Engine::Transform* holder = board ? board->Find("holder-cell-" + std::to_string(cell - 1)) : nullptr;
     Engine::Transform* gift = holder ? holder->Find("Gift" + std::to_string(cell)) : nullptr;
     auto* reward = gift ? gift->GetComponent<SnakesAndLaddersScreenBlockReward>() : nullptr;
     if (!reward) {
-        showRewards();
+        if (onDone) {
+            onDone();
+        }
         return;
     }
-    if (Engine::Button* roll = _rollButton.Get()) {
-        roll->SetInteractable(false);
-    }
-    // The gift is gone with its take-off; its popup follows.
-    reward->ShowHideAnimation([showRewards, done = Engine::Handle<Engine::GameObject>(holder->gameObject())] {
-        if (Engine::GameObject* taken = done.Get()) {
-            Engine::Object::Destroy(taken);
+    // Taken once: a second pickup of the cell finds no gift.
+    holder->gameObject()->SetName("holder-cell-taken");
+    reward->ShowHideAnimation([onDone = std::move(onDone), taken = Engine::Handle<Engine::GameObject>(holder->gameObject())] {
+        if (Engine::GameObject* gone = taken.Get()) {
+            Engine::Object::Destroy(gone);
         }
-        showRewards();
+        if (onDone) {
+            onDone();
+        }
     });
+}
+
+void SnakesAndLaddersEventScreenVc::OnEnemyMoved(std::uint8_t enemyId, std::uint32_t start, std::uint32_t middle,
+                                                 std::uint32_t final, const std::vector<std::uint32_t>& visited) {
+    if (!_pieces) {
+        return;
+    }
+    const auto showOnStrip = [this, enemyId, final] {
+        if (SnakesAndLaddersScreenLeaderboard* strip = _leaderboard.Get()) {
+            strip->ShowEnemyMove(enemyId, final);
+        }
+    };
+    std::function<void()> onPreDone = showOnStrip;
+    if (final == _layout.BlocksCount) {
+        onPreDone = [this, showOnStrip] {
+            Engine::RectTransform* board = _board.Get();
+            Engine::Transform* last = board ? board->Find("Cell" + std::to_string(_layout.BlocksCount)) : nullptr;
+            if (auto* cup = last ? last->GetComponent<SnakesAndLaddersScreenBlockLast>() : nullptr) {
+                cup->ShowCupAccept(board, showOnStrip, {});
+            } else {
+                showOnStrip();
+            }
+        };
+    } else if (middle == final) {
+        onPreDone = [this, showOnStrip, final] {
+            showOnStrip();
+            ShowGiftAccept(final, {});
+        };
+    }
+    // The gifts of throws made while the screen looked elsewhere go first.
+    for (const std::uint32_t cell : visited) {
+        ShowGiftAccept(cell, {});
+    }
+    _pieces->MoveEnemy(enemyId, start, middle, final, std::move(onPreDone));
 }
 
 void SnakesAndLaddersEventScreenVc::ShowCupThenFinish(SnakesAndLaddersEvent& ev) {

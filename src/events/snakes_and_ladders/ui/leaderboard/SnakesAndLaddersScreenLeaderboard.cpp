@@ -4,6 +4,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
 #include "events/snakes_and_ladders/ui/AnimationCurveExt.h"
+#include "events/snakes_and_ladders/ui/pieces/SnakesAndLaddersRacerColors.h"
 #include "ui/helpers/TemplateParts.h"
 
 #include <algorithm>
@@ -16,11 +17,6 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 namespace {
 
 constexpr Engine::Color ChunkColor = Engine::Color::FromBytes(0x1C, 0x5E, 0x3A);
-constexpr Engine::Color UserColor = Engine::Color::FromBytes(0x2E, 0x86, 0xED);
-// The opponents' colours by id in turn, as their pieces on the board.
-constexpr std::array<Engine::Color, 4> EnemyColors{
-    Engine::Color::FromBytes(0xE0, 0x4F, 0x5F), Engine::Color::FromBytes(0xF2, 0xA1, 0x2E),
-    Engine::Color::FromBytes(0x8E, 0x5C, 0xD9), Engine::Color::FromBytes(0x2F, 0xB5, 0x8A)};
 constexpr float MoveDuration = 0.3f;
 constexpr float SlideDuration = 1.0f;
 
@@ -57,9 +53,9 @@ void SnakesAndLaddersScreenLeaderboard::Show(std::uint32_t boardSize, std::uint3
         _icons[racer] = object->rectTransform();
     };
     for (const auto& [id, cell] : enemies) {
-        icon(id, EnemyColors[(id + EnemyColors.size() - 1) % EnemyColors.size()]);
+        icon(id, SnakesAndLaddersRacerColors::Enemy(id));
     }
-    icon(0, UserColor);
+    icon(0, SnakesAndLaddersRacerColors::User);
     Layout(false);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "events/snakes_and_ladders/ui/pieces/SnakesAndLaddersMoveSteps.h"
+#include "events/snakes_and_ladders/ui/pieces/SnakesAndLaddersRacerColors.h"
 #include "ui/helpers/TemplateParts.h"
 
 #include <algorithm>
@@ -15,16 +16,21 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 namespace {
 
-constexpr Engine::Color UserColor = Engine::Color::FromBytes(0x2E, 0x86, 0xED);
-// The opponents' colours, by id in turn.
-constexpr std::array<Engine::Color, 4> EnemyColors{
-    Engine::Color::FromBytes(0xE0, 0x4F, 0x5F), Engine::Color::FromBytes(0xF2, 0xA1, 0x2E),
-    Engine::Color::FromBytes(0x8E, 0x5C, 0xD9), Engine::Color::FromBytes(0x2F, 0xB5, 0x8A)};
 // A piece's size at a board scale of 1, and how high the steps lift it.
 constexpr Engine::Vector2 OriginalSize{44, 64};
 constexpr float Lift = 24;
 // Pieces stand on their block's base, this far above it.
 constexpr float BaseOffset = 8;
+
+// A move with no piece to play it: both ends at once, pre-done first.
+void CallBack(const std::function<void()>& onPreDone, const std::function<void()>& onDone) {
+    if (onPreDone) {
+        onPreDone();
+    }
+    if (onDone) {
+        onDone();
+    }
+}
 
 } // namespace
 
@@ -90,10 +96,10 @@ void SnakesAndLaddersScreenPlayersController::Build(std::uint32_t userPosition,
         if (cell >= _layout.BlocksCount || _enemies.contains(id)) {
             continue;
         }
-        const Engine::Color color = EnemyColors[(id + EnemyColors.size() - 1) % EnemyColors.size()];
+        const Engine::Color color = SnakesAndLaddersRacerColors::Enemy(id);
         _enemies.emplace(id, MakePiece(("Enemy" + std::to_string(id)).c_str(), color, id, cell));
     }
-    _user = MakePiece("UserPiece", UserColor, 0, userPosition);
+    _user = MakePiece("UserPiece", SnakesAndLaddersRacerColors::User, 0, userPosition);
     SetSelection(userPosition, true, false);
     _registered.clear();
     _registered.push_back(_user);
@@ -120,12 +126,7 @@ void SnakesAndLaddersScreenPlayersController::MoveUser(std::uint32_t mid, std::u
                                                        std::function<void()> onPreDone, std::function<void()> onDone) {
     SnakesAndLaddersScreenPlayer* user = _user.Get();
     if (!user) {
-        if (onPreDone) {
-            onPreDone();
-        }
-        if (onDone) {
-            onDone();
-        }
+        CallBack(onPreDone, onDone);
         return;
     }
     user->ForceCompleteCurrentMove();
@@ -137,12 +138,7 @@ void SnakesAndLaddersScreenPlayersController::MoveEnemy(std::uint32_t enemyId, s
                                                         std::function<void()> onDone) {
     SnakesAndLaddersScreenPlayer* enemy = GetEnemy(enemyId);
     if (!enemy) {
-        if (onPreDone) {
-            onPreDone();
-        }
-        if (onDone) {
-            onDone();
-        }
+        CallBack(onPreDone, onDone);
         return;
     }
     enemy->ForceCompleteCurrentMove();
