@@ -7,6 +7,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/EaseCurve.h"
 #include "engine/tween/Tweens.h"
+#include "events/water_sort/ui/WaterSortCurves.h"
 #include "events/water_sort/ui/effects/WaterSortFlaskStreamBehaviour.h"
 #include "events/water_sort/ui/effects/WaterSortStarParticleSystemBehaviour.h"
 #include "ui/helpers/TemplateParts.h"
@@ -123,7 +124,7 @@ void AppendStopper(Engine::Sequence& sequence, GameObject* stopper, WaterSortSta
         }
     });
     sequence.AppendInterval(stars ? stars->GetDuration() : 0);
-    const auto ease = std::make_shared<const Engine::EaseCurve>(Engine::EaseCurve::CreateCurve(0.25f, 0.1f, 0.25f, 1));
+    const auto ease = WaterSortCurves::DefaultEase();
     sequence.AppendCallback([handle, place, height] {
         if (GameObject* s = handle.Get()) {
             s->rectTransform()->SetAnchoredPosition({place.x, place.y + height});

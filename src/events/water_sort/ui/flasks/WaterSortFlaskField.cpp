@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "events/water_sort/records/WaterSortEventLevelProgressDataModel.h"
+#include "events/water_sort/ui/WaterSortCurves.h"
 #include "events/water_sort/ui/effects/WaterSortFlaskStreamBehaviour.h"
 #include "events/water_sort/ui/effects/WaterSortStarParticleSystemBehaviour.h"
 #include "events/water_sort/ui/flasks/WaterSortFlaskEffects.h"
@@ -37,8 +38,6 @@ constexpr std::array<float, 5> FailRotations{-4, 3, -2, 1, 0};
 // The glass's rim and base around the layers, in units of the flask's width.
 constexpr float Rim = 0.12f;
 
-// The module's default curve.
-Engine::EaseCurve DefaultCurve() { return Engine::EaseCurve::CreateCurve(0.25f, 0.1f, 0.25f, 1); }
 
 Color OfRgb(std::uint32_t rgb) {
     return Color::FromBytes(static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
@@ -66,7 +65,7 @@ WaterSortFlaskField::WaterSortFlaskField(Engine::RectTransform* field, Engine::I
                                          std::vector<std::uint32_t> palette, WaterSortFlasksLayoutSettings settings,
                                          PlaySound playSound)
     : _field(field), _overlay(overlay), _palette(std::move(palette)), _settings(settings),
-      _playSound(std::move(playSound)), _ease(std::make_shared<const Engine::EaseCurve>(DefaultCurve())) {
+      _playSound(std::move(playSound)), _ease(WaterSortCurves::DefaultEase()) {
     if (field) {
         _fieldRest = field->anchoredPosition();
     }
