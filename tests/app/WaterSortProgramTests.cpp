@@ -458,6 +458,28 @@ TEST_F(WaterSortProgram, TheLastLevelsWinOpensTheRewardPopupAfterItsPausesAndIts
     EXPECT_EQ(Find(closed, Screen), nullptr) << "the start screen follows";
 }
 
+// With interstitials filled and the event's switch on, a win inside a stage
+// asks for the advert once: after the watering can has filled its gauge,
+// before the next level swaps in.
+TEST_F(WaterSortProgram, AWinInsideAStageShowsTheAdvertOnceAfterTheGaugeAndBeforeTheNextLevel) {
+    Seed();
+    RemoteConfig(R"({"ws_inter_enabled": 1})");
+    std::ofstream(data / "native" / "host.json") << R"({"interstitial": true})";
+    const std::string win = Pour(0, 2) + Pour(1, 0) + Pour(1, 2);
+    const auto outcome = Play("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + win +
+                              "step 120\n" + Tree("filling.json") + "step 200\n" + Tree("advert.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const std::string advert = "DesktopAdvert";
+    EXPECT_EQ(Find(Read("filling.json"), advert), nullptr) << "not while the gauge fills";
+    EXPECT_NE(Find(Read("advert.json"), advert), nullptr);
+    std::ifstream log(data / "native" / "services.log");
+    const std::string services((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    const std::string call = R"("args":["watersort_win"],"call":"ShowInterstitial")";
+    const auto first = services.find(call);
+    ASSERT_NE(first, std::string::npos) << services;
+    EXPECT_EQ(services.find(call, first + 1), std::string::npos) << "once";
+}
+
 // Five stages of one level each: the first win waters the flower into its
 // second stage and moves the ruler to stage 2 of 5, drawn on a phone and,
 // reopened, on a tablet in landscape.
