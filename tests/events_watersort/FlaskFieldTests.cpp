@@ -11,12 +11,14 @@
 #include "events/water_sort/ui/flasks/WaterSortFlaskField.h"
 #include "events/water_sort/ui/flasks/WaterSortFlaskMeshEffect.h"
 #include "events/water_sort/ui/flasks/WaterSortFlasksLayout.h"
+#include "events/water_sort/ui/screen/WaterSortEventScreenLayout.h"
 #include "ui/helpers/TemplateParts.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,6 +40,43 @@ TEST(WaterSortFlasksLayout, APhoneFieldIsTheFullFieldFromAParentAsWideAsItElseNa
         EXPECT_FLOAT_EQ(field.x, c.Width);
         EXPECT_NEAR(field.y, c.Height, 1e-3);
     }
+}
+
+// The screen around a 361-high field: room to spare keeps the top at 200;
+// a shorter screen takes it from the top down to its minimum, and past that
+// a tablet shrinks its field, which a later layout with room sets back to
+// full size.
+TEST(WaterSortEventScreenLayout, TheTopGivesWayToTheFieldDownToItsMinimumThenATabletsFieldShrinks) {
+    using Device = WaterSortScreenDevice;
+    struct Case {
+        const char* Name;
+        Device Kind;
+        float Height;
+        float Top;
+        float Bottom;
+        std::optional<float> Scale;
+        float Flower;
+    };
+    const WaterSortEventScreenLayoutSettings settings;
+    for (const Case& c : {Case{"a phone with room", Device::Phone, 667, 200, 462, 1.0f, 1},
+                          Case{"a shorter phone", Device::Phone, 600, 174, 421, std::nullopt, 110.0f / 136},
+                          Case{"a short tablet", Device::TabletLandscape, 500, 168, 327, 263.0f / 361, 104.0f / 136},
+                          Case{"the tablet given room", Device::TabletLandscape, 768, 200, 563, 1.0f, 1}}) {
+        SCOPED_TRACE(c.Name);
+        const WaterSortScreenMeasures measures{c.Height, 0, c.Height, 0, 361};
+        const auto r = WaterSortEventScreenLayout::Compute(measures, c.Kind, settings);
+        EXPECT_NEAR(r.Top, c.Top, 1e-3);
+        EXPECT_NEAR(r.Bottom, c.Bottom, 1e-3);
+        ASSERT_EQ(r.FieldScale.has_value(), c.Scale.has_value());
+        if (c.Scale) {
+            EXPECT_NEAR(*r.FieldScale, *c.Scale, 1e-4);
+        }
+        EXPECT_NEAR(r.FlowerScale, c.Flower, 1e-4);
+    }
+    const WaterSortScreenMeasures notch{600, 34, 667, 50, 361};
+    const auto r = WaterSortEventScreenLayout::Compute(notch, Device::Phone, settings);
+    EXPECT_NEAR(r.TopBackgroundHeight, r.Top + 33, 1e-3) << "the top background reaches over the unsafe band";
+    EXPECT_NEAR(r.BottomOverlayHeight, 34 + 50 + 5 + 10, 1e-3) << "below the field: the inset, banner and gap";
 }
 
 TEST(WaterSortFlasksLayout, SevenFlasksFromSixStandFourOverThreeTheBottomRowHalfAStepRight) {
