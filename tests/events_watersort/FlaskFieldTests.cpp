@@ -323,10 +323,22 @@ TEST_F(FlaskFieldTest, TheThreePoursOfTheLevelCloseBothFullFlasksAndWinIt) {
 }
 
 TEST_F(FlaskFieldTest, ARefusedTapShakesTheFlaskBackUpright) {
+    const auto middle = [this] {
+        const auto c = Flask(2)->GetWorldCorners();
+        return Engine::Vector2{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    };
+    const Engine::Vector2 before = middle();
+    const Engine::Vector2 pivot = Flask(2)->pivot();
     game->OnFlaskClick(2);
     EXPECT_TRUE(views->IsBusy(2));
+    EXPECT_EQ(Flask(2)->pivot(), (Engine::Vector2{0.5f, 0.5f})) << "it shakes about its middle";
+    EXPECT_NEAR(middle().x, before.x, 1e-3) << "without moving";
+    EXPECT_NEAR(middle().y, before.y, 1e-3);
     Run(0.1f);
     EXPECT_NE(Flask(2)->localEulerAngles().z, 0.0f);
+    Run(5 * WaterSortFlaskField::ShakeStepSeconds);
+    EXPECT_EQ(Flask(2)->pivot(), pivot) << "five turns of 0.07 s, then the pivot back";
+    EXPECT_NEAR(middle().y, before.y, 1e-3);
     Idle();
     Run(0.3f);
     EXPECT_FALSE(views->IsBusy(2));

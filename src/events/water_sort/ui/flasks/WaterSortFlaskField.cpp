@@ -59,6 +59,15 @@ void MarkLayers(RectTransform& liquid, std::size_t count, std::uint32_t capacity
     }
 }
 
+// A new pivot with the flask left where it is on screen.
+void SetPivotInPlace(RectTransform& rect, Engine::Vector2 pivot) {
+    const Engine::Vector2 before = rect.pivot();
+    const Engine::Vector2 size = rect.rect().size();
+    const Engine::Vector2 at = rect.anchoredPosition();
+    rect.SetPivot(pivot);
+    rect.SetAnchoredPosition({at.x + size.x * (pivot.x - before.x), at.y + size.y * (pivot.y - before.y)});
+}
+
 } // namespace
 
 WaterSortFlaskField::WaterSortFlaskField(Engine::RectTransform* field, Engine::Image* overlay,
@@ -262,12 +271,24 @@ void WaterSortFlaskField::Shake(int flask) {
     if (!rect) {
         return;
     }
+    // It shakes about its middle; the pivot goes back once it is upright.
+    // Replace completes a running shake first, so its pivot is back before
+    // this one moves it.
+    view->Own.Kill(true);
+    const Engine::Vector2 pivot = rect->pivot();
+    SetPivotInPlace(*rect, {0.5f, 0.5f});
     Engine::Sequence shake = NewSequence();
     shake.SetLink(rect->gameObject());
     shake.AppendCallback([this] { Play(Sounds::WaterSortSelectWrongFlask); });
     for (const float degrees : FailRotations) {
         shake.Append(Engine::Tweens::LocalRotationZ(rect, degrees, ShakeStepSeconds).SetEase(_ease));
     }
+    const Engine::Handle<RectTransform> handle(rect);
+    shake.AppendCallback([handle, pivot] {
+        if (RectTransform* r = handle.Get()) {
+            SetPivotInPlace(*r, pivot);
+        }
+    });
     Replace(flask, shake);
 }
 
