@@ -278,6 +278,27 @@ TEST_F(FlaskFieldTest, APoursStreamFallsFromTheTiltedFlaskOntoTheTargetsLiquidWh
     EXPECT_FALSE(holder->gameObject()->activeSelf()) << "gone once the pour is over";
 }
 
+TEST_F(FlaskFieldTest, LiquidPouredOntoLiquidSplashesWhereItLandsAndIntoAnEmptyFlaskNot) {
+    const auto splashShown = [this](int i) {
+        Engine::Transform* splash = Flask(i)->Find("Splash");
+        Engine::Transform* root = splash ? splash->Find("Root") : nullptr;
+        return root && root->gameObject()->activeInHierarchy();
+    };
+    game->OnFlaskClick(0);
+    Idle();
+    game->OnFlaskClick(2);
+    Run(WaterSortFlaskField::TiltSeconds + 0.1f);
+    EXPECT_FALSE(splashShown(2)) << "the first layers of an empty flask";
+    Idle();
+    game->OnFlaskClick(1);
+    Idle();
+    game->OnFlaskClick(0);
+    Run(WaterSortFlaskField::TiltSeconds + 0.1f);
+    EXPECT_TRUE(splashShown(0)) << "onto the two layers left there";
+    Idle();
+    EXPECT_FALSE(splashShown(0));
+}
+
 // The second pour fills flask 0 with one colour: its stars come first, and
 // only once they have run does its stopper fade in as it drops into place.
 TEST_F(FlaskFieldTest, ACompletedFlasksStopperFallsInAfterItsStars) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "events/water_sort/records/WaterSortEventLevelProgressDataModel.h"
 #include "events/water_sort/ui/WaterSortCurves.h"
+#include "events/water_sort/ui/effects/WaterSortFlaskSplashBehaviour.h"
 #include "events/water_sort/ui/effects/WaterSortFlaskStreamBehaviour.h"
 #include "events/water_sort/ui/effects/WaterSortStarParticleSystemBehaviour.h"
 #include "events/water_sort/ui/flasks/WaterSortFlaskEffects.h"
@@ -362,6 +363,10 @@ float WaterSortFlaskField::Pour(const WaterSortPourAnimation& pour) {
     } else {
         fill.AppendInterval(drain);
     }
+    // Inserted once the rise is in place: it lasts no longer than a layer.
+    if (filled > pour.Count) {
+        AddSplash(fill, toIndex, TiltSeconds + streamStart, pour.Color);
+    }
     fill.AppendCallback([this, toIndex] {
         if (View* v = At(toIndex)) {
             v->LiquidBusy = false;
@@ -390,6 +395,22 @@ float WaterSortFlaskField::StartStream(Engine::Sequence& side, View& source, con
         stream->GetStreamSequence(source.Rect.Get(), top, direction, seconds, ColorOf(pour.Color), pour.SortingOffset);
     side.Insert(TiltSeconds, sequence);
     return start;
+}
+
+void WaterSortFlaskField::AddSplash(Engine::Sequence& fill, int flask, float at, std::uint32_t colour) {
+    View* view = At(flask);
+    RectTransform* glass = view ? view->Rect.Get() : nullptr;
+    if (!glass || !view->Top.Get()) {
+        return;
+    }
+    if (!view->Splash.Get()) {
+        view->Splash = WaterSortFlaskEffects::MakeSplash(glass->gameObject());
+    }
+    WaterSortFlaskSplashBehaviour* splash = view->Splash.Get();
+    splash->SetColor(ColorOf(colour));
+    auto [sequence, length] = splash->GetSplashSequence(view->Top.Get(), {1, 1, 1});
+    (void)length;
+    fill.Insert(at, sequence);
 }
 
 // The stars of a completed flask, and its stopper dropping in once they
