@@ -486,15 +486,17 @@ TEST_F(WaterSortProgram, AWinInsideAStageShowsTheAdvertOnceAfterTheGaugeAndBefor
 TEST_F(WaterSortProgram, TheFirstStagesWinGrowsTheFlowerAndMovesTheRulerToStageTwoOfFive) {
     SeedFiveStages();
     const std::string win = Pour(0, 2) + Pour(1, 0) + Pour(1, 2);
+    // The pours and the stoppers (2.4 s), the can's fill and watering with
+    // the flower's grow and the ruler's move (6.4 s), the field's refresh.
     Run("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + Tree("stage1.json") + win +
-        "step 420\n" + Tree("stage2.json") + Shot("stage2.png"));
+        "step 600\n" + Tree("stage2.json") + Shot("stage2.png"));
     const auto label = [](const nlohmann::json& tree) {
         const nlohmann::json* text = Find(tree, Screen + "/Garden/Ruler/Stage/Text");
         return text ? text->value("text", "") : "none";
     };
-    EXPECT_EQ(label(Read("stage1.json")), "1/5");
+    EXPECT_EQ(label(Read("stage1.json")), "Stage 1/5");
     const nlohmann::json stage2 = Read("stage2.json");
-    EXPECT_EQ(label(stage2), "2/5");
+    EXPECT_EQ(label(stage2), "Stage 2/5");
     EXPECT_NE(Find(stage2, Screen + "/Field/Flask2"), nullptr) << "the next level stands on the field";
     Corvane::Testing::ExpectPngMatchesGolden(Picture("stage2.png"), "tallyrun_watersort_phone_stage2.png", 8, 300);
     Run("step 60\n" + Press(Banner + "/Default/Play", 80) + "step 60\n" + Shot("tablet2.png"), 1024, 768);
