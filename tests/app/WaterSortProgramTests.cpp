@@ -458,6 +458,38 @@ TEST_F(WaterSortProgram, TheLastLevelsWinOpensTheRewardPopupAfterItsPausesAndIts
     EXPECT_EQ(Find(closed, Screen), nullptr) << "the start screen follows";
 }
 
+// The checked-in screen script a developer runs on a freshly seeded folder:
+// each of its presses is seen in the tree that follows it.
+TEST_F(WaterSortProgram, TheScreenScriptPlaysTheFirstLevelAndReachesTheSecond) {
+    // A folder of the seed alone: the game opens on its own tutorial.
+    const std::filesystem::path fresh = dir.Path() / "fresh";
+    const auto seeded = Corvane::Tests::RunProgram(TALLYRUN_WATERSORT_TOOL,
+                                                   {"seed", fresh.string(), "--from", TALLYRUN_WATERSORT_DATA});
+    ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
+    const auto run = Corvane::Tests::RunProgram(
+        program, {"--headless", "--frames", "1", "--data-dir", fresh.string(), "--script",
+                  std::string(TALLYRUN_TEST_DATA) + "/ws_screen.script"},
+        dir.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const auto gauge = [](const nlohmann::json& tree) {
+        const nlohmann::json* levels = Find(tree, Screen + "/Garden/Gauge/Levels");
+        return levels ? levels->value("text", "") : "none";
+    };
+    EXPECT_NE(Find(Read("ws_screen_menu.json"), Banner), nullptr) << "the menu's strip holds the banner";
+    EXPECT_NE(Find(Read("ws_screen_tutorial.json"), Tutorial), nullptr) << "its play opened the screen's tutorial";
+    const nlohmann::json level1 = Read("ws_screen_level1.json");
+    EXPECT_EQ(Find(level1, Tutorial), nullptr) << "its last page's button closed it";
+    EXPECT_EQ(MovesOf(level1), "20");
+    EXPECT_EQ(gauge(level1), "0/2");
+    EXPECT_EQ(MovesOf(Read("ws_screen_poured.json")), "19");
+    const nlohmann::json filling = Read("ws_screen_filling.json");
+    EXPECT_EQ(gauge(filling), "1/2") << "the can fills its gauge for the won level";
+    EXPECT_EQ(Find(filling, Screen + "/Field/Flask4"), nullptr);
+    EXPECT_NE(Find(Read("ws_screen_level2.json"), Screen + "/Field/Flask4"), nullptr) << "the second level";
+    EXPECT_NE(Find(Read("ws_screen_info.json"), Tutorial), nullptr) << "the info button's tutorial";
+    EXPECT_EQ(Find(Read("ws_screen_back.json"), Screen), nullptr) << "back closed the screen";
+}
+
 // With interstitials filled and the event's switch on, a win inside a stage
 // asks for the advert once: after the watering can has filled its gauge,
 // before the next level swaps in.
