@@ -557,6 +557,24 @@ TEST_F(WaterSortProgram, ARotationMidPourFinishesItAndTheFieldAnswersTapsAcrossT
               (std::vector<int>{4, 2, 2}));
 }
 
+// Turning the device while the watering can fills its gauge ends the
+// animation at rest: the next level is laid out at once, the gauge shows
+// the won level and the taps pour again.
+TEST_F(WaterSortProgram, ARotationDuringTheCansFillLaysOutTheNextLevelAndTheTapsPourAgain) {
+    Seed();
+    const std::string win = Pour(0, 2) + Pour(1, 0) + Pour(1, 2);
+    Run("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + win + "step 60\n" +
+        Tree("filling.json") + "resize 667 375\nstep 30\n" + Tree("turned.json") + Pour(0, 3) + Tree("poured.json"));
+    EXPECT_EQ(Find(Read("filling.json"), Screen + "/Field/Flask4"), nullptr) << "still the first level";
+    const nlohmann::json turned = Read("turned.json");
+    EXPECT_NE(Find(turned, Screen + "/Field/Flask4"), nullptr) << "the second level, laid out for the new width";
+    const nlohmann::json* levels = Find(turned, Screen + "/Garden/Gauge/Levels");
+    ASSERT_NE(levels, nullptr);
+    EXPECT_EQ(levels->value("text", ""), "1/2");
+    EXPECT_EQ(MovesOf(turned), "17");
+    EXPECT_EQ(MovesOf(Read("poured.json")), "16") << "the taps pour again";
+}
+
 // The field as a player sees it: the first level's flasks in the palette,
 // and the pouring flask turned over its target with its liquid level and
 // clipped to the glass (phone); on a tablet in landscape, the level as that
