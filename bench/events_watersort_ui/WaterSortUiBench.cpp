@@ -25,6 +25,10 @@
 #include "events/water_sort/ui/flasks/WaterSortFlaskField.h"
 #include "events/water_sort/ui/flasks/WaterSortFlaskMeshEffect.h"
 #include "events/water_sort/ui/flasks/WaterSortLiquidMesh.h"
+#include "events/water_sort/ui/garden/WaterSortFlowerSkeletalBehaviour.h"
+#include "events/water_sort/ui/garden/WaterSortGardenTemplates.h"
+#include "events/water_sort/ui/garden/WaterSortRulerBehaviour.h"
+#include "events/water_sort/ui/garden/WaterSortWateringCanSkeletalBehaviour.h"
 #include "ui/helpers/TemplateParts.h"
 
 #include <memory>
@@ -96,7 +100,7 @@ BENCHMARK(BM_FlaskMeshEffectFrame)->Arg(4)->Arg(8)->Arg(16);
 // One drawn 1/60 s frame of the event screen's field at 375 x 667 while
 // three of its `flasks` flasks (capacity 8, two rows from 6) pour at once,
 // each pour started again as it ends.
-void BM_FieldPourFrame(benchmark::State& state) {
+void FieldPourFrame(benchmark::State& state, bool withGarden) {
     const Core::InstalledRuntime run;
     Engine::HeadlessHarness harness(Engine::DeviceProfile::ForWindow(375, 667, 160));
     namespace Parts = Tallyrun::UI::TemplateParts;
@@ -120,6 +124,19 @@ void BM_FieldPourFrame(benchmark::State& state) {
     WaterSort::WaterSortFlaskField field(fieldNode->rectTransform(), overlay, {0xE74C3C, 0x3498DB, 0x2ECC71, 0xF1C40F, 0x9B59B6},
                                          WaterSort::WaterSortFlasksLayoutSettings{}, {});
     field.Show(level, {374, 361});
+    if (withGarden) {
+        // The garden above the field: the flower's idle, the can at rest.
+        WaterSort::WaterSortGardenTemplates::RegisterFlower();
+        const WaterSort::WaterSortGardenViews garden =
+            WaterSort::WaterSortGardenTemplates::Build(root->transform(), root->transform(), 96, 200, 5);
+        WaterSort::WaterSortEventScreenFlowerSettings flower;
+        flower.FlowerTemplates = WaterSort::WaterSortGardenTemplates::FlowerTemplateName;
+        garden.Flower->Initialize([] { return WaterSort::WaterSortFlowerProgress{3, false}; }, flower);
+        garden.Can->Initialize(garden.Flower, {});
+        garden.Ruler->Initialize({1, 2, 3, 4, 5}, 3, {});
+        garden.Can->UpdateProgress(2, 3, 2);
+        garden.Flower->AnimateIdleFlower();
+    }
     harness.Step(2);
     const int last = static_cast<int>(flasks) - 1;
     const std::pair<int, int> pours[3] = {{0, last}, {1, last - 1}, {2, last - 2}};
@@ -132,7 +149,13 @@ void BM_FieldPourFrame(benchmark::State& state) {
         harness.Step(1, 1.0f / 60);
     }
 }
+void BM_FieldPourFrame(benchmark::State& state) { FieldPourFrame(state, false); }
 BENCHMARK(BM_FieldPourFrame)->Arg(6)->Arg(10)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+// The same frame of the whole screen's content: the garden above the field,
+// its flower swaying.
+void BM_ScreenPourFrame(benchmark::State& state) { FieldPourFrame(state, true); }
+BENCHMARK(BM_ScreenPourFrame)->Arg(6)->Arg(10)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 // A running event that never changes.
 class IdleEvent final : public WaterSort::IWaterSortBannerEvent {

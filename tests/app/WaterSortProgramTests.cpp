@@ -458,21 +458,77 @@ TEST_F(WaterSortProgram, TheLastLevelsWinOpensTheRewardPopupAfterItsPausesAndIts
     EXPECT_EQ(Find(closed, Screen), nullptr) << "the start screen follows";
 }
 
+// The checked-in screen script a developer runs on a freshly seeded folder:
+// each of its presses is seen in the tree that follows it.
+TEST_F(WaterSortProgram, TheScreenScriptPlaysTheFirstLevelAndReachesTheSecond) {
+    // A folder of the seed alone: the game opens on its own tutorial.
+    const std::filesystem::path fresh = dir.Path() / "fresh";
+    const auto seeded = Corvane::Tests::RunProgram(TALLYRUN_WATERSORT_TOOL,
+                                                   {"seed", fresh.string(), "--from", TALLYRUN_WATERSORT_DATA});
+    ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
+    const auto run = Corvane::Tests::RunProgram(
+        program, {"--headless", "--frames", "1", "--data-dir", fresh.string(), "--script",
+                  std::string(TALLYRUN_TEST_DATA) + "/ws_screen.script"},
+        dir.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const auto gauge = [](const nlohmann::json& tree) {
+        const nlohmann::json* levels = Find(tree, Screen + "/Garden/Gauge/Levels");
+        return levels ? levels->value("text", "") : "none";
+    };
+    EXPECT_NE(Find(Read("ws_screen_menu.json"), Banner), nullptr) << "the menu's strip holds the banner";
+    EXPECT_NE(Find(Read("ws_screen_tutorial.json"), Tutorial), nullptr) << "its play opened the screen's tutorial";
+    const nlohmann::json level1 = Read("ws_screen_level1.json");
+    EXPECT_EQ(Find(level1, Tutorial), nullptr) << "its last page's button closed it";
+    EXPECT_EQ(MovesOf(level1), "20");
+    EXPECT_EQ(gauge(level1), "0/2");
+    EXPECT_EQ(MovesOf(Read("ws_screen_poured.json")), "19");
+    const nlohmann::json filling = Read("ws_screen_filling.json");
+    EXPECT_EQ(gauge(filling), "1/2") << "the can fills its gauge for the won level";
+    EXPECT_EQ(Find(filling, Screen + "/Field/Flask4"), nullptr);
+    EXPECT_NE(Find(Read("ws_screen_level2.json"), Screen + "/Field/Flask4"), nullptr) << "the second level";
+    EXPECT_NE(Find(Read("ws_screen_info.json"), Tutorial), nullptr) << "the info button's tutorial";
+    EXPECT_EQ(Find(Read("ws_screen_back.json"), Screen), nullptr) << "back closed the screen";
+}
+
+// With interstitials filled and the event's switch on, a win inside a stage
+// asks for the advert once: after the watering can has filled its gauge,
+// before the next level swaps in.
+TEST_F(WaterSortProgram, AWinInsideAStageShowsTheAdvertOnceAfterTheGaugeAndBeforeTheNextLevel) {
+    Seed();
+    RemoteConfig(R"({"ws_inter_enabled": 1})");
+    std::ofstream(data / "native" / "host.json") << R"({"interstitial": true})";
+    const std::string win = Pour(0, 2) + Pour(1, 0) + Pour(1, 2);
+    const auto outcome = Play("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + win +
+                              "step 120\n" + Tree("filling.json") + "step 200\n" + Tree("advert.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const std::string advert = "DesktopAdvert";
+    EXPECT_EQ(Find(Read("filling.json"), advert), nullptr) << "not while the gauge fills";
+    EXPECT_NE(Find(Read("advert.json"), advert), nullptr);
+    std::ifstream log(data / "native" / "services.log");
+    const std::string services((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    const std::string call = R"("args":["watersort_win"],"call":"ShowInterstitial")";
+    const auto first = services.find(call);
+    ASSERT_NE(first, std::string::npos) << services;
+    EXPECT_EQ(services.find(call, first + 1), std::string::npos) << "once";
+}
+
 // Five stages of one level each: the first win waters the flower into its
 // second stage and moves the ruler to stage 2 of 5, drawn on a phone and,
 // reopened, on a tablet in landscape.
 TEST_F(WaterSortProgram, TheFirstStagesWinGrowsTheFlowerAndMovesTheRulerToStageTwoOfFive) {
     SeedFiveStages();
     const std::string win = Pour(0, 2) + Pour(1, 0) + Pour(1, 2);
+    // The pours and the stoppers (2.4 s), the can's fill and watering with
+    // the flower's grow and the ruler's move (6.4 s), the field's refresh.
     Run("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + Tree("stage1.json") + win +
-        "step 420\n" + Tree("stage2.json") + Shot("stage2.png"));
+        "step 600\n" + Tree("stage2.json") + Shot("stage2.png"));
     const auto label = [](const nlohmann::json& tree) {
         const nlohmann::json* text = Find(tree, Screen + "/Garden/Ruler/Stage/Text");
         return text ? text->value("text", "") : "none";
     };
-    EXPECT_EQ(label(Read("stage1.json")), "1/5");
+    EXPECT_EQ(label(Read("stage1.json")), "Stage 1/5");
     const nlohmann::json stage2 = Read("stage2.json");
-    EXPECT_EQ(label(stage2), "2/5");
+    EXPECT_EQ(label(stage2), "Stage 2/5");
     EXPECT_NE(Find(stage2, Screen + "/Field/Flask2"), nullptr) << "the next level stands on the field";
     Corvane::Testing::ExpectPngMatchesGolden(Picture("stage2.png"), "tallyrun_watersort_phone_stage2.png", 8, 300);
     Run("step 60\n" + Press(Banner + "/Default/Play", 80) + "step 60\n" + Shot("tablet2.png"), 1024, 768);
@@ -499,6 +555,24 @@ TEST_F(WaterSortProgram, ARotationMidPourFinishesItAndTheFieldAnswersTapsAcrossT
     EXPECT_EQ(MovesOf(poured), "18") << "the taps still pour";
     EXPECT_EQ((std::vector<int>{LayersOf(poured, 0), LayersOf(poured, 1), LayersOf(poured, 2)}),
               (std::vector<int>{4, 2, 2}));
+}
+
+// Turning the device while the watering can fills its gauge ends the
+// animation at rest: the next level is laid out at once, the gauge shows
+// the won level and the taps pour again.
+TEST_F(WaterSortProgram, ARotationDuringTheCansFillLaysOutTheNextLevelAndTheTapsPourAgain) {
+    Seed();
+    const std::string win = Pour(0, 2) + Pour(1, 0) + Pour(1, 2);
+    Run("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + win + "step 60\n" +
+        Tree("filling.json") + "resize 667 375\nstep 30\n" + Tree("turned.json") + Pour(0, 3) + Tree("poured.json"));
+    EXPECT_EQ(Find(Read("filling.json"), Screen + "/Field/Flask4"), nullptr) << "still the first level";
+    const nlohmann::json turned = Read("turned.json");
+    EXPECT_NE(Find(turned, Screen + "/Field/Flask4"), nullptr) << "the second level, laid out for the new width";
+    const nlohmann::json* levels = Find(turned, Screen + "/Garden/Gauge/Levels");
+    ASSERT_NE(levels, nullptr);
+    EXPECT_EQ(levels->value("text", ""), "1/2");
+    EXPECT_EQ(MovesOf(turned), "17");
+    EXPECT_EQ(MovesOf(Read("poured.json")), "16") << "the taps pour again";
 }
 
 // The field as a player sees it: the first level's flasks in the palette,

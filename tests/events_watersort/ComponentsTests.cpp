@@ -6,7 +6,10 @@
 #include "engine/Sprite.h"
 #include "engine/image/Image.h"
 #include "engine/RectTransform.h"
+#include "engine/animation/KeyframeAnimator.h"
 #include "events/water_sort/ui/components/FragmentsSlicer.h"
+#include "events/water_sort/ui/components/WaterSortAnimationRunner.h"
+#include "events/water_sort/ui/components/WaterSortGamehostEventsInvoker.h"
 #include "events/water_sort/ui/components/WaterSortAnimationSpriteSequence.h"
 #include "events/water_sort/ui/components/WaterSortRectTransformSetter.h"
 
@@ -139,6 +142,55 @@ TEST(WaterSortRectTransformSetter, APresetChangesOnlyWhatItSetsAndAnUnknownKeyNo
     EXPECT_EQ(rect->sizeDelta(), (Engine::Vector2{300, 50}));
     EXPECT_EQ(rect->anchoredPosition(), (Engine::Vector2{0, 0}));
     EXPECT_EQ(rect->localScale(), (Engine::Vector3{0.5f, 0.5f, 1}));
+}
+
+// A runner over an animator that knows "Open" only; "Close" comes with the
+// runner's own list.
+TEST(WaterSortAnimationRunner, ItPlaysByNameOrIndexAndAddsAClipTheAnimatorLacks) {
+    Engine::HeadlessHarness harness;
+    Engine::GameObject* node = Engine::GameObject::Create("Chest");
+    auto* animator = node->AddComponent<Engine::KeyframeAnimator>();
+    const auto clip = [](const char* name) {
+        auto c = std::make_shared<Engine::AnimationClip>(name);
+        Engine::PartTrack track;
+        track.alpha = {{0, 1}, {1, 1}};
+        c->AddTrack(track);
+        return c;
+    };
+    animator->AddClip(clip("Open"));
+    auto* runner = node->AddComponent<WaterSortAnimationRunner>();
+    runner->_animation = animator;
+    runner->_clipsNames = {"Open", "Missing"};
+    runner->_animationClips = {clip("Close")};
+    const auto playing = [animator] { return animator->Current(0) ? animator->Current(0)->name() : ""; };
+    runner->PlayByClipName(std::size_t{0});
+    EXPECT_EQ(playing(), "Open");
+    runner->PlayByClipName(std::size_t{1});
+    runner->PlayByClipName(std::size_t{9});
+    EXPECT_EQ(playing(), "Open") << "an unknown name and an index outside the list play nothing";
+    runner->PlayByAnimationClipName(0);
+    EXPECT_EQ(playing(), "Open") << "the animator has no \"Close\" yet";
+    runner->Play();
+    EXPECT_EQ(playing(), "Close") << "the default clip, added first";
+    runner->PlayByClipName("Open");
+    runner->PlayByAnimationClipName(0);
+    EXPECT_EQ(playing(), "Close");
+}
+
+TEST(WaterSortGamehostEventsInvoker, ItCallsByIndexOrTheFirstOfAKeyAndIgnoresTheRest) {
+    Engine::HeadlessHarness harness;
+    auto* invoker = Engine::GameObject::Create("Invoker")->AddComponent<WaterSortGamehostEventsInvoker>();
+    std::vector<std::string> calls;
+    invoker->_events = {[&] { calls.push_back("0"); }, {}};
+    invoker->_keyedEvents = {{"shine", [&] { calls.push_back("shine"); }}, {"shine", [&] { calls.push_back("second"); }},
+                             {"unset", {}}};
+    invoker->InvokeEventByIndex(0);
+    invoker->InvokeEventByIndex(1);
+    invoker->InvokeEventByIndex(5);
+    invoker->InvokeEventByKey("shine");
+    invoker->InvokeEventByKey("unset");
+    invoker->InvokeEventByKey("none");
+    EXPECT_EQ(calls, (std::vector<std::string>{"0", "shine"}));
 }
 
 } // namespace

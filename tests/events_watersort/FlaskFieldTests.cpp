@@ -11,12 +11,14 @@
 #include "events/water_sort/ui/flasks/WaterSortFlaskField.h"
 #include "events/water_sort/ui/flasks/WaterSortFlaskMeshEffect.h"
 #include "events/water_sort/ui/flasks/WaterSortFlasksLayout.h"
+#include "events/water_sort/ui/screen/WaterSortEventScreenLayout.h"
 #include "ui/helpers/TemplateParts.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,6 +40,43 @@ TEST(WaterSortFlasksLayout, APhoneFieldIsTheFullFieldFromAParentAsWideAsItElseNa
         EXPECT_FLOAT_EQ(field.x, c.Width);
         EXPECT_NEAR(field.y, c.Height, 1e-3);
     }
+}
+
+// The screen around a 361-high field: room to spare keeps the top at 200;
+// a shorter screen takes it from the top down to its minimum, and past that
+// a tablet shrinks its field, which a later layout with room sets back to
+// full size.
+TEST(WaterSortEventScreenLayout, TheTopGivesWayToTheFieldDownToItsMinimumThenATabletsFieldShrinks) {
+    using Device = WaterSortScreenDevice;
+    struct Case {
+        const char* Name;
+        Device Kind;
+        float Height;
+        float Top;
+        float Bottom;
+        std::optional<float> Scale;
+        float Flower;
+    };
+    const WaterSortEventScreenLayoutSettings settings;
+    for (const Case& c : {Case{"a phone with room", Device::Phone, 667, 200, 462, 1.0f, 1},
+                          Case{"a shorter phone", Device::Phone, 600, 174, 421, std::nullopt, 110.0f / 136},
+                          Case{"a short tablet", Device::TabletLandscape, 500, 168, 327, 263.0f / 361, 104.0f / 136},
+                          Case{"the tablet given room", Device::TabletLandscape, 768, 200, 563, 1.0f, 1}}) {
+        SCOPED_TRACE(c.Name);
+        const WaterSortScreenMeasures measures{c.Height, 0, c.Height, 0, 361};
+        const auto r = WaterSortEventScreenLayout::Compute(measures, c.Kind, settings);
+        EXPECT_NEAR(r.Top, c.Top, 1e-3);
+        EXPECT_NEAR(r.Bottom, c.Bottom, 1e-3);
+        ASSERT_EQ(r.FieldScale.has_value(), c.Scale.has_value());
+        if (c.Scale) {
+            EXPECT_NEAR(*r.FieldScale, *c.Scale, 1e-4);
+        }
+        EXPECT_NEAR(r.FlowerScale, c.Flower, 1e-4);
+    }
+    const WaterSortScreenMeasures notch{600, 34, 667, 50, 361};
+    const auto r = WaterSortEventScreenLayout::Compute(notch, Device::Phone, settings);
+    EXPECT_NEAR(r.TopBackgroundHeight, r.Top + 33, 1e-3) << "the top background reaches over the unsafe band";
+    EXPECT_NEAR(r.BottomOverlayHeight, 34 + 50 + 5 + 10, 1e-3) << "below the field: the inset, banner and gap";
 }
 
 TEST(WaterSortFlasksLayout, SevenFlasksFromSixStandFourOverThreeTheBottomRowHalfAStepRight) {
@@ -239,6 +278,27 @@ TEST_F(FlaskFieldTest, APoursStreamFallsFromTheTiltedFlaskOntoTheTargetsLiquidWh
     EXPECT_FALSE(holder->gameObject()->activeSelf()) << "gone once the pour is over";
 }
 
+TEST_F(FlaskFieldTest, LiquidPouredOntoLiquidSplashesWhereItLandsAndIntoAnEmptyFlaskNot) {
+    const auto splashShown = [this](int i) {
+        Engine::Transform* splash = Flask(i)->Find("Splash");
+        Engine::Transform* root = splash ? splash->Find("Root") : nullptr;
+        return root && root->gameObject()->activeInHierarchy();
+    };
+    game->OnFlaskClick(0);
+    Idle();
+    game->OnFlaskClick(2);
+    Run(WaterSortFlaskField::TiltSeconds + 0.1f);
+    EXPECT_FALSE(splashShown(2)) << "the first layers of an empty flask";
+    Idle();
+    game->OnFlaskClick(1);
+    Idle();
+    game->OnFlaskClick(0);
+    Run(WaterSortFlaskField::TiltSeconds + 0.1f);
+    EXPECT_TRUE(splashShown(0)) << "onto the two layers left there";
+    Idle();
+    EXPECT_FALSE(splashShown(0));
+}
+
 // The second pour fills flask 0 with one colour: its stars come first, and
 // only once they have run does its stopper fade in as it drops into place.
 TEST_F(FlaskFieldTest, ACompletedFlasksStopperFallsInAfterItsStars) {
@@ -284,10 +344,22 @@ TEST_F(FlaskFieldTest, TheThreePoursOfTheLevelCloseBothFullFlasksAndWinIt) {
 }
 
 TEST_F(FlaskFieldTest, ARefusedTapShakesTheFlaskBackUpright) {
+    const auto middle = [this] {
+        const auto c = Flask(2)->GetWorldCorners();
+        return Engine::Vector2{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    };
+    const Engine::Vector2 before = middle();
+    const Engine::Vector2 pivot = Flask(2)->pivot();
     game->OnFlaskClick(2);
     EXPECT_TRUE(views->IsBusy(2));
+    EXPECT_EQ(Flask(2)->pivot(), (Engine::Vector2{0.5f, 0.5f})) << "it shakes about its middle";
+    EXPECT_NEAR(middle().x, before.x, 1e-3) << "without moving";
+    EXPECT_NEAR(middle().y, before.y, 1e-3);
     Run(0.1f);
     EXPECT_NE(Flask(2)->localEulerAngles().z, 0.0f);
+    Run(5 * WaterSortFlaskField::ShakeStepSeconds);
+    EXPECT_EQ(Flask(2)->pivot(), pivot) << "five turns of 0.07 s, then the pivot back";
+    EXPECT_NEAR(middle().y, before.y, 1e-3);
     Idle();
     Run(0.3f);
     EXPECT_FALSE(views->IsBusy(2));

@@ -356,6 +356,36 @@ TEST_F(WaterSortPopups, TheScreensPourTiltsStayBelowARightAngleAndABadListIsRefu
     EXPECT_EQ(reports[0].Param("message"), "LayersAngles holds a tilt of 90 degrees or more: it is drawn at 89");
 }
 
+// The garden's settings: the flower's template, its pauses per stage and the
+// watering's delays in seconds; anything else leaves the screen shut with
+// one report, as a garden without its numbers would not run.
+TEST_F(WaterSortPopups, TheGardensSettingsGiveTheFlowersPausesAndABadOneKeepsTheScreenShut) {
+    const auto ok = WaterSortEventAssets::ReadEventScreenFlowerSettings(Bytes(
+        R"({"FlowerTemplates": "f", "FlowerStatesSkeletal": [{"PauseBeforeAnimation": 0.5}, {}],
+            "FlowerOffset": {"x": 2, "y": -3}, "DelayBeforeFlowerGrowSound": 1.5})"));
+    ASSERT_TRUE(ok.HasValue()) << ok.Error().message;
+    EXPECT_EQ(ok->FlowerTemplates, "f");
+    EXPECT_FLOAT_EQ(ok->PauseBeforeAnimation(0), 0.5f);
+    EXPECT_FLOAT_EQ(ok->PauseBeforeAnimation(1), WaterSortEventScreenFlowerSettings::DefaultPauseBeforeAnimation);
+    EXPECT_FLOAT_EQ(ok->PauseBeforeAnimation(7), WaterSortEventScreenFlowerSettings::DefaultPauseBeforeAnimation)
+        << "a stage past the list";
+    EXPECT_FLOAT_EQ(ok->FlowerOffsetY, -3);
+    EXPECT_FLOAT_EQ(ok->DelayBeforeFlowerGrowSound, 1.5f);
+    for (const char* bad : {R"({"FlowerTemplates": 3})", R"({"FlowerStatesSkeletal": {}})",
+                            R"({"FlowerStatesSkeletal": [{"PauseBeforeAnimation": -1}]})",
+                            R"({"DelayBeforeFlowerGrowStart": "soon"})", R"({"FlowerOffset": [1, 2]})", "[]"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(WaterSortEventAssets::ReadEventScreenFlowerSettings(Bytes(bad)).HasValue());
+    }
+    Ev().Bundle->EventScreenScriptableDataPath = "ws_event_screen";
+    Ev().Bundle->EventScreenFlowerScriptableDataPath = "ws_event_screen_flower";
+    packages.Resources["ws_event_screen"] = Bytes(R"({"FlaskColors": [255]})");
+    packages.Resources["ws_event_screen_flower"] = Bytes(R"({"DelayBeforeFlowerGrowStart": "soon"})");
+    EXPECT_FALSE(ui->OpenEventScreen(7, "g_event_banner_active"));
+    EXPECT_TRUE(windows.Log.empty()) << "no window, not even the level's alert";
+    EXPECT_EQ(analytics->EventsNamed("game_handled_exception").size(), 1u);
+}
+
 // The pre-win step opens the screen only for an event that can already show
 // its full UI, not from the win screen and with its own placement.
 TEST_F(WaterSortPopups, ThePreWinOpenerNeedsTheFullUiAndOpensWithItsOwnPlacement) {

@@ -187,9 +187,14 @@ SubControllerUi::GetEventScreenSettings(IWaterSortEvent& ev) const {
     if (!read) {
         return std::nullopt;
     }
-    auto flower = ReadOptional(ResourceAsset(ev, &WaterSortEventBundleData::EventScreenFlowerScriptableDataPath),
-                       &WaterSortEventAssets::ReadEventScreenFlowerSettings);
+    const auto gardenBytes = ResourceAsset(ev, &WaterSortEventBundleData::EventScreenFlowerScriptableDataPath);
+    if (!gardenBytes) {
+        return std::nullopt;
+    }
+    auto flower = WaterSortEventAssets::ReadEventScreenFlowerSettings(*gardenBytes);
     if (!flower) {
+        WaterSortAnalytics::HandledException("GetEventScreenSettings", "ev_" + std::to_string(ev.EventId()),
+                                             flower.Error().message, WaterSortAnalytics::ExceptionReason::parse_error);
         return std::nullopt;
     }
     return std::optional<std::pair<WaterSortEventScreenSettings, WaterSortEventScreenFlowerSettings>>(

@@ -7,6 +7,7 @@
 #include "engine/tween/EaseCurve.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "events/water_sort/ui/WaterSortCurves.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
@@ -16,9 +17,7 @@ constexpr float CurrencyScaleMin = 0.75f;
 constexpr float CurrencyUpdateDuration = 0.15f;
 constexpr float CurrencyParentUpdateDuration = 0.3f;
 
-std::shared_ptr<const Engine::EaseCurve> DefaultCurve() {
-    return std::make_shared<const Engine::EaseCurve>(Engine::EaseCurve::CreateCurve(0.25f, 0.1f, 0.25f, 1));
-}
+using WaterSortCurves::DefaultEase;
 
 void SetWidth(Engine::RectTransform* rt, float width) {
     if (rt) {
@@ -101,7 +100,7 @@ void WaterSortEventScreenCurrencyConfigurator::UpdateCurrencyAnimated(const std:
     const float width = text->preferredWidth();
     text->SetText(before);
 
-    const auto curve = DefaultCurve();
+    const auto curve = DefaultEase();
     Engine::Transform* shown = text->transform();
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     sequence.SetLink(gameObject());

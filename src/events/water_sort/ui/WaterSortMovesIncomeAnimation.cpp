@@ -6,13 +6,13 @@
 #include "engine/image/Image.h"
 #include "engine/tween/EaseCurve.h"
 #include "engine/tween/Tweens.h"
+#include "events/water_sort/ui/WaterSortCurves.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort::WaterSortMovesIncomeAnimation {
 
 namespace {
 
-// The module's default curve.
-Engine::EaseCurve DefaultCurve() { return Engine::EaseCurve::CreateCurve(0.25f, 0.1f, 0.25f, 1); }
+using WaterSortCurves::DefaultCurve;
 
 Engine::Vector2 SizeOf(const Engine::RectTransform& rt) { return {rt.rect().width, rt.rect().height}; }
 

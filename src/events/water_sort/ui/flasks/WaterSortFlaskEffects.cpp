@@ -7,6 +7,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/EaseCurve.h"
 #include "engine/tween/Tweens.h"
+#include "events/water_sort/ui/WaterSortCurves.h"
+#include "events/water_sort/ui/effects/WaterSortFlaskSplashBehaviour.h"
 #include "events/water_sort/ui/effects/WaterSortFlaskStreamBehaviour.h"
 #include "events/water_sort/ui/effects/WaterSortStarParticleSystemBehaviour.h"
 #include "ui/helpers/TemplateParts.h"
@@ -28,6 +30,7 @@ constexpr float StreamSpriteHeight = 100;
 // The stream's phases: it reaches down, runs, and thins out.
 constexpr float StartSeconds = 1.0f / 30;
 constexpr float EndSeconds = 0.1f;
+constexpr float SplashSeconds = 0.3f;
 
 std::shared_ptr<Engine::AnimationClip> Phase(const char* name, float from, float to, float seconds) {
     auto clip = std::make_shared<Engine::AnimationClip>(name);
@@ -59,6 +62,30 @@ WaterSortFlaskStreamBehaviour* MakeStream(GameObject* glass) {
     stream->_endData.Name = "StreamEnd";
     stream->Initialize(holder->transform());
     return stream;
+}
+
+WaterSortFlaskSplashBehaviour* MakeSplash(GameObject* glass) {
+    GameObject* node = Node("Splash", glass->transform(), {0.5f, 0.5f}, {0.5f, 0.5f});
+    node->SetActive(false);
+    auto* splash = node->AddComponent<WaterSortFlaskSplashBehaviour>();
+    GameObject* root = Node("Root", node->transform(), {0.5f, 0.5f}, {0.5f, 0.5f});
+    GameObject* background = Node("Drop", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {22, 10});
+    splash->_splash = Fill(background, Color::white());
+    Fill(Node("Left", background->transform(), {0, 1}, {0, 1}, {6, 6}, {-2, 3}), Color(1, 1, 1, 0.7f));
+    Fill(Node("Right", background->transform(), {1, 1}, {1, 1}, {6, 6}, {2, 3}), Color(1, 1, 1, 0.7f));
+    splash->_background = background->rectTransform();
+    splash->_root = root->transform();
+    auto* animator = root->AddComponent<Engine::KeyframeAnimator>();
+    auto clip = std::make_shared<Engine::AnimationClip>("Splash");
+    Engine::PartTrack track;
+    track.path = "Drop";
+    track.scale = {{0, {0.3f, 0.3f}}, {SplashSeconds * 0.4f, {1.1f, 1.2f}}, {SplashSeconds, {1.3f, 0.2f}}};
+    clip->AddTrack(track);
+    animator->AddClip(clip);
+    splash->_animator = animator;
+    splash->_startData.Name = "Splash";
+    node->SetActive(true);
+    return splash;
 }
 
 Engine::RectTransform* MakeTop(Engine::RectTransform& liquid) {
@@ -123,7 +150,7 @@ void AppendStopper(Engine::Sequence& sequence, GameObject* stopper, WaterSortSta
         }
     });
     sequence.AppendInterval(stars ? stars->GetDuration() : 0);
-    const auto ease = std::make_shared<const Engine::EaseCurve>(Engine::EaseCurve::CreateCurve(0.25f, 0.1f, 0.25f, 1));
+    const auto ease = WaterSortCurves::DefaultEase();
     sequence.AppendCallback([handle, place, height] {
         if (GameObject* s = handle.Get()) {
             s->rectTransform()->SetAnchoredPosition({place.x, place.y + height});

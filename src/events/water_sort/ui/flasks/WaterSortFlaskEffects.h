@@ -13,6 +13,7 @@ class RectTransform;
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
+class WaterSortFlaskSplashBehaviour;
 class WaterSortFlaskStreamBehaviour;
 class WaterSortStarParticleSystemBehaviour;
 
@@ -31,6 +32,8 @@ Engine::RectTransform* MakeTop(Engine::RectTransform& liquid);
 // Puts the marker where a liquid of `volume` (a share of what a full flask
 // fills, `maxLayerSpace` of the rectangle) ends.
 void PlaceTop(Engine::RectTransform& top, float volume, float maxLayerSpace);
+// The splash of `glass`, hidden, coloured later.
+WaterSortFlaskSplashBehaviour* MakeSplash(Engine::GameObject* glass);
 // The stars of `glass`, hidden.
 WaterSortStarParticleSystemBehaviour* MakeStars(Engine::GameObject* glass);
 // Appends to `sequence` the closing of a completed flask: its stars and

@@ -7,6 +7,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "events/water_sort/records/WaterSortEventLevelProgressDataModel.h"
+#include "events/water_sort/ui/WaterSortCurves.h"
+#include "events/water_sort/ui/effects/WaterSortFlaskSplashBehaviour.h"
 #include "events/water_sort/ui/effects/WaterSortFlaskStreamBehaviour.h"
 #include "events/water_sort/ui/effects/WaterSortStarParticleSystemBehaviour.h"
 #include "events/water_sort/ui/flasks/WaterSortFlaskEffects.h"
@@ -37,8 +39,6 @@ constexpr std::array<float, 5> FailRotations{-4, 3, -2, 1, 0};
 // The glass's rim and base around the layers, in units of the flask's width.
 constexpr float Rim = 0.12f;
 
-// The module's default curve.
-Engine::EaseCurve DefaultCurve() { return Engine::EaseCurve::CreateCurve(0.25f, 0.1f, 0.25f, 1); }
 
 Color OfRgb(std::uint32_t rgb) {
     return Color::FromBytes(static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
@@ -60,13 +60,22 @@ void MarkLayers(RectTransform& liquid, std::size_t count, std::uint32_t capacity
     }
 }
 
+// A new pivot with the flask left where it is on screen.
+void SetPivotInPlace(RectTransform& rect, Engine::Vector2 pivot) {
+    const Engine::Vector2 before = rect.pivot();
+    const Engine::Vector2 size = rect.rect().size();
+    const Engine::Vector2 at = rect.anchoredPosition();
+    rect.SetPivot(pivot);
+    rect.SetAnchoredPosition({at.x + size.x * (pivot.x - before.x), at.y + size.y * (pivot.y - before.y)});
+}
+
 } // namespace
 
 WaterSortFlaskField::WaterSortFlaskField(Engine::RectTransform* field, Engine::Image* overlay,
                                          std::vector<std::uint32_t> palette, WaterSortFlasksLayoutSettings settings,
                                          PlaySound playSound)
     : _field(field), _overlay(overlay), _palette(std::move(palette)), _settings(settings),
-      _playSound(std::move(playSound)), _ease(std::make_shared<const Engine::EaseCurve>(DefaultCurve())) {
+      _playSound(std::move(playSound)), _ease(WaterSortCurves::DefaultEase()) {
     if (field) {
         _fieldRest = field->anchoredPosition();
     }
@@ -263,12 +272,24 @@ void WaterSortFlaskField::Shake(int flask) {
     if (!rect) {
         return;
     }
+    // It shakes about its middle; the pivot goes back once it is upright.
+    // Replace completes a running shake first, so its pivot is back before
+    // this one moves it.
+    view->Own.Kill(true);
+    const Engine::Vector2 pivot = rect->pivot();
+    SetPivotInPlace(*rect, {0.5f, 0.5f});
     Engine::Sequence shake = NewSequence();
     shake.SetLink(rect->gameObject());
     shake.AppendCallback([this] { Play(Sounds::WaterSortSelectWrongFlask); });
     for (const float degrees : FailRotations) {
         shake.Append(Engine::Tweens::LocalRotationZ(rect, degrees, ShakeStepSeconds).SetEase(_ease));
     }
+    const Engine::Handle<RectTransform> handle(rect);
+    shake.AppendCallback([handle, pivot] {
+        if (RectTransform* r = handle.Get()) {
+            SetPivotInPlace(*r, pivot);
+        }
+    });
     Replace(flask, shake);
 }
 
@@ -342,6 +363,10 @@ float WaterSortFlaskField::Pour(const WaterSortPourAnimation& pour) {
     } else {
         fill.AppendInterval(drain);
     }
+    // Inserted once the rise is in place: it lasts no longer than a layer.
+    if (filled > pour.Count) {
+        AddSplash(fill, toIndex, TiltSeconds + streamStart, pour.Color);
+    }
     fill.AppendCallback([this, toIndex] {
         if (View* v = At(toIndex)) {
             v->LiquidBusy = false;
@@ -370,6 +395,22 @@ float WaterSortFlaskField::StartStream(Engine::Sequence& side, View& source, con
         stream->GetStreamSequence(source.Rect.Get(), top, direction, seconds, ColorOf(pour.Color), pour.SortingOffset);
     side.Insert(TiltSeconds, sequence);
     return start;
+}
+
+void WaterSortFlaskField::AddSplash(Engine::Sequence& fill, int flask, float at, std::uint32_t colour) {
+    View* view = At(flask);
+    RectTransform* glass = view ? view->Rect.Get() : nullptr;
+    if (!glass || !view->Top.Get()) {
+        return;
+    }
+    if (!view->Splash.Get()) {
+        view->Splash = WaterSortFlaskEffects::MakeSplash(glass->gameObject());
+    }
+    WaterSortFlaskSplashBehaviour* splash = view->Splash.Get();
+    splash->SetColor(ColorOf(colour));
+    auto [sequence, length] = splash->GetSplashSequence(view->Top.Get(), {1, 1, 1});
+    (void)length;
+    fill.Insert(at, sequence);
 }
 
 // The stars of a completed flask, and its stopper dropping in once they

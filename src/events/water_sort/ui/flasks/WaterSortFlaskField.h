@@ -23,6 +23,7 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 
 struct WaterSortEventLevelProgressDataModel;
 class WaterSortFlaskMeshEffect;
+class WaterSortFlaskSplashBehaviour;
 class WaterSortFlaskStreamBehaviour;
 class WaterSortStarParticleSystemBehaviour;
 
@@ -90,6 +91,8 @@ private:
         // Where its liquid ends, for a stream falling into it.
         Engine::Handle<Engine::RectTransform> Top;
         Engine::Handle<WaterSortFlaskStreamBehaviour> Stream;
+        // Made at the first pour onto its liquid.
+        Engine::Handle<WaterSortFlaskSplashBehaviour> Splash;
         // Made at its first completion.
         Engine::Handle<WaterSortStarParticleSystemBehaviour> Stars;
         Engine::Vector2 Rest;
@@ -111,6 +114,8 @@ private:
     float StartStream(Engine::Sequence& side, View& source, const View& target, const WaterSortPourAnimation& pour,
                       int direction, float seconds);
     void AppendClosing(Engine::Sequence& fill, int flask);
+    // Liquid falling onto liquid splashes where it lands, from `at` seconds.
+    void AddSplash(Engine::Sequence& fill, int flask, float at, std::uint32_t colour);
 
     Engine::Handle<Engine::RectTransform> _field;
     Engine::Handle<Engine::Image> _overlay;

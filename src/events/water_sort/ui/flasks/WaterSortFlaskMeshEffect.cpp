@@ -5,6 +5,7 @@
 #include "events/water_sort/ui/flasks/WaterSortLiquidMesh.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -21,12 +22,17 @@ constexpr int SurfaceSegments = 16;
 Color Lighter(Color c) { return {c.r + (1 - c.r) * 0.35f, c.g + (1 - c.g) * 0.35f, c.b + (1 - c.b) * 0.35f, c.a}; }
 
 // A convex polygon of the mesh: corners in the graphic's space with their
-// texture coordinates, one colour.
+// texture coordinates, one colour. Each cut by an edge adds at most one
+// corner, so the ellipse's rim and four edges fit.
 struct Corner {
     Vector2 at;
     Vector2 uv;
 };
-using Polygon = std::vector<Corner>;
+struct Polygon {
+    std::array<Corner, SurfaceSegments + 4> corners;
+    std::size_t size = 0;
+    void Add(const Corner& c) { corners[size++] = c; }
+};
 
 // Keeps the part of `polygon` on the inner side of one edge of the
 // rectangle (`axis` 0: x, 1: y; `keepBelow`: the side below `limit`),
@@ -35,16 +41,16 @@ Polygon ClipEdge(const Polygon& polygon, int axis, float limit, bool keepBelow) 
     Polygon kept;
     const auto value = [axis](const Corner& c) { return axis == 0 ? c.at.x : c.at.y; };
     const auto inside = [&](const Corner& c) { return keepBelow ? value(c) <= limit : value(c) >= limit; };
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Corner& a = polygon[i];
-        const Corner& b = polygon[(i + 1) % polygon.size()];
+    for (std::size_t i = 0; i < polygon.size; ++i) {
+        const Corner& a = polygon.corners[i];
+        const Corner& b = polygon.corners[(i + 1) % polygon.size];
         if (inside(a)) {
-            kept.push_back(a);
+            kept.Add(a);
         }
         if (inside(a) != inside(b)) {
             const float k = (limit - value(a)) / (value(b) - value(a));
-            kept.push_back({{a.at.x + (b.at.x - a.at.x) * k, a.at.y + (b.at.y - a.at.y) * k},
-                            {a.uv.x + (b.uv.x - a.uv.x) * k, a.uv.y + (b.uv.y - a.uv.y) * k}});
+            kept.Add({{a.at.x + (b.at.x - a.at.x) * k, a.at.y + (b.at.y - a.at.y) * k},
+                      {a.uv.x + (b.uv.x - a.uv.x) * k, a.uv.y + (b.uv.y - a.uv.y) * k}});
         }
     }
     return kept;
@@ -55,18 +61,27 @@ Polygon ClipEdge(const Polygon& polygon, int axis, float limit, bool keepBelow) 
 // mesh costs a few corners where a mask would cost a layer of the flask's
 // size at every redraw.
 void AddClipped(VertexHelper& vh, Polygon polygon, const Engine::Rect& r, Color color) {
-    polygon = ClipEdge(polygon, 0, r.x, false);
-    polygon = ClipEdge(polygon, 0, r.x + r.width, true);
-    polygon = ClipEdge(polygon, 1, r.y, false);
-    polygon = ClipEdge(polygon, 1, r.y + r.height, true);
-    if (polygon.size() < 3) {
+    const bool within = std::all_of(polygon.corners.begin(), polygon.corners.begin() + static_cast<std::ptrdiff_t>(polygon.size),
+                                    [&r](const Corner& c) {
+                                        return c.at.x >= r.x && c.at.x <= r.x + r.width && c.at.y >= r.y &&
+                                               c.at.y <= r.y + r.height;
+                                    });
+    // Most layers lie inside: only the ones reaching out are cut.
+    if (!within) {
+        polygon = ClipEdge(polygon, 0, r.x, false);
+        polygon = ClipEdge(polygon, 0, r.x + r.width, true);
+        polygon = ClipEdge(polygon, 1, r.y, false);
+        polygon = ClipEdge(polygon, 1, r.y + r.height, true);
+    }
+    if (polygon.size < 3) {
         return;
     }
     const int first = vh.currentVertCount();
-    for (const Corner& c : polygon) {
+    for (std::size_t i = 0; i < polygon.size; ++i) {
+        const Corner& c = polygon.corners[i];
         vh.AddVert({c.at.x, c.at.y, 0}, color, c.uv);
     }
-    for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) {
+    for (int i = 1; i + 1 < static_cast<int>(polygon.size); ++i) {
         vh.AddTriangle(first, first + i, first + i + 1);
     }
 }
@@ -81,12 +96,11 @@ Polygon Surface(Vector2 origin, const WaterSortLiquidSurface& surface, float deg
     const Vector2 major{std::cos(back), std::sin(back)};
     const Vector2 minor{-major.y, major.x};
     Polygon ellipse;
-    ellipse.reserve(SurfaceSegments);
     for (int i = 0; i < SurfaceSegments; ++i) {
         const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / SurfaceSegments;
         const float u = rx * std::cos(a);
         const float v = ry * std::sin(a);
-        ellipse.push_back({{middle.x + u * major.x + v * minor.x, middle.y + u * major.y + v * minor.y},
+        ellipse.Add({{middle.x + u * major.x + v * minor.x, middle.y + u * major.y + v * minor.y},
                            {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)}});
     }
     return ellipse;
@@ -152,7 +166,12 @@ void WaterSortFlaskMeshEffect::ModifyMesh(VertexHelper& vh) {
         const WaterSortLiquidQuad& q = mesh.Quads[i];
         const Color c = _colors[i];
         const auto at = [&origin](Vector2 p) { return Vector2{origin.x + p.x, origin.y + p.y}; };
-        AddClipped(vh, {{at(q.BL), q.UvBL}, {at(q.TL), q.UvTL}, {at(q.TR), q.UvTR}, {at(q.BR), q.UvBR}}, r, c);
+        Polygon quad;
+        quad.Add({at(q.BL), q.UvBL});
+        quad.Add({at(q.TL), q.UvTL});
+        quad.Add({at(q.TR), q.UvTR});
+        quad.Add({at(q.BR), q.UvBR});
+        AddClipped(vh, quad, r, c);
     }
     const WaterSortLiquidSurface surface = WaterSortLiquidMeshes::TopSurface(mesh.Lines, r.width);
     if (surface.Visible) {

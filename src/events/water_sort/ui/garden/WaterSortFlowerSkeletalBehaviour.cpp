@@ -7,6 +7,7 @@
 #include "engine/animation/KeyframeAnimator.h"
 #include "engine/tween/EaseCurve.h"
 #include "engine/tween/Tweens.h"
+#include "events/water_sort/ui/WaterSortCurves.h"
 #include "events/water_sort/ui/effects/WaterSortAnimationData.h"
 #include "events/water_sort/ui/garden/WaterSortGardenRules.h"
 
@@ -20,10 +21,6 @@ namespace {
 using WaterSortGardenRules::FlowerAnimationType;
 
 constexpr float EffectSeconds = 0.3f;
-
-std::shared_ptr<const Engine::EaseCurve> DefaultCurve() {
-    return std::make_shared<const Engine::EaseCurve>(Engine::EaseCurve::CreateCurve(0.25f, 0.1f, 0.25f, 1));
-}
 
 } // namespace
 
@@ -162,7 +159,7 @@ void WaterSortFlowerSkeletalBehaviour::ShowRaysAndGlow(Engine::Sequence& sequenc
     if (!rays || !glow || !at) {
         return;
     }
-    const auto ease = DefaultCurve();
+    const auto ease = WaterSortCurves::DefaultEase();
     for (Engine::CanvasGroup* group : {rays, glow}) {
         group->transform()->SetPosition(at->position());
         group->SetAlpha(0);

@@ -1,5 +1,6 @@
 #include "events/water_sort/ui/garden/WaterSortRulerBehaviour.h"
 
+#include "events/water_sort/ui/WaterSortCurves.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
@@ -121,7 +122,7 @@ Engine::Sequence WaterSortRulerBehaviour::UpdateValueAnimated(std::uint32_t stag
         marker->gameObject()->SetActive(true);
     }
     const float y = held(target * height);
-    const auto ease = std::make_shared<const Engine::EaseCurve>(Engine::EaseCurve::CreateCurve(0.25f, 0.1f, 0.25f, 1));
+    const auto ease = WaterSortCurves::DefaultEase();
     const Engine::Handle<WaterSortRulerBehaviour> self(this);
     sequence.Append(Engine::Tweens::Value(begin, target, MoveSeconds, [self](float v) {
                         if (self.Get() && self.Get()->_rulerProgressBar.Get()) {

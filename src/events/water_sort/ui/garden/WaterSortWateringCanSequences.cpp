@@ -7,6 +7,7 @@
 #include "engine/RectTransform.h"
 #include "engine/tween/EaseCurve.h"
 #include "engine/tween/Tweens.h"
+#include "events/water_sort/ui/WaterSortCurves.h"
 #include "events/water_sort/ui/effects/WaterSortStarParticleSystemBehaviour.h"
 #include "events/water_sort/ui/garden/WaterSortEventScreenFade.h"
 #include "events/water_sort/ui/garden/WaterSortFlowerSkeletalBehaviour.h"
@@ -21,17 +22,13 @@ namespace {
 constexpr float StarScaleTablet = 1.75f;
 constexpr float StarScalePhone = 1.4f;
 
-std::shared_ptr<const Engine::EaseCurve> DefaultCurve() {
-    return std::make_shared<const Engine::EaseCurve>(Engine::EaseCurve::CreateCurve(0.25f, 0.1f, 0.25f, 1));
-}
-
 } // namespace
 
 Engine::Sequence WaterSortWateringCanSkeletalBehaviour::GetProgressBarAnimationSequence(
     std::uint32_t current, std::uint32_t required, std::uint32_t start, std::function<void()> onUpdateWaterCanProgressBar,
     std::function<void()> showInterstitial, bool stageCompleted, bool eventCompleted, std::uint32_t stage) {
     const Engine::Handle<WaterSortWateringCanSkeletalBehaviour> self(this);
-    const auto ease = DefaultCurve();
+    const auto ease = WaterSortCurves::DefaultEase();
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     sequence.SetLink(gameObject());
     sequence.SetId(gameObject());
@@ -89,7 +86,7 @@ Engine::Sequence WaterSortWateringCanSkeletalBehaviour::WateringFlowerAnimation(
     std::function<void()> showInterstitial) {
     const Engine::Handle<WaterSortWateringCanSkeletalBehaviour> self(this);
     const float w = Animation.ProgressBarWateringFadeDuration;
-    const auto ease = DefaultCurve();
+    const auto ease = WaterSortCurves::DefaultEase();
     auto requested = std::make_shared<bool>(false);
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     sequence.SetLink(gameObject());

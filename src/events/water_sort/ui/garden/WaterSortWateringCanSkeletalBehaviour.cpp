@@ -7,6 +7,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/tween/EaseCurve.h"
 #include "engine/tween/Tweens.h"
+#include "events/water_sort/ui/WaterSortCurves.h"
 #include "events/water_sort/ui/effects/WaterSortStarParticleSystemBehaviour.h"
 #include "events/water_sort/ui/garden/WaterSortEventScreenFade.h"
 #include "events/water_sort/ui/garden/WaterSortFlowerSkeletalBehaviour.h"
@@ -23,10 +24,6 @@ namespace {
 namespace Rules = WaterSortGardenRules;
 
 constexpr float CanSoundAt = 0.15f;
-
-std::shared_ptr<const Engine::EaseCurve> DefaultCurve() {
-    return std::make_shared<const Engine::EaseCurve>(Engine::EaseCurve::CreateCurve(0.25f, 0.1f, 0.25f, 1));
-}
 
 } // namespace
 
@@ -125,7 +122,7 @@ Engine::Sequence WaterSortWateringCanSkeletalBehaviour::UpdateProgressAnimated(s
                         if (self.Get()) {
                             self.Get()->SetFill(h);
                         }
-                    }).SetEase(DefaultCurve()));
+                    }).SetEase(WaterSortCurves::DefaultEase()));
     sequence.AppendCallback([self, current, required] {
         WaterSortWateringCanSkeletalBehaviour* can = self.Get();
         if (Engine::TextComponent* text = can ? can->_progressText.Get() : nullptr; text && can->_services.Texts.Levels) {

@@ -112,6 +112,9 @@ void WaterSortEventScreenController::PlayLevelComplete(bool stageCompleted, bool
             return;
         }
         screen->_levelSequence = {};
+        if (!screen->_flasks) {
+            return;
+        }
         if (!stageCompleted) {
             interstitial();
         }
@@ -119,8 +122,18 @@ void WaterSortEventScreenController::PlayLevelComplete(bool stageCompleted, bool
             screen->_levelCompleteWait = screen->StartCoroutine(screen->LastLevelPauses());
             return;
         }
-        screen->_flasks->PlayFieldRefresh(0, [self] { self.Get()->SwapLevel(); },
-                                          [self] { self.Get()->OnLevelCompleteDone(); });
+        screen->_flasks->PlayFieldRefresh(
+            0,
+            [self] {
+                if (self.Get()) {
+                    self.Get()->SwapLevel();
+                }
+            },
+            [self] {
+                if (self.Get()) {
+                    self.Get()->OnLevelCompleteDone();
+                }
+            });
     });
     _levelSequence = sequence;
 }
