@@ -3,7 +3,8 @@
 // sideways tablet (1024 x 768), today 10 March 2024: days 1 to 3 complete,
 // day 4 half played, today selected, the days after it locked; offline with
 // its toast, and the cup placeholder with its loader mid-sweep; the won
-// day's star mid-flight and a completed month's cup window.
+// day's star mid-flight, a completed month's cup window and the first
+// visit's tutorial on its first and last page.
 #include "CalendarScene.h"
 #include "DailyChallengeTestSupport.h"
 #include "NetworkTestSupport.h"
@@ -19,6 +20,8 @@
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarTemplate.h"
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarWindow.h"
 #include "daily_challenge/ui/cup_window/DailyChallengeCupWindow.h"
+#include "daily_challenge/ui/tutorial/DailyChallengeTutorialPopupButton.h"
+#include "daily_challenge/ui/tutorial/DailyChallengeTutorialPopupVc.h"
 #include "engine/DeviceProfile.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
@@ -58,6 +61,11 @@ struct PictureCase {
     float StarAt = -1;
     // February complete with its cup due: drawn once the cup window's show ends.
     bool DueCup = false;
+    // At least 0: the first visit, drawn with the tutorial on this page.
+    int TutorialPage = -1;
+    // Pixels that may differ: the mirrored popup's fractional right edges
+    // fall on either side of a pixel column on the GPU.
+    int MaxDiffering = 80;
 };
 
 class CalendarPictures : public testing::TestWithParam<PictureCase> {
@@ -83,7 +91,7 @@ protected:
         data.DayColors = ThemeSettingsDaily::DayColors();
         _root->Initialize(std::move(data), _root);
         // The calendar itself, past its first visit's tutorial.
-        _root->DataController()->Data().IsTutorialShown = true;
+        _root->DataController()->Data().IsTutorialShown = GetParam().TutorialPage < 0;
         for (int day = 1; day <= 3; ++day) {
             _sender->OnLevelCompleted(Date(2024, 3, day), 1.0f);
         }
@@ -132,6 +140,16 @@ TEST_P(CalendarPictures, DrawsAsReviewed) {
         return;
     }
     Seconds(1);
+    if (GetParam().TutorialPage >= 0) {
+        const auto tutorial = std::dynamic_pointer_cast<DailyChallengeTutorialPopupVc>(_windows->GetTop());
+        ASSERT_TRUE(tutorial);
+        for (int page = 0; page < GetParam().TutorialPage; ++page) {
+            tutorial->_button.Get()->Button()->onClick().Invoke();
+            Seconds(0.8f);
+        }
+        Corvane::Testing::ExpectMatchesGolden(_harness.target(), GetParam().Golden, 8, GetParam().MaxDiffering);
+        return;
+    }
     if (GetParam().DueCup) {
         // The move to February, the ripple a cell a frame, then the cup
         // window's second-long show.
@@ -175,7 +193,12 @@ INSTANTIATE_TEST_SUITE_P(
                     PictureCase{"dc_arrival_star_ar.png", 390, 844, Kind::Phone, "ar", 3, false, false, 0, 0.9f},
                     PictureCase{"dc_cup_window_phone.png", 390, 844, Kind::Phone, "en", 3, false, false, 0, -1, true},
                     PictureCase{"dc_cup_window_tablet.png", 1024, 768, Kind::Tablet, "en", 3, false, false, 0, -1, true},
-                    PictureCase{"dc_cup_window_ar.png", 390, 844, Kind::Phone, "ar", 3, false, false, 0, -1, true}),
+                    PictureCase{"dc_cup_window_ar.png", 390, 844, Kind::Phone, "ar", 3, false, false, 0, -1, true},
+                    PictureCase{"dc_tutorial_first_phone.png", 390, 844, Kind::Phone, "en", 3, false, false, 0, -1, false, 0},
+                    PictureCase{"dc_tutorial_last_phone.png", 390, 844, Kind::Phone, "en", 3, false, false, 0, -1, false, 2},
+                    PictureCase{"dc_tutorial_first_tablet.png", 1024, 768, Kind::Tablet, "en", 3, false, false, 0, -1, false, 0},
+                    PictureCase{"dc_tutorial_first_ar.png", 390, 844, Kind::Phone, "ar", 3, false, false, 0, -1, false, 0, 400},
+                    PictureCase{"dc_tutorial_last_ar.png", 390, 844, Kind::Phone, "ar", 3, false, false, 0, -1, false, 2, 400}),
     [](const testing::TestParamInfo<PictureCase>& param) {
         const std::string name = param.param.Golden;
         return name.substr(0, name.find('.'));

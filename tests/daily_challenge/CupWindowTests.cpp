@@ -159,6 +159,38 @@ TEST_F(CupWindowTest, TheDescriptionNamesTheMonthInASentence) {
     EXPECT_EQ(window._description.Get()->transform()->localScale().x, 1);
 }
 
+TEST_F(CupWindowTest, InArabicTheDescriptionIsMirroredBackAndTheMirroredCornersGiveAPositiveSize) {
+    _texts->SetLanguage("ar");
+    _texts->SetText("dc_complete_reward", "\u0641\u0632\u062a {0}");
+    _texts->SetText("month_02_year_in_sentence", "\u0641\u0628\u0631\u0627\u064a\u0631 {0}");
+    // The opener mirrors the corners (x to 1 - x): the lower-left lies right of the upper-right.
+    const DailyChallengeCupWindowSettings settings(
+        Date(2024, 2, 1), {Engine::Vector2{0.6f, 0.7f}, Engine::Vector2{0.4f, 0.8f}}, [] {}, [] {});
+    _window = static_cast<VaneUI::IWindowsManager&>(*_windows).Open<DailyChallengeCupWindow>(settings, true);
+    ASSERT_TRUE(_window);
+    Engine::RectTransform* cup = _window->_dailyChallengeCupImage.Get()->gameObject()->rectTransform();
+    EXPECT_NEAR(cup->sizeDelta().x, 75, 0.01f) << "the size comes out positive";
+    Seconds(1.2f);
+    EXPECT_EQ(_window->_description.Get()->transform()->localScale().x, -1) << "read inside the mirrored window";
+    EXPECT_FALSE(_window->_description.Get()->text().empty());
+    EXPECT_EQ(_window->_description.Get()->text().find("{0}"), std::string::npos);
+}
+
+TEST_F(CupWindowTest, AToastAskedBeforeTheWindowTakesInputShowsAFrameAfterItDoesOfTheNetworksKindThen) {
+    DailyChallengeCupWindow& window = Open();
+    ASSERT_FALSE(window.IsSubscribed());
+    window.OnToastRequest(DailyChallengeToastType::error);
+    EXPECT_FALSE(window.Toast()) << "not before the window takes input";
+    _internet = false;
+    int frames = 0;
+    while (!window.IsSubscribed() && frames++ < 40) _harness.Step(1, 0.05f);
+    ASSERT_TRUE(window.IsSubscribed());
+    EXPECT_FALSE(window.Toast());
+    _harness.Step(1, 0.05f);
+    ASSERT_TRUE(window.Toast());
+    EXPECT_EQ(ToastShows(), (std::vector<std::string>{"cup offline"})) << "the kind the network says at that moment";
+}
+
 TEST_F(CupWindowTest, ToastsShowOncePerKindAndShowingAndCloseWithTheirTimer) {
     for (const char* key : {"dc_toast_title", "dc_toast_offline_title", "dc_win_toast_description",
                             "dc_win_toast_offline_description"}) {
