@@ -91,7 +91,7 @@ void Tournaments(ProjectStartup& s) {
     binding.CustomBanners = bannerType && bannerType->UseCustomBanners();
     const auto wrapper = Tournaments::Install(s.Context, std::move(deps));
     // The wrapper keeps the windows, and with them the banner, for the run.
-    windows->Services() = {&wrapper->Root(), s.Localization.Controller, Routines()};
+    windows->Services() = {&wrapper->Root(), s.Localization.Controller, Routines(), s.Localization.Fonts};
     if (const auto sources = FindService<UI::Banners::BannerSources>()) {
         sources->Tournaments = wrapper.get();
         sources->TournamentsBanner = &windows->Banner();

@@ -28,6 +28,7 @@
 #include "tournaments/event/TournamentEvent.h"
 #include "tournaments/rewards/TournamentsAvatarController.h"
 #include "tournaments/screens/TournamentsUiController.h"
+#include "tournaments/ui/leaderboard/PlayerEntryFontsProvider.h"
 #include "tournaments/ui/leaderboard/ScrollSnap.h"
 #include "tournaments/ui/screens/LeaderboardView.h"
 #include "ui/elements/SegmentedControlsV2.h"
@@ -282,6 +283,10 @@ void Screen::InitLeaderboard(int index) {
         config.RanksData = CreateRanksData(trophies->second);
     }
     config.Theme = Theme();
+    if (!_rowFonts && _args->Services->Fonts) {
+        _rowFonts = std::make_unique<UI::PlayerEntryFontsProvider>(_args->Services->Fonts);
+    }
+    config.Fonts = _rowFonts.get();
     const Localization::LocalizationControllerBase* texts = _args->Services->Localization.get();
     if (texts) {
         config.PlayerPointerText = texts->GetValueByKey("tournaments_leaderboards_you_pointer");

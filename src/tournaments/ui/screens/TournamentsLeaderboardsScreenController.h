@@ -34,6 +34,9 @@ class Routine;
 namespace Corvane::Tallyrun::Tournaments {
 
 class FormatterUtils;
+namespace UI {
+class PlayerEntryFontsProvider;
+}
 class LeaderboardView;
 class TournamentsUiController;
 namespace Scroll {
@@ -152,6 +155,7 @@ private:
     int _waitGeneration = 0;
     float _timerLeft = 0;
     std::unique_ptr<FormatterUtils> _formatter;
+    std::unique_ptr<UI::PlayerEntryFontsProvider> _rowFonts;
 };
 
 // The sheet the result screen's widget opens: always refreshed from the
