@@ -1,0 +1,229 @@
+// The leaderboards screen's own logic over a recording windows manager and
+// driven frames: tabs and their analytics, swipes, badges, a failed refresh
+// and the finished tournament's play-out.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/utils/ApplicationUtils.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessHarness.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateRegistry.h"
+#include "fakes/FakeWindowsManager.h"
+#include "fakes/RecordingAnalytics.h"
+#include "storage/store/LocalStorage.h"
+#include "support/TempFiles.h"
+#include "tournaments/backend/TimeStampController.h"
+#include "tournaments/core/TournamentsPaths.h"
+#include "tournaments/data/TournamentsResponseData.h"
+#include "tournaments/event/TournamentEvent.h"
+#include "tournaments/ui/screens/LeaderboardView.h"
+#include "tournaments/ui/screens/TournamentsLeaderboardsScreenController.h"
+#include "tournaments/ui/screens/TournamentsLeaderboardsTemplates.h"
+#include "ui/elements/SegmentedControlsV2.h"
+#include "ui/elements/SegmentedControlsV2Item.h"
+
+namespace Corvane::Tallyrun::Tournaments::Testing {
+namespace {
+
+using Screen = TournamentsLeaderboardsScreenController;
+
+// A tournament of 40 rows on one or two boards with the player at `place`
+// (0-based), over a store in a folder of the test's own.
+class LeaderboardsScreenLogic : public ::testing::Test {
+protected:
+    LeaderboardsScreenLogic() : Harness(Engine::DeviceProfile::ForWindow(375, 667, 160)) {
+        Utils::ApplicationUtils::SetPersistentDirectory((Dir / "persistent").string());
+        LocalDataStorage::LocalStorageEnvironment environment;
+        environment.PersistentDataPath = (Dir / "persistent").string();
+        Store = std::make_unique<LocalDataStorage::LocalStorage>(LocalDataStorage::LocalStorageConfig::Create(1),
+                                                                 std::move(environment));
+        Paths = std::make_unique<TournamentsPaths>(*Store);
+        TournamentsLeaderboardsTemplates::Register();
+        Canvas = Engine::GameObject::Create("Canvas");
+        Canvas->AddComponent<Engine::Canvas>();
+        Canvas->rectTransform()->SetSizeDelta({375, 667});
+        Manager = Canvas->AddComponent<Fakes::FakeWindowsManager>();
+        Harness.Step();
+    }
+
+    void Make(int boards, int place) {
+        TournamentsResponseTournamentData tournament;
+        tournament.Uuid = "t-1";
+        TournamentsResponseTournamentInfoData info;
+        info.Name = "Spring cup";
+        info.StartTime = Clock.ServerTimeStamp() - 100;
+        info.EndTime = Clock.ServerTimeStamp() + 100000;
+        info.HasTotalScore = true;
+        info.HasMaxScore = boards > 1;
+        tournament.SetInfo(&info);
+        for (int i = 0; i < 40; ++i) {
+            tournament.Scores.push_back({"player " + std::to_string(i), i == place, 4000 - i, 10, 9000 - i * 3, 10, 0});
+        }
+        TournamentsResponseData reply;
+        reply.SetTournament(&tournament);
+        Events::TournamentEventServices services;
+        services.Paths = Paths.get();
+        services.Clock = &Clock;
+        Event = std::make_unique<Events::TournamentEvent>(reply, services);
+        Event->UpdateWithResponse(&tournament, true);
+    }
+    // Seen ranks as the player last looked (before the screen opens).
+    void Seen(int board, int rank) {
+        Event->Data.SetVisitedLeaderboards(true, static_cast<std::int32_t>(Event->Leaderboards.size()));
+        Event->Data.Progress().ModifySeenData(board, rank, 0);
+    }
+    void Open() {
+        Engine::GameObject* root = Engine::Instantiate(Screen::TemplateName, Canvas->transform(), {});
+        View = root->GetComponent<Screen>();
+        View->Init(Manager, nullptr, nullptr);
+        TournamentsScreenArgs args;
+        args.Settings.Tournament = Event.get();
+        args.Settings.Placement = "main_menu";
+        args.Services = &Services;
+        View->Open(args);
+        View->Show(false);
+        View->Subscribe();
+        Harness.Step();
+    }
+    std::vector<std::string> Screens() const {
+        std::vector<std::string> shown;
+        for (const auto& e : Analytics->EventsNamed("tournaments_screen")) {
+            shown.push_back(e.Param("screen").value_or(""));
+        }
+        return shown;
+    }
+    std::string Badge(int tab) const {
+        const auto* items = View->_tabs.Get() ? View->_tabs.Get()->Items() : nullptr;
+        if (!items) {
+            return "(no tabs)";
+        }
+        const auto& active = items->Active();
+        const auto* item = static_cast<std::size_t>(tab) < active.size() ? active[static_cast<std::size_t>(tab)].Get() : nullptr;
+        const auto* badge = item ? item->Badge() : nullptr;
+        return badge && badge->gameObject()->activeSelf() ? badge->_text.Get()->text() : "";
+    }
+
+    Engine::HeadlessHarness Harness;
+    Tests::TempDirectory Dir;
+    Fakes::ScopedRecordingAnalytics Analytics;
+    std::unique_ptr<LocalDataStorage::LocalStorage> Store;
+    std::unique_ptr<TournamentsPaths> Paths;
+    TimeStampController Clock;
+    TournamentsScreenServices Services;
+    std::unique_ptr<Events::TournamentEvent> Event;
+    Engine::GameObject* Canvas = nullptr;
+    Fakes::FakeWindowsManager* Manager = nullptr;
+    Screen* View = nullptr;
+};
+
+TEST_F(LeaderboardsScreenLogic, OneBoardHasNoTabsAndReportsItsPlainKind) {
+    Make(1, 5);
+    Open();
+    EXPECT_FALSE(View->HasSegmentedControls());
+    EXPECT_FALSE(View->_tabs.Get()->gameObject()->activeSelf());
+    EXPECT_EQ(View->LastTab(), 0);
+    EXPECT_EQ(Screens(), std::vector<std::string>{"tr_screen"});
+    EXPECT_EQ(View->Pages().size(), 1u);
+}
+
+TEST_F(LeaderboardsScreenLogic, TabsOpenTheirBoardReportingTheBestTabOnceAndASwipeOpensWithoutAClick) {
+    Make(2, 5);
+    Open();
+    ASSERT_TRUE(View->HasSegmentedControls());
+    EXPECT_EQ(Screens(), std::vector<std::string>{"tr_screen_sum_tab"});
+    View->OnTabClicked(1);
+    EXPECT_EQ(View->LastTab(), 1);
+    EXPECT_EQ(View->Pages().size(), 2u);
+    // The open tab's click does nothing.
+    View->OnTabClicked(1);
+    EXPECT_EQ(Screens(), (std::vector<std::string>{"tr_screen_sum_tab", "tr_screen_best_tab"}));
+    // A swipe back opens the total's board and sends no screen event.
+    View->OnPageSwiped(0);
+    EXPECT_EQ(View->LastTab(), 0);
+    EXPECT_EQ(Screens().size(), 2u);
+    EXPECT_EQ(View->LeaderboardsType(), TournamentsAnalytics::PopupType::tr_screen_best_tab);
+}
+
+TEST_F(LeaderboardsScreenLogic, AClosedTabWhoseRankChangedShowsTheBadgeAndTheOpenTabNever) {
+    Make(2, 5);
+    Seen(0, 9);
+    Seen(1, 8);
+    Open();
+    EXPECT_EQ(Badge(0), "");
+    EXPECT_EQ(Badge(1), "!");
+    View->OnTabClicked(1);
+    // Opening a board records its rank as seen: no badge is left.
+    EXPECT_EQ(Badge(0), "");
+    EXPECT_EQ(Badge(1), "");
+}
+
+TEST_F(LeaderboardsScreenLogic, AFailedRefreshClosesTheScreenOneFrameAfterItIsActiveAgain) {
+    Make(1, 5);
+    Open();
+    // Covered by another window: the popup waits for the screen.
+    View->Unsubscribe();
+    View->OnRequestAnswered(false);
+    EXPECT_EQ(View->PendingAction(), Screen::ActionAfterRequest::ShowFailPopUp);
+    View->Subscribe();
+    EXPECT_EQ(View->PendingAction(), Screen::ActionAfterRequest::Close);
+    // The popup closes: the screen is active again and goes back a frame later.
+    View->Unsubscribe();
+    View->Subscribe();
+    EXPECT_EQ(View->PendingAction(), Screen::ActionAfterRequest::None);
+    const auto backs = [this] { return std::count(Manager->Calls.begin(), Manager->Calls.end(), "Back"); };
+    EXPECT_EQ(backs(), 0);
+    Harness.Step(2);
+    EXPECT_EQ(backs(), 1);
+    // A reply that came is nothing to act on.
+    View->OnRequestAnswered(true);
+    EXPECT_EQ(View->PendingAction(), Screen::ActionAfterRequest::None);
+}
+
+TEST_F(LeaderboardsScreenLogic, AFinishedTournamentWaitsForTheMoveScrollsToThePlaceHoldsASecondThenCallsBack) {
+    Make(2, 30);
+    Seen(0, 35);
+    Open();
+    LeaderboardView* page = View->OpenPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->Animating());
+    int done = 0;
+    View->ProceedTournamentFinished([&] { ++done; });
+    // The buttons and tabs are dead meanwhile.
+    View->OnTabClicked(1);
+    EXPECT_EQ(View->LastTab(), 0);
+    // The move (0.3 + 0.4 + 1 + 0.3 s) ends centred on the final place: the
+    // play-out needs no scroll and calls back as it ends.
+    Harness.Step(114, 1.0f / 60);
+    EXPECT_EQ(done, 0);
+    Harness.Step(12, 1.0f / 60);
+    EXPECT_EQ(done, 1);
+    // Scrolled away, it centres the final place over a second and holds one.
+    page->List()->ForceScrollToIndex(0);
+    View->ProceedTournamentFinished([&] { ++done; });
+    EXPECT_TRUE(page->Animating());
+    Harness.Step(114, 1.0f / 60);
+    EXPECT_EQ(done, 1);
+    Harness.Step(12, 1.0f / 60);
+    EXPECT_EQ(done, 2);
+}
+
+TEST_F(LeaderboardsScreenLogic, AnEmptyScreenCallsTheFinishBackAtOnce) {
+    Make(1, 5);
+    Event->Leaderboards.clear();
+    Open();
+    EXPECT_EQ(View->OpenPage(), nullptr);
+    EXPECT_TRUE(Screens().empty()) << "an empty screen reports nothing";
+    int done = 0;
+    View->ProceedTournamentFinished([&] { ++done; });
+    EXPECT_EQ(done, 1);
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Tournaments::Testing
