@@ -53,7 +53,7 @@ protected:
         Harness.Step();
     }
 
-    void Make(int boards, int place) {
+    void Make(int boards, int place, int rows = 40) {
         TournamentsResponseTournamentData tournament;
         tournament.Uuid = "t-1";
         TournamentsResponseTournamentInfoData info;
@@ -63,7 +63,7 @@ protected:
         info.HasTotalScore = true;
         info.HasMaxScore = boards > 1;
         tournament.SetInfo(&info);
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < rows; ++i) {
             tournament.Scores.push_back({"player " + std::to_string(i), i == place, 4000 - i, 10, 9000 - i * 3, 10, 0});
         }
         TournamentsResponseData reply;
@@ -212,6 +212,35 @@ TEST_F(LeaderboardsScreenLogic, AFinishedTournamentWaitsForTheMoveScrollsToThePl
     EXPECT_EQ(done, 1);
     Harness.Step(12, 1.0f / 60);
     EXPECT_EQ(done, 2);
+}
+
+TEST_F(LeaderboardsScreenLogic, BoardsWithoutThePlayerOfOneRowOrWithASeenRankPastThemOpenWithoutAMove) {
+    const struct {
+        const char* Name;
+        int Rows;
+        int Place;  // -1: no row is the player's (migrated data)
+        int SeenRank;
+    } cases[] = {
+        {"no player's row", 40, -1, -1},
+        {"no player's row, a rank seen before", 40, -1, 3},
+        {"a board of one row", 1, 0, -1},
+        {"a seen rank past the board", 40, 5, 90},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Make(1, c.Place, c.Rows);
+        if (c.SeenRank >= 0) {
+            Seen(0, c.SeenRank);
+        }
+        Open();
+        LeaderboardView* page = View->OpenPage();
+        ASSERT_NE(page, nullptr);
+        EXPECT_FALSE(page->Animating());
+        EXPECT_EQ(page->ShownRows().size(), static_cast<std::size_t>(c.Rows));
+        Harness.Step(90, 1.0f / 60);
+        EXPECT_FALSE(page->Animating());
+        Engine::Object::DestroyImmediate(View->gameObject());
+    }
 }
 
 TEST_F(LeaderboardsScreenLogic, AnEmptyScreenCallsTheFinishBackAtOnce) {
