@@ -26,6 +26,12 @@
 #include "tournaments/ui/screens/LeaderboardView.h"
 #include "tournaments/ui/screens/TournamentsLeaderboardsScreenController.h"
 #include "tournaments/ui/screens/TournamentsLeaderboardsTemplates.h"
+#include "tournaments/core/TournamentsSettings.h"
+#include "tournaments/ui/widget/TournamentsWidgetController.h"
+#include "tournaments/ui/widget/TournamentsWidgetRules.h"
+#include "tournaments/ui/widget/TournamentsWidgetTemplate.h"
+#include "engine/image/Image.h"
+#include "engine/ui/Button.h"
 #include "ui/elements/SegmentedControlsV2.h"
 #include "ui/elements/SegmentedControlsV2Item.h"
 
@@ -53,19 +59,9 @@ protected:
         Harness.Step();
     }
 
-    void Make(int boards, int place, int rows = 40) {
-        TournamentsResponseTournamentData tournament;
-        tournament.Uuid = "t-1";
-        TournamentsResponseTournamentInfoData info;
-        info.Name = "Spring cup";
-        info.StartTime = Clock.ServerTimeStamp() - 100;
-        info.EndTime = Clock.ServerTimeStamp() + 100000;
-        info.HasTotalScore = true;
-        info.HasMaxScore = boards > 1;
-        tournament.SetInfo(&info);
-        for (int i = 0; i < rows; ++i) {
-            tournament.Scores.push_back({"player " + std::to_string(i), i == place, 4000 - i, 10, 9000 - i * 3, 10, 0});
-        }
+    // `boards` 1 is the total score's alone, -1 the best score's alone.
+    void Make(int boards, int place, int rows = 40, int gamesLeft = 0) {
+        const TournamentsResponseTournamentData tournament = Reply(boards, place, rows, gamesLeft);
         TournamentsResponseData reply;
         reply.SetTournament(&tournament);
         Events::TournamentEventServices services;
@@ -73,6 +69,22 @@ protected:
         services.Clock = &Clock;
         Event = std::make_unique<Events::TournamentEvent>(reply, services);
         Event->UpdateWithResponse(&tournament, true);
+    }
+    TournamentsResponseTournamentData Reply(int boards, int place, int rows, int gamesLeft) {
+        TournamentsResponseTournamentData tournament;
+        tournament.Uuid = "t-1";
+        tournament.GamesLeft = gamesLeft;
+        TournamentsResponseTournamentInfoData info;
+        info.Name = "Spring cup";
+        info.StartTime = Clock.ServerTimeStamp() - 100;
+        info.EndTime = Clock.ServerTimeStamp() + 100000;
+        info.HasTotalScore = boards >= 1;
+        info.HasMaxScore = boards != 1;
+        tournament.SetInfo(&info);
+        for (int i = 0; i < rows; ++i) {
+            tournament.Scores.push_back({"player " + std::to_string(i), i == place, 4000 - i, 10, 9000 - i * 3, 10, 0});
+        }
+        return tournament;
     }
     // Seen ranks as the player last looked (before the screen opens).
     void Seen(int board, int rank) {
@@ -252,6 +264,114 @@ TEST_F(LeaderboardsScreenLogic, AnEmptyScreenCallsTheFinishBackAtOnce) {
     int done = 0;
     View->ProceedTournamentFinished([&] { ++done; });
     EXPECT_EQ(done, 1);
+}
+
+// A face in a line: title, then the calibration text and count, or each
+// shown row (name key, place, change) and the score row.
+std::string Summary(const TournamentsWidgetRules::Face& face) {
+    std::string line = face.TitleKey;
+    if (face.Calibration) {
+        return line + " | " + face.CalibrationKey +
+               (face.CalibrationCount ? " " + std::to_string(*face.CalibrationCount) : std::string());
+    }
+    for (const auto* row : {&face.First, &face.Second}) {
+        if (row->Visible) {
+            line += " | " + row->NameKey + " " + std::to_string(row->Place) + " " + std::to_string(row->Delta);
+        }
+    }
+    if (face.SecondInUpperHalf) {
+        line += " (upper half)";
+    }
+    if (face.ScoreVisible) {
+        line += " | " + face.ScoreNameKey + " " + std::to_string(face.Score) + (face.Star ? " star" : "");
+    }
+    return line;
+}
+
+TEST_F(LeaderboardsScreenLogic, TheResultCardsFaceFollowsCalibrationAndTheBoards) {
+    TournamentsSettings settings;
+    settings.UseStarIconOnWidget = true;
+    const struct {
+        int Boards;  // 1: the total's alone, -1: the best's alone
+        int GamesLeft;
+        const char* Face;
+    } cases[] = {
+        {2, 1, "tournaments_widget_title_1 | tournaments_widget_calibration_1"},
+        {2, 3, "tournaments_widget_title_1 | tournaments_widget_calibration 3"},
+        {2, 0, "tournaments_widget_title_1 | tournaments_widget_total_score 6 0 | tournaments_widget_best_score 6 0"},
+        {1, 0, "tournaments_widget_title | tournaments_widget_position 6 0 | tournaments_widget_total_stars 8985 star"},
+        // The star is for the total's score only.
+        {-1, 0, "tournaments_widget_title | tournaments_widget_position 6 0 (upper half) | tournaments_widget_best_score 3995"},
+    };
+    for (const auto& c : cases) {
+        Make(c.Boards, 5, 40, c.GamesLeft);
+        EXPECT_EQ(Summary(TournamentsWidgetRules::FaceOf(*Event, settings)), c.Face);
+    }
+}
+
+TEST_F(LeaderboardsScreenLogic, TheResultCardShowsWithATournamentAndItsSeeAllCallsOnceHoweverOftenSubscribed) {
+    Make(2, 5);
+    TournamentsSettings settings;
+    Events::TournamentEvent* shown = nullptr;
+    int seeAll = 0;
+    TournamentsWidgetServices services;
+    services.Current = [&] { return shown; };
+    services.Settings = &settings;
+    services.SeeAll = [&] { ++seeAll; };
+    TournamentsWidgetController* card = TournamentsWidgetTemplate::Build(Canvas->transform());
+    card->SetServices(services);
+    int hidden = 0;
+    const auto counted = card->OnHide().Subscribe([&] { ++hidden; });
+    // No tournament: the card is off.
+    card->Show();
+    EXPECT_FALSE(card->gameObject()->activeSelf());
+    EXPECT_EQ(hidden, 1);
+    shown = Event.get();
+    card->Show();
+    EXPECT_TRUE(card->gameObject()->activeSelf());
+    EXPECT_TRUE(card->IsSeeAllShown());
+    EXPECT_TRUE(card->_activeState.Get()->activeSelf());
+    EXPECT_EQ(card->_row1.Position.Get()->text(), "6");
+    for (int i = 0; i < 3; ++i) {
+        card->Unsubscribe();
+        card->Subscribe();
+    }
+    card->_seeAllButton.Get()->onClick().Invoke();
+    EXPECT_EQ(seeAll, 1);
+    // The tournament goes while shown: no way on, the face stays.
+    shown = nullptr;
+    card->UpdateTournamentStats();
+    EXPECT_FALSE(card->IsSeeAllShown());
+    EXPECT_EQ(card->_row1.Position.Get()->text(), "6");
+}
+
+TEST_F(LeaderboardsScreenLogic, TheResultCardsBadgeShowsALossAndHidesNoChange) {
+    TournamentsWidgetController* card = TournamentsWidgetTemplate::Build(Canvas->transform());
+    Make(2, 5);
+    TournamentsSettings settings;
+    TournamentsWidgetServices services;
+    services.Current = [this] { return Event.get(); };
+    services.Settings = &settings;
+    card->SetServices(services);
+    card->Show();
+    // The first reply changes no place: no badge.
+    EXPECT_FALSE(card->_row1.Badge.Get()->gameObject()->activeSelf());
+    // The next one drops the player two places on both boards.
+    const TournamentsResponseTournamentData later = Reply(2, 7, 40, 0);
+    Event->UpdateWithResponse(&later, true);
+    card->UpdateTournamentStats();
+    const auto& row = card->_row2;
+    EXPECT_EQ(row.Position.Get()->text(), "8");
+    ASSERT_TRUE(row.Badge.Get()->gameObject()->activeSelf());
+    EXPECT_EQ(row.Delta.Get()->text(), "2");
+    EXPECT_TRUE(row.Down.Get()->activeSelf());
+    EXPECT_FALSE(row.Up.Get()->activeSelf());
+    // Waiting for the server: the offline mark instead of place and badge.
+    Event->WaitingForUpdate = true;
+    card->UpdateTournamentStats();
+    EXPECT_TRUE(row.NoInternet.Get()->activeSelf());
+    EXPECT_FALSE(row.Position.Get()->gameObject()->activeSelf());
+    EXPECT_FALSE(row.Badge.Get()->gameObject()->activeSelf());
 }
 
 } // namespace
