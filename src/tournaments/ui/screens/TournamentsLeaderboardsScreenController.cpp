@@ -114,6 +114,7 @@ void Screen::ShowLogic(std::function<void()> onComplete) {
         root->Data()->UiAdapter().OnLeaderboardsOpened();
     }
     tournament.Data.SetVisitedTournamentScreen(true);
+    _holdsScreen = true;
     const std::int32_t order = root && root->Settings() ? root->Settings()->ScreenSortingOrder : -1;
     if (Engine::Canvas* canvas = _windowCanvas.Get()) {
         canvas->SetOverrideSorting(order >= 0);
@@ -613,6 +614,7 @@ void Screen::HideLogic(std::function<void()> onComplete) {
     if (ui) {
         ui->CloseTournamentsScreen();
     }
+    _holdsScreen = false;
     _pageSwiped.Reset();
     _tournamentUpdated.Reset();
     ++_waitGeneration;
@@ -661,7 +663,19 @@ void Screen::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
 Screen::TournamentsLeaderboardsScreenController() = default;
 Screen::~TournamentsLeaderboardsScreenController() = default;
 
+void Screen::OnUnload() { ReleaseScreen(); }
+
+void Screen::ReleaseScreen() {
+    // A window that goes with its scene while shown is never hidden: the
+    // next tournament screen must still open.
+    if (TournamentsUiController* ui = _holdsScreen ? Ui() : nullptr) {
+        ui->CloseTournamentsScreen();
+    }
+    _holdsScreen = false;
+}
+
 void Screen::OnDestroy() {
+    ReleaseScreen();
     _pageEvents.clear();
     _clicks.clear();
     _tournamentUpdated.Reset();
