@@ -40,9 +40,12 @@ struct Sizes {
     float Title;
     float Text;
     float Button;
+    // The modal sheet's top: a phone opens it as a full window, a tablet
+    // over the result screen.
+    float SheetTop;
 };
-constexpr Sizes Phone{26, 17, 22};
-constexpr Sizes Tablet{32, 19, 26};
+constexpr Sizes Phone{26, 17, 22, 1};
+constexpr Sizes Tablet{32, 19, 26, 0.92f};
 
 Color Themed(TournamentsThemeColorsKey key, Color fallback) {
     return Localization::ThemeManager::GetColorStatic(key).value_or(fallback);
@@ -175,7 +178,7 @@ GameObject* BuildScreen(Transform* parent, const Sizes& s, bool modal) {
         GameObject* shade = Stretch("Shade", root->transform());
         Fill(shade, Color(0, 0, 0, 0.5f), true);
         screen->_modalBackgroundBackButton = shade->AddComponent<Engine::Button>();
-        sheet = Node("Sheet", root->transform(), {0, 0}, {1, 0.92f});
+        sheet = Node("Sheet", root->transform(), {0, 0}, {1, s.SheetTop});
     }
     Fill(Stretch("Background", sheet->transform()), Themed(TournamentsThemeColorsKey::tn_window_bg, Palette::Paper),
          true);
