@@ -164,8 +164,9 @@ TEST_F(TournamentsScreensProgram, AWonGamesResultCardShowsThePlacesAndItsSeeAllO
     // The boards' play starts a game; the developer menu wins it; the card
     // lies below the result's first screen, so the result scrolls up first.
     Run("step 120\n" + Press(Banner, 40) + ok + ok + ok + Press(Boards + "PlayButton", 400) + Press(win, 600) +
-        "drag 187 300 187 600 20\nstep 30\n" + Tree("result.json") + Press(card + "SeeAllButton", 60) +
-        Tree("sheet.json") + Press(sheet + "Sheet/BackButton", 60) + Tree("closed.json"));
+        "drag 187 300 187 600 20\nstep 30\n" + Tree("result.json") + Shot("result.png") +
+        Press(card + "SeeAllButton", 60) + Tree("sheet.json") + Shot("sheet.png") + Press(sheet + "Sheet/BackButton", 60) +
+        Tree("closed.json"));
     // Offline the won game's score waits for the server: the places show
     // their offline mark.
     EXPECT_EQ(Text("result.json", card + "Title"), "Your places");
@@ -179,6 +180,10 @@ TEST_F(TournamentsScreensProgram, AWonGamesResultCardShowsThePlacesAndItsSeeAllO
     EXPECT_EQ(Find(Read("closed.json"), sheet + "Sheet"), nullptr);
     EXPECT_NE(Find(Read("closed.json"), card + "SeeAllButton"), nullptr);
     EXPECT_EQ(Actions("tr_screen"), (std::vector<std::string>{"play tr_screen_sum_tab", "done tr_screen_sum_tab"}));
+    const std::string cardRoot = card.substr(0, card.size() - 1);
+    Corvane::Testing::ExpectPngRegionMatchesGolden(Picture("result.png"), Region("result.json", cardRoot, 667),
+                                                   "tallyrun_tournaments_result_card.png", 8, 20);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("sheet.png"), "tallyrun_tournaments_sheet_phone.png", 8, 60);
 }
 
 TEST_F(TournamentsScreensProgram, ALinkOpensTheScreenOfTheRunningTournament) {
