@@ -8,6 +8,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "l10n/themes/ThemeManager.h"
+#include "tournaments/ui/TournamentsThemedColor.h"
 #include "tournaments/core/TournamentsThemeKeys.h"
 #include "tournaments/ui/widget/TournamentsWidgetController.h"
 #include "ui/helpers/TemplateParts.h"
@@ -22,10 +23,6 @@ using Engine::GameObject;
 using Engine::TextAlignmentOptions;
 using namespace ::Corvane::Tallyrun::UI::TemplateParts;
 
-Color Themed(TournamentsThemeColorsKey key, Color fallback) {
-    return Localization::ThemeManager::GetColorStatic(key).value_or(fallback);
-}
-
 // A row of the places face: its name on the left, the place on the right
 // with the change badge before it (arrow and count), or the offline mark.
 TournamentsWidgetController::RowParts BuildRow(const char* name, Engine::Transform* parent, Engine::Vector2 anchorMin,
@@ -33,7 +30,7 @@ TournamentsWidgetController::RowParts BuildRow(const char* name, Engine::Transfo
     TournamentsWidgetController::RowParts parts;
     GameObject* row = Node(name, parent, anchorMin, anchorMax);
     parts.Container = row;
-    const Color ink = Themed(TournamentsThemeColorsKey::tn_title, Palette::Ink);
+    const Color ink = ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink);
     parts.Name = MirroredBack(Label(Node("Name", row->transform(), {0, 0}, {0.6f, 1}), 15, ink, TextAlignmentOptions::Left));
     parts.Position = MirroredBack(Label(Node("Position", row->transform(), {0.8f, 0}, {1, 1}), 20, ink,
                                         TextAlignmentOptions::Right));
@@ -42,7 +39,7 @@ TournamentsWidgetController::RowParts BuildRow(const char* name, Engine::Transfo
     offline->SetActive(false);
     parts.NoInternet = offline;
     GameObject* badge = Node("Change", row->transform(), {0.62f, 0.2f}, {0.78f, 0.8f});
-    parts.Badge = Fill(badge, Themed(TournamentsThemeColorsKey::tn_widget_asc, Palette::Blue));
+    parts.Badge = Fill(badge, ThemedColor(TournamentsThemeColorsKey::tn_widget_asc, Palette::Blue));
     GameObject* up = Node("Up", badge->transform(), {0, 0}, {0.45f, 1});
     Label(up, 13, Color::white(), TextAlignmentOptions::Center, "\u25B2");
     parts.Up = up;
@@ -72,7 +69,7 @@ TournamentsWidgetController* Build(Engine::Transform* parent) {
     card->_layoutElement = layout;
     card->_activeHeight = Active;
     card->_calibrationHeight = 118;
-    const Color ink = Themed(TournamentsThemeColorsKey::tn_title, Palette::Ink);
+    const Color ink = ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink);
     card->_titleText = MirroredBack(
         Label(Node("Title", root->transform(), {0, 1}, {1, 1}, {-24, 28}, {0, -20}), 17, ink, TextAlignmentOptions::Left));
     // The faces fill the card between the title and "See all".
@@ -107,7 +104,7 @@ TournamentsWidgetController* Build(Engine::Transform* parent) {
     card->_scoreStar = star;
 
     GameObject* seeAll = Node("SeeAllButton", root->transform(), {0.5f, 0}, {0.5f, 0}, {200, 36}, {0, 26});
-    Fill(seeAll, Themed(TournamentsThemeColorsKey::tn_main, Palette::Blue), true);
+    Fill(seeAll, ThemedColor(TournamentsThemeColorsKey::tn_main, Palette::Blue), true);
     card->_seeAllButton = seeAll->AddComponent<Engine::Button>();
     KeyedLabel(Node("Label", seeAll->transform(), {0, 0}, {1, 1}), "tournaments_widget_see_all", 15, Color::white());
     return card;
