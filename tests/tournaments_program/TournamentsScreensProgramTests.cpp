@@ -154,6 +154,38 @@ TEST_F(TournamentsScreensProgram, TheBannerShowsTheCountdownAndOpensTheCalibrati
                                                    "tallyrun_tournaments_banner_arabic.png", 8, 20);
 }
 
+TEST_F(TournamentsScreensProgram, AWonGamesResultCardShowsThePlacesAndItsSeeAllOpensTheBoardsSheet) {
+    Seed({"--ends-in", "3030m", "--calibration", "0", "--place", "5"});
+    std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
+    const std::string ok = Press(Tutorial + "Card/Button");
+    const std::string win = "WindowsCanvas/GameWindowView(Clone)/RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
+    const std::string card = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/TournamentsWidget(Clone)/";
+    const std::string sheet = "WindowsCanvas/TournamentsLeaderboardsModal(Clone)/";
+    // The boards' play starts a game; the developer menu wins it; the card
+    // lies below the result's first screen, so the result scrolls up first.
+    Run("step 120\n" + Press(Banner, 40) + ok + ok + ok + Press(Boards + "PlayButton", 400) + Press(win, 600) +
+        "drag 187 300 187 600 20\nstep 30\n" + Tree("result.json") + Shot("result.png") +
+        Press(card + "SeeAllButton", 60) + Tree("sheet.json") + Shot("sheet.png") + Press(sheet + "Sheet/BackButton", 60) +
+        Tree("closed.json"));
+    // Offline the won game's score waits for the server: the places show
+    // their offline mark.
+    EXPECT_EQ(Text("result.json", card + "Title"), "Your places");
+    EXPECT_EQ(Text("result.json", card + "Faces/Places/Row1/Name"), "Total score");
+    EXPECT_EQ(Text("result.json", card + "Faces/Places/Row2/Name"), "Best score");
+    EXPECT_EQ(Text("result.json", card + "Faces/Places/Row1/NoInternet"), "-");
+    // The sheet: the boards with the player's row, no play button.
+    const std::string content = sheet + "Sheet/Body/Leaderboards/Pages/Strip/LeaderboardPage/Viewport/Content/";
+    EXPECT_EQ(RowTexts("sheet.json", content, "You"), "5 You 1,200");
+    EXPECT_EQ(Find(Read("sheet.json"), sheet + "Sheet/PlayButton"), nullptr);
+    EXPECT_EQ(Find(Read("closed.json"), sheet + "Sheet"), nullptr);
+    EXPECT_NE(Find(Read("closed.json"), card + "SeeAllButton"), nullptr);
+    EXPECT_EQ(Actions("tr_screen"), (std::vector<std::string>{"play tr_screen_sum_tab", "done tr_screen_sum_tab"}));
+    const std::string cardRoot = card.substr(0, card.size() - 1);
+    Corvane::Testing::ExpectPngRegionMatchesGolden(Picture("result.png"), Region("result.json", cardRoot, 667),
+                                                   "tallyrun_tournaments_result_card.png", 8, 20);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("sheet.png"), "tallyrun_tournaments_sheet_phone.png", 8, 60);
+}
+
 TEST_F(TournamentsScreensProgram, ALinkOpensTheScreenOfTheRunningTournament) {
     Seed({"--calibration", "1"});
     const auto outcome = Corvane::Tests::RunProgram(

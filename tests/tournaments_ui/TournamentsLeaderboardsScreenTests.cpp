@@ -4,17 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/Gamehost.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/text/DefaultFonts.h"
+#include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
+#include "l10n/TextFontsController.h"
+#include "tournaments/ui/leaderboard/PlayerEntryFontsProvider.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryView.h"
 #include "tournaments/ui/screens/LeaderboardView.h"
 #include "tournaments/ui/screens/LeaderboardsScreenRules.h"
@@ -99,6 +106,45 @@ TEST(LeaderboardsTabs, KindsAndBadges) {
     EXPECT_EQ(LeaderboardsOpenData(30, 3).Diff, 27);
     EXPECT_EQ(LeaderboardsOpenData(2, 5).Diff, 3);
     EXPECT_EQ(LeaderboardsOpenData(2, 5).OldScore, -1);
+}
+
+// The game's fonts as a test sets them: a style missing from the language's
+// file answers none.
+class FakeFonts final : public Localization::TextFontsControllerBase {
+public:
+    std::optional<Localization::TextFont> GetFont(Localization::ProjectFontStyle style) const override {
+        const auto found = Fonts.find(style);
+        return found == Fonts.end() ? std::nullopt : std::optional(found->second);
+    }
+    std::map<Localization::ProjectFontStyle, Localization::TextFont> Fonts;
+};
+
+TEST(PlayerEntryFonts, RowsTakeTheLanguagesSubheadlineFontsAgainAfterEveryFontsChange) {
+    using Localization::ProjectFontStyle;
+    Engine::Gamehost host{Engine::DeviceProfile::ForWindow(100, 100, 160)};
+    auto fonts = std::make_shared<FakeFonts>();
+    const auto mono = Engine::DefaultFonts::Load("DejaVuSansMono.ttf");
+    const auto sans = Engine::DefaultFonts::Load("DejaVuSans.ttf");
+    fonts->Fonts[ProjectFontStyle::SubheadlineDefault] = {ProjectFontStyle::SubheadlineDefault, mono, 2, 40, 15, 0, 1};
+    UI::PlayerEntryFontsProvider provider(fonts);
+    auto* label = Engine::GameObject::Create("Label")->AddComponent<Engine::TextComponent>();
+    label->SetFont(sans);
+    label->SetFontSize(17);
+    EXPECT_TRUE(provider.Apply(*label, false));
+    EXPECT_EQ(label->font(), mono);
+    EXPECT_FLOAT_EQ(label->fontSize(), 15);
+    // No bold style in this file: the label keeps what it has.
+    EXPECT_FALSE(provider.Apply(*label, true));
+    EXPECT_EQ(label->font(), mono);
+    // A language change brings a bold style; the provider reads it at once.
+    fonts->Fonts[ProjectFontStyle::SubheadlineBold] = {ProjectFontStyle::SubheadlineBold, sans, 2, 40, 0, 0, 0};
+    fonts->InvokeFontsUpdated();
+    EXPECT_TRUE(provider.Apply(*label, true));
+    EXPECT_EQ(label->font(), sans);
+    EXPECT_FLOAT_EQ(label->fontSize(), 15) << "a font without a size keeps the label's";
+    // Without the game's fonts nothing applies.
+    const UI::PlayerEntryFontsProvider none(nullptr);
+    EXPECT_FALSE(none.Apply(*label, false));
 }
 
 // A board page from the screen's own template, 560 units tall (ten rows of

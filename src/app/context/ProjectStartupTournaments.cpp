@@ -22,6 +22,7 @@
 #include "tournaments/binding/TournamentsWrapper.h"
 #include "tournaments/install/TournamentsInstall.h"
 #include "tournaments/ui/screens/TournamentsUiWindows.h"
+#include "tournaments/ui/widget/TournamentsWinScreenCard.h"
 
 // The tournaments' line of step 4: the module through its game binding.
 namespace Corvane::Tallyrun {
@@ -91,7 +92,8 @@ void Tournaments(ProjectStartup& s) {
     binding.CustomBanners = bannerType && bannerType->UseCustomBanners();
     const auto wrapper = Tournaments::Install(s.Context, std::move(deps));
     // The wrapper keeps the windows, and with them the banner, for the run.
-    windows->Services() = {&wrapper->Root(), s.Localization.Controller, Routines()};
+    windows->Services() = {&wrapper->Root(), s.Localization.Controller, Routines(), s.Localization.Fonts};
+    s.Context.Bind<Tournaments::TournamentsWinScreenCard>(std::make_shared<Tournaments::TournamentsWinScreenCard>(windows));
     if (const auto sources = FindService<UI::Banners::BannerSources>()) {
         sources->Tournaments = wrapper.get();
         sources->TournamentsBanner = &windows->Banner();

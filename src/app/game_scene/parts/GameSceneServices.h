@@ -43,7 +43,8 @@ class RoutineManager;
 }
 namespace Corvane::Tallyrun::Tournaments {
 class ITournamentsWrapper;
-}
+class TournamentsWinScreenCard;
+} // namespace Corvane::Tallyrun::Tournaments
 namespace Corvane::VaneUI {
 class CanvasScalerUtil;
 class WindowsManager;
@@ -187,6 +188,8 @@ struct GameSceneServices {
     std::shared_ptr<Tallyrun::Avatars::IAvatarsController> AvatarsApi;
     // Null without the module: the session then uses none.
     std::shared_ptr<Tournaments::ITournamentsWrapper> Tournaments;
+    // The result screen's tournament card; null without the module's windows.
+    std::shared_ptr<Tournaments::TournamentsWinScreenCard> TournamentsCard;
     std::shared_ptr<Events::Binding::EventsCoreWrapper> EventsBinding;
     std::shared_ptr<Events::IEventsCoreWrapper> EventsCore;
     std::shared_ptr<Events::IEventsPublicApiUi> EventsUi;

@@ -22,6 +22,7 @@
 #include "menus/windows/SettingsServices.h"
 #include "session/bonus/ChooseBonusController.h"
 #include "tournaments/api/ITournamentsWrapper.h"
+#include "tournaments/ui/widget/TournamentsWinScreenCard.h"
 
 namespace Corvane::Tallyrun::GameUi {
 
@@ -36,6 +37,7 @@ void FindGameSceneShellServices(GameSceneServices& s) {
     s.Avatars = FindService<Corvane::Avatars::AvatarsController>();
     s.AvatarsApi = FindService<Tallyrun::Avatars::IAvatarsController>();
     s.Tournaments = FindService<Tournaments::ITournamentsWrapper>();
+    s.TournamentsCard = FindService<Tournaments::TournamentsWinScreenCard>();
     s.EventsBinding = FindService<Events::Binding::EventsCoreWrapper>();
     s.EventsCore = FindService<Events::IEventsCoreWrapper>();
     s.EventsUi = FindService<Events::IEventsPublicApiUi>();

@@ -36,6 +36,7 @@
 #include "game_ui/window/win/cards/HighScoresWidget.h"
 #include "game_ui/window/win/services/WinScreenGame.h"
 #include "game_ui/window/win/services/WinScreenShell.h"
+#include "tournaments/ui/widget/TournamentsWinScreenCard.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/NoGameAnalytics.h"
 #include "platform/game_ads/AdsManagerTallyrun.h"
@@ -141,8 +142,8 @@ void Bind(GameSceneServices& s) {
 
 const GameScenePart WinScreenPart{AddWindows, Bind};
 
-// The cards the scene chose, as the result window's entries; the tournaments'
-// card, whose widget is not built yet, is left out.
+// The cards the scene chose, as the result window's entries; the
+// tournaments' card only while a tournament runs.
 std::vector<WidgetsForWinScreenLegacyDto> GameScene::LegacyCards(const std::vector<WinScreenCard>& cards) {
     const GameSceneServices& s = Services;
     std::vector<WidgetsForWinScreenLegacyDto> entries;
@@ -178,6 +179,10 @@ std::vector<WidgetsForWinScreenLegacyDto> GameScene::LegacyCards(const std::vect
                 _avatarsCard->SetReachability([] { return Corvane::Utils::ApplicationUtils::IsInternetConnection(); });
             }
             entries.emplace_back(_avatarsCard, std::any{}, card.Order);
+        } else if (card.Card == WinScreenCard::Kind::Tournaments && s.TournamentsCard) {
+            if (auto* widget = s.TournamentsCard->Prototype(s.Tree.Canvas->transform(), s.Windows)) {
+                entries.emplace_back(widget, std::any{}, card.Order);
+            }
         } else if (card.Card == WinScreenCard::Kind::EventWidget && card.EventWidget) {
             // The template's prototype is the card the window copies; a
             // template that is not an event card shows nothing.

@@ -8,6 +8,7 @@
 #include "tournaments/ui/TournamentsTextUtils.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGift.h"
 #include "tournaments/ui/leaderboard/PlayerEntryConfig.h"
+#include "tournaments/ui/leaderboard/PlayerEntryFontsProvider.h"
 #include "tournaments/ui/leaderboard/PlayerEntryLayout.h"
 
 namespace Corvane::Tallyrun::Tournaments::UI {
@@ -93,14 +94,20 @@ void LeaderboardPlayerEntryView::SetRank(int index, bool isPlayer) {
         if (_isRanked) {
             text->SetColor(ColorOfRgba(_config->RanksData[static_cast<std::size_t>(index)].Color));
         }
-        text->SetFontStyle(isPlayer || _isRanked ? Engine::FontStyles::Bold : Engine::FontStyles::Normal);
+        ApplyFont(*text, isPlayer || _isRanked);
     }
     if (auto* score = _score.Get()) {
-        score->SetFontStyle(_isHighlighted ? Engine::FontStyles::Bold : Engine::FontStyles::Normal);
+        ApplyFont(*score, _isHighlighted);
     }
     if (auto* name = _username.Get()) {
-        name->SetFontStyle(_isHighlighted ? Engine::FontStyles::Bold : Engine::FontStyles::Normal);
+        ApplyFont(*name, _isHighlighted);
         name->SetAlignment(_config->IsArabic ? Engine::TextAlignmentOptions::Right : Engine::TextAlignmentOptions::Left);
+    }
+}
+
+void LeaderboardPlayerEntryView::ApplyFont(Engine::TextComponent& label, bool isBold) const {
+    if (!_config->Fonts || !_config->Fonts->Apply(label, isBold)) {
+        label.SetFontStyle(isBold ? Engine::FontStyles::Bold : Engine::FontStyles::Normal);
     }
 }
 

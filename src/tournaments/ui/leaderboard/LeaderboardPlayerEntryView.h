@@ -77,6 +77,8 @@ public:
 
 private:
     void ApplyTheme();
+    // The provider's font, else the template's in bold or regular style.
+    void ApplyFont(Engine::TextComponent& label, bool isBold) const;
     void ApplyGift();
 
     Engine::Handle<Engine::TextComponent> _username;

@@ -21,6 +21,8 @@ class LeaderboardUserData;
 
 namespace Corvane::Tallyrun::Tournaments::UI {
 
+class PlayerEntryFontsProvider;
+
 // One rewarded place of a board, in place order.
 struct RankData {
     std::shared_ptr<Engine::Sprite> RankSprite;
@@ -51,6 +53,8 @@ struct PlayerEntryConfig {
     std::function<bool(const Events::LeaderboardUserData&)> EarnsPrize;
     // Closes every gift popover of the board, before another one opens.
     std::function<void()> HidePopovers;
+    // The language's row fonts; null: the template's, bold by style.
+    const PlayerEntryFontsProvider* Fonts = nullptr;
 
     std::string FormatScore(std::int32_t score) const;
     // The player's pointer text, or the name cut to the label's width.

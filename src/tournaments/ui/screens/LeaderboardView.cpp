@@ -205,7 +205,9 @@ void LeaderboardView::ScrollToPlayer(const LeaderboardsOpenData& data, bool dela
         ScrollFirstVisit(data.NewRank, delayOnComplete);
         return;
     }
-    if (data.OldRank == data.NewRank) {
+    // A board without the player's row (migrated data) has no move to play:
+    // a row that is not the player's would lift.
+    if (data.OldRank == data.NewRank || data.NewRank < 0) {
         ForceScrollToRank(data.NewRank);
         return;
     }

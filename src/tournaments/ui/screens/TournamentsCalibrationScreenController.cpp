@@ -114,6 +114,7 @@ void CalibrationScreen::ShowLogic(std::function<void()> onComplete) {
     if (IsSettingsValid()) {
         Events::TournamentEvent& t = *_args->Settings.Tournament;
         t.Data.SetVisitedTournamentScreen(true);
+        _holdsScreen = true;
         if (Engine::TextComponent* description = _description.Get()) {
             description->SetText(GetLabelText(t.CalibrationGamesLeft));
         }
@@ -138,10 +139,28 @@ void CalibrationScreen::HideLogic(std::function<void()> onComplete) {
     _tournamentUpdated.Reset();
     TournamentsUiController* ui = _args && _args->Services && _args->Services->Root ? _args->Services->Root->UiController() : nullptr;
     _args.reset();
+    _holdsScreen = false;
     AbstractWindowViewController::HideLogic(std::move(onComplete));
     if (ui) {
         ui->CloseTournamentsScreen();
     }
+}
+
+void CalibrationScreen::OnUnload() { ReleaseScreen(); }
+
+void CalibrationScreen::OnDestroy() {
+    ReleaseScreen();
+    AbstractWindowViewController::OnDestroy();
+}
+
+void CalibrationScreen::ReleaseScreen() {
+    // A window that goes with its scene while shown (play leaves for a game)
+    // is never hidden: the next tournament screen must still open.
+    TournamentsUiController* ui = _args && _args->Services && _args->Services->Root ? _args->Services->Root->UiController() : nullptr;
+    if (_holdsScreen && ui) {
+        ui->CloseTournamentsScreen();
+    }
+    _holdsScreen = false;
 }
 
 void CalibrationScreen::OnTournamentUpdated() {

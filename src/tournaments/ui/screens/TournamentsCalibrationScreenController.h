@@ -60,16 +60,21 @@ protected:
     void ShowLogic(std::function<void()> onComplete) override;
     void HideLogic(std::function<void()> onComplete) override;
     void OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) override;
+    void OnUnload() override;
+    void OnDestroy() override;
 
 private:
     void OnTournamentUpdated();
     void SendAction(int action) const;
     void PlayClick() const;
     void ApplyParticleState();
+    void ReleaseScreen();
 
     std::optional<TournamentsScreenArgs> _args;
     std::vector<Base::Subscription> _clicks;
     Base::Subscription _tournamentUpdated;
+    // Shown: the UI controller's tournament-screen flag is this window's.
+    bool _holdsScreen = false;
 };
 
 } // namespace Corvane::Tallyrun::Tournaments

@@ -28,6 +28,7 @@
 #include "tournaments/event/TournamentEvent.h"
 #include "tournaments/rewards/TournamentsAvatarController.h"
 #include "tournaments/screens/TournamentsUiController.h"
+#include "tournaments/ui/leaderboard/PlayerEntryFontsProvider.h"
 #include "tournaments/ui/leaderboard/ScrollSnap.h"
 #include "tournaments/ui/screens/LeaderboardView.h"
 #include "ui/elements/SegmentedControlsV2.h"
@@ -113,6 +114,7 @@ void Screen::ShowLogic(std::function<void()> onComplete) {
         root->Data()->UiAdapter().OnLeaderboardsOpened();
     }
     tournament.Data.SetVisitedTournamentScreen(true);
+    _holdsScreen = true;
     const std::int32_t order = root && root->Settings() ? root->Settings()->ScreenSortingOrder : -1;
     if (Engine::Canvas* canvas = _windowCanvas.Get()) {
         canvas->SetOverrideSorting(order >= 0);
@@ -282,6 +284,10 @@ void Screen::InitLeaderboard(int index) {
         config.RanksData = CreateRanksData(trophies->second);
     }
     config.Theme = Theme();
+    if (!_rowFonts && _args->Services->Fonts) {
+        _rowFonts = std::make_unique<UI::PlayerEntryFontsProvider>(_args->Services->Fonts);
+    }
+    config.Fonts = _rowFonts.get();
     const Localization::LocalizationControllerBase* texts = _args->Services->Localization.get();
     if (texts) {
         config.PlayerPointerText = texts->GetValueByKey("tournaments_leaderboards_you_pointer");
@@ -608,6 +614,7 @@ void Screen::HideLogic(std::function<void()> onComplete) {
     if (ui) {
         ui->CloseTournamentsScreen();
     }
+    _holdsScreen = false;
     _pageSwiped.Reset();
     _tournamentUpdated.Reset();
     ++_waitGeneration;
@@ -656,7 +663,19 @@ void Screen::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
 Screen::TournamentsLeaderboardsScreenController() = default;
 Screen::~TournamentsLeaderboardsScreenController() = default;
 
+void Screen::OnUnload() { ReleaseScreen(); }
+
+void Screen::ReleaseScreen() {
+    // A window that goes with its scene while shown is never hidden: the
+    // next tournament screen must still open.
+    if (TournamentsUiController* ui = _holdsScreen ? Ui() : nullptr) {
+        ui->CloseTournamentsScreen();
+    }
+    _holdsScreen = false;
+}
+
 void Screen::OnDestroy() {
+    ReleaseScreen();
     _pageEvents.clear();
     _clicks.clear();
     _tournamentUpdated.Reset();

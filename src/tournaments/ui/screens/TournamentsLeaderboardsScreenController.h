@@ -34,6 +34,9 @@ class Routine;
 namespace Corvane::Tallyrun::Tournaments {
 
 class FormatterUtils;
+namespace UI {
+class PlayerEntryFontsProvider;
+}
 class LeaderboardView;
 class TournamentsUiController;
 namespace Scroll {
@@ -109,6 +112,7 @@ protected:
     void HideLogic(std::function<void()> onComplete) override;
     void OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) override;
     void OnDestroy() override;
+    void OnUnload() override;
     void Update() override;
     virtual void GoBack();
 
@@ -122,6 +126,7 @@ private:
     bool OpenTab(int index, bool isAlreadyOpened, bool animateOpen);
     void InitLeaderboard(int index);
     void PlacePages();
+    void ReleaseScreen();
     void UpdateBadgesForTabs();
     void UpdateLeaderboards();
     void UpdateLeaderboard(int tab);
@@ -144,6 +149,8 @@ private:
     int _lastTab = -1;
     bool _hasSegmentedControls = false;
     bool _buttonsLive = false;
+    // Shown: the UI controller's tournament-screen flag is this window's.
+    bool _holdsScreen = false;
     std::vector<Base::Subscription> _clicks;
     std::vector<Base::Subscription> _pageEvents;
     Base::Subscription _tournamentUpdated;
@@ -152,6 +159,7 @@ private:
     int _waitGeneration = 0;
     float _timerLeft = 0;
     std::unique_ptr<FormatterUtils> _formatter;
+    std::unique_ptr<UI::PlayerEntryFontsProvider> _rowFonts;
 };
 
 // The sheet the result screen's widget opens: always refreshed from the

@@ -14,6 +14,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "l10n/themes/ThemeManager.h"
+#include "tournaments/ui/TournamentsThemedColor.h"
 #include "tournaments/core/TournamentsThemeKeys.h"
 #include "tournaments/ui/leaderboard/InnerScrollRect.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryView.h"
@@ -40,13 +41,12 @@ struct Sizes {
     float Title;
     float Text;
     float Button;
+    // The modal sheet's top: a phone opens it as a full window, a tablet
+    // over the result screen.
+    float SheetTop;
 };
-constexpr Sizes Phone{26, 17, 22};
-constexpr Sizes Tablet{32, 19, 26};
-
-Color Themed(TournamentsThemeColorsKey key, Color fallback) {
-    return Localization::ThemeManager::GetColorStatic(key).value_or(fallback);
-}
+constexpr Sizes Phone{26, 17, 22, 1};
+constexpr Sizes Tablet{32, 19, 26, 0.92f};
 
 GameObject* Stretch(const char* name, Transform* parent) { return Node(name, parent, {0, 0}, {1, 1}); }
 
@@ -56,7 +56,7 @@ UI::LeaderboardPlayerEntryView* BuildRow(Transform* parent) {
     GameObject* row = Node("Row", parent, {0, 1}, {1, 1}, {0, RowHeight});
     row->rectTransform()->SetPivot({0.5f, 1});
     row->rectTransform()->SetAnchoredPosition({0, 0});
-    const Color ink = Themed(TournamentsThemeColorsKey::tn_title, Palette::Ink);
+    const Color ink = ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink);
     UI::LeaderboardPlayerEntryParts parts;
     GameObject* highlight = Node("Highlight", row->transform(), {0, 0}, {1, 1}, {-8, -6});
     Fill(highlight, Color::FromBytes(0xFF, 0xE9, 0xA8));
@@ -89,7 +89,7 @@ GameObject* BuildPage(Transform* parent) {
     GameObject* page = Node("LeaderboardPage", parent, {0, 0}, {0, 1});
     page->rectTransform()->SetPivot({0, 0.5f});
     GameObject* viewport = Node("Viewport", page->transform(), {0, 0}, {1, 1}, {-16, 0});
-    Fill(viewport, Themed(TournamentsThemeColorsKey::tn_popup_bg, Color::white()), true);
+    Fill(viewport, ThemedColor(TournamentsThemeColorsKey::tn_popup_bg, Color::white()), true);
     viewport->AddComponent<Engine::RectMask2D>();
     auto* scroll = viewport->AddComponent<Scroll::InnerScrollRect>();
     scroll->SetHorizontal(false);
@@ -168,25 +168,25 @@ GameObject* BuildScreen(Transform* parent, const Sizes& s, bool modal) {
     root->AddComponent<Engine::GraphicRaycaster>();
     auto* screen = root->AddComponent<Controller>();
     screen->_windowCanvas = root->template GetComponent<Engine::Canvas>();
-    const Color main = Themed(TournamentsThemeColorsKey::tn_main, Palette::Blue);
+    const Color main = ThemedColor(TournamentsThemeColorsKey::tn_main, Palette::Blue);
     GameObject* sheet = root;
     if (modal) {
         // The shade behind the sheet closes it like the back button.
         GameObject* shade = Stretch("Shade", root->transform());
         Fill(shade, Color(0, 0, 0, 0.5f), true);
         screen->_modalBackgroundBackButton = shade->AddComponent<Engine::Button>();
-        sheet = Node("Sheet", root->transform(), {0, 0}, {1, 0.92f});
+        sheet = Node("Sheet", root->transform(), {0, 0}, {1, s.SheetTop});
     }
-    Fill(Stretch("Background", sheet->transform()), Themed(TournamentsThemeColorsKey::tn_window_bg, Palette::Paper),
+    Fill(Stretch("Background", sheet->transform()), ThemedColor(TournamentsThemeColorsKey::tn_window_bg, Palette::Paper),
          true);
     KeyedLabel(Node("Title", sheet->transform(), {0.2f, 0.9f}, {0.8f, 0.95f}), "tournaments_title", s.Title,
-               Themed(TournamentsThemeColorsKey::tn_title, Palette::Ink));
+               ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink));
     screen->_backBtn = IconButton("BackButton", sheet, {0.03f, 0.9f}, {0.17f, 0.95f}, main, s.Button, modal ? "x" : "<");
     if (!modal) {
         screen->_helpBtn = IconButton("HelpButton", sheet, {0.83f, 0.9f}, {0.97f, 0.95f}, main, s.Button, "?");
     }
     screen->_timerText = MirroredBack(Label(Node("Timer", sheet->transform(), {0.2f, 0.86f}, {0.8f, 0.9f}), s.Text,
-                                            Themed(TournamentsThemeColorsKey::tn_description, Palette::Muted),
+                                            ThemedColor(TournamentsThemeColorsKey::tn_description, Palette::Muted),
                                             TextAlignmentOptions::Center));
     GameObject* body = Node("Body", sheet->transform(), {0, 0}, {1, 0.855f});
     screen->_tabs = BuildTabs(body->transform());

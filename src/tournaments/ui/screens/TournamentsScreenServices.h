@@ -6,7 +6,8 @@
 
 namespace Corvane::Localization {
 class LocalizationControllerBase;
-}
+class TextFontsControllerBase;
+} // namespace Corvane::Localization
 namespace Corvane::Utils {
 class RoutineManager;
 }
@@ -18,11 +19,13 @@ class TournamentsController;
 // What the module's windows reach: the root (its UI controller, settings,
 // the game's sounds and level start) and the game's texts and routines.
 // Every pointer outlives the windows; the root may have no UI controller
-// (a module that did not start), the others are never null.
+// (a module that did not start), the others but the fonts are never null.
 struct TournamentsScreenServices {
     TournamentsController* Root = nullptr;
     std::shared_ptr<Localization::LocalizationControllerBase> Localization;
     ::Corvane::Utils::RoutineManager* Routines = nullptr;
+    // The game's fonts by style; may be null (the templates' fonts stay).
+    std::shared_ptr<Localization::TextFontsControllerBase> Fonts;
 };
 
 // A tournament window's opening: its settings and the services above.

@@ -16,6 +16,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "l10n/themes/ThemeManager.h"
+#include "tournaments/ui/TournamentsThemedColor.h"
 #include "tournaments/core/TournamentsThemeKeys.h"
 #include "tournaments/ui/banner/TournamentsBannerTemplates.h"
 #include "tournaments/ui/screens/TournamentsCalibrationScreenController.h"
@@ -44,10 +45,6 @@ struct Sizes {
 constexpr Sizes Phone{28, 20, 22, 320};
 constexpr Sizes Tablet{34, 24, 26, 420};
 
-Color Themed(TournamentsThemeColorsKey key, Color fallback) {
-    return Localization::ThemeManager::GetColorStatic(key).value_or(fallback);
-}
-
 GameObject* Window(const char* name, Engine::Transform* parent) {
     GameObject* root = GameObject::Create(name, parent);
     root->rectTransform()->Stretch();
@@ -70,11 +67,11 @@ GameObject* BuildCalibration(Engine::Transform* parent, const Sizes& s) {
     GameObject* root = Window("TournamentsCalibrationScreen", parent);
     auto* screen = root->AddComponent<TournamentsCalibrationScreenController>();
     screen->_windowCanvas = root->GetComponent<Engine::Canvas>();
-    const Color main = Themed(TournamentsThemeColorsKey::tn_main, Palette::Blue);
+    const Color main = ThemedColor(TournamentsThemeColorsKey::tn_main, Palette::Blue);
     Fill(Node("Background", root->transform(), {0, 0}, {1, 1}),
-         Themed(TournamentsThemeColorsKey::tn_window_bg, Palette::Paper), true);
+         ThemedColor(TournamentsThemeColorsKey::tn_window_bg, Palette::Paper), true);
     GameObject* header = Node("Header", root->transform(), {0.2f, 0.88f}, {0.8f, 0.95f});
-    KeyedLabel(header, "tournaments_calibration_title", s.Title, Themed(TournamentsThemeColorsKey::tn_title, Palette::Ink));
+    KeyedLabel(header, "tournaments_calibration_title", s.Title, ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink));
     screen->_backBtn = PlainButton("BackButton", root, {0.03f, 0.895f}, {0.17f, 0.945f}, main, s.Button, "<");
     screen->_helpBtn = PlainButton("HelpButton", root, {0.83f, 0.895f}, {0.97f, 0.945f}, main, s.Button, "?");
     // A picture of the cup the calibration leads to, with its sparkles
@@ -88,7 +85,7 @@ GameObject* BuildCalibration(Engine::Transform* parent, const Sizes& s) {
         screen->_objectsToDisableInTabletLandscape.push_back(sparkle);
     }
     GameObject* description = Node("Description", root->transform(), {0.08f, 0.3f}, {0.92f, 0.42f});
-    auto* text = Label(description, s.Text, Themed(TournamentsThemeColorsKey::tn_description, Palette::Ink),
+    auto* text = Label(description, s.Text, ThemedColor(TournamentsThemeColorsKey::tn_description, Palette::Ink),
                        TextAlignmentOptions::Center);
     text->SetEnableWordWrapping(true);
     screen->_description = text;
@@ -106,9 +103,9 @@ GameObject* BuildTutorialPopUp(Engine::Transform* parent, const Sizes& s) {
     // The pager makes its pages in their phone size on every device, so the
     // card keeps the phone's width.
     GameObject* card = Node("Card", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {Phone.Card, Phone.Card * 1.45f});
-    Fill(card, Themed(TournamentsThemeColorsKey::tn_popup_bg, Color::white()), true);
+    Fill(card, ThemedColor(TournamentsThemeColorsKey::tn_popup_bg, Color::white()), true);
     pager->_titleText = ShrinksToFit(Label(Node("Title", card->transform(), {0.05f, 0.86f}, {0.95f, 0.97f}), s.Title,
-                                           Themed(TournamentsThemeColorsKey::tn_title, Palette::Ink),
+                                           ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink),
                                            TextAlignmentOptions::Center),
                                      s.Title);
     GameObject* viewport = Node("Viewport", card->transform(), {0, 0.3f}, {1, 0.85f});
@@ -139,16 +136,16 @@ GameObject* BuildTutorialPopUp(Engine::Transform* parent, const Sizes& s) {
     dotsLayout->SetChildForceExpandWidth(false);
     dots->AddComponent<Engine::ContentSizeFitter>()->SetHorizontalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
     GameObject* active = Node("Active", dots->transform(), {0, 0.5f}, {0, 0.5f}, {12, 12});
-    Fill(active, Themed(TournamentsThemeColorsKey::tn_pagination_on, Palette::Blue));
+    Fill(active, ThemedColor(TournamentsThemeColorsKey::tn_pagination_on, Palette::Blue));
     pager->_pageActiveDot = active->rectTransform();
     for (int i = 0; i < 2; ++i) {
         GameObject* plain = Node("Dot", dots->transform(), {0, 0.5f}, {0, 0.5f}, {12, 12});
-        Fill(plain, Themed(TournamentsThemeColorsKey::tn_pagination_off, Palette::Muted));
+        Fill(plain, ThemedColor(TournamentsThemeColorsKey::tn_pagination_off, Palette::Muted));
         pager->_notActiveDots.push_back(plain);
     }
 
     GameObject* button = Node("Button", card->transform(), {0.15f, 0.05f}, {0.85f, 0.17f});
-    Fill(button, Themed(TournamentsThemeColorsKey::tn_main, Palette::Blue), true);
+    Fill(button, ThemedColor(TournamentsThemeColorsKey::tn_main, Palette::Blue), true);
     GameObject* next = Node("Continue", button->transform(), {0, 0}, {1, 1});
     KeyedLabel(next, "tournaments_continue", s.Button, Color::white());
     GameObject* ok = Node("Ok", button->transform(), {0, 0}, {1, 1});
@@ -167,7 +164,7 @@ GameObject* BuildTutorialPage(Engine::Transform* parent, const Sizes& s, int ind
     GameObject* picture = Node("Picture", page->transform(), {0.5f, 0.55f}, {0.5f, 0.55f}, {s.Card * 0.35f, s.Card * 0.35f});
     Fill(picture, Palette::Gold);
     auto* text = Label(Node("Text", page->transform(), {0.06f, 0}, {0.94f, 0.3f}), s.Text,
-                       Themed(TournamentsThemeColorsKey::tn_description, Palette::Ink), TextAlignmentOptions::Center);
+                       ThemedColor(TournamentsThemeColorsKey::tn_description, Palette::Ink), TextAlignmentOptions::Center);
     text->SetEnableWordWrapping(true);
     configurator->_text = text;
     return page;

@@ -12,6 +12,7 @@
 #include "ui/elements/popups/LoadingScreens.h"
 #include "ui/elements/popups/VanePopupController.h"
 #include "ui/windows/IWindowsManager.h"
+#include "ui/windows/WindowsManager.h"
 #include "ui/windows/UiSceneSettings.h"
 
 namespace Corvane::Tallyrun::Tournaments {
@@ -27,8 +28,13 @@ TournamentsUiWindows::~TournamentsUiWindows() = default;
 
 void TournamentsUiWindows::RegisterTemplates() { TournamentsScreenTemplates::Register(); }
 
+void TournamentsUiWindows::SetSceneWindows(VaneUI::WindowsManager* windows) { _sceneWindows = windows; }
+
 VaneUI::IWindowsManager* TournamentsUiWindows::Manager() const {
     VaneUI::IWindowsManager* manager = _windows ? _windows() : nullptr;
+    if (!manager) {
+        manager = _sceneWindows.Get();
+    }
     if (manager) {
         manager->AddUiSceneSettings(_scene);
     }

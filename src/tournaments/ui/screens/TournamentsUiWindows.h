@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Object.h"
 #include "tournaments/screens/ITournamentsUiWindows.h"
 #include "tournaments/ui/banner/TournamentsBannerSlot.h"
 #include "tournaments/ui/screens/TournamentsScreenServices.h"
@@ -13,6 +14,7 @@
 namespace Corvane::VaneUI {
 class IWindowsManager;
 class UiSceneSettings;
+class WindowsManager;
 } // namespace Corvane::VaneUI
 
 namespace Corvane::Tallyrun::Tournaments {
@@ -33,6 +35,9 @@ public:
     TournamentsScreenServices& Services() { return _services; }
     // The menu strip's banner, over the same services.
     TournamentsBannerSlot& Banner() { return _banner; }
+    // The game scene's manager, used while the one handed in answers none
+    // and the manager lives (the result screen's card opens the sheet there).
+    void SetSceneWindows(VaneUI::WindowsManager* windows);
 
     bool IsAvailable() const override { return Manager() != nullptr; }
     std::optional<std::string> TopScreenId() const override;
@@ -62,6 +67,7 @@ private:
     void NotBuilt(const char* window) const;
 
     std::function<VaneUI::IWindowsManager*()> _windows;
+    Engine::Handle<VaneUI::WindowsManager> _sceneWindows;
     TournamentsScreenServices _services;
     TournamentsBannerSlot _banner{_services};
     std::shared_ptr<VaneUI::UiSceneSettings> _scene;

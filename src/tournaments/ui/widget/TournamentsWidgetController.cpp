@@ -1,0 +1,264 @@
+#include "tournaments/ui/widget/TournamentsWidgetController.h"
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "engine/CopyDescription.h"
+#include "engine/GameObject.h"
+#include "engine/LayoutElement.h"
+#include "engine/image/Image.h"
+#include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
+#include "l10n/ArabicSupport.h"
+#include "l10n/LocalizationControllerBase.h"
+#include "l10n/themes/ThemeManager.h"
+#include "tournaments/core/ITournamentsSoundsAdapter.h"
+#include "tournaments/core/TournamentsController.h"
+#include "tournaments/core/TournamentsThemeKeys.h"
+#include "tournaments/event/TournamentEvent.h"
+#include "tournaments/screens/TournamentsUiController.h"
+#include "tournaments/ui/screens/TournamentsCalibrationTexts.h"
+#include "tournaments/ui/screens/TournamentsScreenServices.h"
+#include "tournaments/ui/widget/TournamentsWidgetRules.h"
+
+namespace Corvane::Tallyrun::Tournaments {
+
+using Card = TournamentsWidgetController;
+namespace Rules = TournamentsWidgetRules;
+
+TournamentsWidgetServices TournamentsWidgetServices::Of(const TournamentsScreenServices& services) {
+    TournamentsWidgetServices made;
+    TournamentsController* root = services.Root;
+    made.Texts = services.Localization;
+    if (!root) {
+        return made;
+    }
+    made.Settings = root->Settings();
+    made.Updated = &root->TournamentUpdated;
+    made.Current = [root]() -> Events::TournamentEvent* {
+        const bool shown = root->IsEnabled() && root->IsCurrentTournamentActive();
+        return shown ? root->CurrentTournamentEvent() : nullptr;
+    };
+    made.SeeAll = [root] {
+        if (root->Data()) {
+            root->Data()->SoundsAdapter().SoundRequested(TournamnetsSoundPlacement::click);
+        }
+        if (TournamentsUiController* ui = root->UiController()) {
+            ui->OnWidgetClicked();
+        }
+    };
+    return made;
+}
+
+void Card::DescribeCopy(Engine::CopyDescription<Card>& d) {
+    const auto row = [](RowParts& parts, const Engine::CloneMap& map) {
+        for (auto* handle : {&parts.Container, &parts.NoInternet, &parts.Up, &parts.Down}) {
+            *handle = map.Map(handle->Get());
+        }
+        parts.Name = map.Map(parts.Name.Get());
+        parts.Position = map.Map(parts.Position.Get());
+        parts.Delta = map.Map(parts.Delta.Get());
+        parts.Badge = map.Map(parts.Badge.Get());
+    };
+    d.Base<Engine::Behaviour>()
+        .Reference(&Card::_group)
+        .Reference(&Card::_root)
+        .Reference(&Card::_content)
+        .Reference(&Card::_layoutElement)
+        .Reference(&Card::_seeAllButton)
+        .Reference(&Card::_titleText)
+        .Reference(&Card::_calibrationState)
+        .Reference(&Card::_calibrationText)
+        .Reference(&Card::_calibrationNoInternet)
+        .Reference(&Card::_activeState)
+        .Mapped(&Card::_row1, +row)
+        .Mapped(&Card::_row2, +row)
+        .Reference(&Card::_row2Rect)
+        .Reference(&Card::_scoreRow)
+        .Reference(&Card::_scoreName)
+        .Reference(&Card::_scoreText)
+        .Reference(&Card::_scoreStar)
+        .Field(&Card::_calibrationHeight)
+        .Field(&Card::_activeHeight)
+        .Field(&Card::_services);
+}
+
+std::string Card::Text(const std::string& key) const {
+    const Localization::LocalizationControllerBase* texts = _services.Texts.get();
+    if (key.empty() || !texts) {
+        return {};
+    }
+    std::string text = texts->GetValueByKey(key);
+    return texts->IsArabic() ? Localization::ArabicSupport::Fix(text, false, texts->UseHindu()) : text;
+}
+
+void Card::Show() {
+    if (!Current()) {
+        if (Engine::RectTransform* root = _root.Get()) {
+            root->gameObject()->SetActive(false);
+        }
+        _onHide.Invoke();
+        return;
+    }
+    if (Engine::RectTransform* root = _root.Get()) {
+        root->gameObject()->SetActive(true);
+    }
+    UpdateTournamentStats();
+    if (_services.Updated && !_updated.Active()) {
+        _updated = _services.Updated->Subscribe([this] { UpdateTournamentStats(); });
+    }
+    _onShow.Invoke();
+}
+
+void Card::Hide() {
+    _updated.Reset();
+    _onHide.Invoke();
+}
+
+void Card::Subscribe() {
+    if (Engine::Button* button = _seeAllButton.Get(); button && !_seeAll.Active()) {
+        _seeAll = button->onClick().Subscribe([this] { OnSeeAll(); });
+    }
+}
+
+void Card::Unsubscribe() { _seeAll.Reset(); }
+
+void Card::OnSeeAll() {
+    if (_services.SeeAll) {
+        _services.SeeAll();
+    }
+}
+
+bool Card::IsSeeAllShown() const {
+    const Engine::Button* button = _seeAllButton.Get();
+    return button && button->gameObject()->activeSelf();
+}
+
+void Card::UpdateTournamentStats() {
+    Events::TournamentEvent* current = Current();
+    Engine::Button* seeAll = _seeAllButton.Get();
+    if (!current || !_services.Settings) {
+        // The tournament is gone: the last face stays, without its way on.
+        if (seeAll) {
+            seeAll->gameObject()->SetActive(false);
+        }
+        _updated.Reset();
+        return;
+    }
+    const Rules::Face face = Rules::FaceOf(*current, *_services.Settings);
+    if (Engine::TextComponent* title = _titleText.Get()) {
+        title->SetText(Text(face.TitleKey));
+    }
+    ApplyFace(face);
+    if (seeAll) {
+        seeAll->gameObject()->SetActive(current->State == Events::TournamentState::Active);
+    }
+}
+
+void Card::ApplyFace(const Rules::Face& face) {
+    if (Engine::GameObject* calibration = _calibrationState.Get()) {
+        calibration->SetActive(face.Calibration);
+    }
+    if (Engine::GameObject* active = _activeState.Get()) {
+        active->SetActive(!face.Calibration);
+    }
+    if (face.Calibration) {
+        if (Engine::GameObject* offline = _calibrationNoInternet.Get()) {
+            offline->SetActive(face.WaitingForUpdate);
+        }
+        std::string text = Text(face.CalibrationKey);
+        for (const char* mark : {"<c_desc_h>", "</c_desc_h>"}) {
+            for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark)) {
+                text.erase(at, std::string(mark).size());
+            }
+        }
+        if (face.CalibrationCount) {
+            text = TournamentsCalibrationTexts::FormatTolerant(text, *face.CalibrationCount);
+        }
+        if (Engine::TextComponent* label = _calibrationText.Get()) {
+            label->SetText(text);
+        }
+    } else {
+        ApplyRow(_row1, face.First, face.WaitingForUpdate);
+        ApplyRow(_row2, face.Second, face.WaitingForUpdate);
+        if (Engine::RectTransform* second = _row2Rect.Get(); second && face.ScoreVisible) {
+            second->SetAnchorMin({0, face.SecondInUpperHalf ? 0.5f : 0.0f});
+            second->SetAnchorMax({1, face.SecondInUpperHalf ? 1.0f : 0.5f});
+            second->SetOffsetMin({second->offsetMin().x, 0});
+            second->SetOffsetMax({second->offsetMax().x, 0});
+        }
+        if (Engine::GameObject* score = _scoreRow.Get()) {
+            score->SetActive(face.ScoreVisible);
+        }
+        if (Engine::TextComponent* name = _scoreName.Get()) {
+            name->SetText(Text(face.ScoreNameKey));
+        }
+        if (Engine::TextComponent* score = _scoreText.Get()) {
+            score->SetText(std::to_string(face.Score));
+        }
+        if (Engine::GameObject* star = _scoreStar.Get()) {
+            star->SetActive(face.Star);
+        }
+    }
+    const float height = face.Calibration ? _calibrationHeight : _activeHeight;
+    if (Engine::LayoutElement* layout = _layoutElement.Get()) {
+        layout->SetMinHeight(height);
+        layout->SetPreferredHeight(height);
+    }
+    if (Engine::RectTransform* root = _root.Get()) {
+        root->SetSizeDelta({root->sizeDelta().x, height});
+    }
+}
+
+void Card::ApplyRow(const RowParts& parts, const Rules::Row& row, bool waiting) const {
+    if (!row.Visible) {
+        if (Engine::GameObject* container = parts.Container.Get()) {
+            container->SetActive(false);
+        }
+        return;
+    }
+    if (Engine::GameObject* container = parts.Container.Get()) {
+        container->SetActive(true);
+    }
+    if (Engine::TextComponent* name = parts.Name.Get()) {
+        name->SetText(Text(row.NameKey));
+    }
+    if (Engine::GameObject* offline = parts.NoInternet.Get()) {
+        offline->SetActive(waiting);
+    }
+    if (Engine::TextComponent* position = parts.Position.Get()) {
+        position->gameObject()->SetActive(!waiting);
+        position->SetText(std::to_string(row.Place));
+    }
+    // The change since the last reply: up in one colour, down in another.
+    Engine::Image* badge = parts.Badge.Get();
+    const bool shown = !waiting && row.Delta != 0;
+    if (badge) {
+        badge->gameObject()->SetActive(shown);
+    }
+    if (!shown) {
+        return;
+    }
+    if (Engine::TextComponent* delta = parts.Delta.Get()) {
+        delta->SetText(std::to_string(std::abs(row.Delta)));
+    }
+    if (Engine::GameObject* up = parts.Up.Get()) {
+        up->SetActive(row.Delta > 0);
+    }
+    if (Engine::GameObject* down = parts.Down.Get()) {
+        down->SetActive(row.Delta < 0);
+    }
+    if (badge) {
+        const auto key = row.Delta > 0 ? TournamentsThemeColorsKey::tn_widget_asc : TournamentsThemeColorsKey::tn_widget_desc;
+        badge->SetColor(Localization::ThemeManager::GetColorStatic(key).value_or(Engine::Color::white()));
+    }
+}
+
+void Card::OnDestroy() {
+    _updated.Reset();
+    _seeAll.Reset();
+    AbstractWidgetController::OnDestroy();
+}
+
+} // namespace Corvane::Tallyrun::Tournaments

@@ -1,0 +1,378 @@
+// The leaderboards screen's own logic over a recording windows manager and
+// driven frames: tabs and their analytics, swipes, badges, a failed refresh
+// and the finished tournament's play-out.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/utils/ApplicationUtils.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessHarness.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateRegistry.h"
+#include "fakes/FakeWindowsManager.h"
+#include "fakes/RecordingAnalytics.h"
+#include "storage/store/LocalStorage.h"
+#include "support/TempFiles.h"
+#include "tournaments/backend/TimeStampController.h"
+#include "tournaments/core/TournamentsPaths.h"
+#include "tournaments/data/TournamentsResponseData.h"
+#include "tournaments/event/TournamentEvent.h"
+#include "tournaments/ui/screens/LeaderboardView.h"
+#include "tournaments/ui/screens/TournamentsLeaderboardsScreenController.h"
+#include "tournaments/ui/screens/TournamentsLeaderboardsTemplates.h"
+#include "tournaments/core/TournamentsSettings.h"
+#include "tournaments/ui/widget/TournamentsWidgetController.h"
+#include "tournaments/ui/widget/TournamentsWidgetRules.h"
+#include "tournaments/ui/widget/TournamentsWidgetTemplate.h"
+#include "engine/image/Image.h"
+#include "engine/ui/Button.h"
+#include "ui/elements/SegmentedControlsV2.h"
+#include "ui/elements/SegmentedControlsV2Item.h"
+
+namespace Corvane::Tallyrun::Tournaments::Testing {
+namespace {
+
+using Screen = TournamentsLeaderboardsScreenController;
+
+// A tournament of 40 rows on one or two boards with the player at `place`
+// (0-based), over a store in a folder of the test's own.
+class LeaderboardsScreenLogic : public ::testing::Test {
+protected:
+    LeaderboardsScreenLogic() : Harness(Engine::DeviceProfile::ForWindow(375, 667, 160)) {
+        Utils::ApplicationUtils::SetPersistentDirectory((Dir / "persistent").string());
+        LocalDataStorage::LocalStorageEnvironment environment;
+        environment.PersistentDataPath = (Dir / "persistent").string();
+        Store = std::make_unique<LocalDataStorage::LocalStorage>(LocalDataStorage::LocalStorageConfig::Create(1),
+                                                                 std::move(environment));
+        Paths = std::make_unique<TournamentsPaths>(*Store);
+        TournamentsLeaderboardsTemplates::Register();
+        Canvas = Engine::GameObject::Create("Canvas");
+        Canvas->AddComponent<Engine::Canvas>();
+        Canvas->rectTransform()->SetSizeDelta({375, 667});
+        Manager = Canvas->AddComponent<Fakes::FakeWindowsManager>();
+        Harness.Step();
+    }
+
+    // `boards` 1 is the total score's alone, -1 the best score's alone.
+    void Make(int boards, int place, int rows = 40, int gamesLeft = 0) {
+        const TournamentsResponseTournamentData tournament = Reply(boards, place, rows, gamesLeft);
+        TournamentsResponseData reply;
+        reply.SetTournament(&tournament);
+        Events::TournamentEventServices services;
+        services.Paths = Paths.get();
+        services.Clock = &Clock;
+        Event = std::make_unique<Events::TournamentEvent>(reply, services);
+        Event->UpdateWithResponse(&tournament, true);
+    }
+    TournamentsResponseTournamentData Reply(int boards, int place, int rows, int gamesLeft) {
+        TournamentsResponseTournamentData tournament;
+        tournament.Uuid = "t-1";
+        tournament.GamesLeft = gamesLeft;
+        TournamentsResponseTournamentInfoData info;
+        info.Name = "Spring cup";
+        info.StartTime = Clock.ServerTimeStamp() - 100;
+        info.EndTime = Clock.ServerTimeStamp() + 100000;
+        info.HasTotalScore = boards >= 1;
+        info.HasMaxScore = boards != 1;
+        tournament.SetInfo(&info);
+        for (int i = 0; i < rows; ++i) {
+            tournament.Scores.push_back({"player " + std::to_string(i), i == place, 4000 - i, 10, 9000 - i * 3, 10, 0});
+        }
+        return tournament;
+    }
+    // Seen ranks as the player last looked (before the screen opens).
+    void Seen(int board, int rank) {
+        Event->Data.SetVisitedLeaderboards(true, static_cast<std::int32_t>(Event->Leaderboards.size()));
+        Event->Data.Progress().ModifySeenData(board, rank, 0);
+    }
+    void Open() {
+        Engine::GameObject* root = Engine::Instantiate(Screen::TemplateName, Canvas->transform(), {});
+        View = root->GetComponent<Screen>();
+        View->Init(Manager, nullptr, nullptr);
+        TournamentsScreenArgs args;
+        args.Settings.Tournament = Event.get();
+        args.Settings.Placement = "main_menu";
+        args.Services = &Services;
+        View->Open(args);
+        View->Show(false);
+        View->Subscribe();
+        Harness.Step();
+    }
+    std::vector<std::string> Screens() const {
+        std::vector<std::string> shown;
+        for (const auto& e : Analytics->EventsNamed("tournaments_screen")) {
+            shown.push_back(e.Param("screen").value_or(""));
+        }
+        return shown;
+    }
+    std::string Badge(int tab) const {
+        const auto* items = View->_tabs.Get() ? View->_tabs.Get()->Items() : nullptr;
+        if (!items) {
+            return "(no tabs)";
+        }
+        const auto& active = items->Active();
+        const auto* item = static_cast<std::size_t>(tab) < active.size() ? active[static_cast<std::size_t>(tab)].Get() : nullptr;
+        const auto* badge = item ? item->Badge() : nullptr;
+        return badge && badge->gameObject()->activeSelf() ? badge->_text.Get()->text() : "";
+    }
+
+    Engine::HeadlessHarness Harness;
+    Tests::TempDirectory Dir;
+    Fakes::ScopedRecordingAnalytics Analytics;
+    std::unique_ptr<LocalDataStorage::LocalStorage> Store;
+    std::unique_ptr<TournamentsPaths> Paths;
+    TimeStampController Clock;
+    TournamentsScreenServices Services;
+    std::unique_ptr<Events::TournamentEvent> Event;
+    Engine::GameObject* Canvas = nullptr;
+    Fakes::FakeWindowsManager* Manager = nullptr;
+    Screen* View = nullptr;
+};
+
+TEST_F(LeaderboardsScreenLogic, OneBoardHasNoTabsAndReportsItsPlainKind) {
+    Make(1, 5);
+    Open();
+    EXPECT_FALSE(View->HasSegmentedControls());
+    EXPECT_FALSE(View->_tabs.Get()->gameObject()->activeSelf());
+    EXPECT_EQ(View->LastTab(), 0);
+    EXPECT_EQ(Screens(), std::vector<std::string>{"tr_screen"});
+    EXPECT_EQ(View->Pages().size(), 1u);
+}
+
+TEST_F(LeaderboardsScreenLogic, TabsOpenTheirBoardReportingTheBestTabOnceAndASwipeOpensWithoutAClick) {
+    Make(2, 5);
+    Open();
+    ASSERT_TRUE(View->HasSegmentedControls());
+    EXPECT_EQ(Screens(), std::vector<std::string>{"tr_screen_sum_tab"});
+    View->OnTabClicked(1);
+    EXPECT_EQ(View->LastTab(), 1);
+    EXPECT_EQ(View->Pages().size(), 2u);
+    // The open tab's click does nothing.
+    View->OnTabClicked(1);
+    EXPECT_EQ(Screens(), (std::vector<std::string>{"tr_screen_sum_tab", "tr_screen_best_tab"}));
+    // A swipe back opens the total's board and sends no screen event.
+    View->OnPageSwiped(0);
+    EXPECT_EQ(View->LastTab(), 0);
+    EXPECT_EQ(Screens().size(), 2u);
+    EXPECT_EQ(View->LeaderboardsType(), TournamentsAnalytics::PopupType::tr_screen_best_tab);
+}
+
+TEST_F(LeaderboardsScreenLogic, AClosedTabWhoseRankChangedShowsTheBadgeAndTheOpenTabNever) {
+    Make(2, 5);
+    Seen(0, 9);
+    Seen(1, 8);
+    Open();
+    EXPECT_EQ(Badge(0), "");
+    EXPECT_EQ(Badge(1), "!");
+    View->OnTabClicked(1);
+    // Opening a board records its rank as seen: no badge is left.
+    EXPECT_EQ(Badge(0), "");
+    EXPECT_EQ(Badge(1), "");
+}
+
+TEST_F(LeaderboardsScreenLogic, AFailedRefreshClosesTheScreenOneFrameAfterItIsActiveAgain) {
+    Make(1, 5);
+    Open();
+    // Covered by another window: the popup waits for the screen.
+    View->Unsubscribe();
+    View->OnRequestAnswered(false);
+    EXPECT_EQ(View->PendingAction(), Screen::ActionAfterRequest::ShowFailPopUp);
+    View->Subscribe();
+    EXPECT_EQ(View->PendingAction(), Screen::ActionAfterRequest::Close);
+    // The popup closes: the screen is active again and goes back a frame later.
+    View->Unsubscribe();
+    View->Subscribe();
+    EXPECT_EQ(View->PendingAction(), Screen::ActionAfterRequest::None);
+    const auto backs = [this] { return std::count(Manager->Calls.begin(), Manager->Calls.end(), "Back"); };
+    EXPECT_EQ(backs(), 0);
+    Harness.Step(2);
+    EXPECT_EQ(backs(), 1);
+    // A reply that came is nothing to act on.
+    View->OnRequestAnswered(true);
+    EXPECT_EQ(View->PendingAction(), Screen::ActionAfterRequest::None);
+}
+
+TEST_F(LeaderboardsScreenLogic, AFinishedTournamentWaitsForTheMoveScrollsToThePlaceHoldsASecondThenCallsBack) {
+    Make(2, 30);
+    Seen(0, 35);
+    Open();
+    LeaderboardView* page = View->OpenPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->Animating());
+    int done = 0;
+    View->ProceedTournamentFinished([&] { ++done; });
+    // The buttons and tabs are dead meanwhile.
+    View->OnTabClicked(1);
+    EXPECT_EQ(View->LastTab(), 0);
+    // The move (0.3 + 0.4 + 1 + 0.3 s) ends centred on the final place: the
+    // play-out needs no scroll and calls back as it ends.
+    Harness.Step(114, 1.0f / 60);
+    EXPECT_EQ(done, 0);
+    Harness.Step(12, 1.0f / 60);
+    EXPECT_EQ(done, 1);
+    // Scrolled away, it centres the final place over a second and holds one.
+    page->List()->ForceScrollToIndex(0);
+    View->ProceedTournamentFinished([&] { ++done; });
+    EXPECT_TRUE(page->Animating());
+    Harness.Step(114, 1.0f / 60);
+    EXPECT_EQ(done, 1);
+    Harness.Step(12, 1.0f / 60);
+    EXPECT_EQ(done, 2);
+}
+
+TEST_F(LeaderboardsScreenLogic, BoardsWithoutThePlayerOfOneRowOrWithASeenRankPastThemOpenWithoutAMove) {
+    const struct {
+        const char* Name;
+        int Rows;
+        int Place;  // -1: no row is the player's (migrated data)
+        int SeenRank;
+    } cases[] = {
+        {"no player's row", 40, -1, -1},
+        {"no player's row, a rank seen before", 40, -1, 3},
+        {"a board of one row", 1, 0, -1},
+        {"a seen rank past the board", 40, 5, 90},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Make(1, c.Place, c.Rows);
+        if (c.SeenRank >= 0) {
+            Seen(0, c.SeenRank);
+        }
+        Open();
+        LeaderboardView* page = View->OpenPage();
+        ASSERT_NE(page, nullptr);
+        EXPECT_FALSE(page->Animating());
+        EXPECT_EQ(page->ShownRows().size(), static_cast<std::size_t>(c.Rows));
+        Harness.Step(90, 1.0f / 60);
+        EXPECT_FALSE(page->Animating());
+        Engine::Object::DestroyImmediate(View->gameObject());
+    }
+}
+
+TEST_F(LeaderboardsScreenLogic, AnEmptyScreenCallsTheFinishBackAtOnce) {
+    Make(1, 5);
+    Event->Leaderboards.clear();
+    Open();
+    EXPECT_EQ(View->OpenPage(), nullptr);
+    EXPECT_TRUE(Screens().empty()) << "an empty screen reports nothing";
+    int done = 0;
+    View->ProceedTournamentFinished([&] { ++done; });
+    EXPECT_EQ(done, 1);
+}
+
+// A face in a line: title, then the calibration text and count, or each
+// shown row (name key, place, change) and the score row.
+std::string Summary(const TournamentsWidgetRules::Face& face) {
+    std::string line = face.TitleKey;
+    if (face.Calibration) {
+        return line + " | " + face.CalibrationKey +
+               (face.CalibrationCount ? " " + std::to_string(*face.CalibrationCount) : std::string());
+    }
+    for (const auto* row : {&face.First, &face.Second}) {
+        if (row->Visible) {
+            line += " | " + row->NameKey + " " + std::to_string(row->Place) + " " + std::to_string(row->Delta);
+        }
+    }
+    if (face.SecondInUpperHalf) {
+        line += " (upper half)";
+    }
+    if (face.ScoreVisible) {
+        line += " | " + face.ScoreNameKey + " " + std::to_string(face.Score) + (face.Star ? " star" : "");
+    }
+    return line;
+}
+
+TEST_F(LeaderboardsScreenLogic, TheResultCardsFaceFollowsCalibrationAndTheBoards) {
+    TournamentsSettings settings;
+    settings.UseStarIconOnWidget = true;
+    const struct {
+        int Boards;  // 1: the total's alone, -1: the best's alone
+        int GamesLeft;
+        const char* Face;
+    } cases[] = {
+        {2, 1, "tournaments_widget_title_1 | tournaments_widget_calibration_1"},
+        {2, 3, "tournaments_widget_title_1 | tournaments_widget_calibration 3"},
+        {2, 0, "tournaments_widget_title_1 | tournaments_widget_total_score 6 0 | tournaments_widget_best_score 6 0"},
+        {1, 0, "tournaments_widget_title | tournaments_widget_position 6 0 | tournaments_widget_total_stars 8985 star"},
+        // The star is for the total's score only.
+        {-1, 0, "tournaments_widget_title | tournaments_widget_position 6 0 (upper half) | tournaments_widget_best_score 3995"},
+    };
+    for (const auto& c : cases) {
+        Make(c.Boards, 5, 40, c.GamesLeft);
+        EXPECT_EQ(Summary(TournamentsWidgetRules::FaceOf(*Event, settings)), c.Face);
+    }
+}
+
+TEST_F(LeaderboardsScreenLogic, TheResultCardShowsWithATournamentAndItsSeeAllCallsOnceHoweverOftenSubscribed) {
+    Make(2, 5);
+    TournamentsSettings settings;
+    Events::TournamentEvent* shown = nullptr;
+    int seeAll = 0;
+    TournamentsWidgetServices services;
+    services.Current = [&] { return shown; };
+    services.Settings = &settings;
+    services.SeeAll = [&] { ++seeAll; };
+    TournamentsWidgetController* card = TournamentsWidgetTemplate::Build(Canvas->transform());
+    card->SetServices(services);
+    int hidden = 0;
+    const auto counted = card->OnHide().Subscribe([&] { ++hidden; });
+    // No tournament: the card is off.
+    card->Show();
+    EXPECT_FALSE(card->gameObject()->activeSelf());
+    EXPECT_EQ(hidden, 1);
+    shown = Event.get();
+    card->Show();
+    EXPECT_TRUE(card->gameObject()->activeSelf());
+    EXPECT_TRUE(card->IsSeeAllShown());
+    EXPECT_TRUE(card->_activeState.Get()->activeSelf());
+    EXPECT_EQ(card->_row1.Position.Get()->text(), "6");
+    for (int i = 0; i < 3; ++i) {
+        card->Unsubscribe();
+        card->Subscribe();
+    }
+    card->_seeAllButton.Get()->onClick().Invoke();
+    EXPECT_EQ(seeAll, 1);
+    // The tournament goes while shown: no way on, the face stays.
+    shown = nullptr;
+    card->UpdateTournamentStats();
+    EXPECT_FALSE(card->IsSeeAllShown());
+    EXPECT_EQ(card->_row1.Position.Get()->text(), "6");
+}
+
+TEST_F(LeaderboardsScreenLogic, TheResultCardsBadgeShowsALossAndHidesNoChange) {
+    TournamentsWidgetController* card = TournamentsWidgetTemplate::Build(Canvas->transform());
+    Make(2, 5);
+    TournamentsSettings settings;
+    TournamentsWidgetServices services;
+    services.Current = [this] { return Event.get(); };
+    services.Settings = &settings;
+    card->SetServices(services);
+    card->Show();
+    // The first reply changes no place: no badge.
+    EXPECT_FALSE(card->_row1.Badge.Get()->gameObject()->activeSelf());
+    // The next one drops the player two places on both boards.
+    const TournamentsResponseTournamentData later = Reply(2, 7, 40, 0);
+    Event->UpdateWithResponse(&later, true);
+    card->UpdateTournamentStats();
+    const auto& row = card->_row2;
+    EXPECT_EQ(row.Position.Get()->text(), "8");
+    ASSERT_TRUE(row.Badge.Get()->gameObject()->activeSelf());
+    EXPECT_EQ(row.Delta.Get()->text(), "2");
+    EXPECT_TRUE(row.Down.Get()->activeSelf());
+    EXPECT_FALSE(row.Up.Get()->activeSelf());
+    // Waiting for the server: the offline mark instead of place and badge.
+    Event->WaitingForUpdate = true;
+    card->UpdateTournamentStats();
+    EXPECT_TRUE(row.NoInternet.Get()->activeSelf());
+    EXPECT_FALSE(row.Position.Get()->gameObject()->activeSelf());
+    EXPECT_FALSE(row.Badge.Get()->gameObject()->activeSelf());
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Tournaments::Testing
