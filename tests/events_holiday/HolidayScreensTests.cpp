@@ -1475,8 +1475,8 @@ protected:
         holiday->SavedData()->Common().SetIsTutorialPopUpShown(true);
         holiday->SavedData()->Common().Save();
     }
-    EventPreparationScreenController& Open() {
-        if (!screens->ProviderUi().OpenEventScreen(9001, "banner") || windows->Screens.empty()) {
+    EventPreparationScreenController& Open(bool returnToWinScreen = false) {
+        if (!screens->ProviderUi().OpenEventScreen(9001, "banner", returnToWinScreen) || windows->Screens.empty()) {
             throw std::runtime_error("the screen did not open");
         }
         Engine::GameObject* canvas = Engine::GameObject::Create("WindowsCanvas");
@@ -1694,5 +1694,29 @@ TEST_F(HolidayEventScreen, AStepWithoutAGiftBoxHandsControlBackAndKeepsTheStages
     EXPECT_EQ(Event().Data().GetLastAwardedEventProgress(Event().Segment()), -1) << "the stages play at the next opening";
 }
 
+
+TEST_F(HolidayEventScreen, ACompletedScreensButtonLeadsToTheStartScreenAndBackCanReturnToTheWinScreen) {
+    InstallThreeStages();
+    Progress(10, 9, true);
+    Event().Data().SetNeedSkipFinishPopup(true);
+    Event().Data().Save();
+    TutorialSeen();
+    EventPreparationScreenView& view = ViewOf(Open());
+    EXPECT_TRUE(windows->Finishes.empty()) << "its finish popup was shown before";
+    ASSERT_TRUE(Interactable(view));
+    view.ActionButton()->onClick().Invoke();
+    EXPECT_EQ(adapters->StartScreens, 1);
+    EXPECT_TRUE(adapters->LevelStarts.empty()) << "a completed event plays nothing";
+    const auto actions = analytics->EventsNamed("lo_screen_action");
+    ASSERT_EQ(actions.size(), 1U);
+    EXPECT_EQ(actions[0].Param("action"), "main");
+
+    // Opened from the win screen, back goes back there.
+    EventPreparationScreenView& again = ViewOf(Open(true));
+    EXPECT_TRUE(windows->Screens.back().ReturnToWinScreen);
+    again._backButton->onClick().Invoke();
+    EXPECT_EQ(adapters->WinScreenReturns, 1);
+    EXPECT_EQ(adapters->StartScreens, 1);
+}
 } // namespace
 } // namespace Corvane::Tallyrun::Events::Preparation
