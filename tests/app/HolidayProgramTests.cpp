@@ -337,5 +337,15 @@ TEST_F(HolidayProgram, AStageWonInAGamePlaysItsGiftAndDecorationWhenTheScreenOpe
                                                  std::string("tallyrun_holiday_") + shot + "_phone.png", 8, 60);
     }
 }
+
+// The screen on a tablet in landscape shows the field's side pictures.
+TEST_F(HolidayProgram, TheScreenOnATabletShowsTheFieldsSides) {
+    InstallPastThePromo();
+    const std::string script = "step 30\n" + Press(Banner) + Press(Tutorial + "Next", 120) + Tree("screen.json") + Shot("screen.png");
+    const auto tablet = Play(script, 1024, 768);
+    ASSERT_EQ(tablet.ExitCode, 0) << tablet.Err;
+    ASSERT_NE(Find(Read("screen.json"), Screen + "/Field/Left"), nullptr);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("screen.png"), "tallyrun_holiday_screen_tablet.png", 8, 60);
+}
 } // namespace
 } // namespace Corvane::Tallyrun::Testing
