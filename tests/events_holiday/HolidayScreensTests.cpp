@@ -896,7 +896,7 @@ INSTANTIATE_TEST_SUITE_P(
     Holiday, HolidayScreenContent,
     testing::Values(
         ScreenCase{"PhoneNeedsNoTabletSides", false, nullptr, nullptr, ScreenOutcome::Opens},
-        ScreenCase{"TabletWithoutItsSides", true, nullptr, nullptr, ScreenOutcome::ResourcesRemoved},
+        ScreenCase{"TabletWithoutItsSides", true, TabletSides, nullptr, ScreenOutcome::ResourcesRemoved},
         ScreenCase{"TabletWithItsSides", true, TabletSides, R"({"leftSide": "l", "rightSide": "r"})",
                    ScreenOutcome::Opens},
         ScreenCase{"BrokenTabletSides", true, TabletSides, "{}", ScreenOutcome::ResourcesRemoved},
