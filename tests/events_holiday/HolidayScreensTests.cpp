@@ -34,6 +34,7 @@
 #include "events/holiday/ui/field/EventPreparationItemsContainer.h"
 #include "events/holiday/ui/steps/EventPreparationStepItem.h"
 #include "events/holiday/ui/steps/EventPreparationStepsPanel.h"
+#include "core/log/Logging.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/ui/Button.h"
@@ -1717,6 +1718,36 @@ TEST_F(HolidayEventScreen, ACompletedScreensButtonLeadsToTheStartScreenAndBackCa
     again._backButton->onClick().Invoke();
     EXPECT_EQ(adapters->WinScreenReturns, 1);
     EXPECT_EQ(adapters->StartScreens, 1);
+}
+
+TEST_F(HolidayEventScreen, APictureThatDoesNotDecodeLeavesItsItemWithoutOneAndSaysSoOnce) {
+    InstallWith(0, nullptr, nullptr, [](const std::filesystem::path& copy) {
+        std::ofstream(copy / "resources" / "item_2.png") << "not a picture";
+    });
+    StartWithViews();
+    Progress(3, 2); // the first stage played: items 1 and 2 stand
+    TutorialSeen();
+    std::vector<std::string> warnings;
+    auto listening = Log::LineWritten().Subscribe([&](Log::LogType level, const std::string& text, const std::string&) {
+        if (level == Log::LogType::Warning && text.find("does not decode") != std::string::npos) {
+            warnings.push_back(text);
+        }
+    });
+    EventPreparationScreenView& view = ViewOf(Open());
+    const auto item = [&](std::uint32_t id) -> EventPreparationItem* {
+        for (EventPreparationItem* made : view.ItemsContainer()->Items()) {
+            if (made->Settings().id == id) {
+                return made;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_NE(item(1), nullptr);
+    ASSERT_NE(item(2), nullptr) << "made all the same";
+    EXPECT_NE(item(1)->Image()->sprite(), nullptr);
+    EXPECT_EQ(item(2)->Image()->sprite(), nullptr);
+    ASSERT_EQ(warnings.size(), 1U);
+    EXPECT_NE(warnings[0].find("\"item_2\""), std::string::npos) << warnings[0];
 }
 } // namespace
 } // namespace Corvane::Tallyrun::Events::Preparation
