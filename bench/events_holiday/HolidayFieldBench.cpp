@@ -16,6 +16,7 @@
 #include "engine/image/Image.h"
 #include "events/holiday/ui/field/EventPreparationField.h"
 #include "events/holiday/ui/field/EventPreparationItem.h"
+#include "events/holiday/ui/field/EventPreparationItemAnimation.h"
 #include "events/holiday/ui/field/EventPreparationItemsContainer.h"
 #include "events/holiday/ui/steps/EventPreparationStepsPanel.h"
 
@@ -190,5 +191,51 @@ void BM_LitFieldFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_LitFieldFrame)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// One drawn frame of the screen's new-stage decoration: every item of the
+// field plays its show tween (each with its own multiply-then-overlay
+// material, shaded per pixel) under a lighting that comes on; the tweens
+// start again when they end.
+void BM_NewStageFrame(benchmark::State& state) {
+    Scene s;
+    const Field f = MakeField(s);
+    const int count = static_cast<int>(state.range(0));
+    auto items = Items(count);
+    std::vector<std::uint32_t> ids;
+    for (const auto& item : items) {
+        ids.push_back(item.id);
+    }
+    const std::vector<EventPreparationLightingSettings> lightings{{100000, LightingOverlayType::Multiply, {0.5f, 0.6f, 1, 1}, 49}};
+    auto sprite = Solid(16, 16, {1, 1, 1, 1});
+    f.container->Configure(items, lightings, {[sprite](std::uint32_t) { return sprite; }}, {});
+    const auto selected = Material::Create();
+    const std::uint32_t lit[] = {100000};
+    std::vector<Tween> running;
+    const auto start = [&] {
+        running.clear();
+        float delay = 0;
+        for (EventPreparationItem* item : f.container->ShowItems(ids)) {
+            item->SetAlpha(0);
+            running.push_back(item->Animation()->GetShowTween(selected, Material::MultiplyThenOverlayShader, delay, {}));
+            delay += 1.0f / 600;
+        }
+        f.container->HideLighting(lit);
+        if (auto light = f.container->GetShowLightingTween(lit, false)) {
+            running.push_back(*light);
+        }
+        f.container->FixSortingOrder();
+    };
+    start();
+    s.h.Step();
+    for (auto _ : state) {
+        if (!running.front().IsActive()) {
+            start();
+        }
+        s.h.Step();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_NewStageFrame)->Arg(20)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace

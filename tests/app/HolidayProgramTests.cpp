@@ -35,6 +35,7 @@ const std::string Promo = "WindowsCanvas/CommonPromoPopup(Clone)/Body";
 const std::string Finish = "WindowsCanvas/CommonFinishPopup(Clone)/Body";
 const std::string GameWindow = "WindowsCanvas/GameWindowView(Clone)/";
 const std::string Win = GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
+const std::string MakeMove = GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/MakeMoveButton";
 // After an event's won game its one button goes back to the menu.
 const std::string WinScreenMain = "WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton";
 
@@ -336,6 +337,34 @@ TEST_F(HolidayProgram, AStageWonInAGamePlaysItsGiftAndDecorationWhenTheScreenOpe
         Corvane::Testing::ExpectPngMatchesGolden(Picture((std::string(shot) + ".png").c_str()),
                                                  std::string("tallyrun_holiday_") + shot + "_phone.png", 8, 60);
     }
+}
+
+// The screen on a tablet in landscape shows the field's side pictures.
+TEST_F(HolidayProgram, TheScreenOnATabletShowsTheFieldsSides) {
+    InstallPastThePromo();
+    const std::string script = "step 30\n" + Press(Banner) + Press(Tutorial + "Next", 120) + Tree("screen.json") + Shot("screen.png");
+    const auto tablet = Play(script, 1024, 768);
+    ASSERT_EQ(tablet.ExitCode, 0) << tablet.Err;
+    ASSERT_NE(Find(Read("screen.json"), Screen + "/Field/Left"), nullptr);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("screen.png"), "tallyrun_holiday_screen_tablet.png", 8, 60);
+}
+
+// A game that completes the first stage (two matches and the developer
+// menu's move) and is then won: the result screen's card ends the stage and
+// shows the next one.
+TEST_F(HolidayProgram, TheResultScreensCardFliesTheGiftOfAStageWonInTheGame) {
+    RemoteConfig(nlohmann::json{{"runtime_debug_menu", 1},
+                                {"first_session_enabled", 1},
+                                {"first_session_field", Gameplay::BoardDataSerializer::SerializeToBase64(
+                                                            OpenBoard("191919191191919191"), Gameplay::BoardDataSerializer::NoAddsCount)}}
+                     .dump());
+    Run("step 30\npress " + MainMenu + "Content/Buttons/Start/StartButton\nstep 30\n" + TapPair(0) + "key escape\nstep 30\n");
+    InstallPastThePromo();
+    const auto outcome = Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
+                              TapPair(2) + TapPair(4) + Press(MakeMove, 30) + Press(Win, 600) + Tree("won.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const std::string tree = Read("won.json").dump();
+    EXPECT_NE(tree.find("\"0/4\""), std::string::npos) << "the next stage's counter";
 }
 } // namespace
 } // namespace Corvane::Tallyrun::Testing

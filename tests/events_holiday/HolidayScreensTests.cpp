@@ -34,6 +34,7 @@
 #include "events/holiday/ui/field/EventPreparationItemsContainer.h"
 #include "events/holiday/ui/steps/EventPreparationStepItem.h"
 #include "events/holiday/ui/steps/EventPreparationStepsPanel.h"
+#include "core/log/Logging.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/ui/Button.h"
@@ -896,7 +897,7 @@ INSTANTIATE_TEST_SUITE_P(
     Holiday, HolidayScreenContent,
     testing::Values(
         ScreenCase{"PhoneNeedsNoTabletSides", false, nullptr, nullptr, ScreenOutcome::Opens},
-        ScreenCase{"TabletWithoutItsSides", true, nullptr, nullptr, ScreenOutcome::ResourcesRemoved},
+        ScreenCase{"TabletWithoutItsSides", true, TabletSides, nullptr, ScreenOutcome::ResourcesRemoved},
         ScreenCase{"TabletWithItsSides", true, TabletSides, R"({"leftSide": "l", "rightSide": "r"})",
                    ScreenOutcome::Opens},
         ScreenCase{"BrokenTabletSides", true, TabletSides, "{}", ScreenOutcome::ResourcesRemoved},
@@ -1475,8 +1476,8 @@ protected:
         holiday->SavedData()->Common().SetIsTutorialPopUpShown(true);
         holiday->SavedData()->Common().Save();
     }
-    EventPreparationScreenController& Open() {
-        if (!screens->ProviderUi().OpenEventScreen(9001, "banner") || windows->Screens.empty()) {
+    EventPreparationScreenController& Open(bool returnToWinScreen = false) {
+        if (!screens->ProviderUi().OpenEventScreen(9001, "banner", returnToWinScreen) || windows->Screens.empty()) {
             throw std::runtime_error("the screen did not open");
         }
         Engine::GameObject* canvas = Engine::GameObject::Create("WindowsCanvas");
@@ -1694,5 +1695,59 @@ TEST_F(HolidayEventScreen, AStepWithoutAGiftBoxHandsControlBackAndKeepsTheStages
     EXPECT_EQ(Event().Data().GetLastAwardedEventProgress(Event().Segment()), -1) << "the stages play at the next opening";
 }
 
+
+TEST_F(HolidayEventScreen, ACompletedScreensButtonLeadsToTheStartScreenAndBackCanReturnToTheWinScreen) {
+    InstallThreeStages();
+    Progress(10, 9, true);
+    Event().Data().SetNeedSkipFinishPopup(true);
+    Event().Data().Save();
+    TutorialSeen();
+    EventPreparationScreenView& view = ViewOf(Open());
+    EXPECT_TRUE(windows->Finishes.empty()) << "its finish popup was shown before";
+    ASSERT_TRUE(Interactable(view));
+    view.ActionButton()->onClick().Invoke();
+    EXPECT_EQ(adapters->StartScreens, 1);
+    EXPECT_TRUE(adapters->LevelStarts.empty()) << "a completed event plays nothing";
+    const auto actions = analytics->EventsNamed("lo_screen_action");
+    ASSERT_EQ(actions.size(), 1U);
+    EXPECT_EQ(actions[0].Param("action"), "main");
+
+    // Opened from the win screen, back goes back there.
+    EventPreparationScreenView& again = ViewOf(Open(true));
+    EXPECT_TRUE(windows->Screens.back().ReturnToWinScreen);
+    again._backButton->onClick().Invoke();
+    EXPECT_EQ(adapters->WinScreenReturns, 1);
+    EXPECT_EQ(adapters->StartScreens, 1);
+}
+
+TEST_F(HolidayEventScreen, APictureThatDoesNotDecodeLeavesItsItemWithoutOneAndSaysSoOnce) {
+    InstallWith(0, nullptr, nullptr, [](const std::filesystem::path& copy) {
+        std::ofstream(copy / "resources" / "item_2.png") << "not a picture";
+    });
+    StartWithViews();
+    Progress(3, 2); // the first stage played: items 1 and 2 stand
+    TutorialSeen();
+    std::vector<std::string> warnings;
+    auto listening = Log::LineWritten().Subscribe([&](Log::LogType level, const std::string& text, const std::string&) {
+        if (level == Log::LogType::Warning && text.find("does not decode") != std::string::npos) {
+            warnings.push_back(text);
+        }
+    });
+    EventPreparationScreenView& view = ViewOf(Open());
+    const auto item = [&](std::uint32_t id) -> EventPreparationItem* {
+        for (EventPreparationItem* made : view.ItemsContainer()->Items()) {
+            if (made->Settings().id == id) {
+                return made;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_NE(item(1), nullptr);
+    ASSERT_NE(item(2), nullptr) << "made all the same";
+    EXPECT_NE(item(1)->Image()->sprite(), nullptr);
+    EXPECT_EQ(item(2)->Image()->sprite(), nullptr);
+    ASSERT_EQ(warnings.size(), 1U);
+    EXPECT_NE(warnings[0].find("\"item_2\""), std::string::npos) << warnings[0];
+}
 } // namespace
 } // namespace Corvane::Tallyrun::Events::Preparation

@@ -1,5 +1,7 @@
 #include "events/holiday/packages/PackagesController.h"
 
+#include "core/log/Logging.h"
+
 #include "events/holiday/EventDataController.h"
 #include "events/holiday/EventPackagesDataController.h"
 #include "events/holiday/EventPreparationAnalytics.h"
@@ -254,7 +256,16 @@ std::optional<nlohmann::json> PackagesController::GetObject(PackageType type, co
 
 std::shared_ptr<Engine::Sprite> PackagesController::GetSprite(PackageType type, const std::string& name) {
     const auto package = GetDownloadedPackage(type);
-    return package && !name.empty() ? _assets.GetSprite(*package, _event.EventId(), name) : nullptr;
+    if (!package || name.empty()) {
+        return nullptr;
+    }
+    auto sprite = _assets.GetSprite(*package, _event.EventId(), name);
+    if (!sprite && _assets.GetAssetBytes(*package, _event.EventId(), name)) {
+        // There but not a picture: shown without it, told once per reading.
+        Log::Write(Log::LogType::Warning, "holiday: the picture \"" + name + "\" of event " + std::to_string(_event.EventId()) +
+                                              " does not decode; it is left out");
+    }
+    return sprite;
 }
 
 std::shared_ptr<Engine::Sprite> PackagesController::GetSpriteObject(PackageType type, const std::string& name) {

@@ -100,7 +100,6 @@ void BuildField(EventPreparationScreenView& view, Transform* root) {
     field->_leftSideImage = picture("Left", {1, 0.5f});
     field->_rightSideImage = picture("Right", {0, 0.5f});
     field->_centerImage = picture("Center", {0.5f, 0.5f});
-    field->_centerImage->SetColor(Color(0.35f, 0.45f, 0.7f, 1)); // until the package's picture comes
     GameObject* items = Node("Items", field->_centerImage->transform(), {0, 0}, {1, 1});
     auto* container = items->AddComponent<EventPreparationItemsContainer>();
     container->_field = field;
