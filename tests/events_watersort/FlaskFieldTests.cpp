@@ -259,6 +259,30 @@ TEST_F(FlaskFieldTest, APourShowsItsLayersMovingOnlyAfterTheTiltAndLandsTheSourc
     EXPECT_EQ(sounds, (std::vector<Sounds>{Sounds::WaterSortSelectFlask, Sounds::WaterSortPour}));
 }
 
+// One layer poured into a flask of two (capacity 4): its liquid rises from
+// 0.5 to 0.75 over 0.3 s once the stream has started, the third layer
+// showing as soon as it passes 0.5.
+TEST_F(FlaskFieldTest, OneLayerIntoTwoRaisesTheLiquidFromAHalfToThreeQuartersInALayersTime) {
+    *host.Data.Progress = BoardOf({{2, 1}, {1, 1}, {}});
+    views->Show(host.Data.Progress, WaterSortFlasksLayout::PhoneFieldSize(375));
+    game->Initialize();
+    views->Subscribe([this](int flask) { game->OnFlaskClick(flask); });
+    game->OnFlaskClick(0);
+    Idle();
+    game->OnFlaskClick(1);
+    Run(WaterSortFlaskField::TiltSeconds);
+    EXPECT_NEAR(Volume(1), 0.5f, 1e-3);
+    EXPECT_EQ(Layers(1), 2);
+    Run(0.1f);
+    EXPECT_GT(Volume(1), 0.5f);
+    EXPECT_LT(Volume(1), 0.75f);
+    EXPECT_EQ(Layers(1), 3) << "the third layer shows once the level passes a half";
+    Run(0.3f);
+    EXPECT_NEAR(Volume(1), 0.75f, 1e-3);
+    Idle();
+    EXPECT_EQ(Layers(1), 3);
+}
+
 TEST_F(FlaskFieldTest, APoursStreamFallsFromTheTiltedFlaskOntoTheTargetsLiquidWhileItDrains) {
     Engine::Transform* holder = Flask(0)->Find("StreamParent");
     ASSERT_NE(holder, nullptr);
