@@ -217,6 +217,20 @@ void SoftwareTarget::Banded::Balance() {
 }
 
 namespace {
+// A colour blended over transparent black at alpha `a` (colour times alpha),
+// back to its straight colour; an opaque pixel is its own.
+Pixel Straight(Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+    if (a == 255) {
+        return {r, g, b, a};
+    }
+    const auto straight = [a](Uint8 c) { return static_cast<Uint8>(std::min(255, (c * 255 + a / 2) / a)); };
+    return {straight(r), straight(g), straight(b), a};
+}
+
+Uint32 PackArgb(Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+    return static_cast<Uint32>(a) << 24 | static_cast<Uint32>(r) << 16 | static_cast<Uint32>(g) << 8 | b;
+}
+
 // Where a band renderer draws for a requested clip: the clip within the
 // band's rows; null when nothing (SDL draws nothing in a clip of no size).
 std::optional<SDL_Rect> BandClip(const std::optional<PixelRect>& clip, const PixelRect& rows) {
@@ -632,21 +646,32 @@ void SoftwareTarget::MultiplyAlpha(const RenderTarget& shapeTarget) {
     shape.Drain();
     SDL_RenderFlush(_renderer);
     SDL_RenderFlush(shape._renderer);
+    const SDL_PixelFormat* own = _surface->format;
+    const SDL_PixelFormat* masks = shape._surface->format;
+    // Our layers are ARGB8888: their channels are read and written as bits
+    // (SDL's per-pixel calls were most of a masked frame); the same numbers.
+    const bool argb = own->format == SDL_PIXELFORMAT_ARGB8888 && masks->format == SDL_PIXELFORMAT_ARGB8888;
     for (int y = 0; y < height(); ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_surface->pixels) + static_cast<std::ptrdiff_t>(y) * _surface->pitch);
         const auto* mask = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shape._surface->pixels) +
                                                            static_cast<std::ptrdiff_t>(y) * shape._surface->pitch);
         for (int x = 0; x < width(); ++x) {
             Uint8 r, g, b, a, mr, mg, mb, ma;
-            SDL_GetRGBA(row[x], _surface->format, &r, &g, &b, &a);
-            SDL_GetRGBA(mask[x], shape._surface->format, &mr, &mg, &mb, &ma);
+            if (argb) {
+                a = static_cast<Uint8>(row[x] >> 24), ma = static_cast<Uint8>(mask[x] >> 24);
+                r = static_cast<Uint8>(row[x] >> 16), g = static_cast<Uint8>(row[x] >> 8), b = static_cast<Uint8>(row[x]);
+            } else {
+                SDL_GetRGBA(row[x], own, &r, &g, &b, &a);
+                SDL_GetRGBA(mask[x], masks, &mr, &mg, &mb, &ma);
+            }
             if (a == 0 || ma == 0) {
-                row[x] = SDL_MapRGBA(_surface->format, 0, 0, 0, 0);
+                row[x] = argb ? 0 : SDL_MapRGBA(own, 0, 0, 0, 0);
                 continue;
             }
             // Blending over transparent black left colour times alpha.
-            const auto straight = [a](Uint8 c) { return static_cast<Uint8>(std::min(255, (c * 255 + a / 2) / a)); };
-            row[x] = SDL_MapRGBA(_surface->format, straight(r), straight(g), straight(b), static_cast<Uint8>((a * ma + 127) / 255));
+            const Pixel p = Straight(r, g, b, a);
+            const auto alpha = static_cast<Uint8>((a * ma + 127) / 255);
+            row[x] = argb ? PackArgb(p.r, p.g, p.b, alpha) : SDL_MapRGBA(own, p.r, p.g, p.b, alpha);
         }
     }
 }
@@ -655,19 +680,34 @@ void SoftwareTarget::ShadeLayer(const PixelShade& shade) {
     Touch();
     Drain();
     SDL_RenderFlush(_renderer);
+    const SDL_PixelFormat* own = _surface->format;
+    const bool argb = own->format == SDL_PIXELFORMAT_ARGB8888;
+    // The shade works on each channel alone: its 256 answers per channel,
+    // worked out once, are what every pixel would have worked out.
+    std::array<std::array<Uint8, 256>, 3> shaded{};
+    for (int v = 0; v < 256; ++v) {
+        const auto byte = static_cast<Uint8>(v);
+        const Pixel out = ShadePixel({byte, byte, byte, 255}, shade);
+        shaded[0][byte] = out.r, shaded[1][byte] = out.g, shaded[2][byte] = out.b;
+    }
     for (int y = 0; y < height(); ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_surface->pixels) + static_cast<std::ptrdiff_t>(y) * _surface->pitch);
         for (int x = 0; x < width(); ++x) {
             Uint8 r, g, b, a;
-            SDL_GetRGBA(row[x], _surface->format, &r, &g, &b, &a);
+            if (argb) {
+                a = static_cast<Uint8>(row[x] >> 24);
+                r = static_cast<Uint8>(row[x] >> 16), g = static_cast<Uint8>(row[x] >> 8), b = static_cast<Uint8>(row[x]);
+            } else {
+                SDL_GetRGBA(row[x], own, &r, &g, &b, &a);
+            }
             if (a == 0) {
-                row[x] = SDL_MapRGBA(_surface->format, 0, 0, 0, 0);
+                row[x] = argb ? 0 : SDL_MapRGBA(own, 0, 0, 0, 0);
                 continue;
             }
             // Blending over transparent black left colour times alpha.
-            const auto straight = [a](Uint8 c) { return static_cast<Uint8>(std::min(255, (c * 255 + a / 2) / a)); };
-            const Pixel shaded = ShadePixel({straight(r), straight(g), straight(b), a}, shade);
-            row[x] = SDL_MapRGBA(_surface->format, shaded.r, shaded.g, shaded.b, a);
+            const Pixel p = Straight(r, g, b, a);
+            const Uint8 sr = shaded[0][p.r], sg = shaded[1][p.g], sb = shaded[2][p.b];
+            row[x] = argb ? PackArgb(sr, sg, sb, a) : SDL_MapRGBA(own, sr, sg, sb, a);
         }
     }
 }
