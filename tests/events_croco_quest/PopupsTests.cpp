@@ -891,3 +891,23 @@ TEST_F(CrocoQuestRaceScreen, ATabletsStripsShowOnlyInLandscape) {
 
 } // namespace
 } // namespace Corvane::Tallyrun::Events::CrocoQuest
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+namespace {
+
+// A screen closed while its lost step waits: nothing of the step runs late,
+// so no sound plays and no start screen opens from the gone screen.
+TEST_F(CrocoQuestRaceScreen, AScreenClosedBeforeItsStepRunsNothingLate) {
+    Begin();
+    Lose();
+    ASSERT_NE(OpenScreen(), nullptr);
+    engine.StepFrames(6, 0.05f);
+    manager->Close(Corvane::Core::TypeKey::Of<CrocoQuestEventScreenVc>(), false);
+    engine.StepFrames(60, 0.05f);
+    EXPECT_FALSE(IsOpen<CrocoQuestEventScreenVc>());
+    EXPECT_TRUE(sounds->Played.empty());
+    EXPECT_TRUE(adapter.Log.empty());
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::CrocoQuest
