@@ -480,6 +480,27 @@ TEST_F(SnakesAndLaddersProgram, ARollWithoutDiceAsksForRewardedDiceWhichOnlyACom
     }
 }
 
+// Without dice a tap on the roll button's die asks for the advert straight
+// away: no offer popup, and the completed advert's die lands on the counter.
+TEST_F(SnakesAndLaddersProgram, ATapOnTheDieWithoutDiceAsksForTheAdvertWithoutTheOffer) {
+    std::ofstream(data / "native" / "host.json") << R"({"rewarded": "complete"})";
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    Seed();
+    std::string fiveRolls;
+    for (int i = 0; i < 5; ++i) {
+        fiveRolls += Press(Screen + "RollButton", RollFrames);
+    }
+    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + fiveRolls + Press(Screen + "RollButton/Dice", 30) +
+                              Tree("asked.json") + "step 450\n" + Tree("after.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_EQ(Find(Read("asked.json"), RewardedPopup + "Panel"), nullptr) << "no offer popup";
+    const nlohmann::json after = Read("after.json");
+    const nlohmann::json* dices = Find(after, Screen + "RollButton/Dices/Text");
+    ASSERT_NE(dices, nullptr);
+    EXPECT_EQ(dices->value("text", ""), "1") << "the advert's die";
+    EXPECT_TRUE(Sent("rewarded_popup_open").empty());
+}
+
 // After a won game the result screen shows the event's progress card: the
 // user and the package's four opponents on the line, all still on the first
 // cell, the finish marker with the board's last cell after them, and a

@@ -68,6 +68,7 @@ public:
     Engine::Handle<SnakesAndLaddersScreenLeaderboard> _leaderboard;
     Engine::Handle<SnakesAndLaddersScreenTimer> _timer;
     Engine::Handle<SnakesAndLaddersScreenRollButtonDice> _dice;
+    Engine::Handle<Engine::Button> _diceButton;
     // The board's scroll view: its viewport and content (the board inside).
     Engine::Handle<Engine::ScrollRect> _scroll;
     bool _isTablet = false;
@@ -78,9 +79,9 @@ public:
     // The board's pieces; null before the screen shows its board.
     SnakesAndLaddersScreenPlayersController* Pieces() const { return _pieces.get(); }
 
-    // The roll button's tap: the onboarding's and analytics' notes, the
-    // click, then the roll.
-    void OnRollClick();
+    // The roll button's tap (`isDice`: on its die): the onboarding's and
+    // analytics' notes, the click, then the roll.
+    void OnRollClick(bool isDice = false);
     void OnBackClick();
     void OnTutorialClick();
 
@@ -117,8 +118,11 @@ private:
     // and clear) and rises into place, locked until the opening ends.
     void RaiseRollButton(bool first);
     // A roll, or the start screen for a finished event, or more dice asked
-    // for when none is left.
-    void OnRollClickLogic();
+    // for when none is left: with the offer popup from the button, straight
+    // to the advert from its die.
+    void OnRollClickLogic(bool isDice);
+    // The roll button and its die take taps or not.
+    void SetRollInteractable(bool interactable);
     // The die tumbles to `value`'s face.
     void ShowDiceAnimated(std::uint8_t value);
     // The die shows the roll's face: the user's piece walks.
@@ -127,7 +131,7 @@ private:
     void ConfigureDice();
     // The user's piece is about to land: the cup, the gift or the next roll.
     void OnUserMovePreCompleted(std::uint32_t finalCell);
-    void GetRewardedDices(SnakesAndLaddersEvent& ev);
+    void GetRewardedDices(SnakesAndLaddersEvent& ev, bool showPopup);
     void ShowGotDices(std::uint32_t reward);
     // The gift of `cell` taking off, then the rewards popup of the move.
     void ShowGiftAcceptThenRewards(std::uint32_t cell);
@@ -153,6 +157,7 @@ private:
     Base::Subscription _enemyMoved;
     std::vector<std::shared_ptr<Engine::Sprite>> _diceFaces;
     Base::Subscription _rollClick;
+    Base::Subscription _diceClick;
     Base::Subscription _backClick;
     Base::Subscription _dicesChanged;
     Base::Subscription _tutorialClick;

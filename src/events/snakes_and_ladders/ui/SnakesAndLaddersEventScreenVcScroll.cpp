@@ -121,7 +121,7 @@ void SnakesAndLaddersEventScreenVc::RaiseRollButton(bool first) {
     if (!roll) {
         return;
     }
-    roll->SetInteractable(false);
+    SetRollInteractable(false);
     auto* rt = roll->GetComponent<Engine::RectTransform>();
     if (!_rollRestY) {
         _rollRestY = rt->anchoredPosition().y;
@@ -146,9 +146,7 @@ void SnakesAndLaddersEventScreenVc::OnOpeningScrollEnded() {
         return;
     }
     _isOpening = false;
-    if (Engine::Button* roll = _rollButton.Get()) {
-        roll->SetInteractable(true);
-    }
+    SetRollInteractable(true);
     SetScrollInput(_isScrollable);
     StartOnboarding();
     if (_isWaitTutorial) {
@@ -167,7 +165,7 @@ void SnakesAndLaddersEventScreenVc::OnOpeningScrollEnded() {
                 screen->_autoRoll = Engine::Tweens::DelayedCall(0, [self] {
                     if (SnakesAndLaddersEventScreenVc* again = self.Get()) {
                         again->_autoRoll = {};
-                        again->OnRollClickLogic();
+                        again->OnRollClickLogic(false);
                     }
                 });
                 screen->_autoRoll.SetLink(screen->gameObject());
