@@ -175,7 +175,9 @@ GameObject* BuildScreen(Engine::Transform* parent, const Sizes& s) {
     screen->_dice = rolling;
     // The die is a tap target of its own: without dice it asks for the
     // advert straight away.
+    // It keeps its own look: the die dims itself while the button is locked.
     screen->_diceButton = die->AddComponent<Engine::Button>();
+    screen->_diceButton->SetTransition(Engine::Selectable::Transition::None);
     GameObject* counter = Node("Dices", roll->transform(), {0.72f, 0.2f}, {0.95f, 0.8f});
     Fill(counter, Chip);
     dices = Label(Node("Text", counter->transform(), {0, 0}, {1, 1}), s.Button, Color::white(), TextAlignmentOptions::Center);
