@@ -358,6 +358,32 @@ TEST_F(SnakesAndLaddersProgram, TheEventScreenIsDrawnMidMoveAndUnderItsFinishPop
     Corvane::Testing::ExpectPngMatchesGolden(Picture("finish.png"), "tallyrun_snl_finish_popup.png", 8, 700);
 }
 
+// A rotation in the first opening's wait: the board is laid out again for
+// the wide window and the focus goes on, so the player's cell still comes
+// into view and the tutorial follows.
+TEST_F(SnakesAndLaddersProgram, ARotationDuringTheOpeningScrollStillBringsThePlayerIntoView) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    SeedBoard([](nlohmann::json& balance) {
+        balance["Meta"]["BoardSize"] = 400;
+        balance["Meta"]["LineSize"] = 8;
+        balance["Movers"] = nlohmann::json::array();
+        balance["Rewards"] = nlohmann::json::array();
+    });
+    const std::string content = Screen + "BoardArea/Content";
+    const auto outcome = Play("step 60\n" + Press(Banner + "/Play", 30) + "resize 667 375\nstep 10\n" +
+                              Tree("turned.json") + "step 150\n" + Tree("player.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto yOf = [&](const char* file, const std::string& path) {
+        const nlohmann::json tree = Read(file);
+        const nlohmann::json* node = Find(tree, path);
+        return node ? (*node)["rect"].value("y", 0.0) : -1.0;
+    };
+    const double area = yOf("player.json", Screen + "BoardArea");
+    EXPECT_LT(yOf("turned.json", content), area - 500) << "still at the board's top, waiting";
+    EXPECT_NEAR(yOf("player.json", content), area, 1) << "then the first cell, in the wide window";
+    EXPECT_NE(Find(Read("player.json"), Tutorial + "Title"), nullptr) << "the tutorial after the scroll";
+}
+
 // The screen's script in tests/data, as a person would run it with
 // "tallyrun --headless --data-dir D --script F" over a seeded folder: the
 // banner, the tutorial, five rolls, the offer of rewarded dice declined and

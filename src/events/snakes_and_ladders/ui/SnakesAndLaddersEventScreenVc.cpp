@@ -141,6 +141,7 @@ void SnakesAndLaddersEventScreenVc::HideLogic(std::function<void()> onComplete) 
     _isWaitTutorial = false;
     _isOpening = false;
     _autoRoll.Kill();
+    _relayout.Kill();
     _scroller.reset();
     _dicesChanged.Reset();
     _enemyMoved.Reset();

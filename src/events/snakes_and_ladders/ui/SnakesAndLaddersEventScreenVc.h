@@ -86,6 +86,7 @@ public:
     void OnTutorialClick();
 
 protected:
+    void OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) override;
     void ShowLogic(std::function<void()> onComplete) override;
     void HideLogic(std::function<void()> onComplete) override;
     void OnSubscribe() override;
@@ -105,6 +106,9 @@ private:
     // The board's content as tall as the board and its margins; scrollable
     // when taller than the view.
     void ConfigureScroll();
+    // The board's margins and scroll for a new size, its running focus
+    // resumed.
+    void RelayoutScroll();
     // The player's drags move the board only while enabled.
     void SetScrollInput(bool enabled);
     // The board brings `cell`'s floor into view; `onDone` may be empty.
@@ -171,6 +175,9 @@ private:
     Engine::Sequence _rollRise;
     // An opening that rolls by itself, two frames after it ends.
     Engine::Tween _autoRoll;
+    Engine::Tween _relayout;
+    // The cell the board last brought into view.
+    std::uint32_t _focusCell = 1;
     std::optional<float> _rollRestY;
     bool _isCountingDices = false;
     Engine::Tween _tutorialDelay;
