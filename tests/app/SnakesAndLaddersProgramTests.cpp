@@ -358,6 +358,32 @@ TEST_F(SnakesAndLaddersProgram, TheEventScreenIsDrawnMidMoveAndUnderItsFinishPop
     Corvane::Testing::ExpectPngMatchesGolden(Picture("finish.png"), "tallyrun_snl_finish_popup.png", 8, 700);
 }
 
+// A rotation in the first opening's wait: the board is laid out again for
+// the wide window and the focus goes on, so the player's cell still comes
+// into view and the tutorial follows.
+TEST_F(SnakesAndLaddersProgram, ARotationDuringTheOpeningScrollStillBringsThePlayerIntoView) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    SeedBoard([](nlohmann::json& balance) {
+        balance["Meta"]["BoardSize"] = 400;
+        balance["Meta"]["LineSize"] = 8;
+        balance["Movers"] = nlohmann::json::array();
+        balance["Rewards"] = nlohmann::json::array();
+    });
+    const std::string content = Screen + "BoardArea/Content";
+    const auto outcome = Play("step 60\n" + Press(Banner + "/Play", 30) + "resize 667 375\nstep 10\n" +
+                              Tree("turned.json") + "step 150\n" + Tree("player.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto yOf = [&](const char* file, const std::string& path) {
+        const nlohmann::json tree = Read(file);
+        const nlohmann::json* node = Find(tree, path);
+        return node ? (*node)["rect"].value("y", 0.0) : -1.0;
+    };
+    const double area = yOf("player.json", Screen + "BoardArea");
+    EXPECT_LT(yOf("turned.json", content), area - 500) << "still at the board's top, waiting";
+    EXPECT_NEAR(yOf("player.json", content), area, 1) << "then the first cell, in the wide window";
+    EXPECT_NE(Find(Read("player.json"), Tutorial + "Title"), nullptr) << "the tutorial after the scroll";
+}
+
 // The screen's script in tests/data, as a person would run it with
 // "tallyrun --headless --data-dir D --script F" over a seeded folder: the
 // banner, the tutorial, five rolls, the offer of rewarded dice declined and
@@ -478,6 +504,27 @@ TEST_F(SnakesAndLaddersProgram, ARollWithoutDiceAsksForRewardedDiceWhichOnlyACom
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_NE(asked[0].find("snl_rolls"), std::string::npos) << asked[0];
     }
+}
+
+// Without dice a tap on the roll button's die asks for the advert straight
+// away: no offer popup, and the completed advert's die lands on the counter.
+TEST_F(SnakesAndLaddersProgram, ATapOnTheDieWithoutDiceAsksForTheAdvertWithoutTheOffer) {
+    std::ofstream(data / "native" / "host.json") << R"({"rewarded": "complete"})";
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    Seed();
+    std::string fiveRolls;
+    for (int i = 0; i < 5; ++i) {
+        fiveRolls += Press(Screen + "RollButton", RollFrames);
+    }
+    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + fiveRolls + Press(Screen + "RollButton/Dice", 30) +
+                              Tree("asked.json") + "step 450\n" + Tree("after.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_EQ(Find(Read("asked.json"), RewardedPopup + "Panel"), nullptr) << "no offer popup";
+    const nlohmann::json after = Read("after.json");
+    const nlohmann::json* dices = Find(after, Screen + "RollButton/Dices/Text");
+    ASSERT_NE(dices, nullptr);
+    EXPECT_EQ(dices->value("text", ""), "1") << "the advert's die";
+    EXPECT_TRUE(Sent("rewarded_popup_open").empty());
 }
 
 // After a won game the result screen shows the event's progress card: the

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -67,6 +68,40 @@ TEST(SnlBoardGallery, AFortyCellBoardShowsItsRopesPortalsDecorAndGifts) {
         EXPECT_EQ(std::ranges::count_if(parts, [](const std::string& p) { return p.starts_with("Cell"); }), 40);
         Corvane::Testing::ExpectPngMatchesGolden((temp / "snl_board.png").string(), c.Golden, 8, 150);
     }
+}
+
+} // namespace
+
+namespace {
+
+bool Has(const std::filesystem::path& file, const std::string& path) {
+    std::ifstream in(file);
+    const auto tree = nlohmann::json::parse(in);
+    return std::ranges::any_of(tree, [&path](const nlohmann::json& node) { return node.value("path", "") == path; });
+}
+
+// The popups page played by its script (tests/data/snl_popups.script): each
+// popup opens from the page's button; the no-dice popup's Play closes it and
+// then plays, its cross only closes it; the restart popup's "to the race"
+// leaves it open for the window that takes its place and its OK closes it,
+// its close action once. Each press is checked by what it printed and by the
+// next tree; the popups are drawn as the goldens show.
+TEST(SnlPopupsGallery, TheScriptOpensEachPopupAndEachOfItsButtonsDoesWhatItSays) {
+    Corvane::Tests::TempDirectory temp;
+    const auto run = Corvane::Tests::RunProgram(
+        TALLYRUN_UIGALLERY, {"--page", "snl-popups", "--headless", "--script", TALLYRUN_SNL_POPUPS_SCRIPT}, temp.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, "no dice: click\nno dice: play\nno dice: click\nrestart: open\nrestart: click\n"
+                       "restart: to event\nrestart: click\nrestart: closed\n");
+    const std::string noDice = "SnlPopupsPage/SnakesAndLaddersNoDicePopup(Clone)/Panel/GetButton";
+    const std::string restart = "SnlPopupsPage/SnakesAndLaddersRestartPopup(Clone)/Panel/OkButton";
+    EXPECT_FALSE(Has(temp / "snl_popups_page.json", noDice));
+    EXPECT_TRUE(Has(temp / "snl_no_dice.json", noDice));
+    EXPECT_FALSE(Has(temp / "snl_no_dice_closed.json", noDice));
+    EXPECT_TRUE(Has(temp / "snl_restart.json", restart));
+    EXPECT_FALSE(Has(temp / "snl_restart_closed.json", restart));
+    Corvane::Testing::ExpectPngMatchesGolden((temp / "snl_no_dice.png").string(), "snl_popups_no_dice.png", 8, 0);
+    Corvane::Testing::ExpectPngMatchesGolden((temp / "snl_restart.png").string(), "snl_popups_restart.png", 8, 0);
 }
 
 } // namespace

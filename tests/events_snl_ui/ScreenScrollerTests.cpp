@@ -83,5 +83,39 @@ TEST_F(SnlScroller, ADestroyedScrollerCallsNothing) {
     EXPECT_TRUE(log.empty());
 }
 
+// A rotation during the opening's focus (1.1 s wait, 1.2 s course): half a
+// second into the wait the focus restarts with 0.6 s of it left; 0.4 s into
+// the course it goes on from there and ends 0.8 s later, against the new
+// layout's target, with its end action once.
+TEST_F(SnlScroller, AResumedFocusKeepsTheRestOfItsWaitOrOfItsCourse) {
+    struct Case {
+        const char* Name;
+        float Before;      // seconds from the request to the rotation
+        float StillBefore; // after the rotation: not there yet
+        float Ends;        // after the rotation: there, done
+    };
+    for (const Case c : {Case{"in the wait", 0.5f, 1.75f, 1.85f}, Case{"in the course", 1.5f, 0.75f, 0.85f}}) {
+        SCOPED_TRACE(c.Name);
+        log.clear();
+        content->SetAnchoredPosition({0, -2000});
+        scroller->FocusOn(true, 2000, 1.2f, 1.1f, Engine::Ease::InOutQuad, Logs("done"));
+        Advance(c.Before);
+        // The board grew taller: the same floor sits lower in it.
+        content->SetSizeDelta({0, 4000});
+        scroller->Resume(true, 2000);
+        const float target = (2000.0f - 500) / (4000 - 1000);
+        Advance(c.StillBefore);
+        EXPECT_TRUE(log.empty());
+        EXPECT_TRUE(scroller->IsFocusing());
+        Advance(c.Ends - c.StillBefore);
+        EXPECT_EQ(log, (std::vector<std::string>{"done"}));
+        EXPECT_NEAR(scroll->verticalNormalizedPosition(), target, 1e-4f);
+        content->SetSizeDelta({0, 3000});
+    }
+    scroller->Resume(true, 2000);
+    Advance(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"done"})) << "no focus running: nothing";
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tests

@@ -1,4 +1,5 @@
 #include "events/snakes_and_ladders/gallery/SnakesAndLaddersGalleryPages.h"
+#include "events/snakes_and_ladders/gallery/SnakesAndLaddersGalleryPopups.h"
 
 #include "core/engine/ScreenUtils.h"
 #include "core/runtime/CTime.h"
@@ -144,6 +145,9 @@ void RegisterSnakesAndLaddersGalleryPages(Corvane::Gallery::GalleryPageRegistry&
     pages.Register(MakeGalleryPage(
         "snl-board", [](const GalleryPageRun& run) -> GalleryPageState { return BuildBoardPage(run); },
         "--headless --script tests/data/snl_board.script"));
+    pages.Register(MakeGalleryPage(
+        "snl-popups", [](const GalleryPageRun& run) -> GalleryPageState { return BuildPopupsPage(run); },
+        "--headless --script tests/data/snl_popups.script"));
 }
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders::Gallery

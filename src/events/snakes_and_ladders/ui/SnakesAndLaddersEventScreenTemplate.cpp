@@ -169,9 +169,15 @@ GameObject* BuildScreen(Engine::Transform* parent, const Sizes& s) {
                                      s.Button);
     GameObject* die = Node("Dice", roll->transform(), {0.1f, 0.5f}, {0.1f, 0.5f}, {s.Button * 1.7f, s.Button * 1.7f});
     Engine::Image* face = Fill(die, Color::white());
+    face->SetRaycastTarget(true);
     auto* rolling = die->AddComponent<SnakesAndLaddersScreenRollButtonDice>();
     rolling->_image = face;
     screen->_dice = rolling;
+    // The die is a tap target of its own: without dice it asks for the
+    // advert straight away.
+    // It keeps its own look: the die dims itself while the button is locked.
+    screen->_diceButton = die->AddComponent<Engine::Button>();
+    screen->_diceButton->SetTransition(Engine::Selectable::Transition::None);
     GameObject* counter = Node("Dices", roll->transform(), {0.72f, 0.2f}, {0.95f, 0.8f});
     Fill(counter, Chip);
     dices = Label(Node("Text", counter->transform(), {0, 0}, {1, 1}), s.Button, Color::white(), TextAlignmentOptions::Center);

@@ -48,6 +48,7 @@ void SnakesAndLaddersEventScreenVc::DescribeCopy(Engine::CopyDescription<SnakesA
         .Reference(&SnakesAndLaddersEventScreenVc::_leaderboard)
         .Reference(&SnakesAndLaddersEventScreenVc::_timer)
         .Reference(&SnakesAndLaddersEventScreenVc::_dice)
+        .Reference(&SnakesAndLaddersEventScreenVc::_diceButton)
         .Reference(&SnakesAndLaddersEventScreenVc::_scroll)
         .Field(&SnakesAndLaddersEventScreenVc::_isTablet);
 }
@@ -140,6 +141,7 @@ void SnakesAndLaddersEventScreenVc::HideLogic(std::function<void()> onComplete) 
     _isWaitTutorial = false;
     _isOpening = false;
     _autoRoll.Kill();
+    _relayout.Kill();
     _scroller.reset();
     _dicesChanged.Reset();
     _enemyMoved.Reset();
@@ -275,7 +277,10 @@ void SnakesAndLaddersEventScreenVc::OnSubscribe() {
         _tutorialClick = tutorial->onClick().Subscribe([this] { OnTutorialClick(); });
     }
     if (Engine::Button* roll = _rollButton.Get()) {
-        _rollClick = roll->onClick().Subscribe([this] { OnRollClick(); });
+        _rollClick = roll->onClick().Subscribe([this] { OnRollClick(false); });
+    }
+    if (Engine::Button* dice = _diceButton.Get()) {
+        _diceClick = dice->onClick().Subscribe([this] { OnRollClick(true); });
     }
     if (Engine::Button* back = _backButton.Get()) {
         _backClick = back->onClick().Subscribe([this] { OnBackClick(); });
@@ -288,6 +293,7 @@ void SnakesAndLaddersEventScreenVc::OnSubscribe() {
 void SnakesAndLaddersEventScreenVc::OnUnsubscribe() {
     _tutorialClick.Reset();
     _rollClick.Reset();
+    _diceClick.Reset();
     _backClick.Reset();
     if (VaneUI::IWindowsManager* manager = Manager()) {
         manager->SetOnEscape({});

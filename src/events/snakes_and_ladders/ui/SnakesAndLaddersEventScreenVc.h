@@ -68,6 +68,7 @@ public:
     Engine::Handle<SnakesAndLaddersScreenLeaderboard> _leaderboard;
     Engine::Handle<SnakesAndLaddersScreenTimer> _timer;
     Engine::Handle<SnakesAndLaddersScreenRollButtonDice> _dice;
+    Engine::Handle<Engine::Button> _diceButton;
     // The board's scroll view: its viewport and content (the board inside).
     Engine::Handle<Engine::ScrollRect> _scroll;
     bool _isTablet = false;
@@ -78,13 +79,14 @@ public:
     // The board's pieces; null before the screen shows its board.
     SnakesAndLaddersScreenPlayersController* Pieces() const { return _pieces.get(); }
 
-    // The roll button's tap: the onboarding's and analytics' notes, the
-    // click, then the roll.
-    void OnRollClick();
+    // The roll button's tap (`isDice`: on its die): the onboarding's and
+    // analytics' notes, the click, then the roll.
+    void OnRollClick(bool isDice = false);
     void OnBackClick();
     void OnTutorialClick();
 
 protected:
+    void OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) override;
     void ShowLogic(std::function<void()> onComplete) override;
     void HideLogic(std::function<void()> onComplete) override;
     void OnSubscribe() override;
@@ -104,6 +106,9 @@ private:
     // The board's content as tall as the board and its margins; scrollable
     // when taller than the view.
     void ConfigureScroll();
+    // The board's margins and scroll for a new size, its running focus
+    // resumed.
+    void RelayoutScroll();
     // The player's drags move the board only while enabled.
     void SetScrollInput(bool enabled);
     // The board brings `cell`'s floor into view; `onDone` may be empty.
@@ -117,8 +122,11 @@ private:
     // and clear) and rises into place, locked until the opening ends.
     void RaiseRollButton(bool first);
     // A roll, or the start screen for a finished event, or more dice asked
-    // for when none is left.
-    void OnRollClickLogic();
+    // for when none is left: with the offer popup from the button, straight
+    // to the advert from its die.
+    void OnRollClickLogic(bool isDice);
+    // The roll button and its die take taps or not.
+    void SetRollInteractable(bool interactable);
     // The die tumbles to `value`'s face.
     void ShowDiceAnimated(std::uint8_t value);
     // The die shows the roll's face: the user's piece walks.
@@ -127,7 +135,7 @@ private:
     void ConfigureDice();
     // The user's piece is about to land: the cup, the gift or the next roll.
     void OnUserMovePreCompleted(std::uint32_t finalCell);
-    void GetRewardedDices(SnakesAndLaddersEvent& ev);
+    void GetRewardedDices(SnakesAndLaddersEvent& ev, bool showPopup);
     void ShowGotDices(std::uint32_t reward);
     // The gift of `cell` taking off, then the rewards popup of the move.
     void ShowGiftAcceptThenRewards(std::uint32_t cell);
@@ -153,6 +161,7 @@ private:
     Base::Subscription _enemyMoved;
     std::vector<std::shared_ptr<Engine::Sprite>> _diceFaces;
     Base::Subscription _rollClick;
+    Base::Subscription _diceClick;
     Base::Subscription _backClick;
     Base::Subscription _dicesChanged;
     Base::Subscription _tutorialClick;
@@ -166,6 +175,9 @@ private:
     Engine::Sequence _rollRise;
     // An opening that rolls by itself, two frames after it ends.
     Engine::Tween _autoRoll;
+    Engine::Tween _relayout;
+    // The cell the board last brought into view.
+    std::uint32_t _focusCell = 1;
     std::optional<float> _rollRestY;
     bool _isCountingDices = false;
     Engine::Tween _tutorialDelay;

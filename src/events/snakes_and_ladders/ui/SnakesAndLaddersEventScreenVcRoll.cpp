@@ -32,7 +32,7 @@ bool SnakesAndLaddersEventScreenVc::UseRewardedModule(SnakesAndLaddersEvent& ev)
            data->Progress->RewardedMode == SnakesAndLaddersRewardedMode::Enabled;
 }
 
-void SnakesAndLaddersEventScreenVc::OnRollClick() {
+void SnakesAndLaddersEventScreenVc::OnRollClick(bool isDice) {
     SnakesAndLaddersEvent* ev = Event();
     if (!ev) {
         return;
@@ -40,10 +40,10 @@ void SnakesAndLaddersEventScreenVc::OnRollClick() {
     ev->Onboarding().Roll();
     SnakesAndLaddersAnalytics::OnScreenAction(*ev, SnakesAndLaddersAnalytics::ScreenType::ge_screen, "play");
     _settings.Controller->Sounds().SoundClick();
-    OnRollClickLogic();
+    OnRollClickLogic(isDice);
 }
 
-void SnakesAndLaddersEventScreenVc::OnRollClickLogic() {
+void SnakesAndLaddersEventScreenVc::OnRollClickLogic(bool isDice) {
     SnakesAndLaddersEvent* ev = Event();
     if (!ev) {
         return;
@@ -59,7 +59,7 @@ void SnakesAndLaddersEventScreenVc::OnRollClickLogic() {
     const std::optional<std::uint8_t> rolled = progress->TryRoll();
     if (!rolled) {
         if (UseRewardedModule(*ev)) {
-            GetRewardedDices(*ev);
+            GetRewardedDices(*ev, !isDice);
         } else {
             _settings.Ui->OpenNoDicePopup(*ev);
         }
@@ -67,9 +67,7 @@ void SnakesAndLaddersEventScreenVc::OnRollClickLogic() {
     }
     _settings.Controller->Sounds().SoundDice(ev->EventId());
     // The die rolls, then the piece walks; the button waits for its landing.
-    if (Engine::Button* roll = _rollButton.Get()) {
-        roll->SetInteractable(false);
-    }
+    SetRollInteractable(false);
     SetScrollInput(false);
     // The board comes back to the piece first.
     const std::uint32_t from = _pieces && _pieces->User() ? _pieces->User()->Position : 0;
@@ -125,9 +123,7 @@ void SnakesAndLaddersEventScreenVc::OnUserMovePreCompleted(std::uint32_t finalCe
     SnakesAndLaddersEvent* ev = Event();
     SnakesAndLaddersEventProgressController* progress = ev ? ev->Progress() : nullptr;
     // The cup and the gift lock the button again while they play.
-    if (Engine::Button* roll = _rollButton.Get()) {
-        roll->SetInteractable(true);
-    }
+    SetRollInteractable(true);
     if (SnakesAndLaddersScreenRollButtonDice* dice = _dice.Get()) {
         dice->UnlockDice();
     }
@@ -148,13 +144,9 @@ void SnakesAndLaddersEventScreenVc::OnUserMovePreCompleted(std::uint32_t finalCe
 }
 
 void SnakesAndLaddersEventScreenVc::ShowGiftAcceptThenRewards(std::uint32_t cell) {
-    if (Engine::Button* roll = _rollButton.Get()) {
-        roll->SetInteractable(false);
-    }
+    SetRollInteractable(false);
     ShowGiftAccept(cell, [this] {
-        if (Engine::Button* roll = _rollButton.Get()) {
-            roll->SetInteractable(true);
-        }
+        SetRollInteractable(true);
         if (SnakesAndLaddersEvent* ev = Event(); ev && ev->Progress()) {
             _settings.Ui->OpenRewardsPopup(*ev, ev->Progress()->GetLastMoveRewardsForView(), true);
         }
@@ -229,14 +221,10 @@ void SnakesAndLaddersEventScreenVc::ShowCupThenFinish(SnakesAndLaddersEvent& ev)
         _settings.Ui->ShowFinishPopupFromEventScreen(ev);
         return;
     }
-    if (Engine::Button* roll = _rollButton.Get()) {
-        roll->SetInteractable(false);
-    }
+    SetRollInteractable(false);
     // The event is looked up again: it may have gone during the cup.
     cup->ShowCupAccept(board, {}, [this] {
-        if (Engine::Button* roll = _rollButton.Get()) {
-            roll->SetInteractable(true);
-        }
+        SetRollInteractable(true);
         if (SnakesAndLaddersScreenTimer* timer = _timer.Get()) {
             timer->ManualHide();
         }
@@ -246,7 +234,16 @@ void SnakesAndLaddersEventScreenVc::ShowCupThenFinish(SnakesAndLaddersEvent& ev)
     });
 }
 
-void SnakesAndLaddersEventScreenVc::GetRewardedDices(SnakesAndLaddersEvent& ev) {
+void SnakesAndLaddersEventScreenVc::SetRollInteractable(bool interactable) {
+    if (Engine::Button* roll = _rollButton.Get()) {
+        roll->SetInteractable(interactable);
+    }
+    if (Engine::Button* dice = _diceButton.Get()) {
+        dice->SetInteractable(interactable);
+    }
+}
+
+void SnakesAndLaddersEventScreenVc::GetRewardedDices(SnakesAndLaddersEvent& ev, bool showPopup) {
     // The advert may end after the screen or its event has gone: both are
     // looked up again then.
     SnakesAndLaddersController* controller = _settings.Controller;
@@ -256,7 +253,7 @@ void SnakesAndLaddersEventScreenVc::GetRewardedDices(SnakesAndLaddersEvent& ev) 
             const auto found = controller->Processor().GetEvent(eventId);
             return found ? found->Progress() : nullptr;
         },
-        true,
+        showPopup,
         [this, alive = std::weak_ptr<bool>(_alive)](std::uint32_t reward) {
             if (const auto shown = alive.lock(); shown && *shown) {
                 ShowGotDices(reward);
@@ -275,7 +272,7 @@ void SnakesAndLaddersEventScreenVc::ShowGotDices(std::uint32_t reward) {
     // The counter climbs with each die landing, from the dice before the
     // advert; the button waits for the last one.
     auto shown = std::make_shared<float>(static_cast<float>(ev->Dices()) - static_cast<float>(reward));
-    roll->SetInteractable(false);
+    SetRollInteractable(false);
     _isCountingDices = true;
     if (Engine::TextComponent* dices = _dices.Get()) {
         dices->SetText(std::to_string(static_cast<long>(std::nearbyint(*shown))));
@@ -290,9 +287,7 @@ void SnakesAndLaddersEventScreenVc::ShowGotDices(std::uint32_t reward) {
         },
         [this] {
             _isCountingDices = false;
-            if (Engine::Button* button = _rollButton.Get()) {
-                button->SetInteractable(true);
-            }
+            SetRollInteractable(true);
             Refresh();
         });
 }

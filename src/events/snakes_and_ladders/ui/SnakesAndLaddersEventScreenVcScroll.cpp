@@ -52,8 +52,36 @@ void SnakesAndLaddersEventScreenVc::ConfigureScroll() {
     _boardMargin = height.Margin;
     content->SetSizeDelta({content->sizeDelta().x, height.ContentHeight});
     board->SetAnchoredPosition({board->anchoredPosition().x, height.Margin});
-    SetScrollInput(false);
-    _scroller = std::make_unique<SnakesAndLaddersScreenScroller>(scroll);
+    if (!_scroller) {
+        SetScrollInput(false);
+        _scroller = std::make_unique<SnakesAndLaddersScreenScroller>(scroll);
+    }
+}
+
+void SnakesAndLaddersEventScreenVc::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
+    AbstractWindowViewController::OnOrientationChanged(orientation);
+    // The new size is laid out by the next frame: the board's margins and
+    // scroll follow it, and a running focus goes on against it.
+    _relayout.Kill();
+    const Engine::Handle<SnakesAndLaddersEventScreenVc> self(this);
+    _relayout = Engine::Tweens::DelayedCall(0, [self] {
+        if (SnakesAndLaddersEventScreenVc* screen = self.Get()) {
+            screen->_relayout = {};
+            screen->RelayoutScroll();
+        }
+    });
+    _relayout.SetLink(gameObject());
+}
+
+void SnakesAndLaddersEventScreenVc::RelayoutScroll() {
+    if (!_scroller || !_pieces) {
+        return;
+    }
+    ConfigureScroll();
+    _scroller->Resume(_isScrollable, _boardMargin + _pieces->FloorPoint(_focusCell).y);
+    if (!_scroller->IsFocusing() && !_isOpening) {
+        SetScrollInput(_isScrollable);
+    }
 }
 
 void SnakesAndLaddersEventScreenVc::SetScrollInput(bool enabled) {
@@ -77,6 +105,7 @@ void SnakesAndLaddersEventScreenVc::FocusOnCell(std::uint32_t cell, float durati
         }
         return;
     }
+    _focusCell = cell;
     const float floorY = _boardMargin + _pieces->FloorPoint(cell).y;
     _scroller->FocusOn(_isScrollable, floorY, duration, delay, ease, std::move(onDone));
 }
@@ -121,7 +150,7 @@ void SnakesAndLaddersEventScreenVc::RaiseRollButton(bool first) {
     if (!roll) {
         return;
     }
-    roll->SetInteractable(false);
+    SetRollInteractable(false);
     auto* rt = roll->GetComponent<Engine::RectTransform>();
     if (!_rollRestY) {
         _rollRestY = rt->anchoredPosition().y;
@@ -146,9 +175,7 @@ void SnakesAndLaddersEventScreenVc::OnOpeningScrollEnded() {
         return;
     }
     _isOpening = false;
-    if (Engine::Button* roll = _rollButton.Get()) {
-        roll->SetInteractable(true);
-    }
+    SetRollInteractable(true);
     SetScrollInput(_isScrollable);
     StartOnboarding();
     if (_isWaitTutorial) {
@@ -167,7 +194,7 @@ void SnakesAndLaddersEventScreenVc::OnOpeningScrollEnded() {
                 screen->_autoRoll = Engine::Tweens::DelayedCall(0, [self] {
                     if (SnakesAndLaddersEventScreenVc* again = self.Get()) {
                         again->_autoRoll = {};
-                        again->OnRollClickLogic();
+                        again->OnRollClickLogic(false);
                     }
                 });
                 screen->_autoRoll.SetLink(screen->gameObject());

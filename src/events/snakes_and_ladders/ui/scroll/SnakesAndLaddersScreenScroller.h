@@ -30,6 +30,10 @@ public:
     void FocusOn(bool isScrollable, float floorY, float duration, float delay, Engine::Ease ease,
                  std::function<void()> onDone);
     bool IsFocusing() const { return _tween.IsActive(); }
+    // After the board's layout changed (a rotation): the running focus goes
+    // on against the new layout, with the rest of its wait or from where its
+    // course stood, keeping its end action. Nothing when none runs.
+    void Resume(bool isScrollable, float floorY);
 
 private:
     void InvokeDone();
@@ -37,6 +41,11 @@ private:
     Engine::Handle<Engine::ScrollRect> _scrollRect;
     Engine::Tween _tween;
     std::function<void()> _onDone;
+    // The running focus: when it was asked for (the frame clock) and how.
+    float _startedAt = 0;
+    float _duration = 0;
+    float _delay = 0;
+    Engine::Ease _ease = Engine::Ease::Linear;
 };
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders
