@@ -212,7 +212,8 @@ TEST_F(TournamentsScreensProgram, ACalibratedTournamentsBannerOpensItsLeaderboar
         Press(tabs + "[1]") +
         Press(Boards + "HelpButton") + Tree("help.json") + ok + ok + ok + Press(Boards + "BackButton") +
         Tree("back.json") + Press(Banner, 60) + Tree("again.json") + "resize 1024 768\nstep 30\nscreenshot " +
-        Picture("landscape.png") + "\n" + Tree("landscape.json") + "resize 375 667\nstep 30\n" + Press(Boards + "PlayButton", 60) +
+        Picture("landscape.png") + "\n" + Tree("landscape.json") + "resize 768 1024\nstep 30\n" + Shot("portrait.png") +
+        "resize 375 667\nstep 30\n" + Press(Boards + "PlayButton", 60) +
         Tree("played.json"));
 
     // The tutorial came over the boards on the first visit.
@@ -233,6 +234,8 @@ TEST_F(TournamentsScreensProgram, ACalibratedTournamentsBannerOpensItsLeaderboar
     Corvane::Testing::ExpectPngMatchesGolden(Picture("total.png"), "tallyrun_tournaments_leaderboards_phone.png", 8, 60);
     Corvane::Testing::ExpectPngMatchesGolden(Picture("landscape.png"), "tallyrun_tournaments_leaderboards_landscape.png",
                                              8, 60);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("portrait.png"), "tallyrun_tournaments_leaderboards_tablet.png", 8,
+                                             60);
     // Back goes to the menu; a second visit opens no tutorial, and play
     // leaves for a game.
     EXPECT_NE(Find(Read("back.json"), Banner), nullptr);

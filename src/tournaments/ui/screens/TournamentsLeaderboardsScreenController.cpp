@@ -388,16 +388,17 @@ bool Screen::AnyPageAnimating() const {
 
 void Screen::WhenNotAnimating(std::function<void()> then) {
     const int generation = ++_waitGeneration;
+    // One wait at a time: a new one replaces the last.
+    _animationWaits.clear();
     if (!AnyPageAnimating()) {
         then();
         return;
     }
     // Checked again at every change of a board's animating state.
     auto shared = std::make_shared<std::function<void()>>(std::move(then));
-    _pageEvents.push_back(Base::Subscription{});
     for (const auto& held : _pages) {
         if (LeaderboardView* page = held.Get()) {
-            _pageEvents.push_back(page->OnAnimatingStateChanged.Subscribe([this, generation, shared] {
+            _animationWaits.push_back(page->OnAnimatingStateChanged.Subscribe([this, generation, shared] {
                 if (generation != _waitGeneration || AnyPageAnimating() || !*shared) {
                     return;
                 }
@@ -618,6 +619,7 @@ void Screen::HideLogic(std::function<void()> onComplete) {
     _pageSwiped.Reset();
     _tournamentUpdated.Reset();
     ++_waitGeneration;
+    _animationWaits.clear();
     for (const auto& held : _pages) {
         if (LeaderboardView* page = held.Get()) {
             page->HideLeaderboard();
@@ -676,7 +678,7 @@ void Screen::ReleaseScreen() {
 
 void Screen::OnDestroy() {
     ReleaseScreen();
-    _pageEvents.clear();
+    _animationWaits.clear();
     _clicks.clear();
     _tournamentUpdated.Reset();
     _pageSwiped.Reset();

@@ -152,7 +152,8 @@ private:
     // Shown: the UI controller's tournament-screen flag is this window's.
     bool _holdsScreen = false;
     std::vector<Base::Subscription> _clicks;
-    std::vector<Base::Subscription> _pageEvents;
+    // The running wait for the boards' animations to end.
+    std::vector<Base::Subscription> _animationWaits;
     Base::Subscription _tournamentUpdated;
     Base::Subscription _pageSwiped;
     // Bumped when a wait for the boards' animations is cancelled.
