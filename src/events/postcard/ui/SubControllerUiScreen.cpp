@@ -155,6 +155,28 @@ bool SubControllerUi::OpenEventScreenInternal(PostcardEvent& ev, const std::stri
             _controller->CommonData().SaveCommon();
         }
     };
+    // A time-out while the screen shows leaves the event its last chance:
+    // the selected level still starts.
+    data.FollowEnd = [found](std::function<void()> onEnded) {
+        const auto shown = found();
+        if (!shown) {
+            return Base::Subscription();
+        }
+        return shown->EventStateChanged().Subscribe([found, onEnded = std::move(onEnded)] {
+            const auto ended = found();
+            if (!ended || ended->GeneralState() != PostcardGeneralState::Finished) {
+                return;
+            }
+            const PostcardFinishReason reason = ended->MetaRecord()->FinishReasonEnum();
+            if (reason == PostcardFinishReason::Complete) {
+                return;
+            }
+            if (reason == PostcardFinishReason::Timeout) {
+                ended->ProgressRules().SetLastChance();
+            }
+            onEnded();
+        });
+    };
     data.OnWin = [controller, eventId] {
         if (PostcardCommonSubControllerSounds* sounds = controller->Fronts().Sounds) {
             sounds->PlaySound(eventId, PostcardCommonSoundPlacement::event_postcard_win);

@@ -88,6 +88,7 @@ void PostcardEventScreenVc::ShowLogic(std::function<void()> onComplete) {
     LayOut();
     BuildCards();
     ShowBadge();
+    _end = _data.FollowEnd ? _data.FollowEnd(WhileAlive(&PostcardEventScreenVc::OnEnded)) : Base::Subscription();
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
     if (const auto shown = _data.OnShown) {
         shown();
@@ -153,6 +154,12 @@ void PostcardEventScreenVc::OpenAvatarPromotion() {
         OnSubscribe();
     }
     ShowBadge();
+}
+
+void PostcardEventScreenVc::OnEnded() {
+    if (Core::CommonUiTimer* timer = _timer.Get()) {
+        timer->StopTimer(true);
+    }
 }
 
 void PostcardEventScreenVc::MakeBadge() {
@@ -498,6 +505,7 @@ void PostcardEventScreenVc::OnUnsubscribe() {
 }
 
 void PostcardEventScreenVc::HideLogic(std::function<void()> onComplete) {
+    _end.Reset();
     if (Engine::RectTransform* strip = _strip.Get()) {
         Engine::Tweens::KillTarget(strip, false);
     }

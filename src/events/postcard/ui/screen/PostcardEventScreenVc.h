@@ -84,6 +84,10 @@ struct PostcardEventScreenData {
     std::function<void(const Cell&)> OnPlay;
     // Once the screen shows.
     std::function<void()> OnShown;
+    // Follows the event while the screen shows: its argument runs when the
+    // event ends while open (by time: it is then in its last chance); the
+    // subscription ends with the show.
+    std::function<Base::Subscription(std::function<void()> onEnded)> FollowEnd;
     // The finished postcard's win starts (its sound).
     std::function<void()> OnWin;
     // Opens the rewards popup; its argument runs once it closes, with true
@@ -208,6 +212,8 @@ private:
     // `member` after `seconds` of scaled time, unless the screen is gone.
     void After(float seconds, void (PostcardEventScreenVc::*member)());
     void MakeBadge();
+    // The event ended while open: the countdown stops and hides.
+    void OnEnded();
     // Shows the badge at the current avatar, or hides it.
     void ShowBadge();
 
@@ -217,6 +223,7 @@ private:
     bool _waitPresentation = false;
     bool _waitTutorial = false;
     bool _waitAvatarPromotion = false;
+    Base::Subscription _end;
     std::optional<std::size_t> _selected;
     std::vector<Engine::Handle<Engine::RectTransform>> _postcards;
     std::vector<Engine::Handle<Engine::Button>> _cellButtons;
