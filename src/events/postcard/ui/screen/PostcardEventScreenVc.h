@@ -33,6 +33,7 @@ class SubControllerLocalization;
 
 namespace Corvane::Tallyrun::Events::Postcard {
 
+class ILevelPreviewController;
 class PostcardEventScreenFader;
 class PostcardScreenBackgroundGradient;
 
@@ -46,6 +47,7 @@ struct PostcardEventScreenData {
         PostcardLevelState State = PostcardLevelState::Locked;
         float Progress = 0;
         std::uint32_t Difficulty = 0;
+        std::string LevelId = {};
     };
     // What the show presents of the unwatched step.
     enum class Presentation : std::uint8_t { None, Award, Rewards };
@@ -84,6 +86,9 @@ struct PostcardEventScreenData {
     std::function<void(const Cell&)> OnPlay;
     // Once the screen shows.
     std::function<void()> OnShown;
+    // A preview of the selected level, which the host may supply (null: none;
+    // the screen does not own it). Unused on a complete event.
+    ILevelPreviewController* Preview = nullptr;
     // Follows the event while the screen shows: its argument runs when the
     // event ends while open (by time: it is then in its last chance); the
     // subscription ends with the show.
@@ -214,6 +219,11 @@ private:
     void MakeBadge();
     // The event ended while open: the countdown stops and hides.
     void OnEnded();
+    // The preview, when the event is not complete; null otherwise.
+    ILevelPreviewController* Preview() const;
+    // Hands the preview the selected cell.
+    void SendSelected();
+    void PreviewFollowsMove(bool animated);
     // Shows the badge at the current avatar, or hides it.
     void ShowBadge();
 
@@ -224,6 +234,9 @@ private:
     bool _waitTutorial = false;
     bool _waitAvatarPromotion = false;
     Base::Subscription _end;
+    std::function<void()> _previewClick;
+    // The cards are being built: moves notify no preview.
+    bool _building = false;
     std::optional<std::size_t> _selected;
     std::vector<Engine::Handle<Engine::RectTransform>> _postcards;
     std::vector<Engine::Handle<Engine::Button>> _cellButtons;
