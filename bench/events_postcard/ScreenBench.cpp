@@ -1,7 +1,10 @@
 // What the event screen's show costs: building the carousel of every
 // postcard and the playable postcard's cells, drawn for one frame, by the
-// number of postcards and of cells.
+// number of postcards and of cells. And one drawn frame of the screen at
+// 800 x 600 while a finished postcard's confetti flies (the burst started
+// again whenever it has ended).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -13,6 +16,7 @@
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
+#include "engine/particles/ParticleSystem.h"
 #include "events/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
@@ -64,5 +68,43 @@ void ScreenShow(benchmark::State& state) {
     Object::DestroyImmediate(canvas);
 }
 BENCHMARK(ScreenShow)->Args({3, 9})->Args({15, 81})->Args({15, 225})->Unit(benchmark::kMillisecond);
+
+void WinParticlesFrame(benchmark::State& state) {
+    const Core::InstalledRuntime run;
+    HeadlessHarness harness(DeviceProfile::ForWindow(800, 600, 160));
+    Tallyrun::Events::Postcard::RegisterEventScreen();
+    auto scene = std::make_shared<VaneUI::UiSceneSettings>();
+    scene->Phone().AddViewController(TemplateReference::ByName(PostcardEventScreenVc::TemplateName));
+    GameObject* canvas = GameObject::Create("WindowsCanvas");
+    canvas->rectTransform()->SetSizeDelta({800, 600});
+    canvas->AddComponent<Canvas>();
+    auto* manager = canvas->AddComponent<VaneUI::WindowsManager>();
+    manager->Initialize(scene, nullptr);
+    PostcardEventScreenData data = Carousel(2, 9);
+    for (auto& cell : data.Stages[0]) {
+        cell.State = Tallyrun::Events::Postcard::PostcardLevelState::Complete;
+    }
+    data.CurrentStage = 1;
+    data.Present = PostcardEventScreenData::Presentation::Award;
+    const auto screen = manager->Open<PostcardEventScreenVc>(data, false);
+    harness.Step(30);
+    ParticleSystem* particles = screen ? screen->_particles.Get() : nullptr;
+    if (!particles || particles->particleCount() == 0) {
+        state.SkipWithError("no confetti flies");
+        Object::DestroyImmediate(canvas);
+        return;
+    }
+    std::int64_t flying = 0;
+    for (auto _ : state) {
+        if (particles->particleCount() == 0) {
+            particles->Play();
+        }
+        harness.Step(1);
+        flying += particles->particleCount();
+    }
+    state.counters["particles"] = benchmark::Counter(static_cast<double>(flying), benchmark::Counter::kAvgIterations);
+    Object::DestroyImmediate(canvas);
+}
+BENCHMARK(WinParticlesFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
