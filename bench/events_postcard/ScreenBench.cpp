@@ -44,19 +44,27 @@ PostcardEventScreenData Carousel(int postcards, int cells) {
     return data;
 }
 
+// A windows manager over a canvas of the window's size that opens the
+// event screen; `canvas` is the caller's to destroy.
+VaneUI::WindowsManager* StartScreens(float width, float height, GameObject*& canvas) {
+    Tallyrun::Events::Postcard::RegisterEventScreen();
+    auto scene = std::make_shared<VaneUI::UiSceneSettings>();
+    scene->Phone().AddViewController(TemplateReference::ByName(PostcardEventScreenVc::TemplateName));
+    canvas = GameObject::Create("WindowsCanvas");
+    canvas->rectTransform()->SetSizeDelta({width, height});
+    canvas->AddComponent<Canvas>();
+    auto* manager = canvas->AddComponent<VaneUI::WindowsManager>();
+    manager->Initialize(scene, nullptr);
+    return manager;
+}
+
 void ScreenShow(benchmark::State& state) {
     const int postcards = static_cast<int>(state.range(0));
     const int cells = static_cast<int>(state.range(1));
     const Core::InstalledRuntime run;
     HeadlessHarness harness(DeviceProfile::ForWindow(375, 667, 160));
-    Tallyrun::Events::Postcard::RegisterEventScreen();
-    auto scene = std::make_shared<VaneUI::UiSceneSettings>();
-    scene->Phone().AddViewController(TemplateReference::ByName(PostcardEventScreenVc::TemplateName));
-    GameObject* canvas = GameObject::Create("WindowsCanvas");
-    canvas->rectTransform()->SetSizeDelta({375, 667});
-    canvas->AddComponent<Canvas>();
-    auto* manager = canvas->AddComponent<VaneUI::WindowsManager>();
-    manager->Initialize(scene, nullptr);
+    GameObject* canvas = nullptr;
+    VaneUI::WindowsManager* manager = StartScreens(375, 667, canvas);
     const PostcardEventScreenData data = Carousel(postcards, cells);
     for (auto _ : state) {
         manager->Open<PostcardEventScreenVc>(data, false);
@@ -72,14 +80,8 @@ BENCHMARK(ScreenShow)->Args({3, 9})->Args({15, 81})->Args({15, 225})->Unit(bench
 void WinParticlesFrame(benchmark::State& state) {
     const Core::InstalledRuntime run;
     HeadlessHarness harness(DeviceProfile::ForWindow(800, 600, 160));
-    Tallyrun::Events::Postcard::RegisterEventScreen();
-    auto scene = std::make_shared<VaneUI::UiSceneSettings>();
-    scene->Phone().AddViewController(TemplateReference::ByName(PostcardEventScreenVc::TemplateName));
-    GameObject* canvas = GameObject::Create("WindowsCanvas");
-    canvas->rectTransform()->SetSizeDelta({800, 600});
-    canvas->AddComponent<Canvas>();
-    auto* manager = canvas->AddComponent<VaneUI::WindowsManager>();
-    manager->Initialize(scene, nullptr);
+    GameObject* canvas = nullptr;
+    VaneUI::WindowsManager* manager = StartScreens(800, 600, canvas);
     PostcardEventScreenData data = Carousel(2, 9);
     for (auto& cell : data.Stages[0]) {
         cell.State = Tallyrun::Events::Postcard::PostcardLevelState::Complete;
