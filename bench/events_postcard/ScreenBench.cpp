@@ -1,7 +1,10 @@
 // What the event screen's show costs: building the carousel of every
 // postcard and the playable postcard's cells, drawn for one frame, by the
-// number of postcards and of cells.
+// number of postcards and of cells. And one drawn frame of the screen at
+// 800 x 600 while a finished postcard's confetti flies (the burst started
+// again whenever it has ended).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -13,6 +16,7 @@
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
+#include "engine/particles/ParticleSystem.h"
 #include "events/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
@@ -40,19 +44,27 @@ PostcardEventScreenData Carousel(int postcards, int cells) {
     return data;
 }
 
+// A windows manager over a canvas of the window's size that opens the
+// event screen; `canvas` is the caller's to destroy.
+VaneUI::WindowsManager* StartScreens(float width, float height, GameObject*& canvas) {
+    Tallyrun::Events::Postcard::RegisterEventScreen();
+    auto scene = std::make_shared<VaneUI::UiSceneSettings>();
+    scene->Phone().AddViewController(TemplateReference::ByName(PostcardEventScreenVc::TemplateName));
+    canvas = GameObject::Create("WindowsCanvas");
+    canvas->rectTransform()->SetSizeDelta({width, height});
+    canvas->AddComponent<Canvas>();
+    auto* manager = canvas->AddComponent<VaneUI::WindowsManager>();
+    manager->Initialize(scene, nullptr);
+    return manager;
+}
+
 void ScreenShow(benchmark::State& state) {
     const int postcards = static_cast<int>(state.range(0));
     const int cells = static_cast<int>(state.range(1));
     const Core::InstalledRuntime run;
     HeadlessHarness harness(DeviceProfile::ForWindow(375, 667, 160));
-    Tallyrun::Events::Postcard::RegisterEventScreen();
-    auto scene = std::make_shared<VaneUI::UiSceneSettings>();
-    scene->Phone().AddViewController(TemplateReference::ByName(PostcardEventScreenVc::TemplateName));
-    GameObject* canvas = GameObject::Create("WindowsCanvas");
-    canvas->rectTransform()->SetSizeDelta({375, 667});
-    canvas->AddComponent<Canvas>();
-    auto* manager = canvas->AddComponent<VaneUI::WindowsManager>();
-    manager->Initialize(scene, nullptr);
+    GameObject* canvas = nullptr;
+    VaneUI::WindowsManager* manager = StartScreens(375, 667, canvas);
     const PostcardEventScreenData data = Carousel(postcards, cells);
     for (auto _ : state) {
         manager->Open<PostcardEventScreenVc>(data, false);
@@ -64,5 +76,37 @@ void ScreenShow(benchmark::State& state) {
     Object::DestroyImmediate(canvas);
 }
 BENCHMARK(ScreenShow)->Args({3, 9})->Args({15, 81})->Args({15, 225})->Unit(benchmark::kMillisecond);
+
+void WinParticlesFrame(benchmark::State& state) {
+    const Core::InstalledRuntime run;
+    HeadlessHarness harness(DeviceProfile::ForWindow(800, 600, 160));
+    GameObject* canvas = nullptr;
+    VaneUI::WindowsManager* manager = StartScreens(800, 600, canvas);
+    PostcardEventScreenData data = Carousel(2, 9);
+    for (auto& cell : data.Stages[0]) {
+        cell.State = Tallyrun::Events::Postcard::PostcardLevelState::Complete;
+    }
+    data.CurrentStage = 1;
+    data.Present = PostcardEventScreenData::Presentation::Award;
+    const auto screen = manager->Open<PostcardEventScreenVc>(data, false);
+    harness.Step(30);
+    ParticleSystem* particles = screen ? screen->_particles.Get() : nullptr;
+    if (!particles || particles->particleCount() == 0) {
+        state.SkipWithError("no confetti flies");
+        Object::DestroyImmediate(canvas);
+        return;
+    }
+    std::int64_t flying = 0;
+    for (auto _ : state) {
+        if (particles->particleCount() == 0) {
+            particles->Play();
+        }
+        harness.Step(1);
+        flying += particles->particleCount();
+    }
+    state.counters["particles"] = benchmark::Counter(static_cast<double>(flying), benchmark::Counter::kAvgIterations);
+    Object::DestroyImmediate(canvas);
+}
+BENCHMARK(WinParticlesFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
 #include "events/postcard/ui/screen/PostcardEventScreenFader.h"
+#include "events/postcard/ui/screen/ILevelPreviewController.h"
 #include "events/postcard/ui/screen/PostcardScreenBackgroundGradient.h"
 #include "ui/elements/UIGradient.h"
 #include "engine/text/TextComponent.h"
@@ -24,6 +25,44 @@ namespace {
 using Presentation = PostcardEventScreenData::Presentation;
 using PostcardViewerRules::PlayLabel;
 
+// A level preview that notes each call ("show", "hide", "change",
+// "data p0_4 stage 0 new"), and answers as told.
+class RecordingPreview final : public ILevelPreviewController {
+public:
+    std::vector<std::string> Calls;
+    bool Shown = false;
+    std::uint32_t ShownStage = 0;
+    std::string Level;
+    Callback Click;
+
+    bool IsShown() const override { return Shown; }
+    std::uint32_t Stage() const override { return ShownStage; }
+    const std::string& CurrentLevelId() const override { return Level; }
+    void Initialize(std::uint32_t eventType, std::uint32_t eventId) override {
+        Calls.push_back("initialize " + std::to_string(eventType) + " " + std::to_string(eventId));
+    }
+    void OnScreenShow(Engine::Transform* screen) override { Calls.push_back(screen ? "screen show" : "no screen"); }
+    void OnScreenHide() override { Calls.push_back("screen hide"); }
+    void ShowAnimation(bool, Callback, float) override {
+        Shown = true;
+        Calls.push_back("show");
+    }
+    void HideAnimation(bool, Callback) override {
+        Shown = false;
+        Calls.push_back("hide");
+    }
+    void ChangeView(bool, Callback) override { Calls.push_back("change"); }
+    void SetData(const LevelPreviewData& data) override {
+        Level = data.LevelId;
+        ShownStage = data.Stage;
+        Calls.push_back("data " + data.LevelId + " stage " + std::to_string(data.Stage) +
+                        (data.IsNewLevel ? " new" : " played") + (data.Target && data.AreaRt ? "" : " unplaced"));
+    }
+    void Subscribe(Callback onClick) override { Click = std::move(onClick); }
+    void Unsubscribe(const Callback&) override { Click = {}; }
+    void DoFinalize() override {}
+};
+
 // Postcards of nine cells with that many solved each, the rest unlocked.
 std::vector<std::vector<PostcardEventScreenData::Cell>> Postcards(const std::vector<int>& solved) {
     std::vector<std::vector<PostcardEventScreenData::Cell>> stages;
@@ -32,7 +71,8 @@ std::vector<std::vector<PostcardEventScreenData::Cell>> Postcards(const std::vec
         for (std::uint32_t cell = 0; cell < 9; ++cell) {
             const bool done = static_cast<int>(cell) < solved[stage];
             cells.push_back({stage * 9 + cell, stage, cell,
-                             done ? PostcardLevelState::Complete : PostcardLevelState::Unlocked, 0});
+                             done ? PostcardLevelState::Complete : PostcardLevelState::Unlocked, 0, 0,
+                             "p" + std::to_string(stage) + "_" + std::to_string(cell)});
         }
     }
     return stages;
@@ -168,6 +208,45 @@ TEST_F(PostcardScreenFlow, TheAvatarsPromotionComesAPauseAfterTheFirstTutorialCl
     EXPECT_EQ(promotions, 2);
     Press(screen->_play.Get());
     EXPECT_EQ(started, (std::vector<std::uint32_t>{0}));
+}
+
+TEST_F(PostcardScreenFlow, APreviewFollowsTheSelectedCellThePostcardShownAndTheScreen) {
+    RecordingPreview preview;
+    adjust = [&](PostcardEventScreenData& data) {
+        data.Preview = &preview;
+        data.Stages[0][5].Progress = 0.5f;
+    };
+    auto* screen = Show({4, 0}, 0);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(preview.Calls,
+              (std::vector<std::string>{"initialize 107 8001", "screen show", "data p0_4 stage 0 new", "show"}))
+        << "then the carousel's jump to the playable postcard shows it";
+    preview.Calls.clear();
+    Engine::Transform* cells = screen->_strip->Find("Postcard0")->Find("Cells");
+    const auto press = [&](int cell) {
+        Press(cells->Find("Cell" + std::to_string(cell))->Find("Level")->gameObject()->GetComponent<Engine::Button>());
+    };
+    press(5);
+    press(5);
+    press(5);
+    EXPECT_EQ(preview.Calls, (std::vector<std::string>{"data p0_5 stage 0 played", "change", "hide", "show"}))
+        << "another level changes it; the same one hides and shows it";
+    preview.Calls.clear();
+    screen->MoveTo(1, false);
+    screen->MoveTo(0, false);
+    EXPECT_EQ(preview.Calls, (std::vector<std::string>{"hide", "show"})) << "it shows on its own postcard only";
+    ASSERT_TRUE(preview.Click);
+    preview.Click();
+    EXPECT_EQ(started, (std::vector<std::uint32_t>{5})) << "a press on it plays the selected level";
+    preview.Calls.clear();
+    manager->Back();
+    Seconds(0.3F);
+    EXPECT_EQ(preview.Calls, (std::vector<std::string>{"hide", "screen hide"}));
+
+    // A complete event uses none.
+    preview.Calls.clear();
+    Show({9, 9}, 2, true);
+    EXPECT_TRUE(preview.Calls.empty());
 }
 
 TEST_F(PostcardScreenFlow, AScreenThatFadesOpensFromUnderItsCoverAndClosesOnceTheCoverIsBack) {

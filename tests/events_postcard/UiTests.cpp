@@ -5,6 +5,7 @@
 // deep link.
 #include "PostcardUiFixture.h"
 #include "engine/Graphic.h"
+#include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/api/EventActionSheetData.h"
 #include "events/framework/links/EventDeeplink.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
@@ -141,6 +142,29 @@ TEST_F(PostcardUi, ScreenSettingsWithoutDifficultiesOpenTheScreenInDefaultColour
     EXPECT_EQ(Sent("game_handled_exception", "message"),
               Lines{"event screen settings. has no values for: Difficulties"});
     EXPECT_EQ(Sent("game_handled_exception", "source"), Lines{"packages"});
+}
+
+TEST_F(PostcardUi, ATimeOutWhileTheScreenIsOpenHidesTheCountdownAndTheSelectedLevelStillStarts) {
+    Begin();
+    std::vector<std::string> started;
+    auto subscription = controller->Levels().RequestLevelStart().Subscribe(
+        [&started](const EventPlayRequest& request) { started.push_back(request.LevelId); });
+    ASSERT_TRUE(controller->Windows().TryOpenEventScreenFromBanner(8001));
+    Settle();
+    auto* screen = Top<PostcardEventScreenVc>();
+    ASSERT_NE(screen, nullptr);
+    Engine::GameObject* countdown = screen->_timer->gameObject();
+    ASSERT_TRUE(countdown->activeSelf());
+    Corvane::Core::CTime::Advance(Corvane::Core::TimeSpan::FromDays(8));
+    engine.SetFocus(false);
+    engine.SetFocus(true);
+    Settle();
+    ASSERT_EQ(Event()->GeneralState(), PostcardGeneralState::Finished);
+    EXPECT_EQ(Event()->MetaRecord()->FinishReasonEnum(), PostcardFinishReason::Timeout);
+    EXPECT_TRUE(Event()->ProgressRules().IsLastChance()) << "its last chance";
+    EXPECT_FALSE(countdown->activeSelf()) << "the countdown hides";
+    Press(screen->_play.Get());
+    EXPECT_EQ(started, (std::vector<std::string>{"p0_0"})) << "the selected level still starts";
 }
 
 TEST_F(PostcardUi, WithoutItsScreenSettingsTheScreenStaysClosed) {

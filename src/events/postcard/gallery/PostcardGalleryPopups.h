@@ -1,9 +1,15 @@
 #pragma once
 
+#include "events/framework/analytics/AnalyticsEventMeta.h"
+
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+namespace Corvane::Engine {
+class GameObject;
+}
 namespace Corvane::VaneUI {
 class IWindowsManager;
 }
@@ -43,5 +49,19 @@ inline constexpr const char* PopupNames[] = {"Promo",   "PromoCross", "PromoGrad
                                              "Rewards", "Tutorial",   "Screen",        "ScreenWin"};
 
 void OpenPopup(const PostcardGalleryPopups& page, PostcardGalleryPopup popup);
+
+// What the openers share: the sample event, an action that prints `line`,
+// and the turn-over a window of the game's gets in a right-to-left language
+// (the page's manager does not mirror its windows).
+inline constexpr std::uint32_t SampleEventId = 8001;
+Core::Analytics::AnalyticsEventMeta SampleMeta();
+std::function<void()> Printer(const PostcardGalleryPopups& page, std::string line);
+void TurnOver(Engine::GameObject* window);
+// The event screen on sample postcards: at a playable one, or presenting a
+// postcard just finished (`win`). In PostcardGalleryScreen.cpp.
+void OpenSampleScreen(const PostcardGalleryPopups& page, bool win);
+// The rewards popup (award and coins) or the tutorial. In
+// PostcardGallerySliders.cpp.
+void OpenSampleSlider(const PostcardGalleryPopups& page, bool rewards);
 
 } // namespace Corvane::Tallyrun::Events::Postcard::Gallery

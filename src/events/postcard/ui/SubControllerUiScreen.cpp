@@ -9,6 +9,7 @@
 #include "events/postcard/analytics/PostcardAnalytics.h"
 #include "events/postcard/controller/PostcardController.h"
 #include "events/postcard/services/PostcardCommonSubControllerSounds.h"
+#include "events/postcard/ui/PostcardPopupContents.h"
 #include "events/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "events/postcard/ui/screen/PostcardScreenSettings.h"
 #include "ui/windows/IWindowsManager.h"
@@ -28,7 +29,7 @@ std::vector<std::vector<PostcardEventScreenData::Cell>> StageCells(PostcardEvent
         auto& cells = stages.emplace_back();
         for (const PostcardLevelProgressData& level : progress.GetStageLevelProgressDatas(stage)) {
             cells.push_back({level.GlobalLevelIndex, level.StageIndex, level.LocalLevelIndex, level.State(),
-                             level.LevelProgress, level.Difficulty});
+                             level.LevelProgress, level.Difficulty, level.LevelId});
         }
     }
     return stages;
@@ -42,6 +43,32 @@ PostcardEventScreenData::Presentation PresentationOf(const PostcardEventProgress
         return PostcardEventScreenData::Presentation::Rewards;
     }
     return PostcardEventScreenData::Presentation::None;
+}
+
+// A time-out while the screen shows leaves the event its last chance: the
+// selected level still starts.
+std::function<Base::Subscription(std::function<void()>)> FollowEnd(
+    std::function<std::shared_ptr<PostcardEvent>()> found) {
+    return [found](std::function<void()> onEnded) {
+        const auto shown = found();
+        if (!shown) {
+            return Base::Subscription();
+        }
+        return shown->EventStateChanged().Subscribe([found, onEnded = std::move(onEnded)] {
+            const auto ended = found();
+            if (!ended || ended->GeneralState() != PostcardGeneralState::Finished) {
+                return;
+            }
+            const PostcardFinishReason reason = ended->MetaRecord()->FinishReasonEnum();
+            if (reason == PostcardFinishReason::Complete) {
+                return;
+            }
+            if (reason == PostcardFinishReason::Timeout) {
+                ended->ProgressRules().SetLastChance();
+            }
+            onEnded();
+        });
+    };
 }
 
 } // namespace
@@ -119,9 +146,7 @@ bool SubControllerUi::OpenEventScreenInternal(PostcardEvent& ev, const std::stri
     data.Difficulties = std::move(looks.Difficulties);
     data.SelectedItemDifficult = looks.SelectedItemDifficult;
     data.WithFade = looks.WithFade;
-    data.Themes = [controller = _controller]() -> const Core::CommonEventThemesController* {
-        return controller->Fronts().Themes;
-    };
+    data.Themes = ThemesOf([controller = _controller] { return controller; });
     for (auto [label, key] : {std::pair{&data.LabelGoNext, "um_postcard_button_next"},
                               std::pair{&data.LabelCurrent, "um_postcard_play_now"},
                               std::pair{&data.LabelGoBack, "um_postcard_button_back"}}) {
@@ -155,6 +180,7 @@ bool SubControllerUi::OpenEventScreenInternal(PostcardEvent& ev, const std::stri
             _controller->CommonData().SaveCommon();
         }
     };
+    data.FollowEnd = FollowEnd(found);
     data.OnWin = [controller, eventId] {
         if (PostcardCommonSubControllerSounds* sounds = controller->Fronts().Sounds) {
             sounds->PlaySound(eventId, PostcardCommonSoundPlacement::event_postcard_win);

@@ -1,5 +1,6 @@
 #include "events/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "events/postcard/ui/screen/PostcardEventScreenFader.h"
+#include "events/postcard/ui/screen/ILevelPreviewController.h"
 #include "engine/TemplateRegistry.h"
 #include "events/framework/ui/popups/CommonAvatarBadge.h"
 #include "events/postcard/ui/screen/PostcardScreenBackgroundGradient.h"
@@ -86,8 +87,19 @@ void PostcardEventScreenVc::ShowLogic(std::function<void()> onComplete) {
     }
     MakeBadge();
     LayOut();
+    // The preview learns of the show and the selected cell before the
+    // carousel's jump to the playable postcard.
+    _building = true;
     BuildCards();
+    _building = false;
     ShowBadge();
+    if (ILevelPreviewController* preview = Preview()) {
+        preview->Initialize(Constants::EventTypeId, _data.EventId);
+        preview->OnScreenShow(transform());
+        SendSelected();
+        PreviewFollowsMove(false);
+    }
+    _end = _data.FollowEnd ? _data.FollowEnd(WhileAlive(&PostcardEventScreenVc::OnEnded)) : Base::Subscription();
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
     if (const auto shown = _data.OnShown) {
         shown();
@@ -153,6 +165,35 @@ void PostcardEventScreenVc::OpenAvatarPromotion() {
         OnSubscribe();
     }
     ShowBadge();
+}
+
+ILevelPreviewController* PostcardEventScreenVc::Preview() const {
+    return _data.IsComplete ? nullptr : _data.Preview;
+}
+
+void PostcardEventScreenVc::SendSelected() {
+    ILevelPreviewController* preview = Preview();
+    const int playable = _playable;
+    if (!preview || !_selected || playable < 0 || playable >= static_cast<int>(_data.Stages.size()) ||
+        *_selected >= _cellButtons.size()) {
+        return;
+    }
+    const PostcardEventScreenData::Cell& cell = _data.Stages[static_cast<std::size_t>(playable)][*_selected];
+    Engine::Button* button = _cellButtons[*_selected].Get();
+    Engine::RectTransform* target = button ? button->rectTransform() : nullptr;
+    Engine::Transform* ring = target ? target->Find("Ring") : nullptr;
+    const bool isNew = cell.Progress <= 1e-6F;
+    Engine::RectTransform* postcard =
+        static_cast<std::size_t>(playable) < _postcards.size() ? _postcards[static_cast<std::size_t>(playable)].Get() : nullptr;
+    preview->SetData(LevelPreviewData(cell.StageIndex, cell.LevelId, cell.Difficulty, 0, target, postcard,
+                                      isNew || !ring ? target : dynamic_cast<Engine::RectTransform*>(ring),
+                                      target ? target->localScale().x : 1, isNew));
+}
+
+void PostcardEventScreenVc::OnEnded() {
+    if (Core::CommonUiTimer* timer = _timer.Get()) {
+        timer->StopTimer(true);
+    }
 }
 
 void PostcardEventScreenVc::MakeBadge() {
@@ -312,6 +353,20 @@ void PostcardEventScreenVc::MoveTo(int target, bool animated) {
         PlaceStrip(strip, static_cast<float>(index));
     }
     ShowPage();
+    if (!_building) {
+        PreviewFollowsMove(animated);
+    }
+}
+
+// The preview belongs to its own postcard.
+void PostcardEventScreenVc::PreviewFollowsMove(bool animated) {
+    if (ILevelPreviewController* preview = Preview()) {
+        if (preview->Stage() == static_cast<std::uint32_t>(_shown)) {
+            preview->ShowAnimation(animated, {}, 0);
+        } else {
+            preview->HideAnimation(animated, {});
+        }
+    }
 }
 
 void PostcardEventScreenVc::SelectCell(std::optional<std::size_t> cell) {
@@ -344,8 +399,24 @@ void PostcardEventScreenVc::OnLevelClick(std::size_t cell) {
     if (_data.OnClick) {
         _data.OnClick();
     }
-    if (cell < _cellButtons.size()) {
-        SelectCell(cell);
+    if (cell >= _cellButtons.size()) {
+        return;
+    }
+    const std::optional<std::size_t> previous = _selected;
+    SelectCell(cell);
+    ILevelPreviewController* preview = Preview();
+    if (!preview || _playable < 0 || _playable >= static_cast<int>(_data.Stages.size())) {
+        return;
+    }
+    // Another level changes the preview; the same one shows or hides it.
+    const std::string& levelId = _data.Stages[static_cast<std::size_t>(_playable)][cell].LevelId;
+    if (previous != cell || levelId != preview->CurrentLevelId()) {
+        SendSelected();
+        preview->ChangeView(true, {});
+    } else if (!preview->IsShown()) {
+        preview->ShowAnimation(true, {}, 0);
+    } else {
+        preview->HideAnimation(true, {});
     }
 }
 
@@ -488,16 +559,30 @@ void PostcardEventScreenVc::OnSubscribe() {
     if (VaneUI::IWindowsManager* manager = Manager()) {
         manager->SetOnEscape([this] { Back(); });
     }
+    if (ILevelPreviewController* preview = Preview()) {
+        // A press on the preview plays the selected level.
+        _previewClick = WhileAlive(&PostcardEventScreenVc::OnPlayButtonClick);
+        preview->Subscribe(_previewClick);
+    }
 }
 
 void PostcardEventScreenVc::OnUnsubscribe() {
     _clicks.clear();
+    if (ILevelPreviewController* preview = Preview(); preview && _previewClick) {
+        preview->Unsubscribe(_previewClick);
+        preview->HideAnimation(true, {});
+        _previewClick = {};
+    }
     if (VaneUI::IWindowsManager* manager = Manager()) {
         manager->SetOnEscape({});
     }
 }
 
 void PostcardEventScreenVc::HideLogic(std::function<void()> onComplete) {
+    _end.Reset();
+    if (ILevelPreviewController* preview = Preview()) {
+        preview->OnScreenHide();
+    }
     if (Engine::RectTransform* strip = _strip.Get()) {
         Engine::Tweens::KillTarget(strip, false);
     }

@@ -33,6 +33,7 @@ class SubControllerLocalization;
 
 namespace Corvane::Tallyrun::Events::Postcard {
 
+class ILevelPreviewController;
 class PostcardEventScreenFader;
 class PostcardScreenBackgroundGradient;
 
@@ -46,6 +47,7 @@ struct PostcardEventScreenData {
         PostcardLevelState State = PostcardLevelState::Locked;
         float Progress = 0;
         std::uint32_t Difficulty = 0;
+        std::string LevelId = {};
     };
     // What the show presents of the unwatched step.
     enum class Presentation : std::uint8_t { None, Award, Rewards };
@@ -84,6 +86,13 @@ struct PostcardEventScreenData {
     std::function<void(const Cell&)> OnPlay;
     // Once the screen shows.
     std::function<void()> OnShown;
+    // A preview of the selected level, which the host may supply (null: none;
+    // the screen does not own it). Unused on a complete event.
+    ILevelPreviewController* Preview = nullptr;
+    // Follows the event while the screen shows: its argument runs when the
+    // event ends while open (by time: it is then in its last chance); the
+    // subscription ends with the show.
+    std::function<Base::Subscription(std::function<void()> onEnded)> FollowEnd;
     // The finished postcard's win starts (its sound).
     std::function<void()> OnWin;
     // Opens the rewards popup; its argument runs once it closes, with true
@@ -208,6 +217,13 @@ private:
     // `member` after `seconds` of scaled time, unless the screen is gone.
     void After(float seconds, void (PostcardEventScreenVc::*member)());
     void MakeBadge();
+    // The event ended while open: the countdown stops and hides.
+    void OnEnded();
+    // The preview, when the event is not complete; null otherwise.
+    ILevelPreviewController* Preview() const;
+    // Hands the preview the selected cell.
+    void SendSelected();
+    void PreviewFollowsMove(bool animated);
     // Shows the badge at the current avatar, or hides it.
     void ShowBadge();
 
@@ -217,6 +233,10 @@ private:
     bool _waitPresentation = false;
     bool _waitTutorial = false;
     bool _waitAvatarPromotion = false;
+    Base::Subscription _end;
+    std::function<void()> _previewClick;
+    // The cards are being built: moves notify no preview.
+    bool _building = false;
     std::optional<std::size_t> _selected;
     std::vector<Engine::Handle<Engine::RectTransform>> _postcards;
     std::vector<Engine::Handle<Engine::Button>> _cellButtons;
