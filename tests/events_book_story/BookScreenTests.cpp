@@ -38,6 +38,8 @@ protected:
         Install(Entry(9101), Book(2));
         StartInstalled({Entry(9101)});
         Event(9101).Packages().TryAddLocalizationSettings(PackageType::Resources);
+        // Past the first visit's tutorial, but for the case of it.
+        controller->SavedData().Common().SetIsTutorialPopUpShown(true);
     }
     ~BookScreenTest() override {
         for (Engine::GameObject* slot : slots) {
@@ -260,6 +262,31 @@ TEST_F(BookScreenTest, TheTutorialHandTapsTheMainButtonThreeTimesOverAndOverUnti
     Press(screen._mainButton);
     EXPECT_FALSE(hand->IsAnimating());
     EXPECT_FALSE(screen._tutorialHand.Get()->activeSelf());
+}
+
+// The first visit opens the tutorial over the screen before anything
+// listens; once it closes and the screen is subscribed again the buttons
+// listen and no second tutorial comes, also on a later visit.
+TEST_F(BookScreenTest, TheFirstVisitOpensTheTutorialBeforeTheButtonsListen) {
+    controller->SavedData().Common().SetIsTutorialPopUpShown(false);
+    At(2, 1);
+    windows->Tutorials.clear();
+    EventsBookStoryScreenController& screen = Visit();
+    ASSERT_EQ(windows->Tutorials.size(), 1U);
+    EXPECT_TRUE(controller->SavedData().Common().IsTutorialPopUpShown());
+    analytics->Clear();
+    Press(screen._mainButton);
+    EXPECT_TRUE(Actions().empty()) << "covered by the tutorial, the screen does not listen yet";
+    // Closing the popup gives the screen back, as the windows do.
+    windows->_open.pop_back();
+    screen.Unsubscribe();
+    screen.Subscribe();
+    engine.Step(0.01f);
+    EXPECT_EQ(windows->Tutorials.size(), 1U);
+    Press(screen._nextPageButton);
+    EXPECT_EQ(Actions(), (std::vector<std::string>{"next"}));
+    Visit();
+    EXPECT_EQ(windows->Tutorials.size(), 1U) << "once";
 }
 
 // The info button opens the tutorial over the screen, whatever the first

@@ -73,15 +73,30 @@ std::function<void()> Said(const std::shared_ptr<BookPageServices>& services, st
 }
 
 // The game's windows turn over in a right-to-left language, and the
-// popups' labels turn back; this page's manager does not, so the popup
-// the module just opened turns itself.
+// popups' labels turn back; this page's manager does not, so a popup the
+// module opens turns itself.
 void TurnOver(const BookPageServices& services) {
     const auto top = services.Manager->GetTop();
     auto* window = dynamic_cast<Component*>(top.get());
-    if (window && !window->gameObject()->GetComponent<Localization::TransformArabicFixer>()) {
+    // The book screen lays itself out for the language.
+    if (window && !dynamic_cast<EventsBookStoryScreenController*>(window) &&
+        !window->gameObject()->GetComponent<Localization::TransformArabicFixer>()) {
         window->gameObject()->AddComponent<Localization::TransformArabicFixer>();
     }
 }
+
+// Turns over whatever opens on top, also the popups the book screen opens.
+class TurnsPopupsOver final : public Behaviour {
+public:
+    static void DescribeCopy(CopyDescription<TurnsPopupsOver>& d) { d.Base<Behaviour>(); }
+
+protected:
+    void Update() override {
+        if (const auto services = Services().lock()) {
+            TurnOver(*services);
+        }
+    }
+};
 
 void OpenPromo() {
     const auto services = Services().lock();
@@ -326,6 +341,7 @@ std::shared_ptr<BookPageServices> BuildPage(const GalleryPageRun& run) {
     popups->Phone().AddViewController(TemplateReference::ByName(EventsBookStoryScreenController::TemplateName));
     manager->AddUiSceneSettings(popups);
     services->Sample = MakeBookGallerySample(services->Framework, *manager, *run.Texts);
+    manager->gameObject()->AddComponent<TurnsPopupsOver>();
     Services() = services;
     manager->Open<BookPageWindow>();
     return services;
