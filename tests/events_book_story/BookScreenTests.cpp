@@ -358,10 +358,10 @@ TEST_F(BookScreenTest, PageButtonsDipWhenPressedAndSlideInAndOutAfterATurn) {
     }
 }
 
-// A finished page's story in a right-to-left language: its paragraphs come
-// last first, and a paragraph that wraps is cut again so that its lines read
-// top to bottom; a one-line story stays as laid out.
-TEST_F(BookScreenTest, ARightToLeftStoryReversesItsParagraphsAndCutsItsWrappedLinesAgain) {
+// A finished page's story in a right-to-left language: a paragraph that
+// wraps is cut again so that its lines read top to bottom, the paragraphs
+// keeping their order; one-line paragraphs stay as written.
+TEST_F(BookScreenTest, ARightToLeftStoryCutsItsWrappedLinesAgainKeepingItsParagraphs) {
     Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
     canvas->AddComponent<Engine::Canvas>();
     canvas->rectTransform()->SetSizeDelta({400, 400});
@@ -378,19 +378,18 @@ TEST_F(BookScreenTest, ARightToLeftStoryReversesItsParagraphsAndCutsItsWrappedLi
         const char* Name;
         std::string Story;
         bool RightToLeft;
-        std::string Shown; // empty: neither the story nor its paragraphs reversed
+        std::string Shown; // empty: cut again, unlike the story
     };
     for (const Case& c : std::vector<Case>{
              {"left to right, as written", "One.\n\nTwo.", false, "One.\n\nTwo."},
-             {"one line: paragraphs only", "قصة\n\nنور", true, "نور\n\nقصة"},
-             {"a single paragraph gets its break", "قصة", true, "قصة\n"},
+             {"one-line paragraphs keep their order", "قصة\n\nنور", true, "قصة\n\nنور"},
              {"a wrapped paragraph is cut again", longer, true, ""},
          }) {
         SCOPED_TRACE(c.Name);
         page->SetTexts({{c.Story}, c.RightToLeft});
         page->SetData(EventsBookStoryPageData{0, EventsBookStoryPageState::Finished, "chapter_1", {}}, 1, 0, 0);
         if (c.Shown.empty()) {
-            EXPECT_NE(text->text(), EventsBookStoryTextComponentUtils::InverseTextByParagraphs(c.Story));
+            EXPECT_NE(text->text(), c.Story);
             EXPECT_NE(text->text().find('\n'), std::string::npos) << "its lines, each ending in a break";
         } else {
             EXPECT_EQ(text->text(), c.Shown);

@@ -70,12 +70,15 @@ TEST(BookGalleryPage, TheScriptPressesTheBannerEveryPopupButtonAndPlaysTheCardIn
             << "coins and hints after the award";
         EXPECT_EQ(Count(Tree(temp, "book_finish.json"), "Body/Content/BookFinishContent(Clone)"), 1);
         EXPECT_EQ(Count(Tree(temp, "book_after_popups.json"), "Popup(Clone)"), 0) << "each closed from its button";
+        const auto finished = Tree(temp, "book_screen_finished.json");
+        EXPECT_EQ(Count(finished, "BookScreen(Clone)/Book/Page/Main/Story"), 1) << "the finished chapter's story";
+        EXPECT_EQ(Count(finished, "BookScreen(Clone)/MainButton"), 0) << "a finished book has no main button";
         const auto cards = Tree(temp, "book_cards_after.json");
         EXPECT_EQ(TextAt(cards, "Card(Clone)[0]/Content/Body/BookWinScreenWidget(Clone)/InProgress/Progress"), "4/7");
         EXPECT_EQ(Count(cards, "FlyingGift"), 0) << "the gift landed";
         EXPECT_EQ(Count(Tree(temp, "book_from_promo.json"), "BookPage/BookScreen(Clone)"), 1) << "the promo's play";
         for (const std::string shot : {"book_banner", "book_tutorial", "book_promo", "book_rewards", "book_rewards_coins", "book_finish",
-                                       "book_cards", "book_cards_flight", "book_cards_after"}) {
+                                       "book_screen_finished", "book_cards", "book_cards_flight", "book_cards_after"}) {
             SCOPED_TRACE(shot);
             Corvane::Testing::ExpectPngMatchesGolden((temp / (shot + ".png")).string(), shot + c.Suffix + ".png", 8, 150);
         }

@@ -47,7 +47,7 @@ nlohmann::json Texts(bool arabic, std::uint32_t eventId) {
         {"um_book_reward_coins_text", "عملات لمحفظتك"}, {"um_book_reward_hints_text", "تلميحات للألغاز القادمة"},
         {"um_book_completed_text", "لقد رويت القصة كاملة."}, {"um_book_finish_lose_text", "أُغلق الكتاب الآن."},
         {"um_book_finish_lose_timer", "انتهى"}, {"um_book_progress_mask", "{0}/{1}"},
-        {"um_book_to_event", "تابع القراءة"}, {"um_book_story_text_1", "أضاء نورٌ عبر الخليج."},
+        {"um_book_to_event", "تابع القراءة"}, {"um_book_story_text_1", "أضاء نورٌ عبر الخليج.\n\nكان الحارس يصعد الدرج كل ليلة، وكانت السفن تعود إلى الميناء على ضوئه."},
         {"um_book_tutorial_title", "كيف يعمل الكتاب"},
         {"um_book_tutorial_page_1", "اربح المراحل لتفتح قطع صورة كل فصل."},
         {"um_book_tutorial_page_2", "كل قطعة تفتحها تجلب هدية على الشريط."},
@@ -65,7 +65,8 @@ nlohmann::json Texts(bool arabic, std::uint32_t eventId) {
         {"um_book_completed_text", "You told the whole story."},
         {"um_book_finish_lose_text", "The book has closed for now."}, {"um_book_finish_lose_timer", "Ended"},
         {"um_book_progress_mask", "{0}/{1}"}, {"um_book_to_event", "Read on"},
-        {"um_book_story_text_1", "A light came on across the bay."},
+        {"um_book_story_text_1", "A light came on across the bay.\n\nThe keeper climbed the stairs each night, and "
+                                 "the ships came home by its glow."},
         {"um_book_tutorial_title", "How the book works"},
         {"um_book_tutorial_page_1", "Win levels to open the pieces of each chapter's picture."},
         {"um_book_tutorial_page_2", "Every piece you open brings a gift along the bar."},
@@ -267,6 +268,8 @@ public:
         }
         if (BookStoryEvent* completed = Event(Completed)) {
             completed->Progress().SetCurrentLevel(6, "l7", 0);
+            // Its last level was replayed on an earlier visit.
+            completed->Progress().SetLastAwardedLevelIndex(6);
             completed->SetState(BookStoryEventState::Completed, false);
         }
     }

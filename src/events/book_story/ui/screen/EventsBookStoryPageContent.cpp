@@ -122,7 +122,8 @@ void EventsBookStoryPageContent::SetFinishedState(const EventsBookStoryPageData&
     SetText(_storyText, StoryOf(page.Index));
     if (Engine::TextComponent* text = _storyText.Get(); text && _texts.RightToLeft) {
         // Shaped right to left, a wrapped paragraph would start on its last
-        // line: the laid-out lines are cut again in reading order.
+        // line: each paragraph's lines are cut again to read top to bottom,
+        // the paragraphs keeping their order.
         Localization::TextComponentExt::FixArabicLines(*text, true);
     }
     Show(_levelsContainer, false);
@@ -235,32 +236,7 @@ std::string EventsBookStoryPageContent::StoryOf(std::int32_t pageIndex) const {
     if (pageIndex < 0 || static_cast<std::size_t>(pageIndex) >= _texts.Stories.size()) {
         return {};
     }
-    const std::string& story = _texts.Stories[static_cast<std::size_t>(pageIndex)];
-    return _texts.RightToLeft ? EventsBookStoryTextComponentUtils::InverseTextByParagraphs(story) : story;
+    return _texts.Stories[static_cast<std::size_t>(pageIndex)];
 }
 
-namespace EventsBookStoryTextComponentUtils {
-
-std::string InverseTextByParagraphs(const std::string& text) {
-    std::vector<std::string> paragraphs;
-    std::size_t start = 0;
-    for (std::size_t blank = text.find("\n\n"); blank != std::string::npos; blank = text.find("\n\n", start)) {
-        paragraphs.push_back(text.substr(start, blank - start));
-        start = blank + 2;
-    }
-    paragraphs.push_back(text.substr(start));
-    if (paragraphs.size() == 1) {
-        return text + "\n";
-    }
-    std::string result;
-    for (auto it = paragraphs.rbegin(); it != paragraphs.rend(); ++it) {
-        if (!result.empty()) {
-            result += "\n\n";
-        }
-        result += *it;
-    }
-    return result;
-}
-
-} // namespace EventsBookStoryTextComponentUtils
 } // namespace Corvane::Tallyrun::Events::BookStory
