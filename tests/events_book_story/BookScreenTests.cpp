@@ -289,6 +289,31 @@ TEST_F(BookScreenTest, TheFirstVisitOpensTheTutorialBeforeTheButtonsListen) {
     EXPECT_EQ(windows->Tutorials.size(), 1U) << "once";
 }
 
+// The level in progress has a ring round its marker filled by its
+// progress: none below 0.05, held short of full at 0.975 until it is won.
+TEST_F(BookScreenTest, TheLevelInProgressHasARingFilledByItsProgress) {
+    struct Case {
+        float Progress;
+        std::optional<float> Ring;
+    };
+    for (const Case& c : {Case{0.04f, std::nullopt}, Case{0.5f, 0.5f}, Case{0.99f, 0.975f}, Case{1.0f, 1.0f}}) {
+        SCOPED_TRACE(c.Progress);
+        At(2, 1);
+        Event(9101).Progress().SetCurrentLevelProgress(c.Progress);
+        EventsBookStoryScreenController& screen = Visit();
+        std::vector<float> shown;
+        for (const auto& ring : Page(screen)._markerRings) {
+            if (ring.Get()->gameObject()->activeSelf()) {
+                shown.push_back(ring.Get()->fillAmount());
+            }
+        }
+        ASSERT_EQ(shown.size(), c.Ring ? 1U : 0U) << "one ring, round the level in progress";
+        if (c.Ring) {
+            EXPECT_NEAR(shown[0], *c.Ring, 1e-4f);
+        }
+    }
+}
+
 // The info button opens the tutorial over the screen, whatever the first
 // visit's flag says, and leaves that flag as it was.
 TEST_F(BookScreenTest, TheInfoButtonOpensTheTutorialAndLeavesTheFirstVisitsFlag) {

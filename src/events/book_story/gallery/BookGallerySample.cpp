@@ -72,7 +72,8 @@ public:
                                           std::make_shared<const Core::Records::MasterConfigEvent>(SampleEntry(Completed))};
         _controller->SetEvents(configured);
         if (BookStoryEvent* running = Event(Running)) {
-            running->Progress().SetCurrentLevel(2, "l3", 0);
+            // Its third level played part of the way: the ring round it shows how far.
+            running->Progress().SetCurrentLevel(2, "l3", 0.6f);
             running->Progress().Data().SetIsPromoPopupShown(true);
         }
         if (BookStoryEvent* completed = Event(Completed)) {

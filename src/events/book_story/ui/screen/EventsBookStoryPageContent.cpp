@@ -53,6 +53,7 @@ void EventsBookStoryPageContent::DescribeCopy(Engine::CopyDescription<EventsBook
         .Reference(&P::_levelsContainer)
         .Reference(&P::_markers)
         .Reference(&P::_markerTexts)
+        .Reference(&P::_markerRings)
         .Reference(&P::_firstSegment)
         .Reference(&P::_lastSegment)
         .Reference(&P::_textContainer)
@@ -220,14 +221,14 @@ void EventsBookStoryPageContent::ConfigureChain(std::int32_t level, float progre
         image->SetColor(marker.Look == Look::Finished     ? FinishedMarker
                         : marker.Look == Look::InProgress ? InProgressMarker
                                                           : LockedMarker);
-        std::string text = marker.Look == Look::Finished ? "" : std::to_string(marker.Level + 1);
-        if (marker.Look == Look::InProgress) {
-            if (const auto ring = BookScreenModel::RingValue(progress)) {
-                text += " " + std::to_string(static_cast<int>(*ring * 100)) + "%";
-            }
-        }
+        const std::string text = marker.Look == Look::Finished ? "" : std::to_string(marker.Level + 1);
         if (i < _markerTexts.size()) {
             SetText(_markerTexts[i], text);
+        }
+        if (Engine::Image* ring = i < _markerRings.size() ? _markerRings[i].Get() : nullptr) {
+            const auto value = marker.Look == Look::InProgress ? BookScreenModel::RingValue(progress) : std::nullopt;
+            ring->gameObject()->SetActive(value.has_value());
+            ring->SetFillAmount(value.value_or(0));
         }
     }
 }

@@ -54,6 +54,8 @@ public:
     Engine::Handle<Engine::GameObject> _levelsContainer;
     std::vector<Engine::Handle<Engine::Image>> _markers;
     std::vector<Engine::Handle<Engine::TextComponent>> _markerTexts;
+    // One per marker; shown round the level in progress, filled by its progress.
+    std::vector<Engine::Handle<Engine::Image>> _markerRings;
     Engine::Handle<Engine::GameObject> _firstSegment;
     Engine::Handle<Engine::GameObject> _lastSegment;
     Engine::Handle<Engine::CanvasGroup> _textContainer;
