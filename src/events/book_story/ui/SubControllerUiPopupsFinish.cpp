@@ -8,6 +8,7 @@
 #include "events/book_story/event/BookStoryEvent.h"
 #include "events/book_story/module/EventsBookStoryController.h"
 #include "events/book_story/packages/EventsBookStoryData.h"
+#include "events/book_story/ui/BookSliderSettings.h"
 #include "events/book_story/ui/SubControllerUi.h"
 #include "events/framework/bridges/SubControllerAvatars.h"
 #include "events/framework/bridges/SubControllerRewards.h"
@@ -107,25 +108,14 @@ bool SubControllerUiPopups::OpenRewardsPopup(BookStoryEvent& event, const Events
     if (shown.empty()) {
         return false;
     }
-    Core::SubControllerLocalization* texts = _ui.Texts();
     Core::CommonRewardPopupSettings s;
-    s.LocalizedTitle = _ui.Text(id, "um_book_finish_win_title");
-    s.LocalizedButtonNext = _ui.Text(id, "um_book_continue");
-    s.LocalizedButtonDone = _ui.Text(id, "um_book_ok");
+    FillSliderSettings(s, _ui, event, "um_book_finish_win_title", startIndex, GetPopupsOverrideSettings());
     for (auto& [page, object] : shown) {
         s.PagesTemplates.push_back(page);
         s.SpecificPagesObjects.push_back(std::move(object));
     }
     s.OnOpen = std::move(onOpen);
     s.OnClosed = std::move(onClosed);
-    s.SoundClick = [this] { _ui.PlayClickSound(); };
-    s.Translator = [this, id, texts](const std::string& key) {
-        return std::pair{_ui.Text(id, key), texts && texts->IsArabic()};
-    };
-    s.AnalyticsEventMeta = event.AnalyticsMeta();
-    s.Segment = event.Progress().ContentSegment();
-    s.StartIndex = startIndex;
-    std::tie(s.IsOverrideSorting, s.SortingIndex) = GetPopupsOverrideSettings();
     if (!animated) {
         if (Core::SubControllerUi* framework = _ui.FrameworkUi()) {
             framework->SetOffIsAnimatedOnce();

@@ -7,6 +7,7 @@
 #include "events/book_story/event/BookStoryEvent.h"
 #include "events/book_story/packages/EventsBookStoryData.h"
 #include "events/book_story/ui/BookRewardPages.h"
+#include "events/book_story/ui/BookSliderSettings.h"
 #include "events/book_story/ui/SubControllerUi.h"
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
@@ -61,11 +62,8 @@ bool SubControllerUiPopups::OpenTutorialPopup(BookStoryEvent& event,
         return false;
     }
     const std::uint32_t id = event.EventId();
-    Core::SubControllerLocalization* texts = _ui.Texts();
     Core::CommonTutorialPopupSettings s;
-    s.LocalizedTitle = _ui.Text(id, "um_book_tutorial_title");
-    s.LocalizedButtonNext = _ui.Text(id, "um_book_continue");
-    s.LocalizedButtonDone = _ui.Text(id, "um_book_ok");
+    FillSliderSettings(s, _ui, event, "um_book_tutorial_title", startIndex, GetPopupsOverrideSettings());
     s.PagesTemplates = pages;
     s.OnOpen = [this, id] {
         if (BookStoryEvent* found = _ui.Event(id)) {
@@ -78,14 +76,6 @@ bool SubControllerUiPopups::OpenTutorialPopup(BookStoryEvent& event,
         }
     };
     s.OnClosed = std::move(onClosed);
-    s.SoundClick = [this] { _ui.PlayClickSound(); };
-    s.Translator = [this, id, texts](const std::string& key) {
-        return std::pair{_ui.Text(id, key), texts && texts->IsArabic()};
-    };
-    s.AnalyticsEventMeta = event.AnalyticsMeta();
-    s.Segment = event.Progress().ContentSegment();
-    s.StartIndex = startIndex;
-    std::tie(s.IsOverrideSorting, s.SortingIndex) = GetPopupsOverrideSettings();
     return windows->Open<Core::CommonTutorialPopupVc, Core::CommonTutorialPopupSettings>(s, true) != nullptr;
 }
 
