@@ -28,9 +28,19 @@ const std::string Screen = "WindowsCanvas/BookScreen(Clone)";
 const std::string Page = Screen + "/Book/Page";
 const std::string Promo = "WindowsCanvas/CommonPromoPopup(Clone)/Body/";
 const std::string Rewards = "WindowsCanvas/CommonRewardPopup(Clone)/Body/";
+const std::string Tutorial = "WindowsCanvas/CommonTutorialPopup(Clone)";
 const std::string Win = GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
 // After an event's won game its one button goes back to the menu.
 const std::string WinScreenMain = "WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton";
+
+// The first visit's tutorial of three pages, paged to its end and closed.
+std::string PastTutorial() {
+    std::string steps;
+    for (int page = 0; page < 3; ++page) {
+        steps += "press " + Tutorial + "/Body/Next\nstep 30\n";
+    }
+    return steps;
+}
 
 // Whether an object under `prefix` shows `text`.
 bool Shows(const nlohmann::json& tree, const std::string& prefix, const std::string& text) {
@@ -124,7 +134,8 @@ TEST_F(BookProgram, AnActiveEventTheConfigDropsDisappearsAtTheNextStart) {
 TEST_F(BookProgram, ThePromoAndTheBannerOpenTheBookScreenWhosePlayRunsTheBooksLevelsToTheEnd) {
     Install();
     std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
-    std::string script = "step 60\n" + Tree("menu.json") + Press(Promo + "Buttons/Play", 60) + Tree("screen.json");
+    std::string script = "step 60\n" + Tree("menu.json") + Press(Promo + "Buttons/Play", 60) + PastTutorial() +
+                         Tree("screen.json");
     for (int level = 1; level <= 6; ++level) {
         // Back on the book, the replay of the won piece ends before the next play.
         script += Press(Screen + "/MainButton", 400) + Press(Win, 600) + Press(WinScreenMain, 360);
@@ -188,7 +199,8 @@ TEST_F(BookProgram, TheBookScreensPageButtonsAndSwipesTurnItsPagesAndTheBackKeyS
     // The book's middle, in the window's pixels, for a swipe.
     const std::string swipe = "drag 300 323 80 323 10\nstep 90\n";
     const std::string script = "step 60\n" + Press(Promo + "Buttons/Ok", 30) + Press(Banner + "/Play", 60) +
-                               Tree("first.json") + Press(Screen + "/NextPageButton", 90) + Tree("next.json") +
+                               Tree("tutorial.json") + PastTutorial() + Tree("first.json") +
+                               Press(Screen + "/NextPageButton", 90) + Tree("next.json") +
                                Press(Screen + "/PrevPageButton", 90) + Tree("prev.json") + swipe +
                                Tree("swiped.json") + Press(Screen + "/PrevPageButton", 90) +
                                Press(Screen + "/MainButton", 400) + Tree("game.json") + Press(Win, 600) +
@@ -201,8 +213,12 @@ TEST_F(BookProgram, TheBookScreensPageButtonsAndSwipesTurnItsPagesAndTheBackKeyS
         const nlohmann::json* part = Find(tree, path);
         return part ? part->value("text", "") : std::string("(not shown)");
     };
+    const nlohmann::json tutorial = Read("tutorial.json");
+    EXPECT_NE(Find(tutorial, Tutorial), nullptr) << "the first visit opens the tutorial over the book";
+    EXPECT_TRUE(Shows(tutorial, Tutorial, "How the book works"));
     const nlohmann::json first = Read("first.json");
     ASSERT_NE(Find(first, Screen), nullptr) << "the banner opened the book\n" << outcome.Out;
+    EXPECT_EQ(Find(first, Tutorial), nullptr) << "paged through and closed";
     EXPECT_EQ(text("first.json", Page + "/Counter"), "1/2");
     EXPECT_EQ(text("first.json", Screen + "/MainButton/Label"), "Play");
     EXPECT_EQ(Find(first, Screen + "/PrevPageButton"), nullptr) << "no page before the first";
@@ -235,7 +251,7 @@ TEST_F(BookProgram, TheBookIsDrawnWithTwoPiecesOpenOnAPhoneATabletAndMidTurn) {
     constexpr int Countdown = 200;
     Install("9101", "two_chapters");
     std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
-    std::string script = "step 60\n" + Press(Promo + "Buttons/Ok", 30) + Press(Banner + "/Play", 60);
+    std::string script = "step 60\n" + Press(Promo + "Buttons/Ok", 30) + Press(Banner + "/Play", 60) + PastTutorial();
     for (int level = 1; level <= 3; ++level) {
         script += Press(Screen + "/MainButton", 400) + Press(Win, 600) + Press(WinScreenMain, 360);
     }

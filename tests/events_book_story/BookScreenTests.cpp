@@ -38,6 +38,8 @@ protected:
         Install(Entry(9101), Book(2));
         StartInstalled({Entry(9101)});
         Event(9101).Packages().TryAddLocalizationSettings(PackageType::Resources);
+        // Past the first visit's tutorial, but for the case of it.
+        controller->SavedData().Common().SetIsTutorialPopUpShown(true);
     }
     ~BookScreenTest() override {
         for (Engine::GameObject* slot : slots) {
@@ -262,6 +264,56 @@ TEST_F(BookScreenTest, TheTutorialHandTapsTheMainButtonThreeTimesOverAndOverUnti
     EXPECT_FALSE(screen._tutorialHand.Get()->activeSelf());
 }
 
+// The first visit opens the tutorial over the screen before anything
+// listens; once it closes and the screen is subscribed again the buttons
+// listen and no second tutorial comes, also on a later visit.
+TEST_F(BookScreenTest, TheFirstVisitOpensTheTutorialBeforeTheButtonsListen) {
+    controller->SavedData().Common().SetIsTutorialPopUpShown(false);
+    At(2, 1);
+    windows->Tutorials.clear();
+    EventsBookStoryScreenController& screen = Visit();
+    ASSERT_EQ(windows->Tutorials.size(), 1U);
+    EXPECT_TRUE(controller->SavedData().Common().IsTutorialPopUpShown());
+    analytics->Clear();
+    Press(screen._mainButton);
+    EXPECT_TRUE(Actions().empty()) << "covered by the tutorial, the screen does not listen yet";
+    // Closing the popup gives the screen back, as the windows do.
+    windows->_open.pop_back();
+    screen.Unsubscribe();
+    screen.Subscribe();
+    engine.Step(0.01f);
+    EXPECT_EQ(windows->Tutorials.size(), 1U);
+    Press(screen._nextPageButton);
+    EXPECT_EQ(Actions(), (std::vector<std::string>{"next"}));
+    Visit();
+    EXPECT_EQ(windows->Tutorials.size(), 1U) << "once";
+}
+
+// The level in progress has a ring round its marker filled by its
+// progress: none below 0.05, held short of full at 0.975 until it is won.
+TEST_F(BookScreenTest, TheLevelInProgressHasARingFilledByItsProgress) {
+    struct Case {
+        float Progress;
+        std::optional<float> Ring;
+    };
+    for (const Case& c : {Case{0.04f, std::nullopt}, Case{0.5f, 0.5f}, Case{0.99f, 0.975f}, Case{1.0f, 1.0f}}) {
+        SCOPED_TRACE(c.Progress);
+        At(2, 1);
+        Event(9101).Progress().SetCurrentLevelProgress(c.Progress);
+        EventsBookStoryScreenController& screen = Visit();
+        std::vector<float> shown;
+        for (const auto& ring : Page(screen)._markerRings) {
+            if (ring.Get()->gameObject()->activeSelf()) {
+                shown.push_back(ring.Get()->fillAmount());
+            }
+        }
+        ASSERT_EQ(shown.size(), c.Ring ? 1U : 0U) << "one ring, round the level in progress";
+        if (c.Ring) {
+            EXPECT_NEAR(shown[0], *c.Ring, 1e-4f);
+        }
+    }
+}
+
 // The info button opens the tutorial over the screen, whatever the first
 // visit's flag says, and leaves that flag as it was.
 TEST_F(BookScreenTest, TheInfoButtonOpensTheTutorialAndLeavesTheFirstVisitsFlag) {
@@ -331,10 +383,10 @@ TEST_F(BookScreenTest, PageButtonsDipWhenPressedAndSlideInAndOutAfterATurn) {
     }
 }
 
-// A finished page's story in a right-to-left language: its paragraphs come
-// last first, and a paragraph that wraps is cut again so that its lines read
-// top to bottom; a one-line story stays as laid out.
-TEST_F(BookScreenTest, ARightToLeftStoryReversesItsParagraphsAndCutsItsWrappedLinesAgain) {
+// A finished page's story in a right-to-left language: a paragraph that
+// wraps is cut again so that its lines read top to bottom, the paragraphs
+// keeping their order; one-line paragraphs stay as written.
+TEST_F(BookScreenTest, ARightToLeftStoryCutsItsWrappedLinesAgainKeepingItsParagraphs) {
     Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
     canvas->AddComponent<Engine::Canvas>();
     canvas->rectTransform()->SetSizeDelta({400, 400});
@@ -351,19 +403,18 @@ TEST_F(BookScreenTest, ARightToLeftStoryReversesItsParagraphsAndCutsItsWrappedLi
         const char* Name;
         std::string Story;
         bool RightToLeft;
-        std::string Shown; // empty: neither the story nor its paragraphs reversed
+        std::string Shown; // empty: cut again, unlike the story
     };
     for (const Case& c : std::vector<Case>{
              {"left to right, as written", "One.\n\nTwo.", false, "One.\n\nTwo."},
-             {"one line: paragraphs only", "قصة\n\nنور", true, "نور\n\nقصة"},
-             {"a single paragraph gets its break", "قصة", true, "قصة\n"},
+             {"one-line paragraphs keep their order", "قصة\n\nنور", true, "قصة\n\nنور"},
              {"a wrapped paragraph is cut again", longer, true, ""},
          }) {
         SCOPED_TRACE(c.Name);
         page->SetTexts({{c.Story}, c.RightToLeft});
         page->SetData(EventsBookStoryPageData{0, EventsBookStoryPageState::Finished, "chapter_1", {}}, 1, 0, 0);
         if (c.Shown.empty()) {
-            EXPECT_NE(text->text(), EventsBookStoryTextComponentUtils::InverseTextByParagraphs(c.Story));
+            EXPECT_NE(text->text(), c.Story);
             EXPECT_NE(text->text().find('\n'), std::string::npos) << "its lines, each ending in a break";
         } else {
             EXPECT_EQ(text->text(), c.Shown);

@@ -73,15 +73,30 @@ std::function<void()> Said(const std::shared_ptr<BookPageServices>& services, st
 }
 
 // The game's windows turn over in a right-to-left language, and the
-// popups' labels turn back; this page's manager does not, so the popup
-// the module just opened turns itself.
+// popups' labels turn back; this page's manager does not, so a popup the
+// module opens turns itself.
 void TurnOver(const BookPageServices& services) {
     const auto top = services.Manager->GetTop();
     auto* window = dynamic_cast<Component*>(top.get());
-    if (window && !window->gameObject()->GetComponent<Localization::TransformArabicFixer>()) {
+    // The book screen lays itself out for the language.
+    if (window && !dynamic_cast<EventsBookStoryScreenController*>(window) &&
+        !window->gameObject()->GetComponent<Localization::TransformArabicFixer>()) {
         window->gameObject()->AddComponent<Localization::TransformArabicFixer>();
     }
 }
+
+// Turns over whatever opens on top, also the popups the book screen opens.
+class TurnsPopupsOver final : public Behaviour {
+public:
+    static void DescribeCopy(CopyDescription<TurnsPopupsOver>& d) { d.Base<Behaviour>(); }
+
+protected:
+    void Update() override {
+        if (const auto services = Services().lock()) {
+            TurnOver(*services);
+        }
+    }
+};
 
 void OpenPromo() {
     const auto services = Services().lock();
@@ -119,6 +134,13 @@ void OpenFinish() {
     TurnOver(*services);
 }
 
+// The completed book's screen: its one chapter finished, with its story.
+void OpenFinishedBook() {
+    if (const auto services = Services().lock()) {
+        services->Sample->Screens().OpenEventScreenInternal(BookGallerySample::Completed, Placement, false, false);
+    }
+}
+
 class BookPageView final : public VaneUI::AbstractWindowView {
 public:
     static void DescribeCopy(CopyDescription<BookPageView>& d) {
@@ -127,6 +149,7 @@ public:
             .Reference(&BookPageView::Promo)
             .Reference(&BookPageView::Rewards)
             .Reference(&BookPageView::Finish)
+            .Reference(&BookPageView::FinishedBook)
             .Reference(&BookPageView::CardsOpen)
             .Reference(&BookPageView::Cards)
             .Reference(&BookPageView::CardsList)
@@ -137,6 +160,7 @@ public:
     Handle<Button> Promo;
     Handle<Button> Rewards;
     Handle<Button> Finish;
+    Handle<Button> FinishedBook;
     // The result screen's cards, over the page while shown.
     Handle<Button> CardsOpen;
     Handle<GameObject> Cards;
@@ -213,8 +237,10 @@ protected:
             PlaceBanner(view->BannerStrip.Get(), services->Sample->Screens(), Said(services, "banner: play"),
                         _bannerPress);
         }
-        const std::pair<Handle<Button>, void (*)()> opens[] = {
-            {view->Promo, &OpenPromo}, {view->Rewards, &OpenRewards}, {view->Finish, &OpenFinish}};
+        const std::pair<Handle<Button>, void (*)()> opens[] = {{view->Promo, &OpenPromo},
+                                                               {view->Rewards, &OpenRewards},
+                                                               {view->Finish, &OpenFinish},
+                                                               {view->FinishedBook, &OpenFinishedBook}};
         for (const auto& [button, open] : opens) {
             if (Button* press = button.Get()) {
                 _presses.push_back(press->onClick().Subscribe(open));
@@ -291,6 +317,7 @@ GameObject* BuildWindow(Transform* parent) {
     view->Rewards = PageButton(view->transform(), "Rewards popup", {0, -300}, {260, 52});
     view->Finish = PageButton(view->transform(), "Finish popup", {0, -370}, {260, 52});
     view->CardsOpen = PageButton(view->transform(), "Result cards", {0, -440}, {260, 52});
+    view->FinishedBook = PageButton(view->transform(), "Finished book", {0, -510}, {260, 52});
     RectTransform* cards = Stretched("Cards", view->transform());
     Fill(cards, Color::FromBytes(0xE4, 0xEA, 0xF4));
     view->CardsList = Stretched("List", cards);
@@ -326,6 +353,7 @@ std::shared_ptr<BookPageServices> BuildPage(const GalleryPageRun& run) {
     popups->Phone().AddViewController(TemplateReference::ByName(EventsBookStoryScreenController::TemplateName));
     manager->AddUiSceneSettings(popups);
     services->Sample = MakeBookGallerySample(services->Framework, *manager, *run.Texts);
+    manager->gameObject()->AddComponent<TurnsPopupsOver>();
     Services() = services;
     manager->Open<BookPageWindow>();
     return services;

@@ -1,13 +1,13 @@
 #include "events/book_story/gallery/BookGallerySample.h"
 
+#include "events/book_story/gallery/BookGallerySampleParts.h"
+
 #include "base/Event.h"
 #include "core/utils/ApplicationUtils.h"
 #include "events/book_story/event/BookStoryEvent.h"
 #include "events/book_story/module/EventsBookStoryController.h"
 #include "events/book_story/packages/IBookPackageAssets.h"
 #include "events/book_story/processor/SubControllerProcessor.h"
-#include "events/book_story/records/EventBalance.h"
-#include "events/book_story/records/SegmentBalance.h"
 #include "events/book_story/ui/BookScreens.h"
 #include "events/framework/controller/EventsAdapters.h"
 #include "events/framework/common/ICommonEventPackages.h"
@@ -18,13 +18,9 @@
 #include "l10n/LocalizationControllerBase.h"
 #include "platform/api/NoRemoteConfig.h"
 #include "platform/api/NoSupportDesk.h"
-#include "storage/serialization/GeneratedContainer.h"
 #include "storage/store/LocalStorage.h"
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
-#include <map>
 #include <random>
 
 namespace Corvane::Tallyrun::Events::BookStory::Gallery {
@@ -32,192 +28,6 @@ namespace Corvane::Tallyrun::Events::BookStory::Gallery {
 namespace {
 
 namespace fs = std::filesystem;
-using Package = Core::Records::MasterConfigEventPackage;
-using PackageType = Core::Records::EventPackageType;
-
-// The texts both books share, then each book's own, in the page's language.
-nlohmann::json Texts(bool arabic, std::uint32_t eventId) {
-    nlohmann::json texts = arabic ? nlohmann::json{
-        {"um_book_play", "العب"}, {"um_book_open", "افتح"},
-        {"um_book_timer_d", "ي"}, {"um_book_timer_h", "س"}, {"um_book_timer_m", "د"}, {"um_book_timer_s", "ث"},
-        {"um_book_promo_popup_text", "أضئ المصباح صفحةً بعد صفحة."}, {"um_book_play_now", "العب الآن"},
-        {"um_book_ok", "حسنًا"}, {"um_book_finish_win_title", "اكتملت الحكاية"}, {"um_book_continue", "متابعة"},
-        {"um_book_counter_mask", "{0}{1}{2}"}, {"um_book_counter_k", "ألف"}, {"um_book_counter_m", "مليون"},
-        {"um_book_reward_award_text", "جائزتك عن القصة كاملة"}, {"um_book_reward_award_more_text", "جائزتك، وأكثر"},
-        {"um_book_reward_coins_text", "عملات لمحفظتك"}, {"um_book_reward_hints_text", "تلميحات للألغاز القادمة"},
-        {"um_book_completed_text", "لقد رويت القصة كاملة."}, {"um_book_finish_lose_text", "أُغلق الكتاب الآن."},
-        {"um_book_finish_lose_timer", "انتهى"}, {"um_book_progress_mask", "{0}/{1}"},
-        {"um_book_to_event", "تابع القراءة"}, {"um_book_story_text_1", "أضاء نورٌ عبر الخليج."},
-        {"um_book_tutorial_title", "كيف يعمل الكتاب"},
-        {"um_book_tutorial_page_1", "اربح المراحل لتفتح قطع صورة كل فصل."},
-        {"um_book_tutorial_page_2", "كل قطعة تفتحها تجلب هدية على الشريط."},
-        {"um_book_tutorial_page_3", "أكمل كل الفصول لتقرأ القصة كاملة وتربح جائزتها."}}
-        : nlohmann::json{
-        {"um_book_play", "Play"}, {"um_book_open", "Open"},
-        {"um_book_timer_d", "d"}, {"um_book_timer_h", "h"}, {"um_book_timer_m", "m"}, {"um_book_timer_s", "s"},
-        {"um_book_promo_popup_text", "Light the lamp, page by page."}, {"um_book_play_now", "Play now"},
-        {"um_book_ok", "OK"}, {"um_book_finish_win_title", "The book is told"}, {"um_book_continue", "Continue"},
-        {"um_book_counter_mask", "{0}{1}{2}"}, {"um_book_counter_k", "K"}, {"um_book_counter_m", "M"},
-        {"um_book_reward_award_text", "Your award for the whole story"},
-        {"um_book_reward_award_more_text", "Your award, and more"},
-        {"um_book_reward_coins_text", "Coins for your purse"},
-        {"um_book_reward_hints_text", "Hints for the next puzzles"},
-        {"um_book_completed_text", "You told the whole story."},
-        {"um_book_finish_lose_text", "The book has closed for now."}, {"um_book_finish_lose_timer", "Ended"},
-        {"um_book_progress_mask", "{0}/{1}"}, {"um_book_to_event", "Read on"},
-        {"um_book_story_text_1", "A light came on across the bay."},
-        {"um_book_tutorial_title", "How the book works"},
-        {"um_book_tutorial_page_1", "Win levels to open the pieces of each chapter's picture."},
-        {"um_book_tutorial_page_2", "Every piece you open brings a gift along the bar."},
-        {"um_book_tutorial_page_3", "Finish every chapter to read the whole story and win its award."}};
-    const bool harbour = eventId == BookGallerySample::Completed;
-    texts["um_book_title"] = arabic ? (harbour ? "الميناء" : "المنارة") : (harbour ? "The harbour" : "The lighthouse");
-    return texts;
-}
-
-nlohmann::json Themes(std::uint32_t eventId) {
-    const nlohmann::json colors = {
-        {"um_event_bookstory_banner_bg", "#6B3F8EFF"}, {"um_event_bookstory_title", "#FFFFFFFF"},
-        {"um_event_bookstory_promopopup_gradient_top", "#7A4CA0FF"},
-        {"um_event_bookstory_promopopup_gradient_bottom", "#3E2258FF"},
-        {"um_event_bookstory_promopopup_button_shadow", "#2A163DFF"},
-        {"um_event_bookstory_promo_content_top", "#F6D9A8FF"},
-        {"um_event_bookstory_promo_content_bottom", "#E0A45EFF"},
-        {"um_event_bookstory_promo_content_frame", "#5A3478FF"},
-        {"um_event_bookstory_finish_content_cover", "#7A4CA0FF"}};
-    return {{"Themes",
-             {{{"Key", "Light"},
-               {"IsDefault", true},
-               {"Setting", {{"Setting", "um_events_103_" + std::to_string(eventId)}, {"Colors", colors}}}}}}};
-}
-
-// The packages' JSON objects by name; the same for both books but for
-// their texts, themes and titles.
-std::optional<std::string> Asset(const std::string& name, std::uint32_t eventId, bool arabic) {
-    if (name == "EventsBookStoryLocalizationFiles") {
-        return Texts(arabic, eventId).dump();
-    }
-    if (name == "EventsBookStoryThemesProvider") {
-        return Themes(eventId).dump();
-    }
-    static const std::map<std::string, std::string, std::less<>> objects = {
-        {"EventsBookStoryBanner", R"({"BannerPhonePath": "EventsBookStory/Banner",
-                                      "LocalizationTextFilesPath": "EventsBookStoryLocalizationFiles",
-                                      "ThemesProviderPath": "EventsBookStoryThemesProvider"})"},
-        {"EventsBookStoryData", R"({"UiSceneSettingsPath": "book_ui", "StoryPicturesPath": "book_pictures",
-            "TutorialsPath": "book_tutorials", "TutorialsAnyLevelsPath": "book_tutorials",
-            "FinishContentLosePath": "book_finish", "RewardsPagesPath": "book_rewards",
-            "LocalizationTextFilesPath": "EventsBookStoryLocalizationFiles",
-            "ThemesProviderPath": "EventsBookStoryThemesProvider", "WinScreenWidgetBasePath": "book_card",
-            "WinScreenWidgetContentPath": "book_card_body", "WinScreenPromoWidgetScriptablePath": "book_promo_card",
-            "PromoContentPath": "book_promo", "PromoWithGradientContentPath": "book_promo_gradient",
-            "HasAvatarSupport": false, "PromoPopupType": 2})"},
-        {"book_ui", "{}"},
-        {"book_pictures", R"({"Sprites": ["chapter_1"]})"},
-        {"book_tutorials", "{}"},
-        {"book_finish", R"({"name": "EventsBookStory/FinishContentLose"})"},
-        {"book_rewards", R"({"AwardPageSolo": "EventsBookStory/AwardPageSolo",
-            "AwardPageAdditional": "EventsBookStory/AwardPageAdditional",
-            "CommonRewardPages": [{"RewardType": 2, "RewardPage": "EventsBookStory/CoinsPage"},
-                                  {"RewardType": 1, "RewardPage": "EventsBookStory/HintsPage"}]})"},
-        {"book_card", R"({"name": "gallery.book.Card"})"},
-        {"book_card_body", R"({"name": "EventsBookStory/WinScreenWidget"})"},
-        {"book_promo_card", R"({"Sprite": "promo", "Background": "promo_back"})"},
-        {"book_promo", R"({"name": "EventsBookStory/PromoContent"})"},
-        {"book_promo_gradient", R"({"name": "EventsBookStory/PromoWithGradientContent"})"}};
-    const auto found = objects.find(name);
-    return found == objects.end() ? std::nullopt : std::optional(found->second);
-}
-
-std::vector<std::uint8_t> BytesOf(const std::string& text) { return {text.begin(), text.end()}; }
-
-class SampleAssets final : public IBookPackageAssets {
-public:
-    explicit SampleAssets(bool arabic) : _arabic(arabic) {}
-    std::optional<std::vector<std::uint8_t>> GetAssetBytes(const Package&, std::uint32_t eventId,
-                                                           const std::string& name) override {
-        const auto text = Asset(name, eventId, _arabic);
-        return text ? std::optional(BytesOf(*text)) : std::nullopt;
-    }
-    std::optional<std::map<std::string, bool>> CheckResourcesExist(const Package&, std::uint32_t,
-                                                                   const std::vector<std::string>& names) override {
-        std::map<std::string, bool> present;
-        for (const auto& name : names) {
-            present[name] = true;
-        }
-        return present;
-    }
-
-private:
-    bool _arabic;
-};
-
-// One chapter of seven levels whose pieces open at its levels 1, 2, 4, 5
-// and 7, ending in 1,250 coins and 3 hints.
-SegmentBalance Chapter() {
-    SegmentBalance segment;
-    const char* marks = "pp.pp.c";
-    for (int i = 0; marks[i] != '\0'; ++i) {
-        const char m = marks[i];
-        segment.Levels.push_back(std::make_shared<LevelBalance>(
-            LevelBalance{"l" + std::to_string(i + 1), 1, m == 'p' || m == 'c', m == 'c'}));
-    }
-    segment.Rewards = {std::make_shared<EventBalanceReward>(EventBalanceReward{2, 1250}),
-                       std::make_shared<EventBalanceReward>(EventBalanceReward{1, 3})};
-    return segment;
-}
-
-// Every package is on the device; the Levels packages hold the chapter.
-class SampleDoor final : public Core::ICommonEventPackages {
-public:
-    void RequestDownloadPackage(const Package&, Core::EventPackageDownloadCallbackDelegate onDone,
-                                const Core::Analytics::AnalyticsEventMeta&, bool, bool,
-                                Core::EventPackageDownloadCallbackDelegate) override {
-        if (onDone) {
-            onDone(Core::PackageCallbackReason::Success);
-        }
-    }
-    void RequestForceLastAttempt(const Package&, const Core::Analytics::AnalyticsEventMeta&) override {}
-    void AbortDownloadPackage(const Package&) override {}
-    bool IsPackageDownloaded(const Package&, bool) override { return true; }
-    bool IsPackageUpdateDownloaded(const Package&) override { return false; }
-    void RemovePackage(const Package&) override {}
-    void RemovePackageUpdate(const Package&) override {}
-    std::optional<std::vector<std::uint8_t>> GetCvrResourceBytes(std::uint32_t type, std::uint32_t,
-                                                                 std::string_view name) const override {
-        if (type != static_cast<std::uint32_t>(PackageType::Levels)) {
-            return std::nullopt;
-        }
-        if (name == "balance") {
-            return Serialization::GeneratedContainer<EventBalance>::SerializeContainer(EventBalance{});
-        }
-        if (name == "segment0") {
-            return Serialization::GeneratedContainer<SegmentBalance>::SerializeContainer(Chapter());
-        }
-        return std::nullopt;
-    }
-};
-
-// Coins and hints can be shown.
-class SampleRewards final : public Core::IEventsAdapterRewards {
-public:
-    bool CanShowReward(Core::EventsRewardType type) override { return type != Core::EventsRewardType::Custom; }
-    void ClaimRewards(const std::vector<Core::EventsReward>&) override {}
-};
-
-Core::Records::MasterConfigEvent Entry(std::uint32_t id) {
-    Core::Records::MasterConfigEvent config;
-    config.Meta = std::make_shared<Core::Records::MasterConfigEventMeta>();
-    config.Meta->EventType = 103;
-    config.Meta->EventId = id;
-    config.Meta->AnalyticsId = "book_" + std::to_string(id);
-    config.Meta->DurationSec = (2 * 24 + 5) * 3600 + 600;
-    for (const std::uint32_t type : {1U, 2U, 4U}) {
-        config.Packages.push_back(Package{type, id * 10 + type, 1'700'000'000, 2048, "", 0});
-    }
-    config.Awards = {{601, 1}};
-    return config;
-}
 
 // A folder of the run's own for the module's files, removed with the sample.
 struct RunFolder {
@@ -240,14 +50,14 @@ struct RunFolder {
 class Sample final : public BookGallerySample {
 public:
     Sample(std::shared_ptr<Core::EventsController> framework, VaneUI::IWindowsManager& manager, bool arabic)
-        : _framework(std::move(framework)), _adapter(manager), _assets(arabic),
+        : _framework(std::move(framework)), _adapter(manager), _assets(MakeSampleAssets(arabic)),
           _screens(BookScreens::Options{[&manager] { return &manager; }, {}}) {
         _framework->Ui().Initialize(nullptr, nullptr, _adapter, _desk, &_windows);
-        _framework->Rewards().Initialize(_rewards);
+        _framework->Rewards().Initialize(*_rewards);
         EventsBookStoryController::InitializationData data{_config, _storage, {}, {}, true};
         data.SessionStateChanged = &_sessions;
-        data.Packages = &_door;
-        data.Assets = &_assets;
+        data.Packages = _door.get();
+        data.Assets = _assets.get();
         data.Screens = &_screens;
         _controller = std::make_unique<EventsBookStoryController>(std::move(data));
         _screens.Bind(*_controller);
@@ -258,15 +68,18 @@ public:
         core.Awards = &_framework->Awards();
         core.Rewards = &_framework->Rewards();
         _controller->Initialize(core);
-        Core::ConfiguredEvents configured{std::make_shared<const Core::Records::MasterConfigEvent>(Entry(Running)),
-                                          std::make_shared<const Core::Records::MasterConfigEvent>(Entry(Completed))};
+        Core::ConfiguredEvents configured{std::make_shared<const Core::Records::MasterConfigEvent>(SampleEntry(Running)),
+                                          std::make_shared<const Core::Records::MasterConfigEvent>(SampleEntry(Completed))};
         _controller->SetEvents(configured);
         if (BookStoryEvent* running = Event(Running)) {
-            running->Progress().SetCurrentLevel(2, "l3", 0);
+            // Its third level played part of the way: the ring round it shows how far.
+            running->Progress().SetCurrentLevel(2, "l3", 0.6f);
             running->Progress().Data().SetIsPromoPopupShown(true);
         }
         if (BookStoryEvent* completed = Event(Completed)) {
             completed->Progress().SetCurrentLevel(6, "l7", 0);
+            // Its last level was replayed on an earlier visit.
+            completed->Progress().SetLastAwardedLevelIndex(6);
             completed->SetState(BookStoryEventState::Completed, false);
         }
     }
@@ -288,9 +101,9 @@ private:
     Platform::NoRemoteConfig _config;
     LocalDataStorage::LocalStorage _storage{LocalDataStorage::LocalStorageConfig::Create(2)};
     Base::Event<Platform::VaneSessionState> _sessions;
-    SampleDoor _door;
-    SampleAssets _assets;
-    SampleRewards _rewards;
+    std::unique_ptr<Core::ICommonEventPackages> _door = MakeSampleDoor();
+    std::unique_ptr<IBookPackageAssets> _assets;
+    std::unique_ptr<Core::IEventsAdapterRewards> _rewards = MakeSampleRewards();
     BookScreens _screens;
     std::unique_ptr<EventsBookStoryController> _controller;
 };

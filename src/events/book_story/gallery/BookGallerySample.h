@@ -24,7 +24,8 @@ namespace Corvane::Tallyrun::Events::BookStory::Gallery {
 
 // The gallery's book module, running two sample books over a folder of its
 // own (removed with it) and sample packages held in memory: "The
-// lighthouse" (9101), running at its third level of seven, and "The
+// lighthouse" (9101), running at its third level of seven (played 60 % of
+// the way), and "The
 // harbour" (9102), completed. Its windows open on the page's manager.
 class BookGallerySample {
 public:

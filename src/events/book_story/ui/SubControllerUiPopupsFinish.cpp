@@ -4,11 +4,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/TemplateReference.h"
-#include "engine/TemplateRegistry.h"
 #include "events/book_story/BookStoryConstants.h"
 #include "events/book_story/event/BookStoryEvent.h"
 #include "events/book_story/module/EventsBookStoryController.h"
 #include "events/book_story/packages/EventsBookStoryData.h"
+#include "events/book_story/ui/BookSliderSettings.h"
 #include "events/book_story/ui/SubControllerUi.h"
 #include "events/framework/bridges/SubControllerAvatars.h"
 #include "events/framework/bridges/SubControllerRewards.h"
@@ -16,8 +16,7 @@
 #include "events/framework/ui/popups/CommonAvatarRewardPopupVc.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
 #include "events/framework/ui/popups/CommonRewardPopupVc.h"
-#include "events/framework/ui/popups/CommonTutorialPopupVc.h"
-#include "events/book_story/ui/BookRewardPages.h"
+
 #include "events/framework/ui/texts/LocalizationUtils.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "ui/windows/IWindowsManager.h"
@@ -109,25 +108,14 @@ bool SubControllerUiPopups::OpenRewardsPopup(BookStoryEvent& event, const Events
     if (shown.empty()) {
         return false;
     }
-    Core::SubControllerLocalization* texts = _ui.Texts();
     Core::CommonRewardPopupSettings s;
-    s.LocalizedTitle = _ui.Text(id, "um_book_finish_win_title");
-    s.LocalizedButtonNext = _ui.Text(id, "um_book_continue");
-    s.LocalizedButtonDone = _ui.Text(id, "um_book_ok");
+    FillSliderSettings(s, _ui, event, "um_book_finish_win_title", startIndex, GetPopupsOverrideSettings());
     for (auto& [page, object] : shown) {
         s.PagesTemplates.push_back(page);
         s.SpecificPagesObjects.push_back(std::move(object));
     }
     s.OnOpen = std::move(onOpen);
     s.OnClosed = std::move(onClosed);
-    s.SoundClick = [this] { _ui.PlayClickSound(); };
-    s.Translator = [this, id, texts](const std::string& key) {
-        return std::pair{_ui.Text(id, key), texts && texts->IsArabic()};
-    };
-    s.AnalyticsEventMeta = event.AnalyticsMeta();
-    s.Segment = event.Progress().ContentSegment();
-    s.StartIndex = startIndex;
-    std::tie(s.IsOverrideSorting, s.SortingIndex) = GetPopupsOverrideSettings();
     if (!animated) {
         if (Core::SubControllerUi* framework = _ui.FrameworkUi()) {
             framework->SetOffIsAnimatedOnce();
@@ -160,78 +148,6 @@ bool SubControllerUiPopups::OpenFinishPopup(BookStoryEvent& event, const Core::C
     s.OpenPlacement = placement;
     std::tie(s.IsOverrideSorting, s.SortingIndex) = GetPopupsOverrideSettings();
     return windows->Open<Core::CommonFinishPopupVc, Core::CommonFinishPopupSettings>(s, true) != nullptr;
-}
-
-std::vector<const Core::CommonTutorialSliderPage*> SubControllerUiPopups::TutorialPages(BookStoryEvent& event) {
-    PackagesController& packages = event.Packages();
-    const auto data = packages.GetResourcesData();
-    const EventBalance* balance = event.Balance().Balance();
-    if (!data) {
-        return {};
-    }
-    const bool anyLevel = balance && balance->LevelsMode == LevelsMode::AnyLevel;
-    const auto found = packages.GetObject<JsonAsset>(Core::Records::EventPackageType::Resources,
-                                                     anyLevel ? data->TutorialsAnyLevelsPath : data->TutorialsPath);
-    if (!found.Object) {
-        return {};
-    }
-    std::vector<std::string> names;
-    const nlohmann::json& json = found.Object->Json;
-    if (const auto listed = json.is_object() ? json.find("Pages") : json.end(); listed != json.end() && listed->is_array()) {
-        for (const auto& name : *listed) {
-            if (name.is_string()) {
-                names.push_back(name.get<std::string>());
-            }
-        }
-    } else {
-        names.assign(std::begin(BookRewardPages::TutorialPages), std::end(BookRewardPages::TutorialPages));
-    }
-    std::vector<const Core::CommonTutorialSliderPage*> pages;
-    for (const std::string& name : names) {
-        Engine::GameObject* prototype = Engine::TemplateRegistry::Find(name)
-                                            ? Engine::TemplateReference::ByName(name).Prototype(Engine::TemplateTarget{})
-                                            : nullptr;
-        if (const auto* page = prototype ? prototype->GetComponent<Core::CommonTutorialSliderPage>() : nullptr) {
-            pages.push_back(page);
-        }
-    }
-    return pages;
-}
-
-bool SubControllerUiPopups::OpenTutorialPopup(BookStoryEvent& event,
-                                              const std::vector<const Core::CommonTutorialSliderPage*>& pages,
-                                              std::function<void()> onClosed, int startIndex) {
-    VaneUI::IWindowsManager* windows = _ui.Windows();
-    if (!windows || pages.empty() || IsEventPopupOnTop() || !AddSets(event)) {
-        return false;
-    }
-    const std::uint32_t id = event.EventId();
-    Core::SubControllerLocalization* texts = _ui.Texts();
-    Core::CommonTutorialPopupSettings s;
-    s.LocalizedTitle = _ui.Text(id, "um_book_tutorial_title");
-    s.LocalizedButtonNext = _ui.Text(id, "um_book_continue");
-    s.LocalizedButtonDone = _ui.Text(id, "um_book_ok");
-    s.PagesTemplates = pages;
-    s.OnOpen = [this, id] {
-        if (BookStoryEvent* found = _ui.Event(id)) {
-            found->Onboarding().OpenTutorial();
-        }
-    };
-    s.OnPageChanged = [this, id](int page) {
-        if (BookStoryEvent* found = _ui.Event(id)) {
-            found->Onboarding().ChangeTutorialSlide(static_cast<std::uint16_t>(std::max(page, 0)));
-        }
-    };
-    s.OnClosed = std::move(onClosed);
-    s.SoundClick = [this] { _ui.PlayClickSound(); };
-    s.Translator = [this, id, texts](const std::string& key) {
-        return std::pair{_ui.Text(id, key), texts && texts->IsArabic()};
-    };
-    s.AnalyticsEventMeta = event.AnalyticsMeta();
-    s.Segment = event.Progress().ContentSegment();
-    s.StartIndex = startIndex;
-    std::tie(s.IsOverrideSorting, s.SortingIndex) = GetPopupsOverrideSettings();
-    return windows->Open<Core::CommonTutorialPopupVc, Core::CommonTutorialPopupSettings>(s, true) != nullptr;
 }
 
 bool SubControllerUiPopups::TryOpenRewardAvatarPopup(BookStoryEvent& event, const std::string& placement,

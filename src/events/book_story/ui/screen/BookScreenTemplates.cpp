@@ -102,6 +102,17 @@ void BuildChain(EventsBookStoryPageContent* page, GameObject* main) {
     Fill(page->_lastSegment.Get(), Muted);
     for (int i = 0; i < 5; ++i) {
         const float left = 0.08f + static_cast<float>(i) * 0.175f;
+        // Behind its marker, a ring for the level in progress, filled
+        // clockwise from the top by its progress.
+        GameObject* ring = Node(("Ring" + std::to_string(i + 1)).c_str(), chain->transform(), {left, 0},
+                                {left + 0.14f, 1}, {6, 6});
+        Engine::Image* fill = Fill(ring, Color::FromBytes(0x2E, 0x86, 0xED));
+        fill->SetType(Engine::Image::Type::Filled);
+        fill->SetFillMethod(Engine::Image::FillMethod::Radial360);
+        fill->SetFillOrigin(2);
+        fill->SetFillClockwise(true);
+        ring->SetActive(false);
+        page->_markerRings.emplace_back(fill);
         GameObject* marker = Node(("Marker" + std::to_string(i + 1)).c_str(), chain->transform(), {left, 0},
                                   {left + 0.14f, 1});
         page->_markers.emplace_back(Fill(marker, Muted));

@@ -53,6 +53,7 @@ void EventsBookStoryPageContent::DescribeCopy(Engine::CopyDescription<EventsBook
         .Reference(&P::_levelsContainer)
         .Reference(&P::_markers)
         .Reference(&P::_markerTexts)
+        .Reference(&P::_markerRings)
         .Reference(&P::_firstSegment)
         .Reference(&P::_lastSegment)
         .Reference(&P::_textContainer)
@@ -122,7 +123,8 @@ void EventsBookStoryPageContent::SetFinishedState(const EventsBookStoryPageData&
     SetText(_storyText, StoryOf(page.Index));
     if (Engine::TextComponent* text = _storyText.Get(); text && _texts.RightToLeft) {
         // Shaped right to left, a wrapped paragraph would start on its last
-        // line: the laid-out lines are cut again in reading order.
+        // line: each paragraph's lines are cut again to read top to bottom,
+        // the paragraphs keeping their order.
         Localization::TextComponentExt::FixArabicLines(*text, true);
     }
     Show(_levelsContainer, false);
@@ -219,14 +221,14 @@ void EventsBookStoryPageContent::ConfigureChain(std::int32_t level, float progre
         image->SetColor(marker.Look == Look::Finished     ? FinishedMarker
                         : marker.Look == Look::InProgress ? InProgressMarker
                                                           : LockedMarker);
-        std::string text = marker.Look == Look::Finished ? "" : std::to_string(marker.Level + 1);
-        if (marker.Look == Look::InProgress) {
-            if (const auto ring = BookScreenModel::RingValue(progress)) {
-                text += " " + std::to_string(static_cast<int>(*ring * 100)) + "%";
-            }
-        }
+        const std::string text = marker.Look == Look::Finished ? "" : std::to_string(marker.Level + 1);
         if (i < _markerTexts.size()) {
             SetText(_markerTexts[i], text);
+        }
+        if (Engine::Image* ring = i < _markerRings.size() ? _markerRings[i].Get() : nullptr) {
+            const auto value = marker.Look == Look::InProgress ? BookScreenModel::RingValue(progress) : std::nullopt;
+            ring->gameObject()->SetActive(value.has_value());
+            ring->SetFillAmount(value.value_or(0));
         }
     }
 }
@@ -235,32 +237,7 @@ std::string EventsBookStoryPageContent::StoryOf(std::int32_t pageIndex) const {
     if (pageIndex < 0 || static_cast<std::size_t>(pageIndex) >= _texts.Stories.size()) {
         return {};
     }
-    const std::string& story = _texts.Stories[static_cast<std::size_t>(pageIndex)];
-    return _texts.RightToLeft ? EventsBookStoryTextComponentUtils::InverseTextByParagraphs(story) : story;
+    return _texts.Stories[static_cast<std::size_t>(pageIndex)];
 }
 
-namespace EventsBookStoryTextComponentUtils {
-
-std::string InverseTextByParagraphs(const std::string& text) {
-    std::vector<std::string> paragraphs;
-    std::size_t start = 0;
-    for (std::size_t blank = text.find("\n\n"); blank != std::string::npos; blank = text.find("\n\n", start)) {
-        paragraphs.push_back(text.substr(start, blank - start));
-        start = blank + 2;
-    }
-    paragraphs.push_back(text.substr(start));
-    if (paragraphs.size() == 1) {
-        return text + "\n";
-    }
-    std::string result;
-    for (auto it = paragraphs.rbegin(); it != paragraphs.rend(); ++it) {
-        if (!result.empty()) {
-            result += "\n\n";
-        }
-        result += *it;
-    }
-    return result;
-}
-
-} // namespace EventsBookStoryTextComponentUtils
 } // namespace Corvane::Tallyrun::Events::BookStory

@@ -54,6 +54,8 @@ public:
     Engine::Handle<Engine::GameObject> _levelsContainer;
     std::vector<Engine::Handle<Engine::Image>> _markers;
     std::vector<Engine::Handle<Engine::TextComponent>> _markerTexts;
+    // One per marker; shown round the level in progress, filled by its progress.
+    std::vector<Engine::Handle<Engine::Image>> _markerRings;
     Engine::Handle<Engine::GameObject> _firstSegment;
     Engine::Handle<Engine::GameObject> _lastSegment;
     Engine::Handle<Engine::CanvasGroup> _textContainer;
@@ -74,7 +76,7 @@ public:
     void SetCounter(std::int32_t levels, std::int32_t count);
     // The piece at `position` of the chapter's levels, or null.
     Engine::GameObject* PieceOfLevel(const EventsBookStoryPageData& page, std::int32_t level) const;
-    // The story text of a finished page, reversed by paragraphs in a right-to-left language.
+    // The story text of a finished page.
     std::string StoryOf(std::int32_t pageIndex) const;
     void SetPictureHeight(float height);
     std::int32_t ShownPage() const { return _shownPage; }
@@ -93,10 +95,5 @@ private:
     EventsBookStoryPageState _shownState = EventsBookStoryPageState::Locked;
 };
 
-namespace EventsBookStoryTextComponentUtils {
-// The paragraphs (split at blank lines) from last to first; a single
-// paragraph gets one line break at its end.
-std::string InverseTextByParagraphs(const std::string& text);
-} // namespace EventsBookStoryTextComponentUtils
 
 } // namespace Corvane::Tallyrun::Events::BookStory

@@ -258,6 +258,15 @@ void EventsBookStoryScreenController::SubscriptionStep() {
     if (!_subscribed || !event) {
         return;
     }
+    // A popup that opens covers the screen; this step runs again once it closes.
+    if (EventsBookStoryController* module = _settings.Ui->Controller();
+        module && !module->SavedData().Common().IsTutorialPopUpShown()) {
+        SubControllerUiPopups& popups = _settings.Ui->Popups();
+        if (popups.OpenTutorialPopup(*event, popups.TutorialPages(*event), {}, 0)) {
+            module->SavedData().Common().SetIsTutorialPopUpShown(true);
+            return;
+        }
+    }
     if (!_hasProgressToShow &&
         (TryOpenWinPopup() || _settings.Ui->Popups().TryOpenRewardAvatarPopup(*event, ScreenType, true))) {
         return;
