@@ -261,6 +261,18 @@ TEST_F(DailyChallengeProgram, TheMenusBannerPlaysTodayAndOnceItIsCompleteOpensTh
     EXPECT_NE(analytics.find("\"dc_banner\""), std::string::npos) << analytics;
 }
 
+TEST_F(DailyChallengeProgram, TheMenusBannerContinuesADayLeftMidway) {
+    const std::tm today = LocalToday();
+    const std::string debug = GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/";
+    Run("step 30\npress " + Banner + "\nstep 400\npress " + debug + "MakeMoveButton\nstep 30\npress " + debug +
+        "MakeMoveButton\nstep 30\npress " + GameWindow + "NavigationBar/Back\nstep 300\n" + Tree("left.json") +
+        "press " + Banner + "\nstep 400\n" + Tree("again.json"));
+    const auto left = Read("left.json");
+    EXPECT_EQ(TextAt(left, Banner + "/Caption"), "Continue") << left.dump().substr(0, 3000);
+    EXPECT_TRUE(Shows(left, Banner + "/Progress")) << "the ring of the part played";
+    EXPECT_EQ(TitleOf(Read("again.json")), DayTitle(today)) << "the banner went on with today's game";
+}
+
 TEST_F(DailyChallengeProgram, TheFirstCalendarVisitShowsTheTutorialWhoseButtonWalksItsPagesAndCloses) {
     const std::string tutorial = "WindowsCanvas/DailyChallengeTutorial(Clone)/";
     const std::string press = "press " + TutorialButton + "\nstep 30\n";

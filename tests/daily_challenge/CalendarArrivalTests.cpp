@@ -177,6 +177,7 @@ TEST_F(CalendarArrivalTest, TwoDueMonthsRippleLaterFirstEachInItsOwnCupWindow) {
     EXPECT_FALSE(CupWindow()) << "collect closed it";
     EXPECT_FALSE(page.IsCupAnimation());
     EXPECT_TRUE(cup._image.Get()->gameObject()->activeSelf()) << "given back as the window closed";
+    EXPECT_TRUE(page.Data()->IsAwardReceived) << "the page's cup shows won";
 
     Seconds(2.8f);
     EXPECT_EQ(shownTitle(), "month_12_year");

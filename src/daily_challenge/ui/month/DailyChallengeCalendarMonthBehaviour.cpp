@@ -303,6 +303,10 @@ Engine::Routine DailyChallengeCalendarMonthBehaviour::CupAnimation(std::function
     if (openCupScreen && _data) openCupScreen(*_data, corners);
 }
 
+void DailyChallengeCalendarMonthBehaviour::MarkAwardReceived() {
+    if (_data) _data->IsAwardReceived = true;
+}
+
 void DailyChallengeCalendarMonthBehaviour::DisableCupForCupAnimation() {
     if (DailyChallengeCupImage* cup = _cupImage.Get()) cup->SetCupObjectActive(false);
 }

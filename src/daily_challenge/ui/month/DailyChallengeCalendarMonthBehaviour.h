@@ -109,6 +109,9 @@ public:
     Engine::Routine CupAnimation(std::function<void()> onComplete, OpenCupScreen openCupScreen);
     static constexpr float RippleStepSeconds = 0.005f;
     static constexpr float DayWinSeconds = 0.8f;
+    // The month's cup was just received: its cup takes the won colour once
+    // the ripple ends.
+    void MarkAwardReceived();
     void DisableCupForCupAnimation();
     void EnableCupAfterCupAnimation();
     bool IsCupAnimation() const { return _isCupAnimation; }

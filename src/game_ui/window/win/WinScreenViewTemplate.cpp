@@ -2,7 +2,6 @@
 #include "engine/ContentSizeFitter.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/LayoutElement.h"
-#include "engine/Screen.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/VerticalLayoutGroup.h"
 #include "engine/render/RectMask2D.h"
@@ -22,7 +21,6 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::RectTransform;
 using Engine::Transform;
-using Engine::Vector2;
 
 constexpr Color White{1, 1, 1, 1};
 constexpr Color SkyTop{0.36f, 0.64f, 0.98f, 1};

@@ -252,6 +252,13 @@ void DailyChallengeCalendarWindow::OpenCupWindow(const DailyChallengeCalendarMon
                                                  std::array<Vector2, 2> cupCorners) {
     Unsubscribe();
     if (_root && _root->DataController()) _root->DataController()->UpdateAwardStateForMonth(month.MonthDate, true);
+    // The list and its pages keep their own copies of the month: its cup
+    // shows won from now on.
+    for (std::size_t i = 0; i < _scrollData.size(); ++i) {
+        if (_scrollData[i].MonthDateUnix != month.MonthDateUnix) continue;
+        _scrollData[i].IsAwardReceived = true;
+        if (DailyChallengeCalendarMonthBehaviour* page = PageAt(static_cast<int>(i))) page->MarkAwardReceived();
+    }
     SendCupGotEvent(month.MonthDate);
     const DailyChallengeCupWindowSettings settings(
         month.MonthDate, cupCorners, [handle = Engine::Handle<DailyChallengeCalendarWindow>(this)] {
