@@ -35,6 +35,7 @@
 #include "events/holiday/ui/steps/EventPreparationStepItem.h"
 #include "events/holiday/ui/steps/EventPreparationStepsPanel.h"
 #include "core/log/Logging.h"
+#include "events/framework/ui/timer/CommonUiTimer.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/ui/Button.h"
@@ -1748,6 +1749,35 @@ TEST_F(HolidayEventScreen, APictureThatDoesNotDecodeLeavesItsItemWithoutOneAndSa
     EXPECT_EQ(item(2)->Image()->sprite(), nullptr);
     ASSERT_EQ(warnings.size(), 1U);
     EXPECT_NE(warnings[0].find("\"item_2\""), std::string::npos) << warnings[0];
+}
+
+TEST_F(HolidayEventScreen, TheEventsStateChangesHideTheCountdownOrLeaveTheScreen) {
+    struct Case {
+        const char* name;
+        bool popupAbove;
+    };
+    for (const Case& c : {Case{"on top", false}, Case{"under a popup", true}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir / "persistent");
+        std::filesystem::remove_all(dir / "CorvaneData");
+        adapters->StartScreens = 0;
+        InstallThreeStages();
+        Progress(2, -1);
+        TutorialSeen();
+        EventPreparationScreenView& view = ViewOf(Open());
+        EXPECT_TRUE(view.Timer()->gameObject()->activeSelf());
+        Event().SetState(State::Finished, false);
+        EXPECT_FALSE(view.Timer()->gameObject()->activeSelf()) << "finished: no countdown";
+        EXPECT_EQ(adapters->StartScreens, 0);
+        if (c.popupAbove) {
+            windows->Put<E::CommonTutorialPopupVc>();
+        }
+        windows->Calls.clear();
+        Event().SetState(State::FullyFinished, false);
+        EXPECT_EQ(adapters->StartScreens, 1) << "the event left: the start screen";
+        EXPECT_EQ(windows->Calls, c.popupAbove ? std::vector<std::string>{"Back"} : std::vector<std::string>{})
+            << "a popup above goes first";
+    }
 }
 } // namespace
 } // namespace Corvane::Tallyrun::Events::Preparation

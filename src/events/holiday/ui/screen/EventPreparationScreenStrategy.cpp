@@ -135,7 +135,7 @@ void Base::OpenStartScreen() {
         return;
     }
     const auto top = _manager ? _manager->GetTop() : nullptr;
-    if (_manager && top.get() != static_cast<VaneUI::IWindowController*>(&_screen)) {
+    if (_manager && !std::dynamic_pointer_cast<EventPreparationScreenController>(top)) {
         // A popup above the screen goes first, at once.
         _manager->Back();
     }
