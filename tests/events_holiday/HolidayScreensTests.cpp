@@ -23,6 +23,7 @@
 #include "events/holiday/ui/EventPreparationBanner.h"
 #include "events/holiday/ui/screen/EventPreparationScreenController.h"
 #include "events/holiday/ui/screen/EventPreparationScreenView.h"
+#include "events/holiday/ui/screen/ButtonWithThemedSelectionStates.h"
 #include "events/holiday/ui/screen/EventPreparationScreenAnimation.h"
 #include "events/holiday/ui/screen/EventPreparationScreenBottomContent.h"
 #include "engine/text/TextComponent.h"
@@ -1778,6 +1779,55 @@ TEST_F(HolidayEventScreen, TheEventsStateChangesHideTheCountdownOrLeaveTheScreen
         EXPECT_EQ(windows->Calls, c.popupAbove ? std::vector<std::string>{"Back"} : std::vector<std::string>{})
             << "a popup above goes first";
     }
+}
+
+// A themed button over the event's Resources themes: red for normal, green
+// for disabled; the disabled list's second key is missing.
+TEST_F(HolidayViewsRun, AThemedButtonColoursEachStateFromItsListOrTheNormalOneAndStopsAtAMissingColour) {
+    InstallWith(0, nullptr, nullptr, [](const std::filesystem::path& copy) {
+        std::ofstream(copy / "resources" / "EventPreparation_ThemesProvider.json")
+            << R"({"Themes": [{"Key": "Light", "IsDefault": true, "Setting": {"Setting": "um_holiday", "Colors": {)"
+               R"("k_normal": "#FF0000", "k_disabled": "#00FF00"}}}]})";
+    });
+    StartWithViews();
+    ASSERT_TRUE(Event().Packages().TryAddThemesSettings(PackageType::Resources));
+    Engine::GameObject* node = Engine::GameObject::Create("Themed");
+    views.push_back(node);
+    const auto graphic = [&](const char* name) {
+        auto* g = Engine::GameObject::Create(name, node->transform())->AddComponent<Engine::Image>();
+        g->SetColor(Engine::Color(0, 0, 1, 1));
+        return g;
+    };
+    Engine::Image* first = graphic("First");
+    Engine::Image* second = graphic("Second");
+    Engine::Image* third = graphic("Third");
+    auto* button = node->AddComponent<ButtonWithThemedSelectionStates>();
+    auto* normal = node->AddComponent<ThemedColorListForSelectionState>();
+    normal->_elements = {{first, true, "k_normal"}, {third, false, "k_normal"}};
+    normal->_alpha = 0.5f;
+    auto* disabled = node->AddComponent<ThemedColorListForSelectionState>();
+    disabled->_selectionState = Engine::Selectable::SelectionState::Disabled;
+    disabled->_elements = {{first, true, "k_disabled"}, {second, true, "k_missing"}, {third, true, "k_disabled"}};
+    button->Configure(PreparationEvent::EventTypeId, 9001);
+    EXPECT_EQ(first->color(), Engine::Color(1, 0, 0, 1)) << "normal at once";
+    EXPECT_EQ(third->color(), Engine::Color(1, 0, 0, 0.5f)) << "without UseAlpha the list's alpha";
+    button->SetInteractable(false);
+    EXPECT_EQ(first->color(), Engine::Color(0, 1, 0, 1)) << "disabled";
+    EXPECT_EQ(second->color(), Engine::Color(0, 0, 1, 1)) << "no colour: untouched";
+    EXPECT_EQ(third->color(), Engine::Color(1, 0, 0, 0.5f)) << "the pass stopped at the missing colour";
+    // A state without its own list takes the normal one, fading in 0.3 s.
+    button->ChangeStateWithAnimation = true;
+    button->SetInteractable(true);
+    host->StepFrames(9, 1.0f / 60);
+    EXPECT_GT(first->color().r, 0.1f);
+    EXPECT_LT(first->color().r, 0.9f) << "fading";
+    host->StepFrames(12, 1.0f / 60);
+    EXPECT_EQ(first->color(), Engine::Color(1, 0, 0, 1));
+    // Configure binds once.
+    button->Configure(PreparationEvent::EventTypeId, 42);
+    button->SetInteractable(false);
+    host->StepFrames(30, 1.0f / 60);
+    EXPECT_EQ(first->color(), Engine::Color(0, 1, 0, 1));
 }
 } // namespace
 } // namespace Corvane::Tallyrun::Events::Preparation

@@ -14,6 +14,7 @@
 #include "events/holiday/processor/SubControllerProcessor.h"
 #include "events/holiday/screen/EventPreparationScreenHelper.h"
 #include "events/holiday/ui/SubControllerUi.h"
+#include "events/holiday/ui/screen/ButtonWithThemedSelectionStates.h"
 #include "events/holiday/ui/screen/EventPreparationScreenAnimation.h"
 #include "events/holiday/ui/screen/EventPreparationScreenController.h"
 #include "events/holiday/ui/screen/EventPreparationScreenSettings.h"
@@ -65,8 +66,10 @@ void Base::ScreenAction(const char* action) const {
 }
 
 void Base::SetControlsInteractable(bool value, bool withAnimation) {
-    (void)withAnimation;
     for (Engine::Button* button : {_view.HelpButton(), _view.ActionButton()}) {
+        if (auto* themed = dynamic_cast<ButtonWithThemedSelectionStates*>(button)) {
+            themed->ChangeStateWithAnimation = withAnimation;
+        }
         if (button) {
             button->SetInteractable(value);
         }

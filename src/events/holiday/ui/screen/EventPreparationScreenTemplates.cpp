@@ -23,6 +23,7 @@
 #include "events/holiday/ui/field/EventPreparationField.h"
 #include "events/holiday/ui/field/EventPreparationItem.h"
 #include "events/holiday/ui/field/EventPreparationItemsContainer.h"
+#include "events/holiday/ui/screen/ButtonWithThemedSelectionStates.h"
 #include "events/holiday/ui/screen/EventPreparationGiftBoxAnimation.h"
 #include "events/holiday/ui/screen/EventPreparationScreenBottomContent.h"
 #include "events/holiday/ui/screen/EventPreparationScreenController.h"
@@ -80,6 +81,21 @@ Button* MakeButton(GameObject* node, Color fill) {
     Fill(node, fill, true);
     auto* button = node->AddComponent<Button>();
     button->SetTransition(Selectable::Transition::ColorTint);
+    return button;
+}
+
+// A button whose label takes the theme's colour of its state: the normal
+// colour, and a dimmed one while it is disabled.
+ButtonWithThemedSelectionStates* MakeThemedButton(GameObject* node, Color fill, TextComponent* label, const char* key) {
+    Fill(node, fill, true);
+    auto* button = node->AddComponent<ButtonWithThemedSelectionStates>();
+    button->SetTransition(Selectable::Transition::ColorTint);
+    auto* normal = node->AddComponent<ThemedColorListForSelectionState>();
+    normal->_elements.push_back({label, true, key});
+    auto* disabled = node->AddComponent<ThemedColorListForSelectionState>();
+    disabled->_selectionState = Selectable::SelectionState::Disabled;
+    disabled->_alpha = 0.5f;
+    disabled->_elements.push_back({label, false, key});
     return button;
 }
 
@@ -231,11 +247,12 @@ EventPreparationScreenBottomContent* BuildBottom(const std::shared_ptr<Sprite>& 
     bottom->_levelsPanel = panel;
 
     GameObject* action = Node("ActionButton", root->transform(), {0.5f, 0.22f}, {0.5f, 0.22f}, {220, 56});
-    Button* button = MakeButton(action, Lights);
+    TextComponent* actionLabel = Label(Node("Label", action->transform(), {0, 0}, {1, 1}), 20, Night, TextAlignmentOptions::Center);
+    Button* button = MakeThemedButton(action, Lights, actionLabel, "um_event_preparation_screen_button_text");
     looks->Add(std::make_shared<Localization::ThemedColorData>(
         Localization::ThemedColorData{action->GetComponent<Image>(), true, "um_event_preparation_screen_button"}));
     bottom->_actionButton = button;
-    bottom->_actionButtonText = Label(Node("Label", action->transform(), {0, 0}, {1, 1}), 20, Night, TextAlignmentOptions::Center);
+    bottom->_actionButtonText = actionLabel;
     root->SetActive(false);
     return bottom;
 }
@@ -282,8 +299,8 @@ GameObject* BuildScreen(Transform* parent) {
     view->_backButton = MakeButton(back, Color(1, 1, 1, 0.15f));
     Label(Node("Glyph", back->transform(), {0, 0}, {1, 1}), 28, Snow, TextAlignmentOptions::Center, "\u2039");
     GameObject* help = Node("HelpButton", t, {1, 1}, {1, 1}, {48, 48}, {-36, -44});
-    view->_helpButton = MakeButton(help, Color(1, 1, 1, 0.15f));
-    Label(Node("Glyph", help->transform(), {0, 0}, {1, 1}), 24, Snow, TextAlignmentOptions::Center, "?");
+    TextComponent* helpGlyph = Label(Node("Glyph", help->transform(), {0, 0}, {1, 1}), 24, Snow, TextAlignmentOptions::Center, "?");
+    view->_helpButton = MakeThemedButton(help, Color(1, 1, 1, 0.15f), helpGlyph, "um_event_preparation_screen_help");
 
     const auto disc = DiscSprite();
     view->_bottomContentTemplate = BuildBottom(disc, t, "BottomContentTemplate");
