@@ -173,7 +173,7 @@ void BuildEffects(EventPreparationScreenView& view, Transform* root) {
 // One step: its three looks, the ring, the gift (which flies when its stage
 // is won), the check mark and the counter.
 EventPreparationStepItem* BuildStep(const std::shared_ptr<Sprite>& disc, Transform* parent) {
-    GameObject* node = Node("StepTemplate", parent, {0, 0.5f}, {0, 0.5f}, {72, 64});
+    GameObject* node = Node("StepTemplate", parent, {0, 0.5f}, {0, 0.5f}, {72, 74});
     auto* item = node->AddComponent<EventPreparationStepItem>();
     Transform* t = node->transform();
     Image* locked = Disc(disc, "Locked", t, 34, Color(0.35f, 0.38f, 0.5f, 1));
@@ -205,7 +205,7 @@ EventPreparationStepItem* BuildStep(const std::shared_ptr<Sprite>& disc, Transfo
         (i == 0 ? check->_part1 : check->_part2) = Fill(part, Color(Snow.r, Snow.g, Snow.b, 0));
     }
     item->_checkmarkAnimation = check;
-    GameObject* number = Node("Number", t, {0.5f, 0}, {0.5f, 0}, {70, 14}, {0, -4});
+    GameObject* number = Node("Number", t, {0.5f, 0}, {0.5f, 0}, {70, 14}, {0, 7});
     item->_number = Label(number, 11, Snow, TextAlignmentOptions::Center);
     Image* part1 = check->_part1.Get();
     Image* part2 = check->_part2.Get();
