@@ -23,6 +23,7 @@
 #include "events/holiday/ui/EventPreparationBanner.h"
 #include "events/holiday/ui/screen/EventPreparationScreenController.h"
 #include "events/holiday/ui/screen/EventPreparationScreenView.h"
+#include "events/holiday/ui/screen/ButtonWithThemedSelectionStates.h"
 #include "events/holiday/ui/screen/EventPreparationScreenAnimation.h"
 #include "events/holiday/ui/screen/EventPreparationScreenBottomContent.h"
 #include "engine/text/TextComponent.h"
@@ -35,6 +36,7 @@
 #include "events/holiday/ui/steps/EventPreparationStepItem.h"
 #include "events/holiday/ui/steps/EventPreparationStepsPanel.h"
 #include "core/log/Logging.h"
+#include "events/framework/ui/timer/CommonUiTimer.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/ui/Button.h"
@@ -1748,6 +1750,84 @@ TEST_F(HolidayEventScreen, APictureThatDoesNotDecodeLeavesItsItemWithoutOneAndSa
     EXPECT_EQ(item(2)->Image()->sprite(), nullptr);
     ASSERT_EQ(warnings.size(), 1U);
     EXPECT_NE(warnings[0].find("\"item_2\""), std::string::npos) << warnings[0];
+}
+
+TEST_F(HolidayEventScreen, TheEventsStateChangesHideTheCountdownOrLeaveTheScreen) {
+    struct Case {
+        const char* name;
+        bool popupAbove;
+    };
+    for (const Case& c : {Case{"on top", false}, Case{"under a popup", true}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir / "persistent");
+        std::filesystem::remove_all(dir / "CorvaneData");
+        adapters->StartScreens = 0;
+        InstallThreeStages();
+        Progress(2, -1);
+        TutorialSeen();
+        EventPreparationScreenView& view = ViewOf(Open());
+        EXPECT_TRUE(view.Timer()->gameObject()->activeSelf());
+        Event().SetState(State::Finished, false);
+        EXPECT_FALSE(view.Timer()->gameObject()->activeSelf()) << "finished: no countdown";
+        EXPECT_EQ(adapters->StartScreens, 0);
+        if (c.popupAbove) {
+            windows->Put<E::CommonTutorialPopupVc>();
+        }
+        windows->Calls.clear();
+        Event().SetState(State::FullyFinished, false);
+        EXPECT_EQ(adapters->StartScreens, 1) << "the event left: the start screen";
+        EXPECT_EQ(windows->Calls, c.popupAbove ? std::vector<std::string>{"Back"} : std::vector<std::string>{})
+            << "a popup above goes first";
+    }
+}
+
+// A themed button over the event's Resources themes: red for normal, green
+// for disabled; the disabled list's second key is missing.
+TEST_F(HolidayViewsRun, AThemedButtonColoursEachStateFromItsListOrTheNormalOneAndStopsAtAMissingColour) {
+    InstallWith(0, nullptr, nullptr, [](const std::filesystem::path& copy) {
+        std::ofstream(copy / "resources" / "EventPreparation_ThemesProvider.json")
+            << R"({"Themes": [{"Key": "Light", "IsDefault": true, "Setting": {"Setting": "um_holiday", "Colors": {)"
+               R"("k_normal": "#FF0000", "k_disabled": "#00FF00"}}}]})";
+    });
+    StartWithViews();
+    ASSERT_TRUE(Event().Packages().TryAddThemesSettings(PackageType::Resources));
+    Engine::GameObject* node = Engine::GameObject::Create("Themed");
+    views.push_back(node);
+    const auto graphic = [&](const char* name) {
+        auto* g = Engine::GameObject::Create(name, node->transform())->AddComponent<Engine::Image>();
+        g->SetColor(Engine::Color(0, 0, 1, 1));
+        return g;
+    };
+    Engine::Image* first = graphic("First");
+    Engine::Image* second = graphic("Second");
+    Engine::Image* third = graphic("Third");
+    auto* button = node->AddComponent<ButtonWithThemedSelectionStates>();
+    auto* normal = node->AddComponent<ThemedColorListForSelectionState>();
+    normal->_elements = {{first, true, "k_normal"}, {third, false, "k_normal"}};
+    normal->_alpha = 0.5f;
+    auto* disabled = node->AddComponent<ThemedColorListForSelectionState>();
+    disabled->_selectionState = Engine::Selectable::SelectionState::Disabled;
+    disabled->_elements = {{first, true, "k_disabled"}, {second, true, "k_missing"}, {third, true, "k_disabled"}};
+    button->Configure(PreparationEvent::EventTypeId, 9001);
+    EXPECT_EQ(first->color(), Engine::Color(1, 0, 0, 1)) << "normal at once";
+    EXPECT_EQ(third->color(), Engine::Color(1, 0, 0, 0.5f)) << "without UseAlpha the list's alpha";
+    button->SetInteractable(false);
+    EXPECT_EQ(first->color(), Engine::Color(0, 1, 0, 1)) << "disabled";
+    EXPECT_EQ(second->color(), Engine::Color(0, 0, 1, 1)) << "no colour: untouched";
+    EXPECT_EQ(third->color(), Engine::Color(1, 0, 0, 0.5f)) << "the pass stopped at the missing colour";
+    // A state without its own list takes the normal one, fading in 0.3 s.
+    button->ChangeStateWithAnimation = true;
+    button->SetInteractable(true);
+    host->StepFrames(9, 1.0f / 60);
+    EXPECT_GT(first->color().r, 0.1f);
+    EXPECT_LT(first->color().r, 0.9f) << "fading";
+    host->StepFrames(12, 1.0f / 60);
+    EXPECT_EQ(first->color(), Engine::Color(1, 0, 0, 1));
+    // Configure binds once.
+    button->Configure(PreparationEvent::EventTypeId, 42);
+    button->SetInteractable(false);
+    host->StepFrames(30, 1.0f / 60);
+    EXPECT_EQ(first->color(), Engine::Color(0, 1, 0, 1));
 }
 } // namespace
 } // namespace Corvane::Tallyrun::Events::Preparation

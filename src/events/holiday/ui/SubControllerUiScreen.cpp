@@ -18,142 +18,16 @@
 #include "events/holiday/processor/SubControllerProcessor.h"
 #include "events/holiday/screen/EventPreparationScreenHelper.h"
 #include "events/holiday/strategies/FinishEventStrategy.h"
-#include "events/framework/ui/popups/CommonPopupContentBase.h"
-#include "events/framework/ui/popups/CommonTutorialPopupSettings.h"
-#include "events/framework/ui/popups/CommonTutorialPopupVc.h"
-#include "events/framework/ui/texts/SubControllerLocalization.h"
-#include "events/holiday/ui/screen/EventPreparationScreenController.h"
 #include "events/holiday/ui/HolidayTemplates.h"
 #include "events/holiday/ui/SubControllerUi.h"
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/UiSceneSettings.h"
-
-#include <map>
-#include <tuple>
 
 namespace Corvane::Tallyrun::Events::Preparation {
 
 namespace {
 using PackageType = Core::Records::EventPackageType;
 } // namespace
-
-bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, const std::string& placement, bool returnToWinScreen) {
-    SubControllerProcessor* processor = _controller->Processor();
-    PreparationEvent* event = processor ? processor->GetEvent(eventId) : nullptr;
-    const SegmentBalance* segment = event ? event->Segment() : nullptr;
-    VaneUI::IWindowsManager* windows = Windows();
-    Core::SubControllerUi* framework = _controller->Framework().Ui;
-    if (!segment || !segment->IsPrepared || !windows) {
-        return false;
-    }
-    const auto content = LoadScreenContent(*event);
-    if (!content) {
-        return false;
-    }
-    const auto screens = HolidayTemplates::ScreenSceneSettings();
-    PackagesController& packages = event->Packages();
-    if (!packages.TryAddThemesSettings(PackageType::Resources) ||
-        !packages.TryAddLocalizationSettings(PackageType::Resources) ||
-        !packages.TryAddSoundSettings(PackageType::Resources)) {
-        return false;
-    }
-    if (framework) {
-        framework->AddSceneSettingsEvent(PreparationEvent::EventTypeId, eventId, screens);
-        framework->SetCurrent(PreparationEvent::EventTypeId, eventId);
-    }
-    // The screen's unload drops what its opening added but the texts.
-    const auto unload = [this, eventId] {
-        SubControllerProcessor* held = _controller->Processor();
-        if (PreparationEvent* found = held ? held->GetEvent(eventId) : nullptr) {
-            found->RemoveSettings(PackageType::Resources, {HolidaySettingsKind::Themes, HolidaySettingsKind::Sound});
-        }
-        if (Core::SubControllerUi* ui = _controller->Framework().Ui) {
-            ui->RemoveSceneSettingsEvent(PreparationEvent::EventTypeId, eventId);
-        }
-    };
-    EventPreparationScreenSettings s;
-    s.Controller = _controller;
-    s.Ui = this;
-    s.EventId = eventId;
-    s.Placement = placement;
-    s.ReturnToWinScreen = returnToWinScreen;
-    s.ScorePointsStepsPanel = event->LevelsMode() == LevelsMode::ScorePoints;
-    std::tie(s.IsOverrideSortingOrder, s.SortingOrder) =
-        framework ? framework->GetOverrideSettings() : std::pair<bool, int>{false, 0};
-    s.Background = packages.GetSprite(PackageType::Resources, content->Field.background);
-    if (content->Tablet) {
-        s.HasTabletSettings = true;
-        s.TabletLeft = packages.GetSprite(PackageType::Resources, content->Tablet->leftSide);
-        s.TabletRight = packages.GetSprite(PackageType::Resources, content->Tablet->rightSide);
-    }
-    s.FieldSettings = content->Field;
-    s.ItemsSpritesSettings = content->SpriteGroups;
-    s.ItemSprite = ItemSprites(eventId, content->SpriteGroups);
-    s.FinishWinContent = HolidayTemplates::ContentPrototype<Core::CommonFinishPopupContent>(HolidayTemplates::FinishContentWin);
-    if (const auto* page = HolidayTemplates::ContentPrototype<Core::CommonTutorialSliderPage>(HolidayTemplates::TutorialPageWithAppIcon)) {
-        s.TutorialPages.push_back(page);
-    }
-    s.OnUnload = unload;
-    Log::Write(Log::LogType::Log, "holiday: event screen of " + std::to_string(eventId) + " from \"" + placement + "\"");
-    if (!windows->Open<EventPreparationScreenController, EventPreparationScreenSettings>(s, false)) {
-        unload();
-        return false;
-    }
-    return true;
-}
-
-std::function<std::shared_ptr<Engine::Sprite>(std::uint32_t)>
-SubControllerUi::ItemSprites(std::uint32_t eventId, const std::vector<EventPreparationSpritesSettings>& groups) {
-    // Each picture is read from the package once per opening.
-    auto read = std::make_shared<std::map<std::uint32_t, std::shared_ptr<Engine::Sprite>>>();
-    return [this, eventId, groups, read](std::uint32_t id) -> std::shared_ptr<Engine::Sprite> {
-        if (const auto at = read->find(id); at != read->end()) {
-            return at->second;
-        }
-        SubControllerProcessor* processor = _controller->Processor();
-        PreparationEvent* event = processor ? processor->GetEvent(eventId) : nullptr;
-        std::shared_ptr<Engine::Sprite> sprite;
-        for (const EventPreparationSpritesSettings& group : groups) {
-            if (const std::string* name = group.GetSprite(id); name && event) {
-                sprite = event->Packages().GetSprite(PackageType::Resources, *name);
-                break;
-            }
-        }
-        (*read)[id] = sprite;
-        return sprite;
-    };
-}
-
-bool SubControllerUi::OpenTutorialPopup(PreparationEvent& event, const std::vector<const Core::CommonTutorialSliderPage*>& pages,
-                                        int startIndex, std::function<void()> onClosed) {
-    VaneUI::IWindowsManager* windows = Windows();
-    PackagesController& packages = event.Packages();
-    if (!windows || pages.empty() || !packages.TryAddLocalizationSettings(PackageType::Resources)) {
-        return false;
-    }
-    const std::uint32_t id = event.EventId();
-    Core::SubControllerLocalization* texts = _controller->Framework().Localization;
-    Core::CommonTutorialPopupSettings s;
-    s.ScreenId = "g_event_tutorial";
-    s.LocalizedTitle = Text(event, "um_holiday_tutorial_title");
-    s.LocalizedButtonNext = Text(event, "um_holiday_tutorial_button_next");
-    s.LocalizedButtonDone = Text(event, "um_holiday_tutorial_button_ok");
-    s.PagesTemplates = pages;
-    s.OnClosed = std::move(onClosed);
-    s.SoundClick = [this, id] { _controller->PlayClickSound(id); };
-    s.Translator = [texts, id](const std::string& key) {
-        const std::string text =
-            texts ? texts->GetTranslation(key, PreparationEvent::EventTypeId, id, false, true).value_or("") : std::string();
-        return std::pair{text, texts && texts->IsArabic()};
-    };
-    s.AnalyticsEventMeta = event.AnalyticsMeta();
-    s.Segment = event.ContentSegment();
-    s.StartIndex = startIndex;
-    if (Core::SubControllerUi* framework = _controller->Framework().Ui) {
-        std::tie(s.IsOverrideSorting, s.SortingIndex) = framework->GetOverrideSettings();
-    }
-    return windows->Open<Core::CommonTutorialPopupVc, Core::CommonTutorialPopupSettings>(s, true) != nullptr;
-}
 
 std::optional<SubControllerUi::ScreenContent> SubControllerUi::LoadScreenContent(PreparationEvent& event) {
     PackagesController& packages = event.Packages();

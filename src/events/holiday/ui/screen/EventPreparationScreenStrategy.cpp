@@ -14,6 +14,7 @@
 #include "events/holiday/processor/SubControllerProcessor.h"
 #include "events/holiday/screen/EventPreparationScreenHelper.h"
 #include "events/holiday/ui/SubControllerUi.h"
+#include "events/holiday/ui/screen/ButtonWithThemedSelectionStates.h"
 #include "events/holiday/ui/screen/EventPreparationScreenAnimation.h"
 #include "events/holiday/ui/screen/EventPreparationScreenController.h"
 #include "events/holiday/ui/screen/EventPreparationScreenSettings.h"
@@ -65,8 +66,10 @@ void Base::ScreenAction(const char* action) const {
 }
 
 void Base::SetControlsInteractable(bool value, bool withAnimation) {
-    (void)withAnimation;
     for (Engine::Button* button : {_view.HelpButton(), _view.ActionButton()}) {
+        if (auto* themed = dynamic_cast<ButtonWithThemedSelectionStates*>(button)) {
+            themed->ChangeStateWithAnimation = withAnimation;
+        }
         if (button) {
             button->SetInteractable(value);
         }
@@ -135,7 +138,7 @@ void Base::OpenStartScreen() {
         return;
     }
     const auto top = _manager ? _manager->GetTop() : nullptr;
-    if (_manager && top.get() != static_cast<VaneUI::IWindowController*>(&_screen)) {
+    if (_manager && !std::dynamic_pointer_cast<EventPreparationScreenController>(top)) {
         // A popup above the screen goes first, at once.
         _manager->Back();
     }

@@ -23,6 +23,7 @@
 #include "events/holiday/ui/field/EventPreparationField.h"
 #include "events/holiday/ui/field/EventPreparationItem.h"
 #include "events/holiday/ui/field/EventPreparationItemsContainer.h"
+#include "events/holiday/ui/screen/ButtonWithThemedSelectionStates.h"
 #include "events/holiday/ui/screen/EventPreparationGiftBoxAnimation.h"
 #include "events/holiday/ui/screen/EventPreparationScreenBottomContent.h"
 #include "events/holiday/ui/screen/EventPreparationScreenController.h"
@@ -80,6 +81,21 @@ Button* MakeButton(GameObject* node, Color fill) {
     Fill(node, fill, true);
     auto* button = node->AddComponent<Button>();
     button->SetTransition(Selectable::Transition::ColorTint);
+    return button;
+}
+
+// A button whose label takes the theme's colour of its state: the normal
+// colour, and a dimmed one while it is disabled.
+ButtonWithThemedSelectionStates* MakeThemedButton(GameObject* node, Color fill, TextComponent* label, const char* key) {
+    Fill(node, fill, true);
+    auto* button = node->AddComponent<ButtonWithThemedSelectionStates>();
+    button->SetTransition(Selectable::Transition::ColorTint);
+    auto* normal = node->AddComponent<ThemedColorListForSelectionState>();
+    normal->_elements.push_back({label, true, key});
+    auto* disabled = node->AddComponent<ThemedColorListForSelectionState>();
+    disabled->_selectionState = Selectable::SelectionState::Disabled;
+    disabled->_alpha = 0.5f;
+    disabled->_elements.push_back({label, false, key});
     return button;
 }
 
@@ -157,7 +173,7 @@ void BuildEffects(EventPreparationScreenView& view, Transform* root) {
 // One step: its three looks, the ring, the gift (which flies when its stage
 // is won), the check mark and the counter.
 EventPreparationStepItem* BuildStep(const std::shared_ptr<Sprite>& disc, Transform* parent) {
-    GameObject* node = Node("StepTemplate", parent, {0, 0.5f}, {0, 0.5f}, {72, 64});
+    GameObject* node = Node("StepTemplate", parent, {0, 0.5f}, {0, 0.5f}, {72, 74});
     auto* item = node->AddComponent<EventPreparationStepItem>();
     Transform* t = node->transform();
     Image* locked = Disc(disc, "Locked", t, 34, Color(0.35f, 0.38f, 0.5f, 1));
@@ -189,7 +205,7 @@ EventPreparationStepItem* BuildStep(const std::shared_ptr<Sprite>& disc, Transfo
         (i == 0 ? check->_part1 : check->_part2) = Fill(part, Color(Snow.r, Snow.g, Snow.b, 0));
     }
     item->_checkmarkAnimation = check;
-    GameObject* number = Node("Number", t, {0.5f, 0}, {0.5f, 0}, {70, 14}, {0, -4});
+    GameObject* number = Node("Number", t, {0.5f, 0}, {0.5f, 0}, {70, 14}, {0, 7});
     item->_number = Label(number, 11, Snow, TextAlignmentOptions::Center);
     Image* part1 = check->_part1.Get();
     Image* part2 = check->_part2.Get();
@@ -231,11 +247,12 @@ EventPreparationScreenBottomContent* BuildBottom(const std::shared_ptr<Sprite>& 
     bottom->_levelsPanel = panel;
 
     GameObject* action = Node("ActionButton", root->transform(), {0.5f, 0.22f}, {0.5f, 0.22f}, {220, 56});
-    Button* button = MakeButton(action, Lights);
+    TextComponent* actionLabel = Label(Node("Label", action->transform(), {0, 0}, {1, 1}), 20, Night, TextAlignmentOptions::Center);
+    Button* button = MakeThemedButton(action, Lights, actionLabel, "um_event_preparation_screen_button_text");
     looks->Add(std::make_shared<Localization::ThemedColorData>(
         Localization::ThemedColorData{action->GetComponent<Image>(), true, "um_event_preparation_screen_button"}));
     bottom->_actionButton = button;
-    bottom->_actionButtonText = Label(Node("Label", action->transform(), {0, 0}, {1, 1}), 20, Night, TextAlignmentOptions::Center);
+    bottom->_actionButtonText = actionLabel;
     root->SetActive(false);
     return bottom;
 }
@@ -282,8 +299,8 @@ GameObject* BuildScreen(Transform* parent) {
     view->_backButton = MakeButton(back, Color(1, 1, 1, 0.15f));
     Label(Node("Glyph", back->transform(), {0, 0}, {1, 1}), 28, Snow, TextAlignmentOptions::Center, "\u2039");
     GameObject* help = Node("HelpButton", t, {1, 1}, {1, 1}, {48, 48}, {-36, -44});
-    view->_helpButton = MakeButton(help, Color(1, 1, 1, 0.15f));
-    Label(Node("Glyph", help->transform(), {0, 0}, {1, 1}), 24, Snow, TextAlignmentOptions::Center, "?");
+    TextComponent* helpGlyph = Label(Node("Glyph", help->transform(), {0, 0}, {1, 1}), 24, Snow, TextAlignmentOptions::Center, "?");
+    view->_helpButton = MakeThemedButton(help, Color(1, 1, 1, 0.15f), helpGlyph, "um_event_preparation_screen_help");
 
     const auto disc = DiscSprite();
     view->_bottomContentTemplate = BuildBottom(disc, t, "BottomContentTemplate");

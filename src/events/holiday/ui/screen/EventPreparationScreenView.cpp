@@ -16,6 +16,7 @@
 #include "events/holiday/ui/effects/EventPreparationParticleSystemsContainer.h"
 #include "events/holiday/ui/field/EventPreparationField.h"
 #include "events/holiday/ui/field/EventPreparationItemsContainer.h"
+#include "events/holiday/ui/screen/ButtonWithThemedSelectionStates.h"
 #include "events/holiday/ui/screen/EventPreparationScreenBottomContent.h"
 #include "events/holiday/ui/screen/EventPreparationScreenSettings.h"
 #include "events/holiday/ui/screen/EventPreparationTutorialHand.h"
@@ -53,6 +54,10 @@ void EventPreparationScreenBottomContent::Configure(Core::SubControllerLocalizat
     }
     if (Engine::TextComponent* label = _actionButtonText.Get()) {
         label->SetText(buttonText);
+    }
+    if (auto* themed = dynamic_cast<ButtonWithThemedSelectionStates*>(_actionButton.Get())) {
+        themed->ChangeStateWithAnimation = false;
+        themed->Configure(PreparationEvent::EventTypeId, eventId);
     }
 }
 
@@ -96,6 +101,10 @@ void View::Configure(Core::SubControllerLocalization* texts, const EventPreparat
     HideTutorialHand();
     if (Engine::Button* help = _helpButton.Get()) {
         help->gameObject()->SetActive(true);
+        if (auto* themed = dynamic_cast<ButtonWithThemedSelectionStates*>(help)) {
+            themed->ChangeStateWithAnimation = false;
+            themed->Configure(PreparationEvent::EventTypeId, eventId);
+        }
     }
     if (Core::CommonUiTimer* timer = _timer.Get()) {
         timer->gameObject()->SetActive(true);
