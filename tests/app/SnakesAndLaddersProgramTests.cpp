@@ -8,9 +8,12 @@
 #include "support/GoldenImage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -460,6 +463,66 @@ TEST_F(SnakesAndLaddersProgram, OpponentsThrowsWhileTheScreenShowsMoveTheirPiece
         moved += rect("before.json", piece) != rect("after.json", piece) ? 1 : 0;
     }
     EXPECT_GT(moved, 0) << "their pieces walked";
+}
+
+// Opponents' throws a day later on a short board, the clock driven until
+// every walk has ended: the race strip holds each opponent's icon in the
+// chunk of the cell its board piece stands on (the nearest cell centre), or
+// in the last cell's chunk for a finisher, whose piece leaves the board. The
+// first finisher lifted the cup: its burst went over to the board to fly.
+TEST_F(SnakesAndLaddersProgram, AfterOpponentsWalksEndTheStripShowsEachWhereItsPieceStoppedAndAFinisherLiftedTheCup) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    SeedBoard([](nlohmann::json& balance) {
+        balance["Meta"]["BoardSize"] = 20;
+        balance["Meta"]["LineSize"] = 5;
+        balance["Movers"] = nlohmann::json::array();
+        balance["Rewards"] = nlohmann::json::array();
+    });
+    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Tree("before.json") + "clock +1d\nstep 1200\n" +
+                              Tree("after.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const std::string board = Screen + "BoardArea/Content/Board/";
+    const nlohmann::json before = Read("before.json");
+    const nlohmann::json after = Read("after.json");
+    const auto centre = [&after](const std::string& path) -> std::optional<std::pair<double, double>> {
+        const nlohmann::json* node = Find(after, path);
+        if (!node) {
+            return std::nullopt;
+        }
+        const nlohmann::json& r = (*node)["rect"];
+        return std::pair{r.value("x", 0.0) + r.value("width", 0.0) / 2, r.value("y", 0.0) + r.value("height", 0.0) / 2};
+    };
+    const auto cellUnder = [&](const std::string& piece) {
+        const auto at = centre(board + piece);
+        int nearest = 20;
+        double best = std::numeric_limits<double>::max();
+        for (int cell = 1; at && cell <= 20; ++cell) {
+            const auto cellAt = centre(board + "Cell" + std::to_string(cell));
+            const double d = cellAt ? std::hypot(cellAt->first - at->first, cellAt->second - at->second) : best;
+            if (d < best) {
+                best = d;
+                nearest = cell;
+            }
+        }
+        return nearest;
+    };
+    int walked = 0;
+    int finished = 0;
+    for (int id = 1; id <= 4; ++id) {
+        const std::string enemy = "Enemy" + std::to_string(id);
+        ASSERT_NE(Find(before, board + enemy), nullptr) << enemy;
+        EXPECT_NE(Find(before, Screen + "Leaderboard/Track/Chunk1/" + enemy), nullptr) << enemy;
+        const int cell = cellUnder(enemy);
+        walked += cell > 1 ? 1 : 0;
+        finished += cell == 20 ? 1 : 0;
+        EXPECT_NE(Find(after, Screen + "Leaderboard/Track/Chunk" + std::to_string(cell) + "/" + enemy), nullptr)
+            << enemy << " stopped on cell " << cell;
+    }
+    EXPECT_GT(walked, 0) << "the opponents threw";
+    ASSERT_GT(finished, 0) << "a day's throws take a 20-cell board's opponents to its end";
+    EXPECT_NE(Find(before, board + "Cell20/Particles"), nullptr);
+    EXPECT_EQ(Find(after, board + "Cell20/Particles"), nullptr);
+    EXPECT_NE(Find(after, board + "Particles"), nullptr) << "the cup's burst";
 }
 
 // A roll without dice asks the rewarded flow for "snl_rolls" with its offer

@@ -118,6 +118,31 @@ TEST_F(SnlFinishContent, TheSpinnerGivesWayToTheAwardOrToTheNoConnectionLook) {
     }
 }
 
+// The template brings its own no-connection picture: the signal's dot low in
+// the middle and the stroke from the top left, the other corners clear
+// (rows bottom to top).
+TEST_F(SnlFinishContent, TheTemplatesNoConnectionPictureIsDrawnStruckThrough) {
+    auto* canvas = Engine::GameObject::Create("Canvas");
+    auto* content = Engine::TemplateRegistry::Get(SnakesAndLaddersFinishPopupContentWin::TemplateWin)
+                        ->VariantFor({})
+                        .Build(canvas->transform())
+                        ->GetComponent<SnakesAndLaddersFinishPopupContentWin>();
+    ASSERT_NE(content->_noWifiSprite, nullptr);
+    const Engine::Texture2D* texture = content->_noWifiSprite->texture();
+    ASSERT_NE(texture, nullptr);
+    ASSERT_EQ(texture->width(), 64);
+    struct Pixel {
+        const char* Name;
+        int X, Y;
+        bool Opaque;
+    };
+    for (const Pixel& p : {Pixel{"dot", 32, 12, true}, Pixel{"stroke's top", 11, 57, true},
+                           Pixel{"middle arc's top", 40, 39, true}, Pixel{"bottom left", 2, 2, false},
+                           Pixel{"top right", 61, 61, false}, Pixel{"beside the dot", 32, 3, false}}) {
+        EXPECT_EQ(texture->GetPixel(p.X, p.Y).a > 0.9f, p.Opaque) << p.Name;
+    }
+}
+
 TEST_F(SnlFinishContent, TheAwardShownGoesBackOnceWhenTheContentIsDestroyed) {
     SnakesAndLaddersFinishPopupContentWin* content = Show();
     service->Requests[0].OnSprite(award);

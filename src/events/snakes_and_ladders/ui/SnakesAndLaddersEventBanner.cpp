@@ -1,13 +1,10 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventBanner.h"
 
-#include "core/runtime/CTime.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "events/framework/api/IEventBannerHolder.h"
-#include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
-#include "events/framework/ui/timer/TimerFormatter.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/framework/ui/widgets/CommonEventsThemedLists.h"
 #include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
@@ -65,10 +62,7 @@ void SnakesAndLaddersEventBanner::Configure(IEventBannerHolder& holder, std::uin
             field->Initialize(texts, EventType, eventId);
         }
     }
-    if (Core::CommonUiTimer* timer = _timer.Get()) {
-        timer->Initialize(EventType, eventId, "um_snl_timer_d", "um_snl_timer_h", "um_snl_timer_m", "um_snl_timer_s",
-                          std::make_shared<Core::TimerFormatter>(texts));
-    }
+    _countdown.Initialize(_timer, eventId, texts);
     if (SnakesAndLaddersBannerPlace* place = _place.Get(); place && ev) {
         place->Initialize(*ev);
     }
@@ -90,7 +84,6 @@ void SnakesAndLaddersEventBanner::Show(std::function<void()> onDone) {
         _isInternalSubscribed = true;
         _stateChanged = ev->StateChanged().Subscribe([this] { OnEventStateChanged(); });
     }
-    _timers = ev->Timers();
     ConfigureTimers(*ev);
     ConfigureDices(*ev);
     if (Engine::Button* button = _button.Get()) {
@@ -103,26 +96,16 @@ void SnakesAndLaddersEventBanner::Show(std::function<void()> onDone) {
 }
 
 void SnakesAndLaddersEventBanner::ConfigureTimers(ISnakesAndLaddersBannerEvent& ev) {
-    const std::uint32_t finishDate = ev.FinishDate();
-    const auto finish = Core::Records::DateTimeExt::FromUnixTimestamp(finishDate);
-    if (!ev.IsFinished() && Corvane::Core::CTime::Now() <= finish) {
-        if (Core::CommonUiTimer* timer = _timer.Get()) {
-            timer->StartTimer(finish, false);
-        }
-        _isTimerHidden = false;
-        StopLogicalTimer();
-        if (_timers) {
-            // A finish date already reached runs TimerElapsed inside and answers null.
-            auto data = _timers->SetupTimer(finish, {this, "TimerElapsed", [this] { TimerElapsed(); }});
-            if (data) {
-                _timerData = std::move(data);
-            }
-        }
+    if (ev.IsFinished()) {
+        _countdown.Stop(true);
+        _isTimerHidden = true;
         return;
     }
-    StopCountdown(true);
-    StopLogicalTimer();
-    _isTimerHidden = true;
+    // An end reached while the timer is set up hides it from inside Start.
+    _isTimerHidden = false;
+    if (!_countdown.Start(this, ev.FinishDate(), ev.Timers(), [this] { TimerElapsed(); })) {
+        _isTimerHidden = true;
+    }
 }
 
 void SnakesAndLaddersEventBanner::ConfigureDices(ISnakesAndLaddersBannerEvent& ev) {
@@ -138,9 +121,7 @@ void SnakesAndLaddersEventBanner::ConfigureDices(ISnakesAndLaddersBannerEvent& e
 }
 
 void SnakesAndLaddersEventBanner::TimerElapsed() {
-    _timerData.reset();
     _isTimerHidden = true;
-    StopCountdown(true);
     if (const auto ev = Event()) {
         ConfigureDices(*ev);
     } else if (SnakesAndLaddersBannerDicesCounter* dices = _dices.Get()) {
@@ -163,10 +144,9 @@ void SnakesAndLaddersEventBanner::Hide(std::function<void()> onDone) {
     }
     _stateChanged.Reset();
     _isInternalSubscribed = false;
-    StopLogicalTimer();
-    StopCountdown(false);
+    _countdown.Stop(false);
     if (ev && ev->IsPastTermination()) {
-        StopCountdown(true);
+        _countdown.StopText(true);
         if (onDone) {
             onDone();
         }
@@ -175,7 +155,7 @@ void SnakesAndLaddersEventBanner::Hide(std::function<void()> onDone) {
     Engine::Handle<SnakesAndLaddersEventBanner> self = this;
     Core::EventBannerBase::Hide([self, onDone = std::move(onDone)] {
         if (self) {
-            self->StopCountdown(true);
+            self->_countdown.StopText(true);
         }
         if (onDone) {
             onDone();
@@ -200,20 +180,7 @@ void SnakesAndLaddersEventBanner::OnClick() {
 void SnakesAndLaddersEventBanner::OnDestroy() {
     _stateChanged.Reset();
     _click.Reset();
-    StopLogicalTimer();
-}
-
-void SnakesAndLaddersEventBanner::StopLogicalTimer() {
-    if (_timerData && _timers) {
-        _timers->StopTimer(_timerData);
-    }
-    _timerData.reset();
-}
-
-void SnakesAndLaddersEventBanner::StopCountdown(bool andHide) {
-    if (Core::CommonUiTimer* timer = _timer.Get()) {
-        timer->StopTimer(andHide);
-    }
+    _countdown.StopLogical();
 }
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

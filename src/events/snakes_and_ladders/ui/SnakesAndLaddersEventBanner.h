@@ -3,8 +3,8 @@
 #include "base/Subscription.h"
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
-#include "events/framework/timers/EventsTimerBehaviour.h"
 #include "events/framework/ui/banners/EventBannerBase.h"
+#include "events/snakes_and_ladders/ui/screen/SnakesAndLaddersCountdown.h"
 
 #include <cstdint>
 #include <functional>
@@ -74,11 +74,8 @@ private:
     void TimerElapsed();
     void OnEventStateChanged();
     void OnClick();
-    void StopLogicalTimer();
-    void StopCountdown(bool andHide);
 
-    std::shared_ptr<Core::EventsTimerBehaviour::TimerData> _timerData;
-    Core::EventsTimerBehaviour* _timers = nullptr;
+    SnakesAndLaddersCountdown _countdown;
     bool _isTimerHidden = false;
     bool _isInternalSubscribed = false;
     Base::Subscription _stateChanged;

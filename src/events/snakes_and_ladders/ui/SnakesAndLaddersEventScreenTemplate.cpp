@@ -18,6 +18,7 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersNoDicePopupVc.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupScaler.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupVc.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenFader.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenGetRollsAnimation.h"
 #include "events/snakes_and_ladders/ui/leaderboard/SnakesAndLaddersScreenLeaderboard.h"
 #include "events/snakes_and_ladders/ui/roll/SnakesAndLaddersScreenRollButtonDice.h"
@@ -183,6 +184,13 @@ GameObject* BuildScreen(Engine::Transform* parent, const Sizes& s) {
     dices = Label(Node("Text", counter->transform(), {0, 0}, {1, 1}), s.Button, Color::white(), TextAlignmentOptions::Center);
     screen->_dices = dices;
     screen->_getRollsAnimation = GetRolls(root, counter->rectTransform(), s);
+    // Last, so that it covers the whole screen while it fades.
+    GameObject* fade = Node("Fader", root->transform(), {0, 0}, {1, 1});
+    auto* fader = root->AddComponent<SnakesAndLaddersScreenFader>();
+    fader->_fadeObj = fade;
+    fader->_fadeGraphic = Fill(fade, Color(0, 0, 0, 1), true);
+    fade->SetActive(false);
+    screen->_fader = fader;
     return root;
 }
 

@@ -12,6 +12,7 @@
 #include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardView.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockRegular.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenFader.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenGetRollsAnimation.h"
 #include "events/snakes_and_ladders/ui/SubControllerUi.h"
 #include "events/snakes_and_ladders/ui/leaderboard/SnakesAndLaddersScreenLeaderboard.h"
@@ -50,6 +51,7 @@ void SnakesAndLaddersEventScreenVc::DescribeCopy(Engine::CopyDescription<SnakesA
         .Reference(&SnakesAndLaddersEventScreenVc::_dice)
         .Reference(&SnakesAndLaddersEventScreenVc::_diceButton)
         .Reference(&SnakesAndLaddersEventScreenVc::_scroll)
+        .Reference(&SnakesAndLaddersEventScreenVc::_fader)
         .Field(&SnakesAndLaddersEventScreenVc::_isTablet);
 }
 
@@ -75,6 +77,9 @@ void SnakesAndLaddersEventScreenVc::Open(const SnakesAndLaddersEventScreenSettin
 }
 
 void SnakesAndLaddersEventScreenVc::ShowLogic(std::function<void()> onComplete) {
+    if (SnakesAndLaddersScreenFader* fader = _fader.Get()) {
+        fader->LaunchHide({});
+    }
     if (SnakesAndLaddersEvent* ev = Event()) {
         ev->Onboarding().OpenEventScreen();
         SnakesAndLaddersAnalytics::OnScreenShow(*ev, SnakesAndLaddersAnalytics::ScreenType::ge_screen, _settings.Placement);

@@ -28,6 +28,7 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 class SnakesAndLaddersController;
 class SnakesAndLaddersEvent;
+class SnakesAndLaddersScreenFader;
 class SnakesAndLaddersScreenGetRollsAnimation;
 class SnakesAndLaddersScreenLeaderboard;
 class SnakesAndLaddersScreenRollButtonDice;
@@ -71,6 +72,8 @@ public:
     Engine::Handle<Engine::Button> _diceButton;
     // The board's scroll view: its viewport and content (the board inside).
     Engine::Handle<Engine::ScrollRect> _scroll;
+    // Opaque over the screen as it opens, fading out.
+    Engine::Handle<SnakesAndLaddersScreenFader> _fader;
     bool _isTablet = false;
 
     std::string ScreenId() const override { return ScreenID; }

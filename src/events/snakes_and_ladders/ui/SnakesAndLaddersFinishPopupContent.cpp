@@ -8,6 +8,7 @@
 #include "events/framework/ui/widgets/CommonEventsSpinner.h"
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersNoWifiSprite.h"
 #include "l10n/themes/ThemeManager.h"
 
 #include <utility>
@@ -40,6 +41,7 @@ Engine::GameObject* BuildWinContent(Engine::Transform* parent, const SnakesAndLa
     content->_awardImage = award->AddComponent<Engine::Image>();
     content->_spinner = award->AddComponent<Core::CommonEventsSpinner>();
     content->_spinner->SetEnabled(false);
+    content->_noWifiSprite = DrawNoWifiSprite();
     return root;
 }
 

@@ -1,10 +1,6 @@
 #include "events/snakes_and_ladders/ui/screen/SnakesAndLaddersScreenTimer.h"
 
-#include "core/runtime/CTime.h"
-#include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
-#include "events/framework/ui/timer/TimerFormatter.h"
-#include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
 
 #include <utility>
 
@@ -16,10 +12,7 @@ void SnakesAndLaddersScreenTimer::DescribeCopy(Engine::CopyDescription<SnakesAnd
 
 void SnakesAndLaddersScreenTimer::Initialize(SnakesAndLaddersScreenTimerSource source) {
     _source = std::move(source);
-    if (Core::CommonUiTimer* timer = _timer.Get()) {
-        timer->Initialize(Constants::Common::EventTypeId, _source.EventId, "um_snl_timer_d", "um_snl_timer_h",
-                          "um_snl_timer_m", "um_snl_timer_s", std::make_shared<Core::TimerFormatter>(_source.Texts));
-    }
+    _countdown.Initialize(_timer, _source.EventId, _source.Texts);
 }
 
 void SnakesAndLaddersScreenTimer::OnShow() {
@@ -29,66 +22,23 @@ void SnakesAndLaddersScreenTimer::OnShow() {
             // A time-out ends the countdown; the last cell leaves it to the
             // screen, which hides it after the cup.
             if (_source.IsTimedOut && _source.IsTimedOut()) {
-                StopCountdown(true);
-                StopLogicalTimer();
+                _countdown.Stop(true);
             }
         });
     }
-    ConfigureTimers();
+    _countdown.Start(this, _source.FinishDate ? _source.FinishDate() : 0, _source.Timers, {});
 }
 
-void SnakesAndLaddersScreenTimer::ConfigureTimers() {
-    const std::uint32_t finishDate = _source.FinishDate ? _source.FinishDate() : 0;
-    const auto finish = Core::Records::DateTimeExt::FromUnixTimestamp(finishDate);
-    StopLogicalTimer();
-    if (Corvane::Core::CTime::Now() > finish) {
-        StopCountdown(true);
-        return;
-    }
-    if (Core::CommonUiTimer* timer = _timer.Get()) {
-        timer->StartTimer(finish, false);
-    }
-    if (_source.Timers) {
-        // An end already reached runs TimerElapsed inside and answers null.
-        if (auto data = _source.Timers->SetupTimer(finish, {this, "TimerElapsed", [this] { TimerElapsed(); }})) {
-            _timerData = std::move(data);
-        }
-    }
-}
-
-void SnakesAndLaddersScreenTimer::TimerElapsed() {
-    _timerData.reset();
-    StopCountdown(true);
-}
-
-void SnakesAndLaddersScreenTimer::ManualHide() {
-    StopCountdown(true);
-    StopLogicalTimer();
-}
+void SnakesAndLaddersScreenTimer::ManualHide() { _countdown.Stop(true); }
 
 void SnakesAndLaddersScreenTimer::OnHide() {
     _stateChanged.Reset();
-    StopLogicalTimer();
-    StopCountdown(false);
-}
-
-void SnakesAndLaddersScreenTimer::StopLogicalTimer() {
-    if (_timerData && _source.Timers) {
-        _source.Timers->StopTimer(_timerData);
-    }
-    _timerData.reset();
-}
-
-void SnakesAndLaddersScreenTimer::StopCountdown(bool andHide) {
-    if (Core::CommonUiTimer* timer = _timer.Get()) {
-        timer->StopTimer(andHide);
-    }
+    _countdown.Stop(false);
 }
 
 void SnakesAndLaddersScreenTimer::OnDestroy() {
     _stateChanged.Reset();
-    StopCountdown(false);
-    StopLogicalTimer();
+    _countdown.Stop(false);
     Engine::Behaviour::OnDestroy();
 }
 

@@ -7,10 +7,10 @@
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
+#include "events/snakes_and_ladders/ui/screen/SnakesAndLaddersCountdown.h"
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 namespace Corvane::Tallyrun::Events::Core {
 class CommonUiTimer;
@@ -54,14 +54,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    void ConfigureTimers();
-    void TimerElapsed();
-    void StopLogicalTimer();
-    void StopCountdown(bool andHide);
-
     SnakesAndLaddersScreenTimerSource _source;
     Base::Subscription _stateChanged;
-    std::shared_ptr<Core::EventsTimerBehaviour::TimerData> _timerData;
+    SnakesAndLaddersCountdown _countdown;
 };
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders
