@@ -14,6 +14,7 @@
 #include "events/framework/ui/popups/CommonTutorialPopupSettings.h"
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "events/postcard/ui/PostcardAwardView.h"
+#include "events/framework/ui/popups/CommonSliderPageTemplates.h"
 #include "events/postcard/ui/PostcardRewardPages.h"
 #include "events/postcard/ui/SubControllerUi.h"
 #include "events/postcard/ui/screen/PostcardEventScreenVc.h"
@@ -171,7 +172,7 @@ void OpenTutorial(const PostcardGalleryPopups& page) {
     FillSlider(s, page, "um_postcard_tutorial_title", "tutorial");
     s.LocalizedButtonNext = page.Text("um_postcard_tutorial_button_next");
     s.LocalizedButtonDone = page.Text("um_postcard_tutorial_button_ok");
-    s.PagesTemplates = PostcardRewardPages::TutorialPagesOf(prototype);
+    s.PagesTemplates = Core::CommonSliderPageTemplates::TutorialPagesOf(prototype);
     Turned(page.Windows.Open<Core::CommonTutorialPopupVc, Core::CommonTutorialPopupSettings>(s, true));
 }
 
