@@ -205,14 +205,14 @@ void ScrollToGroup(RectTransform& area, float groupY) {
         .SetLink(area.gameObject());
 }
 
-std::vector<Engine::Image*> AddFallers(RectTransform& group, Vector2 at, std::uint32_t count) {
-    constexpr std::uint32_t MostDrawn = 10;
+std::vector<Engine::Image*> AddFallers(RectTransform& group, Vector2 at, const std::vector<std::string>& letters,
+                                       std::uint32_t count) {
     std::vector<Engine::Image*> fallers;
     auto* parent = dynamic_cast<RectTransform*>(group.parent());
     if (!parent) {
         return fallers;
     }
-    const std::uint32_t drawn = std::min(count, MostDrawn);
+    const std::uint32_t drawn = std::min(count, MostFallersDrawn);
     for (std::uint32_t i = 0; i < drawn; ++i) {
         // Spread over the group's width, front row first.
         const float side = (static_cast<float>(i % 5) - 2) * 15;
@@ -220,6 +220,8 @@ std::vector<Engine::Image*> AddFallers(RectTransform& group, Vector2 at, std::ui
         Engine::GameObject* node = T::Node(("Fall" + std::to_string(i + 1)).c_str(), parent, {0.5f, 0}, {0.5f, 0},
                                            {MarkerSize - 6, MarkerSize - 6}, {at.x + side, at.y + row});
         fallers.push_back(T::Fill(node, Color::FromBytes(0xF0, 0x8A, 0x3C)));
+        const std::string letter = i < letters.size() ? letters[i] : std::string(1, static_cast<char>('A' + i));
+        Caption(node->rectTransform(), letter, 11, Color::FromBytes(0xFF, 0xFF, 0xFF));
     }
     return fallers;
 }
