@@ -578,11 +578,16 @@ TEST_F(CrocoQuestRaceScreen, AWonRaceStandsAtTheFinishAndKeepsItsCountdown) {
     CrocoQuestEventScreenVc* screen = OpenScreen();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->Settings()->Finish) << "the countdown stays to the event's end";
+    const auto lid = [&] { return Part(screen, "Finish/Chest/Lid")->anchoredPosition().y; };
+    ASSERT_NE(Part(screen, "Finish/Chest/Lid"), nullptr);
+    const float shut = lid();
     engine.StepFrames(27, 0.05f);
-    EXPECT_NEAR(Part(screen, "Finish")->localScale().x, CrocoQuestEventScreenVc::PulseScale, 0.05f)
-        << "the finish pulses once the group lands, at its height at 1.45 s";
+    EXPECT_NEAR(Part(screen, "Finish/Chest")->localScale().x, CrocoQuestEventScreenVc::PulseScale, 0.05f)
+        << "the chest pulses once the group lands, at its height at 1.45 s";
+    EXPECT_FLOAT_EQ(lid(), shut) << "still shut mid-pulse";
     Settle();
-    EXPECT_NEAR(Part(screen, "Finish")->localScale().x, 1.0f, 1e-3f) << "and settles back";
+    EXPECT_NEAR(Part(screen, "Finish/Chest")->localScale().x, 1.0f, 1e-3f) << "and settles back";
+    EXPECT_GT(lid(), shut) << "open after its pulse";
     const Engine::Vector2 at = At(screen);
     RectTransform* finish = Part(screen, "Finish");
     ASSERT_NE(finish, nullptr);

@@ -322,14 +322,24 @@ void CrocoQuestEventScreenVc::PulseFinish(std::function<void()> onDone) {
     Engine::RectTransform* area = _race.Get();
     Engine::Transform* picture = area ? area->Find("Picture") : nullptr;
     Engine::Transform* finish = picture ? picture->Find("Finish") : nullptr;
-    if (!finish) {
+    Engine::Transform* chest = finish ? finish->Find("Chest") : nullptr;
+    if (!chest) {
         onDone();
         return;
     }
-    Engine::Tweens::LocalScale(finish, {PulseScale, PulseScale, 1}, PulseSeconds / 2)
+    Engine::Handle<Engine::GameObject> held = chest->gameObject();
+    Engine::Tweens::LocalScale(chest, {PulseScale, PulseScale, 1}, PulseSeconds / 2)
         .SetLoops(2, Engine::LoopType::Yoyo)
-        .SetLink(finish->gameObject())
-        .OnComplete(std::move(onDone));
+        .SetLink(chest->gameObject())
+        .OnComplete([held, onDone = std::move(onDone)] {
+            // The pulse ends with the chest open.
+            Engine::Transform* lid = held.Get() ? held.Get()->transform()->Find("Lid") : nullptr;
+            if (lid) {
+                lid->gameObject()->rectTransform()->SetAnchoredPosition(
+                    {0, CrocoQuestRacePicture::ChestLidShutY + CrocoQuestRacePicture::ChestLidRise});
+            }
+            onDone();
+        });
 }
 
 namespace {

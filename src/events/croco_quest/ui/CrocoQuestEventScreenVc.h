@@ -128,8 +128,8 @@ public:
     // water below, over FailJumpSeconds, then sinks.
     static constexpr float FailJumpHeight = 80;
     static constexpr float FailJumpSeconds = 0.42f;
-    // The finish pulses to this scale and back over PulseSeconds after the
-    // last jump lands on it.
+    // The finish's chest pulses to this scale and back over PulseSeconds
+    // after the last jump lands on it, and opens.
     static constexpr float PulseScale = 1.2f;
     static constexpr float PulseSeconds = 0.6f;
     // Play and info come back this long after the landing (or after the

@@ -155,6 +155,10 @@ RectTransform* Draw(RectTransform& area, const Standing& standing, const CrocoQu
     }
     RectTransform* finish = Piece("Finish", picture, {0, FinishY(chain) - 14}, {132, 40}, T::Palette::Gold);
     Caption(finish, "\xE2\x9A\x91", 18, T::Palette::Ink);
+    // The race's prize on the finish, its lid shut until the last win.
+    RectTransform* chest = Piece("Chest", finish, {44, 6}, {30, 22}, Color::FromBytes(0x8A, 0x55, 0x2B));
+    Piece("Lock", chest, {0, 6}, {6, 8}, T::Palette::Gold);
+    Piece("Lid", chest, {0, ChestLidShutY}, {34, 9}, Color::FromBytes(0x6B, 0x3E, 0x1D));
     return DrawGroup(picture, GroupPoint(chain, settings, standing.Completed), standing.Rivals);
 }
 

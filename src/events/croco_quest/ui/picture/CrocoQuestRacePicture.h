@@ -28,6 +28,11 @@ struct Standing {
 // The unscaled size of one crocodile.
 inline constexpr Engine::Vector2 CrocodileSize{88, 34};
 
+// The finish's chest ("Finish/Chest") has a lid ("Lid") at this height when
+// shut; an open chest's lid stands ChestLidRise higher.
+inline constexpr float ChestLidShutY = 18;
+inline constexpr float ChestLidRise = 10;
+
 // Where the group stands for `completed` of the chain's levels, in the
 // picture's units (x from its centre, y up from its bottom).
 Engine::Vector2 GroupPoint(const CrocoQuestPictureLayout::Chain& chain, const CrocoQuestCrocodilesSettings& settings,
