@@ -42,11 +42,14 @@ TEST(CrocoGalleryPage, TheScriptPressesBothBannersEveryPopupButtonAndTheCardsInE
                                                     temp.Path());
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
         EXPECT_EQ(run.Out, "active banner: play\npause banner: play\nwelcome: to event\nwelcome: closed\n"
-                           "welcome: continue\nwelcome: closed\npause: ok\ncards: open\ncards: back\nrace: play\n");
+                           "welcome: continue\nwelcome: closed\npause: ok\ncards: open\ncards: back\n"
+                           "debug: go +1\ndebug: go lose\nrace: play\n");
         std::ifstream file(temp / "croco_after.json");
         EXPECT_FALSE(Has(nlohmann::json::parse(file), "Popup(Clone)")) << "OK closes the pause popup";
         std::ifstream race(temp / "croco_race.json");
         EXPECT_TRUE(Has(nlohmann::json::parse(race), "/Race/Picture/Crocodile6")) << "seven levels, six crocodiles";
+        std::ifstream debug(temp / "croco_race_debug.json");
+        EXPECT_TRUE(Has(nlohmann::json::parse(debug), "/Debug/go all-1")) << "the developer panel over the race";
         std::ifstream closed(temp / "croco_race_after.json");
         EXPECT_FALSE(Has(nlohmann::json::parse(closed), "CrocoQuestEventScreen(Clone)")) << "the cross closes it";
         for (const std::string shot : {"croco_banners", "croco_welcome", "croco_pause", "croco_cards", "croco_race"}) {
