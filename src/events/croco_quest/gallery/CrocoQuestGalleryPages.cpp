@@ -194,7 +194,8 @@ void OpenRace(bool finish) {
     }
     if (screen && !screen->transform()->Find("Debug")) {
         Engine::RectTransform* root =
-            Placed("Debug", screen->transform(), {0, 0.5f}, {0, 0.5f}, {4, 40}, {64, 260});
+            // Pivoted at its middle, so a mirrored screen keeps it on the edge.
+            Placed("Debug", screen->transform(), {0, 0.5f}, {0.5f, 0.5f}, {36, 40}, {64, 260});
         const auto say = [](const char* what) { return [what] { Report(std::string("debug: ") + what); }; };
         services->Debug = std::make_unique<CrocoQuestEventScreenDebug>(root, 7001, say("go +1"), say("go all"),
                                                                        say("go all-1"), say("go lose"));
