@@ -42,11 +42,14 @@ TEST(CrocoGalleryPage, TheScriptPressesBothBannersEveryPopupButtonAndTheCardsInE
                                                     temp.Path());
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
         EXPECT_EQ(run.Out, "active banner: play\npause banner: play\nwelcome: to event\nwelcome: closed\n"
-                           "welcome: continue\nwelcome: closed\npause: ok\ncards: open\ncards: back\nrace: play\n");
+                           "welcome: continue\nwelcome: closed\npause: ok\ncards: open\ncards: back\n"
+                           "debug: go +1\ndebug: go lose\nrace: play\n");
         std::ifstream file(temp / "croco_after.json");
         EXPECT_FALSE(Has(nlohmann::json::parse(file), "Popup(Clone)")) << "OK closes the pause popup";
         std::ifstream race(temp / "croco_race.json");
         EXPECT_TRUE(Has(nlohmann::json::parse(race), "/Race/Picture/Crocodile6")) << "seven levels, six crocodiles";
+        std::ifstream debug(temp / "croco_race_debug.json");
+        EXPECT_TRUE(Has(nlohmann::json::parse(debug), "/Debug/go all-1")) << "the developer panel over the race";
         std::ifstream closed(temp / "croco_race_after.json");
         EXPECT_FALSE(Has(nlohmann::json::parse(closed), "CrocoQuestEventScreen(Clone)")) << "the cross closes it";
         for (const std::string shot : {"croco_banners", "croco_welcome", "croco_pause", "croco_cards", "croco_race"}) {
@@ -61,26 +64,33 @@ TEST(CrocoGalleryPage, TheScriptPressesBothBannersEveryPopupButtonAndTheCardsInE
 namespace {
 
 // The race's last win on the gallery page (tests/data/croco_race_gallery.script):
-// the group on the finish at the pulse's height, on a phone and on a tablet
-// in landscape, and play answering once the step is over.
-TEST(CrocoGalleryPage, TheLastWinsStepEndsOnThePulsingFinishOnAPhoneAndATablet) {
+// the group mid-jump with the fallen sinking, then on the finish at its
+// chest's pulse, on a phone, on a tablet in landscape and in Arabic
+// (mirrored), and play answering once the step is over.
+TEST(CrocoGalleryPage, TheLastWinsStepEndsOnThePulsingFinishOnAPhoneATabletAndInArabic) {
     struct Case {
         const char* Width;
         const char* Height;
-        const char* Golden;
+        const char* Language;
+        const char* Jump;
+        const char* Finish;
     };
-    for (const Case& c : {Case{"375", "667", "croco_race_finish.png"}, Case{"1024", "768", "croco_race_tablet.png"}}) {
-        SCOPED_TRACE(c.Golden);
+    for (const Case& c : {Case{"375", "667", "en", "croco_race_jump.png", "croco_race_finish.png"},
+                          Case{"1024", "768", "en", "croco_race_jump_tablet.png", "croco_race_tablet.png"},
+                          Case{"375", "667", "ar", "croco_race_jump_ar.png", "croco_race_finish_ar.png"}}) {
+        SCOPED_TRACE(c.Finish);
         Corvane::Tests::TempDirectory temp;
         const auto run = Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY,
-                                                    {"--page", "croco", "--headless", "--width", c.Width, "--height",
-                                                     c.Height, "--script", TALLYRUN_CROCO_RACE_GALLERY_SCRIPT},
+                                                    {"--page", "croco", "--headless", "--lang", c.Language, "--width",
+                                                     c.Width, "--height", c.Height, "--script",
+                                                     TALLYRUN_CROCO_RACE_GALLERY_SCRIPT},
                                                     temp.Path());
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
         EXPECT_EQ(run.Out, "race: play\n") << "play answers after the step";
         std::ifstream tree(temp / "croco_race_finish.json");
-        EXPECT_TRUE(Has(nlohmann::json::parse(tree), "/Race/Picture/Finish"));
-        Corvane::Testing::ExpectPngMatchesGolden((temp / "croco_race_finish.png").string(), c.Golden, 8, 150);
+        EXPECT_TRUE(Has(nlohmann::json::parse(tree), "/Race/Picture/Finish/Chest"));
+        Corvane::Testing::ExpectPngMatchesGolden((temp / "croco_race_jump.png").string(), c.Jump, 8, 150);
+        Corvane::Testing::ExpectPngMatchesGolden((temp / "croco_race_finish.png").string(), c.Finish, 8, 150);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "events/croco_quest/ui/picture/CrocoQuestPictureLayout.h"
 #include "events/croco_quest/ui/picture/CrocoQuestScreenScrollSettings.h"
 #include "events/croco_quest/ui/picture/CrocoQuestPictureStep.h"
+#include "RaceFixtures.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -232,6 +233,30 @@ TEST(CrocoPictureStep, TheArcPeaksAtHalfTheJumpAndRestsAtItsEnds) {
     EXPECT_FLOAT_EQ(CrocoQuestPictureStep::ArcHeight(60, 0.25f), 45);
     EXPECT_FLOAT_EQ(CrocoQuestPictureStep::ArcHeight(60, 1), 0);
     EXPECT_FLOAT_EQ(CrocoQuestPictureStep::ArcHeight(60, 1.5f), 0) << "past the end it rests";
+}
+
+// From the start point a fallen marker lands up to 20 to either side and
+// 50 to 69 below the group's destination, whatever the source answers.
+TEST(CrocoPictureStep, AFallFromTheStartPointLandsBelowTheDestinationWithinTwentySideways) {
+    struct Case {
+        const char* Name;
+        float Sideways;
+        std::int32_t Below;
+        CrocoQuestPictureStep::Landing Landing;
+    } cases[] = {
+        {"the middle", 0, 0, {100, 250}},
+        {"the far left and deepest", -20, 19, {80, 231}},
+        {"the far right", 20, 7, {120, 243}},
+        {"a source past its range is held to it", 35, 40, {120, 231}},
+        {"and below it", -35, -3, {80, 250}},
+    };
+    for (const Case& c : cases) {
+        Testing::ScriptedRaceRandom random;
+        random.Share = c.Sideways;
+        random.Index = c.Below;
+        EXPECT_EQ(CrocoQuestPictureStep::StartPointLanding(100, 300, random), c.Landing) << c.Name;
+        EXPECT_EQ(random.Draws, (std::vector<std::string>{"share", "index 20"})) << c.Name << ": one of each, in order";
+    }
 }
 
 } // namespace

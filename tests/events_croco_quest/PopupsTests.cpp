@@ -513,6 +513,11 @@ TEST_F(CrocoQuestRaceScreen, AnUnseenWinJumpsTheGroupOntoTheFirstCrocodileOnceAn
     Begin();
     Win();
     ASSERT_TRUE(Event()->Progress().Record().ProgressDiff->HasProgressToShowOnScreen);
+    // The screen's draws: letters at index 13 of those left, landings 7 to
+    // the left and 50 + 13 below.
+    random.Share = -7;
+    random.Index = 13;
+    random.Draws.clear();
     CrocoQuestEventScreenVc* screen = OpenScreen();
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(Event()->Progress().Record().ProgressDiff->HasProgressToShowOnScreen)
@@ -532,6 +537,8 @@ TEST_F(CrocoQuestRaceScreen, AnUnseenWinJumpsTheGroupOntoTheFirstCrocodileOnceAn
     EXPECT_EQ(fallers(), std::min(out, 10U)) << "one marker for each rival out, at most ten";
     RectTransform* faller = Part(screen, "Fall1");
     ASSERT_NE(faller, nullptr);
+    const auto* letter = Part(screen, "Fall1/Label")->gameObject()->GetComponent<Engine::TextComponent>();
+    EXPECT_EQ(letter->text(), "N") << "a lettered stand-in, drawn from the letters";
     const float standing = faller->anchoredPosition().y;
     EXPECT_LT(from.y, first->anchoredPosition().y) << "waits on the start point";
     engine.StepFrames(10, 0.05f);
@@ -539,13 +546,20 @@ TEST_F(CrocoQuestRaceScreen, AnUnseenWinJumpsTheGroupOntoTheFirstCrocodileOnceAn
     engine.StepFrames(6, 0.05f);
     const Engine::Vector2 mid = At(screen);
     EXPECT_GT(mid.y, from.y) << "in the air";
-    RectTransform* sinking = Part(screen, "Fall1");
-    ASSERT_NE(sinking, nullptr) << "still fading at 0.9 s";
-    EXPECT_LT(sinking->anchoredPosition().y, standing) << "the fallen sink as the group jumps";
+    RectTransform* jumping = Part(screen, "Fall1");
+    ASSERT_NE(jumping, nullptr) << "still falling at 0.9 s";
+    EXPECT_GT(jumping->anchoredPosition().y, standing) << "from the start point the fallen jump off first";
     engine.StepFrames(10, 0.05f);
     EXPECT_TRUE(Stands(screen, first)) << "landed after 0.7 + 0.45 s";
-    EXPECT_EQ(fallers(), 0U) << "the fallen sank, faded and went";
     EXPECT_NE(mid, At(screen)) << "mid-jump at 0.9 s";
+    RectTransform* landed = Part(screen, "Fall1");
+    ASSERT_NE(landed, nullptr) << "sinking where it landed at 1.4 s";
+    const Engine::Vector2 to = At(screen);
+    EXPECT_FLOAT_EQ(landed->anchoredPosition().x, to.x - 7) << "sideways of the group's landing";
+    EXPECT_LE(landed->anchoredPosition().y, to.y - 63) << "63 below, then sinking";
+    EXPECT_GE(landed->anchoredPosition().y, to.y - 63 - CrocoQuestEventScreenVc::FallDepth);
+    engine.StepFrames(6, 0.05f);
+    EXPECT_EQ(fallers(), 0U) << "the fallen sank, faded and went";
 
     manager->Close(Corvane::Core::TypeKey::Of<CrocoQuestEventScreenVc>(), true);
     Settle();
@@ -564,11 +578,16 @@ TEST_F(CrocoQuestRaceScreen, AWonRaceStandsAtTheFinishAndKeepsItsCountdown) {
     CrocoQuestEventScreenVc* screen = OpenScreen();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->Settings()->Finish) << "the countdown stays to the event's end";
+    const auto lid = [&] { return Part(screen, "Finish/Chest/Lid")->anchoredPosition().y; };
+    ASSERT_NE(Part(screen, "Finish/Chest/Lid"), nullptr);
+    const float shut = lid();
     engine.StepFrames(27, 0.05f);
-    EXPECT_NEAR(Part(screen, "Finish")->localScale().x, CrocoQuestEventScreenVc::PulseScale, 0.05f)
-        << "the finish pulses once the group lands, at its height at 1.45 s";
+    EXPECT_NEAR(Part(screen, "Finish/Chest")->localScale().x, CrocoQuestEventScreenVc::PulseScale, 0.05f)
+        << "the chest pulses once the group lands, at its height at 1.45 s";
+    EXPECT_FLOAT_EQ(lid(), shut) << "still shut mid-pulse";
     Settle();
-    EXPECT_NEAR(Part(screen, "Finish")->localScale().x, 1.0f, 1e-3f) << "and settles back";
+    EXPECT_NEAR(Part(screen, "Finish/Chest")->localScale().x, 1.0f, 1e-3f) << "and settles back";
+    EXPECT_GT(lid(), shut) << "open after its pulse";
     const Engine::Vector2 at = At(screen);
     RectTransform* finish = Part(screen, "Finish");
     ASSERT_NE(finish, nullptr);

@@ -109,7 +109,7 @@ void CrocoQuestController::SetEvents(const std::optional<Core::ConfiguredEvents>
 std::shared_ptr<CrocoQuestEvent> CrocoQuestController::MakeEvent(const Core::Records::MasterConfigEvent& config,
                                                                  std::shared_ptr<CrocoQuestEventMetaData> meta) {
     const Core::EventInitializationData& core = CoreInitializationData();
-    IRaceRandom& random = _initializationData.Random ? *_initializationData.Random : _clockRandom;
+    IRaceRandom& random = RaceRandom();
     CrocoQuestEvent::Deps deps{FilesProvider(),
                                *Packages(),
                                *Bundles(),

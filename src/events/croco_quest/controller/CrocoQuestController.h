@@ -58,6 +58,8 @@ public:
     const CrocoQuestSettings& Settings() const { return _initializationData.Settings; }
     SubControllerCommonData& CommonData() { return _commonData; }
     CrocoQuestEventsProcessor& Processor() { return _processor; }
+    // The races' draws, also the event screen's for its fallen markers.
+    IRaceRandom& RaceRandom() { return _initializationData.Random ? *_initializationData.Random : _clockRandom; }
     SubControllerLevels& Levels() { return _levels; }
     // The framework's services the events register with; all null before
     // Initialize.

@@ -15,6 +15,7 @@
 #include "events/croco_quest/ui/CrocoQuestBannerTemplate.h"
 #include "events/croco_quest/ui/CrocoQuestEventBanner.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenTemplate.h"
+#include "events/croco_quest/ui/CrocoQuestEventScreenDebug.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenVc.h"
 #include "events/croco_quest/ui/CrocoQuestPausePopupScaler.h"
 #include "events/croco_quest/ui/CrocoQuestPausePopupVc.h"
@@ -58,6 +59,9 @@ struct CrocoPageServices {
     // The sample texts in the page's language, shaped for display.
     std::function<std::string(const char*)> Text;
     bool IsArabic = false;
+    // The developer panel over the race screen last opened, which nothing
+    // in the game builds.
+    std::unique_ptr<CrocoQuestEventScreenDebug> Debug;
 };
 struct CrocoPageSlot {
     std::weak_ptr<CrocoPageServices> Services;
@@ -187,6 +191,15 @@ void OpenRace(bool finish) {
     // Turned over in a right-to-left language as the game's windows turn.
     if (screen && !screen->gameObject()->GetComponent<Localization::TransformArabicFixer>()) {
         screen->gameObject()->AddComponent<Localization::TransformArabicFixer>();
+    }
+    if (screen && !screen->transform()->Find("Debug")) {
+        Engine::RectTransform* root =
+            // Pivoted at its middle, so a mirrored screen keeps it on the edge.
+            Placed("Debug", screen->transform(), {0, 0.5f}, {0.5f, 0.5f}, {36, 40}, {64, 260});
+        const auto say = [](const char* what) { return [what] { Report(std::string("debug: ") + what); }; };
+        services->Debug = std::make_unique<CrocoQuestEventScreenDebug>(root, 7001, say("go +1"), say("go all"),
+                                                                       say("go all-1"), say("go lose"));
+        services->Debug->Subscribe();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
+#include "events/croco_quest/race/CrocoQuestRaceRules.h"
 #include "events/croco_quest/ui/picture/CrocoQuestPictureStep.h"
 #include "events/framework/ui/popups/CommonPopupSteps.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
@@ -174,9 +175,16 @@ std::optional<Engine::Vector2> CrocoQuestEventScreenVc::DrawRace() {
     group->SetAnchoredPosition(from);
     // The opening scroll brings the step's start into view.
     CrocoQuestRacePicture::ScrollToGroup(*area, from.y);
-    for (Engine::Image* faller : CrocoQuestRacePicture::AddFallers(*group, from, _settings->Fallen)) {
+    const std::uint32_t drawn = std::min(_settings->Fallen, CrocoQuestRacePicture::MostFallersDrawn);
+    std::vector<std::string> letters;
+    if (_settings->Random) {
+        letters = CrocoQuestEnemiesUtils::GenerateNames(*_settings->Random, drawn);
+    }
+    for (Engine::Image* faller : CrocoQuestRacePicture::AddFallers(*group, from, letters, drawn)) {
         _fallers.emplace_back(faller);
     }
+    _fallFromStart = *_settings->StepFrom == 0;
+    _fallTo = to;
     // Shown once: a reopened screen stands still.
     _settings->StepFrom.reset();
     return to - from;
@@ -195,20 +203,28 @@ void CrocoQuestEventScreenVc::Step(Engine::Vector2 by) {
     Jump(from, from + by);
 }
 
+namespace {
+
+// Moves `rect` from `from` to `to` with an arc of `height` on top over
+// `seconds`, linked to the rect's object.
+Engine::Tween Arc(Engine::RectTransform* rect, Engine::Vector2 from, Engine::Vector2 to, float height, float seconds) {
+    Engine::Handle<Engine::RectTransform> target = rect;
+    return Engine::Tweens::Value(0, 1, seconds, [target, from, to, height](float t) {
+               if (Engine::RectTransform* moved = target.Get()) {
+                   const Engine::Vector2 at = from + (to - from) * t;
+                   moved->SetAnchoredPosition({at.x, at.y + CrocoQuestPictureStep::ArcHeight(height, t)});
+               }
+           })
+        .SetEase(Engine::Ease::OutQuad)
+        .SetLink(rect->gameObject());
+}
+
+} // namespace
+
 void CrocoQuestEventScreenVc::Jump(Engine::Vector2 from, Engine::Vector2 to) {
-    Engine::RectTransform* group = _group.Get();
     // A straight move with an arc on top, its height a third of the rise.
     const float height = std::max(24.0f, (to.y - from.y) / 3);
-    Engine::Handle<Engine::RectTransform> target = group;
-    _jump = Engine::Tweens::Value(0, 1, JumpSeconds, [target, from, to, height](float t) {
-                if (Engine::RectTransform* rect = target.Get()) {
-                    const Engine::Vector2 at = from + (to - from) * t;
-                    rect->SetAnchoredPosition({at.x, at.y + CrocoQuestPictureStep::ArcHeight(height, t)});
-                }
-            })
-                .SetEase(Engine::Ease::OutQuad)
-                .SetLink(group)
-                .OnComplete([this] { OnMoveCompleted(); });
+    _jump = Arc(_group.Get(), from, to, height, JumpSeconds).OnComplete([this] { OnMoveCompleted(); });
 }
 
 namespace {
@@ -229,9 +245,24 @@ void Sink(Engine::Image* image, float depth, float seconds) {
 
 void CrocoQuestEventScreenVc::Fall() {
     for (const Engine::Handle<Engine::Image>& faller : _fallers) {
-        if (Engine::Image* image = faller.Get()) {
-            Sink(image, FallDepth, FallSeconds);
+        Engine::Image* image = faller.Get();
+        if (!image) {
+            continue;
         }
+        if (!_fallFromStart) {
+            Sink(image, FallDepth, FallSeconds);
+            continue;
+        }
+        const CrocoQuestPictureStep::Landing landing =
+            _settings->Random ? CrocoQuestPictureStep::StartPointLanding(_fallTo.x, _fallTo.y, *_settings->Random)
+                              : CrocoQuestPictureStep::Landing{_fallTo.x, _fallTo.y - 50};
+        Engine::RectTransform* rect = image->rectTransform();
+        Arc(rect, rect->anchoredPosition(), {landing.X, landing.Y}, FailJumpHeight, FailJumpSeconds)
+            .OnComplete([faller] {
+                if (Engine::Image* landed = faller.Get()) {
+                    Sink(landed, FallDepth, FallSeconds);
+                }
+            });
     }
     _fallers.clear();
 }
@@ -291,14 +322,24 @@ void CrocoQuestEventScreenVc::PulseFinish(std::function<void()> onDone) {
     Engine::RectTransform* area = _race.Get();
     Engine::Transform* picture = area ? area->Find("Picture") : nullptr;
     Engine::Transform* finish = picture ? picture->Find("Finish") : nullptr;
-    if (!finish) {
+    Engine::Transform* chest = finish ? finish->Find("Chest") : nullptr;
+    if (!chest) {
         onDone();
         return;
     }
-    Engine::Tweens::LocalScale(finish, {PulseScale, PulseScale, 1}, PulseSeconds / 2)
+    Engine::Handle<Engine::GameObject> held = chest->gameObject();
+    Engine::Tweens::LocalScale(chest, {PulseScale, PulseScale, 1}, PulseSeconds / 2)
         .SetLoops(2, Engine::LoopType::Yoyo)
-        .SetLink(finish->gameObject())
-        .OnComplete(std::move(onDone));
+        .SetLink(chest->gameObject())
+        .OnComplete([held, onDone = std::move(onDone)] {
+            // The pulse ends with the chest open.
+            Engine::Transform* lid = held.Get() ? held.Get()->transform()->Find("Lid") : nullptr;
+            if (lid) {
+                lid->gameObject()->rectTransform()->SetAnchoredPosition(
+                    {0, CrocoQuestRacePicture::ChestLidShutY + CrocoQuestRacePicture::ChestLidRise});
+            }
+            onDone();
+        });
 }
 
 namespace {

@@ -30,6 +30,8 @@ class SubControllerLocalization;
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
+class IRaceRandom;
+
 // What the event screen shows and does, made by the module's UI.
 struct CrocoQuestEventScreenSettings {
     std::uint32_t EventId = 0;
@@ -47,6 +49,10 @@ struct CrocoQuestEventScreenSettings {
     // Rivals out since that standing: they fall into the water as the group
     // jumps.
     std::uint32_t Fallen = 0;
+    // Draws the fallen markers' letters and, on the start point, where they
+    // land. None: letters in order and landings straight below. Outlives
+    // the screen.
+    IRaceRandom* Random = nullptr;
     // None: the countdown is hidden.
     std::optional<Corvane::Core::DateTime> Finish;
     Core::SubControllerLocalization* Texts = nullptr;
@@ -118,8 +124,12 @@ public:
     // A fallen rival sinks this far while it fades over FallSeconds.
     static constexpr float FallDepth = 40;
     static constexpr float FallSeconds = 0.5f;
-    // The finish pulses to this scale and back over PulseSeconds after the
-    // last jump lands on it.
+    // From the start point a fallen rival first jumps this high into the
+    // water below, over FailJumpSeconds, then sinks.
+    static constexpr float FailJumpHeight = 80;
+    static constexpr float FailJumpSeconds = 0.42f;
+    // The finish's chest pulses to this scale and back over PulseSeconds
+    // after the last jump lands on it, and opens.
     static constexpr float PulseScale = 1.2f;
     static constexpr float PulseSeconds = 0.6f;
     // Play and info come back this long after the landing (or after the
@@ -169,6 +179,10 @@ private:
     Engine::Tween _jump;
     // The rivals out since the last standing shown, waiting for the step.
     std::vector<Engine::Handle<Engine::Image>> _fallers;
+    // The step starts on the start point, where the fallen jump off first;
+    // `_fallTo` is the group's destination they land around.
+    bool _fallFromStart = false;
+    Engine::Vector2 _fallTo{};
     Engine::Coroutine _rotation;
     bool _waitingForTutorial = false;
     bool _tutorialClosed = false;

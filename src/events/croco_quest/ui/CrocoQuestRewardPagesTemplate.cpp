@@ -48,17 +48,6 @@ void RegisterRewardPages() {
     Engine::TemplateRegistry::Register(TutorialPagesTemplateName, &BuildTutorialPages);
 }
 
-std::vector<const Core::CommonTutorialSliderPage*> TutorialPagesOf(const GameObject* pages) {
-    std::vector<const Core::CommonTutorialSliderPage*> found;
-    for (int child = 0; pages && child < pages->transform()->childCount(); ++child) {
-        if (const auto* page =
-                pages->transform()->GetChild(child)->gameObject()->GetComponent<Core::CommonTutorialSliderPage>()) {
-            found.push_back(page);
-        }
-    }
-    return found;
-}
-
 CrocoQuestRewardPages<Core::CommonRewardSliderPage> RewardPagesOf(const GameObject* pages) {
     CrocoQuestRewardPages<Core::CommonRewardSliderPage> found;
     if (!pages) {

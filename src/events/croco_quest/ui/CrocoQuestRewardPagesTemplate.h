@@ -28,7 +28,5 @@ void RegisterRewardPages();
 // The pages of a built copy of the template (its prototype, say); all null
 // for another object.
 CrocoQuestRewardPages<Core::CommonRewardSliderPage> RewardPagesOf(const Engine::GameObject* pages);
-// The tutorial's pages in order; none for another object or null.
-std::vector<const Core::CommonTutorialSliderPage*> TutorialPagesOf(const Engine::GameObject* pages);
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

@@ -226,6 +226,7 @@ CrocoQuestEventScreenSettings SubControllerUi::ScreenSettings(CrocoQuestEvent& e
         settings.Finish = finish;
     }
     settings.Texts = _controller->Services().Localization;
+    settings.Random = &_controller->RaceRandom();
     settings.TutorialDue = !_controller->CommonData().HasFlag(CrocoQuestCommonFlags::TutorialShown);
     std::tie(settings.IsOverrideSorting, settings.SortingIndex) = Sorting();
     return settings;

@@ -8,6 +8,7 @@
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
 #include "events/framework/ui/popups/CommonRewardPopupVc.h"
+#include "events/framework/ui/popups/CommonSliderPageTemplates.h"
 #include "events/framework/ui/popups/CommonTutorialPopupSettings.h"
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
@@ -93,7 +94,7 @@ bool SubControllerUi::OpenTutorial(CrocoQuestEvent& ev, int index, std::function
     if (!_tutorialPages.IsSet()) {
         _tutorialPages = Engine::TemplateReference::ByName(TutorialPagesTemplateName);
     }
-    const auto pages = TutorialPagesOf(_tutorialPages.Prototype(Engine::TemplateTarget{}));
+    const auto pages = Core::CommonSliderPageTemplates::TutorialPagesOf(_tutorialPages.Prototype(Engine::TemplateTarget{}));
     if (pages.empty()) {
         return false;
     }

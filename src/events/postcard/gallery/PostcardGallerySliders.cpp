@@ -4,6 +4,7 @@
 #include "engine/TemplateReference.h"
 #include "events/framework/gallery/EventsPopupSamples.h"
 #include "events/framework/ui/popups/CommonRewardPopupVc.h"
+#include "events/framework/ui/popups/CommonSliderPageTemplates.h"
 #include "events/framework/ui/popups/CommonTutorialPopupSettings.h"
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "events/postcard/ui/PostcardRewardPages.h"
@@ -52,7 +53,7 @@ void OpenTutorial(const PostcardGalleryPopups& page) {
     FillSlider(s, page, "um_postcard_tutorial_title", "tutorial");
     s.LocalizedButtonNext = page.Text("um_postcard_tutorial_button_next");
     s.LocalizedButtonDone = page.Text("um_postcard_tutorial_button_ok");
-    s.PagesTemplates = PostcardRewardPages::TutorialPagesOf(prototype);
+    s.PagesTemplates = Core::CommonSliderPageTemplates::TutorialPagesOf(prototype);
     if (const auto window = page.Windows.Open<Core::CommonTutorialPopupVc, Core::CommonTutorialPopupSettings>(s, true)) {
         TurnOver(window->gameObject());
     }

@@ -107,19 +107,6 @@ Core::CommonRewardPages<Core::CommonRewardSliderPage> Of(const GameObject* pages
     return found;
 }
 
-std::vector<const Core::CommonTutorialSliderPage*> TutorialPagesOf(const GameObject* pages) {
-    std::vector<const Core::CommonTutorialSliderPage*> found;
-    if (!pages) {
-        return found;
-    }
-    for (int child = 0; child < pages->transform()->childCount(); ++child) {
-        if (const auto* page = pages->transform()->GetChild(child)->gameObject()->GetComponent<Core::CommonTutorialSliderPage>()) {
-            found.push_back(page);
-        }
-    }
-    return found;
-}
-
 } // namespace PostcardRewardPages
 
 } // namespace Corvane::Tallyrun::Events::Postcard

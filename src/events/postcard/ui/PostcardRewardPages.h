@@ -29,8 +29,6 @@ using AwardsSource = std::function<std::weak_ptr<Core::SubControllerAwards>()>;
 void Register(AwardsSource awards, std::function<bool()> isArabic = {});
 // The pages of a reward template's prototype, all null without one.
 Core::CommonRewardPages<Core::CommonRewardSliderPage> Of(const Engine::GameObject* pages);
-// The tutorial's pages of its prototype, in order; empty without one.
-std::vector<const Core::CommonTutorialSliderPage*> TutorialPagesOf(const Engine::GameObject* pages);
 
 } // namespace PostcardRewardPages
 

@@ -8,6 +8,7 @@
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "events/postcard/controller/PostcardController.h"
 #include "events/postcard/services/SubControllerLocalization.h"
+#include "events/framework/ui/popups/CommonSliderPageTemplates.h"
 #include "events/postcard/ui/PostcardRewardPages.h"
 #include "ui/windows/IWindowsManager.h"
 
@@ -19,7 +20,7 @@ bool SubControllerUi::OpenTutorialPopup(PostcardEvent& ev, int startIndex, Actio
     if (!_tutorialPages.IsSet()) {
         _tutorialPages = Engine::TemplateReference::ByName(TutorialPagesTemplateName);
     }
-    const auto pages = PostcardRewardPages::TutorialPagesOf(_tutorialPages.Prototype(Engine::TemplateTarget{}));
+    const auto pages = Core::CommonSliderPageTemplates::TutorialPagesOf(_tutorialPages.Prototype(Engine::TemplateTarget{}));
     if (!bundle || !windows || bundle->TutorialsPath.empty() || pages.empty()) {
         return false;
     }

@@ -22,6 +22,12 @@ Falls PlanFalls(bool userFailed, const std::optional<std::vector<std::uint32_t>>
     return falls;
 }
 
+Landing StartPointLanding(float x, float y, IRaceRandom& random) {
+    const float sideways = std::clamp(random.Range(-20, 20), -20.0f, 20.0f);
+    const auto below = static_cast<float>(std::clamp(random.Below(20), 0, 19));
+    return {x + sideways, y - (below + 50)};
+}
+
 float ArcHeight(float height, float t) {
     const float clamped = std::clamp(t, 0.0f, 1.0f);
     return height * 4 * clamped * (1 - clamped);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "events/croco_quest/race/IRaceRandom.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -23,6 +25,16 @@ struct Falls {
 // eliminated; `minimalPerMove`: MinimalFailedCountPerMove.
 Falls PlanFalls(bool userFailed, const std::optional<std::vector<std::uint32_t>>& failedKeys,
                 const std::vector<std::uint32_t>& shownKeys, std::uint32_t realFailed, std::uint32_t minimalPerMove);
+
+struct Landing {
+    float X = 0;
+    float Y = 0;
+    bool operator==(const Landing&) const = default;
+};
+// Where a marker that drops out on the start point lands, around the group's
+// destination (`x`, `y`): up to 20 to either side and 50 to 69 below, drawn
+// as one float in [-20, 20] and then one integer below 20.
+Landing StartPointLanding(float x, float y, IRaceRandom& random);
 
 // The arc's height at the jump's eased time `t` (0 to 1): height·4t(1−t).
 float ArcHeight(float height, float t);

@@ -155,6 +155,10 @@ RectTransform* Draw(RectTransform& area, const Standing& standing, const CrocoQu
     }
     RectTransform* finish = Piece("Finish", picture, {0, FinishY(chain) - 14}, {132, 40}, T::Palette::Gold);
     Caption(finish, "\xE2\x9A\x91", 18, T::Palette::Ink);
+    // The race's prize on the finish, its lid shut until the last win.
+    RectTransform* chest = Piece("Chest", finish, {44, 6}, {30, 22}, Color::FromBytes(0x8A, 0x55, 0x2B));
+    Piece("Lock", chest, {0, 6}, {6, 8}, T::Palette::Gold);
+    Piece("Lid", chest, {0, ChestLidShutY}, {34, 9}, Color::FromBytes(0x6B, 0x3E, 0x1D));
     return DrawGroup(picture, GroupPoint(chain, settings, standing.Completed), standing.Rivals);
 }
 
@@ -205,14 +209,14 @@ void ScrollToGroup(RectTransform& area, float groupY) {
         .SetLink(area.gameObject());
 }
 
-std::vector<Engine::Image*> AddFallers(RectTransform& group, Vector2 at, std::uint32_t count) {
-    constexpr std::uint32_t MostDrawn = 10;
+std::vector<Engine::Image*> AddFallers(RectTransform& group, Vector2 at, const std::vector<std::string>& letters,
+                                       std::uint32_t count) {
     std::vector<Engine::Image*> fallers;
     auto* parent = dynamic_cast<RectTransform*>(group.parent());
     if (!parent) {
         return fallers;
     }
-    const std::uint32_t drawn = std::min(count, MostDrawn);
+    const std::uint32_t drawn = std::min(count, MostFallersDrawn);
     for (std::uint32_t i = 0; i < drawn; ++i) {
         // Spread over the group's width, front row first.
         const float side = (static_cast<float>(i % 5) - 2) * 15;
@@ -220,6 +224,8 @@ std::vector<Engine::Image*> AddFallers(RectTransform& group, Vector2 at, std::ui
         Engine::GameObject* node = T::Node(("Fall" + std::to_string(i + 1)).c_str(), parent, {0.5f, 0}, {0.5f, 0},
                                            {MarkerSize - 6, MarkerSize - 6}, {at.x + side, at.y + row});
         fallers.push_back(T::Fill(node, Color::FromBytes(0xF0, 0x8A, 0x3C)));
+        const std::string letter = i < letters.size() ? letters[i] : std::string(1, static_cast<char>('A' + i));
+        Caption(node->rectTransform(), letter, 11, Color::FromBytes(0xFF, 0xFF, 0xFF));
     }
     return fallers;
 }

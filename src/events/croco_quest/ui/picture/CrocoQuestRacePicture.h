@@ -3,6 +3,7 @@
 #include "events/croco_quest/ui/picture/CrocoQuestPictureLayout.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Corvane::Engine {
@@ -26,6 +27,11 @@ struct Standing {
 
 // The unscaled size of one crocodile.
 inline constexpr Engine::Vector2 CrocodileSize{88, 34};
+
+// The finish's chest ("Finish/Chest") has a lid ("Lid") at this height when
+// shut; an open chest's lid stands ChestLidRise higher.
+inline constexpr float ChestLidShutY = 18;
+inline constexpr float ChestLidRise = 10;
 
 // Where the group stands for `completed` of the chain's levels, in the
 // picture's units (x from its centre, y up from its bottom).
@@ -53,14 +59,18 @@ Engine::RectTransform* Draw(Engine::RectTransform& area, const Standing& standin
 // The tablet strips follow `landscape`.
 void Fit(Engine::RectTransform& area, bool landscape = false);
 
-// Markers of the rivals who dropped out, `count` of them (at most ten are
-// drawn) around `at` in the group's parent, for a step to drop into the
-// water. The caller owns their end: each is destroyed once its fall ends.
 // The opening scroll: from the middle to the group (`groupY` in the
 // picture) over half a second with a flat end; nothing when the picture
 // fits its area.
 void ScrollToGroup(Engine::RectTransform& area, float groupY);
 
-std::vector<Engine::Image*> AddFallers(Engine::RectTransform& group, Engine::Vector2 at, std::uint32_t count);
+inline constexpr std::uint32_t MostFallersDrawn = 10;
+// Markers of the rivals who dropped out, `count` of them (at most
+// MostFallersDrawn) around `at` in the group's parent, for a step to drop
+// into the water; each shows its letter of `letters` by position ("A",
+// "B", ... past their end). The caller owns their end: each is destroyed
+// once its fall ends.
+std::vector<Engine::Image*> AddFallers(Engine::RectTransform& group, Engine::Vector2 at,
+                                       const std::vector<std::string>& letters, std::uint32_t count);
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest::CrocoQuestRacePicture

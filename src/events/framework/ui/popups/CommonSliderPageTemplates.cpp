@@ -3,6 +3,7 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "events/framework/ui/popups/CommonRewardSliderPages.h"
+#include "events/framework/ui/popups/CommonTextSlider.h"
 #include "events/framework/ui/widgets/CommonEventsSpinner.h"
 
 namespace Corvane::Tallyrun::Events::Core::CommonSliderPageTemplates {
@@ -48,6 +49,16 @@ CommonRewardSliderPageCounted* CountedPage(const char* name, Engine::Transform* 
     page->_counterText = text.Text;
     page->_localizedTextFont = text.Font;
     return page;
+}
+
+std::vector<const CommonTutorialSliderPage*> TutorialPagesOf(const Engine::GameObject* pages) {
+    std::vector<const CommonTutorialSliderPage*> found;
+    for (int child = 0; pages && child < pages->transform()->childCount(); ++child) {
+        if (const auto* page = pages->transform()->GetChild(child)->gameObject()->GetComponent<CommonTutorialSliderPage>()) {
+            found.push_back(page);
+        }
+    }
+    return found;
 }
 
 } // namespace Corvane::Tallyrun::Events::Core::CommonSliderPageTemplates

@@ -5,10 +5,13 @@
 #include "engine/RectTransform.h"
 #include "events/framework/ui/popups/CommonPopupTemplateParts.h"
 
+#include <vector>
+
 namespace Corvane::Tallyrun::Events::Core {
 
 class CommonRewardSliderPageAward;
 class CommonRewardSliderPageCounted;
+class CommonTutorialSliderPage;
 
 // The pages a module gives the tutorial and reward popups, built in code.
 namespace CommonSliderPageTemplates {
@@ -41,6 +44,10 @@ CommonRewardSliderPageAward* AwardPage(const char* name, Engine::Transform* pare
 // A counted page: the art block of `color` with the amount's chip.
 CommonRewardSliderPageCounted* CountedPage(const char* name, Engine::Transform* parent, const char* key, float art,
                                            Engine::Color color);
+
+// The tutorial pages directly under `pages`, in child order; empty for null
+// or an object without them. The pages stay the object's.
+std::vector<const CommonTutorialSliderPage*> TutorialPagesOf(const Engine::GameObject* pages);
 
 } // namespace CommonSliderPageTemplates
 

@@ -1,17 +1,10 @@
 #pragma once
 
-#include "base/Subscription.h"
-#include "engine/Object.h"
+#include "events/framework/ui/widgets/EventScreenDebugPanel.h"
 
 #include <cstdint>
 #include <functional>
 #include <vector>
-
-namespace Corvane::Engine {
-class Button;
-class CanvasGroup;
-class RectTransform;
-} // namespace Corvane::Engine
 
 namespace Corvane::Tallyrun::Events::Postcard {
 
@@ -23,22 +16,22 @@ namespace Corvane::Tallyrun::Events::Postcard {
 class PostcardEventScreenDebug {
 public:
     PostcardEventScreenDebug(Engine::RectTransform* root, std::uint32_t eventId, std::function<void()> plusOne,
-                             std::function<void()> minusOne, std::function<void()> completeAllMinusOne);
+                             std::function<void()> minusOne, std::function<void()> completeAllMinusOne)
+        : _panel(root, eventId,
+                 {{"+1", std::move(plusOne)}, {"-1", std::move(minusOne)}, {"+all-1", std::move(completeAllMinusOne)}},
+                 "Postcard", true) {}
 
-    void Subscribe();
-    void Unsubscribe() { _presses.clear(); }
+    void Subscribe() { _panel.Subscribe(); }
+    void Unsubscribe() { _panel.Unsubscribe(); }
     // Forgets the panel's objects (they stay where they are).
-    void Clear();
+    void Clear() { _panel.Clear(); }
 
-    Engine::CanvasGroup* Group() const { return _group.Get(); }
+    Engine::CanvasGroup* Group() const { return _panel.Group(); }
     // "+1", "-1", "+all-1", "X"; empty without a root.
-    const std::vector<Engine::Handle<Engine::Button>>& Buttons() const { return _buttons; }
+    const std::vector<Engine::Handle<Engine::Button>>& Buttons() const { return _panel.Buttons(); }
 
 private:
-    std::function<void()> _plusOne, _minusOne, _completeAllMinusOne;
-    Engine::Handle<Engine::CanvasGroup> _group;
-    std::vector<Engine::Handle<Engine::Button>> _buttons;
-    std::vector<Base::Subscription> _presses;
+    Core::EventScreenDebugPanel _panel;
 };
 
 } // namespace Corvane::Tallyrun::Events::Postcard

@@ -1,4 +1,4 @@
-#include "events/postcard/ui/screen/PostcardEventScreenDebug.h"
+#include "events/framework/ui/widgets/EventScreenDebugPanel.h"
 
 #include "core/log/Logging.h"
 #include "engine/CanvasGroup.h"
@@ -13,7 +13,7 @@
 
 #include <string>
 
-namespace Corvane::Tallyrun::Events::Postcard {
+namespace Corvane::Tallyrun::Events::Core {
 
 namespace {
 
@@ -54,23 +54,26 @@ Engine::Button* PanelButton(Engine::Transform* parent, const char* text) {
 
 } // namespace
 
-PostcardEventScreenDebug::PostcardEventScreenDebug(Engine::RectTransform* root, std::uint32_t eventId,
-                                                   std::function<void()> plusOne, std::function<void()> minusOne,
-                                                   std::function<void()> completeAllMinusOne)
-    : _plusOne(std::move(plusOne)), _minusOne(std::move(minusOne)),
-      _completeAllMinusOne(std::move(completeAllMinusOne)) {
+EventScreenDebugPanel::EventScreenDebugPanel(Engine::RectTransform* root, std::uint32_t eventId,
+                                             std::vector<Action> actions, std::string_view module,
+                                             bool replaceChildren)
+    : _actions(std::move(actions)) {
     if (!root) {
-        Log::Write(Log::LogType::Error, "Postcard.ScreenDebug. root rt is null.");
+        Log::Write(Log::LogType::Error, std::string(module) + ".ScreenDebug. root rt is null.");
         return;
     }
     GameObject* object = root->gameObject();
-    for (int child = root->childCount() - 1; child >= 0; --child) {
-        Engine::Object::DestroyImmediate(root->GetChild(child)->gameObject());
+    if (replaceChildren) {
+        for (int child = root->childCount() - 1; child >= 0; --child) {
+            Engine::Object::DestroyImmediate(root->GetChild(child)->gameObject());
+        }
+        if (auto* mirror = object->GetComponent<Localization::TransformArabicFixer>()) {
+            Engine::Object::DestroyImmediate(mirror);
+        }
     }
-    if (auto* mirror = object->GetComponent<Localization::TransformArabicFixer>()) {
-        Engine::Object::DestroyImmediate(mirror);
+    if (!object->GetComponent<Localization::TransformArabicFixer>()) {
+        object->AddComponent<Localization::TransformArabicFixer>();
     }
-    object->AddComponent<Localization::TransformArabicFixer>();
     auto* layout = object->AddComponent<Engine::VerticalLayoutGroup>();
     layout->SetEnabled(false);
     layout->SetChildAlignment(Engine::TextAnchor::UpperCenter);
@@ -83,31 +86,38 @@ PostcardEventScreenDebug::PostcardEventScreenDebug(Engine::RectTransform* root, 
     GameObject* id = GameObject::Create("eventID", root);
     id->rectTransform()->SetSizeDelta({60, 25});
     PanelText(id, 10, Color(0, 0, 0, 1), TextAlignmentOptions::Right, std::to_string(eventId));
-    for (const char* text : {"+1", "-1", "+all-1", "X"}) {
-        _buttons.emplace_back(PanelButton(root, text));
+    for (const Action& action : _actions) {
+        _buttons.emplace_back(PanelButton(root, action.Label.c_str()));
     }
+    _buttons.emplace_back(PanelButton(root, "X"));
     layout->SetEnabled(true);
 }
 
-void PostcardEventScreenDebug::Subscribe() {
+void EventScreenDebugPanel::Subscribe() {
     _presses.clear();
-    const std::function<void()> actions[] = {
-        _plusOne, _minusOne, _completeAllMinusOne, [group = _group] {
+    for (std::size_t index = 0; index < _buttons.size(); ++index) {
+        Engine::Button* button = _buttons[index].Get();
+        if (!button) {
+            continue;
+        }
+        if (index < _actions.size()) {
+            if (_actions[index].Press) {
+                _presses.push_back(button->onClick().Subscribe(_actions[index].Press));
+            }
+            continue;
+        }
+        _presses.push_back(button->onClick().Subscribe([group = _group] {
             if (Engine::CanvasGroup* shown = group.Get()) {
                 shown->SetAlpha(shown->alpha() == 1 ? 0.3F : 1);
             }
-        }};
-    for (std::size_t index = 0; index < _buttons.size(); ++index) {
-        if (Engine::Button* button = _buttons[index].Get(); button && actions[index]) {
-            _presses.push_back(button->onClick().Subscribe(actions[index]));
-        }
+        }));
     }
 }
 
-void PostcardEventScreenDebug::Clear() {
+void EventScreenDebugPanel::Clear() {
     _presses.clear();
     _buttons.clear();
     _group = {};
 }
 
-} // namespace Corvane::Tallyrun::Events::Postcard
+} // namespace Corvane::Tallyrun::Events::Core
