@@ -37,7 +37,8 @@ constexpr Color Sky = Color::FromBytes(0xE8, 0xF4, 0xFC);
 constexpr Color Deep = Color::FromBytes(0x1F, 0x5F, 0xB8);
 constexpr Color Clear = Color(1, 1, 1, 0);
 // Below the header and the garden.
-constexpr float FieldTop = WaterSortEventScreenController::GardenTop + WaterSortEventScreenController::GardenHeight + 4;
+constexpr float FieldTop = WaterSortEventScreenController::GardenTop + WaterSortEventScreenController::GardenHeight +
+                         WaterSortEventScreenController::FieldGap;
 // The screen's width before its first layout.
 constexpr float DefaultWidth = 375;
 
@@ -184,6 +185,7 @@ void WaterSortEventScreenController::StartGame() {
     if (IWaterSortEvent* ev = Event()) {
         BuildGarden(*ev);
     }
+    LayoutScreen();
     _host = std::make_unique<WaterSortScreenLevelHost>([this] { return Event(); }, [this] { OnEndOfMoves(); });
     if (!_data->Level || !Event()->EventRecord()) {
         return;

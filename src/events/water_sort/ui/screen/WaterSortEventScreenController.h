@@ -67,6 +67,7 @@ public:
     // The garden's strip below the header, and the field below it.
     static constexpr float GardenTop = 96;
     static constexpr float GardenHeight = 200;
+    static constexpr float FieldGap = 4;
     static void DescribeCopy(Engine::CopyDescription<WaterSortEventScreenController>& d);
 
     Engine::Handle<Engine::TextComponent> _title;
@@ -143,6 +144,10 @@ private:
     // start screen.
     void ShowNoLevelAlert(IWaterSortEvent& ev);
     float FieldWidth() const;
+    // The garden's height and the flower's scale, the field's place below
+    // them and, on a tablet short of room, its scale, from the screen's
+    // height: the field never reaches past the bottom.
+    void LayoutScreen();
     void SwapLevel();
     void ShowRewardPopupRequested();
     void ShowRewardPopup();
