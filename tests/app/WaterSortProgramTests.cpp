@@ -557,6 +557,21 @@ TEST_F(WaterSortProgram, ARotationMidPourFinishesItAndTheFieldAnswersTapsAcrossT
               (std::vector<int>{4, 2, 2}));
 }
 
+// The header counts down to the event's end under the title, in days and
+// hours a week before it; once the end has passed the countdown is gone.
+TEST_F(WaterSortProgram, TheHeaderCountsDownToTheEventsEndAndHidesItOnceItHasPassed) {
+    Seed();
+    Run("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + Tree("running.json") +
+        "clock +8d\nstep 30\n" + Tree("ended.json"));
+    const nlohmann::json running = Read("running.json");
+    const nlohmann::json* countdown = Find(running, Screen + "/Header/Timer/Text");
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_EQ(countdown->value("text", "").substr(0, 2), "6d") << countdown->value("text", "");
+    const nlohmann::json ended = Read("ended.json");
+    EXPECT_NE(Find(ended, Screen + "/Header/Title"), nullptr) << "the screen stays";
+    EXPECT_EQ(Find(ended, Screen + "/Header/Timer"), nullptr);
+}
+
 // Turned into a short landscape window, the screen lays itself out again
 // from its height: every flask whole on the screen below the garden and
 // answering taps; turned back, the field stands as before.
