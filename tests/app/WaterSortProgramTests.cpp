@@ -557,6 +557,53 @@ TEST_F(WaterSortProgram, ARotationMidPourFinishesItAndTheFieldAnswersTapsAcrossT
               (std::vector<int>{4, 2, 2}));
 }
 
+// The header counts down to the event's end under the title, in days and
+// hours a week before it; once the end has passed the countdown is gone.
+TEST_F(WaterSortProgram, TheHeaderCountsDownToTheEventsEndAndHidesItOnceItHasPassed) {
+    Seed();
+    Run("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + Tree("running.json") +
+        "clock +8d\nstep 30\n" + Tree("ended.json"));
+    const nlohmann::json running = Read("running.json");
+    const nlohmann::json* countdown = Find(running, Screen + "/Header/Timer/Text");
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_EQ(countdown->value("text", "").substr(0, 2), "6d") << countdown->value("text", "");
+    const nlohmann::json ended = Read("ended.json");
+    EXPECT_NE(Find(ended, Screen + "/Header/Title"), nullptr) << "the screen stays";
+    EXPECT_EQ(Find(ended, Screen + "/Header/Timer"), nullptr);
+}
+
+// Turned into a short landscape window, the screen lays itself out again
+// from its height: every flask whole on the screen below the garden and
+// answering taps; turned back, the field stands as before.
+TEST_F(WaterSortProgram, AShortLandscapeWindowKeepsEveryFlaskOnScreenBelowTheGardenAndTurnedBackAsBefore) {
+    Seed();
+    Run("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + "step 10\n" + Tree("tall.json") +
+        "resize 667 375\nstep 30\n" + Tree("short.json") + Pour(0, 2) + Tree("poured.json") +
+        "resize 375 667\nstep 30\n" + Tree("back.json"));
+    const auto height = [](const nlohmann::json& tree, const std::string& path) {
+        const nlohmann::json* found = Find(tree, path);
+        return found ? (*found)["rect"]["height"].get<double>() : 0.0;
+    };
+    const nlohmann::json shorter = Read("short.json");
+    const nlohmann::json* garden = Find(shorter, Screen + "/Garden");
+    ASSERT_NE(garden, nullptr);
+    // The tree's rectangles stand on their lower edge, y upwards.
+    const double gardenBottom = (*garden)["rect"]["y"].get<double>();
+    for (int flask = 0; flask < 3; ++flask) {
+        SCOPED_TRACE(flask);
+        const nlohmann::json* view = Find(shorter, Screen + "/Field/Flask" + std::to_string(flask));
+        ASSERT_NE(view, nullptr);
+        const nlohmann::json& rect = (*view)["rect"];
+        EXPECT_LE(rect["y"].get<double>() + rect["height"].get<double>(), gardenBottom + 1) << "below the garden";
+        EXPECT_GE(rect["y"].get<double>(), 0) << "above the bottom";
+        EXPECT_TRUE(view->value("reachable", false));
+    }
+    EXPECT_EQ(MovesOf(Read("poured.json")), "19") << "the shrunk flasks still pour";
+    EXPECT_NEAR(height(Read("back.json"), Screen + "/Field/Flask0"), height(Read("tall.json"), Screen + "/Field/Flask0"),
+                1)
+        << "full size again";
+}
+
 // Turning the device while the watering can fills its gauge ends the
 // animation at rest: the next level is laid out at once, the gauge shows
 // the won level and the taps pour again.

@@ -8,6 +8,8 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "events/framework/ui/banners/EventBannerKit.h"
+#include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
 #include "events/water_sort/game/WaterSortLevelGameplayController.h"
 #include "events/water_sort/module/IWaterSortEvent.h"
@@ -17,6 +19,8 @@
 #include "events/water_sort/records/WaterSortEventLevelProgressDataModel.h"
 #include "events/water_sort/ui/SubControllerUi.h"
 #include "events/water_sort/ui/WaterSortEventScreenCurrencyConfigurator.h"
+#include "events/water_sort/ui/WaterSortEventScreenTimer.h"
+#include "events/water_sort/ui/WaterSortScreenTimerEventSource.h"
 #include "events/water_sort/ui/flasks/WaterSortFlaskField.h"
 #include "events/water_sort/ui/garden/WaterSortFlowerSkeletalBehaviour.h"
 #include "events/water_sort/ui/screen/WaterSortScreenLevelHost.h"
@@ -37,7 +41,8 @@ constexpr Color Sky = Color::FromBytes(0xE8, 0xF4, 0xFC);
 constexpr Color Deep = Color::FromBytes(0x1F, 0x5F, 0xB8);
 constexpr Color Clear = Color(1, 1, 1, 0);
 // Below the header and the garden.
-constexpr float FieldTop = WaterSortEventScreenController::GardenTop + WaterSortEventScreenController::GardenHeight + 4;
+constexpr float FieldTop = WaterSortEventScreenController::GardenTop + WaterSortEventScreenController::GardenHeight +
+                         WaterSortEventScreenController::FieldGap;
 // The screen's width before its first layout.
 constexpr float DefaultWidth = 375;
 
@@ -76,6 +81,22 @@ WaterSortEventScreenCurrencyConfigurator* BuildCounter(Engine::Transform* parent
     return counter;
 }
 
+// The countdown chip at the header's foot, below the title.
+WaterSortEventScreenTimer* BuildTimer(GameObject* header) {
+    Engine::Handle<Core::CommonUiTimer> countdown =
+        Core::EventBannerKit::TimerChip(header, Color(1, 1, 1, 0.2f), 16, 26);
+    RectTransform* chip = countdown.Get()->_root.Get();
+    chip->SetAnchorMin({0.5f, 0});
+    chip->SetAnchorMax({0.5f, 0});
+    chip->SetPivot({0.5f, 0});
+    chip->SetSizeDelta({120, 26});
+    chip->SetAnchoredPosition({0, 8});
+    auto* timer = chip->gameObject()->AddComponent<WaterSortEventScreenTimer>();
+    timer->_root = chip;
+    timer->_timer = countdown;
+    return timer;
+}
+
 GameObject* BuildScreen(Engine::Transform* parent) {
     GameObject* root = GameObject::Create("WaterSortEventScreen", parent);
     root->rectTransform()->Stretch();
@@ -85,9 +106,10 @@ GameObject* BuildScreen(Engine::Transform* parent) {
     Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Sky, true);
     GameObject* header = Node("Header", root->transform(), {0, 1}, {1, 1}, {0, 96}, {0, -48});
     Fill(header, Deep);
-    screen->_title = ShrinksToFit(Label(Node("Title", header->transform(), {0, 0}, {1, 1}, {-120, 0}), 24,
+    screen->_title = ShrinksToFit(Label(Node("Title", header->transform(), {0, 0.35f}, {1, 1}, {-120, 0}), 24,
                                         Color::white(), TextAlignmentOptions::Center),
                                   24);
+    screen->_timer = BuildTimer(header);
     screen->_counter = BuildCounter(root->transform());
     screen->_moves = screen->_counter.Get()->_text;
     GameObject* field = Node("Field", root->transform(), {0.5f, 1}, {0.5f, 1}, {0, 0}, {0, -FieldTop});
@@ -117,7 +139,8 @@ void WaterSortEventScreenController::DescribeCopy(Engine::CopyDescription<WaterS
         .Reference(&WaterSortEventScreenController::_backButton)
         .Reference(&WaterSortEventScreenController::_infoButton)
         .Reference(&WaterSortEventScreenController::_fieldButton)
-        .Reference(&WaterSortEventScreenController::_counter);
+        .Reference(&WaterSortEventScreenController::_counter)
+        .Reference(&WaterSortEventScreenController::_timer);
 }
 
 void WaterSortEventScreenController::Open(const WaterSortEventScreenData& data) { _data = data; }
@@ -153,6 +176,7 @@ void WaterSortEventScreenController::ShowLogic(std::function<void()> onComplete)
             flower->AnimateIdleFlower();
         }
         UpdateCurrencyValue(false);
+        ShowTimer();
         InternalSubscribe();
         MarkShown(*ev);
     }
@@ -184,6 +208,7 @@ void WaterSortEventScreenController::StartGame() {
     if (IWaterSortEvent* ev = Event()) {
         BuildGarden(*ev);
     }
+    LayoutScreen();
     _host = std::make_unique<WaterSortScreenLevelHost>([this] { return Event(); }, [this] { OnEndOfMoves(); });
     if (!_data->Level || !Event()->EventRecord()) {
         return;
@@ -191,6 +216,17 @@ void WaterSortEventScreenController::StartGame() {
     _game = std::make_unique<WaterSortLevelGameplayController>(*_flasks, *_host, _random);
     _game->Initialize();
     _game->CheckLevelOnMovesPossibility();
+}
+
+void WaterSortEventScreenController::ShowTimer() {
+    WaterSortEventScreenTimer* timer = _timer.Get();
+    if (!timer) {
+        return;
+    }
+    if (!std::exchange(_timerInitialized, true)) {
+        timer->Initialize(WaterSortScreenTimerEventSource::Find(_data->Ui->Controller(), _data->EventId));
+    }
+    timer->OnShow();
 }
 
 void WaterSortEventScreenController::MarkShown(IWaterSortEvent& ev) {
@@ -283,6 +319,9 @@ void WaterSortEventScreenController::HideLogic(std::function<void()> onComplete)
         _levelCompleteWait = {};
     }
     InternalUnsubscribe();
+    if (WaterSortEventScreenTimer* timer = _timer.Get()) {
+        timer->OnHide();
+    }
     VaneUI::AbstractWindowViewController::HideLogic(std::move(onComplete));
 }
 

@@ -29,6 +29,7 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 class IWaterSortEvent;
 class SubControllerUi;
 class WaterSortEventScreenCurrencyConfigurator;
+class WaterSortEventScreenTimer;
 class WaterSortFlaskField;
 class WaterSortLevelGameplayController;
 class WaterSortScreenLevelHost;
@@ -56,7 +57,8 @@ struct WaterSortEventScreenData {
 // swaps in the next one under the field's refresh, the last one opens the
 // reward popup; out of moves it offers more (the get-more-moves popup, or
 // the rewarded advert where the event uses it); the first visit opens the
-// tutorial after 0.5 s, as does the info button. Back (the back key too)
+// tutorial after 0.5 s, as does the info button. The header counts down to
+// the event's end. Back (the back key too)
 // closes it, opening what it covered, and from the win screen returns
 // there. A finished event's field, flasks and info lead to the start
 // screen. Main thread.
@@ -67,6 +69,7 @@ public:
     // The garden's strip below the header, and the field below it.
     static constexpr float GardenTop = 96;
     static constexpr float GardenHeight = 200;
+    static constexpr float FieldGap = 4;
     static void DescribeCopy(Engine::CopyDescription<WaterSortEventScreenController>& d);
 
     Engine::Handle<Engine::TextComponent> _title;
@@ -77,6 +80,8 @@ public:
     Engine::Handle<Engine::Button> _infoButton;
     Engine::Handle<Engine::Button> _fieldButton;
     Engine::Handle<WaterSortEventScreenCurrencyConfigurator> _counter;
+    // The countdown to the event's end, under the title.
+    Engine::Handle<WaterSortEventScreenTimer> _timer;
 
     WaterSortEventScreenController();
     ~WaterSortEventScreenController() override;
@@ -121,6 +126,8 @@ private:
     void InternalSubscribe();
     void InternalUnsubscribe();
     void MarkShown(IWaterSortEvent& ev);
+    // Starts the countdown, or hides it past the event's end.
+    void ShowTimer();
     Engine::Routine DelayedTutorial();
     Engine::Routine WhenNoAnimation(std::function<void()> then);
     void OpenTutorial();
@@ -143,6 +150,10 @@ private:
     // start screen.
     void ShowNoLevelAlert(IWaterSortEvent& ev);
     float FieldWidth() const;
+    // The garden's height and the flower's scale, the field's place below
+    // them and, on a tablet short of room, its scale, from the screen's
+    // height: the field never reaches past the bottom.
+    void LayoutScreen();
     void SwapLevel();
     void ShowRewardPopupRequested();
     void ShowRewardPopup();
@@ -167,6 +178,7 @@ private:
     bool _requestRewardPopup = false;
     bool _requestOpenStartScreen = false;
     bool _isSubscribed = false;
+    bool _timerInitialized = false;
     Base::Subscription _back;
     Base::Subscription _info;
     Base::Subscription _fieldTap;

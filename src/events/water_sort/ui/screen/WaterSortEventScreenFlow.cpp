@@ -233,6 +233,7 @@ void WaterSortEventScreenController::OnOrientationChanged(VaneUI::VaneScreenOrie
     }
     _flasks->CancelFieldRefresh();
     _fieldSize = WaterSortFlasksLayout::PhoneFieldSize(FieldWidth());
+    LayoutScreen();
     IWaterSortEvent* ev = Event();
     if (ev && !IsFinished()) {
         auto level = ev->GetActualLevelSave(&_data->ScriptableData.FlaskColors);

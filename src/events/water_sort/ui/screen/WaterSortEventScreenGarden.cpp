@@ -17,6 +17,8 @@
 #include "events/water_sort/ui/garden/WaterSortGardenRules.h"
 #include "events/water_sort/ui/garden/WaterSortRulerBehaviour.h"
 #include "events/water_sort/ui/garden/WaterSortWateringCanSkeletalBehaviour.h"
+#include "events/water_sort/ui/screen/WaterSortEventScreenLayout.h"
+#include "engine/RectTransform.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
@@ -27,7 +29,45 @@ std::uint32_t SequenceIndex(IWaterSortEvent& ev) {
     return record ? record->CurrentSequenceIndex : 0;
 }
 
+WaterSortScreenDevice ScreenDevice() {
+    if (!Utils::ScreenUtils::IsTablet()) {
+        return WaterSortScreenDevice::Phone;
+    }
+    return Utils::ScreenUtils::IsLandscape() ? WaterSortScreenDevice::TabletLandscape
+                                             : WaterSortScreenDevice::TabletPortrait;
+}
+
 } // namespace
+
+void WaterSortEventScreenController::LayoutScreen() {
+    const Engine::RectTransform* root = gameObject()->rectTransform();
+    Engine::RectTransform* field = _field.Get();
+    if (!root || !field || root->rect().height <= 0) {
+        return;
+    }
+    // Below the header; the field stands a gap under the garden.
+    WaterSortEventScreenLayoutSettings settings;
+    settings.TopFieldSpace = FieldGap;
+    const float room = root->rect().height - GardenTop;
+    const WaterSortScreenMeasures measures{room, 0, room, 0, _fieldSize.y};
+    const WaterSortScreenLayoutResult layout = WaterSortEventScreenLayout::Compute(measures, ScreenDevice(), settings);
+    if (layout.FieldScale) {
+        field->SetLocalScale({*layout.FieldScale, *layout.FieldScale, 1});
+    }
+    field->SetAnchoredPosition({field->anchoredPosition().x, -(GardenTop + layout.Top + FieldGap)});
+    if (!_garden.Can) {
+        return;
+    }
+    if (auto* garden = _garden.Can->gameObject()->rectTransform()) {
+        garden->SetSizeDelta({garden->sizeDelta().x, layout.Top});
+        garden->SetAnchoredPosition({garden->anchoredPosition().x, -GardenTop - layout.Top / 2});
+    }
+    // The pot grows from its base.
+    if (Engine::RectTransform* pot = _garden.Flower ? _garden.Flower->_parent.Get() : nullptr) {
+        pot->SetLocalScale({layout.FlowerScale, layout.FlowerScale, 1});
+        pot->SetAnchoredPosition({pot->anchoredPosition().x, pot->sizeDelta().y * layout.FlowerScale / 2});
+    }
+}
 
 WaterSortGardenTexts WaterSortEventScreenController::GardenTexts() const {
     SubControllerUi* ui = _data->Ui;
