@@ -1,9 +1,11 @@
 // The tournament on screen in the running game, headless: the menu strip's
 // banner over a seeded tournament, the calibration screen it opens, the
-// tutorial on the first visit and the link that opens the same screen.
+// tutorial on the first visit, the link that opens the same screen and the
+// medals popup of a tournament that ended.
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,8 +14,11 @@
 #include "app/PlayerProgramFixture.h"
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
+#include "fakes/FakeWebServices.h"
 #include "support/GoldenImage.h"
 #include "support/Program.h"
+#include "tournaments/data/TournamentsResponseData.h"
+#include "tournaments/data/TournamentsSerializerFacade.h"
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -27,6 +32,7 @@ const std::string Banner =
 const std::string Calibration = "WindowsCanvas/TournamentsCalibrationScreen(Clone)/";
 const std::string Tutorial = "WindowsCanvas/TournamentsTutorialPopUp(Clone)/";
 const std::string Boards = "WindowsCanvas/TournamentsLeaderboards(Clone)/";
+const std::string Medals = "WindowsCanvas/TournamentsFinishedWithMedals(Clone)/Card/";
 
 std::string Press(const std::string& path, int frames = 30) {
     return "press " + path + "\nstep " + std::to_string(frames) + "\n";
@@ -262,6 +268,61 @@ TEST_F(TournamentsScreensProgram, ACalibratedTournamentsBannerOpensItsLeaderboar
     ASSERT_NE(Find(arabic, row + "Place"), nullptr);
     EXPECT_GT((*Find(arabic, row + "Place"))["rect"]["x"].get<float>(), (*Find(arabic, row + "Score"))["rect"]["x"].get<float>());
     Corvane::Testing::ExpectPngMatchesGolden(Picture("arabic.png"), "tallyrun_tournaments_leaderboards_arabic.png", 8, 60);
+}
+
+// The seeded tournament's result as its server answers once it has ended:
+// the player first on both boards, with a medal of each.
+Corvane::Tests::FakeWebServices::Reply EndedWithTwoMedals(std::int64_t now) {
+    TournamentsResponseTournamentData result;
+    result.Uuid = "sample-1";
+    result.Status = "finished";
+    TournamentsResponseTournamentInfoData info;
+    info.Name = "Sample cup";
+    info.Cgas = "tn_sample";
+    info.StartTime = now - 7200;
+    info.EndTime = now - 60;
+    info.HasTotalScore = true;
+    info.HasMaxScore = true;
+    info.Trophies.push_back({1, "total_score", "gold", 1});
+    info.Trophies.push_back({3, "max_score", "gold", 1});
+    result.SetInfo(&info);
+    TournamentsResponseTournamentLeaderboardData row;
+    row.U = "You";
+    row.P = true;
+    row.Ts = 1800;
+    row.Ms = 480;
+    result.Scores.push_back(row);
+    result.Achievements.push_back({"1", 101, "total_score", "gold", false, 0});
+    result.Achievements.push_back({"3", 103, "max_score", "gold", false, 0});
+    TournamentsResponseData reply;
+    reply.SetTournamentResult(&result);
+    const auto bytes = TournamentsSerializerFacade::Serialize(reply);
+    Corvane::Tests::FakeWebServices::Reply answer;
+    answer.body.assign(bytes.begin(), bytes.end());
+    answer.headers = {{"X-Vane-Time", std::to_string(now)}};
+    return answer;
+}
+
+// The seeded tournament ended; its server's answer brings the result, and
+// the menu shows the medals popup: continue to the second medal, back, on
+// again and collect, which closes it.
+TEST_F(TournamentsScreensProgram, AnEndedTournamentsMedalsPopUpFollowsInTheMenuAndItsButtonsStepAndCollect) {
+    Seed({"--ends-in", "2m", "--calibration", "0"});
+    Corvane::Tests::FakeWebServices server;
+    server.Route("POST", "/2.0", {EndedWithTwoMedals(std::time(nullptr) + 180)});
+    std::ofstream(data / "native" / "server_settings.json")
+        << R"({"links": [{"moduleName": "Tournaments", "link": ")" << server.Url("") << R"("}]})";
+    Run("step 60\nclock +3m\nstep 240\n" + Tree("medals.json") + Shot("medals.png") + Press(Medals + "Buttons/MainButton") +
+        Tree("second.json") + "key escape\nstep 30\n" + Tree("back.json") + Press(Medals + "Buttons/MainButton") +
+        Press(Medals + "Buttons/MainButton", 60) + Tree("closed.json"));
+
+    ASSERT_NE(Find(Read("medals.json"), Medals + "Buttons/MainButton/Next"), nullptr);
+    EXPECT_NE(Find(Read("second.json"), Medals + "Buttons/MainButton/Ok"), nullptr);
+    EXPECT_NE(Find(Read("back.json"), Medals + "Buttons/MainButton/Next"), nullptr);
+    EXPECT_EQ(Find(Read("closed.json"), Medals + "Buttons/MainButton"), nullptr);
+    EXPECT_EQ(Actions("tr_event_reward"),
+              (std::vector<std::string>{"continue tr_event_reward1", "back tr_event_reward2", "continue tr_event_reward1",
+                                        "collect tr_event_reward"}));
 }
 
 } // namespace
