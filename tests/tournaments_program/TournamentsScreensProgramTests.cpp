@@ -271,8 +271,8 @@ TEST_F(TournamentsScreensProgram, ACalibratedTournamentsBannerOpensItsLeaderboar
 }
 
 // The seeded tournament's result as its server answers once it has ended:
-// the player first on both boards, with a medal of each.
-Corvane::Tests::FakeWebServices::Reply EndedWithTwoMedals(std::int64_t now) {
+// the player first on both boards, with a medal of each when `medals`.
+Corvane::Tests::FakeWebServices::Reply Ended(std::int64_t now, bool medals) {
     TournamentsResponseTournamentData result;
     result.Uuid = "sample-1";
     result.Status = "finished";
@@ -292,8 +292,10 @@ Corvane::Tests::FakeWebServices::Reply EndedWithTwoMedals(std::int64_t now) {
     row.Ts = 1800;
     row.Ms = 480;
     result.Scores.push_back(row);
-    result.Achievements.push_back({"1", 101, "total_score", "gold", false, 0});
-    result.Achievements.push_back({"3", 103, "max_score", "gold", false, 0});
+    if (medals) {
+        result.Achievements.push_back({"1", 101, "total_score", "gold", false, 0});
+        result.Achievements.push_back({"3", 103, "max_score", "gold", false, 0});
+    }
     TournamentsResponseData reply;
     reply.SetTournamentResult(&result);
     const auto bytes = TournamentsSerializerFacade::Serialize(reply);
@@ -309,7 +311,7 @@ Corvane::Tests::FakeWebServices::Reply EndedWithTwoMedals(std::int64_t now) {
 TEST_F(TournamentsScreensProgram, AnEndedTournamentsMedalsPopUpFollowsInTheMenuAndItsButtonsStepAndCollect) {
     Seed({"--ends-in", "2m", "--calibration", "0"});
     Corvane::Tests::FakeWebServices server;
-    server.Route("POST", "/2.0", {EndedWithTwoMedals(std::time(nullptr) + 180)});
+    server.Route("POST", "/2.0", {Ended(std::time(nullptr) + 180, true)});
     std::ofstream(data / "native" / "server_settings.json")
         << R"({"links": [{"moduleName": "Tournaments", "link": ")" << server.Url("") << R"("}]})";
     Run("step 60\nclock +3m\nstep 240\n" + Tree("medals.json") + Shot("medals.png") + Press(Medals + "Buttons/MainButton") +
@@ -323,6 +325,23 @@ TEST_F(TournamentsScreensProgram, AnEndedTournamentsMedalsPopUpFollowsInTheMenuA
     EXPECT_EQ(Actions("tr_event_reward"),
               (std::vector<std::string>{"continue tr_event_reward1", "back tr_event_reward2", "continue tr_event_reward1",
                                         "collect tr_event_reward"}));
+}
+
+// The same tournament ended without a prize for a player who scored: the
+// next-time popup, whose ok closes it.
+TEST_F(TournamentsScreensProgram, AnEndedTournamentWithoutPrizeShowsTheNextTimePopUpWhoseOkClosesIt) {
+    Seed({"--ends-in", "2m", "--calibration", "0"});
+    Corvane::Tests::FakeWebServices server;
+    server.Route("POST", "/2.0", {Ended(std::time(nullptr) + 180, false)});
+    std::ofstream(data / "native" / "server_settings.json")
+        << R"({"links": [{"moduleName": "Tournaments", "link": ")" << server.Url("") << R"("}]})";
+    const std::string popup = "WindowsCanvas/TournamentsNextTimePopUp(Clone)/Card/";
+    Run("step 60\nclock +3m\nstep 240\n" + Tree("next_time.json") + Press(popup + "OkButton", 60) + Tree("closed.json"));
+
+    EXPECT_EQ(Text("next_time.json", popup + "Title"), "Tournament over");
+    EXPECT_EQ(Find(Read("closed.json"), popup + "OkButton"), nullptr);
+    EXPECT_EQ(Actions("tr_event_next_time"), std::vector<std::string>{"ok tr_event_next_time"});
+    EXPECT_EQ(Actions("tr_event_reward"), std::vector<std::string>{});
 }
 
 } // namespace
