@@ -271,8 +271,9 @@ TEST_F(TournamentsScreensProgram, ACalibratedTournamentsBannerOpensItsLeaderboar
 }
 
 // The seeded tournament's result as its server answers once it has ended:
-// the player first on both boards, with a medal of each when `medals`.
-Corvane::Tests::FakeWebServices::Reply Ended(std::int64_t now, bool medals) {
+// the player first on both boards, with a medal of each when `medals` and
+// the `avatars` won.
+Corvane::Tests::FakeWebServices::Reply Ended(std::int64_t now, bool medals, std::vector<std::uint32_t> avatars = {}) {
     TournamentsResponseTournamentData result;
     result.Uuid = "sample-1";
     result.Status = "finished";
@@ -295,6 +296,9 @@ Corvane::Tests::FakeWebServices::Reply Ended(std::int64_t now, bool medals) {
     if (medals) {
         result.Achievements.push_back({"1", 101, "total_score", "gold", false, 0});
         result.Achievements.push_back({"3", 103, "max_score", "gold", false, 0});
+    }
+    for (const std::uint32_t avatar : avatars) {
+        result.AchievedAvatars.push_back({avatar, "total_score", 0, 0});
     }
     TournamentsResponseData reply;
     reply.SetTournamentResult(&result);
@@ -342,6 +346,27 @@ TEST_F(TournamentsScreensProgram, AnEndedTournamentWithoutPrizeShowsTheNextTimeP
     EXPECT_EQ(Find(Read("closed.json"), popup + "OkButton"), nullptr);
     EXPECT_EQ(Actions("tr_event_next_time"), std::vector<std::string>{"ok tr_event_next_time"});
     EXPECT_EQ(Actions("tr_event_reward"), std::vector<std::string>{});
+}
+
+// Medals and two won avatars: the avatars popup follows the collected
+// medals; apply puts the first on, later passes the second by and closes.
+TEST_F(TournamentsScreensProgram, WonAvatarsFollowTheMedalsAndTheirApplyAndLaterArePressed) {
+    Seed({"--ends-in", "2m", "--calibration", "0"});
+    Corvane::Tests::FakeWebServices server;
+    server.Route("POST", "/2.0", {Ended(std::time(nullptr) + 180, true, {2, 3})});
+    std::ofstream(data / "native" / "remote_config.json") << R"({"avatars_enabled": 1})";
+    std::ofstream(data / "native" / "server_settings.json")
+        << R"({"links": [{"moduleName": "Tournaments", "link": ")" << server.Url("") << R"("}]})";
+    const std::string avatars = "WindowsCanvas/TournamentsFinishedWithAvatars(Clone)/Card/Buttons/";
+    Run("step 60\nclock +3m\nstep 240\n" + Press(Medals + "Buttons/MainButton") +
+        Press(Medals + "Buttons/MainButton", 60) + Tree("avatars.json") + Shot("avatars.png") + Press(avatars + "MainButton") +
+        Tree("second.json") + Press(avatars + "LaterButton", 60) + Tree("closed.json"));
+
+    ASSERT_NE(Find(Read("avatars.json"), avatars + "LaterButton"), nullptr);
+    EXPECT_EQ(Find(Read("closed.json"), avatars + "LaterButton"), nullptr);
+    EXPECT_EQ(Actions("tr_avatar_reward"), (std::vector<std::string>{"apply_avatar tr_avatar_reward",
+                                                                     "continue tr_avatar_reward1",
+                                                                     "later_avatar tr_avatar_reward"}));
 }
 
 } // namespace

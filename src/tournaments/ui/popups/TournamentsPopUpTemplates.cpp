@@ -62,8 +62,9 @@ Engine::TextComponent* Title(GameObject* card, const Sizes& s) {
     return text;
 }
 
-GameObject* MainButton(GameObject* parent, const char* name, Engine::Vector2 at, Color fill) {
-    GameObject* button = Node(name, parent->transform(), {0.5f, 1}, {0.5f, 1}, {CardWidth - 64, ButtonHeight}, at);
+GameObject* MainButton(GameObject* parent, const char* name, Engine::Vector2 at, Color fill,
+                       float height = ButtonHeight) {
+    GameObject* button = Node(name, parent->transform(), {0.5f, 1}, {0.5f, 1}, {CardWidth - 64, height}, at);
     Fill(button, fill, true);
     button->AddComponent<Engine::Button>()->SetTransition(Engine::Selectable::Transition::ColorTint);
     return button;
@@ -118,8 +119,11 @@ GameObject* BuildAvatars(Engine::Transform* parent, const Sizes& s) {
     GameObject* root = BuildAwards<TournamentsFinishedWithAvatars>(parent, s, true);
     auto* popup = root->GetComponent<TournamentsFinishedWithAvatars>();
     GameObject* buttons = popup->_buttonsContainer.Get()->gameObject();
-    GameObject* later = MainButton(buttons, "LaterButton", {0, -ButtonHeight * 1.5f - 10},
-                                   ThemedColor(TournamentsThemeColorsKey::tn_pagination_off, Palette::Muted));
+    // The second, lower button ends at the bottom of the avatars' taller box.
+    constexpr float LaterHeight = 48;
+    GameObject* later =
+        MainButton(buttons, "LaterButton", {0, -(FinishedPopUpLayout::AvatarButtonsHeight - LaterHeight / 2)},
+                   ThemedColor(TournamentsThemeColorsKey::tn_pagination_off, Palette::Muted), LaterHeight);
     KeyedLabel(Node("Label", later->transform(), {0, 0}, {1, 1}), "tournaments_finished_avatar_btn_later", s.Button,
                Color::white());
     popup->_additionalButton = later->GetComponent<Engine::Button>();
