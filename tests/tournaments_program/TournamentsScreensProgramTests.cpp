@@ -323,6 +323,9 @@ TEST_F(TournamentsScreensProgram, AnEndedTournamentsMedalsPopUpFollowsInTheMenuA
         Press(Medals + "Buttons/MainButton", 60) + Tree("closed.json"));
 
     ASSERT_NE(Find(Read("medals.json"), Medals + "Buttons/MainButton/Next"), nullptr);
+    Corvane::Testing::ExpectPngRegionMatchesGolden(Picture("medals.png"),
+                                                   Region("medals.json", Medals.substr(0, Medals.size() - 1), 667),
+                                                   "tallyrun_tournaments_medals_phone.png", 8, 20);
     EXPECT_NE(Find(Read("second.json"), Medals + "Buttons/MainButton/Ok"), nullptr);
     EXPECT_NE(Find(Read("back.json"), Medals + "Buttons/MainButton/Next"), nullptr);
     EXPECT_EQ(Find(Read("closed.json"), Medals + "Buttons/MainButton"), nullptr);
@@ -340,9 +343,12 @@ TEST_F(TournamentsScreensProgram, AnEndedTournamentWithoutPrizeShowsTheNextTimeP
     std::ofstream(data / "native" / "server_settings.json")
         << R"({"links": [{"moduleName": "Tournaments", "link": ")" << server.Url("") << R"("}]})";
     const std::string popup = "WindowsCanvas/TournamentsNextTimePopUp(Clone)/Card/";
-    Run("step 60\nclock +3m\nstep 240\n" + Tree("next_time.json") + Press(popup + "OkButton", 60) + Tree("closed.json"));
+    Run("step 60\nclock +3m\nstep 240\n" + Tree("next_time.json") + Shot("next_time.png") + Press(popup + "OkButton", 60) + Tree("closed.json"));
 
     EXPECT_EQ(Text("next_time.json", popup + "Title"), "Tournament over");
+    Corvane::Testing::ExpectPngRegionMatchesGolden(Picture("next_time.png"),
+                                                   Region("next_time.json", popup.substr(0, popup.size() - 1), 667),
+                                                   "tallyrun_tournaments_next_time_phone.png", 8, 20);
     EXPECT_EQ(Find(Read("closed.json"), popup + "OkButton"), nullptr);
     EXPECT_EQ(Actions("tr_event_next_time"), std::vector<std::string>{"ok tr_event_next_time"});
     EXPECT_EQ(Actions("tr_event_reward"), std::vector<std::string>{});
@@ -363,6 +369,9 @@ TEST_F(TournamentsScreensProgram, WonAvatarsFollowTheMedalsAndTheirApplyAndLater
         Tree("second.json") + Press(avatars + "LaterButton", 60) + Tree("closed.json"));
 
     ASSERT_NE(Find(Read("avatars.json"), avatars + "LaterButton"), nullptr);
+    const std::string card = "WindowsCanvas/TournamentsFinishedWithAvatars(Clone)/Card";
+    Corvane::Testing::ExpectPngRegionMatchesGolden(Picture("avatars.png"), Region("avatars.json", card, 667),
+                                                   "tallyrun_tournaments_avatars_phone.png", 8, 20);
     EXPECT_EQ(Find(Read("closed.json"), avatars + "LaterButton"), nullptr);
     EXPECT_EQ(Actions("tr_avatar_reward"), (std::vector<std::string>{"apply_avatar tr_avatar_reward",
                                                                      "continue tr_avatar_reward1",

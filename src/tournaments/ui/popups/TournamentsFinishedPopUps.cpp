@@ -20,9 +20,10 @@
 namespace Corvane::Tallyrun::Tournaments {
 
 namespace A = TournamentsAnalytics;
-using Ext = ::Corvane::Extensions::GamehostEngineComponentExt;
 
 namespace {
+
+using Ext = ::Corvane::Extensions::GamehostEngineComponentExt;
 
 constexpr float AdditionalHeightForEveryLine = 20;
 constexpr float ScrollViewDefaultOffsetTop = 60;
