@@ -192,6 +192,25 @@ TEST_F(TournamentsScreensProgram, AWonGamesResultCardShowsThePlacesAndItsSeeAllO
     Corvane::Testing::ExpectPngMatchesGolden(Picture("sheet.png"), "tallyrun_tournaments_sheet_phone.png", 8, 60);
 }
 
+// In calibration, the result card's face says what is left of it; offline
+// the won game waits for the server, so its one line asks for the internet.
+// The calibration screen's play starts the game the developer menu wins.
+TEST_F(TournamentsScreensProgram, AWonCalibrationGamesResultCardAsksForTheInternetWhileTheGameWaits) {
+    Seed({"--ends-in", "3030m", "--calibration", "3"});
+    std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
+    const std::string ok = Press(Tutorial + "Card/Button");
+    const std::string win = "WindowsCanvas/GameWindowView(Clone)/RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
+    const std::string card = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/TournamentsWidget(Clone)";
+    Run("step 120\n" + Press(Banner, 40) + ok + ok + ok + Press(Calibration + "PlayButton", 400) + Press(win, 600) +
+        "drag 187 300 187 600 20\nstep 30\n" + Tree("result.json") + Shot("result.png"));
+
+    EXPECT_EQ(Find(Read("result.json"), card + "/Faces/Places"), nullptr);
+    EXPECT_EQ(Text("result.json", card + "/Faces/Calibration"), "Connect to the internet to see your progress");
+    EXPECT_EQ(Find(Read("result.json"), card + "/Faces/Calibration/NoInternet"), nullptr);
+    Corvane::Testing::ExpectPngRegionMatchesGolden(Picture("result.png"), Region("result.json", card, 667),
+                                                   "tallyrun_tournaments_result_card_calibration.png", 8, 20);
+}
+
 TEST_F(TournamentsScreensProgram, ALinkOpensTheScreenOfTheRunningTournament) {
     Seed({"--calibration", "1"});
     const auto outcome = Corvane::Tests::RunProgram(
