@@ -105,8 +105,10 @@ protected:
     T* Top() const {
         return dynamic_cast<T*>(Manager->GetTop().get());
     }
-    TournamentsFinishedWithMedals* OpenMedals(std::vector<std::uint32_t> medals) {
+    TournamentsFinishedWithMedals* OpenMedals(std::vector<std::uint32_t> medals, int sortingOrder = -1) {
         TournamentMedalsPopUpSettings settings;
+        settings.OverrideSorting = sortingOrder >= 0;
+        settings.SortingOrder = sortingOrder;
         settings.Tournament = Event.get();
         settings.Placement = "main_menu";
         settings.Pages.assign(medals.size(), TournamentsPopUpTemplates::AwardPage);
@@ -224,9 +226,12 @@ TEST_F(FinishedPopUps, AvatarsApplyOrPassEachPageAndTheLastChoiceCloses) {
     EXPECT_EQ(Closes, 1);
 }
 
-TEST_F(FinishedPopUps, ASecondOpeningWithFewerPagesShowsOnlyItsOwn) {
-    TournamentsFinishedWithMedals* popup = OpenMedals({1, 2, 3});
+TEST_F(FinishedPopUps, ASecondOpeningWithFewerPagesShowsOnlyItsOwnAndItsOwnSorting) {
+    TournamentsFinishedWithMedals* popup = OpenMedals({1, 2, 3}, 40);
     ASSERT_NE(popup, nullptr);
+    auto* canvas = popup->GetComponent<Engine::Canvas>();
+    EXPECT_TRUE(canvas->overrideSorting());
+    EXPECT_EQ(canvas->sortingOrder(), 40);
     Press(popup->_activeButton);
     Press(popup->_activeButton);
     Settle();
@@ -236,6 +241,7 @@ TEST_F(FinishedPopUps, ASecondOpeningWithFewerPagesShowsOnlyItsOwn) {
     popup = OpenMedals({9});
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->SlidesCount(), 1);
+    EXPECT_FALSE(canvas->overrideSorting());
     EXPECT_FALSE(popup->_paginatorRt.Get()->gameObject()->activeSelf());
     EXPECT_EQ(popup->PageView(0)->AwardId, 9u);
     EXPECT_EQ(popup->PageView(1), nullptr);

@@ -5,6 +5,7 @@
 
 #include "core/engine/GamehostEngineComponentExt.h"
 #include "core/engine/RoutineManager.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
@@ -63,6 +64,16 @@ void SetKeyedText(Engine::TextComponent* text, const Localization::LocalizationC
 }
 
 int LineCount(Engine::TextComponent* text) { return text ? std::max(1, text->textInfo().lineCount) : 1; }
+
+// The popup's own canvas drawn over the others when the settings ask.
+void ApplySorting(Engine::Behaviour& popup, bool overrideSorting, int sortingOrder) {
+    if (auto* canvas = popup.GetComponent<Engine::Canvas>()) {
+        canvas->SetOverrideSorting(overrideSorting);
+        if (overrideSorting) {
+            canvas->SetSortingOrder(sortingOrder);
+        }
+    }
+}
 
 } // namespace
 
@@ -140,6 +151,10 @@ void TournamentsFinishedWithAwardsBase::SendAction(A::CloseAction action) const 
 
 void TournamentsFinishedWithAwardsBase::ShowLogic(std::function<void()> onComplete) {
     SlidedPopUpBase::ShowLogic(std::move(onComplete));
+    const Common held = Held();
+    if (held.Tournament) {
+        ApplySorting(*this, held.OverrideSorting, held.SortingOrder);
+    }
     if (!HasAwards()) {
         return;
     }
@@ -247,8 +262,9 @@ TournamentsFinishedWithAwardsBase::Common TournamentsFinishedWithMedals::Held() 
     if (!_settings) {
         return {};
     }
-    return {_settings->Settings.Tournament, &_settings->Settings.Placement, &_settings->Settings.Medals,
-            _settings->Services};
+    const auto& settings = _settings->Settings;
+    return {settings.Tournament, &settings.Placement, &settings.Medals, _settings->Services, settings.OverrideSorting,
+            settings.SortingOrder};
 }
 
 void TournamentsFinishedWithMedals::DescribeCopy(Engine::CopyDescription<TournamentsFinishedWithMedals>& d) {
@@ -264,8 +280,9 @@ TournamentsFinishedWithAwardsBase::Common TournamentsFinishedWithAvatars::Held()
     if (!_settings) {
         return {};
     }
-    return {_settings->Settings.Tournament, &_settings->Settings.Placement, &_settings->Settings.Avatars,
-            _settings->Services};
+    const auto& settings = _settings->Settings;
+    return {settings.Tournament, &settings.Placement, &settings.Avatars, _settings->Services, settings.OverrideSorting,
+            settings.SortingOrder};
 }
 
 void TournamentsFinishedWithAvatars::DescribeCopy(Engine::CopyDescription<TournamentsFinishedWithAvatars>& d) {
@@ -321,6 +338,13 @@ void TournamentsNextTimePopUpVc::Open(const TournamentsScreenArgs& value) {
         A::TournamentScreen(_settings->Settings.Tournament->Name, A::PopupType::tr_event_next_time,
                             _settings->Settings.Placement.value_or(""), -1);
     }
+}
+
+void TournamentsNextTimePopUpVc::ShowLogic(std::function<void()> onComplete) {
+    if (_settings) {
+        ApplySorting(*this, _settings->Settings.OverrideSorting, _settings->Settings.SortingOrder);
+    }
+    AbstractWindowViewController::ShowLogic(std::move(onComplete));
 }
 
 void TournamentsNextTimePopUpVc::OnSubscribe() {

@@ -95,6 +95,8 @@ protected:
         const std::optional<std::string>* Placement = nullptr;
         const std::vector<std::uint32_t>* Ids = nullptr;
         const TournamentsScreenServices* Services = nullptr;
+        bool OverrideSorting = false;
+        int SortingOrder = -1;
     };
     // What both popups' settings hold; empty when no settings are held.
     virtual Common Held() const = 0;
@@ -205,6 +207,7 @@ public:
     void Open(const TournamentsScreenArgs& value) override;
 
 protected:
+    void ShowLogic(std::function<void()> onComplete) override;
     void AfterHide() override;
     void OnSubscribe() override;
     void OnUnsubscribe() override;
