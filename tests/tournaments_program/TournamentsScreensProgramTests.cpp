@@ -1,9 +1,11 @@
 // The tournament on screen in the running game, headless: the menu strip's
 // banner over a seeded tournament, the calibration screen it opens, the
-// tutorial on the first visit and the link that opens the same screen.
+// tutorial on the first visit, the link that opens the same screen and the
+// medals popup of a tournament that ended.
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,8 +14,11 @@
 #include "app/PlayerProgramFixture.h"
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
+#include "fakes/FakeWebServices.h"
 #include "support/GoldenImage.h"
 #include "support/Program.h"
+#include "tournaments/data/TournamentsResponseData.h"
+#include "tournaments/data/TournamentsSerializerFacade.h"
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -27,6 +32,7 @@ const std::string Banner =
 const std::string Calibration = "WindowsCanvas/TournamentsCalibrationScreen(Clone)/";
 const std::string Tutorial = "WindowsCanvas/TournamentsTutorialPopUp(Clone)/";
 const std::string Boards = "WindowsCanvas/TournamentsLeaderboards(Clone)/";
+const std::string Medals = "WindowsCanvas/TournamentsFinishedWithMedals(Clone)/Card/";
 
 std::string Press(const std::string& path, int frames = 30) {
     return "press " + path + "\nstep " + std::to_string(frames) + "\n";
@@ -186,6 +192,25 @@ TEST_F(TournamentsScreensProgram, AWonGamesResultCardShowsThePlacesAndItsSeeAllO
     Corvane::Testing::ExpectPngMatchesGolden(Picture("sheet.png"), "tallyrun_tournaments_sheet_phone.png", 8, 60);
 }
 
+// In calibration, the result card's face says what is left of it; offline
+// the won game waits for the server, so its one line asks for the internet.
+// The calibration screen's play starts the game the developer menu wins.
+TEST_F(TournamentsScreensProgram, AWonCalibrationGamesResultCardAsksForTheInternetWhileTheGameWaits) {
+    Seed({"--ends-in", "3030m", "--calibration", "3"});
+    std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
+    const std::string ok = Press(Tutorial + "Card/Button");
+    const std::string win = "WindowsCanvas/GameWindowView(Clone)/RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
+    const std::string card = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/TournamentsWidget(Clone)";
+    Run("step 120\n" + Press(Banner, 40) + ok + ok + ok + Press(Calibration + "PlayButton", 400) + Press(win, 600) +
+        "drag 187 300 187 600 20\nstep 30\n" + Tree("result.json") + Shot("result.png"));
+
+    EXPECT_EQ(Find(Read("result.json"), card + "/Faces/Places"), nullptr);
+    EXPECT_EQ(Text("result.json", card + "/Faces/Calibration"), "Connect to the internet to see your progress");
+    EXPECT_EQ(Find(Read("result.json"), card + "/Faces/Calibration/NoInternet"), nullptr);
+    Corvane::Testing::ExpectPngRegionMatchesGolden(Picture("result.png"), Region("result.json", card, 667),
+                                                   "tallyrun_tournaments_result_card_calibration.png", 8, 20);
+}
+
 TEST_F(TournamentsScreensProgram, ALinkOpensTheScreenOfTheRunningTournament) {
     Seed({"--calibration", "1"});
     const auto outcome = Corvane::Tests::RunProgram(
@@ -262,6 +287,114 @@ TEST_F(TournamentsScreensProgram, ACalibratedTournamentsBannerOpensItsLeaderboar
     ASSERT_NE(Find(arabic, row + "Place"), nullptr);
     EXPECT_GT((*Find(arabic, row + "Place"))["rect"]["x"].get<float>(), (*Find(arabic, row + "Score"))["rect"]["x"].get<float>());
     Corvane::Testing::ExpectPngMatchesGolden(Picture("arabic.png"), "tallyrun_tournaments_leaderboards_arabic.png", 8, 60);
+}
+
+// The seeded tournament's result as its server answers once it has ended:
+// the player first on both boards, with a medal of each when `medals` and
+// the `avatars` won.
+Corvane::Tests::FakeWebServices::Reply Ended(std::int64_t now, bool medals, std::vector<std::uint32_t> avatars = {}) {
+    TournamentsResponseTournamentData result;
+    result.Uuid = "sample-1";
+    result.Status = "finished";
+    TournamentsResponseTournamentInfoData info;
+    info.Name = "Sample cup";
+    info.Cgas = "tn_sample";
+    info.StartTime = now - 7200;
+    info.EndTime = now - 60;
+    info.HasTotalScore = true;
+    info.HasMaxScore = true;
+    info.Trophies.push_back({1, "total_score", "gold", 1});
+    info.Trophies.push_back({3, "max_score", "gold", 1});
+    result.SetInfo(&info);
+    TournamentsResponseTournamentLeaderboardData row;
+    row.U = "You";
+    row.P = true;
+    row.Ts = 1800;
+    row.Ms = 480;
+    result.Scores.push_back(row);
+    if (medals) {
+        result.Achievements.push_back({"1", 101, "total_score", "gold", false, 0});
+        result.Achievements.push_back({"3", 103, "max_score", "gold", false, 0});
+    }
+    for (const std::uint32_t avatar : avatars) {
+        result.AchievedAvatars.push_back({avatar, "total_score", 0, 0});
+    }
+    TournamentsResponseData reply;
+    reply.SetTournamentResult(&result);
+    const auto bytes = TournamentsSerializerFacade::Serialize(reply);
+    Corvane::Tests::FakeWebServices::Reply answer;
+    answer.body.assign(bytes.begin(), bytes.end());
+    answer.headers = {{"X-Vane-Time", std::to_string(now)}};
+    return answer;
+}
+
+// The seeded tournament ended; its server's answer brings the result, and
+// the menu shows the medals popup: continue to the second medal, back, on
+// again and collect, which closes it.
+TEST_F(TournamentsScreensProgram, AnEndedTournamentsMedalsPopUpFollowsInTheMenuAndItsButtonsStepAndCollect) {
+    Seed({"--ends-in", "2m", "--calibration", "0"});
+    Corvane::Tests::FakeWebServices server;
+    server.Route("POST", "/2.0", {Ended(std::time(nullptr) + 180, true)});
+    std::ofstream(data / "native" / "server_settings.json")
+        << R"({"links": [{"moduleName": "Tournaments", "link": ")" << server.Url("") << R"("}]})";
+    Run("step 60\nclock +3m\nstep 240\n" + Tree("medals.json") + Shot("medals.png") + Press(Medals + "Buttons/MainButton") +
+        Tree("second.json") + "key escape\nstep 30\n" + Tree("back.json") + Press(Medals + "Buttons/MainButton") +
+        Press(Medals + "Buttons/MainButton", 60) + Tree("closed.json"));
+
+    ASSERT_NE(Find(Read("medals.json"), Medals + "Buttons/MainButton/Next"), nullptr);
+    Corvane::Testing::ExpectPngRegionMatchesGolden(Picture("medals.png"),
+                                                   Region("medals.json", Medals.substr(0, Medals.size() - 1), 667),
+                                                   "tallyrun_tournaments_medals_phone.png", 8, 20);
+    EXPECT_NE(Find(Read("second.json"), Medals + "Buttons/MainButton/Ok"), nullptr);
+    EXPECT_NE(Find(Read("back.json"), Medals + "Buttons/MainButton/Next"), nullptr);
+    EXPECT_EQ(Find(Read("closed.json"), Medals + "Buttons/MainButton"), nullptr);
+    EXPECT_EQ(Actions("tr_event_reward"),
+              (std::vector<std::string>{"continue tr_event_reward1", "back tr_event_reward2", "continue tr_event_reward1",
+                                        "collect tr_event_reward"}));
+}
+
+// The same tournament ended without a prize for a player who scored: the
+// next-time popup, whose ok closes it.
+TEST_F(TournamentsScreensProgram, AnEndedTournamentWithoutPrizeShowsTheNextTimePopUpWhoseOkClosesIt) {
+    Seed({"--ends-in", "2m", "--calibration", "0"});
+    Corvane::Tests::FakeWebServices server;
+    server.Route("POST", "/2.0", {Ended(std::time(nullptr) + 180, false)});
+    std::ofstream(data / "native" / "server_settings.json")
+        << R"({"links": [{"moduleName": "Tournaments", "link": ")" << server.Url("") << R"("}]})";
+    const std::string popup = "WindowsCanvas/TournamentsNextTimePopUp(Clone)/Card/";
+    Run("step 60\nclock +3m\nstep 240\n" + Tree("next_time.json") + Shot("next_time.png") + Press(popup + "OkButton", 60) + Tree("closed.json"));
+
+    EXPECT_EQ(Text("next_time.json", popup + "Title"), "Tournament over");
+    Corvane::Testing::ExpectPngRegionMatchesGolden(Picture("next_time.png"),
+                                                   Region("next_time.json", popup.substr(0, popup.size() - 1), 667),
+                                                   "tallyrun_tournaments_next_time_phone.png", 8, 20);
+    EXPECT_EQ(Find(Read("closed.json"), popup + "OkButton"), nullptr);
+    EXPECT_EQ(Actions("tr_event_next_time"), std::vector<std::string>{"ok tr_event_next_time"});
+    EXPECT_EQ(Actions("tr_event_reward"), std::vector<std::string>{});
+}
+
+// Medals and two won avatars: the avatars popup follows the collected
+// medals; apply puts the first on, later passes the second by and closes.
+TEST_F(TournamentsScreensProgram, WonAvatarsFollowTheMedalsAndTheirApplyAndLaterArePressed) {
+    Seed({"--ends-in", "2m", "--calibration", "0"});
+    Corvane::Tests::FakeWebServices server;
+    server.Route("POST", "/2.0", {Ended(std::time(nullptr) + 180, true, {2, 3})});
+    std::ofstream(data / "native" / "remote_config.json") << R"({"avatars_enabled": 1})";
+    std::ofstream(data / "native" / "server_settings.json")
+        << R"({"links": [{"moduleName": "Tournaments", "link": ")" << server.Url("") << R"("}]})";
+    const std::string avatars = "WindowsCanvas/TournamentsFinishedWithAvatars(Clone)/Card/Buttons/";
+    Run("step 60\nclock +3m\nstep 240\n" + Press(Medals + "Buttons/MainButton") +
+        Press(Medals + "Buttons/MainButton", 60) + Tree("avatars.json") + Shot("avatars.png") + Press(avatars + "MainButton") +
+        Tree("second.json") + Press(avatars + "LaterButton", 60) + Tree("closed.json"));
+
+    ASSERT_NE(Find(Read("avatars.json"), avatars + "LaterButton"), nullptr);
+    const std::string card = "WindowsCanvas/TournamentsFinishedWithAvatars(Clone)/Card";
+    Corvane::Testing::ExpectPngRegionMatchesGolden(Picture("avatars.png"), Region("avatars.json", card, 667),
+                                                   "tallyrun_tournaments_avatars_phone.png", 8, 20);
+    EXPECT_EQ(Find(Read("closed.json"), avatars + "LaterButton"), nullptr);
+    EXPECT_EQ(Actions("tr_avatar_reward"), (std::vector<std::string>{"apply_avatar tr_avatar_reward",
+                                                                     "continue tr_avatar_reward1",
+                                                                     "later_avatar tr_avatar_reward"}));
 }
 
 } // namespace

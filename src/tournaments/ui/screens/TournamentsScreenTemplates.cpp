@@ -5,13 +5,10 @@
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
-#include "engine/render/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
-#include "engine/ContentSizeFitter.h"
-#include "engine/HorizontalLayoutGroup.h"
 #include "engine/LayoutElement.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
@@ -22,6 +19,8 @@
 #include "tournaments/ui/screens/TournamentsCalibrationScreenController.h"
 #include "tournaments/ui/screens/TournamentsLeaderboardsScreenController.h"
 #include "tournaments/ui/screens/TournamentsLeaderboardsTemplates.h"
+#include "tournaments/ui/popups/TournamentsFinishedPopUps.h"
+#include "tournaments/ui/popups/TournamentsPopUpTemplates.h"
 #include "tournaments/ui/screens/TournamentsTutorialPopUpVc.h"
 #include "ui/helpers/TemplateParts.h"
 #include "ui/helpers/VaneButton.h"
@@ -109,40 +108,8 @@ GameObject* BuildTutorialPopUp(Engine::Transform* parent, const Sizes& s) {
                                            TextAlignmentOptions::Center),
                                      s.Title);
     GameObject* viewport = Node("Viewport", card->transform(), {0, 0.3f}, {1, 0.85f});
-    Fill(viewport, Color(1, 1, 1, 0), true);
-    viewport->AddComponent<Engine::RectMask2D>();
-    GameObject* strip = Node("Strip", viewport->transform(), {0, 0}, {0, 1});
-    strip->rectTransform()->SetPivot({0, 0.5f});
-    auto* layout = strip->AddComponent<Engine::HorizontalLayoutGroup>();
-    layout->SetChildControlWidth(false);
-    layout->SetChildControlHeight(false);
-    layout->SetChildForceExpandWidth(false);
-    strip->AddComponent<Engine::ContentSizeFitter>()->SetHorizontalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
-    auto* drag = viewport->AddComponent<UiElements::PagerStrip>();
-    drag->SetContent(strip->rectTransform());
-    drag->SetViewport(viewport->rectTransform());
-    drag->SetHorizontal(true);
-    drag->SetVertical(false);
-    drag->SetMovementType(Engine::ScrollRect::MovementType::Clamped);
-    drag->SetInertia(false);
-    pager->_slidesContentLayoutRectTransform = strip->rectTransform();
-    pager->_dragListener = drag;
-
     GameObject* dots = Node("Dots", card->transform(), {0.5f, 0.24f}, {0.5f, 0.24f}, {0, 12});
-    auto* dotsLayout = dots->AddComponent<Engine::HorizontalLayoutGroup>();
-    dotsLayout->SetSpacing(8);
-    dotsLayout->SetChildControlWidth(false);
-    dotsLayout->SetChildControlHeight(false);
-    dotsLayout->SetChildForceExpandWidth(false);
-    dots->AddComponent<Engine::ContentSizeFitter>()->SetHorizontalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
-    GameObject* active = Node("Active", dots->transform(), {0, 0.5f}, {0, 0.5f}, {12, 12});
-    Fill(active, ThemedColor(TournamentsThemeColorsKey::tn_pagination_on, Palette::Blue));
-    pager->_pageActiveDot = active->rectTransform();
-    for (int i = 0; i < 2; ++i) {
-        GameObject* plain = Node("Dot", dots->transform(), {0, 0.5f}, {0, 0.5f}, {12, 12});
-        Fill(plain, ThemedColor(TournamentsThemeColorsKey::tn_pagination_off, Palette::Muted));
-        pager->_notActiveDots.push_back(plain);
-    }
+    TournamentsPopUpTemplates::BuildPager(viewport, dots, *pager);
 
     GameObject* button = Node("Button", card->transform(), {0.15f, 0.05f}, {0.85f, 0.17f});
     Fill(button, ThemedColor(TournamentsThemeColorsKey::tn_main, Palette::Blue), true);
@@ -197,7 +164,9 @@ std::shared_ptr<VaneUI::UiSceneSettings> SceneSettings() {
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
     for (const char* name : {TournamentsCalibrationScreenController::TemplateName, TournamentsTutorialPopUpVc::TemplateName,
                              TournamentsLeaderboardsScreenController::TemplateName,
-                             TournamentsLeaderboardsModalScreenController::ModalTemplateName}) {
+                             TournamentsLeaderboardsModalScreenController::ModalTemplateName,
+                             TournamentsFinishedWithMedals::TemplateName, TournamentsFinishedWithAvatars::TemplateName,
+                             TournamentsNextTimePopUpVc::TemplateName}) {
         settings->Phone().AddViewController(Engine::TemplateReference::ByName(name));
         settings->Tablet().AddViewController(Engine::TemplateReference::ByName(name));
     }

@@ -5,6 +5,8 @@
 #include "core/log/Logging.h"
 #include "tournaments/core/TournamentsController.h"
 #include "engine/TemplateReference.h"
+#include "tournaments/ui/popups/TournamentsFinishedPopUps.h"
+#include "tournaments/ui/popups/TournamentsPopUpTemplates.h"
 #include "tournaments/ui/screens/TournamentsCalibrationScreenController.h"
 #include "tournaments/ui/screens/TournamentsLeaderboardsScreenController.h"
 #include "tournaments/ui/screens/TournamentsScreenTemplates.h"
@@ -26,7 +28,10 @@ TournamentsUiWindows::TournamentsUiWindows(std::function<VaneUI::IWindowsManager
 
 TournamentsUiWindows::~TournamentsUiWindows() = default;
 
-void TournamentsUiWindows::RegisterTemplates() { TournamentsScreenTemplates::Register(); }
+void TournamentsUiWindows::RegisterTemplates() {
+    TournamentsScreenTemplates::Register();
+    TournamentsPopUpTemplates::Register();
+}
 
 void TournamentsUiWindows::SetSceneWindows(VaneUI::WindowsManager* windows) { _sceneWindows = windows; }
 
@@ -39,10 +44,6 @@ VaneUI::IWindowsManager* TournamentsUiWindows::Manager() const {
         manager->AddUiSceneSettings(_scene);
     }
     return manager;
-}
-
-void TournamentsUiWindows::NotBuilt(const char* window) const {
-    Log::Write(Log::LogType::Warning, std::string("tournaments: no template yet for ") + window);
 }
 
 std::optional<std::string> TournamentsUiWindows::TopScreenId() const {
@@ -112,11 +113,39 @@ void TournamentsUiWindows::OpenCalibrationFinishedPopUp(const TournamentUISettin
     OpenMessagePopUp(popup);
 }
 
-void TournamentsUiWindows::OpenNextTimePopUp(const TournamentUISettings&) { NotBuilt("the next-time popup"); }
+void TournamentsUiWindows::OpenNextTimePopUp(const TournamentUISettings& settings) {
+    if (VaneUI::IWindowsManager* manager = Manager()) {
+        manager->Open<TournamentsNextTimePopUpVc>(TournamentsScreenArgs{settings, &_services}, true);
+    }
+}
 
-void TournamentsUiWindows::OpenMedalsPopUp(const TournamentMedalsPopUpSettings&) { NotBuilt("the medals popup"); }
+namespace {
 
-void TournamentsUiWindows::OpenAvatarsPopUp(const TournamentAvatarsPopUpSettings&) { NotBuilt("the avatars popup"); }
+// The pager's pages: one of the bundle's page templates an award.
+template <typename Args>
+Args AwardsArgs(const decltype(Args::Settings)& settings, const TournamentsScreenServices* services) {
+    Args args;
+    args.Settings = settings;
+    args.Services = services;
+    for (std::size_t i = 0; i < settings.Pages.size(); ++i) {
+        args.Pages.Pages.push_back({static_cast<int>(i), Engine::TemplateReference::ByName(settings.Pages[i])});
+    }
+    return args;
+}
+
+} // namespace
+
+void TournamentsUiWindows::OpenMedalsPopUp(const TournamentMedalsPopUpSettings& settings) {
+    if (VaneUI::IWindowsManager* manager = Manager()) {
+        manager->Open<TournamentsFinishedWithMedals>(AwardsArgs<TournamentsMedalsArgs>(settings, &_services), true);
+    }
+}
+
+void TournamentsUiWindows::OpenAvatarsPopUp(const TournamentAvatarsPopUpSettings& settings) {
+    if (VaneUI::IWindowsManager* manager = Manager()) {
+        manager->Open<TournamentsFinishedWithAvatars>(AwardsArgs<TournamentsAvatarsArgs>(settings, &_services), true);
+    }
+}
 
 void TournamentsUiWindows::OpenTutorialPopUp(const TournamentWithStepsSettings& settings) {
     VaneUI::IWindowsManager* manager = Manager();

@@ -63,8 +63,6 @@ public:
 
 private:
     VaneUI::IWindowsManager* Manager() const;
-    // Logs a window that has no template yet.
-    void NotBuilt(const char* window) const;
 
     std::function<VaneUI::IWindowsManager*()> _windows;
     Engine::Handle<VaneUI::WindowsManager> _sceneWindows;

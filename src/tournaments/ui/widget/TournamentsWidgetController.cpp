@@ -70,7 +70,6 @@ void Card::DescribeCopy(Engine::CopyDescription<Card>& d) {
         .Reference(&Card::_titleText)
         .Reference(&Card::_calibrationState)
         .Reference(&Card::_calibrationText)
-        .Reference(&Card::_calibrationNoInternet)
         .Reference(&Card::_activeState)
         .Mapped(&Card::_row1, +row)
         .Mapped(&Card::_row2, +row)
@@ -164,9 +163,6 @@ void Card::ApplyFace(const Rules::Face& face) {
         active->SetActive(!face.Calibration);
     }
     if (face.Calibration) {
-        if (Engine::GameObject* offline = _calibrationNoInternet.Get()) {
-            offline->SetActive(face.WaitingForUpdate);
-        }
         std::string text = Text(face.CalibrationKey);
         for (const char* mark : {"<c_desc_h>", "</c_desc_h>"}) {
             for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark)) {

@@ -77,7 +77,6 @@ public:
     Engine::Handle<Engine::TextComponent> _titleText;
     Engine::Handle<Engine::GameObject> _calibrationState;
     Engine::Handle<Engine::TextComponent> _calibrationText;
-    Engine::Handle<Engine::GameObject> _calibrationNoInternet;
     Engine::Handle<Engine::GameObject> _activeState;
     RowParts _row1;
     RowParts _row2;

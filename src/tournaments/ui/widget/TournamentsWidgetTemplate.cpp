@@ -82,10 +82,6 @@ TournamentsWidgetController* Build(Engine::Transform* parent) {
     calibrationText->SetEnableWordWrapping(true);
     card->_calibrationState = calibration;
     card->_calibrationText = calibrationText;
-    GameObject* offline = Node("NoInternet", calibration->transform(), {0, 0}, {1, 0.3f});
-    KeyedLabel(offline, "tournaments_widget_calibration_no_internet", 13, Palette::Muted, TextAlignmentOptions::Left);
-    offline->SetActive(false);
-    card->_calibrationNoInternet = offline;
 
     GameObject* active = Node("Places", faces->transform(), {0, 0}, {1, 1});
     card->_activeState = active;

@@ -1,0 +1,387 @@
+#include "tournaments/ui/popups/TournamentsFinishedPopUps.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/engine/GamehostEngineComponentExt.h"
+#include "core/engine/RoutineManager.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/text/TextComponent.h"
+#include "engine/text/TextInfo.h"
+#include "engine/ui/Button.h"
+#include "l10n/LocalizationControllerBase.h"
+#include "l10n/TextComponentExt.h"
+#include "tournaments/core/ITournamentsSoundsAdapter.h"
+#include "tournaments/core/TournamentsController.h"
+#include "tournaments/event/TournamentEvent.h"
+#include "ui/windows/IWindowsManager.h"
+
+namespace Corvane::Tallyrun::Tournaments {
+
+namespace A = TournamentsAnalytics;
+
+namespace {
+
+using Ext = ::Corvane::Extensions::GamehostEngineComponentExt;
+
+constexpr float AdditionalHeightForEveryLine = 20;
+constexpr float ScrollViewDefaultOffsetTop = 60;
+constexpr float PreferredWidth = 327;
+constexpr float MinWidth = 288;
+constexpr float PaddingLeftRight = 16;
+
+struct Measures {
+    float PaginatorY;
+    float DescriptionWithPaginator;
+    float DescriptionWithoutPaginator;
+    float HeightWithPaginator;
+    float HeightWithoutPaginator;
+};
+constexpr Measures Medals{98, 84, 56, 458, 430};
+constexpr Measures Avatars{150, 84, 48, 482, 454};
+
+void PlayClick(const TournamentsScreenServices* services) {
+    if (services && services->Root && services->Root->Data()) {
+        services->Root->Data()->SoundsAdapter().SoundRequested(TournamnetsSoundPlacement::click);
+    }
+}
+
+// The language's text of `key` (the key itself when it has none), shaped
+// and laid out now, its lines turned for Arabic when `lines`.
+void SetKeyedText(Engine::TextComponent* text, const Localization::LocalizationControllerBase& texts,
+                  const char* key, bool lines) {
+    if (!text) {
+        return;
+    }
+    std::string value = texts.GetValueByKey(key);
+    text->SetText(value.empty() ? std::string(key) : std::move(value));
+    text->ForceMeshUpdate();
+    if (lines) {
+        Localization::TextComponentExt::FixArabicLines(*text, texts.IsArabic());
+    }
+}
+
+int LineCount(Engine::TextComponent* text) { return text ? std::max(1, text->textInfo().lineCount) : 1; }
+
+// The popup's own canvas drawn over the others when the settings ask.
+void ApplySorting(Engine::Behaviour& popup, bool overrideSorting, int sortingOrder) {
+    if (auto* canvas = popup.GetComponent<Engine::Canvas>()) {
+        canvas->SetOverrideSorting(overrideSorting);
+        if (overrideSorting) {
+            canvas->SetSortingOrder(sortingOrder);
+        }
+    }
+}
+
+} // namespace
+
+FinishedPopUpLayout FinishedPopUpLayout::For(bool avatars, float rootWidth, float buttonsHeight, bool hasPaginator,
+                                             int titleLines, int descriptionLines) {
+    const Measures& m = avatars ? Avatars : Medals;
+    const float available = rootWidth - 2 * PaddingLeftRight;
+    const float extraTitle = AdditionalHeightForEveryLine * static_cast<float>(std::max(1, titleLines) - 1);
+    const float extraDescription = AdditionalHeightForEveryLine * static_cast<float>(std::max(1, descriptionLines) - 1);
+    FinishedPopUpLayout layout;
+    layout.Width = available >= PreferredWidth ? PreferredWidth : std::max(available, MinWidth);
+    layout.Height = (hasPaginator ? m.HeightWithPaginator : m.HeightWithoutPaginator) + extraDescription + extraTitle;
+    layout.DescriptionY =
+        (hasPaginator ? m.DescriptionWithPaginator : m.DescriptionWithoutPaginator) + buttonsHeight;
+    layout.PaginatorY = m.PaginatorY;
+    layout.ScrollViewTop = -(ScrollViewDefaultOffsetTop + extraTitle);
+    return layout;
+}
+
+void TournamentsAwardPageView::DescribeCopy(Engine::CopyDescription<TournamentsAwardPageView>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&TournamentsAwardPageView::_award)
+        .Reference(&TournamentsAwardPageView::_loader)
+        .Reference(&TournamentsAwardPageView::_starsContainer)
+        .Field(&TournamentsAwardPageView::AwardId);
+}
+
+void TournamentsAwardPageView::SetLoaderState(bool isEnabled) {
+    if (Engine::GameObject* loader = _loader.Get()) {
+        loader->SetActive(isEnabled);
+    }
+    if (Engine::GameObject* stars = _starsContainer.Get()) {
+        stars->SetActive(!isEnabled);
+    }
+    if (Engine::GameObject* award = _award.Get()) {
+        award->SetActive(!isEnabled);
+    }
+}
+
+void TournamentsFinishedWithAwardsBase::DescribeCopy(Engine::CopyDescription<TournamentsFinishedWithAwardsBase>& d) {
+    d.Base<UiElements::SlidedPopUpBase>()
+        .Reference(&TournamentsFinishedWithAwardsBase::_rootRt)
+        .Reference(&TournamentsFinishedWithAwardsBase::_contentRt)
+        .Reference(&TournamentsFinishedWithAwardsBase::_buttonsContainer)
+        .Reference(&TournamentsFinishedWithAwardsBase::_descriptionRt)
+        .Reference(&TournamentsFinishedWithAwardsBase::_paginatorRt)
+        .Reference(&TournamentsFinishedWithAwardsBase::_scrollViewRt)
+        .Reference(&TournamentsFinishedWithAwardsBase::_titleText)
+        .Reference(&TournamentsFinishedWithAwardsBase::_descriptionText);
+}
+
+TournamentsAwardPageView* TournamentsFinishedWithAwardsBase::PageView(int index) const {
+    return index >= 0 && static_cast<std::size_t>(index) < _pageViews.size()
+               ? _pageViews[static_cast<std::size_t>(index)].Get()
+               : nullptr;
+}
+
+bool TournamentsFinishedWithAwardsBase::HasAwards() const {
+    const Common held = Held();
+    return held.Tournament && held.Services && held.Ids && !held.Ids->empty();
+}
+
+void TournamentsFinishedWithAwardsBase::SendOpen() const {
+    if (HasAwards()) {
+        const Common held = Held();
+        A::TournamentScreen(held.Tournament->Name, PopupType(), held.Placement->value_or(""), -1);
+    }
+}
+
+void TournamentsFinishedWithAwardsBase::SendAction(A::CloseAction action) const {
+    if (HasAwards()) {
+        A::TournamentScreenAction(Held().Tournament->Name, PopupType(), action);
+    }
+}
+
+void TournamentsFinishedWithAwardsBase::ShowLogic(std::function<void()> onComplete) {
+    SlidedPopUpBase::ShowLogic(std::move(onComplete));
+    const Common held = Held();
+    if (held.Tournament) {
+        ApplySorting(*this, held.OverrideSorting, held.SortingOrder);
+    }
+    if (!HasAwards()) {
+        return;
+    }
+    FillPages();
+    ConfigureTexts();
+    UpdateLayout();
+}
+
+void TournamentsFinishedWithAwardsBase::FillPages() {
+    _pageViews.clear();
+    const std::vector<std::uint32_t>& ids = *Held().Ids;
+    for (std::size_t i = 0; i < Slides().size(); ++i) {
+        auto* page = Slides()[i] ? Slides()[i]->GetComponent<TournamentsAwardPageView>() : nullptr;
+        if (!page || i >= ids.size()) {
+            _pageViews.emplace_back();
+            continue;
+        }
+        page->AwardId = ids[i];
+        // The pictures are drawn by the page template until the awards'
+        // pictures are loaded here.
+        page->SetLoaderState(false);
+        _pageViews.emplace_back(page);
+    }
+    if (_dragListener.Get()) {
+        const auto filled = std::count_if(_pageViews.begin(), _pageViews.end(), [](const auto& p) { return p.Get(); });
+        _dragListener.Get()->SetHorizontal(filled > 1);
+    }
+}
+
+void TournamentsFinishedWithAwardsBase::ConfigureTexts() {
+    const Common held = Held();
+    if (!held.Services || !held.Services->Localization) {
+        return;
+    }
+    const Localization::LocalizationControllerBase& texts = *held.Services->Localization;
+    SetKeyedText(_titleText.Get(), texts, TitleKey(), false);
+    SetKeyedText(_descriptionText.Get(), texts, DescriptionKey(), true);
+}
+
+void TournamentsFinishedWithAwardsBase::UpdateLayout() {
+    Engine::RectTransform* content = _contentRt.Get();
+    Engine::RectTransform* root = _rootRt.Get();
+    if (!content || !root || !PageView(CurrentSlideIndex())) {
+        return;
+    }
+    const bool paginator = std::count_if(_pageViews.begin(), _pageViews.end(), [](const auto& p) { return p.Get(); }) > 1;
+    Engine::RectTransform* buttons = _buttonsContainer.Get();
+    if (buttons && IsAvatars()) {
+        buttons->SetAnchoredPosition({buttons->anchoredPosition().x, 16});
+        buttons->SetSizeDelta({buttons->sizeDelta().x, FinishedPopUpLayout::AvatarButtonsHeight});
+    }
+    const float buttonsHeight = buttons ? buttons->rect().height : 0;
+    if (Engine::TextComponent* title = _titleText.Get(); title && Held().Services->Localization) {
+        Localization::TextComponentExt::FixArabicLines(*title, Held().Services->Localization->IsArabic());
+    }
+    const FinishedPopUpLayout layout = FinishedPopUpLayout::For(
+        IsAvatars(), root->rect().width, buttonsHeight, paginator, LineCount(_titleText.Get()), LineCount(_descriptionText.Get()));
+    content->SetSizeDelta({layout.Width, layout.Height});
+    if (Engine::RectTransform* description = _descriptionRt.Get()) {
+        description->SetPivot({0.5f, 0});
+        description->SetAnchorMin({0.5f, 0});
+        description->SetAnchorMax({0.5f, 0});
+        description->SetAnchoredPosition({description->anchoredPosition().x, layout.DescriptionY});
+    }
+    if (Engine::RectTransform* scroll = _scrollViewRt.Get()) {
+        scroll->SetOffsetMax({scroll->offsetMax().x, layout.ScrollViewTop});
+    }
+    if (Engine::RectTransform* dots = _paginatorRt.Get(); dots && paginator) {
+        dots->SetAnchoredPosition({dots->anchoredPosition().x, layout.PaginatorY});
+    }
+}
+
+void TournamentsFinishedWithAwardsBase::RequestButtonSound() { PlayClick(Held().Services); }
+
+void TournamentsFinishedWithAwardsBase::SendOnBoardingStep(int stepNumber, int fromStep) {
+    if (stepNumber != fromStep && HasAwards()) {
+        A::TournamentScreenActionWithStep(Held().Tournament->Name, PopupType(),
+                                          stepNumber > fromStep ? A::CloseAction::continue_ : A::CloseAction::back,
+                                          fromStep);
+    }
+    if (HasAwards()) {
+        ConfigureTexts();
+        UpdateLayout();
+    }
+}
+
+void TournamentsFinishedWithAwardsBase::AfterHide() {
+    std::function<void()> onClose = TakeOnClose();
+    const TournamentsScreenServices* services = Held().Services;
+    SlidedPopUpBase::AfterHide();
+    for (auto& page : _pageViews) {
+        if (TournamentsAwardPageView* view = page.Get()) {
+            view->SetLoaderState(true);
+        }
+    }
+    _pageViews.clear();
+    if (onClose && services && services->Routines) {
+        Ext::DelayFrames(services->Routines, std::move(onClose), 1);
+    } else if (onClose) {
+        onClose();
+    }
+}
+
+TournamentsFinishedWithAwardsBase::Common TournamentsFinishedWithMedals::Held() const {
+    if (!_settings) {
+        return {};
+    }
+    const auto& settings = _settings->Settings;
+    return {settings.Tournament, &settings.Placement, &settings.Medals, _settings->Services, settings.OverrideSorting,
+            settings.SortingOrder};
+}
+
+void TournamentsFinishedWithMedals::DescribeCopy(Engine::CopyDescription<TournamentsFinishedWithMedals>& d) {
+    d.Base<TournamentsFinishedWithAwards<TournamentsMedalsArgs>>();
+}
+
+void TournamentsFinishedWithMedals::ClosePopUp() {
+    SendAction(A::CloseAction::collect);
+    TournamentsFinishedWithAwards::ClosePopUp();
+}
+
+TournamentsFinishedWithAwardsBase::Common TournamentsFinishedWithAvatars::Held() const {
+    if (!_settings) {
+        return {};
+    }
+    const auto& settings = _settings->Settings;
+    return {settings.Tournament, &settings.Placement, &settings.Avatars, _settings->Services, settings.OverrideSorting,
+            settings.SortingOrder};
+}
+
+void TournamentsFinishedWithAvatars::DescribeCopy(Engine::CopyDescription<TournamentsFinishedWithAvatars>& d) {
+    d.Base<TournamentsFinishedWithAwards<TournamentsAvatarsArgs>>().Reference(
+        &TournamentsFinishedWithAvatars::_additionalButton);
+}
+
+void TournamentsFinishedWithAvatars::OnSubscribe() {
+    // Before the pager's own handler, which moves the page on.
+    if (Engine::Button* apply = _activeButton.Get()) {
+        _apply = apply->onClick().Subscribe([this] { OnApplyPressed(); });
+    }
+    if (Engine::Button* later = _additionalButton.Get()) {
+        _later = later->onClick().Subscribe([this] { OnLaterPressed(); });
+    }
+    TournamentsFinishedWithAwards::OnSubscribe();
+}
+
+void TournamentsFinishedWithAvatars::OnUnsubscribe() {
+    TournamentsFinishedWithAwards::OnUnsubscribe();
+    _apply.Reset();
+    _later.Reset();
+}
+
+void TournamentsFinishedWithAvatars::OnApplyPressed() {
+    TournamentsAwardPageView* page = PageView(CurrentSlideIndex());
+    if (!page || !_settings) {
+        return;
+    }
+    if (_settings->Settings.OnAvatarApply) {
+        _settings->Settings.OnAvatarApply(page->AwardId);
+    }
+    SendAction(A::CloseAction::apply_avatar);
+}
+
+void TournamentsFinishedWithAvatars::OnLaterPressed() {
+    SendAction(A::CloseAction::later_avatar);
+    if (CurrentSlideIndex() + 1 < SlidesCount()) {
+        MoveToNextSlide();
+        return;
+    }
+    RequestButtonSound();
+    ClosePopUp();
+}
+
+void TournamentsNextTimePopUpVc::DescribeCopy(Engine::CopyDescription<TournamentsNextTimePopUpVc>& d) {
+    d.Base<VaneUI::AbstractWindowViewController>().Reference(&TournamentsNextTimePopUpVc::_actionButton);
+}
+
+void TournamentsNextTimePopUpVc::Open(const TournamentsScreenArgs& value) {
+    _settings = value;
+    if (IsSettingsValid()) {
+        A::TournamentScreen(_settings->Settings.Tournament->Name, A::PopupType::tr_event_next_time,
+                            _settings->Settings.Placement.value_or(""), -1);
+    }
+}
+
+void TournamentsNextTimePopUpVc::ShowLogic(std::function<void()> onComplete) {
+    if (_settings) {
+        ApplySorting(*this, _settings->Settings.OverrideSorting, _settings->Settings.SortingOrder);
+    }
+    AbstractWindowViewController::ShowLogic(std::move(onComplete));
+}
+
+void TournamentsNextTimePopUpVc::OnSubscribe() {
+    AbstractWindowViewController::OnSubscribe();
+    if (Engine::Button* button = _actionButton.Get()) {
+        _click = button->onClick().Subscribe([this] { OnButtonPressed(); });
+    }
+    Manager()->SetOnEscape([this] { OnButtonPressed(); });
+}
+
+void TournamentsNextTimePopUpVc::OnUnsubscribe() {
+    AbstractWindowViewController::OnUnsubscribe();
+    _click.Reset();
+}
+
+void TournamentsNextTimePopUpVc::OnButtonPressed() {
+    if (IsSettingsValid()) {
+        A::TournamentScreenAction(_settings->Settings.Tournament->Name, A::PopupType::tr_event_next_time,
+                                  A::CloseAction::ok);
+        PlayClick(_settings->Services);
+    }
+    Manager()->Back();
+}
+
+void TournamentsNextTimePopUpVc::AfterHide() {
+    AbstractWindowViewController::AfterHide();
+    if (!_settings) {
+        return;
+    }
+    std::function<void()> onClose = std::exchange(_settings->Settings.OnClose, nullptr);
+    const TournamentsScreenServices* services = _settings->Services;
+    _settings.reset();
+    if (onClose && services && services->Routines) {
+        Ext::DelayFrames(services->Routines, std::move(onClose), 1);
+    } else if (onClose) {
+        onClose();
+    }
+}
+
+} // namespace Corvane::Tallyrun::Tournaments

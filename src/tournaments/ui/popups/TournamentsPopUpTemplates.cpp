@@ -1,0 +1,237 @@
+#include "tournaments/ui/popups/TournamentsPopUpTemplates.h"
+
+#include <utility>
+
+#include "engine/Canvas.h"
+#include "engine/ContentSizeFitter.h"
+#include "engine/GameObject.h"
+#include "engine/GraphicRaycaster.h"
+#include "engine/HorizontalLayoutGroup.h"
+#include "engine/LayoutElement.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/image/Image.h"
+#include "engine/render/RectMask2D.h"
+#include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
+#include "tournaments/core/TournamentsThemeKeys.h"
+#include "tournaments/ui/TournamentsThemedColor.h"
+#include "tournaments/ui/popups/TournamentsFinishedPopUps.h"
+#include "ui/helpers/TemplateParts.h"
+
+namespace Corvane::Tallyrun::Tournaments::TournamentsPopUpTemplates {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::TextAlignmentOptions;
+using namespace ::Corvane::Tallyrun::UI::TemplateParts;
+
+struct Sizes {
+    float Title;
+    float Text;
+    float Button;
+};
+constexpr Sizes Phone{26, 18, 22};
+constexpr Sizes Tablet{30, 20, 24};
+// The pager moves by its pages' widths, so a page is as wide as the card.
+constexpr float CardWidth = 327;
+constexpr float ButtonHeight = 56;
+
+GameObject* Window(const char* name, Engine::Transform* parent) {
+    GameObject* root = GameObject::Create(name, parent);
+    root->rectTransform()->Stretch();
+    root->AddComponent<Engine::Canvas>();
+    root->AddComponent<Engine::GraphicRaycaster>();
+    Fill(Node("Shade", root->transform(), {0, 0}, {1, 1}), Color(0, 0, 0, 0.6f), true);
+    return root;
+}
+
+GameObject* Card(GameObject* root, float height) {
+    GameObject* card = Node("Card", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {CardWidth, height});
+    Fill(card, ThemedColor(TournamentsThemeColorsKey::tn_popup_bg, Color::white()), true);
+    return card;
+}
+
+Engine::TextComponent* Title(GameObject* card, const Sizes& s) {
+    GameObject* title = Node("Title", card->transform(), {0, 1}, {1, 1}, {-32, 44}, {0, -34});
+    auto* text = Label(title, s.Title, ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink),
+                       TextAlignmentOptions::Center);
+    text->SetEnableWordWrapping(true);
+    return text;
+}
+
+GameObject* MainButton(GameObject* parent, const char* name, Engine::Vector2 at, Color fill,
+                       float height = ButtonHeight) {
+    GameObject* button = Node(name, parent->transform(), {0.5f, 1}, {0.5f, 1}, {CardWidth - 64, height}, at);
+    Fill(button, fill, true);
+    button->AddComponent<Engine::Button>()->SetTransition(Engine::Selectable::Transition::ColorTint);
+    return button;
+}
+
+void BuildAwardsPager(GameObject* card, TournamentsFinishedWithAwardsBase* popup, float scrollBottom) {
+    GameObject* viewport = Node("Viewport", card->transform(), {0, 0}, {1, 1});
+    viewport->rectTransform()->SetOffsetMin({0, scrollBottom});
+    viewport->rectTransform()->SetOffsetMax({0, -60});
+    GameObject* dots = Node("Dots", card->transform(), {0.5f, 0}, {0.5f, 0}, {0, 12}, {0, 98});
+    BuildPager(viewport, dots, *popup);
+    popup->_scrollViewRt = viewport->rectTransform();
+    popup->_paginatorRt = dots->rectTransform();
+}
+
+template <typename Popup>
+GameObject* BuildAwards(Engine::Transform* parent, const Sizes& s, bool avatars) {
+    GameObject* root = Window(avatars ? "TournamentsFinishedWithAvatars" : "TournamentsFinishedWithMedals", parent);
+    auto* popup = root->AddComponent<Popup>();
+    popup->_rootRt = root->rectTransform();
+    GameObject* card = Card(root, avatars ? 454 : 430);
+    popup->_contentRt = card->rectTransform();
+    popup->_titleText = Title(card, s);
+    BuildAwardsPager(card, popup, avatars ? 250 : 200);
+
+    GameObject* description = Node("Description", card->transform(), {0.5f, 0}, {0.5f, 0}, {CardWidth - 32, 50});
+    description->rectTransform()->SetPivot({0.5f, 0});
+    auto* text = Label(description, s.Text, ThemedColor(TournamentsThemeColorsKey::tn_description, Palette::Ink),
+                       TextAlignmentOptions::Center);
+    text->SetEnableWordWrapping(true);
+    popup->_descriptionText = text;
+    popup->_descriptionRt = description->rectTransform();
+
+    GameObject* buttons = Node("Buttons", card->transform(), {0, 0}, {1, 0}, {0, ButtonHeight + 8}, {0, 16});
+    buttons->rectTransform()->SetPivot({0.5f, 0});
+    popup->_buttonsContainer = buttons->rectTransform();
+    const Color main = ThemedColor(TournamentsThemeColorsKey::tn_main, Palette::Blue);
+    GameObject* button = MainButton(buttons, "MainButton", {0, -ButtonHeight / 2}, main);
+    const char* next = avatars ? "tournaments_finished_avatar_btn_apply" : "tournaments_finished_btn_next";
+    const char* last = avatars ? "tournaments_finished_avatar_btn_apply" : "tournaments_finished_btn_ok";
+    GameObject* nextText = Node("Next", button->transform(), {0, 0}, {1, 1});
+    KeyedLabel(nextText, next, s.Button, Color::white());
+    GameObject* okText = Node("Ok", button->transform(), {0, 0}, {1, 1});
+    KeyedLabel(okText, last, s.Button, Color::white());
+    popup->_activeButton = button->GetComponent<Engine::Button>();
+    popup->_activeButtonNextText = nextText;
+    popup->_activeButtonOkText = okText;
+    return root;
+}
+
+GameObject* BuildAvatars(Engine::Transform* parent, const Sizes& s) {
+    GameObject* root = BuildAwards<TournamentsFinishedWithAvatars>(parent, s, true);
+    auto* popup = root->GetComponent<TournamentsFinishedWithAvatars>();
+    GameObject* buttons = popup->_buttonsContainer.Get()->gameObject();
+    // The second, lower button ends at the bottom of the avatars' taller box.
+    constexpr float LaterHeight = 48;
+    GameObject* later =
+        MainButton(buttons, "LaterButton", {0, -(FinishedPopUpLayout::AvatarButtonsHeight - LaterHeight / 2)},
+                   ThemedColor(TournamentsThemeColorsKey::tn_pagination_off, Palette::Muted), LaterHeight);
+    KeyedLabel(Node("Label", later->transform(), {0, 0}, {1, 1}), "tournaments_finished_avatar_btn_later", s.Button,
+               Color::white());
+    popup->_additionalButton = later->GetComponent<Engine::Button>();
+    return root;
+}
+
+GameObject* BuildPage(Engine::Transform* parent, bool avatar) {
+    GameObject* page = Node(avatar ? "AwardPageAvatar" : "AwardPage", parent, {0, 0.5f}, {0, 0.5f}, {CardWidth, 160});
+    page->AddComponent<Engine::LayoutElement>()->SetPreferredWidth(CardWidth);
+    auto* view = page->AddComponent<TournamentsAwardPageView>();
+    GameObject* stars = Node("Stars", page->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 140});
+    for (const auto& [name, at] : {std::pair{"StarLeft", Engine::Vector2{-82, 30}}, std::pair{"StarRight", Engine::Vector2{80, -36}},
+                                   std::pair{"StarTop", Engine::Vector2{64, 52}}}) {
+        Fill(Node(name, stars->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {14, 14}, at), Palette::Gold);
+    }
+    GameObject* award = Node("Award", page->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {120, 120});
+    if (avatar) {
+        Fill(award, ThemedColor(TournamentsThemeColorsKey::tn_main, Palette::Blue));
+        Fill(Node("Face", award->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {96, 96}), Palette::Paper);
+    } else {
+        Fill(award, Palette::Gold);
+        Fill(Node("Ribbon", award->transform(), {0.5f, 1}, {0.5f, 1}, {40, 30}, {0, 10}), Palette::Blue);
+    }
+    GameObject* loader = Node("Loader", page->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 40});
+    Fill(loader, Palette::Muted);
+    loader->SetActive(false);
+    view->_award = award;
+    view->_loader = loader;
+    view->_starsContainer = stars;
+    return page;
+}
+
+GameObject* BuildNextTime(Engine::Transform* parent, const Sizes& s) {
+    GameObject* root = Window("TournamentsNextTimePopUp", parent);
+    auto* popup = root->AddComponent<TournamentsNextTimePopUpVc>();
+    GameObject* card = Card(root, 360);
+    KeyedLabel(Node("Title", card->transform(), {0, 1}, {1, 1}, {-32, 44}, {0, -34}), "tournaments_next_time_title",
+               s.Title, ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink));
+    Fill(Node("Cup", card->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {90, 90}, {0, 40}), Palette::Muted);
+    GameObject* description = Node("Description", card->transform(), {0, 0}, {1, 0}, {-32, 70}, {0, 130});
+    auto* text = KeyedLabel(description, "tournaments_next_time_description", s.Text,
+                            ThemedColor(TournamentsThemeColorsKey::tn_description, Palette::Ink));
+    text->SetEnableWordWrapping(true);
+    GameObject* button = MainButton(card, "OkButton", {0, -360 + 16 + ButtonHeight / 2},
+                                    ThemedColor(TournamentsThemeColorsKey::tn_main, Palette::Blue));
+    KeyedLabel(Node("Label", button->transform(), {0, 0}, {1, 1}), "tournaments_ok", s.Button, Color::white());
+    popup->_actionButton = button->GetComponent<Engine::Button>();
+    return root;
+}
+
+} // namespace
+
+void BuildPager(GameObject* viewport, GameObject* dots, UiElements::SlidedPopUpBase& pager) {
+    Fill(viewport, Color(1, 1, 1, 0), true);
+    viewport->AddComponent<Engine::RectMask2D>();
+    GameObject* strip = Node("Strip", viewport->transform(), {0, 0}, {0, 1});
+    strip->rectTransform()->SetPivot({0, 0.5f});
+    auto* layout = strip->AddComponent<Engine::HorizontalLayoutGroup>();
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
+    layout->SetChildForceExpandWidth(false);
+    strip->AddComponent<Engine::ContentSizeFitter>()->SetHorizontalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+    auto* drag = viewport->AddComponent<UiElements::PagerStrip>();
+    drag->SetContent(strip->rectTransform());
+    drag->SetViewport(viewport->rectTransform());
+    drag->SetHorizontal(true);
+    drag->SetVertical(false);
+    drag->SetMovementType(Engine::ScrollRect::MovementType::Clamped);
+    drag->SetInertia(false);
+    pager._slidesContentLayoutRectTransform = strip->rectTransform();
+    pager._dragListener = drag;
+
+    auto* dotsLayout = dots->AddComponent<Engine::HorizontalLayoutGroup>();
+    dotsLayout->SetSpacing(8);
+    dotsLayout->SetChildControlWidth(false);
+    dotsLayout->SetChildControlHeight(false);
+    dotsLayout->SetChildForceExpandWidth(false);
+    dots->AddComponent<Engine::ContentSizeFitter>()->SetHorizontalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+    GameObject* active = Node("Active", dots->transform(), {0, 0.5f}, {0, 0.5f}, {12, 12});
+    Fill(active, ThemedColor(TournamentsThemeColorsKey::tn_pagination_on, Palette::Blue));
+    pager._pageActiveDot = active->rectTransform();
+    for (int i = 0; i < 2; ++i) {
+        GameObject* plain = Node("Dot", dots->transform(), {0, 0.5f}, {0, 0.5f}, {12, 12});
+        Fill(plain, ThemedColor(TournamentsThemeColorsKey::tn_pagination_off, Palette::Muted));
+        pager._notActiveDots.push_back(plain);
+    }
+}
+
+void Register() {
+    using Engine::DeviceKind;
+    for (const auto& [kind, sizes] : {std::pair{DeviceKind::Phone, Phone}, std::pair{DeviceKind::Tablet, Tablet}}) {
+        const Sizes s = sizes;
+        const Engine::TemplateVariant variant{kind, std::nullopt};
+        Engine::TemplateRegistry::Register<TournamentsFinishedWithMedals>(
+            TournamentsFinishedWithMedals::TemplateName,
+            [s](Engine::Transform* parent) { return BuildAwards<TournamentsFinishedWithMedals>(parent, s, false); },
+            variant);
+        Engine::TemplateRegistry::Register<TournamentsFinishedWithAvatars>(
+            TournamentsFinishedWithAvatars::TemplateName,
+            [s](Engine::Transform* parent) { return BuildAvatars(parent, s); }, variant);
+        Engine::TemplateRegistry::Register<TournamentsNextTimePopUpVc>(
+            TournamentsNextTimePopUpVc::TemplateName, [s](Engine::Transform* parent) { return BuildNextTime(parent, s); },
+            variant);
+        Engine::TemplateRegistry::Register<TournamentsAwardPageView>(
+            AwardPage, [](Engine::Transform* parent) { return BuildPage(parent, false); }, variant);
+        Engine::TemplateRegistry::Register<TournamentsAwardPageView>(
+            AwardPageAvatar, [](Engine::Transform* parent) { return BuildPage(parent, true); }, variant);
+    }
+}
+
+} // namespace Corvane::Tallyrun::Tournaments::TournamentsPopUpTemplates
