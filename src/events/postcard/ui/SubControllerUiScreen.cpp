@@ -8,6 +8,7 @@
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/postcard/analytics/PostcardAnalytics.h"
 #include "events/postcard/controller/PostcardController.h"
+#include "events/postcard/records/PostcardBalanceData.h"
 #include "events/postcard/services/PostcardCommonSubControllerSounds.h"
 #include "events/postcard/ui/PostcardPopupContents.h"
 #include "events/postcard/ui/screen/PostcardEventScreenVc.h"
@@ -21,15 +22,29 @@ namespace Corvane::Tallyrun::Events::Postcard {
 
 namespace {
 
-// Every postcard's cells, in stage order.
+// Every postcard's cells, in stage order. A cell's difficulty and preview
+// value are those of the balance level of its id in its postcard, while the
+// balance has it.
 std::vector<std::vector<PostcardEventScreenData::Cell>> StageCells(PostcardEvent& ev) {
     PostcardEventProgressController& progress = ev.ProgressRules();
+    const auto& balance = progress.Balance();
     std::vector<std::vector<PostcardEventScreenData::Cell>> stages;
     for (std::uint32_t stage = 0; stage < ev.StagesCount(); ++stage) {
         auto& cells = stages.emplace_back();
+        const PostcardEventBalanceStage* levels =
+            balance && stage < balance->Stages.size() ? &balance->Stages[stage] : nullptr;
         for (const PostcardLevelProgressData& level : progress.GetStageLevelProgressDatas(stage)) {
-            cells.push_back({level.GlobalLevelIndex, level.StageIndex, level.LocalLevelIndex, level.State(),
-                             level.LevelProgress, level.Difficulty, level.LevelId});
+            auto& cell = cells.emplace_back(PostcardEventScreenData::Cell{
+                level.GlobalLevelIndex, level.StageIndex, level.LocalLevelIndex, level.State(), level.LevelProgress,
+                level.Difficulty, level.LevelId});
+            if (!levels) {
+                continue;
+            }
+            const auto found = std::ranges::find(levels->Levels, level.LevelId, &PostcardEventBalanceLevel::LevelId);
+            if (found != levels->Levels.end()) {
+                cell.Difficulty = found->Difficulty;
+                cell.Meta = found->Meta;
+            }
         }
     }
     return stages;
@@ -137,6 +152,7 @@ bool SubControllerUi::OpenEventScreenInternal(PostcardEvent& ev, const std::stri
     }
     data.Texts = _controller->FrameworkTexts();
     data.Stages = StageCells(ev);
+    data.Preview = _preview;
     data.CurrentStage = progress.CurrentStageIndex();
     data.IsComplete = progress.IsComplete();
     data.CanPlay = active || progress.IsLastChance();
@@ -149,7 +165,9 @@ bool SubControllerUi::OpenEventScreenInternal(PostcardEvent& ev, const std::stri
     data.Themes = ThemesOf([controller = _controller] { return controller; });
     for (auto [label, key] : {std::pair{&data.LabelGoNext, "um_postcard_button_next"},
                               std::pair{&data.LabelCurrent, "um_postcard_play_now"},
-                              std::pair{&data.LabelGoBack, "um_postcard_button_back"}}) {
+                              std::pair{&data.LabelGoBack, "um_postcard_button_back"},
+                              std::pair{&data.LabelBack, "um_postcard_screen_back"},
+                              std::pair{&data.LabelInfo, "um_postcard_screen_info"}}) {
         if (std::string text = Text(eventId, key); !text.empty()) {
             *label = std::move(text);
         }
