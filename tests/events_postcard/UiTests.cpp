@@ -275,6 +275,12 @@ TEST_F(PostcardUi, TheScreenPresentsTheUnwatchedAwardAndATimedOutEventOpensOnlyF
     Settle();
     EXPECT_FALSE(ui.OpenEventScreen(8001, "g_event_reminder")) << "nothing unwatched is left";
     EXPECT_FALSE(controller->Windows().TryOpenEventScreenFromBanner(8001));
+    // A link to an event that is over opens nothing, and its report names
+    // no event.
+    analytics->Clear();
+    PostcardFeatureDeeplink links(ui);
+    EXPECT_FALSE(links.TryOpenByDeeplink(Core::EventDeeplink("game://postcard?eventid=8001")));
+    EXPECT_EQ(Sent("lo_deeplink", "uid"), Lines{"0"});
 }
 
 TEST_F(PostcardUi, WinScreenAndActionSheetColoursNeedEveryKey) {
