@@ -16,6 +16,7 @@
 #include "ui/windows/IWindowsManager.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace Corvane::Tallyrun::Events::Postcard {
@@ -48,6 +49,20 @@ std::vector<std::vector<PostcardEventScreenData::Cell>> StageCells(PostcardEvent
         }
     }
     return stages;
+}
+
+// The screen's button labels from the event's texts; a missing text keeps
+// the screen's own word.
+void ReadLabels(PostcardEventScreenData& data, const std::function<std::string(const char*)>& text) {
+    for (auto [label, key] : {std::pair{&data.LabelGoNext, "um_postcard_button_next"},
+                              std::pair{&data.LabelCurrent, "um_postcard_play_now"},
+                              std::pair{&data.LabelGoBack, "um_postcard_button_back"},
+                              std::pair{&data.LabelBack, "um_postcard_screen_back"},
+                              std::pair{&data.LabelInfo, "um_postcard_screen_info"}}) {
+        if (std::string found = text(key); !found.empty()) {
+            *label = std::move(found);
+        }
+    }
 }
 
 PostcardEventScreenData::Presentation PresentationOf(const PostcardEventProgressController& progress) {
@@ -163,15 +178,7 @@ bool SubControllerUi::OpenEventScreenInternal(PostcardEvent& ev, const std::stri
     data.SelectedItemDifficult = looks.SelectedItemDifficult;
     data.WithFade = looks.WithFade;
     data.Themes = ThemesOf([controller = _controller] { return controller; });
-    for (auto [label, key] : {std::pair{&data.LabelGoNext, "um_postcard_button_next"},
-                              std::pair{&data.LabelCurrent, "um_postcard_play_now"},
-                              std::pair{&data.LabelGoBack, "um_postcard_button_back"},
-                              std::pair{&data.LabelBack, "um_postcard_screen_back"},
-                              std::pair{&data.LabelInfo, "um_postcard_screen_info"}}) {
-        if (std::string text = Text(eventId, key); !text.empty()) {
-            *label = std::move(text);
-        }
-    }
+    ReadLabels(data, [this, eventId](const char* key) { return Text(eventId, key); });
     PostcardController* controller = _controller;
     const auto found = [controller, eventId] { return controller->Processor().GetEvent(eventId); };
     data.OnClick = SoundClick();
