@@ -383,8 +383,12 @@ TEST_F(PostcardUi, ThePromoCardTakesTheSetupOfItsLevelModeAndItsButtonOpensTheSc
     EXPECT_EQ(Sent("lo_widget_action", "action"), Lines{"open"});
     EXPECT_EQ(Sent("lo_onboarding", "step"), (Lines{"1.2", "2"}));
     EXPECT_EQ(Sent("lo_screen", "placement"), Lines{"g_event_winscreen"});
-    ui.CloseEventScreen(8001);
+    // Opened from the win screen, back leads there again.
+    Press(Top<PostcardEventScreenVc>()->_back.Get());
     Settle();
+    EXPECT_FALSE(IsOpen<PostcardEventScreenVc>());
+    EXPECT_EQ(adapter.WinScreens, 1);
+    EXPECT_EQ(adapter.StartScreens, 0);
 
     Event()->MetaRecord()->SetFlag(PostcardEventFlags::FinishPopupShown);
     data->ButtonData->Click(*data);
