@@ -245,6 +245,32 @@ TEST_F(PostcardProgram, TheLaunchLinkOfTheInstalledEventOpensItsScreen) {
     EXPECT_EQ(Postcard("lo_deeplink", "url"), std::vector<std::string>{"game://postcard?eventid=8001"});
 }
 
+// With notifications on, going to the background plans the running
+// event's reminders with its package's texts. A week-long event started at
+// this run gets the second day's and the five and three days left ones
+// whatever the hour; the start day's depends on it and the last day's needs
+// a completed level.
+TEST_F(PostcardProgram, TheBackgroundPlansTheEventsRemindersWithItsTexts) {
+    Install();
+    std::ofstream(data / "native" / "host.json") << R"({"notifications": true})";
+    Run("step 60\nnative CLApplicationStateChanged {\"state\":\"background\"}\nstep 2\n"
+        "native CLApplicationStateChanged {\"state\":\"foreground\"}\nstep 2\n");
+    const nlohmann::json saved = ReadJson(data / "native" / "notifications.json");
+    ASSERT_TRUE(saved.is_object());
+    std::vector<std::string> bodies;
+    for (const nlohmann::json& reminder : saved.value("notifications", nlohmann::json::array())) {
+        if (reminder.value("title", "") == "Postcards") {
+            bodies.push_back(reminder.value("body", ""));
+        }
+    }
+    for (const char* body : {"Your postcards are waiting.", "Five days left to finish your postcards.",
+                             "Three days left to finish your postcards."}) {
+        EXPECT_NE(std::ranges::find(bodies, body), bodies.end()) << body << "\n" << saved.dump();
+    }
+    EXPECT_EQ(std::ranges::find(bodies, "Last day for your postcards!"), bodies.end()) << "no level was completed";
+    EXPECT_LE(bodies.size(), 4U) << "the start day's at most besides";
+}
+
 // An earlier version's postcard progress is taken over in the first run
 // only: the player's profile then records it.
 TEST_F(PostcardProgram, ALegacyPostcardMapIsMigratedInTheFirstRunOnly) {

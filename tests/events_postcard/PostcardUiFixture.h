@@ -19,7 +19,9 @@
 #include "events/framework/ui/popups/CommonPromoPopupTemplates.h"
 #include "events/framework/ui/popups/CommonSliderPopupTemplates.h"
 #include "events/postcard/ui/PostcardGameRegistrations.h"
+#include "events/postcard/ui/screen/ILevelPreviewController.h"
 #include "events/postcard/ui/screen/PostcardEventScreenVc.h"
+#include "events/postcard/ui/viewer/LevelPreviewData.h"
 #include "events/postcard/ui/PostcardPopupContents.h"
 #include "events/postcard/ui/PostcardRewardPages.h"
 #include "events/postcard/ui/SubControllerUi.h"
@@ -51,6 +53,46 @@ public:
     VaneUI::IWindowsManager* Manager = nullptr;
     int StartScreens = 0;
     int WinScreens = 0;
+};
+
+// A level preview that notes each call ("show", "hide", "change",
+// "data p0_4 stage 0 new"), and answers as told.
+class RecordingPreview final : public ILevelPreviewController {
+public:
+    std::vector<std::string> Calls;
+    bool Shown = false;
+    std::uint32_t ShownStage = 0;
+    std::string Level;
+    LevelPreviewData Last;
+    Callback Click;
+
+    bool IsShown() const override { return Shown; }
+    std::uint32_t Stage() const override { return ShownStage; }
+    const std::string& CurrentLevelId() const override { return Level; }
+    void Initialize(std::uint32_t eventType, std::uint32_t eventId) override {
+        Calls.push_back("initialize " + std::to_string(eventType) + " " + std::to_string(eventId));
+    }
+    void OnScreenShow(Engine::Transform* screen) override { Calls.push_back(screen ? "screen show" : "no screen"); }
+    void OnScreenHide() override { Calls.push_back("screen hide"); }
+    void ShowAnimation(bool, Callback, float) override {
+        Shown = true;
+        Calls.push_back("show");
+    }
+    void HideAnimation(bool, Callback) override {
+        Shown = false;
+        Calls.push_back("hide");
+    }
+    void ChangeView(bool, Callback) override { Calls.push_back("change"); }
+    void SetData(const LevelPreviewData& data) override {
+        Level = data.LevelId;
+        ShownStage = data.Stage;
+        Last = data;
+        Calls.push_back("data " + data.LevelId + " stage " + std::to_string(data.Stage) +
+                        (data.IsNewLevel ? " new" : " played") + (data.Target && data.AreaRt ? "" : " unplaced"));
+    }
+    void Subscribe(Callback onClick) override { Click = std::move(onClick); }
+    void Unsubscribe(const Callback&) override { Click = {}; }
+    void DoFinalize() override {}
 };
 
 class PostcardUi : public PostcardModule {

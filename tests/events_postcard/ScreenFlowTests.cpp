@@ -25,44 +25,6 @@ namespace {
 using Presentation = PostcardEventScreenData::Presentation;
 using PostcardViewerRules::PlayLabel;
 
-// A level preview that notes each call ("show", "hide", "change",
-// "data p0_4 stage 0 new"), and answers as told.
-class RecordingPreview final : public ILevelPreviewController {
-public:
-    std::vector<std::string> Calls;
-    bool Shown = false;
-    std::uint32_t ShownStage = 0;
-    std::string Level;
-    Callback Click;
-
-    bool IsShown() const override { return Shown; }
-    std::uint32_t Stage() const override { return ShownStage; }
-    const std::string& CurrentLevelId() const override { return Level; }
-    void Initialize(std::uint32_t eventType, std::uint32_t eventId) override {
-        Calls.push_back("initialize " + std::to_string(eventType) + " " + std::to_string(eventId));
-    }
-    void OnScreenShow(Engine::Transform* screen) override { Calls.push_back(screen ? "screen show" : "no screen"); }
-    void OnScreenHide() override { Calls.push_back("screen hide"); }
-    void ShowAnimation(bool, Callback, float) override {
-        Shown = true;
-        Calls.push_back("show");
-    }
-    void HideAnimation(bool, Callback) override {
-        Shown = false;
-        Calls.push_back("hide");
-    }
-    void ChangeView(bool, Callback) override { Calls.push_back("change"); }
-    void SetData(const LevelPreviewData& data) override {
-        Level = data.LevelId;
-        ShownStage = data.Stage;
-        Calls.push_back("data " + data.LevelId + " stage " + std::to_string(data.Stage) +
-                        (data.IsNewLevel ? " new" : " played") + (data.Target && data.AreaRt ? "" : " unplaced"));
-    }
-    void Subscribe(Callback onClick) override { Click = std::move(onClick); }
-    void Unsubscribe(const Callback&) override { Click = {}; }
-    void DoFinalize() override {}
-};
-
 // Postcards of nine cells with that many solved each, the rest unlocked.
 std::vector<std::vector<PostcardEventScreenData::Cell>> Postcards(const std::vector<int>& solved) {
     std::vector<std::vector<PostcardEventScreenData::Cell>> stages;

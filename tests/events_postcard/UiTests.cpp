@@ -5,6 +5,7 @@
 // deep link.
 #include "PostcardUiFixture.h"
 #include "engine/Graphic.h"
+#include "engine/text/TextComponent.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/api/EventActionSheetData.h"
 #include "events/framework/links/EventDeeplink.h"
@@ -15,6 +16,8 @@
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "events/postcard/ui/PostcardFeatureDeeplink.h"
 #include "events/postcard/ui/PostcardFeatureWinScreenWidgets.h"
+#include "l10n/L10nTestSupport.h"
+#include "l10n/LocalizationTextFileProvider.h"
 #include "ui/windows/widgets/VaneBaseWidgetController.h"
 #include "ui/windows/widgets/VanePromoWidgetContent.h"
 #include "ui/windows/widgets/VaneWidgetData.h"
@@ -127,6 +130,63 @@ TEST_F(PostcardUi, TheBannersTapOpensTheScreenWhosePlayButtonStartsTheSelectedCe
     EXPECT_FALSE(IsOpen<PostcardEventScreenVc>());
 }
 
+// The screen's words come from the event's texts, each by its key; a text
+// the package lacks keeps the screen's own word.
+TEST_F(PostcardUi, TheScreensTitleAndButtonsReadTheEventsTexts) {
+    // The game's own texts, in English, under the events' ones.
+    auto provider = std::make_shared<Localization::LocalizationTextFileProvider>(
+        Localization::Testing::FilesOf(
+            {Localization::Testing::JsonFile("en", {{"general", "app"}}, true, false, {Localization::Testing::Lang("en")})}),
+        nullptr, nullptr, nullptr);
+    provider->Initialize();
+    auto app = std::make_shared<Localization::LocalizationControllerBase>(provider);
+    app->Initialize();
+    framework.Localization().Initialize(app);
+    const nlohmann::json texts = {{"um_postcard_title", "Cartes"},
+                                  {"um_postcard_screen_back", "Retour"},
+                                  {"um_postcard_play_now", "Jouer"},
+                                  {"um_postcard_button_back", "Actuelle"}};
+    assets.Put(PackageOf(3, 13, 1), "PostcardLocalizationFiles_Full.asset", Text(texts.dump()));
+    Begin();
+    ASSERT_TRUE(controller->Windows().TryOpenEventScreenFromBanner(8001));
+    Settle();
+    auto* screen = Top<PostcardEventScreenVc>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->_title->text(), "Cartes");
+    EXPECT_EQ(screen->_backLabel->text(), "Retour");
+    EXPECT_EQ(screen->_infoLabel->text(), "?") << "the package has no \"um_postcard_screen_info\"";
+    EXPECT_EQ(screen->_playLabel->text(), "Jouer") << "the playable postcard's selected cell";
+    screen->MoveTo(1, false);
+    EXPECT_EQ(screen->_playLabel->text(), "Actuelle") << "a postcard past the playable one leads back";
+}
+
+// A level preview the game hands the module is given the selected cell's
+// level as the balance has it: its difficulty and its preview value.
+TEST_F(PostcardUi, ThePreviewOfTheSelectedCellTakesItsLevelsValuesFromTheBalance) {
+    PostcardEventBalanceData balance = TwoCards();
+    balance.Stages[0].Levels[0].Difficulty = 2;
+    balance.Stages[0].Levels[0].Meta = 41;
+    balance.Stages[0].Levels[1].Meta = 42;
+    door.Resources["4:14"]["postcard_balance"] = BytesOf(balance);
+    RecordingPreview preview;
+    ui.SetLevelPreview(&preview);
+    Begin();
+    ASSERT_TRUE(controller->Windows().TryOpenEventScreenFromBanner(8001));
+    Settle();
+    auto* screen = Top<PostcardEventScreenVc>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(preview.Last.LevelId, balance.Stages[0].Levels[0].LevelId);
+    EXPECT_EQ(preview.Last.Difficulty, 2U);
+    EXPECT_EQ(preview.Last.Metadata, 41U);
+    Press(screen->_strip->Find("Postcard0")->Find("Cells")->Find("Cell1")->Find("Level")->gameObject()
+              ->GetComponent<Engine::Button>());
+    EXPECT_EQ(preview.Last.LevelId, balance.Stages[0].Levels[1].LevelId);
+    EXPECT_EQ(preview.Last.Metadata, 42U) << "the newly selected cell's";
+    Press(screen->_back.Get());
+    Settle();
+    ui.SetLevelPreview(nullptr);
+}
+
 TEST_F(PostcardUi, ScreenSettingsWithoutDifficultiesOpenTheScreenInDefaultColoursReportedOnce) {
     Begin();
     for (int open = 0; open < 2; ++open) {
@@ -215,6 +275,12 @@ TEST_F(PostcardUi, TheScreenPresentsTheUnwatchedAwardAndATimedOutEventOpensOnlyF
     Settle();
     EXPECT_FALSE(ui.OpenEventScreen(8001, "g_event_reminder")) << "nothing unwatched is left";
     EXPECT_FALSE(controller->Windows().TryOpenEventScreenFromBanner(8001));
+    // A link to an event that is over opens nothing, and its report names
+    // no event.
+    analytics->Clear();
+    PostcardFeatureDeeplink links(ui);
+    EXPECT_FALSE(links.TryOpenByDeeplink(Core::EventDeeplink("game://postcard?eventid=8001")));
+    EXPECT_EQ(Sent("lo_deeplink", "uid"), Lines{"0"});
 }
 
 TEST_F(PostcardUi, WinScreenAndActionSheetColoursNeedEveryKey) {
@@ -317,8 +383,12 @@ TEST_F(PostcardUi, ThePromoCardTakesTheSetupOfItsLevelModeAndItsButtonOpensTheSc
     EXPECT_EQ(Sent("lo_widget_action", "action"), Lines{"open"});
     EXPECT_EQ(Sent("lo_onboarding", "step"), (Lines{"1.2", "2"}));
     EXPECT_EQ(Sent("lo_screen", "placement"), Lines{"g_event_winscreen"});
-    ui.CloseEventScreen(8001);
+    // Opened from the win screen, back leads there again.
+    Press(Top<PostcardEventScreenVc>()->_back.Get());
     Settle();
+    EXPECT_FALSE(IsOpen<PostcardEventScreenVc>());
+    EXPECT_EQ(adapter.WinScreens, 1);
+    EXPECT_EQ(adapter.StartScreens, 0);
 
     Event()->MetaRecord()->SetFlag(PostcardEventFlags::FinishPopupShown);
     data->ButtonData->Click(*data);

@@ -31,6 +31,7 @@ namespace Corvane::Tallyrun::Events::Postcard {
 class PostcardController;
 class PostcardEvent;
 struct PostcardEventScreenData;
+class ILevelPreviewController;
 
 // The module's answers to the framework's UI questions and the one place its
 // windows open from: the event screen, through the event's screen opener
@@ -53,6 +54,9 @@ public:
     static constexpr const char* TutorialPagesTemplateName = "Postcard/TutorialPages";
 
     void Bind(PostcardController& controller) { _controller = &controller; }
+    // The level preview the event screen drives; null (the default): none.
+    // It outlives every screen this opens.
+    void SetLevelPreview(ILevelPreviewController* preview) { _preview = preview; }
     // Null before Bind.
     PostcardController* Controller() const { return _controller; }
 
@@ -142,6 +146,7 @@ private:
     ScreenOpener& Opener(PostcardEvent& ev);
 
     PostcardController* _controller = nullptr;
+    ILevelPreviewController* _preview = nullptr;
     struct HeldOpener {
         explicit HeldOpener(std::shared_ptr<PostcardEvent> ev) : Opener(107, std::move(ev), "postcard") {}
         ScreenOpener Opener;

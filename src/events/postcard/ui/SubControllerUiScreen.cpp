@@ -8,6 +8,7 @@
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/postcard/analytics/PostcardAnalytics.h"
 #include "events/postcard/controller/PostcardController.h"
+#include "events/postcard/records/PostcardBalanceData.h"
 #include "events/postcard/services/PostcardCommonSubControllerSounds.h"
 #include "events/postcard/ui/PostcardPopupContents.h"
 #include "events/postcard/ui/screen/PostcardEventScreenVc.h"
@@ -15,24 +16,53 @@
 #include "ui/windows/IWindowsManager.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace Corvane::Tallyrun::Events::Postcard {
 
 namespace {
 
-// Every postcard's cells, in stage order.
+// Every postcard's cells, in stage order. A cell's difficulty and preview
+// value are those of the balance level of its id in its postcard, while the
+// balance has it.
 std::vector<std::vector<PostcardEventScreenData::Cell>> StageCells(PostcardEvent& ev) {
     PostcardEventProgressController& progress = ev.ProgressRules();
+    const auto& balance = progress.Balance();
     std::vector<std::vector<PostcardEventScreenData::Cell>> stages;
     for (std::uint32_t stage = 0; stage < ev.StagesCount(); ++stage) {
         auto& cells = stages.emplace_back();
+        const PostcardEventBalanceStage* levels =
+            balance && stage < balance->Stages.size() ? &balance->Stages[stage] : nullptr;
         for (const PostcardLevelProgressData& level : progress.GetStageLevelProgressDatas(stage)) {
-            cells.push_back({level.GlobalLevelIndex, level.StageIndex, level.LocalLevelIndex, level.State(),
-                             level.LevelProgress, level.Difficulty, level.LevelId});
+            auto& cell = cells.emplace_back(PostcardEventScreenData::Cell{
+                level.GlobalLevelIndex, level.StageIndex, level.LocalLevelIndex, level.State(), level.LevelProgress,
+                level.Difficulty, level.LevelId});
+            if (!levels) {
+                continue;
+            }
+            const auto found = std::ranges::find(levels->Levels, level.LevelId, &PostcardEventBalanceLevel::LevelId);
+            if (found != levels->Levels.end()) {
+                cell.Difficulty = found->Difficulty;
+                cell.Meta = found->Meta;
+            }
         }
     }
     return stages;
+}
+
+// The screen's button labels from the event's texts; a missing text keeps
+// the screen's own word.
+void ReadLabels(PostcardEventScreenData& data, const std::function<std::string(const char*)>& text) {
+    for (auto [label, key] : {std::pair{&data.LabelGoNext, "um_postcard_button_next"},
+                              std::pair{&data.LabelCurrent, "um_postcard_play_now"},
+                              std::pair{&data.LabelGoBack, "um_postcard_button_back"},
+                              std::pair{&data.LabelBack, "um_postcard_screen_back"},
+                              std::pair{&data.LabelInfo, "um_postcard_screen_info"}}) {
+        if (std::string found = text(key); !found.empty()) {
+            *label = std::move(found);
+        }
+    }
 }
 
 PostcardEventScreenData::Presentation PresentationOf(const PostcardEventProgressController& progress) {
@@ -137,6 +167,7 @@ bool SubControllerUi::OpenEventScreenInternal(PostcardEvent& ev, const std::stri
     }
     data.Texts = _controller->FrameworkTexts();
     data.Stages = StageCells(ev);
+    data.Preview = _preview;
     data.CurrentStage = progress.CurrentStageIndex();
     data.IsComplete = progress.IsComplete();
     data.CanPlay = active || progress.IsLastChance();
@@ -147,13 +178,7 @@ bool SubControllerUi::OpenEventScreenInternal(PostcardEvent& ev, const std::stri
     data.SelectedItemDifficult = looks.SelectedItemDifficult;
     data.WithFade = looks.WithFade;
     data.Themes = ThemesOf([controller = _controller] { return controller; });
-    for (auto [label, key] : {std::pair{&data.LabelGoNext, "um_postcard_button_next"},
-                              std::pair{&data.LabelCurrent, "um_postcard_play_now"},
-                              std::pair{&data.LabelGoBack, "um_postcard_button_back"}}) {
-        if (std::string text = Text(eventId, key); !text.empty()) {
-            *label = std::move(text);
-        }
-    }
+    ReadLabels(data, [this, eventId](const char* key) { return Text(eventId, key); });
     PostcardController* controller = _controller;
     const auto found = [controller, eventId] { return controller->Processor().GetEvent(eventId); };
     data.OnClick = SoundClick();

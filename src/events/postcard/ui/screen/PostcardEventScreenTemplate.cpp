@@ -134,8 +134,14 @@ GameObject* BuildScreen(Engine::Transform* parent) {
     screen->_play = TextButton("PlayButton", root->transform(), {0.25f, 0.13f}, {0.75f, 0.21f}, Playable, "Play", 26,
                                &playLabel);
     screen->_playLabel = playLabel;
-    screen->_back = TextButton("BackButton", root->transform(), {0.03f, 0.95f}, {0.25f, 0.99f}, Chip, "Back", 18);
-    screen->_info = TextButton("InfoButton", root->transform(), {0.85f, 0.95f}, {0.97f, 0.99f}, Chip, "?", 18);
+    Engine::TextComponent* backLabel = nullptr;
+    screen->_back =
+        TextButton("BackButton", root->transform(), {0.03f, 0.95f}, {0.25f, 0.99f}, Chip, "Back", 18, &backLabel);
+    screen->_backLabel = backLabel;
+    Engine::TextComponent* infoLabel = nullptr;
+    screen->_info =
+        TextButton("InfoButton", root->transform(), {0.85f, 0.95f}, {0.97f, 0.99f}, Chip, "?", 18, &infoLabel);
+    screen->_infoLabel = infoLabel;
     // Over everything, off until a screen that fades opens.
     GameObject* fade = Node("Fader", root->transform(), {0, 0}, {1, 1});
     auto* fader = root->AddComponent<PostcardEventScreenFader>();

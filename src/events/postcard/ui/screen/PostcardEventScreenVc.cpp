@@ -46,7 +46,9 @@ void PostcardEventScreenVc::DescribeCopy(Engine::CopyDescription<PostcardEventSc
         .Reference(&PostcardEventScreenVc::_play)
         .Reference(&PostcardEventScreenVc::_playLabel)
         .Reference(&PostcardEventScreenVc::_back)
+        .Reference(&PostcardEventScreenVc::_backLabel)
         .Reference(&PostcardEventScreenVc::_info)
+        .Reference(&PostcardEventScreenVc::_infoLabel)
         .Reference(&PostcardEventScreenVc::_particles)
         .Reference(&PostcardEventScreenVc::_countdown)
         .Reference(&PostcardEventScreenVc::_win)
@@ -72,8 +74,11 @@ void PostcardEventScreenVc::ShowLogic(std::function<void()> onComplete) {
     if (PostcardScreenBackgroundGradient* background = _background.Get()) {
         background->Initialize(_data.EventId, _data.Themes);
     }
-    if (Engine::TextComponent* title = _title.Get()) {
-        title->SetText(_data.Title);
+    for (auto [label, text] : {std::pair{_title.Get(), &_data.Title}, std::pair{_backLabel.Get(), &_data.LabelBack},
+                               std::pair{_infoLabel.Get(), &_data.LabelInfo}}) {
+        if (label) {
+            label->SetText(*text);
+        }
     }
     if (Core::CommonUiTimer* timer = _timer.Get()) {
         timer->Initialize(Constants::EventTypeId, _data.EventId, "um_postcard_timer_d", "um_postcard_timer_h",
@@ -185,7 +190,7 @@ void PostcardEventScreenVc::SendSelected() {
     const bool isNew = cell.Progress <= 1e-6F;
     Engine::RectTransform* postcard =
         static_cast<std::size_t>(playable) < _postcards.size() ? _postcards[static_cast<std::size_t>(playable)].Get() : nullptr;
-    preview->SetData(LevelPreviewData(cell.StageIndex, cell.LevelId, cell.Difficulty, 0, target, postcard,
+    preview->SetData(LevelPreviewData(cell.StageIndex, cell.LevelId, cell.Difficulty, cell.Meta, target, postcard,
                                       isNew || !ring ? target : dynamic_cast<Engine::RectTransform*>(ring),
                                       target ? target->localScale().x : 1, isNew));
 }

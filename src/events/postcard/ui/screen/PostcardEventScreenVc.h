@@ -48,6 +48,8 @@ struct PostcardEventScreenData {
         float Progress = 0;
         std::uint32_t Difficulty = 0;
         std::string LevelId = {};
+        // The balance level's value for a level preview.
+        std::uint32_t Meta = 0;
     };
     // What the show presents of the unwatched step.
     enum class Presentation : std::uint8_t { None, Award, Rewards };
@@ -82,6 +84,9 @@ struct PostcardEventScreenData {
     std::string LabelGoNext = "Next";
     std::string LabelCurrent = "Play";
     std::string LabelGoBack = "To current";
+    // The back and info buttons' labels.
+    std::string LabelBack = "Back";
+    std::string LabelInfo = "?";
     std::function<void()> OnClick;
     std::function<void(const Cell&)> OnPlay;
     // Once the screen shows.
@@ -153,7 +158,9 @@ public:
     Engine::Handle<Engine::Button> _play;
     Engine::Handle<Engine::TextComponent> _playLabel;
     Engine::Handle<Engine::Button> _back;
+    Engine::Handle<Engine::TextComponent> _backLabel;
     Engine::Handle<Engine::Button> _info;
+    Engine::Handle<Engine::TextComponent> _infoLabel;
     Engine::Handle<Engine::ParticleSystem> _particles;
     Engine::Handle<Engine::RectTransform> _countdown;
     Engine::Handle<Engine::RectTransform> _win;
