@@ -383,6 +383,58 @@ TEST_F(BookScreenTest, PageButtonsDipWhenPressedAndSlideInAndOutAfterATurn) {
     }
 }
 
+// The main button wears the book theme's colour of its state and fades to a
+// new one in 0.3 s: dimmed while a replay runs, darker while pressed. A
+// theme without those colours leaves the button as its template drew it.
+TEST_F(BookScreenTest, TheMainButtonCrossFadesToItsBooksColourOfEachState) {
+    const Engine::Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
+    SetThemes({{"um_event_bookstory_screen_button", "#FF0000FF"},
+               {"um_event_bookstory_screen_button_pressed", "#0000FFFF"},
+               {"um_event_bookstory_screen_button_disabled", "#00FF00FF"}});
+    ASSERT_TRUE(Event(9101).Packages().TryAddThemesSettings(PackageType::Resources));
+    At(2, 0);
+    EventsBookStoryScreenController& screen = Visit();
+    ASSERT_TRUE(screen.IsAnimating()) << "a replay, which holds the button";
+    const Engine::Image* fill = screen._mainButton->gameObject()->GetComponent<Engine::Image>();
+    Run(0.15f);
+    EXPECT_GT(fill->color().r, 0.1f) << "half way from the normal colour";
+    EXPECT_GT(fill->color().g, 0.1f) << "to the disabled one";
+    Run(0.2f);
+    EXPECT_EQ(fill->color(), green);
+    while (screen.IsAnimating()) {
+        engine.Step(0.05f);
+    }
+    Run(0.35f);
+    EXPECT_EQ(fill->color(), red) << "listening again";
+
+    Engine::PointerEventData pointer;
+    ASSERT_TRUE(screen._mainButton.Get()->IsInteractable());
+    screen._mainButton.Get()->OnPointerEnter(pointer);
+    screen._mainButton.Get()->OnPointerDown(pointer);
+    Run(0.15f);
+    EXPECT_GT(fill->color().b, 0.1f);
+    EXPECT_LT(fill->color().b, 0.9f);
+    Run(0.2f);
+    EXPECT_EQ(fill->color(), blue);
+    screen._mainButton.Get()->OnPointerUp(pointer);
+    screen._mainButton.Get()->OnPointerExit(pointer);
+    Run(0.35f);
+    EXPECT_EQ(fill->color(), red);
+}
+
+TEST_F(BookScreenTest, AThemeWithoutTheMainButtonsColoursLeavesItsOwn) {
+    SetThemes({{"um_event_bookstory_banner_bg", "#6B3F8EFF"}});
+    ASSERT_TRUE(Event(9101).Packages().TryAddThemesSettings(PackageType::Resources));
+    At(0, -1);
+    EventsBookStoryScreenController& screen = Visit();
+    const Engine::Image* fill = screen._mainButton->gameObject()->GetComponent<Engine::Image>();
+    const Engine::Color drawn = fill->color();
+    Engine::PointerEventData pointer;
+    screen._mainButton.Get()->OnPointerDown(pointer);
+    Run(0.4f);
+    EXPECT_EQ(fill->color(), drawn);
+}
+
 // A finished page's story in a right-to-left language: a paragraph that
 // wraps is cut again so that its lines read top to bottom, the paragraphs
 // keeping their order; one-line paragraphs stay as written.

@@ -14,6 +14,7 @@
 #include "events/book_story/ui/screen/EventsBookStoryScreenController.h"
 #include "events/book_story/ui/screen/EventsBookStoryScreenDragListener.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
+#include "events/framework/ui/widgets/CommonEventsThemedStatesButton.h"
 #include "ui/helpers/TemplateParts.h"
 
 namespace Corvane::Tallyrun::Events::BookStory::BookScreenTemplates {
@@ -46,6 +47,27 @@ Engine::Button* TextButton(const char* name, GameObject* parent, Engine::Vector2
     if (label) {
         *label = shown;
     }
+    return button;
+}
+
+// The main button takes the book theme's colour of its state, cross-fading
+// to it; a theme without these keys leaves it gold.
+Engine::Button* ThemedMainButton(GameObject* root, Engine::TextComponent** label) {
+    GameObject* object = Node("MainButton", root->transform(), {0.2f, 0.08f}, {0.8f, 0.16f});
+    Engine::Image* fill = Fill(object, Gold, true);
+    auto* button = object->AddComponent<Core::CommonEventsThemedStatesButton>();
+    button->SetTransition(Engine::Selectable::Transition::ColorTint);
+    button->ChangeStateWithAnimation = true;
+    const auto themed = [fill](const char* key) {
+        return std::vector<Localization::ThemedColorData>{{fill, true, key}};
+    };
+    using State = Engine::Selectable::SelectionState;
+    button->_normalStateData = {1, themed("um_event_bookstory_screen_button")};
+    button->_statesData = {{State::Pressed, 1, themed("um_event_bookstory_screen_button_pressed")},
+                           {State::Disabled, 1, themed("um_event_bookstory_screen_button_disabled")}};
+    *label = ShrinksToFit(Label(Node("Label", object->transform(), {0, 0}, {1, 1}), 18, Color::white(),
+                                TextAlignmentOptions::Center, ""),
+                          18);
     return button;
 }
 
@@ -186,7 +208,7 @@ GameObject* BuildScreen(Engine::Transform* parent, int pieces) {
     screen->_prevPageButton = TextButton("PrevPageButton", root, {0.01f, 0.47f}, {0.1f, 0.55f}, Chip, "<");
     screen->_nextPageButton = TextButton("NextPageButton", root, {0.9f, 0.47f}, {0.99f, 0.55f}, Chip, ">");
     Engine::TextComponent* mainLabel = nullptr;
-    screen->_mainButton = TextButton("MainButton", root, {0.2f, 0.08f}, {0.8f, 0.16f}, Gold, "", &mainLabel);
+    screen->_mainButton = ThemedMainButton(root, &mainLabel);
     screen->_mainButtonText = mainLabel;
     GameObject* hand = Node("TutorialHand", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 30});
     auto* motion = hand->AddComponent<EventsBookStoryTutorialHand>();
