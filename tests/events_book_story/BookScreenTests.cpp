@@ -12,6 +12,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/book_story/ui/screen/EventsBookStoryPageContent.h"
+#include "events/book_story/ui/screen/EventsBookStoryScrollArea.h"
 #include "events/book_story/ui/screen/EventsBookStoryTutorialHand.h"
 #include "engine/image/Image.h"
 
@@ -381,6 +382,46 @@ TEST_F(BookScreenTest, PageButtonsDipWhenPressedAndSlideInAndOutAfterATurn) {
         StartInstalled({Entry(9101)});
         Event(9101).Packages().TryAddLocalizationSettings(PackageType::Resources);
     }
+}
+
+// Drags over a finished page's story, as the engine hands them to the area
+// over it: one that starts upwards scrolls a story longer than its view and
+// turns nothing, even when it goes on sideways; one that starts sideways
+// leaves the story and turns the page.
+TEST_F(BookScreenTest, AVerticalDragOverALongStoryScrollsItAndASidewaysOneTurnsThePage) {
+    At(7, 6);
+    EventsBookStoryScreenController& screen = Visit();
+    std::string story;
+    for (int i = 0; i < 40; ++i) {
+        story += "The ship came home through the fog. ";
+    }
+    Page(screen).SetTexts({{story, story}});
+    Press(screen._prevPageButton);
+    Run(1.5f);
+    ASSERT_EQ(Page(screen).ShownState(), PageState::Finished);
+    EXPECT_FLOAT_EQ(Page(screen).GetScrollPosition(), 1) << "from its top";
+    EventsBookStoryScrollArea& area = *Page(screen)._storyArea.Get();
+    const auto drag = [&area](Engine::Vector2 first, Engine::Vector2 then) {
+        Engine::PointerEventData e;
+        e.position = {360, 300};
+        e.pressPosition = e.position;
+        area.OnInitializePotentialDrag(e);
+        area.OnBeginDrag(e);
+        for (int i = 0; i < 5; ++i) {
+            const Engine::Vector2 step = i == 0 ? first : then;
+            e.delta = step;
+            e.position = {e.position.x + step.x, e.position.y + step.y};
+            area.OnDrag(e);
+        }
+        area.OnEndDrag(e);
+    };
+    drag({0, 30}, {0, 30});
+    EXPECT_LT(Page(screen).GetScrollPosition(), 0.99f) << "the finger pushed the story up";
+    EXPECT_FALSE(screen.IsFlipping()) << "a scroll turns nothing";
+    drag({0, 30}, {-90, 0});
+    EXPECT_FALSE(screen.IsFlipping()) << "a drag that began as a scroll stays one";
+    drag({-60, 4}, {-60, 4});
+    EXPECT_TRUE(screen.IsFlipping()) << "the finger moving left opens the next page";
 }
 
 // The main button wears the book theme's colour of its state and fades to a

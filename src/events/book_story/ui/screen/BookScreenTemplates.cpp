@@ -6,6 +6,8 @@
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
+#include "engine/render/RectMask2D.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
@@ -13,6 +15,7 @@
 #include "events/book_story/ui/screen/EventsBookStoryPageContent.h"
 #include "events/book_story/ui/screen/EventsBookStoryScreenController.h"
 #include "events/book_story/ui/screen/EventsBookStoryScreenDragListener.h"
+#include "events/book_story/ui/screen/EventsBookStoryScrollArea.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsThemedStatesButton.h"
 #include "ui/helpers/TemplateParts.h"
@@ -156,7 +159,24 @@ EventsBookStoryPageContent* BuildPage(const char* name, GameObject* parent, Engi
     BuildChain(page, main);
     GameObject* story = Node("Story", main->transform(), {0.07f, 0.03f}, {0.93f, 0.3f});
     page->_textContainer = story->AddComponent<Engine::CanvasGroup>();
-    Engine::TextComponent* text = Label(story, 15, Ink, TextAlignmentOptions::Center);
+    // The area takes the drags over the story; the view under it only moves
+    // when the area says the drag is a scroll.
+    Fill(story, Color(0, 0, 0, 0), true);
+    auto* area = story->AddComponent<EventsBookStoryScrollArea>();
+    page->_storyArea = area;
+    GameObject* viewport = Node("Viewport", story->transform(), {0, 0}, {1, 1});
+    viewport->AddComponent<Engine::RectMask2D>();
+    auto* scroll = viewport->AddComponent<Engine::ScrollRect>();
+    scroll->SetViewport(viewport->rectTransform());
+    scroll->SetHorizontal(false);
+    scroll->SetMovementType(Engine::ScrollRect::MovementType::Clamped);
+    area->_scrollRect = scroll;
+    page->_storyScroll = scroll;
+    GameObject* content = Node("Text", viewport->transform(), {0, 0}, {1, 1});
+    content->rectTransform()->SetPivot({0.5f, 1});
+    scroll->SetContent(content->rectTransform());
+    Engine::TextComponent* text = Label(content, 15, Ink, TextAlignmentOptions::Center);
+    text->SetRaycastTarget(false);
     text->SetEnableWordWrapping(true);
     page->_storyText = text;
     story->SetActive(false);
@@ -202,6 +222,9 @@ GameObject* BuildScreen(Engine::Transform* parent, int pieces) {
     GameObject* sheet = Node("Sheet", book->transform(), {0, 0}, {1, 1});
     Engine::CanvasGroup* sheetOpening = nullptr;
     screen->_animatedPageContent = BuildPage("TurningPage", sheet, &sheetOpening, pieces);
+    for (EventsBookStoryPageContent* page : {screen->_staticPageContent.Get(), screen->_animatedPageContent.Get()}) {
+        page->_storyArea->_swipes = screen->_swipeArea;
+    }
     screen->_sheet = sheet->rectTransform();
     sheet->SetActive(false);
 

@@ -3,9 +3,12 @@
 #include "base/Format.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
+#include "engine/LayoutUtility.h"
 #include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
+#include "events/book_story/ui/screen/EventsBookStoryScrollArea.h"
 #include "l10n/TextComponentExt.h"
 
 #include <algorithm>
@@ -57,7 +60,9 @@ void EventsBookStoryPageContent::DescribeCopy(Engine::CopyDescription<EventsBook
         .Reference(&P::_firstSegment)
         .Reference(&P::_lastSegment)
         .Reference(&P::_textContainer)
-        .Reference(&P::_storyText);
+        .Reference(&P::_storyText)
+        .Reference(&P::_storyScroll)
+        .Reference(&P::_storyArea);
 }
 
 std::optional<std::string> EventsBookStoryPageContent::IsDataValid() const {
@@ -127,7 +132,35 @@ void EventsBookStoryPageContent::SetFinishedState(const EventsBookStoryPageData&
         // the paragraphs keeping their order.
         Localization::TextComponentExt::FixArabicLines(*text, true);
     }
+    FitStory();
     Show(_levelsContainer, false);
+}
+
+// The story's text fills its view, and grows downwards past it as far as
+// its lines need; the view then starts at the top.
+void EventsBookStoryPageContent::FitStory() {
+    Engine::TextComponent* text = _storyText.Get();
+    if (!text || !_storyScroll.Get()) {
+        return;
+    }
+    Engine::RectTransform* content = text->rectTransform();
+    content->SetSizeDelta({0, 0});
+    const float shown = content->rect().height;
+    const float needed = Engine::LayoutUtility::GetPreferredHeight(content);
+    content->SetSizeDelta({0, std::max(0.0f, needed - shown)});
+    SetScrollPosition(1);
+}
+
+float EventsBookStoryPageContent::GetScrollPosition() const {
+    const Engine::ScrollRect* scroll = _storyScroll.Get();
+    return scroll ? scroll->verticalNormalizedPosition() : 1;
+}
+
+void EventsBookStoryPageContent::SetScrollPosition(float value) {
+    if (Engine::ScrollRect* scroll = _storyScroll.Get()) {
+        scroll->StopMovement();
+        scroll->SetNormalizedPosition({0, value});
+    }
 }
 
 void EventsBookStoryPageContent::SetPictureHeight(float height) {
