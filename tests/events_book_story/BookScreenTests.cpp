@@ -16,6 +16,7 @@
 #include "events/book_story/ui/screen/EventsBookStoryTutorialHand.h"
 #include "engine/image/Image.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::Events::BookStory {
@@ -381,6 +382,43 @@ TEST_F(BookScreenTest, PageButtonsDipWhenPressedAndSlideInAndOutAfterATurn) {
         controller.reset();
         StartInstalled({Entry(9101)});
         Event(9101).Packages().TryAddLocalizationSettings(PackageType::Resources);
+    }
+}
+
+// After a replay opens pieces the flare sweeps the picture from -407 into
+// its middle in 0.5 s, drawn just above the last piece opened, then goes
+// out: after a piece of a chapter still in progress, and alongside the
+// picture shrinking at a chapter's end.
+TEST_F(BookScreenTest, AReplaySweepsTheFlareOverTheLastPieceOpened) {
+    struct Case {
+        const char* Name;
+        std::int32_t Level, LastAwarded;
+        std::size_t LastOpened;
+    };
+    for (const Case c : {Case{"one piece", 2, 0, 0}, Case{"a chapter's end", 6, 4, 4}}) {
+        SCOPED_TRACE(c.Name);
+        At(c.Level, c.LastAwarded);
+        EventsBookStoryScreenController& screen = Visit();
+        Engine::GameObject* clip = Page(screen)._flareClip.Get();
+        Engine::RectTransform* flare = Page(screen)._flare.Get();
+        std::vector<float> sweep;
+        while (screen.IsAnimating()) {
+            engine.Step(0.05f);
+            if (clip->activeSelf()) {
+                if (sweep.empty()) {
+                    EXPECT_FALSE(Page(screen)._pieces[c.LastOpened].Get()->activeSelf()) << "the piece opened first";
+                    EXPECT_EQ(clip->transform()->GetSiblingIndex(),
+                              Page(screen)._pieces[c.LastOpened].Get()->transform()->GetSiblingIndex() + 1);
+                }
+                sweep.push_back(flare->anchoredPosition().x);
+            }
+        }
+        ASSERT_GE(sweep.size(), 5U) << "about 0.5 s of sweep";
+        EXPECT_LT(sweep.front(), -300);
+        EXPECT_TRUE(std::is_sorted(sweep.begin(), sweep.end())) << "left to right";
+        EXPECT_GT(sweep.back(), -60);
+        Run(0.1f);
+        EXPECT_FALSE(clip->activeSelf()) << "gone out";
     }
 }
 

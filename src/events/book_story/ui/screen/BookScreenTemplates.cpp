@@ -96,6 +96,14 @@ void BuildPicture(EventsBookStoryPageContent* page, GameObject* main, Engine::Ca
         page->_pieceTexts.emplace_back(
             Label(Node("Number", piece->transform(), {0, 0}, {1, 1}), 22, Color::white(), TextAlignmentOptions::Center));
     }
+    GameObject* clip = Node("FlareClip", pieces->transform(), {0, 0}, {1, 1});
+    clip->AddComponent<Engine::RectMask2D>();
+    GameObject* flare = Node("Flare", clip->transform(), {0.5f, 0}, {0.5f, 1}, {70, 0});
+    Fill(flare, Color(1, 1, 1, 0.55f));
+    flare->rectTransform()->SetLocalEulerAngles({0, 0, -20});
+    page->_flareClip = clip;
+    page->_flare = flare->rectTransform();
+    clip->SetActive(false);
     GameObject* cutOut = Node("PieceOpening", pieces->transform(), {0, 0}, {1, 1});
     Fill(cutOut, Color::FromBytes(0x9F, 0xCF, 0xEC));
     *opening = cutOut->AddComponent<Engine::CanvasGroup>();

@@ -62,6 +62,8 @@ void EventsBookStoryPageContent::DescribeCopy(Engine::CopyDescription<EventsBook
         .Reference(&P::_textContainer)
         .Reference(&P::_storyText)
         .Reference(&P::_storyScroll)
+        .Reference(&P::_flareClip)
+        .Reference(&P::_flare)
         .Reference(&P::_storyArea);
 }
 
@@ -82,6 +84,8 @@ void EventsBookStoryPageContent::SetData(State state, const EventsBookStoryPageD
                                          std::int32_t pictureLevel, std::int32_t chainLevel, float chainProgress) {
     _shownPage = page.Index;
     _shownState = state;
+    // A replay stopped mid-sweep leaves no light behind.
+    HideFlare();
     SetText(_pageCounterText, Base::Format("{0}/{1}", page.Index + 1, pagesCount));
     SetText(_pictureName, page.PictureSprite);
     switch (state) {
@@ -149,6 +153,29 @@ void EventsBookStoryPageContent::FitStory() {
     const float needed = Engine::LayoutUtility::GetPreferredHeight(content);
     content->SetSizeDelta({0, std::max(0.0f, needed - shown)});
     SetScrollPosition(1);
+}
+
+bool EventsBookStoryPageContent::PlaceFlare() {
+    Engine::GameObject* clip = _flareClip.Get();
+    if (!clip) {
+        return false;
+    }
+    for (auto piece = _pieces.rbegin(); piece != _pieces.rend(); ++piece) {
+        Engine::GameObject* found = piece->Get();
+        if (found && !found->activeSelf()) {
+            clip->transform()->SetSiblingIndex(found->transform()->GetSiblingIndex() + 1);
+            clip->SetActive(true);
+            return true;
+        }
+    }
+    clip->SetActive(false);
+    return false;
+}
+
+void EventsBookStoryPageContent::HideFlare() {
+    if (Engine::GameObject* clip = _flareClip.Get()) {
+        clip->SetActive(false);
+    }
 }
 
 float EventsBookStoryPageContent::GetScrollPosition() const {

@@ -49,6 +49,10 @@ public:
     Engine::Handle<Engine::Image> _pictureImage;
     Engine::Handle<Engine::TextComponent> _pictureName;
     std::vector<Engine::Handle<Engine::GameObject>> _pieces;
+    // A light that sweeps over the picture after a replay opened pieces:
+    // its clip goes just above the last piece opened, the flare moves in it.
+    Engine::Handle<Engine::GameObject> _flareClip;
+    Engine::Handle<Engine::RectTransform> _flare;
     std::vector<Engine::Handle<Engine::TextComponent>> _pieceTexts;
     Engine::Handle<Engine::GameObject> _progressBar;
     Engine::Handle<Engine::RectTransform> _progressLine;
@@ -85,6 +89,10 @@ public:
     // The story text of a finished page.
     std::string StoryOf(std::int32_t pageIndex) const;
     void SetPictureHeight(float height);
+    // Shows the flare over the last piece opened; false, with it hidden,
+    // when no piece is open.
+    bool PlaceFlare();
+    void HideFlare();
     // The story view's vertical position, 1 at the top.
     float GetScrollPosition() const;
     void SetScrollPosition(float value);
