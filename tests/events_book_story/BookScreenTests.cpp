@@ -12,9 +12,11 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/book_story/ui/screen/EventsBookStoryPageContent.h"
+#include "events/book_story/ui/screen/EventsBookStoryScrollArea.h"
 #include "events/book_story/ui/screen/EventsBookStoryTutorialHand.h"
 #include "engine/image/Image.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::Events::BookStory {
@@ -381,6 +383,135 @@ TEST_F(BookScreenTest, PageButtonsDipWhenPressedAndSlideInAndOutAfterATurn) {
         StartInstalled({Entry(9101)});
         Event(9101).Packages().TryAddLocalizationSettings(PackageType::Resources);
     }
+}
+
+// After a replay opens pieces the flare sweeps the picture from -407 into
+// its middle in 0.5 s, drawn just above the last piece opened, then goes
+// out: after a piece of a chapter still in progress, and alongside the
+// picture shrinking at a chapter's end.
+TEST_F(BookScreenTest, AReplaySweepsTheFlareOverTheLastPieceOpened) {
+    struct Case {
+        const char* Name;
+        std::int32_t Level, LastAwarded;
+        std::size_t LastOpened;
+    };
+    for (const Case c : {Case{"one piece", 2, 0, 0}, Case{"a chapter's end", 6, 4, 4}}) {
+        SCOPED_TRACE(c.Name);
+        At(c.Level, c.LastAwarded);
+        EventsBookStoryScreenController& screen = Visit();
+        Engine::GameObject* clip = Page(screen)._flareClip.Get();
+        Engine::RectTransform* flare = Page(screen)._flare.Get();
+        std::vector<float> sweep;
+        while (screen.IsAnimating()) {
+            engine.Step(0.05f);
+            if (clip->activeSelf()) {
+                if (sweep.empty()) {
+                    EXPECT_FALSE(Page(screen)._pieces[c.LastOpened].Get()->activeSelf()) << "the piece opened first";
+                    EXPECT_EQ(clip->transform()->GetSiblingIndex(),
+                              Page(screen)._pieces[c.LastOpened].Get()->transform()->GetSiblingIndex() + 1);
+                }
+                sweep.push_back(flare->anchoredPosition().x);
+            }
+        }
+        ASSERT_GE(sweep.size(), 5U) << "about 0.5 s of sweep";
+        EXPECT_LT(sweep.front(), -300);
+        EXPECT_TRUE(std::is_sorted(sweep.begin(), sweep.end())) << "left to right";
+        EXPECT_GT(sweep.back(), -60);
+        Run(0.1f);
+        EXPECT_FALSE(clip->activeSelf()) << "gone out";
+    }
+}
+
+// Drags over a finished page's story, as the engine hands them to the area
+// over it: one that starts upwards scrolls a story longer than its view and
+// turns nothing, even when it goes on sideways; one that starts sideways
+// leaves the story and turns the page.
+TEST_F(BookScreenTest, AVerticalDragOverALongStoryScrollsItAndASidewaysOneTurnsThePage) {
+    At(7, 6);
+    EventsBookStoryScreenController& screen = Visit();
+    std::string story;
+    for (int i = 0; i < 40; ++i) {
+        story += "The ship came home through the fog. ";
+    }
+    Page(screen).SetTexts({{story, story}});
+    Press(screen._prevPageButton);
+    Run(1.5f);
+    ASSERT_EQ(Page(screen).ShownState(), PageState::Finished);
+    EXPECT_FLOAT_EQ(Page(screen).GetScrollPosition(), 1) << "from its top";
+    EventsBookStoryScrollArea& area = *Page(screen)._storyArea.Get();
+    const auto drag = [&area](Engine::Vector2 first, Engine::Vector2 then) {
+        Engine::PointerEventData e;
+        e.position = {360, 300};
+        e.pressPosition = e.position;
+        area.OnInitializePotentialDrag(e);
+        area.OnBeginDrag(e);
+        for (int i = 0; i < 5; ++i) {
+            const Engine::Vector2 step = i == 0 ? first : then;
+            e.delta = step;
+            e.position = {e.position.x + step.x, e.position.y + step.y};
+            area.OnDrag(e);
+        }
+        area.OnEndDrag(e);
+    };
+    drag({0, 30}, {0, 30});
+    EXPECT_LT(Page(screen).GetScrollPosition(), 0.99f) << "the finger pushed the story up";
+    EXPECT_FALSE(screen.IsFlipping()) << "a scroll turns nothing";
+    drag({0, 30}, {-90, 0});
+    EXPECT_FALSE(screen.IsFlipping()) << "a drag that began as a scroll stays one";
+    drag({-60, 4}, {-60, 4});
+    EXPECT_TRUE(screen.IsFlipping()) << "the finger moving left opens the next page";
+}
+
+// The main button wears the book theme's colour of its state and fades to a
+// new one in 0.3 s: dimmed while a replay runs, darker while pressed. A
+// theme without those colours leaves the button as its template drew it.
+TEST_F(BookScreenTest, TheMainButtonCrossFadesToItsBooksColourOfEachState) {
+    const Engine::Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
+    SetThemes({{"um_event_bookstory_screen_button", "#FF0000FF"},
+               {"um_event_bookstory_screen_button_pressed", "#0000FFFF"},
+               {"um_event_bookstory_screen_button_disabled", "#00FF00FF"}});
+    ASSERT_TRUE(Event(9101).Packages().TryAddThemesSettings(PackageType::Resources));
+    At(2, 0);
+    EventsBookStoryScreenController& screen = Visit();
+    ASSERT_TRUE(screen.IsAnimating()) << "a replay, which holds the button";
+    const Engine::Image* fill = screen._mainButton->gameObject()->GetComponent<Engine::Image>();
+    Run(0.15f);
+    EXPECT_GT(fill->color().r, 0.1f) << "half way from the normal colour";
+    EXPECT_GT(fill->color().g, 0.1f) << "to the disabled one";
+    Run(0.2f);
+    EXPECT_EQ(fill->color(), green);
+    while (screen.IsAnimating()) {
+        engine.Step(0.05f);
+    }
+    Run(0.35f);
+    EXPECT_EQ(fill->color(), red) << "listening again";
+
+    Engine::PointerEventData pointer;
+    ASSERT_TRUE(screen._mainButton.Get()->IsInteractable());
+    screen._mainButton.Get()->OnPointerEnter(pointer);
+    screen._mainButton.Get()->OnPointerDown(pointer);
+    Run(0.15f);
+    EXPECT_GT(fill->color().b, 0.1f);
+    EXPECT_LT(fill->color().b, 0.9f);
+    Run(0.2f);
+    EXPECT_EQ(fill->color(), blue);
+    screen._mainButton.Get()->OnPointerUp(pointer);
+    screen._mainButton.Get()->OnPointerExit(pointer);
+    Run(0.35f);
+    EXPECT_EQ(fill->color(), red);
+}
+
+TEST_F(BookScreenTest, AThemeWithoutTheMainButtonsColoursLeavesItsOwn) {
+    SetThemes({{"um_event_bookstory_banner_bg", "#6B3F8EFF"}});
+    ASSERT_TRUE(Event(9101).Packages().TryAddThemesSettings(PackageType::Resources));
+    At(0, -1);
+    EventsBookStoryScreenController& screen = Visit();
+    const Engine::Image* fill = screen._mainButton->gameObject()->GetComponent<Engine::Image>();
+    const Engine::Color drawn = fill->color();
+    Engine::PointerEventData pointer;
+    screen._mainButton.Get()->OnPointerDown(pointer);
+    Run(0.4f);
+    EXPECT_EQ(fill->color(), drawn);
 }
 
 // A finished page's story in a right-to-left language: a paragraph that

@@ -6,6 +6,8 @@
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
+#include "engine/render/RectMask2D.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
@@ -13,7 +15,9 @@
 #include "events/book_story/ui/screen/EventsBookStoryPageContent.h"
 #include "events/book_story/ui/screen/EventsBookStoryScreenController.h"
 #include "events/book_story/ui/screen/EventsBookStoryScreenDragListener.h"
+#include "events/book_story/ui/screen/EventsBookStoryScrollArea.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
+#include "events/framework/ui/widgets/CommonEventsThemedStatesButton.h"
 #include "ui/helpers/TemplateParts.h"
 
 namespace Corvane::Tallyrun::Events::BookStory::BookScreenTemplates {
@@ -49,6 +53,27 @@ Engine::Button* TextButton(const char* name, GameObject* parent, Engine::Vector2
     return button;
 }
 
+// The main button takes the book theme's colour of its state, cross-fading
+// to it; a theme without these keys leaves it gold.
+Engine::Button* ThemedMainButton(GameObject* root, Engine::TextComponent** label) {
+    GameObject* object = Node("MainButton", root->transform(), {0.2f, 0.08f}, {0.8f, 0.16f});
+    Engine::Image* fill = Fill(object, Gold, true);
+    auto* button = object->AddComponent<Core::CommonEventsThemedStatesButton>();
+    button->SetTransition(Engine::Selectable::Transition::ColorTint);
+    button->ChangeStateWithAnimation = true;
+    const auto themed = [fill](const char* key) {
+        return std::vector<Localization::ThemedColorData>{{fill, true, key}};
+    };
+    using State = Engine::Selectable::SelectionState;
+    button->_normalStateData = {1, themed("um_event_bookstory_screen_button")};
+    button->_statesData = {{State::Pressed, 1, themed("um_event_bookstory_screen_button_pressed")},
+                           {State::Disabled, 1, themed("um_event_bookstory_screen_button_disabled")}};
+    *label = ShrinksToFit(Label(Node("Label", object->transform(), {0, 0}, {1, 1}), 18, Color::white(),
+                                TextAlignmentOptions::Center, ""),
+                          18);
+    return button;
+}
+
 // The picture with its five pieces (three over two), its opening cut-out
 // and the bar of levels under it.
 void BuildPicture(EventsBookStoryPageContent* page, GameObject* main, Engine::CanvasGroup** opening, int count) {
@@ -71,6 +96,14 @@ void BuildPicture(EventsBookStoryPageContent* page, GameObject* main, Engine::Ca
         page->_pieceTexts.emplace_back(
             Label(Node("Number", piece->transform(), {0, 0}, {1, 1}), 22, Color::white(), TextAlignmentOptions::Center));
     }
+    GameObject* clip = Node("FlareClip", pieces->transform(), {0, 0}, {1, 1});
+    clip->AddComponent<Engine::RectMask2D>();
+    GameObject* flare = Node("Flare", clip->transform(), {0.5f, 0}, {0.5f, 1}, {70, 0});
+    Fill(flare, Color(1, 1, 1, 0.55f));
+    flare->rectTransform()->SetLocalEulerAngles({0, 0, -20});
+    page->_flareClip = clip;
+    page->_flare = flare->rectTransform();
+    clip->SetActive(false);
     GameObject* cutOut = Node("PieceOpening", pieces->transform(), {0, 0}, {1, 1});
     Fill(cutOut, Color::FromBytes(0x9F, 0xCF, 0xEC));
     *opening = cutOut->AddComponent<Engine::CanvasGroup>();
@@ -134,7 +167,24 @@ EventsBookStoryPageContent* BuildPage(const char* name, GameObject* parent, Engi
     BuildChain(page, main);
     GameObject* story = Node("Story", main->transform(), {0.07f, 0.03f}, {0.93f, 0.3f});
     page->_textContainer = story->AddComponent<Engine::CanvasGroup>();
-    Engine::TextComponent* text = Label(story, 15, Ink, TextAlignmentOptions::Center);
+    // The area takes the drags over the story; the view under it only moves
+    // when the area says the drag is a scroll.
+    Fill(story, Color(0, 0, 0, 0), true);
+    auto* area = story->AddComponent<EventsBookStoryScrollArea>();
+    page->_storyArea = area;
+    GameObject* viewport = Node("Viewport", story->transform(), {0, 0}, {1, 1});
+    viewport->AddComponent<Engine::RectMask2D>();
+    auto* scroll = viewport->AddComponent<Engine::ScrollRect>();
+    scroll->SetViewport(viewport->rectTransform());
+    scroll->SetHorizontal(false);
+    scroll->SetMovementType(Engine::ScrollRect::MovementType::Clamped);
+    area->_scrollRect = scroll;
+    page->_storyScroll = scroll;
+    GameObject* content = Node("Text", viewport->transform(), {0, 0}, {1, 1});
+    content->rectTransform()->SetPivot({0.5f, 1});
+    scroll->SetContent(content->rectTransform());
+    Engine::TextComponent* text = Label(content, 15, Ink, TextAlignmentOptions::Center);
+    text->SetRaycastTarget(false);
     text->SetEnableWordWrapping(true);
     page->_storyText = text;
     story->SetActive(false);
@@ -180,13 +230,16 @@ GameObject* BuildScreen(Engine::Transform* parent, int pieces) {
     GameObject* sheet = Node("Sheet", book->transform(), {0, 0}, {1, 1});
     Engine::CanvasGroup* sheetOpening = nullptr;
     screen->_animatedPageContent = BuildPage("TurningPage", sheet, &sheetOpening, pieces);
+    for (EventsBookStoryPageContent* page : {screen->_staticPageContent.Get(), screen->_animatedPageContent.Get()}) {
+        page->_storyArea->_swipes = screen->_swipeArea;
+    }
     screen->_sheet = sheet->rectTransform();
     sheet->SetActive(false);
 
     screen->_prevPageButton = TextButton("PrevPageButton", root, {0.01f, 0.47f}, {0.1f, 0.55f}, Chip, "<");
     screen->_nextPageButton = TextButton("NextPageButton", root, {0.9f, 0.47f}, {0.99f, 0.55f}, Chip, ">");
     Engine::TextComponent* mainLabel = nullptr;
-    screen->_mainButton = TextButton("MainButton", root, {0.2f, 0.08f}, {0.8f, 0.16f}, Gold, "", &mainLabel);
+    screen->_mainButton = ThemedMainButton(root, &mainLabel);
     screen->_mainButtonText = mainLabel;
     GameObject* hand = Node("TutorialHand", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 30});
     auto* motion = hand->AddComponent<EventsBookStoryTutorialHand>();

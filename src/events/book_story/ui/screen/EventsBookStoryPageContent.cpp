@@ -3,9 +3,12 @@
 #include "base/Format.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
+#include "engine/LayoutUtility.h"
 #include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
+#include "events/book_story/ui/screen/EventsBookStoryScrollArea.h"
 #include "l10n/TextComponentExt.h"
 
 #include <algorithm>
@@ -57,7 +60,11 @@ void EventsBookStoryPageContent::DescribeCopy(Engine::CopyDescription<EventsBook
         .Reference(&P::_firstSegment)
         .Reference(&P::_lastSegment)
         .Reference(&P::_textContainer)
-        .Reference(&P::_storyText);
+        .Reference(&P::_storyText)
+        .Reference(&P::_storyScroll)
+        .Reference(&P::_flareClip)
+        .Reference(&P::_flare)
+        .Reference(&P::_storyArea);
 }
 
 std::optional<std::string> EventsBookStoryPageContent::IsDataValid() const {
@@ -77,6 +84,8 @@ void EventsBookStoryPageContent::SetData(State state, const EventsBookStoryPageD
                                          std::int32_t pictureLevel, std::int32_t chainLevel, float chainProgress) {
     _shownPage = page.Index;
     _shownState = state;
+    // A replay stopped mid-sweep leaves no light behind.
+    HideFlare();
     SetText(_pageCounterText, Base::Format("{0}/{1}", page.Index + 1, pagesCount));
     SetText(_pictureName, page.PictureSprite);
     switch (state) {
@@ -127,7 +136,58 @@ void EventsBookStoryPageContent::SetFinishedState(const EventsBookStoryPageData&
         // the paragraphs keeping their order.
         Localization::TextComponentExt::FixArabicLines(*text, true);
     }
+    FitStory();
     Show(_levelsContainer, false);
+}
+
+// The story's text fills its view, and grows downwards past it as far as
+// its lines need; the view then starts at the top.
+void EventsBookStoryPageContent::FitStory() {
+    Engine::TextComponent* text = _storyText.Get();
+    if (!text || !_storyScroll.Get()) {
+        return;
+    }
+    Engine::RectTransform* content = text->rectTransform();
+    content->SetSizeDelta({0, 0});
+    const float shown = content->rect().height;
+    const float needed = Engine::LayoutUtility::GetPreferredHeight(content);
+    content->SetSizeDelta({0, std::max(0.0f, needed - shown)});
+    SetScrollPosition(1);
+}
+
+bool EventsBookStoryPageContent::PlaceFlare() {
+    Engine::GameObject* clip = _flareClip.Get();
+    if (!clip) {
+        return false;
+    }
+    for (auto piece = _pieces.rbegin(); piece != _pieces.rend(); ++piece) {
+        Engine::GameObject* found = piece->Get();
+        if (found && !found->activeSelf()) {
+            clip->transform()->SetSiblingIndex(found->transform()->GetSiblingIndex() + 1);
+            clip->SetActive(true);
+            return true;
+        }
+    }
+    clip->SetActive(false);
+    return false;
+}
+
+void EventsBookStoryPageContent::HideFlare() {
+    if (Engine::GameObject* clip = _flareClip.Get()) {
+        clip->SetActive(false);
+    }
+}
+
+float EventsBookStoryPageContent::GetScrollPosition() const {
+    const Engine::ScrollRect* scroll = _storyScroll.Get();
+    return scroll ? scroll->verticalNormalizedPosition() : 1;
+}
+
+void EventsBookStoryPageContent::SetScrollPosition(float value) {
+    if (Engine::ScrollRect* scroll = _storyScroll.Get()) {
+        scroll->StopMovement();
+        scroll->SetNormalizedPosition({0, value});
+    }
 }
 
 void EventsBookStoryPageContent::SetPictureHeight(float height) {

@@ -14,10 +14,13 @@ class CanvasGroup;
 class GameObject;
 class Image;
 class RectTransform;
+class ScrollRect;
 class TextComponent;
 } // namespace Corvane::Engine
 
 namespace Corvane::Tallyrun::Events::BookStory {
+
+class EventsBookStoryScrollArea;
 
 // One page of the book: its counter, the chapter's picture under five
 // numbered pieces, the bar of levels won with a gift at each piece, the
@@ -46,6 +49,10 @@ public:
     Engine::Handle<Engine::Image> _pictureImage;
     Engine::Handle<Engine::TextComponent> _pictureName;
     std::vector<Engine::Handle<Engine::GameObject>> _pieces;
+    // A light that sweeps over the picture after a replay opened pieces:
+    // its clip goes just above the last piece opened, the flare moves in it.
+    Engine::Handle<Engine::GameObject> _flareClip;
+    Engine::Handle<Engine::RectTransform> _flare;
     std::vector<Engine::Handle<Engine::TextComponent>> _pieceTexts;
     Engine::Handle<Engine::GameObject> _progressBar;
     Engine::Handle<Engine::RectTransform> _progressLine;
@@ -60,6 +67,9 @@ public:
     Engine::Handle<Engine::GameObject> _lastSegment;
     Engine::Handle<Engine::CanvasGroup> _textContainer;
     Engine::Handle<Engine::TextComponent> _storyText;
+    // The story's scroll view; a story taller than it scrolls from its top.
+    Engine::Handle<Engine::ScrollRect> _storyScroll;
+    Engine::Handle<EventsBookStoryScrollArea> _storyArea;
 
     // "picture_null", "picture_pieces_null" or "wrong_picture_pieces_count"
     // (a picture has five pieces); none when the page can show a chapter.
@@ -79,6 +89,13 @@ public:
     // The story text of a finished page.
     std::string StoryOf(std::int32_t pageIndex) const;
     void SetPictureHeight(float height);
+    // Shows the flare over the last piece opened; false, with it hidden,
+    // when no piece is open.
+    bool PlaceFlare();
+    void HideFlare();
+    // The story view's vertical position, 1 at the top.
+    float GetScrollPosition() const;
+    void SetScrollPosition(float value);
     std::int32_t ShownPage() const { return _shownPage; }
     EventsBookStoryPageState ShownState() const { return _shownState; }
 
@@ -89,6 +106,7 @@ private:
     void ConfigurePieces(const EventsBookStoryPageData& page, std::int32_t level);
     void ConfigureBar(const EventsBookStoryPageData& page, std::int32_t level);
     void ConfigureChain(std::int32_t level, float progress, std::int32_t count);
+    void FitStory();
 
     Texts _texts;
     std::int32_t _shownPage = -1;

@@ -235,6 +235,8 @@ void EventsBookStoryScreenController::PlayProgressAnimation(bool completed, bool
         }
         if (step.Finishes) {
             AppendChapterEnd(sequence, index, fast);
+        } else {
+            sequence.Append(CreateFlare());
         }
     }
     _pageJustFinished = plan.PageJustFinished;
@@ -350,6 +352,30 @@ void EventsBookStoryScreenController::AppendPieceOpening(Engine::Sequence& seque
     }
 }
 
+// The flare sweeps from the picture's left into its middle over 0.5 s, then
+// goes out.
+Engine::Sequence EventsBookStoryScreenController::CreateFlare() {
+    Engine::Sequence flare = Engine::Tweens::NewSequence();
+    const auto handle = _staticPageContent;
+    flare.AppendCallback([handle] {
+        if (EventsBookStoryPageContent* found = handle.Get()) {
+            found->PlaceFlare();
+        }
+    });
+    flare.Append(Engine::Tweens::Value(-407.f, 0.f, 0.5f, [handle](float x) {
+        EventsBookStoryPageContent* found = handle.Get();
+        if (Engine::RectTransform* light = found ? found->_flare.Get() : nullptr) {
+            light->SetAnchoredPosition({x, light->anchoredPosition().y});
+        }
+    }));
+    flare.AppendCallback([handle] {
+        if (EventsBookStoryPageContent* found = handle.Get()) {
+            found->HideFlare();
+        }
+    });
+    return flare;
+}
+
 void EventsBookStoryScreenController::AppendChapterEnd(Engine::Sequence& sequence, std::int32_t pageIndex, bool fast) {
     EventsBookStoryPageContent* content = _staticPageContent.Get();
     if (!content) {
@@ -366,6 +392,7 @@ void EventsBookStoryScreenController::AppendChapterEnd(Engine::Sequence& sequenc
     if (Engine::GameObject* chain = content->_levelsContainer.Get()) {
         sequence.Join(Engine::Tweens::LocalScale(chain->transform(), 0.f, fast ? 0.2f : 0.3f));
     }
+    sequence.Join(CreateFlare());
     // The story fades in over the chain's place.
     sequence.AppendCallback([this, handle, pageIndex] {
         if (EventsBookStoryPageContent* found = handle.Get()) {

@@ -18,6 +18,7 @@
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
+#include "events/framework/ui/widgets/CommonEventsThemedStatesButton.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/timer/TimerFormatter.h"
 #include "ui/windows/IWindowsManager.h"
@@ -95,6 +96,9 @@ void EventsBookStoryScreenController::Open(const EventsBookStoryScreenUiSettings
     }
     StopAllAnimations();
     _settings = settings;
+    if (auto* themed = dynamic_cast<Core::CommonEventsThemedStatesButton*>(_mainButton.Get())) {
+        themed->Initialize(Constants::EventTypeId, _settings.EventId);
+    }
     BookStoryEvent* event = Event();
     const SegmentBalance* segment = event ? event->Balance().Segment() : nullptr;
     if (!segment) {

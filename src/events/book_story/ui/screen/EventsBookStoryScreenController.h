@@ -139,6 +139,7 @@ private:
     void AppendBar(Engine::Sequence& sequence, std::int32_t pageIndex, std::int32_t from, std::int32_t to, bool fast);
     void AppendPieceOpening(Engine::Sequence& sequence, std::int32_t pageIndex, std::int32_t level, bool fast);
     void AppendChapterEnd(Engine::Sequence& sequence, std::int32_t pageIndex, bool fast);
+    Engine::Sequence CreateFlare();
     void AfterReplay();
     bool TryOpenWinPopup();
     void StopTutorialHand();
