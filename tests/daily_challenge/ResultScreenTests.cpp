@@ -103,13 +103,15 @@ TEST_F(ResultScreenTest, EachWayOutRunsItsActionOnceAndTheBackKeyLeavesAsTheScre
         // Which press: a button of the screen, or the back key when null.
         Engine::Handle<Engine::Button> DailyChallengeResultScreen::*Button;
         const char* Left;
+        // The one "dc_lose_screen_close" "action"; a win reports none.
+        const char* Reported;
     };
     using S = DailyChallengeResultScreen;
-    for (const Case& c : {Case{"win continue", true, &S::_continueButton, "continue "},
-                          Case{"win back key", true, nullptr, "continue "},
-                          Case{"lose retry", false, &S::_retryButton, "retry "},
-                          Case{"lose back", false, &S::_backButton, "back "},
-                          Case{"lose back key", false, nullptr, "back "}}) {
+    for (const Case& c : {Case{"win continue", true, &S::_continueButton, "continue ", ""},
+                          Case{"win back key", true, nullptr, "continue ", ""},
+                          Case{"lose retry", false, &S::_retryButton, "retry ", "restart"},
+                          Case{"lose back", false, &S::_backButton, "back ", "calendar"},
+                          Case{"lose back key", false, nullptr, "back ", "back"}}) {
         SCOPED_TRACE(c.Name);
         _left.clear();
         std::shared_ptr<S> screen;
@@ -130,6 +132,12 @@ TEST_F(ResultScreenTest, EachWayOutRunsItsActionOnceAndTheBackKeyLeavesAsTheScre
         press();
         press();
         EXPECT_EQ(_left, c.Left) << "the first press leaves; the scene is going";
+        std::string reported;
+        for (const auto& e : _fixture._analytics->EventsNamed("dc_lose_screen_close")) {
+            reported += e.Param("action").value_or("?") + e.Param("type").value_or("?");
+        }
+        EXPECT_EQ(reported, *c.Reported ? std::string(c.Reported) + "default" : "");
+        _fixture._analytics->Clear();
         _windows->CloseAll();
         Step(20);
     }

@@ -1,17 +1,18 @@
 #include "app/game_scene/DailyResultScreens.h"
 
 #include "app/context/ProjectServices.h"
+#include "daily_challenge/api/DcGameData.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
-#include "daily_challenge/game/DailyChallengeAppStateSender.h"
-#include "daily_challenge/game/DailyChallengeWrapper.h"
-#include "daily_challenge/ui/result/DailyChallengeResultScreenTemplate.h"
-#include "ui/runtime/ProjectScenes.h"
-#include "ui/windows/UiSceneSettings.h"
 #include "daily_challenge/ui/result/DailyChallengeResultScreen.h"
+#include "daily_challenge/ui/result/DailyChallengeResultScreenTemplate.h"
 #include "records/game/GameProfileManager.h"
 #include "session/api/IGameData.h"
+#include "ui/runtime/ProjectScenes.h"
 #include "ui/runtime/SceneHelper.h"
 #include "ui/windows/IWindowsManager.h"
+#include "ui/windows/UiSceneSettings.h"
+
+#include <optional>
 
 namespace Corvane::Tallyrun::GameUi::DailyResultScreens {
 
@@ -43,13 +44,18 @@ bool Open(VaneUI::IWindowsManager& windows, bool isWin, const std::shared_ptr<Da
     const auto leave = [weakProfile] { LeaveToCalendar(weakProfile.lock()); };
     settings.OnContinue = leave;
     settings.OnBack = leave;
-    // The lost day's progress went back to 0, so asking for it again
-    // starts it afresh, from where it was first started.
-    settings.OnRetry = [] {
-        if (const auto module = FindService<DC::DailyChallengeWrapper>()) {
-            const auto& sender = module->AppStateSender();
-            sender->RequestLevelStart(sender->CurrentDate(), 0, sender->GetPlayClickSource(), false);
-        }
+    // The lost day's stored progress went back to 0, so the day starts
+    // afresh. The day is the one played: a day started from the command
+    // line or the developer menu was never requested through the calendar.
+    std::optional<Core::DateTime> day;
+    if (const auto daily = std::dynamic_pointer_cast<DC::DcGameData>(profile ? profile->CurrentGameData() : nullptr)) {
+        day = daily->DateTime();
+    }
+    settings.OnRetry = [day] {
+        const auto root = FindService<DC::DailyChallengeController>();
+        if (!root) return;
+        if (day) root->LastRequestedLevelDate = *day;
+        root->RestartLevelFromLoseScreen();
     };
     if (isWin) return windows.Open<DC::DailyChallengeWinScreenTallyrun>(settings, false) != nullptr;
     return windows.Open<DC::DailyChallengeLoseScreenTallyrun>(settings, false) != nullptr;

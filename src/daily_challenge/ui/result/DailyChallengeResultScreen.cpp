@@ -1,6 +1,7 @@
 #include "daily_challenge/ui/result/DailyChallengeResultScreen.h"
 
 #include "base/Format.h"
+#include "daily_challenge/core/DailyChallengeAnalytics.h"
 #include "daily_challenge/core/root/DailyChallengeContext.h"
 #include "daily_challenge/ui/result/DailyChallengeResultScreenMath.h"
 #include "engine/text/TextComponent.h"
@@ -44,21 +45,23 @@ void DailyChallengeResultScreen::ApplyLocalization(const std::string& languageCo
     if (Engine::TextComponent* title = _title.Get()) title->SetText(TitleText());
 }
 
-void DailyChallengeResultScreen::Leave(const std::function<void()>& action) {
+void DailyChallengeResultScreen::Leave(const std::function<void()>& action, std::optional<LoseScreenAction> report) {
     if (_left || !action) return;
     _left = true;
+    // The screen has no cards yet.
+    if (report && !IsWin()) DailyChallengeAnalytics::LoseScreenClose(false, *report);
     action();
 }
 
-void DailyChallengeResultScreen::PressContinue() { Leave(_settings.OnContinue); }
-void DailyChallengeResultScreen::PressRetry() { Leave(_settings.OnRetry); }
-void DailyChallengeResultScreen::PressBack() { Leave(_settings.OnBack); }
+void DailyChallengeResultScreen::PressContinue() { Leave(_settings.OnContinue, std::nullopt); }
+void DailyChallengeResultScreen::PressRetry() { Leave(_settings.OnRetry, LoseScreenAction::restart); }
+void DailyChallengeResultScreen::PressBack() { Leave(_settings.OnBack, LoseScreenAction::calendar); }
 
 void DailyChallengeResultScreen::OnBack() {
     if (IsWin()) {
         PressContinue();
     } else {
-        PressBack();
+        Leave(_settings.OnBack, LoseScreenAction::back);
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "base/Subscription.h"
+#include "daily_challenge/core/DailyChallengeAnalytics.h"
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
 #include "ui/windows/AbstractWindowViewController.h"
@@ -54,8 +56,9 @@ protected:
     void ApplyLocalization(const std::string& languageCode) override;
 
 private:
-    // Runs `action` once: the first press leaves, later ones do nothing.
-    void Leave(const std::function<void()>& action);
+    // Runs `action` once: the first press leaves, later ones do nothing. A
+    // lost day's screen reports how it was left.
+    void Leave(const std::function<void()>& action, std::optional<LoseScreenAction> report);
 
     DailyChallengeResultScreenSettings _settings;
     Base::Subscription _continueClick;
