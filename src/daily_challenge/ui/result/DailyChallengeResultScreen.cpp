@@ -7,14 +7,19 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "l10n/api/ILocalizationController.h"
+#include "ui/helpers/StringExtensions.h"
 #include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
 namespace {
 
+std::shared_ptr<Localization::ILocalizationController> Texts() {
+    return DailyChallengeContext::GetInstance<Localization::ILocalizationController>();
+}
+
 std::string Text(const std::string& key) {
-    const auto texts = DailyChallengeContext::GetInstance<Localization::ILocalizationController>();
+    const auto texts = Texts();
     return texts ? texts->GetValueByKey(key) : key;
 }
 
@@ -36,8 +41,12 @@ void DailyChallengeResultScreen::Open(const DailyChallengeResultScreenSettings& 
 }
 
 std::string DailyChallengeResultScreen::TitleText() const {
-    if (IsWin()) return Text("dc_win_screen_title");
-    return Base::Format(Text("dc_lose_screen_title"), DailyChallengeResultScreenMath::LosePercent(_settings.Progress));
+    const std::string title =
+        IsWin() ? Text("dc_win_screen_title")
+                : Base::Format(Text("dc_lose_screen_title"), DailyChallengeResultScreenMath::LosePercent(_settings.Progress));
+    // A text made here, not through a keyed label, is shaped for Arabic here.
+    const auto texts = Texts();
+    return texts ? UI::StringExtensions::FixArabic(*texts, title, false) : title;
 }
 
 void DailyChallengeResultScreen::ApplyLocalization(const std::string& languageCode) {
