@@ -26,6 +26,13 @@ std::string TitleOf(const nlohmann::json& tree) {
     return "(no title)";
 }
 
+const std::string WinScreen = "WindowsCanvas/DailyChallengeWinScreen(Clone)/";
+const std::string LoseScreen = "WindowsCanvas/DailyChallengeLoseScreen(Clone)/";
+const std::string DebugMenu = GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/";
+// The developer win, then the win screen's continue.
+const std::string WinAndContinue = "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton\nawait " + WinScreen +
+                                   "Buttons/ContinueButton\nstep 30\npress " + WinScreen + "Buttons/ContinueButton\n";
+
 const std::string MenuTabs = "WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Buttons/";
 const std::string CalendarWindow = "WindowsCanvas/DailyChallengeCalendar(Clone)/";
 const std::string TutorialButton = "WindowsCanvas/DailyChallengeTutorial(Clone)/Popup/Button";
@@ -104,7 +111,7 @@ protected:
 
 TEST_F(DailyChallengeProgram, ADayAskedForOnTheCommandLineIsPlayedAndCompletesInTheCalendar) {
     const auto outcome = PlayDay("2024-03-07", "step 400\n" + Tree("day.json") + "press " + GameWindow +
-                                                   "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton\nstep 600\n" +
+                                                   WinAndContinue + "step 600\n" +
                                                    Tree("back.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_NE(Read("day.json").dump().find("GameWindowView"), std::string::npos) << "the day's game opened";
@@ -130,9 +137,49 @@ TEST_F(DailyChallengeProgram, LeavingADaysGameByItsBackButtonOpensTheCalendarAga
     EXPECT_EQ((outcome.Out + outcome.Err).find("daily-challenge calendar"), std::string::npos) << "no stand-in left";
 }
 
+// A won day shows its win screen over the game; the back key leaves it as
+// continue does, to the calendar.
+TEST_F(DailyChallengeProgram, AWonDayShowsItsWinScreenWhoseBackKeyLeadsToTheCalendar) {
+    const auto outcome = PlayDay("2024-03-07", "step 400\npress " + DebugMenu + "WinButton\nawait " + WinScreen +
+                                                   "Buttons/ContinueButton\n" + Tree("win.json") +
+                                                   "step 30\nkey escape\nstep 600\n" + Tree("back.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto win = Read("win.json");
+    EXPECT_EQ(TextAt(win, WinScreen + "Title"), "Day complete!") << win.dump();
+    EXPECT_EQ(TextAt(win, WinScreen + "Buttons/ContinueButton/Label"), "Continue");
+    EXPECT_FALSE(Shows(win, LoseScreen));
+    const auto back = Read("back.json");
+    EXPECT_TRUE(Shows(back, CalendarWindow)) << back.dump();
+    EXPECT_FALSE(Shows(back, WinScreen));
+    EXPECT_EQ(CalendarShows(), std::vector<std::string>{"win_screen"});
+}
+
+// A lost day shows the reached percentage; retry plays the day again, back
+// leads to the calendar with the day still open.
+TEST_F(DailyChallengeProgram, ALostDaysScreenRetriesTheDayAndItsBackLeadsToTheCalendar) {
+    const std::string lose = "press " + DebugMenu + "LoseButton\nawait " + LoseScreen + "Buttons/RetryButton\n";
+    const auto outcome =
+        PlayDay("2024-03-07", "step 400\n" + lose + Tree("lost.json") + "step 30\npress " + LoseScreen +
+                                  "Buttons/RetryButton\nstep 400\n" + Tree("retried.json") + lose +
+                                  "step 30\npress " + LoseScreen + "Buttons/BackButton\nstep 600\n" +
+                                  Tree("back.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto lost = Read("lost.json");
+    EXPECT_EQ(TextAt(lost, LoseScreen + "Title"), "0% reached") << lost.dump();
+    EXPECT_TRUE(Shows(lost, LoseScreen + "Buttons/BackButton"));
+    EXPECT_FALSE(Shows(lost, WinScreen));
+    const auto retried = Read("retried.json");
+    EXPECT_FALSE(Shows(retried, LoseScreen)) << "retry left the screen";
+    EXPECT_TRUE(Shows(retried, GameWindow)) << retried.dump();
+    EXPECT_EQ(TitleOf(retried), "March 7") << "the same day again";
+    const auto back = Read("back.json");
+    EXPECT_TRUE(Shows(back, CalendarWindow)) << back.dump();
+    EXPECT_NE(Calendar().find("2024-03  0/31 days complete"), std::string::npos) << Calendar();
+}
+
 TEST_F(DailyChallengeProgram, AFlippedBoardSwitchClearsTheContentCacheAtTheNextStartKeepingTheDays) {
     ASSERT_EQ(PlayDay("2024-03-07", "step 400\npress " + GameWindow +
-                                        "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton\nstep 600\n")
+                                        WinAndContinue + "step 600\n")
                   .ExitCode,
               0);
     const std::string cleared = "the content cache was cleared";
@@ -198,7 +245,7 @@ TEST_F(DailyChallengeProgram, ADayChosenInTheCalendarIsPlayedAndTheCalendarOpens
     const std::string cell = DayCell(Read("calendar.json"), day);
     Run(openCalendar + "press " + cell + "\nstep 20\n" + Tree("chosen.json") + "press " + CalendarWindow +
         "PlayButtonParent/PlayButton\nstep 400\n" + Tree("day.json") + "press " + GameWindow +
-        "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton\nstep 600\n" + Tree("back.json"));
+        WinAndContinue + "step 600\n" + Tree("back.json"));
     const auto chosen = Read("chosen.json");
     EXPECT_TRUE(Shows(chosen, cell + "/Selection")) << "the tapped day is selected";
     EXPECT_EQ(TitleOf(Read("day.json")), MonthTitle(today.tm_year + 1900, today.tm_mon + 1).substr(
@@ -242,7 +289,7 @@ std::string DayTitle(const std::tm& day) {
 TEST_F(DailyChallengeProgram, TheMenusBannerPlaysTodayAndOnceItIsCompleteOpensTheCalendar) {
     const std::tm today = LocalToday();
     Run("step 30\n" + Tree("menu.json") + "press " + Banner + "\nstep 400\n" + Tree("day.json") + "press " +
-        GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton\nstep 600\n" + PassTutorial + "press " +
+        GameWindow + WinAndContinue + "step 600\n" + PassTutorial + "press " +
         CalendarWindow + "TabBar/Content/Buttons/Tab(Clone)[0]\nstep 60\n" + Tree("completed.json") + "press " + Banner +
         "\nstep 60\n" + Tree("calendar.json"));
     const auto menu = Read("menu.json");
@@ -310,7 +357,7 @@ TEST_F(DailyChallengeProgram, WinningAMonthsLastDayOpensItsCupWindowWhoseCollect
     ASSERT_EQ(Corvane::Tests::RunProgram(TALLYRUN_DC_TOOL, {"migrate", prefs.string(), data.string()}).ExitCode, 0);
     const std::string cupWindow = "WindowsCanvas/DailyChallengeCupWindow(Clone)/";
     const auto outcome =
-        PlayDay("2024-03-31", "step 400\npress " + GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton\n" +
+        PlayDay("2024-03-31", "step 400\npress " + GameWindow + WinAndContinue +
                                   "await " + CalendarWindow + "Scroll\n" + Tree("ripple.json") + "await " + cupWindow +
                                   "Buttons/CollectButton\n" + Tree("cup.json") +
                                   // Collect closes it from its first second on.

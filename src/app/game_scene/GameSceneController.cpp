@@ -1,5 +1,6 @@
 #include "app/game_scene/GameSceneController.h"
 
+#include "app/game_scene/DailyResultScreens.h"
 #include "app/debug/RuntimeDebugMenuView.h"
 #include "avatars/api/IAvatarsController.h"
 #include "base/Exceptions.h"
@@ -369,14 +370,14 @@ void GameSceneController::ShowAdOrWinScreen(bool isWin) {
         _services.ShowWinAdIfNeeded(isDaily, std::move(guarded));
     };
     if (gameType == Gameplay::GameType::Daily) {
-        // The daily challenge's result screens come with the daily challenge;
-        // until then a played day goes back to the menu, which opens the calendar.
-        gate(true, [profile = _services.Game.GameProfileManager] {
-            if (profile) {
-                profile->SetMainWindowArgs(
-                    std::make_shared<Data::MainWindowArgs>(Gameplay::GameType::Daily, false, nullptr));
+        // A day without its screens (the module is off) goes back to the
+        // menu at once, which opens the calendar.
+        gate(true, [this, isWin] {
+            const auto& profile = _services.Game.GameProfileManager;
+            if (!_services.WindowsManager ||
+                !DailyResultScreens::Open(*_services.WindowsManager, isWin, profile)) {
+                DailyResultScreens::LeaveToCalendar(profile);
             }
-            SceneHelper::LoadScene(ProjectScenes::Menu);
         });
         return;
     }

@@ -40,6 +40,7 @@ extern const GameScenePart WalletPart;
 extern const GameScenePart RateUsPart;
 extern const GameScenePart RewardedPart;
 extern const GameScenePart AvatarsPart;
+extern const GameScenePart DailyChallengeResultPart;
 
 // The game scene's parts, in order.
 inline constexpr std::array GameSceneParts{
@@ -60,6 +61,7 @@ inline constexpr std::array GameSceneParts{
     &RateUsPart,
     &RewardedPart,
     &AvatarsPart,
+    &DailyChallengeResultPart,
 };
 
 } // namespace Corvane::Tallyrun::GameUi

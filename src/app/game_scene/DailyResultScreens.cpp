@@ -1,0 +1,64 @@
+#include "app/game_scene/DailyResultScreens.h"
+
+#include "app/context/ProjectServices.h"
+#include "daily_challenge/api/DcGameData.h"
+#include "daily_challenge/core/root/DailyChallengeController.h"
+#include "daily_challenge/ui/result/DailyChallengeResultScreen.h"
+#include "daily_challenge/ui/result/DailyChallengeResultScreenTemplate.h"
+#include "records/game/GameProfileManager.h"
+#include "session/api/IGameData.h"
+#include "ui/runtime/ProjectScenes.h"
+#include "ui/runtime/SceneHelper.h"
+#include "ui/windows/IWindowsManager.h"
+#include "ui/windows/UiSceneSettings.h"
+
+#include <optional>
+
+namespace Corvane::Tallyrun::GameUi::DailyResultScreens {
+
+namespace DC = DailyChallenge;
+
+void AddTo(VaneUI::UiSceneSettings& windows) {
+    if (IsAvailable()) {
+        DC::DailyChallengeResultScreenTemplate::Register();
+        DC::DailyChallengeResultScreenTemplate::AddTo(windows);
+    }
+}
+
+bool IsAvailable() { return FindService<DC::DailyChallengeController>() != nullptr; }
+
+void LeaveToCalendar(const std::shared_ptr<Data::GameProfileManager>& profile) {
+    if (profile) {
+        profile->SetMainWindowArgs(std::make_shared<Data::MainWindowArgs>(Gameplay::GameType::Daily, false, nullptr));
+    }
+    SceneHelper::LoadScene(ProjectScenes::Menu);
+}
+
+bool Open(VaneUI::IWindowsManager& windows, bool isWin, const std::shared_ptr<Data::GameProfileManager>& profile) {
+    if (!IsAvailable()) return false;
+    DC::DailyChallengeResultScreenSettings settings;
+    if (profile) {
+        if (const auto game = profile->CurrentGameData()) settings.Progress = game->LevelProgress();
+    }
+    const std::weak_ptr<Data::GameProfileManager> weakProfile = profile;
+    const auto leave = [weakProfile] { LeaveToCalendar(weakProfile.lock()); };
+    settings.OnContinue = leave;
+    settings.OnBack = leave;
+    // The lost day's stored progress went back to 0, so the day starts
+    // afresh. The day is the one played: a day started from the command
+    // line or the developer menu was never requested through the calendar.
+    std::optional<Core::DateTime> day;
+    if (const auto daily = std::dynamic_pointer_cast<DC::DcGameData>(profile ? profile->CurrentGameData() : nullptr)) {
+        day = daily->DateTime();
+    }
+    settings.OnRetry = [day] {
+        const auto root = FindService<DC::DailyChallengeController>();
+        if (!root) return;
+        if (day) root->LastRequestedLevelDate = *day;
+        root->RestartLevelFromLoseScreen();
+    };
+    if (isWin) return windows.Open<DC::DailyChallengeWinScreenTallyrun>(settings, false) != nullptr;
+    return windows.Open<DC::DailyChallengeLoseScreenTallyrun>(settings, false) != nullptr;
+}
+
+} // namespace Corvane::Tallyrun::GameUi::DailyResultScreens

@@ -1,0 +1,16 @@
+#include "app/game_scene/parts/GameSceneParts.h"
+#include "app/game_scene/parts/GameSceneServices.h"
+
+#include "app/game_scene/DailyResultScreens.h"
+
+namespace Corvane::Tallyrun::GameUi {
+
+namespace {
+
+void AddWindows(GameSceneServices&, VaneUI::UiSceneSettings& windows) { DailyResultScreens::AddTo(windows); }
+
+} // namespace
+
+const GameScenePart DailyChallengeResultPart{AddWindows, nullptr};
+
+} // namespace Corvane::Tallyrun::GameUi
