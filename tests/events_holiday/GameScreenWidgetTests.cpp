@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
+#include "engine/text/TextComponent.h"
 #include "events/holiday/EventDataController.h"
 #include "events/holiday/HolidayBalance.h"
 #include "events/holiday/ui/gamescreen/EventPreparationGameScreenWidgetController.h"
@@ -54,6 +55,12 @@ protected:
         }
         return nullptr;
     }
+    std::string TitleOf(const char* view) const {
+        Engine::GameObject* made = Find(view);
+        Engine::Transform* title = made ? made->transform()->Find("Title") : nullptr;
+        auto* text = title ? title->gameObject()->GetComponent<Engine::TextComponent>() : nullptr;
+        return text ? text->text() : "<none>";
+    }
     // Frames until `done` or `limit` seconds.
     float Until(const std::function<bool()>& done, float limit = 20) {
         float t = 0;
@@ -80,6 +87,8 @@ TEST_F(HolidayGameScreenWidget, OneStartPlaysBothStagesInTurnAndCallsBackOnceAft
     EXPECT_EQ(shows, 1);
     ASSERT_NE(Find("HolidayGameScreenMessage"), nullptr);
     EXPECT_FALSE(Find("HolidayGameScreenMessage")->activeSelf()) << "shown only when its sequence starts";
+    EXPECT_EQ(TitleOf("HolidayGameScreenMessage"), "+3 points");
+    EXPECT_EQ(TitleOf("HolidayGameScreenCard"), "3/3");
     h.Step(2);
     EXPECT_TRUE(Find("HolidayGameScreenMessage")->activeSelf());
     Until([&] { return event.Data().LastAwardedOnWidgetEventProgress() == 6; });
