@@ -16,8 +16,8 @@ class IGameScreenWidget {
 public:
     virtual ~IGameScreenWidget() = default;
 
-    // The parent of the widget's message and its start (world) position;
-    // the parent outlives the widget.
+    // The parent of the widget's message, which outlives the widget, and
+    // the message's start position in the parent's space.
     virtual void Initialize(Engine::RectTransform& messageParent, std::array<float, 3> messageStartPosition) = 0;
     // True when an animation started: `onComplete` (may be empty) is then
     // called once it has ended, never after StopAnimation. False: nothing

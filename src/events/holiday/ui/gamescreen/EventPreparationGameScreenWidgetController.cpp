@@ -170,7 +170,9 @@ void EventPreparationGameScreenWidgetController::MakeViews(IHolidayEventParts& e
     const float maxWidth = _messageParent->rect().width - 2 * MessagePadding;
     RectTransform* message = Box("HolidayGameScreenMessage", _messageParent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
                                  {maxWidth, 64});
-    message->SetPosition({_messageStart[0], _messageStart[1], _messageStart[2]});
+    // The start point is taken in the parent's own space: the window's zero
+    // point is then the middle of the screen, where a player looks.
+    message->SetLocalPosition({_messageStart[0], _messageStart[1], _messageStart[2]});
     Fill(message, {0.1f, 0.12f, 0.22f, 0.92f});
     _message.Root = message->gameObject();
     _message.Group = _message.Root->AddComponent<Engine::CanvasGroup>();
