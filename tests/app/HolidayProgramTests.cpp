@@ -339,6 +339,30 @@ TEST_F(HolidayProgram, AStageWonInAGamePlaysItsGiftAndDecorationWhenTheScreenOpe
     }
 }
 
+// With "pfh_tost_enabled" the match that completes the first stage shows
+// the holiday's bubble and then its card, its bar full, in the game window.
+TEST_F(HolidayProgram, TheMatchThatCompletesAStageShowsTheBubbleAndCardInTheGameWindowWhenSwitchedOn) {
+    RemoteConfig(nlohmann::json{{"pfh_tost_enabled", 1},
+                                {"first_session_enabled", 1},
+                                {"first_session_field", Gameplay::BoardDataSerializer::SerializeToBase64(
+                                                            OpenBoard("191919191191919191"), Gameplay::BoardDataSerializer::NoAddsCount)}}
+                     .dump());
+    Run("step 30\npress " + MainMenu + "Content/Buttons/Start/StartButton\nstep 30\n" + TapPair(0) + "key escape\nstep 30\n");
+    InstallPastThePromo();
+    const auto played = Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
+                             TapPair(2) + TapPair(4) + "step 20\n" + Tree("before.json") + TapPair(6) + "step 20\n" +
+                             Tree("bubble.json") + "step 100\n" + Tree("card.json"));
+    ASSERT_EQ(played.ExitCode, 0) << played.Err;
+    const std::string widget = GameWindow + "WidgetContainer/";
+    EXPECT_EQ(Find(Read("before.json"), widget + "HolidayGameScreenMessage"), nullptr) << "two points end no stage";
+    EXPECT_NE(Find(Read("bubble.json"), widget + "HolidayGameScreenMessage"), nullptr) << played.Err;
+    const nlohmann::json card = Read("card.json");
+    ASSERT_NE(Find(card, widget + "HolidayGameScreenCard"), nullptr);
+    const nlohmann::json* fill = Find(card, widget + "HolidayGameScreenCard/Bar/Fill");
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->at("rect").value("width", 0.0), 180.0) << "the completed stage's bar is full";
+}
+
 // The screen on a tablet in landscape shows the field's side pictures.
 TEST_F(HolidayProgram, TheScreenOnATabletShowsTheFieldsSides) {
     InstallPastThePromo();

@@ -2,6 +2,7 @@
 
 #include "app/api/IGlobalParametersController.h"
 #include "app/context/EventModuleInstallers.h"
+#include "game_ui/window/api/IGameScreenWidget.h"
 #include "app/context/EventsPublicUi.h"
 #include "app/context/EventsScreens.h"
 #include "app/context/ProjectServices.h"
@@ -102,6 +103,11 @@ void Events(ProjectStartup& s) {
     deps.QueueManager = s.QueueManager;
     deps.Params = s.Params.Provider;
     deps.HasGameWindow = [] { return SceneHelper::IsGameScene(); };
+    if (const auto widgets = s.Context.GetInstance<::Corvane::Core::DI::ServiceHolder<GameUi::GameScreenWidgets>>()) {
+        deps.TryStartWidgetAnimation = [widgets = widgets->Value](std::function<void()> done) {
+            return widgets->TryStartAnimation(std::move(done));
+        };
+    }
     deps.Ads = s.Ads;
     deps.Localization = s.Localization.Controller;
     s.Events = Events::Install(s.Context, std::move(deps));

@@ -1,6 +1,8 @@
 #include "game_ui/window/GameWindowController.h"
 
 #include "app/api/IHapticProvider.h"
+#include "app/api/QueueConstants.h"
+#include "core/async/VaneQueueManager.h"
 #include "base/Format.h"
 #include "core/engine/RoutineManager.h"
 #include "economy/api/IExtendedParamsProvider.h"
@@ -174,6 +176,7 @@ void GameWindowController::OnInit() {
         parts.push_back(std::shared_ptr<IWindowContentController>(std::shared_ptr<void>(), hands));
     }
     SetContentControllers(std::move(parts));
+    view->InitGameScreenWidget(_services->ScreenWidgets);
     // The settings button shows once the menus' settings window is there.
     if (UI::VaneButton* settings = view->Parts().Settings) {
         settings->gameObject()->SetActive(Core::TypeKey::ForName(Menus::SettingsWindowControllerName).has_value());
@@ -199,6 +202,7 @@ void GameWindowController::OnSubscribe() {
         SubscribeView();
     }
     TryToShowBanner();
+    QueueGameScreenWidget();
     SubscribeViewSignals();
     SubscribeEmojiPopups(true);
     if (_gameEvents.empty()) {
@@ -228,6 +232,26 @@ void GameWindowController::OnSubscribe() {
                 view->ShowOrHideAddOnGameBoard(false, false);
         }));
     }
+}
+
+void GameWindowController::QueueGameScreenWidget() {
+    GameWindowView* view = View();
+    if (!view || !view->GameScreenWidget() || !_services->Queues || !_services->IsScreenWidgetEnabled ||
+        !_services->IsScreenWidgetEnabled()) {
+        return;
+    }
+    auto& queue = _services->Queues->GetQueue(Queue::Constants::GameScreenWidgetsQueue);
+    queue.CancelAll();
+    Engine::Handle<GameWindowView> handle(view);
+    queue.AddMethodWithCallback(
+        [handle](std::function<void()> complete) {
+            GameWindowView* current = handle.Get();
+            IGameScreenWidget* widget = current ? current->GameScreenWidget() : nullptr;
+            if (!widget || !widget->TryStartAnimation(complete)) {
+                complete();
+            }
+        },
+        0, std::string(Queue::Constants::GameScreenWidgetId));
 }
 
 void GameWindowController::SubscribeEmojiPopups(bool subscribe) {

@@ -95,6 +95,8 @@ private:
     void SubscribeViewSignals();
     // The emoji popups listen while the window does.
     void SubscribeEmojiPopups(bool subscribe);
+    // One play of the module widget on its queue, when it is on.
+    void QueueGameScreenWidget();
     void TryToShowBanner();
     void ShowBannerIfTop();
     void HideBanner();

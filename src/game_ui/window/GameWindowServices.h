@@ -52,11 +52,15 @@ class IPlaybackController;
 namespace Corvane::Tallyrun::Haptic {
 class IHapticProvider;
 }
+namespace Corvane::Tallyrun::Queue {
+class VaneQueueManager;
+}
 
 namespace Corvane::Tallyrun::GameUi {
 
 class BoardScrollButtonsContent;
 class BoardScrollButtonsController;
+class GameScreenWidgets;
 class IBoardScrollController;
 class IBoardViewController;
 class IEmojiDataProvider;
@@ -129,6 +133,13 @@ public:
     std::function<bool()> IsQuitting;
     // The game screen's "adaptive_ui" flag; empty is off.
     std::function<bool()> UseAdaptiveUi;
+    // The module widget of the game screen, made over the view's widget
+    // container when the window opens, and whether it plays (each subscribe
+    // of the window then queues one play on the game screen widgets' queue
+    // after cancelling it); any empty: no widget.
+    std::shared_ptr<GameScreenWidgets> ScreenWidgets;
+    std::function<bool()> IsScreenWidgetEnabled;
+    std::shared_ptr<Queue::VaneQueueManager> Queues;
     // The kept host of the window's delayed steps, which outlive a hidden
     // view. Required.
     ::Corvane::Utils::RoutineManager* Routines = nullptr;

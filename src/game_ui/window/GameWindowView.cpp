@@ -776,7 +776,27 @@ void GameWindowView::OnOrientationChanged(VaneUI::VaneScreenOrientation orientat
     }
 }
 
+void GameWindowView::InitGameScreenWidget(std::shared_ptr<GameScreenWidgets> widgets) {
+    if (!widgets || !_m.WidgetContainer || _gameScreenWidget) {
+        return;
+    }
+    _gameScreenWidget = widgets->Make(*_m.WidgetContainer);
+    if (!_gameScreenWidget) {
+        return;
+    }
+    _gameScreenWidget->Initialize(*_m.WidgetContainer, {0, 0, 0});
+    widgets->SetCurrent(_gameScreenWidget.get());
+    _gameScreenWidgets = std::move(widgets);
+}
+
 void GameWindowView::OnDestroy() {
+    if (_gameScreenWidget) {
+        _gameScreenWidget->StopAnimation();
+        if (_gameScreenWidgets && _gameScreenWidgets->Current() == _gameScreenWidget.get()) {
+            _gameScreenWidgets->SetCurrent(nullptr);
+        }
+        _gameScreenWidget.reset();
+    }
     if (_m.BestScoreGroup) {
         Engine::Tweens::KillTarget(_m.BestScoreGroup);
     }

@@ -15,6 +15,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tween.h"
 #include "game_ui/window/GameWindowHandAnimations.h"
+#include "game_ui/window/api/IGameScreenWidget.h"
 #include "game_ui/window/banner/AdsBannerManager.h"
 #include "game_ui/window/score/ScoreView.h"
 #include "game_ui/window/score/TextSizeAnimation.h"
@@ -244,6 +245,12 @@ public:
     // The board area's authored layout height (its size delta), which the
     // banner room is compared with.
     void SetBoardAreaLayoutHeight(float sizeDeltaY) { _boardAreaLayoutHeight = sizeDeltaY; }
+    // Makes the module widget over the widget container, initialised with
+    // the container and the zero point, and makes it the slot's current one
+    // until the view goes. Nothing without a container or a widget made.
+    void InitGameScreenWidget(std::shared_ptr<GameScreenWidgets> widgets);
+    // Null while the view has none.
+    IGameScreenWidget* GameScreenWidget() const { return _gameScreenWidget.get(); }
 
 protected:
     void OnUnsubscribe() override;
@@ -272,6 +279,8 @@ private:
     Button _adds;
     Button _hammers;
     Engine::Sequence _sequenceNewStage;
+    std::shared_ptr<GameScreenWidgets> _gameScreenWidgets;
+    std::unique_ptr<IGameScreenWidget> _gameScreenWidget;
     Gameplay::GameType _currentGameType = Gameplay::GameType::Default;
     int _layoutType = 0;
     float _latestAdBannerHeight = -1;

@@ -20,6 +20,9 @@
 #include "game_ui/board/style/BoardStyleProviderCreator.h"
 #include "game_ui/window/GameWindowController.h"
 #include "game_ui/window/GameWindowServices.h"
+#include "game_ui/window/api/IGameScreenWidget.h"
+#include "core/di/ServiceBinding.h"
+#include "economy/params/ExtendedParamsProvider.h"
 #include "game_ui/window/GameWindowSettings.h"
 #include "game_ui/window/GameWindowTemplate.h"
 #include "game_ui/window/GameWindowView.h"
@@ -135,6 +138,11 @@ void Bind(GameSceneServices& s) {
     if (s.Windows && RuntimeDebugMenuController::IsAllowed()) {
         // The scene's window manager outlives the game window's services.
         window->OpenDeveloperPage = [windows = s.Windows] { windows->Open<SettingsDebugWindowController>(); };
+    }
+    window->ScreenWidgets = ::Corvane::Core::DI::FindService<GameUi::GameScreenWidgets>();
+    window->Queues = s.Queues;
+    if (s.Params) {
+        window->IsScreenWidgetEnabled = [params = s.Params] { return params->GetIsPfhTostEnabled(); };
     }
     s.BoosterIcons = window->BoosterIcons;
     s.Context->Bind<GameWindowServices>(window);

@@ -70,7 +70,7 @@ EventsFramework Install(::Corvane::Core::ContextBase& context, EventsFrameworkIn
     preparation.Params = deps.Params;
     preparation.Events = [events = std::weak_ptr(made.Wrapper)] { return events.lock().get(); };
     preparation.HasGameWindow = deps.HasGameWindow;
-    // No holiday widget exists yet: the step completes at once.
+    preparation.TryStartWidgetAnimation = deps.TryStartWidgetAnimation;
     BindService<Binding::PreparationWrapper>(
         context, std::make_shared<Binding::PreparationWrapper>(std::move(preparation)));
     made.Banners = std::make_shared<Core::ClientEventsBannersController>(controller);

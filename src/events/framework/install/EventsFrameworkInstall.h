@@ -74,6 +74,9 @@ struct EventsFrameworkInstallDeps {
     std::shared_ptr<Queue::VaneQueueManager> QueueManager;
     std::shared_ptr<Economy::ExtendedParamsProvider> Params;
     std::function<bool()> HasGameWindow;
+    // Plays the game window's holiday widget and calls `done` when it ends;
+    // false (and `done` never called) when it did not start. Empty: none.
+    std::function<bool(std::function<void()> done)> TryStartWidgetAnimation;
     // Told when the player lets go of the menu's strip.
     std::shared_ptr<Platform::IAdsManagerTallyrun> Ads;
     // The texts of the framework and of the menu's banners.

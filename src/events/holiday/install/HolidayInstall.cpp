@@ -6,7 +6,12 @@
 #include "engine/image/TextureLoader.h"
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/ui/HolidayScreens.h"
+#include "events/holiday/EventPreparationAnalytics.h"
+#include "events/framework/ui/texts/SubControllerLocalization.h"
+#include "events/holiday/processor/SubControllerProcessor.h"
 #include "events/holiday/ui/HolidayTemplates.h"
+#include "events/holiday/ui/gamescreen/EventPreparationGameScreenWidgetController.h"
+#include "game_ui/window/api/IGameScreenWidget.h"
 #include "events/holiday/ui/widget/PreparationEventFeatureWinScreenWidgets.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 #include "platform/api/IConfigController.h"
@@ -29,6 +34,44 @@ EventPreparationSettings ReadSettings(const std::filesystem::path& assets) {
         return {};
     }
     return EventPreparationSettings::FromJson(nlohmann::json::parse(file, nullptr, false));
+}
+
+// The game window's holiday widget over the module's events; the controller
+// is held weakly, so a window outliving the module shows nothing.
+std::shared_ptr<GameUi::GameScreenWidgets> GameScreenWidgets(std::weak_ptr<EventPreparationController> module) {
+    auto processor = [module]() -> SubControllerProcessor* {
+        const auto controller = module.lock();
+        return controller ? controller->Processor() : nullptr;
+    };
+    return std::make_shared<GameUi::GameScreenWidgets>([module, processor](Engine::RectTransform& container) {
+        EventPreparationGameScreenWidgetController::Services services;
+        services.Events = [processor] {
+            std::vector<IHolidayEventParts*> events;
+            if (SubControllerProcessor* found = processor()) {
+                for (const auto& event : found->Events()) {
+                    events.push_back(event.get());
+                }
+            }
+            return events;
+        };
+        services.PrepareSettings = [processor](IHolidayEventParts& event) {
+            SubControllerProcessor* found = processor();
+            PreparationEvent* live = found ? found->GetEvent(event.EventId()) : nullptr;
+            return live && live->Packages().TryAddLocalizationSettings(Core::Records::EventPackageType::Resources) &&
+                   live->Packages().TryAddThemesSettings(Core::Records::EventPackageType::Resources);
+        };
+        services.Text = [module](IHolidayEventParts& event, const std::string& key) {
+            const auto controller = module.lock();
+            Core::SubControllerLocalization* texts = controller ? controller->Framework().Localization : nullptr;
+            return (texts ? texts->GetTranslation(key, PreparationEvent::EventTypeId, event.EventId(), false, true)
+                          : std::nullopt)
+                .value_or(std::string());
+        };
+        services.ReportShow = [](IHolidayEventParts& event) {
+            EventPreparationAnalytics::WidgetShow(event, EventPreparationAnalytics::WidgetType::dynamic_progress, 0);
+        };
+        return std::make_unique<EventPreparationGameScreenWidgetController>(std::move(services), container);
+    });
 }
 
 } // namespace
@@ -64,6 +107,7 @@ EventModuleInstalled InstallHoliday(::Corvane::Core::ContextBase& context, const
         }});
     HolidayTemplates::Register(std::weak_ptr(controller));
     Corvane::Core::DI::BindService<EventPreparationController>(context, controller);
+    Corvane::Core::DI::BindService<GameUi::GameScreenWidgets>(context, GameScreenWidgets(controller));
     return {controller, PreparationEventFeatureWinScreenWidgets::GameSetups(counted)};
 }
 

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "events/holiday/IHolidayEventParts.h"
+#include "events/holiday/screen/EventPreparationGameScreenWidgetStages.h"
+#include "game_ui/window/api/IGameScreenWidget.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Corvane::Engine {
+class CanvasGroup;
+class GameObject;
+class RectTransform;
+class TextComponent;
+} // namespace Corvane::Engine
+
+namespace Corvane::Tallyrun::Events::Preparation {
+
+// The holiday's widget on the game screen: for each reward stage a
+// score-points event completed since the widget last showed one, a bubble
+// with the stage's points over the window, then a card sliding down from
+// the top with the stage's progress, which swaps to the next stage's and
+// slides away; stages play one after the other, then the next event's.
+// Owned by the game window's view; main thread.
+class EventPreparationGameScreenWidgetController final : public GameUi::IGameScreenWidget {
+public:
+    struct Services {
+        // The module's events in list order (none while it has none).
+        std::function<std::vector<IHolidayEventParts*>()> Events;
+        // Adds the event's texts and themes from its package; false leaves
+        // the widget out.
+        std::function<bool(IHolidayEventParts&)> PrepareSettings;
+        // The event's text of a key, empty when it has none.
+        std::function<std::string(IHolidayEventParts&, const std::string& key)> Text;
+        // Reports the widget's show for the event.
+        std::function<void(IHolidayEventParts&)> ReportShow;
+    };
+
+    // `contentParent`, where the card is made, outlives the controller.
+    EventPreparationGameScreenWidgetController(Services services, Engine::RectTransform& contentParent);
+    ~EventPreparationGameScreenWidgetController() override;
+
+    void Initialize(Engine::RectTransform& messageParent, std::array<float, 3> messageStartPosition) override;
+    bool TryStartAnimation(std::function<void()> onComplete) override;
+    void StopAnimation() override;
+
+    // Whether the widget plays at all; off, TryStartAnimation answers false.
+    void SetActive(bool active) { _active = active; }
+
+    static constexpr float MessagePadding = 24;
+    static constexpr float MessageMinWidth = 110;
+
+    // The bubble's width for a title of `preferred` units: at least the
+    // minimum, at most `maxWidth` (the title then sizes itself down).
+    static float MessageWidth(float preferred, float maxWidth);
+
+    std::string GetMessageProgressText(IHolidayEventParts& event, std::int32_t points);
+    std::string GetContentProgressText(IHolidayEventParts& event, std::int32_t points, std::int32_t target);
+    std::string GetContentItemsText(IHolidayEventParts& event, std::int32_t count, std::int32_t target);
+
+private:
+    struct Card {
+        Engine::GameObject* Root = nullptr;
+        Engine::CanvasGroup* Group = nullptr;
+        Engine::RectTransform* Icon = nullptr;
+        Engine::TextComponent* Title = nullptr;
+        Engine::TextComponent* Text = nullptr;
+        Engine::RectTransform* Fill = nullptr;
+        Engine::RectTransform* Shine = nullptr;
+    };
+    struct Message {
+        Engine::GameObject* Root = nullptr;
+        Engine::CanvasGroup* Group = nullptr;
+        Engine::RectTransform* Icon = nullptr;
+        Engine::TextComponent* Title = nullptr;
+        Engine::GameObject* Check = nullptr;
+    };
+
+    void MakeViews(IHolidayEventParts& event, const EventPreparationGameScreenWidgetStages::StageData& stage);
+    void DestroyViews();
+    Engine::Sequence ShowSequence();
+    Engine::Sequence EndSequence(IHolidayEventParts& event, EventPreparationGameScreenWidgetStages::StageData stage);
+    void SetBar(std::int32_t points, std::int32_t target);
+
+    Services _services;
+    Engine::RectTransform& _contentParent;
+    Engine::RectTransform* _messageParent = nullptr;
+    std::array<float, 3> _messageStart{};
+    bool _active = true;
+    Card _card;
+    Message _message;
+    Engine::Sequence _sequence1;
+    Engine::Sequence _sequence2;
+};
+
+} // namespace Corvane::Tallyrun::Events::Preparation
