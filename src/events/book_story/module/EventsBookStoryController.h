@@ -31,6 +31,9 @@ namespace Corvane::Tallyrun::Events::BookStory {
 // game keeps one in its project context for the whole run. Main thread.
 class EventsBookStoryController final : public Core::EventTypeControllerBase {
 public:
+    // Expires with the controller: what may outlive it (a result-screen card
+    // at the game's end) checks it before reaching in.
+    std::weak_ptr<const void> Lifetime() const { return _lifetime; }
     struct InitializationData {
         // Both outlive the controller.
         Platform::IConfigController& ConfigController;
@@ -87,6 +90,7 @@ protected:
     bool CheckIsEnabled() override;
     bool OnInitialize() override;
 
+
 private:
     BookStoryEvent::Deps EventDeps(IBookEventTrackers& trackers);
 
@@ -105,6 +109,8 @@ private:
     SubControllerVariants _variants;
     bool _isInitialized = false;
     Base::Subscription _sessions;
+    // Last, so that it expires first.
+    std::shared_ptr<const void> _lifetime = std::make_shared<int>(0);
 };
 
 } // namespace Corvane::Tallyrun::Events::BookStory

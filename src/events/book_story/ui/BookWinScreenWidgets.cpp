@@ -102,7 +102,10 @@ std::shared_ptr<VaneWidgetDataPair> BookWinScreenWidgets::GetProgressWidgetDataP
     auto id = std::make_shared<const VaneWidgetId>(framework->GetSystemId(), Constants::EventTypeId, eventId);
     EventsBookStoryController* controller = _screens.Ui().Controller();
     auto content = std::make_shared<BookWinScreenCardData>(
-        id, [controller, eventId] { return controller ? controller->Processor().GetEvent(eventId) : nullptr; },
+        id,
+        [controller, eventId, alive = controller ? controller->Lifetime() : std::weak_ptr<const void>{}] {
+            return controller && !alive.expired() ? controller->Processor().GetEvent(eventId) : nullptr;
+        },
         _screens.Text(ev, "um_book_progress_mask"), _screens.Text(ev, "um_book_completed_text"));
     std::shared_ptr<VaneWidgetTimerData> timer;
     Core::SubControllerLocalization* texts = _screens.Texts();

@@ -288,6 +288,11 @@ void LeaderboardView::PlayRankChange(const LeaderboardsOpenData& data, UI::Leade
         UI::LeaderboardPlayerEntryView* row = held.Get();
         if (row) {
             row->SetRank(to, true);
+            // The stand-in row goes with the list's update below: the
+            // particles take its place while it is still there.
+            if (_needPlayParticlesAnimation && to < from) {
+                OnParticles.Invoke(row->transform());
+            }
             Engine::Object::Destroy(row->gameObject());
         }
         LeaveAnimating();
@@ -295,9 +300,6 @@ void LeaderboardView::PlayRankChange(const LeaderboardsOpenData& data, UI::Leade
         if (auto* shown = _list.Get()) {
             shown->SetEntryEnabledAtIndex(from, true);
             shown->OnDataUpdated();
-        }
-        if (row && _needPlayParticlesAnimation && to < from) {
-            OnParticles.Invoke(row->transform());
         }
     });
     _positionChangeAnimation = sequence;
