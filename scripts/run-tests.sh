@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
-# Runs every test of a tree (make test). A test that fails is run once more:
-# a sanitizer's own machinery (LeakSanitizer's tracer at exit) has crashed now
-# and then on a loaded machine in tests that pass. A test that passes only on
-# its second run is still named at the end, with what its first run said, so
-# a real race cannot hide; one that fails twice fails the run.
+# Runs every test of a tree (make test). A test that fails is run once more,
+# alone, after the others: a sanitizer's own machinery (LeakSanitizer's
+# tracer at exit) has crashed now and then in tests that pass, on a machine
+# loaded by the parallel run. A test that passes only on its second run is
+# still named at the end, with what its first run said, so a real race cannot
+# hide; one that fails twice fails the run.
 # Usage: scripts/run-tests.sh TREE JOBS
 set -uo pipefail
 tree=$1
 jobs=$2
 log=$tree/ctest-run.log
-ctest --test-dir "$tree" --output-on-failure -j "$jobs" --repeat until-pass:2 2>&1 | tee "$log"
+ctest --test-dir "$tree" --output-on-failure -j "$jobs" 2>&1 | tee "$log"
 status=${PIPESTATUS[0]}
+if [ "$status" -ne 0 ]; then
+    echo
+    echo "== the failed tests once more, one at a time:"
+    ctest --test-dir "$tree" --output-on-failure --rerun-failed -j 1 2>&1 | tee -a "$log"
+    status=${PIPESTATUS[0]}
+fi
 # The status ctest prints after the dots (a test's name may hold "Failed").
 retried=$(grep -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: [^ ]+ \.+ *(Subprocess aborted|\*\*\*(Failed|Exception|Timeout))' "$log" \
     | sed -E 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+).*/\1/' | sort -u)
